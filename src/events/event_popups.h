@@ -6,6 +6,7 @@
 namespace Code {
 
 class EventPopupView;
+class ICurrency;
 struct ThemedEventData;
 
 /// The events' popups, as the events' base asks for them: from their pool onto the screen in the event's look, and
@@ -19,6 +20,8 @@ struct IEventPopups {
     virtual void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) = 0;
     /// Resolves as it starts to close: with true for its main button. Its buttons work from `onShown` on.
     virtual Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) = 0;
+    /// Shows on it what it pays, where it has room for that.
+    virtual void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) = 0;
     /// Dresses the gift it pays in that picture, the one that the claim window then opens.
     virtual void ShowGift(EventPopupView& view, const Sprite& picture) = 0;
     /// Where claimed rewards start from, in screen pixels.

@@ -123,7 +123,8 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
         co_return PopupShowResult::Continue;
     }
     const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
-    // The gift wears the picture of its size that the claim window opens, and only there do its goods show.
+    _popups.ShowGoods(*view, DueRewards());
+    // A gift that stands for the goods wears the picture of its size that the claim window opens.
     _popups.ShowGift(*view, _claimRewardView.GiftIcon(GiftSize::Triple));
 
     // The grant and its mark reach the disk together, so that quitting before the tap cannot pay twice.

@@ -48,6 +48,8 @@ protected:
     virtual void OpenWindow(const std::string& enterType) = 0;
     /// Grants what is due and marks it claimed, and gives the goods to show. The caller saves.
     virtual List<Ref<ICurrency>> ClaimDueRewards() { return {}; }
+    /// What `ClaimDueRewards` would give, for the end popup to show before it pays.
+    virtual List<Ref<ICurrency>> DueRewards() const { return {}; }
 
     /// The key of a template of `EventCardView`.
     virtual std::string CardTemplate() const { return "EventCardView"; }

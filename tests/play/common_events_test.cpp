@@ -5,11 +5,13 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
+#include "content/configs/game_config.h"
 #include "ecs/level_context.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/common/common_event.h"
 #include "events/common/common_event_progress.h"
@@ -29,7 +31,9 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/rewards/claim_reward_view.h"
 #include "views/events/common/common_event_gallery_item_view.h"
+#include "views/events/event_claim_rewards_view.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/common_keys_view_controller.h"
 #include "views/events/premium_priced_event_panel_view.h"
@@ -299,6 +303,30 @@ TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNex
         EXPECT_EQ(Model().Coins, coins + CoinsIn(due));
         EXPECT_EQ(Substate(), "GalleryState");
     }
+}
+
+// The gift that an ended event's window pays wears one picture, that of its size, from that window to the claim
+// window that opens it.
+TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaimThatOpensIt) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    DismissPopups();
+    MarkWonWithKeys(0, 4, 3);
+    const Sprite gift =
+        Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(GiftSize::Triple).BigIcon;
+    const auto wears = [&gift](const Node& window) {
+        for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
+            if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
+        }
+        return false;
+    };
+
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
+    EXPECT_TRUE(wears(Node::World().GetInChildren<EventClaimRewardsView>()->Self()));
+    Press("EventClaimRewardsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self()));
 }
 
 TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {

@@ -2,11 +2,9 @@
 
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
-#include "content/configs/game_config.h"
 #include "content/configs/travel_energy_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
-#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
@@ -27,7 +25,6 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/pass/pass_event_main_view.h"
-#include "views/events/pass/pass_event_popup_view.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_view.h"
 #include "views/events/travel/travel_level_view.h"
@@ -243,9 +240,8 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
     EXPECT_EQ(Model().Coins, before + due);
 }
 
-// Every stage's gifts are left to the end: the window that pays them comes by itself over the open gallery and speaks
-// of them as gifts. Each good shows once on its way: the window holds one gift, in the very picture that the claim
-// window opens, and that gift shows one sum of each good, all that it pays.
+// Every stage's gifts are left to the end: the window that pays them comes by itself over the open gallery, speaks of
+// them as gifts, and it and the gift it opens show one sum of each good, all that it pays.
 TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatItPaysSummed) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Wednesday);
@@ -263,19 +259,8 @@ TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatIt
         << "the end window comes without leaving the gallery";
     const Json texts = Do("screen")["texts"];
     EXPECT_NE(texts.dump().find("You reached these gifts"), std::string::npos);
-    EXPECT_EQ(std::ranges::find(texts, Json(std::to_string(coins))), texts.end()) << "its goods wait in the gift";
-    const Sprite gift =
-        Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(GiftSize::Triple).BigIcon;
-    const auto wears = [&gift](const Node& window) {
-        for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
-            if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(wears(Node::World().GetInChildren<PassEventPopupView>()->Self())) << "the gift the window holds";
+    EXPECT_NE(std::ranges::find(texts, Json(std::to_string(coins))), texts.end()) << "the coins of every stage, summed";
     Press("PassEventPopupView/Claim");
-    Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5);
-    EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self())) << "the gift that opens";
     Press("ClaimRewardView/TapToContinue");
     Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 10);
     const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();

@@ -117,6 +117,11 @@ List<Ref<ICurrency>> PassEvent::ClaimDueRewards() {
     return rewards;
 }
 
+List<Ref<ICurrency>> PassEvent::DueRewards() const {
+    const Ref<PassEventProgress> progress = Progress();
+    return progress ? GetUnclaimedRewards(*progress, false) : List<Ref<ICurrency>>();
+}
+
 void PassEvent::CompleteEvent() {
     _goldenTileSkin.ResetSkin(RemoteID);
     EventKind::CompleteEvent();

@@ -56,6 +56,7 @@ private:
     std::string EndPopupTemplate() const override { return "PassEventEndPopupView"; }
     void FillPopup(EventPopupView& popup) override;
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    List<Ref<ICurrency>> DueRewards() const override;
 
     void SetupWinWidget();
     void RemoveWinButton();

@@ -7,6 +7,7 @@
 namespace Code {
 
 class AssetProvider;
+class CurrencyProcessor;
 class ExitViewMediator;
 class SceneObjectContainer;
 class TimeProvider;
@@ -17,6 +18,9 @@ public:
     Promise<Handle<EventPopupView>> Spawn(const std::string& key, const Owner& owner) override;
     void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) override;
     Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) override;
+    void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override {
+        view.ShowGoods(goods, _currency);
+    }
     void ShowGift(EventPopupView& view, const Sprite& picture) override { view.ShowGift(picture); }
     Vector2 GiftPosition(const EventPopupView& view) const override { return view.GiftPosition(); }
     void Close(EventPopupView& view) override { view.ForceDispose(); }
@@ -27,6 +31,7 @@ private:
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
     TimeProvider& _timeProvider = Inject();
+    CurrencyProcessor& _currency = Inject();
     ExitViewMediator& _exitMediator = Inject();
 };
 

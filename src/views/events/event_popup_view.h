@@ -5,6 +5,8 @@
 
 namespace Code {
 
+class CurrencyProcessor;
+class ICurrency;
 struct ThemedEventData;
 
 /// The popup in which an event announces itself: its hero on its gradient, the time left, a few words and a button.
@@ -18,6 +20,8 @@ public:
 
     virtual void Setup(const ThemedEventData& data, Function<int()> endTimestamp);
     virtual void UpdateTimer(int currentTime);
+    /// What a popup that pays at an event's end pays, for those that show it.
+    virtual void ShowGoods(const List<Ref<ICurrency>>&, CurrencyProcessor&) {}
     /// The picture of the gift that a popup paying at an event's end holds, for those that show one.
     void ShowGift(const Sprite& picture);
     /// Without its cross, the back key does not close it either.

@@ -1,9 +1,21 @@
 #include "views/events/pass/pass_event_popup_view.h"
 
 #include "events/event_theme.h"
+#include "playerdata/goods/currency_processor.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
+namespace {
+
+constexpr int GoodsRows = 2;
+constexpr int GoodsPerRow = 3;
+/// Three cards to a row fit the popup with room between them.
+constexpr float GoodCard = 190;
+constexpr float GoodsGap = 44;
+
+}  // namespace
+
 REGISTER_TEMPLATE(PassEventPopupView);
 REGISTER_TEMPLATE_AS(PassEventPopupView, "PassEventEndPopupView",
                      [](PassEventPopupView& view) { view.Build(PassPopupState::Rewards); });
@@ -14,8 +26,15 @@ void PassEventPopupView::Build(PassPopupState state) {
     const Kit::Box extras = BuildEventPopup(isStart ? "Play" : "Claim", isStart ? "common.play" : "common.claim");
     if (isStart) return;
     const auto gift = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
-    _giftRect = gift;
+    _finishedGiftGo = _giftRect = gift;
     _giftPicture = gift;
+    const auto goods = Kit::Column(extras, Theme::Gap).Named("Goods").Hidden();
+    _goods = goods;
+    for (int row = 0; row < GoodsRows; ++row) {
+        const auto line = Kit::Row(goods, GoodsGap).Aligned(Kit::Align::Center);
+        _goodsRows.Add(line);
+        for (int i = 0; i < GoodsPerRow; ++i) _goodsItems.Add(Kit::View<CalendarGifItem>(line, GoodCard));
+    }
     _timer->SetActive(false);
     _exitButton->SetActive(false);
     // Its texts are made of several terms, which follow the language together.
@@ -44,6 +63,30 @@ void PassEventPopupView::SetTexts(const std::string& titleTerm, const std::strin
         TranslateEnd();
     }
     if (!buttonTerm.empty()) _playButton->Caption->SetTerm(buttonTerm);
+}
+
+void PassEventPopupView::ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency) {
+    const int shown = std::min(goods.Count(), _goodsItems.Count());
+    _goods->SetActive(shown > 0);
+    _finishedGiftGo->SetActive(shown == 0);
+    // The claimed goods fly from where they were shown.
+    _giftRect = shown > 0 ? _goods : _finishedGiftGo;
+    // Rows as even as they can be: five goods stand three over two.
+    const int rows = std::max(1, (shown + GoodsPerRow - 1) / GoodsPerRow);
+    const int perRow = (shown + rows - 1) / rows;
+    for (int row = 0; row < _goodsRows.Count(); ++row) _goodsRows[row]->SetActive(row < rows);
+    for (int i = 0; i < _goodsItems.Count(); ++i) {
+        const Handle<CalendarGifItem> item = _goodsItems[i];
+        const int slot = i % GoodsPerRow, row = i / GoodsPerRow;
+        const int index = row * perRow + slot;
+        const bool isShown = slot < perRow && index < shown;
+        item->SetActive(isShown);
+        if (!isShown) continue;
+        item->Setup({});
+        currency.GetViewData(goods[index]).Then(item->CurrentUse(), [item](const CurrencyViewData& data) {
+            item->Setup(data);
+        });
+    }
 }
 
 // The end of an event that is over has no time left to show.

@@ -4,6 +4,8 @@
 
 namespace Code {
 
+class CalendarGifItem;
+
 NAMED_ENUM(PassPopupState, Start, Rewards);
 
 /// The pass event's popup: at its start it invites the player in; at its end it pays the stages left unclaimed.
@@ -18,6 +20,8 @@ public:
     void SetTexts(const std::string& titleTerm, const std::string& buttonTerm, const std::string& descriptionTerm,
                   int gifts = 0);
     void UpdateTimer(int currentTime) override;
+    /// At the end, one card for each good that it pays, in rows of up to three; the gift alone stands for none.
+    void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency) override;
 
 private:
     struct EndTerms {
@@ -28,6 +32,10 @@ private:
 
     PassPopupState _state = PassPopupState::Start;
     EndTerms _endTerms;
+    Handle<Node> _finishedGiftGo;
+    Handle<Node> _goods;
+    List<Handle<Node>> _goodsRows;
+    List<Handle<CalendarGifItem>> _goodsItems;
 
     void TranslateEnd();
 };
