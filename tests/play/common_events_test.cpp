@@ -394,6 +394,29 @@ TEST_F(CommonEventsTest, TheRoadClaimsItsGiftsOnTheWayAndEndsTheEventOnce) {
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
 }
 
+// The medium gift's threshold is the last level: winning it pays both gifts in that visit, and the event ends there.
+TEST_F(CommonEventsTest, TheRoadsLastLevelPaysEveryGiftItReachesAtOnce) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    Press("EventPopupView/Play");
+    Do("wait 3");
+    DismissPopups();
+    const Ref<CommonEvent> event = Running<CommonEvent>();
+    const Ref<CommonEventData> data = event->Data;
+    data->MediumCompleteLevels = event->GetLevelCount();
+    MarkWon(event->GetLevelCount() - 1);
+    event->Progress()->ClaimedRewards = {true, false, false};
+    Reopen("sugar_sprint");
+    const int coins = Model().Coins;
+    Press("PlayLevel");
+    WinAndReturn();
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(Running<CommonEvent>()) << "it ended in this visit";
+    EXPECT_GE(Model().Coins - coins, CoinsIn(data->MediumRewards) + CoinsIn(data->BigRewards));
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
+}
+
 // The road has its info, with the rules; the grid has none, so its window says in words what the event asks.
 TEST_F(CommonEventsTest, TheGridSaysWhatItAsksInItsWindow) {
     ExpectToSayWhatItAsks("coral_reef", Monday, false);
