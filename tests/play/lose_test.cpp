@@ -585,6 +585,11 @@ TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScre
         EXPECT_LT(glm::length(offset), 1) << "a counter of the refill stands beside the lose screen's";
         EXPECT_EQ(own->Size(), covered->Size());
     }
+    // The refill's own pill says what the stock is; the covered one's tag does not linger, dimmed, above it.
+    const Handle<Node> tag = lost->EnergyPanelView->Self().Find("StockTag");
+    ASSERT_TRUE(tag);
+    Driver().Wait(1);
+    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*tag));
 }
 
 TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {

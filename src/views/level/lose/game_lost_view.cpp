@@ -39,7 +39,10 @@ void GameLostView::Build() {
     const auto stock = Kit::View<Code::EnergyPanelView>(apart);
     EnergyPanelView = stock;
     // The stock says what it is for, so that it never reads as the level's hearts that the panel says are gone.
-    Kit::Badge(stock, "hearts.stock", Theme::Red, StockTagHeight).Named("StockTag").Top(-StockTagRise);
+    _stockTag = Kit::Badge(stock, "hearts.stock", Theme::Red, StockTagHeight)
+                    .Named("StockTag")
+                    .Top(-StockTagRise)
+                    .With<CanvasGroup>();
     TicketsView = Kit::View<TicketsBarView>(apart);
     const float ticketsX = Code::EnergyPanelView::Width / 2 + Theme::Gap + TicketsView->Self().Width() / 2;
     Kit::Place(TicketsView->Self()).AtX(ticketsX);
@@ -72,6 +75,8 @@ void GameLostView::Awake() {
 
 Promise<> GameLostView::Show() {
     Panel->SetActive(true);
+    Tweens::Kill(_stockTag);
+    _stockTag->Alpha = 1;
     FadeWidgets(1, ShowDuration);
     StandOnTop();
     return UiWindow::Show(_back, Panel);
@@ -89,12 +94,16 @@ Promise<> GameLostView::Hide() {
 void GameLostView::StepAside() {
     Tweens::Kill(Panel);
     UiWindowsUtils::HidePromise(Panel, HideDuration).Then(Panel, [panel = Panel] { panel->SetActive(false); });
+    Tweens::Kill(_stockTag);
+    Tweens::Fade(_stockTag, 0, HideDuration);
 }
 
 void GameLostView::StepBack() {
     Tweens::Kill(Panel);
     Panel->SetActive(true);
     UiWindowsUtils::ShowPromise(Panel, ShowDuration);
+    Tweens::Kill(_stockTag);
+    Tweens::Fade(_stockTag, 1, ShowDuration);
 }
 
 void GameLostView::FadeWidgets(float alpha, float duration) {

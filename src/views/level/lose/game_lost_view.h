@@ -43,6 +43,9 @@ private:
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
     Handle<CanvasGroup> _apartCanvasGroup;
+    /// The stock's tag, which gives way with the panel to a window standing in front: that window's own pill then
+    /// stands over the stock.
+    Handle<CanvasGroup> _stockTag;
 };
 
 }  // namespace Code
