@@ -22,6 +22,10 @@ struct IEventPopups {
     virtual Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) = 0;
     /// Shows on it what it pays, where it has room for that.
     virtual void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) = 0;
+    /// Whether it shows the goods it pays on cards of their own, which they then fly from.
+    virtual bool ShowsGoods(const EventPopupView& view) const = 0;
+    /// Sends each good from its card to where it lives, as the popup closes; resolves once all have landed.
+    virtual Promise<> FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) = 0;
     /// Dresses the gift it pays in that picture, the one that the claim window then opens.
     virtual void ShowGift(EventPopupView& view, const Sprite& picture) = 0;
     /// Where claimed rewards start from, in screen pixels.

@@ -133,7 +133,12 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
         *rewards = ClaimDueRewards();
         _playerData.Save(true);
     });
-    co_await ShowRewards(*rewards, _popups.GiftPosition(*view), GiftSize::Triple, EndRewardTerm()).While(_run);
+    // Goods shown on cards fly from them as the popup closes; a gift that stands for them opens in the claim window.
+    if (_popups.ShowsGoods(*view)) {
+        co_await _popups.FlyGoods(*view, *rewards).While(_run);
+    } else {
+        co_await ShowRewards(*rewards, _popups.GiftPosition(*view), GiftSize::Triple, EndRewardTerm()).While(_run);
+    }
     CompleteEvent();
     co_return PopupShowResult::Continue;
 }

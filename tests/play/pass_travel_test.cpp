@@ -1,4 +1,3 @@
-#include <set>
 
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
@@ -11,17 +10,15 @@
 #include "events/travel/travel_event.h"
 #include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
-#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/kit/buttons.h"
-#include "ui/rewards/claim_reward_view.h"
-#include "ui/rewards/claim_reward_view_item.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -36,6 +33,46 @@ namespace {
 class PassTravelTest : public EventPlayTest {
 protected:
     static int Now() { return Container::Current()->Resolve<TimeProvider>()->GetTimeStamp(); }
+
+    /// Every stage reached and left to the end, which then comes and is claimed; `quitsMidFlight` quits as the goods
+    /// fly from the end window and launches again.
+    void ClaimEveryStageAtTheEnd(bool quitsMidFlight) {
+        KeepOnly({"golden_meadow"});
+        StartAt(45, Wednesday);
+        DismissPopups();
+        const Ref<PassEvent> pass = Running<PassEvent>();
+        pass->AddPoints(pass->Threshold(pass->Data->Stages.Count() - 1), "");
+        int coins = 0;
+        for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) coins += CoinsIn(pass->GetRewards(stage));
+        const int coinsBefore = Model().Coins;
+        const auto goods = [this] { return std::tuple(Model().Coins, Model().Tickets, Model().BoostersAmount); };
+
+        Do("skip " + std::to_string(3 * SecondsPerDay));
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 5))
+            << "the end window comes without leaving the gallery";
+        const Json texts = Do("screen")["texts"];
+        EXPECT_NE(texts.dump().find("You reached these gifts"), std::string::npos);
+        EXPECT_NE(std::ranges::find(texts, Json(std::to_string(coins))), texts.end())
+            << "the coins of every stage, summed";
+        // They are paid once the window has shown, before its Claim.
+        EXPECT_TRUE(Driver().WaitUntil([&] { return Model().Coins - coinsBefore == coins; }, 3));
+        const auto paid = goods();
+        Press("PassEventPopupView/Claim");
+        if (quitsMidFlight) {
+            Do("wait 0.3");
+            Relaunch();
+            DismissPopups();
+            EXPECT_FALSE(CanPress("PassEventPopupView/Claim")) << "the end window does not come again";
+        } else {
+            EXPECT_FALSE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 3))
+                << "no claim window opens the goods again";
+            DismissPopups();
+            EXPECT_EQ(Container::Current()->Resolve<CoinsController>()->GetShownCoins(), Model().Coins)
+                << "the coins landed on their counter";
+            EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
+        }
+        EXPECT_TRUE(goods() == paid) << "nothing is paid twice";
+    }
 
     /// Leaves the window once its entry has played out, since the back key waits for that, and opens it again.
     void Reopen(const std::string& remoteId) {
@@ -241,53 +278,14 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
 }
 
 // Every stage's gifts are left to the end: the window that pays them comes by itself over the open gallery, speaks of
-// them as gifts, and it and the gift it opens show one sum of each good, all that it pays.
-TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatItPaysSummed) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Wednesday);
-    DismissPopups();
-    const Ref<PassEvent> pass = Running<PassEvent>();
-    pass->AddPoints(pass->Threshold(pass->Data->Stages.Count() - 1), "");
-    int coins = 0;
-    for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) coins += CoinsIn(pass->GetRewards(stage));
-    const int coinsBefore = Model().Coins;
-    const int ticketsBefore = Model().Tickets;
-    const List<int> boostersBefore = Model().BoostersAmount;
+// them as gifts and shows one card for each good, summed over the stages. Its Claim pays each good once and sends it
+// from its card, with no claim window showing the goods again; quitting while they fly pays nothing more.
+TEST_F(PassTravelTest, ThePassEndWindowPaysEachGoodItShowsOnceFromItsCardsWithNoClaimWindow) {
+    ClaimEveryStageAtTheEnd(false);
+}
 
-    Do("skip " + std::to_string(3 * SecondsPerDay));
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 5))
-        << "the end window comes without leaving the gallery";
-    const Json texts = Do("screen")["texts"];
-    EXPECT_NE(texts.dump().find("You reached these gifts"), std::string::npos);
-    EXPECT_NE(std::ranges::find(texts, Json(std::to_string(coins))), texts.end()) << "the coins of every stage, summed";
-    Press("PassEventPopupView/Claim");
-    Press("ClaimRewardView/TapToContinue");
-    Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 10);
-    const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
-    std::set<std::string> cards;
-    int shownCoins = 0, shownTickets = 0, shownBoosters = 0;
-    for (const Handle<ClaimRewardViewItem>& card : view->RewardViewItems) {
-        if (!card->Self().ActiveInHierarchy() || !card->Reward) continue;
-        std::string good = EnumName(card->Reward->RewardType());
-        if (const auto booster = card->Reward.As<BoosterCurrency>()) {
-            const BoosterCurrencyData& option = booster->Data[booster->SelectedOption];
-            good += ":" + EnumName(option.BoosterType);
-            shownBoosters += option.Amount;
-        }
-        if (card->Reward.Is<Coins>()) shownCoins += card->Reward->Amount();
-        if (card->Reward.Is<Ticket>()) shownTickets += card->Reward->Amount();
-        EXPECT_TRUE(cards.insert(good).second) << good << " shows on two cards";
-    }
-    Press("ClaimRewardView/Claim");
-    DismissPopups();
-
-    EXPECT_EQ(Model().Coins - coinsBefore, coins);
-    EXPECT_EQ(shownCoins, coins) << "the window shows the coins it pays";
-    EXPECT_EQ(shownTickets, Model().Tickets - ticketsBefore);
-    int boosters = 0;
-    for (int type = 0; type < Model().BoostersAmount.Count(); ++type)
-        boosters += Model().BoostersAmount[type] - boostersBefore[type];
-    EXPECT_EQ(shownBoosters, boosters);
+TEST_F(PassTravelTest, QuittingAsThePassEndWindowsGoodsFlyPaysThemOnce) {
+    ClaimEveryStageAtTheEnd(true);
 }
 
 // Only the first stage's coins are left: the window that pays them speaks of one gift.

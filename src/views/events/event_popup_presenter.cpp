@@ -4,7 +4,9 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
+#include "ui/rewards/reward_view_controller.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/animation_window.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -49,6 +51,12 @@ void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showi
     view->OnPlayClicked.Connect(showing, [view] { view->Answer(true); });
     view->OnExitClicked.Connect(showing, dismiss);
     if (view->CanDismiss()) _exitMediator.OnBack.Connect(showing, dismiss);
+}
+
+Promise<> EventPopupPresenter::FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) {
+    const auto window = _scene.TryGetObject<AnimationWindow>();
+    return view.FlyGoods(goods, window ? window->Parent : nullptr, _flights, _currency)
+        .Catch(this, [](const Error& error) { Log::Exception(error); });
 }
 
 }  // namespace Code

@@ -9,6 +9,7 @@ namespace Code {
 class AssetProvider;
 class CurrencyProcessor;
 class ExitViewMediator;
+class RewardViewController;
 class SceneObjectContainer;
 class TimeProvider;
 
@@ -21,6 +22,8 @@ public:
     void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override {
         view.ShowGoods(goods, _currency);
     }
+    bool ShowsGoods(const EventPopupView& view) const override { return view.ShowsGoods(); }
+    Promise<> FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override;
     void ShowGift(EventPopupView& view, const Sprite& picture) override { view.ShowGift(picture); }
     Vector2 GiftPosition(const EventPopupView& view) const override { return view.GiftPosition(); }
     void Close(EventPopupView& view) override { view.ForceDispose(); }
@@ -32,6 +35,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     TimeProvider& _timeProvider = Inject();
     CurrencyProcessor& _currency = Inject();
+    RewardViewController& _flights = Inject();
     ExitViewMediator& _exitMediator = Inject();
 };
 

@@ -7,6 +7,7 @@ namespace Code {
 
 class CurrencyProcessor;
 class ICurrency;
+class RewardViewController;
 struct ThemedEventData;
 
 /// The popup in which an event announces itself: its hero on its gradient, the time left, a few words and a button.
@@ -22,6 +23,14 @@ public:
     virtual void UpdateTimer(int currentTime);
     /// What a popup that pays at an event's end pays, for those that show it.
     virtual void ShowGoods(const List<Ref<ICurrency>>&, CurrencyProcessor&) {}
+    /// Whether those goods stand on cards of their own.
+    virtual bool ShowsGoods() const { return false; }
+    /// Sends each of them from its card under `flyParent` to where that kind of good lives; the cards are left
+    /// empty at once, so that the popup can close as the goods fly.
+    virtual Promise<> FlyGoods(const List<Ref<ICurrency>>&, Handle<Node> /*flyParent*/, RewardViewController&,
+                               CurrencyProcessor&) {
+        return Promise<>::Resolved();
+    }
     /// The picture of the gift that a popup paying at an event's end holds, for those that show one.
     void ShowGift(const Sprite& picture);
     /// Without its cross, the back key does not close it either.

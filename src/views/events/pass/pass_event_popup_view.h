@@ -22,6 +22,9 @@ public:
     void UpdateTimer(int currentTime) override;
     /// At the end, one card for each good that it pays, in rows of up to three; the gift alone stands for none.
     void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency) override;
+    bool ShowsGoods() const override { return !_shownCards.IsEmpty(); }
+    Promise<> FlyGoods(const List<Ref<ICurrency>>& goods, Handle<Node> flyParent, RewardViewController& flights,
+                       CurrencyProcessor& currency) override;
 
 private:
     struct EndTerms {
@@ -36,6 +39,8 @@ private:
     Handle<Node> _goods;
     List<Handle<Node>> _goodsRows;
     List<Handle<CalendarGifItem>> _goodsItems;
+    /// The cards in use, in the order of the goods they show.
+    List<Handle<CalendarGifItem>> _shownCards;
 
     void TranslateEnd();
 };
