@@ -14,6 +14,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "ui/kit/cards.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
@@ -83,16 +84,16 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
 }
 
-// On the window's last day its card's plate gives the hours alone, so that the count of rewards beside it keeps the
-// type scale in every language.
-TEST_F(TilesRushPlayTest, TheCardsCountKeepsItsSizeBesideALastDaysTime) {
+// The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
+// keeps the type scale in every language beside the longest of those times.
+TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
     const Handle<TileRushCardView> card = TilesRush().CardView();
     ASSERT_TRUE(card);
     const int now = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
     const std::string language = Localization::CurrentLanguage();
-    for (const int left : {SecondsPerDay - 60, 3600 - 30, 2 * SecondsPerDay + 9 * 3600}) {
+    for (const int left : {SecondsPerDay - 90, 3600 - 30, 2 * SecondsPerDay + 9 * 3600 + 1800}) {
         Model().TileRushEndTimeStamp = now + left;
         for (const std::string& shown : Localization::Languages()) {
             SCOPED_TRACE(shown + " with " + std::to_string(left) + " s left");
@@ -107,6 +108,9 @@ TEST_F(TilesRushPlayTest, TheCardsCountKeepsItsSizeBesideALastDaysTime) {
                 EXPECT_GE(label->FittedFontSize(), Theme::LeastTextSize - 0.05f) << label->Text();
             }
             EXPECT_TRUE(found) << count;
+            // In the last hour the seconds tick on between the card's refresh and this look.
+            const std::string time = card->Self().Find("Timer")->Get<Kit::Plate>()->Caption->Text();
+            if (left > 3600) EXPECT_EQ(time, TilesRush().GetRemainingTime());
         }
     }
     Localization::SetLanguage(language);

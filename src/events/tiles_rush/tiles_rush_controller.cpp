@@ -70,19 +70,13 @@ std::string TilesRushController::GetRemainingTime() const {
     return NumberExtensions::ToTimer(_playerData.Model().TileRushEndTimeStamp - Now());
 }
 
-// The card's plate shares its line with the count of rewards: on the last day only the hours, not hours and minutes,
-// so that the count keeps its room.
-std::string TilesRushController::CardTime() const {
-    return NumberExtensions::ToTimerCompact(_playerData.Model().TileRushEndTimeStamp - Now());
-}
-
 void TilesRushController::OnEverySecond() {
     PlayerModel& model = _playerData.Model();
     if (model.TileRushEndTimeStamp == 0) {
         SetEndTimeStamp();
         if (model.TileRushEndTimeStamp != 0) SpawnAndSubscribe();
     }
-    _screens.SetCardTime(CardTime());
+    _screens.SetCardTime(GetRemainingTime());
     if (Now() >= model.TileRushEndTimeStamp) ResetProgress();
 }
 
@@ -192,7 +186,7 @@ int TilesRushController::ShownProgress() const {
 
 TilesRushCardFace TilesRushController::CardFace() const {
     const PlayerModel& model = _playerData.Model();
-    return {.Time = CardTime(),
+    return {.Time = GetRemainingTime(),
             .Rewards = _configs.TileRushConfig->Rewards.Count(),
             .Index = model.TileRushIndex,
             .Reward = CurrentReward(),

@@ -35,8 +35,6 @@ public:
     /// Counted tiles wait to be credited to a reward of an open window.
     bool IsTileRewardStateReady() const;
     std::string GetRemainingTime() const;
-    /// The same in the gallery card's shorter form.
-    std::string CardTime() const;
     void UpdateCardView();
     /// Fills the card's bar with the counted tiles that still wait for the reward popup, up to the current reward's
     /// need, so that a won level shows on the card when the popup must wait for a later visit. The popup credits

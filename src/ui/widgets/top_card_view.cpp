@@ -1,11 +1,13 @@
 #include "ui/widgets/top_card_view.h"
 
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
 namespace {
 
 constexpr float TitleWidth = 490;
+constexpr float Inset = 50;
 
 }  // namespace
 
@@ -20,7 +22,6 @@ void ITopPanelGalleryView::SetCardWidth(float width) {
 
 Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm,
                                 std::string_view buttonTerm) {
-    constexpr float Inset = 50;
     const auto card = Kit::CardButton(Kit::Place(this).Size(CardWidth, CardHeight), "Card").Fill();
     _bgButton = card;
 
@@ -39,7 +40,23 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
 
 void TopCardView::SetCardWidth(float width) {
     ITopPanelGalleryView::SetCardWidth(width);
-    Kit::Place(_title->Self()).MaxWidth(TitleWidth - std::max(0.f, CardWidth - width));
+    FitTitle();
+}
+
+void TopCardView::KeepTitleLeftOf(Handle<Node> piece) {
+    _titleNeighbour = piece;
+    FitTitle();
+}
+
+void TopCardView::FitTitle() {
+    float room = TitleWidth - std::max(0.f, CardWidth - Self().Width());
+    if (_titleNeighbour) {
+        Layout::Refresh(Self());
+        const Rect card = Self().WorldRect();
+        const float left = (_titleNeighbour->WorldRect().Min.x - card.Min.x) * Self().Width() / card.Width();
+        room = std::min(room, left - Theme::Gap - Inset);
+    }
+    Kit::Place(_title->Self()).MaxWidth(room);
 }
 
 void TopCardView::SetColors(Theme::Gradient colors) {

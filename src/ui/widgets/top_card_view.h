@@ -59,6 +59,9 @@ protected:
 
     Kit::Box BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm = {},
                        std::string_view buttonTerm = "common.play");
+    /// Keeps the title a gap short of a piece that stands on its line, such as a tag over the picture. Call again
+    /// once the piece's size has changed.
+    void KeepTitleLeftOf(Handle<Node> piece);
 
     Handle<Kit::PushButton> _bgButton;
     Handle<Label> _title;
@@ -67,6 +70,11 @@ protected:
     /// The disc, and the picture on it.
     Handle<Node> _heroDisc;
     Handle<Image> _hero;
+
+private:
+    void FitTitle();
+
+    Handle<Node> _titleNeighbour;
 };
 
 }  // namespace Code

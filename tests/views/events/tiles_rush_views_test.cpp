@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
 #include "views/events/tiles_rush/tile_rush_anim_view.h"
@@ -79,16 +80,18 @@ TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
-// The card's count of rewards stands beside its timer, clear of it however long its time reads, short of the picture's
-// disc, and reads in every language. It reads as words, so that the bar's count of tiles is the card's only fraction
-// and the two are not taken for one.
-TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLanguage) {
+// The card's count of rewards stands on a line of its own, on a tag over the picture's top rim, so that the timer reads
+// in full beside it: the count keeps its size, and the title and the longest time keep clear of it, in every language.
+// It reads as words, so that the bar's count of tiles is the card's only fraction and the two are not taken for one.
+TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsReadsOnItsOwnTagInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     const auto card = Kit::View<TileRushCardView>(Root);
     card->Setup(6, 1, 8, 2);
+    const float unit = Root->WorldRect().Width() / Root->Width();
     for (const std::string& shown : Localization::Languages()) {
         SCOPED_TRACE(shown);
         Localization::SetLanguage(shown);
+        card->UpdateTime(NumberExtensions::ToTimer(86400 - 60));
         Layout::Refresh(card->Self());
         Handle<Label> count;
         int fractions = 0;
@@ -98,18 +101,17 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
         }
         ASSERT_TRUE(count);
         EXPECT_EQ(fractions, 1);
-        const Rect disc = card->Self().Find("Hero")->WorldRect();
-        EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
         EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << count->Text();
-        // The longest times the card gives leave the count the least room: it stays clear of the plate and the disc.
-        const float unit = Root->WorldRect().Width() / Root->Width();
-        for (const std::string_view timer : {"59 min", "2 T 09 h", "9 h"}) {
-            card->UpdateTime(timer);
-            Layout::Refresh(card->Self());
-            const Rect plate = card->Self().Find("Timer")->WorldRect();
-            EXPECT_GE(count->Self().WorldRect().Min.x - plate.Max().x, Theme::Gap * unit - 0.5f) << timer;
-            EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << timer;
-            EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << timer;
+        const Rect tag = card->Self().Find("Rewards")->WorldRect();
+        const Rect face = card->Self().WorldRect();
+        EXPECT_TRUE(face.Contains(tag.Min) && face.Contains(tag.Max())) << count->Text();
+        Handle<Label> title;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == Localization::Translate("tiles_rush.title")) title = label;
+        }
+        ASSERT_TRUE(title);
+        for (const Rect beside : {title->Self().WorldRect(), card->Self().Find("Timer")->WorldRect()}) {
+            EXPECT_GE(tag.Min.x - beside.Max().x, Theme::Gap * unit - 0.5f) << count->Text();
         }
     }
     Localization::SetLanguage(language);

@@ -12,15 +12,10 @@ constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
 /// Above the bar's middle, so that a good's amount hanging from its picture stays on the card.
 constexpr float RewardRise = 16;
-/// The words' right edge, short of the picture's disc.
-constexpr float RewardsRight = 525;
-/// Between the timer plate and the words, whose left edge follows the plate as its time grows and shrinks.
-constexpr float RewardsGap = Theme::Gap;
-/// Two lines of the look's smallest text.
-constexpr float RewardsHeight = 96;
-/// As the card's timer plate.
-constexpr float TimerHeight = 72;
-constexpr float TimerLeft = 50;
+/// The count of rewards on a tag across the disc's top rim, above the picture: a line of its own, so that the timer
+/// beside the title reads in full, as on every other card.
+constexpr float RewardsHeight = Kit::BadgeHeightFor(Theme::LeastTextSize);
+constexpr float RewardsRise = 14;
 
 }  // namespace
 
@@ -29,7 +24,7 @@ REGISTER_TEMPLATE(TileRushCardView);
 /// The rush's own picture on the disc; beneath it the bar that the tapped tiles fill, from the tile at its start to the
 /// reward it is filling towards at its end.
 void TileRushCardView::Build() {
-    const auto card = BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
+    BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
     _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(-40, -140);
     _fill->Track->Color = Theme::Shade;
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
@@ -38,20 +33,10 @@ void TileRushCardView::Build() {
         Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(RewardRise);
     RewardParentRect = rewardParent;
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
-    // Beside the timer, short of the picture's disc: what it counts on one line and the count on the next, in words, so
-    // that it is not taken for the bar's count of tiles.
-    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White))
-                       .Top(TimerTop - (RewardsHeight - TimerHeight) / 2)
-                       .Height(RewardsHeight)
-                       .TextAligned(TextAlign::Left);
-    _rewardsText->Wraps = true;
-    PlaceRewardsText();
-}
-
-void TileRushCardView::PlaceRewardsText() {
-    Layout::Refresh(_timer->Self());
-    const float left = TimerLeft + _timer->Self().Width() + RewardsGap;
-    Kit::Place(_rewardsText->Self()).Left(left).Width(RewardsRight - left);
+    // In words, so that it is not taken for the bar's count of tiles.
+    const auto rewards = Kit::Badge(_heroDisc, {}, Theme::Shade, RewardsHeight).Named("Rewards").Top(-RewardsRise);
+    _rewards = rewards;
+    _rewardsText = rewards->Caption;
 }
 
 void TileRushCardView::Awake() {
@@ -61,6 +46,7 @@ void TileRushCardView::Awake() {
 
 void TileRushCardView::Translate() {
     _rewardsText->SetText(Format(Localization::Translate("tiles_rush.rewards"), _claimedRewards, _allRewards));
+    KeepTitleLeftOf(_rewards);
 }
 
 float TileRushCardView::FillOf(int tiles, int progress) const {
@@ -95,7 +81,6 @@ Promise<> TileRushCardView::AnimateProgress(int tiles, int progress) {
 
 void TileRushCardView::UpdateTime(std::string_view timer) {
     _timer->Caption->SetText(timer);
-    PlaceRewardsText();
 }
 
 }  // namespace Code

@@ -28,12 +28,12 @@ public:
     void UpdateTime(std::string_view timer);
 
 private:
-    void PlaceRewardsText();
-
     void Translate();
     float FillOf(int tiles, int progress) const;
 
     Handle<Kit::ProgressBar> _fill;
+    /// The tag that gives the count of rewards.
+    Handle<Node> _rewards;
     Handle<Label> _rewardsText;
     int _allRewards = 0;
     int _claimedRewards = 0;
