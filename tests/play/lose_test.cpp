@@ -226,10 +226,13 @@ TEST_F(LoseTest, TheHeartsOverTheLoseScreenShowOverTheOneDim) {
     Driver().Wait(1);
     ASSERT_TRUE(Shows("EnergyRestoreView"));
     EXPECT_EQ(ShownDims(), 1);
+    EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(Localization::Translate("hearts.stock"))))
+        << "the covered stock's tag shows beside the window's own pill";
     Do("press EnergyRestoreView/Close");
     Driver().Wait(1);
     EXPECT_EQ(ShownDims(), 1);
     EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("lose.hearts.title")));
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("hearts.stock")));
 }
 
 // The piggy, while it collects, has a button on the lose screen that opens its window in front of the screen's panels

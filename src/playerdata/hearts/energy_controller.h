@@ -74,6 +74,7 @@ private:
     // The refill window
     void ShowRestoreView(Handle<EnergyRestoreView> view);
     void CloseRestoreView();
+    void HideCoveredHearts(Node& hearts, bool isHidden);
     /// As the player closes it: a restart waiting for hearts is refused.
     void Close();
     void UpdateAdItem();
@@ -108,6 +109,8 @@ private:
     List<Handle<EnergyPanelView>> _views =
         List<Handle<EnergyPanelView>>::Filled(static_cast<int>(EnergyViewPosition::COUNT));
     Handle<EnergyRestoreView> _restoreView;
+    /// The screen's pill that the open window's own stands over.
+    Handle<Node> _coveredHearts;
     /// Owns the handlers of the open refill window.
     Lifetime _showing;
 };

@@ -59,7 +59,11 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
         const Handle<EnergyPanelView> heartsView = _views[static_cast<int>(hearts)];
         const Handle<CoinsBarView> coinsView = _coins.CoinViews[static_cast<int>(coins)];
         if (!heartsView || !coinsView) return false;
-        view->CoverBar(CanvasWalk::IsOnShow(heartsView->Self()) ? &heartsView->Self() : nullptr, coinsView->Self());
+        const bool isCovered = CanvasWalk::IsOnShow(heartsView->Self());
+        view->CoverBar(isCovered ? &heartsView->Self() : nullptr, coinsView->Self());
+        // Over the lose screen the window's pill stands alone: the tag that the covered stock wears above it does not
+        // show through beside it.
+        if (isCovered && hearts == EnergyViewPosition::Lose) HideCoveredHearts(heartsView->Self(), true);
         return true;
     };
     if (!cover(EnergyViewPosition::Lose, CoinsViewPosition::LoseScreen)) {
@@ -84,6 +88,12 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     UpdatePriceItem();
 }
 
+void EnergyController::HideCoveredHearts(Node& hearts, bool isHidden) {
+    const Handle<CanvasGroup> group = hearts.Get<CanvasGroup>();
+    (group ? *group : hearts.Add<CanvasGroup>()).Alpha = isHidden ? 0 : 1;
+    if (isHidden) _coveredHearts = hearts;
+}
+
 void EnergyController::CloseRestoreView() {
     const Handle<EnergyRestoreView> view = std::exchange(_restoreView, nullptr);
     if (!view) return;
@@ -91,6 +101,7 @@ void EnergyController::CloseRestoreView() {
     ExitViewMediator::HoldBackKey(false);
     SetView(EnergyViewPosition::Refill, nullptr);
     _coins.SetView(CoinsViewPosition::EnergyRefill, nullptr);
+    if (const Handle<Node> covered = std::exchange(_coveredHearts, nullptr)) HideCoveredHearts(*covered, false);
     view->Hide().Then(view, [view] { ObjectPool::Recycle(view); });
 }
 
