@@ -266,7 +266,7 @@ TEST_F(BankTest, PricesAreWrittenInTheNumbersOfThePlayersLanguage) {
         const char* Language;
         const char* Price;
     } languages[] = {
-        {"German", "2,99\u00A0$"}, {"Portuguese", "US$\u00A02,99"}, {"Spanish", "US$\u00A02.99"}, {"English", "$2.99"}};
+        {"German", "2,99\u00A0$"}, {"Portuguese", "US$\u00A02,99"}, {"Spanish", "US$\u00A02,99"}, {"English", "$2.99"}};
     for (const auto& [language, price] : languages) {
         Localization::SetLanguage(language);
         Press("CoinsBarView/Coins");

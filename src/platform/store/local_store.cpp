@@ -29,8 +29,9 @@ std::string Written(int cents, std::string_view languageCode) {
     if (languageCode == "de" || languageCode == "fr" || languageCode == "ru") {
         return whole + "," + hundredths + std::string(NoBreakSpace) + "$";
     }
-    if (languageCode == "pt") return "US$" + std::string(NoBreakSpace) + whole + "," + hundredths;
-    if (languageCode == "es") return "US$" + std::string(NoBreakSpace) + whole + "." + hundredths;
+    if (languageCode == "pt" || languageCode == "es") {
+        return "US$" + std::string(NoBreakSpace) + whole + "," + hundredths;
+    }
     return "$" + whole + "." + hundredths;
 }
 
