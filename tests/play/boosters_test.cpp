@@ -2,6 +2,7 @@
 #include <set>
 
 #include "content/assets/asset_provider.h"
+#include "content/configs/banner_ads_config.h"
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
@@ -485,7 +486,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     rows[10][4] = '^';
     rows[20][6] = 'v';
     // Toward either end, that end's row stands clear of the soft edge, and the bar's ground at the other end, where
-    // the board goes on, falls between two rows rather than over the middle of one.
+    // the board goes on, falls between two rows rather than over the middle of one; the sides, between two columns.
     const auto pull = [&](bool up) {
         Stock(Magnet) = 3;
         Use(Magnet);
@@ -503,6 +504,11 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         EXPECT_FALSE(up ? cut.Top : cut.Bottom) << "the end pulled to shows whole";
         if (const std::optional<float> far = up ? cut.Bottom : cut.Top)
             EXPECT_LE(OffBetweenLines(*far), 0.26f) << "the bar there falls near the line between two rows";
+        // Drawing in or out for the rows keeps the window's sides between two columns where the board goes on past
+        // them, not through a tile at each.
+        for (const std::optional<float> off : {cut.Left, cut.Right}) {
+            if (off) EXPECT_LE(*off, 0.26f) << "the window's side falls near the line between two columns";
+        }
         const Vector2 at = camera.PictureCameraTransform().Position();
         Do("wait 1");
         EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.01f) << "it stays there";
@@ -518,6 +524,10 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         });
         PlayOnEachWindow("level_pizza", [&] { pull(up); });
     }
+    // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number
+    // of neither rows nor columns at the size drawn out.
+    Configs().BannerAdsConfig->Conditions.Clear();
+    PlayOnEachWindow("level_pizza", [&] { pull(false); });
 }
 
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the

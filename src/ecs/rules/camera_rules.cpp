@@ -685,6 +685,11 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
     return move ? std::optional(move->By) : std::nullopt;
 }
 
+std::optional<float> ClearCutAtSides(const GameVariables& variables, CameraPlacement view, bool pinch) {
+    const CutsAcross cuts = ClearCutsAcross(variables, view);
+    return pinch ? cuts.AtAPinch : cuts.Clear;
+}
+
 namespace {
 
 // Where a view goes once the bars move, as `OnceBarsMove`, and how clearly it cuts the rows at its ends: 0 or 1 where

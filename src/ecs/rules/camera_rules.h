@@ -84,6 +84,10 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
 /// tucked away by mistake. The move shows no more of the empty grid beyond the tiles than the view does. None where no
 /// move does so. At a pinch, any cut of the row at an end will do, so long as the picture's last row stands clear.
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch = false);
+/// The least move across, of half a tile, then a tile, then two where the nearer reach finds none, after which each
+/// side of the view that cuts the tiles falls between two columns, and one that does not leaves the picture's edge
+/// clear of the soft edge there. None where no move does so. At a pinch, near the line between two columns will do.
+std::optional<float> ClearCutAtSides(const GameVariables& variables, CameraPlacement view, bool pinch = false);
 /// Where a view of that size at that position goes once the bars move, from how much of the screen they covered at the
 /// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
 /// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the

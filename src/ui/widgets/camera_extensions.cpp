@@ -124,22 +124,40 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
                            float farthest) {
     // Where the room between the bars holds no whole number of rows, no move cuts them between two at an end that
     // the board goes on past: a view a little closer or farther out does, as near the size as can be, within the
-    // sizes that play may open at.
+    // sizes that play may open at. A pull up or down keeps the columns at the sides cut between two as well, moving
+    // across a little where the board goes on past them, or at a pinch near that: a size that suits the rows alone
+    // would else leave a sliver of a tile at both sides. A pull to a side keeps that side whole, so only the rows
+    // decide there.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
+    const bool sidesCut = side != MagnetSide::Left && side != MagnetSide::Right;
     const float most = std::max(view.CameraSize, farthest / CameraRules::LeastOpeningFace);
     const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / view.CameraSize - 1) / Step));
+    const auto across = [&](CameraPlacement at, bool pinch) -> std::optional<CameraPlacement> {
+        const std::optional<float> move = CameraRules::ClearCutAtSides(variables, at, pinch);
+        if (!move) return std::nullopt;
+        at.Position.x += *move;
+        return at;
+    };
+    std::optional<CameraPlacement> atAPinch;
+    std::optional<CameraPlacement> rowsOnly;
     for (int step = 0; step <= steps; ++step) {
         for (const float way : {-1.0f, 1.0f}) {
             const float size = view.CameraSize * (1 + way * static_cast<float>(step) * Step);
             if (size > most + 1e-4f || size < view.CameraSize * Closest) continue;
-            const ZoomOutCameraData resized = Resized(view, size);
-            const Vector2 framed = TowardSide(variables, side, resized);
-            if (const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size}))
-                return {framed + Vector2(0, *cut), size};
+            const Vector2 framed = TowardSide(variables, side, Resized(view, size));
+            if (const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size})) {
+                const CameraPlacement rows{framed + Vector2(0, *cut), size};
+                if (!sidesCut) return rows;
+                if (const std::optional<CameraPlacement> clear = across(rows, false)) return *clear;
+                if (!atAPinch) atAPinch = across(rows, true);
+                if (!rowsOnly) rowsOnly = rows;
+            }
             if (step == 0) break;
         }
     }
+    if (atAPinch) return *atAPinch;
+    if (rowsOnly) return *rowsOnly;
     return {MagnetFocus(variables, side, view), view.CameraSize};
 }
 

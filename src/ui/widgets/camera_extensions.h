@@ -57,7 +57,7 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomO
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
 /// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little closer or farther out,
 /// no farther than play may open at from `farthest`, where that one alone cuts the rows between two at an end that
-/// the board goes on past.
+/// the board goes on past; pulled up or down, the one nearest that also cuts the columns at its sides between two.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest);
 
