@@ -76,6 +76,12 @@ TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
     }
 }
 
+// A coin price reads its amount, then its coin a space apart, as every priced button spaces its sign and amount.
+TEST_F(OfferViewsTest, ACoinPriceKeepsItsCoinClearOfItsDigits) {
+    for (const TextSpriteID sprite : {TextSpriteID::Coin, TextSpriteID::Ticket})
+        EXPECT_EQ(OfferViewBase::PriceText(200, sprite), "200\u00A0" + TextSpriteIds::GetSpriteText(sprite));
+}
+
 // The lose screen's bundle card has room for three boosters; a bundle of more shows none rather than some.
 TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);

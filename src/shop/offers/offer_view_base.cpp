@@ -218,10 +218,15 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     _discountText->SetText(TextExtensions::ToDiscount(data.Discount));
 }
 
+// The amount keeps the gap from its coin that every priced button's sign keeps from its amount.
+std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
+    return Format("{0}\u00A0{1}", amount, TextSpriteIds::GetSpriteText(sprite));
+}
+
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     const int amount = price ? price->Amount() : 0;
     const TextSpriteID sprite = price ? price->SpriteId() : TextSpriteID::None;
-    SetPrices(FullPriceText(amount, discount), Format("{0}{1}", amount, TextSpriteIds::GetSpriteText(sprite)));
+    SetPrices(FullPriceText(amount, discount), PriceText(amount, sprite));
     _fullPriceText->SetActive(discount > 0);
     _buyButton->SetTone(Kit::PriceTone(sprite));
     _priceSprite = sprite;

@@ -57,6 +57,8 @@ public:
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
     static std::string FullPriceText(int amount, float discount);
+    /// The button's price: the amount, then its coin or ticket a space apart.
+    static std::string PriceText(int amount, TextSpriteID sprite);
 
 protected:
     void Build(OfferViewType use, Theme::Gradient colors);
