@@ -24,11 +24,13 @@ void GalleryPlayButton::SetupPlayButton(Handle<GalleryView> view) {
     _galleryButtonContinueLevel = nullptr;
     _galleryButtonPlayLevel = {};
     _view->SetActivePlayButton(false);
-    if (!PlayButtonConditionsValid()) return CheckIfNeedChangeTerms(false);
+    if (!_configs.GameConfig->GalleryPlayButtonEnabled) return CheckIfNeedChangeTerms(false);
 
+    const bool offersNewLevels = PlayButtonConditionsValid();
+    if (!offersNewLevels) CheckIfNeedChangeTerms(false);
     _click.Renew();
     _view->OnPlayClick.Connect(_click, [this] { OnGalleryPlayButtonClick(); });
-    FindLevel();
+    FindLevel(offersNewLevels);
 }
 
 bool GalleryPlayButton::PlayButtonConditionsValid() const {
@@ -37,11 +39,19 @@ bool GalleryPlayButton::PlayButtonConditionsValid() const {
            _playerData.Model().TotalCompleteCount >= config.GalleryPlayButtonLevelsCompleted;
 }
 
-Promise<> GalleryPlayButton::FindLevel() {
+/// A level left mid-play is always offered to go on with, even before the wins that open the button for new levels:
+/// otherwise a new player who leaves the first gallery picture finds no way back but its card.
+Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
     _galleryButtonContinueLevel = co_await _continueLevel.FindContinueLevel().While(_setup);
     if (_galleryButtonContinueLevel) {
         Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
         co_return _view->SetPlayButtonCost(_levelStart.EnergyToStart(*_galleryButtonContinueLevel));
+    }
+    if (!offersNewLevels) {
+        _galleryButtonPlayLevel = _levels.GetBegunGalleryLevel();
+        if (!_galleryButtonPlayLevel.Valid) co_return;
+        Offer(_configs.GameConfig->PlayButtonPlayTerm, true);
+        co_return _view->SetPlayButtonCost(PlayLevelCost());
     }
 
     _timeProvider.OnEverySecond.Connect(_setup, [this] { CheckNeedUpdatePlayButton(); });

@@ -25,7 +25,7 @@ public:
 private:
     int PlayLevelCost() const;
     bool PlayButtonConditionsValid() const;
-    Promise<> FindLevel();
+    Promise<> FindLevel(bool offersNewLevels);
     void Offer(const std::string& term, bool isShown);
     bool HasSomethingToPlay() const;
     int GetActiveEventsCount() const;
