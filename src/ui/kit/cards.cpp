@@ -262,12 +262,8 @@ float RewardPlateHeight(float size) {
 /// A reward card is a little taller than wide; its picture fills most of it.
 constexpr float RewardCardAspect = 228.f / 216;
 constexpr float RewardCardPicture = 156.f / 216;
-/// The amount's size, of the card's width, and how far below the card's foot its letters reach, of their size.
-constexpr float RewardCardTextShare = 1.f / 3;
-constexpr float RewardCardTextDrop = 1;
-/// The amount's line, of its size, and how wide it may be, of the card's width.
-constexpr float RewardCardLine = 1.3f;
-constexpr float RewardCardTextReach = 1.2f;
+/// How much of the amount's pill hangs below the card's foot, of its height.
+constexpr float RewardCardPillDrop = 0.6f;
 
 /// A small lock on the top left corner, as a locked booster's button wears.
 Item<Image> LockBadge(Box parent, float size) {
@@ -312,18 +308,19 @@ Item<RewardIcon> RewardCard(Box parent, Picture picture, std::string_view amount
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Named("RewardCard").Size(extent.x, extent.y);
     const Item<Plate> card = Card(item, tone).Size(size, cardHeight).Top();
     item->Icon = Icon(card, picture, size * RewardCardPicture).AtY(Theme::Lip / 2);
-    // The amount overlaps the card's foot a little, as a label hung on it, and may reach a little past its sides, as a
-    // good's name does, before it shrinks.
-    const float textSize = std::max(size * RewardCardTextShare, Theme::LeastTextSize);
-    item->Amount =
-        OutlinedText(item, amount, textSize).Size(extent.x * RewardCardTextReach, textSize * RewardCardLine).Bottom(0);
+    // The amount stands in the count pill every good's count wears, hung on the card's foot; it shows only while there
+    // is an amount.
+    const Item<Plate> plate = Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, RewardPlateHeight(size))
+                                  .Bottom(0)
+                                  .Named("AmountPlate");
+    item->Amount = plate->Caption;
+    item->AmountPlate = plate;
     item->Lock = LockBadge(card, size);
     return item;
 }
 
 Vector2 RewardCardExtent(float size) {
-    const float textSize = std::max(size * RewardCardTextShare, Theme::LeastTextSize);
-    return {size, size * RewardCardAspect + textSize * RewardCardTextDrop};
+    return {size, size * RewardCardAspect + RewardPlateHeight(size) * RewardCardPillDrop};
 }
 
 }  // namespace Code::Kit

@@ -129,8 +129,8 @@ Item<Label> BarText(Box bar, Theme::TextStyle style = Theme::Small);
 Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
 
 Item<RewardIcon> RewardItem(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 180);
-/// How a window that pays goods shows each one: its picture on a white card of `size` across, its amount under the
-/// card's foot in white on an ink rim, which reads on a popup's paper and on the dim of a prize alike. It has no plate.
+/// How a window that pays goods shows each one: its picture on a white card of `size` across, its amount in the ink
+/// count pill hung on the card's foot, which reads on a popup's paper and on the dim of a prize alike.
 /// `Theme::Mist` sets the card off a white popup.
 Item<RewardIcon> RewardCard(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 216,
                             const Theme::Tone& tone = Theme::Paper);

@@ -12,11 +12,15 @@ inline int GetRemainingTime(const Function<int()>& getTimeFunc, int currentTime)
     return std::max(0, getTimeFunc() - currentTime);
 }
 
+/// Whether a place in a table earns a medal of its own: the first three do.
+inline bool HasPlaceMedal(int place) {
+    return place >= 1 && place <= 3;
+}
 /// The medal of a place in a table: gold, silver and bronze for the first three, a plain one for the rest.
 inline Sprite PlaceMedal(int place) {
     static const std::array medals{Sprite("emoji/1st-place-medal"), Sprite("emoji/2nd-place-medal"),
                                    Sprite("emoji/3rd-place-medal")};
-    return place >= 1 && place <= 3 ? medals[place - 1] : Sprite("emoji/sports-medal");
+    return HasPlaceMedal(place) ? medals[place - 1] : Sprite("emoji/sports-medal");
 }
 
 }  // namespace EventViewUtils

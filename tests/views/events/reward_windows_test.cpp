@@ -13,8 +13,8 @@ namespace {
 
 using RewardWindowsTest = UiTest;
 
-// Every window that pays or ends an event shows what it is about in one look: the picture on a card, and its amount,
-// or the place won, in words under the picture, across the card's middle.
+// Every window that pays shows each good in one look: the picture on a card, and its amount in the count pill under
+// the picture, across the card's middle.
 TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePicture) {
     const CurrencyViewData coins{.Sprite = Sprite("emoji/coin"), .Amount = 90, .RewardType = RewardType::Coins};
     const struct {
@@ -44,18 +44,12 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
              return view.Root;
          },
          "333"},
-        {"the cup's end",
-         [](Handle<Node> root) {
-             const auto view = Kit::View<TournamentEventPopupView>(root);
-             view->SetupEndState(26);
-             return view.Root;
-         },
-         "Place 26"},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.Window);
         const Handle<Node> shown = window.Open(Root);
         Loop::Run(1);
+        Layout::Refresh(*shown);
         const Handle<Kit::RewardIcon> good = shown->GetInChildren<Kit::RewardIcon>();
         ASSERT_TRUE(good);
         ASSERT_TRUE(good->Self().ActiveInHierarchy());
@@ -67,6 +61,9 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
         const Rect picture = good->Icon->Self().WorldRect();
         const Rect amount = good->Amount->Self().WorldRect();
         EXPECT_TRUE(good->Amount->Self().ActiveInHierarchy());
+        ASSERT_TRUE(good->AmountPlate);
+        EXPECT_TRUE(good->AmountPlate->ActiveInHierarchy()) << "the amount stands in its pill";
+        EXPECT_TRUE(good->AmountPlate->WorldRect().Contains(amount.Center()));
         EXPECT_GE(picture.Min.y, face.Min.y) << "the picture keeps on its card";
         EXPECT_LE(amount.Center().y, picture.Min.y) << "the amount reads under the picture";
         EXPECT_NEAR(amount.Center().x, face.Center().x, 1);
@@ -74,16 +71,41 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
     }
 }
 
+// The cup's end names the place in ink words; only a place with a medal shows one, on a card over the words.
+TEST_F(RewardWindowsTest, TheCupsEndShowsAMedalOnlyForAPlaceThatHasOne) {
+    for (const auto& [place, words, medal] : {std::tuple{2, "Place 2", true}, {50, "Place 50", false}}) {
+        SCOPED_TRACE(place);
+        const auto view = Kit::View<TournamentEventPopupView>(Root);
+        view->SetupEndState(place);
+        Loop::Run(1);
+        Layout::Refresh(view->Self());
+        const Handle<Label> text = view->Self().Find("Place")->Get<Label>();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->Text(), words);
+        EXPECT_EQ(text->Color, Theme::Ink);
+        const Handle<Kit::RewardIcon> card = view->Self().GetInChildren<Kit::RewardIcon>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->Self().ActiveInHierarchy(), medal);
+        if (medal)
+            EXPECT_GT(card->Self().WorldRect().Min.y, text->Self().WorldRect().Center().y)
+                << "the medal over the words";
+        view.Root->Destroy();
+    }
+}
+
 // A badge has no count and is named under its card instead: whole, and at a size that reads, in every language.
 TEST_F(RewardWindowsTest, ABadgesNameReadsWholeUnderItsCard) {
     const auto item = Kit::View<ClaimRewardViewItem>(Root);
     item->Setup({.Sprite = Sprite("emoji/sports-medal"), .RewardType = RewardType::Badge}, false, false);
-    const Label& name = *item->Self().GetInChildren<Kit::RewardIcon>()->Amount;
+    const Kit::RewardIcon& good = *item->Self().GetInChildren<Kit::RewardIcon>();
     for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Russian"}) {
         Localization::SetLanguage(language);
-        const Label::Fitting fitting = name.FittingOf(Localization::Translate("rewards_tab.badge_title"));
+        good.Amount->SetText(Localization::Translate("rewards_tab.badge_title"));
+        Loop::Run(1);
+        const Label::Fitting fitting = good.Amount->FittingOf(good.Amount->Text());
         EXPECT_TRUE(fitting.Fits) << language;
         EXPECT_GE(fitting.FontSize, Theme::LeastTextSize) << language;
+        EXPECT_LE(good.AmountPlate->WorldRect().Width(), item->Self().WorldRect().Width()) << language;
     }
     Localization::SetLanguage("English");
 }

@@ -9,16 +9,17 @@ REGISTER_TEMPLATE(TournamentEventPopupView);
 
 void TournamentEventPopupView::Build() {
     const auto extras = BuildEventPopup();
-    // At the end the place stands as every result does: its medal on a card, and in words under it, which may reach
-    // past the card's sides.
+    // At the end the place stands in words, under its medal on a card where the place has one: a place past the
+    // medals wins nothing, and shows no medal that would say it did.
     _placeCard = Kit::RewardCard(extras, {}, {}, 240, Theme::Mist);
-    _placeCard->Amount->Self().SetWidth(720);
+    _placeText = Kit::Text(extras, {}, Theme::Heading).Height(Theme::Heading.Size * 1.3f).Named("Place");
     _okButton = Kit::TextButton(extras, "Ok", "common.ok");
     _okButton->OnClick.Connect(this, OnExitClicked);
 }
 
 void TournamentEventPopupView::SetupStartState() {
     _placeCard->SetActive(false);
+    _placeText->SetActive(false);
     _timer->SetActive(true);
     _exitButton->SetActive(true);
     _playButton->SetActive(true);
@@ -26,8 +27,10 @@ void TournamentEventPopupView::SetupStartState() {
 }
 
 void TournamentEventPopupView::SetupEndState(int place) {
-    _placeCard->SetActive(true);
-    _placeCard->Show(EventViewUtils::PlaceMedal(place), Localization::TranslateCount("tournament.you_place", place));
+    _placeCard->SetActive(EventViewUtils::HasPlaceMedal(place));
+    _placeCard->Show(EventViewUtils::PlaceMedal(place), {});
+    _placeText->SetActive(true);
+    _placeText->SetText(Localization::TranslateCount("tournament.you_place", place));
     _descriptionText->SetTerm("tournament.end");
     _timer->SetActive(false);
     _exitButton->SetActive(false);

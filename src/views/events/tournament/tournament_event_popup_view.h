@@ -13,6 +13,7 @@ public:
 
 private:
     Handle<Kit::RewardIcon> _placeCard;
+    Handle<Label> _placeText;
     Handle<Kit::PushButton> _okButton;
 };
 
