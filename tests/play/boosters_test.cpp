@@ -12,6 +12,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
@@ -471,6 +472,10 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
     Cell(1, 3).isGoldenArrow(true);
     Use(Magnet);
     Do("press BoostersView/MagnetUp");
+    // The panel's question is all but gone while the other buttons come back over it.
+    Do("wait 0.2");
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    EXPECT_LT(bar->Self().Find("MagnetPanel")->Get<CanvasGroup>()->Alpha, 0.15f);
     Do("wait 4");
     EXPECT_EQ(Covered(), "####/#.##/#.##/#.##");
     EXPECT_FALSE(Cell(2, 2).isSecretArrow());

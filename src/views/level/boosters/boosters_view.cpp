@@ -234,9 +234,13 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
 
     const Vector2 target = isActive ? PositionInUse : _restingPositions.GetOr(type, {0, 0});
     const float alpha = isActive ? 1 : 0;
+    // Leaving, the overlay fades fast at first, so that it is all but gone before the other buttons are back: at their
+    // pace its words would show between and through them as they come in.
+    const Tween overlayFade = Tweens::Fade(overlay, alpha, UseAnimationDuration);
+    if (!isActive) overlayFade.SetEase(Ease::OutQuint);
     return _boostersTween = Tweens::Sequence(this)
                                 .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
-                                .Join(Tweens::Fade(overlay, alpha, UseAnimationDuration))
+                                .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
                                 .OnComplete(this, [this, isActive] { SetTouchable(*_cancelButtonGroup, isActive); });
 }
