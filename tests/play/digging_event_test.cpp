@@ -460,7 +460,8 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
-// On its last showing the cove says that it is over, in its pill and its banner alike; a tap once the pickaxes are
+// On its last showing the cove says that it is over and digging goes on: its pill calls it the last chance, its
+// banner says the cove has closed; a tap once the pickaxes are
 // spent says so too, where it would tell the player to win levels for more that no level can earn now.
 TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     StartInTheGallery();
@@ -471,7 +472,7 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
         const Json texts = Do("screen")["texts"];
         return std::find(texts.begin(), texts.end(), Localization::Translate(term)) != texts.end();
     };
-    EXPECT_TRUE(shown("digging.finished"));
+    EXPECT_TRUE(shown("digging.last_chance"));
     EXPECT_TRUE(shown("digging.last_enter"));
 
     Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
