@@ -145,6 +145,12 @@ protected:
         return false;
     }
 
+    /// Whether the screen shows the text of that term.
+    bool ShowsTerm(std::string_view term) {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Localization::Translate(term)) != texts.end();
+    }
+
     /// The values of the window's pickaxe "consumables" reports since last asked.
     std::vector<int> PickaxeReports() {
         std::vector<int> values;
@@ -468,12 +474,8 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     Relaunch(2 * SecondsPerDay);
     Do("wait 3");
     ASSERT_TRUE(Shows("DiggingEventMainView"));
-    const auto shown = [this](std::string_view term) {
-        const Json texts = Do("screen")["texts"];
-        return std::find(texts.begin(), texts.end(), Localization::Translate(term)) != texts.end();
-    };
-    EXPECT_TRUE(shown("digging.last_chance"));
-    EXPECT_TRUE(shown("digging.last_enter"));
+    EXPECT_TRUE(ShowsTerm("digging.last_chance"));
+    EXPECT_TRUE(ShowsTerm("digging.last_enter"));
 
     Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
     const Json screen = Do("screen");
@@ -482,8 +484,27 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
         Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
         break;
     }
-    EXPECT_TRUE(shown("digging.no_pickaxes_last"));
-    EXPECT_FALSE(shown("digging.no_pickaxes"));
+    EXPECT_TRUE(ShowsTerm("digging.no_pickaxes_last"));
+    EXPECT_FALSE(ShowsTerm("digging.no_pickaxes"));
+}
+
+// The cove's last showing may open behind another popup, such as the Weekend Cup's end: the touch that closes that
+// one leaves the banner saying the cove has closed, and the player's first touch of the cove itself takes it away.
+TEST_F(DiggingEventTest, TheLastShowingsBannerOutlastsTheTouchThatClosesAPopupOverIt) {
+    KeepOnly({Cove, "weekend_cup"});
+    StartAt(60, Saturday);
+    DismissPopups();
+    Do("back");
+    Do("wait 1");
+    Do(Format("skip {0}", 2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("TournamentEventPopupView/Ok"); }, 5));
+    Press("TournamentEventPopupView/Ok");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 5));
+    Do("wait 1");
+    EXPECT_TRUE(ShowsTerm("digging.last_enter")) << "the touch on the popup leaves it";
+    Do("press DiggingEventMainView/Treasures");
+    Do("wait 1");
+    EXPECT_FALSE(ShowsTerm("digging.last_enter")) << "a touch on the cove takes it away";
 }
 
 // Back only once the next cove has begun, the player finds that one: the cove that ended while they were away takes no

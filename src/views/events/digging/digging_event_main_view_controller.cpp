@@ -1,5 +1,7 @@
 #include "views/events/digging/digging_event_main_view_controller.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -22,6 +24,7 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/floating_text_window.h"
+#include "ui/windows/popup_window.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/digging/digging_field_views.h"
@@ -301,10 +304,12 @@ void DiggingEventMainViewController::SetActiveFinalRewardBubble(bool isActive) {
 void DiggingEventMainViewController::OnUpdate() {
     if (!_view || !_view->Self().ActiveInHierarchy()) return;
     const bool touching = Input::TouchCount() > 0;
-    if (touching) {
-        _view->HideLastEnterMessage();
-        if (_tutorialView && !_wasTouching) CloseTutorial();
-    }
+    // The last-visit banner goes at the player's first touch of the cove itself: not at the lift, nor at a touch on
+    // a popup over it, such as the one the window opened behind, which would hide it before it was ever seen.
+    const bool newTouch =
+        std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; });
+    if (newTouch && !PopupWindow::IsAnyOpen() && !_claimRewardView.IsOpen()) _view->HideLastEnterMessage();
+    if (touching && _tutorialView && !_wasTouching) CloseTutorial();
     if (_view->GiftInfoView->Opened && !_showingFinalReward) {
         if (!touching) {
             _clickedOnGiftSpawn = false;
