@@ -6,6 +6,7 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
+#include "ecs/components/magnet_side.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
 #include "ecs/rules/camera_rules.h"
@@ -485,17 +486,25 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
 }
 
 // On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
-// side the arrows leave by, still on the board: its top row whole, clear of the soft edge under the bars.
+// side the arrows leave by, still on the board: the line of tiles at that side whole, clear of the soft edge there.
 TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
     rows[10][4] = '^';
     rows[20][6] = 'v';
-    // Toward either end, that end's row stands clear of the soft edge, and the bar's ground at the other end, where
-    // the board goes on, falls between two rows rather than over the middle of one; the sides, between two columns.
-    const auto pull = [&](bool up) {
+    const struct {
+        const char* Button;
+        MagnetSide Side;
+    } sides[] = {{"MagnetUp", MagnetSide::Up},
+                 {"MagnetDown", MagnetSide::Down},
+                 {"MagnetLeft", MagnetSide::Left},
+                 {"MagnetRight", MagnetSide::Right}};
+    // Toward any side, that side's line stands clear of the soft edge; wherever else the board goes on, at the bar's
+    // ground at an end or the window's side, the edge falls between two lines of tiles rather than over the middle of
+    // one.
+    const auto pull = [&](const auto& side) {
         Stock(Magnet) = 3;
         Use(Magnet);
-        Do(up ? "press BoostersView/MagnetUp" : "press BoostersView/MagnetDown");
+        Do(std::string("press BoostersView/") + side.Button);
         Do("wait 2");
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
         const MetaCameraView& camera = *variables.CameraView;
@@ -506,11 +515,14 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
                                         << Screen::Size().y);
         const EdgeTiles cut = EdgeTilesCut(*Data);
-        EXPECT_FALSE(up ? cut.Top : cut.Bottom) << "the end pulled to shows whole";
-        if (const std::optional<float> far = up ? cut.Bottom : cut.Top)
-            EXPECT_LE(OffBetweenLines(*far), 0.26f) << "the bar there falls near the line between two rows";
-        // Drawing in or out for the rows keeps the window's sides between two columns where the board goes on past
-        // them, not through a tile at each.
+        const std::optional<float> pulledTo = side.Side == MagnetSide::Up     ? cut.Top
+                                              : side.Side == MagnetSide::Down ? cut.Bottom
+                                              : side.Side == MagnetSide::Left ? cut.Left
+                                                                              : cut.Right;
+        EXPECT_FALSE(pulledTo) << "the side pulled to shows whole";
+        for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
+            if (far) EXPECT_LE(OffBetweenLines(*far), 0.26f) << "the bar there falls near the line between two rows";
+        }
         for (const std::optional<float> off : {cut.Left, cut.Right}) {
             if (off) EXPECT_LE(*off, 0.26f) << "the window's side falls near the line between two columns";
         }
@@ -519,20 +531,24 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.01f) << "it stays there";
         return shown;
     };
-    for (const bool up : {true, false}) {
-        SCOPED_TRACE(up ? "up" : "down");
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.Button);
         PlayOnEachWindow(rows, [&] {
-            const Rect shown = pull(up);
+            const Rect shown = pull(side);
             // Within a pixel or so, as the bars settle: the end row clear of the soft edge, and not the empty margin
             // past it.
-            EXPECT_NEAR(up ? shown.Max().y : shown.Min.y, up ? 29.5f + SoftEdges().y : -0.5f - SoftEdges().y, 0.05f);
+            if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
+            if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
         });
-        PlayOnEachWindow("level_pizza", [&] { pull(up); });
+        PlayOnEachWindow("level_pizza", [&] { pull(side); });
     }
     // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number
     // of neither rows nor columns at the size drawn out.
     Configs().BannerAdsConfig->Conditions.Clear();
-    PlayOnEachWindow("level_pizza", [&] { pull(false); });
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.Button);
+        PlayOnEachWindow("level_pizza", [&] { pull(side); });
+    }
 }
 
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the

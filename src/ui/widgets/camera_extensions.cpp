@@ -124,18 +124,20 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
                            float farthest) {
     // Where the room between the bars holds no whole number of rows, no move cuts them between two at an end that
     // the board goes on past: a view a little closer or farther out does, as near the size as can be, within the
-    // sizes that play may open at. A pull up or down keeps the columns at the sides cut between two as well, moving
-    // across a little where the board goes on past them, or at a pinch near that: a size that suits the rows alone
-    // would else leave a sliver of a tile at both sides. A pull to a side keeps that side whole, so only the rows
-    // decide there.
+    // sizes that play may open at. It keeps the columns at the sides cut between two as well, or at a pinch near
+    // that: a size that suits the rows alone would else leave a sliver of a tile at a side. Pulled up or down it moves
+    // across a little for that where the board goes on past both sides. Pulled to a side it keeps that side's column
+    // whole at the window's edge, so no move across will do, and only a size whose other side falls between two
+    // columns where it stands.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
-    const bool sidesCut = side != MagnetSide::Left && side != MagnetSide::Right;
+    constexpr float Still = 0.01f;
+    const bool toASide = side == MagnetSide::Left || side == MagnetSide::Right;
     const float most = std::max(view.CameraSize, farthest / CameraRules::LeastOpeningFace);
     const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / view.CameraSize - 1) / Step));
     const auto across = [&](CameraPlacement at, bool pinch) -> std::optional<CameraPlacement> {
         const std::optional<float> move = CameraRules::ClearCutAtSides(variables, at, pinch);
-        if (!move) return std::nullopt;
+        if (!move || (toASide && std::abs(*move) > Still)) return std::nullopt;
         at.Position.x += *move;
         return at;
     };
@@ -148,7 +150,6 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
             const Vector2 framed = TowardSide(variables, side, Resized(view, size));
             if (const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size})) {
                 const CameraPlacement rows{framed + Vector2(0, *cut), size};
-                if (!sidesCut) return rows;
                 if (const std::optional<CameraPlacement> clear = across(rows, false)) return *clear;
                 if (!atAPinch) atAPinch = across(rows, true);
                 if (!rowsOnly) rowsOnly = rows;

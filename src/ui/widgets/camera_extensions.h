@@ -57,7 +57,8 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomO
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
 /// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little closer or farther out,
 /// no farther than play may open at from `farthest`, where that one alone cuts the rows between two at an end that
-/// the board goes on past; pulled up or down, the one nearest that also cuts the columns at its sides between two.
+/// the board goes on past, and the one nearest that also cuts the columns at its sides between two: pulled to a side,
+/// with that side's column whole at the window's edge.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest);
 
