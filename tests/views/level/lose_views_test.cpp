@@ -95,6 +95,11 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
     EXPECT_TRUE(named->ActiveInHierarchy());
     EXPECT_FALSE(named->WorldRect().Overlaps(clock));
     EXPECT_LT(named->WorldRect().Max().y, timers->WorldRect().Min.y + 1);
+    // The clock and its gains stand together in the panel's middle, neither crowding its right edge.
+    const Rect content = panel->DisableGo->WorldRect();
+    const float right =
+        std::max({seconds->WorldRect().Max().x, timers->WorldRect().Max().x, named->WorldRect().Max().x});
+    EXPECT_NEAR((clock.Min.x + right) / 2, content.Center().x, 0.03f * content.Size.x);
     panel->SetTimers(0);
     EXPECT_FALSE(named->ActiveInHierarchy());
     EXPECT_FALSE(timers->ActiveInHierarchy());

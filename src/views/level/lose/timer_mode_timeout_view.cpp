@@ -8,13 +8,16 @@ namespace Code {
 REGISTER_TEMPLATE(TimerModeTimeoutView);
 
 void TimerModeTimeoutView::Build() {
-    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue});
-    // What the time buys stands beside the clock, clear of its disc.
-    const auto gains = Kit::Column(_hero, 16).Width(210).Right(-226);
+    // What the time buys stands beside the clock, clear of its disc; the two are centred together.
+    constexpr float GainsWidth = 210;
+    constexpr float GainsGap = 16;
+    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false,
+                       (GainsGap + GainsWidth) / 2});
+    const auto gains = Kit::Column(_hero, 16).Width(GainsWidth).Right(-(GainsGap + GainsWidth));
     _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
-    _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(200);
+    _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(GainsWidth - 10);
     // The cells' count alone reads as a second clock: the line below says what they are.
-    _timersCaption = Kit::Text(gains, "lose.time.timers", Theme::Caption).Width(210).HugHeight();
+    _timersCaption = Kit::Text(gains, "lose.time.timers", Theme::Caption).Width(GainsWidth).HugHeight();
     _timersCaption->Wraps = true;
 }
 
