@@ -19,6 +19,7 @@
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/kit/tab_strip.h"
+#include "ui/widgets/multiple_choice_button.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/keys/common_keys_event_main_view.h"
 #include "views/events/lava/lava_event_main_view.h"
@@ -260,37 +261,41 @@ TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
     }
 }
 
-// My works' tabs stand within the column's margins, as its grid does, and in full in every language, their words at
-// the type scale or above: no tab runs on past the row's ends to be cut or faded there.
-TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndStandInFullInEveryLanguage) {
+// My works' tabs stand within the column's margins, as its grid does, their words at the size of every other row of
+// tabs in every language: a row whose words need more than the column scrolls rather than shrink them. With its first
+// tab open, a row stands at its start, even after another language's row was scrolled.
+TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
         works->Self().SetActive(true);
         const Handle<Kit::TabStrip> strip = works->Self().GetInChildren<Kit::TabStrip>();
         ASSERT_TRUE(strip);
-        const ScrollEdgeFade& fades = *strip->Self().Get<ScrollEdgeFade>();
         const float unit = root->WorldRect().Width() / root->Width();
         const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
         const float left = window.x / 2 - (column / 2 - Theme::Margin) * unit, right = window.x - left;
-        const auto outerAlpha = [](const Image& fade, bool isLeft) {
-            return isLeft ? fade.Gradient->TopLeft.A : fade.Gradient->TopRight.A;
-        };
-        for (const std::string& language : Localization::Languages()) {
+        // English once more after the last, whose row may have been scrolled.
+        std::vector<std::string> languages = Localization::Languages();
+        languages.emplace_back("English");
+        for (const std::string& language : languages) {
             SCOPED_TRACE(language);
             Localization::SetLanguage(language);
+            works->SetTabState(MyWorksTabState::Common);
             Loop::Frame();
             Layout::Refresh(*root);
             Loop::Frame();
             const Rect clip = strip->Self().WorldRect();
             EXPECT_NEAR(clip.Min.x, left, 1);
             EXPECT_NEAR(clip.Max().x, right, 1);
-            EXPECT_LE(strip->Content->Width(), strip->Self().Width() + 1) << "the row stands in full";
-            EXPECT_LT(outerAlpha(*fades.Left, true), 0.01f) << "neither end fades";
-            EXPECT_LT(outerAlpha(*fades.Right, false), 0.01f);
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
-                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.05f) << caption->Text();
+                EXPECT_GE(caption->FittedFontSize(), Kit::LeastTabTextSize - 0.1f) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
             }
+            const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
+            const Rect first = works->TopButtons[0]->Self().WorldRect();
+            EXPECT_NEAR(first.Min.x, left, 1) << "the first tab is open, so the row starts there";
+            if (language == "English") EXPECT_FALSE(scrolls);
+            // The next language starts from a row scrolled to its far end.
+            works->SetTabState(MyWorksTabState::Stories);
         }
         Localization::SetLanguage("English");
         works->Self().Destroy();

@@ -14,7 +14,7 @@ void BadgesButtonView::Build(std::string_view name, std::string_view term) {
     _button = button;
     _buttonImage = Kit::Rounded(button, Theme::Blue, Theme::FullyRound);
     _button->Face = _buttonImage;
-    _text = Kit::Text(button, term, Theme::Strong.Sized(44)).Fill().FillWidth(24);
+    _text = Kit::Text(button, term, Theme::Strong.Sized(Kit::TabTextSize)).Fill().FillWidth(24);
     _button->Caption = _text;
     _informerImage = Kit::Dot(button);
 }

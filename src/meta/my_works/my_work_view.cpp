@@ -39,7 +39,8 @@ void MyWorkView::Build() {
 
     TopTerms = {"my_works.tab_gallery", "my_works.tab_daily", "my_works.tab_secret", "my_works.tab_collections",
                 "my_works.tab_stories"};
-    // One row, as tabs are: their words shrink to fit, and where even that is too wide the row scrolls sideways.
+    // One row, as tabs are: their words keep the size of every other row of tabs, and where they need more than the
+    // column the row scrolls sideways.
     const auto tabs = Kit::Group(page, "Tabs").FillWidth().Height(TabHeight).Top(TabsTop);
     _tabStrip = Kit::TabRow(tabs, page.Back, 16);
     for (int tab = 0; tab < TopTerms.Count(); ++tab) {

@@ -404,7 +404,7 @@ Item<PushButton> BareButton(Box parent, std::string_view name) {
 
 Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
     const Item<PushButton> tab = RaisedButton(parent, name, Theme::Paper, 40, TabLip).Size(330, TabHeight);
-    tab->Caption = Text(tab, term, Theme::Strong.Sized(44)).Fill().FillWidth(20);
+    tab->Caption = Text(tab, term, Theme::Strong.Sized(TabTextSize)).Fill().FillWidth(20);
     return parent.Flows(Axis::Horizontal) ? tab.Grow() : tab;
 }
 

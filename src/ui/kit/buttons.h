@@ -70,6 +70,11 @@ public:
 /// What stands above a small button's lip, and a tab's, is a touch tall: put one into a holder this tall.
 inline constexpr float SmallButtonHeight = Theme::TouchSize + 14;
 inline constexpr float TabHeight = Theme::TouchSize + 10;
+/// The words on a tab, on every screen's row of tabs.
+inline constexpr float TabTextSize = 44;
+/// As small as a tab's words get in a crowded row: a hair under their size, which the eye does not tell from the
+/// tabs of the other screens.
+inline constexpr float LeastTabTextSize = 42;
 
 /// 720 x 184; in a row, it shares the width with its neighbours until it is given one, and the size of their words: the
 /// largest at which each one's words fit.

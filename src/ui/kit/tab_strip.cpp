@@ -45,18 +45,16 @@ void TabStrip::Arrange() {
     float fullSum = 0, leastSum = 0;
     for (const Tab& tab : _tabs) {
         const float words = tab.Caption->PreferredWidth();
-        const float shrunk = words * std::min(1.f, Theme::LeastTextSize / tab.Caption->FontSize);
+        const float shrunk = words * std::min(1.f, LeastTextSize / tab.Caption->FontSize);
         full.Add(words + 2 * Inset);
         least.Add(shrunk + 2 * Inset);
         fullSum += full.Last();
         leastSum += least.Last();
     }
     // Crowded beyond what shrinking the words gives, the tabs give up some of the room beside their words, so that
-    // the row still stands in full.
-    float inset = Inset;
-    if (leastSum > room) {
-        inset -= std::min(Inset - LeastInset, (leastSum - room) / (2 * static_cast<float>(count)));
-    }
+    // the row still stands in full. Where even that is too little, the row scrolls, as close as it stands at its
+    // most crowded, so that the least of it waits out of sight, rather than shrink the words any further.
+    const float inset = std::max(LeastInset, Inset - std::max(0.f, leastSum - room) / (2 * static_cast<float>(count)));
     List<float> widths;
     for (int i = 0; i < count; ++i) {
         if (fullSum <= room) {
@@ -84,14 +82,15 @@ void TabStrip::Reveal(int index) {
     _revealed = index;
     if (index < 0 || index >= _tabs.Count()) return;
     const float view = Self().Width(), length = Content->Width();
-    if (length <= view) return;
-    const ScrollRect& scroll = *Self().Get<ScrollRect>();
+    ScrollRect& scroll = *Self().Get<ScrollRect>();
+    // A row that fits again, as after the language changed, stands at its start at once, not where it was scrolled.
+    if (length <= view) return scroll.SetHorizontalNormalizedPosition(0);
     float offset = scroll.HorizontalNormalizedPosition() * (length - view);
     const Node& tab = *_tabs[index].Node;
     const float left = tab.AnchoredPosition().x - Side, right = tab.AnchoredPosition().x + tab.Width() + Side;
     if (left < offset) offset = left;
     if (right > offset + view) offset = right - view;
-    Self().Get<ScrollRect>()->SetHorizontalNormalizedPosition(std::clamp(offset / (length - view), 0.f, 1.f));
+    scroll.SetHorizontalNormalizedPosition(std::clamp(offset / (length - view), 0.f, 1.f));
 }
 
 Item<TabStrip> TabRow(Box parent, Handle<Image> ground, float spacing) {

@@ -3,13 +3,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_behaviour.h"
 #include "ui/kit/box.h"
+#include "ui/kit/buttons.h"
 
 namespace Code::Kit {
 
 /// A row of tabs that always stands on one line. Each tab takes the width that its words need, and the tabs share
-/// what the row has to spare. Where they need more than the row has, their words shrink, down to the look's smallest
-/// text, and then the room beside the words narrows; where even that is too wide, the row runs on past its sides, and
-/// scrolls sideways.
+/// what the row has to spare. Where they need more than the row has, their words shrink, by a hair at most, and then
+/// the room beside the words narrows; where even that is too wide, the row runs on past its sides, and scrolls
+/// sideways.
 class TabStrip : public UiBehaviour {
 public:
     TabStrip() { PauseWhileHidden(); }
@@ -19,6 +20,8 @@ public:
     float Inset = 20;
     /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll.
     float LeastInset = 8;
+    /// As small as the words get before the row would have to scroll.
+    float LeastTextSize = LeastTabTextSize;
     /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
     float Side = 0;
     /// The moving part, which the tabs stand in.
