@@ -508,7 +508,8 @@ TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight)
     EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
-// A place's gift opens its bubble beside it, over its own row: never over another row's name, and within the rows.
+// A place's gift opens its bubble beside it, over its own row, or over the gift where beside it the bubble would hide
+// the row's name: never over a name, its own row's or another's, and within the rows.
 // A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
 TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
@@ -554,7 +555,7 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         const Rect body = bubble->Self().Find("Body")->WorldRect();
         const Rect card = gifted->Self().Find("Card")->WorldRect();
         EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
-        EXPECT_LE(body.Max().x, gifted->GiftRect()->WorldRect().Min.x) << "beside the gift";
+        EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";
         // The rows in sight: the pinned ones, and those of the list clear of them and of the marks.
         List<Rect> covers{mark->WorldRect()};
         const Handle<Node> topMark = view->Self().Find("TopGap");
@@ -570,7 +571,7 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         };
         int names = 0;
         for (const auto& row : rows) {
-            if (row == gifted || !inSight(row)) continue;
+            if (!inSight(row)) continue;
             for (const auto& label : row->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
                 if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;

@@ -15,9 +15,15 @@ constexpr float ItemWidth = 150;
 constexpr float ItemsOffset = 50;
 constexpr float BodyHeight = 184;
 constexpr float TailHeight = 33;
+/// The body standing over its gift's row, which is a little lower than it.
+constexpr float OverRowHeight = 172;
 /// The body's edge stays this far beyond the tail, for its round corner.
 constexpr float TailInset = 76;
 static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
+
+float UnitOf(const Node& area) {
+    return area.Height() > 0 ? area.WorldRect().Height() / area.Height() : 1;
+}
 
 std::string AmountText(const CurrencyViewData& data) {
     using enum RewardType;
@@ -62,6 +68,8 @@ void CalendarGiftInfoView::Build(bool isAbove) {
 
 void CalendarGiftInfoView::SetAbove(bool isAbove) {
     _beside = false;
+    _tail->SetActive(true);
+    _body->SetHeight(BodyHeight);
     const float side = isAbove ? 1 : -1;
     _tail->SetAnchoredPosition({0, side * 18}).SetLocalRotation(isAbove ? 0 : 180);
     _body->SetAnchoredPosition({0, side * (TailHeight + BodyHeight / 2)});
@@ -69,28 +77,44 @@ void CalendarGiftInfoView::SetAbove(bool isAbove) {
 
 void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edge) {
     const Rect room = area.WorldRect();
-    const float unit = area.Height() > 0 ? room.Height() / area.Height() : 1;
-    const bool isAbove = gift.Position().y + (edge + Reach) * unit <= room.Max().y;
+    const bool isAbove = gift.Position().y + (edge + Reach) * UnitOf(area) <= room.Max().y;
     SetAbove(isAbove);
     Self().SetPosition(gift.Position());
     Self().SetAnchoredY(Self().AnchoredPosition().y + (isAbove ? edge : -edge));
 }
 
-void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge) {
+void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX) {
     _beside = true;
-    _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
-    Self().SetPosition(gift.Position());
-    Self().SetAnchoredX(Self().AnchoredPosition().x - edge);
     // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
     const Rect room = area.WorldRect();
-    const float unit = area.Height() > 0 ? room.Height() / area.Height() : 1;
+    const float unit = UnitOf(area);
     const float y = gift.Position().y, half = BodyHeight / 2 * unit;
-    _besideY = (std::min(0.f, room.Max().y - (y + half)) + std::max(0.f, room.Min.y - (y - half))) / unit;
+    const float lean = (std::min(0.f, room.Max().y - (y + half)) + std::max(0.f, room.Min.y - (y - half))) / unit;
+    _besideAt = {gift.Position(), edge, lean, clearOfX, room.Max().x, unit};
     SetBodyBeside();
 }
 
 void CalendarGiftInfoView::SetBodyBeside() {
-    _body->SetAnchoredPosition({-(TailHeight + _bubbleTransform->Width() / 2), _besideY});
+    const Beside& at = _besideAt;
+    const float width = _bubbleTransform->Width();
+    Self().SetPosition(at.Gift);
+    Self().SetAnchoredX(Self().AnchoredPosition().x - at.Edge);
+    const float tip = Self().Position().x;
+    // Too wide for the room between the name and the gift, it stands over the gift and the points of its own row
+    // instead, as far right as the row lets it, and needs no tail.
+    const bool coversName = at.ClearOfX && tip - (TailHeight + width) * at.Unit < *at.ClearOfX;
+    _tail->SetActive(!coversName);
+    // A little lower there, so that it stays off the gifts of the rows above and below.
+    _body->SetHeight(coversName ? OverRowHeight : BodyHeight);
+    if (coversName) {
+        constexpr float Margin = 24;
+        const float right = (at.AreaRight - tip) / at.Unit - Margin;
+        const float left = (*at.ClearOfX - tip) / at.Unit;
+        _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), at.Y});
+        return;
+    }
+    _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
+    _body->SetAnchoredPosition({-(TailHeight + width / 2), at.Y});
 }
 
 void CalendarGiftInfoView::Awake() {

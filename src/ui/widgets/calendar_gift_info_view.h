@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -36,7 +38,9 @@ public:
     void PlaceBy(const Node& gift, const Node& area, float edge);
     /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
     /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
-    void PlaceBeside(const Node& gift, const Node& area, float edge);
+    /// Where a body that wide would reach left of `clearOfX` (in world space: where the row's name ends), it stands
+    /// over the gift and what lies right of it instead, off the name, still within its own row.
+    void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -58,8 +62,20 @@ private:
     Promise<> ScaleTo(float scale, float duration);
     void Interrupt();
     void ShiftBody(float shift);
-    /// Beside the tail, the body's near edge at the tail's root, `_besideY` above it.
+    /// Beside the gift, the body's near edge at the tail's root; or over the gift, where beside it the body of its
+    /// width would cover the row's name.
     void SetBodyBeside();
+
+    /// Where `PlaceBeside` set it, in world space but for `Edge` and `Y`, in the area's units.
+    struct Beside {
+        Vector2 Gift;
+        float Edge = 0;
+        /// How far the body leans up into the area.
+        float Y = 0;
+        std::optional<float> ClearOfX;
+        float AreaRight = 0;
+        float Unit = 1;
+    };
 
     Handle<Canvas> _canvas;
     Handle<Node> _bubbleTransform;
@@ -70,7 +86,7 @@ private:
     Promise<> _promise;
     int _popupId = 0;
     bool _beside = false;
-    float _besideY = 0;
+    Beside _besideAt;
 };
 
 }  // namespace Code

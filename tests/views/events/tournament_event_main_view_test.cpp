@@ -11,6 +11,16 @@ using namespace Code;
 
 namespace {
 
+/// The words of a label as drawn, not the label's whole stretch.
+Rect Drawn(const Label& label) {
+    const Rect rect = label.Self().WorldRect();
+    const float scale = rect.Width() / label.Self().Width();
+    const float width = label.PreferredWidth() * label.FittedFontSize() / label.FontSize * scale;
+    const float height = label.FittedFontSize() * scale;
+    const float left = label.Alignment == TextAlign::Left ? rect.Min.x : rect.Center().x - width / 2;
+    return Rect::Between({left, rect.Center().y - height / 2}, {left + width, rect.Center().y + height / 2});
+}
+
 class TournamentEventMainViewTest : public UiTest {
 protected:
     TournamentEventMainViewTest() : View(Kit::View<TournamentEventMainView>(Root)) {
@@ -222,21 +232,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
                 if (hidden(row)) continue;
                 if (row->GiftRect()->ActiveInHierarchy()) parts.Add(row->GiftRect()->WorldRect());
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
-                    if (label->Text().empty() || !label->Self().ActiveInHierarchy()) continue;
-                    // The words as drawn, not the label's whole stretch.
-                    const Rect rect = label->Self().WorldRect();
-                    const float scale = rect.Width() / label->Self().Width();
-                    const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize * scale;
-                    const float height = label->FittedFontSize() * scale;
-                    const float left = label->Alignment == TextAlign::Left ? rect.Min.x : rect.Center().x - width / 2;
-                    parts.Add(Rect::Between({left, rect.Center().y - height / 2},
-                                            {left + width, rect.Center().y + height / 2}));
+                    if (!label->Text().empty() && label->Self().ActiveInHierarchy()) parts.Add(Drawn(*label));
                 }
             }
             return parts;
         };
 
-        int opened = 0;
+        int opened = 0, over = 0;
         for (const float travel : {90.f, 200.f, 333.f, 480.f, 610.f, -150.f, -260.f}) {
             SCOPED_TRACE(testing::Message() << "dragged " << travel);
             const Vector2 from = list.Center();
@@ -271,7 +273,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
                 const Rect gift = row->GiftRect()->WorldRect();
                 if (row->Position() > 10 || gift.Min.y < list.Min.y || gift.Max().y > list.Max().y) continue;
                 if (hidden(row)) continue;
-                view->SpawnGiftInfo(row->GiftRect());
+                view->SpawnGiftInfo(*row);
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
                 bubble->Show(true);
@@ -287,7 +289,14 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
                 const Rect card = row->Self().Find("Card")->WorldRect();
                 EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
                 EXPECT_LE(body.Max().x, card.Max().x) << "the bubble of place " << row->Position() << " past the rows";
-                EXPECT_LE(body.Max().x, gift.Min.x + 1) << "the bubble of place " << row->Position() << " on its gift";
+                // Beside its gift, or over it where beside it the bubble would hide the row's own name.
+                const std::string name = row->Position() % 2 ? "Camille A." : "Morgan W.";
+                for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
+                    if (label->Text() != name) continue;
+                    EXPECT_FALSE(body.Overlaps(Drawn(*label)))
+                        << "the bubble of place " << row->Position() << " on its name";
+                    if (body.Max().x > gift.Min.x + 1) ++over;
+                }
                 EXPECT_GE(body.Min.y, list.Min.y - 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
@@ -296,6 +305,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
             }
         }
         EXPECT_GT(opened, 0);
+        EXPECT_GT(over, 0) << "a bubble too wide to stand beside its gift stands over it";
         view->Self().Destroy();
     });
 }

@@ -147,7 +147,7 @@ void LeaguesEventMainState::OnGiftClick(Handle<LeaguesItemView> row) {
     List<Ref<ICurrency>> contents = gift->Rewards;
     Ref<BadgeReward> badge;
     if (_payload.Event->TryGetLeagueBadgeReward(row->Position(), badge)) contents.Add(badge);
-    MainView().SpawnGiftInfo(row->GiftRect())->ShowRewards(contents, _currency);
+    MainView().SpawnGiftInfo(*row)->ShowRewards(contents, _currency);
 }
 
 Promise<> LeaguesEventMainState::OnContinueClick() {

@@ -248,8 +248,8 @@ Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
     return separator->Self();
 }
 
-Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->PlaceBeside(*parent, *_scrollRectTransform, 60);
+Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NameEnd());
     return _giftInfo;
 }
 

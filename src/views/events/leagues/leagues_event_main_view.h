@@ -67,7 +67,8 @@ public:
                         bool isProtected);
     Handle<LeaguesItemView> SpawnItemView();
     Handle<Node> SpawnSeparatorView(bool promotion);
-    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
+    /// The bubble of a row's gift, over that row, or off its name over the next.
+    Handle<CalendarGiftInfoView> SpawnGiftInfo(const LeaguesItemView& row);
     /// Stacks rows and bands from the top.
     void SetViewsPositions(const List<Handle<Node>>& views, Handle<LeaguesItemView> topView,
                            Handle<LeaguesItemView> playerView);

@@ -64,6 +64,13 @@ void LeaguesItemView::Build() {
     _addPointsSize = _addPointsText->FontSize;
 }
 
+float LeaguesItemView::NameEnd() const {
+    const Node& name = _nameText->Self();
+    const auto rect = name.WorldRect();
+    const float unit = name.Width() > 0 ? rect.Size.x / name.Width() : 1;
+    return rect.Min.x + std::min(_nameText->PreferredWidth(), name.Width()) * unit;
+}
+
 void LeaguesItemView::KeepReadableAt(float scale) {
     const float least = Theme::LeastTextSize / scale;
     _nameText->FontSize = std::max(_nameSize, least);

@@ -24,6 +24,8 @@ public:
     Node& Rect() const { return Self(); }
     /// Where a gift's bubble opens.
     Handle<Node> GiftRect() const { return _giftParentRect; }
+    /// Where the name's text ends, in world space.
+    float NameEnd() const;
     int Position() const { return _position; }
     bool IsPlayer() const { return _isPlayer; }
     int Points() const { return _points; }

@@ -93,7 +93,7 @@ void TournamentEventMainState::OnGiftClick(Handle<TournamentItemView> row) {
     if (_isAnimActive || MetaGameInputBlocker::IsInputBlocked()) return;
     const GiftReward* gift = _payload.Event->GiftOf(row->Position());
     if (!gift) return;
-    MainView().SpawnGiftInfo(row->GiftRect())->ShowRewards(gift->Rewards, _currency);
+    MainView().SpawnGiftInfo(*row)->ShowRewards(gift->Rewards, _currency);
 }
 
 void TournamentEventMainState::OnPlayClick() {

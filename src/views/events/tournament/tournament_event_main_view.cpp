@@ -89,8 +89,8 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
     return ObjectPool::CreatePoolAndSpawn<TournamentItemView>(_content);
 }
 
-Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->PlaceBeside(*parent, *_scrollRectTransform, 60);
+Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NameEnd());
     return _giftInfo;
 }
 

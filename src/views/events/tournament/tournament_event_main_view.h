@@ -8,6 +8,7 @@ class ScrollEdgeFade;
 class ScrollSnap;
 
 class CalendarGiftInfoView;
+class LeaguesItemView;
 class TournamentItemView;
 
 /// Divider lines of a tournament row.
@@ -31,7 +32,8 @@ public:
     void SetScrollState(bool isActive);
     void SetScrollRectState(bool isActive);
     Handle<TournamentItemView> SpawnItemView();
-    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
+    /// The bubble of a row's gift, over that row, or off its name over the next.
+    Handle<CalendarGiftInfoView> SpawnGiftInfo(const LeaguesItemView& row);
     void SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition);
     /// Pins or unpins the first place and the player.
     void Tick();
