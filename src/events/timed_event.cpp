@@ -127,10 +127,12 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
     // A gift that stands for the goods wears the picture of its size that the claim window opens.
     _popups.ShowGift(*view, _claimRewardView.GiftIcon(GiftSize::Triple));
 
-    // The grant and its mark reach the disk together, so that quitting before the tap cannot pay twice.
+    // The grant, its mark and the event's completion reach the disk together, so that quitting before the tap cannot
+    // pay twice, nor quitting while the goods fly leave the event uncompleted.
     const auto rewards = New<List<Ref<ICurrency>>>();
     co_await Present(view, [this, rewards] {
         *rewards = ClaimDueRewards();
+        if (!IsMarkedCompleted()) RecordCompletion();
         _playerData.Save(true);
     });
     // Goods shown on cards fly from them as the popup closes; a gift that stands for them opens in the claim window.

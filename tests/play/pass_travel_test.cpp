@@ -69,9 +69,11 @@ protected:
             DismissPopups();
             EXPECT_EQ(Container::Current()->Resolve<CoinsController>()->GetShownCoins(), Model().Coins)
                 << "the coins landed on their counter";
-            EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
         }
         EXPECT_TRUE(goods() == paid) << "nothing is paid twice";
+        // The pass is recorded completed with its grant, however soon the game is quit after.
+        EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
+        EXPECT_EQ(Model().CompletedGameEventIds.GetOr(pass->Data->id), 1);
     }
 
     /// Leaves the window once its entry has played out, since the back key waits for that, and opens it again.
