@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "content/assets/asset_provider.h"
+#include "content/configs/blocked_areas_config.h"
 #include "content/configs/booster_type.h"
 #include "content/data/long_arrow_skin.h"
 #include "ecs/easter_baskets_context.h"
@@ -10,7 +11,9 @@
 #include "ecs/item_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
 #include "events/event_data_model.h"
@@ -163,6 +166,62 @@ TEST_F(BookBoardTest, AZoneOpeningWhenTheLevelIsLeftLeavesTheNextLevelsZonesAlon
         const auto zone = Level().blockedAreaZoneViews().Views.GetOr(1);
         EXPECT_TRUE(zone && zone->Self().ActiveInHierarchy()) << "left after " << away << " s";
         EXPECT_FALSE(Get<InputContext>().isAnimatingBlockZones());
+    }
+}
+
+// Before an area opens the camera moves onto it, and comes to rest there as every other view of the board does: where
+// the board goes on past the view, the bars' grounds and the window's sides fall between two lines of tiles, never
+// through the middle of one, and the area shows between the bars.
+TEST_F(BookBoardTest, TheCameraOnAnAreaAboutToOpenRestsBetweenTheLines) {
+    ASSERT_TRUE(Configs().BlockedAreasConfig->MoveCameraOnUnlock);
+    // A board that opens whole with a small area in a corner, and a tall one with an area along its side and one at
+    // its top.
+    const struct {
+        int Width;
+        int Height;
+        Vector2Int From;
+        Vector2Int To;
+    } boards[] = {{8, 10, {0, 0}, {2, 2}}, {14, 36, {0, 12}, {2, 23}}, {14, 36, {5, 30}, {9, 35}}};
+    for (const auto& board : boards) {
+        Data->UseBlockedAreas = true;
+        Data->BlockedAreaIndices.Clear();
+        for (int y = board.From.y; y <= board.To.y; ++y) {
+            for (int x = board.From.x; x <= board.To.x; ++x)
+                Data->BlockedAreaIndices.Add(static_cast<short>(x + y * board.Width));
+        }
+        Data->BlockedAreaSizes = {Data->BlockedAreaIndices.Count()};
+        Data->BlockedAreaUnlockCounts = {1};
+        // Up arrows, whose top row flies free; the area opens on the first of them.
+        const List<std::string> rows = List<std::string>::Filled(board.Height, std::string(board.Width, '^'));
+        const int free = board.From.x == 0 ? board.Width - 1 : 0;
+        for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << board.Width << "x" << board.Height << " area from " << board.From.x
+                                            << "," << board.From.y << " on " << window.x << "x" << window.y);
+            Screen::SetWindowSize(window.x, window.y);
+            // A fresh page, as the page keeps the level's progress.
+            UseMechanic(EventMechanic::LockedAreas);
+            Play(rows);
+            Do("wait 3");
+            Do(Format("cell {0} {1}", free, board.Height - 1));
+            Do("wait 3");
+            ASSERT_FALSE(Get<InputContext>().isAnimatingBlockZones());
+            ASSERT_FALSE(Cell(board.From.x, board.From.y).hasBlockedByArea());
+            const EdgeTiles cut = EdgeTilesCut(*Data);
+            for (const std::optional<float> end : {cut.Top, cut.Bottom}) {
+                if (end) EXPECT_LE(OffBetweenLines(*end), 0.1f) << "the bar's ground falls between two rows";
+            }
+            for (const std::optional<float> side : {cut.Left, cut.Right}) {
+                if (side) EXPECT_LE(*side, 0.16f) << "the window's side falls between two columns";
+            }
+            const Rect shown = Get<GameVariables>().ScreenRect;
+            const Rect area = Rect::Between(Vector2(board.From) - 0.5f, Vector2(board.To) + 0.5f);
+            for (int axis = 0; axis < 2; ++axis) {
+                const float overlap =
+                    std::min(shown.Max()[axis], area.Max()[axis]) - std::max(shown.Min[axis], area.Min[axis]);
+                EXPECT_GE(overlap, std::min(area.Size[axis], shown.Size[axis]) - 0.1f)
+                    << "the area shows, way " << axis;
+            }
+        }
     }
 }
 

@@ -162,6 +162,54 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     return {MagnetFocus(variables, side, view), view.CameraSize};
 }
 
+CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now) {
+    // The nearest size to the one asked that cuts the board between its lines both ways, trying a little closer and a
+    // little farther out in turn; at a pinch the nearest that cuts the rows so and the columns near that, then the rows
+    // alone. None of those may leave the part under a bar or past a side, where the view could hold it.
+    constexpr float Closest = 0.87f;
+    constexpr float Step = 0.005f;
+    constexpr float Slack = 0.05f;
+    const float asked = std::min(size, now.Size);
+    const auto holdsArea = [&](CameraPlacement at) {
+        const Vector2 reach{at.Size * Aspect(), at.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+        const Vector2 middle = at.Position + Vector2(0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop));
+        for (int axis = 0; axis < 2; ++axis) {
+            const float overlap = std::min(middle[axis] + reach[axis], area.Max()[axis]) -
+                                  std::max(middle[axis] - reach[axis], area.Min[axis]);
+            if (overlap < std::min(area.Size[axis], 2 * reach[axis]) - Slack) return false;
+        }
+        return true;
+    };
+    std::optional<CameraPlacement> atAPinch;
+    std::optional<CameraPlacement> rowsOnly;
+    const int steps = static_cast<int>(std::ceil((1 - Closest) / Step));
+    for (int step = 0; step <= steps; ++step) {
+        for (const float way : {-1.0f, 1.0f}) {
+            const float at = asked * (1 + way * static_cast<float>(step) * Step);
+            if ((step == 0 && way > 0) || at > now.Size + 1e-4f) continue;
+            const CameraPlacement framed{FrameOnBoard(variables, at, area.Center()), at};
+            const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, framed);
+            if (!cut) continue;
+            CameraPlacement rows = framed;
+            rows.Position.y += *cut;
+            if (!holdsArea(rows)) continue;
+            if (!rowsOnly) rowsOnly = rows;
+            for (const bool pinch : {false, true}) {
+                const std::optional<float> across = CameraRules::ClearCutAtSides(variables, rows, pinch);
+                if (!across) continue;
+                CameraPlacement sides = rows;
+                sides.Position.x += *across;
+                if (!holdsArea(sides)) continue;
+                if (!pinch) return sides;
+                if (!atAPinch) atAPinch = sides;
+            }
+        }
+    }
+    if (atAPinch) return *atAPinch;
+    if (rowsOnly) return *rowsOnly;
+    return {FrameOnBoard(variables, asked, area.Center()), asked};
+}
+
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
     const Rect& picture = frame.ImageRect;
     const float heightAtFullWidth = picture.Width() / Aspect();

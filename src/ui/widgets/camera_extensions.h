@@ -62,6 +62,12 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest);
 
+/// The view onto a part of the board, as a locked area about to open: at the size given, or a little closer or
+/// farther out but never farther than the view now, on the part's middle as far as the board allows and with as much
+/// of the part between the bars as that size holds. Where the board goes on past the view, its ends and sides fall
+/// between two lines of tiles, as the view comes to rest everywhere else; a board that it shows whole stays whole.
+CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now);
+
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
 ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables);

@@ -72,7 +72,7 @@ void UpdateCameraOffsetsSystem::Execute() {
     // move began.
     const bool free = _input.isInputAvailable() && !_input.hasCurrentTouchPosition() && !_input.hasZoomDelta() &&
                       !_input.isHintBoosterIsAnimating() && !_input.isGlobalHintBoosterAnimating() &&
-                      !_tutorials.HasActiveSteps() && !_level.isLevelOver();
+                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();
         _variables.FrameGlideSize.reset();

@@ -6,11 +6,13 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/game_variables.h"
 #include "events/book/book_event.h"
 #include "levels/data/level_data.h"
 #include "playerdata/model/level_progress.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/widgets/camera_extensions.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/mechanics/blocked_area_zone_view.h"
@@ -163,9 +165,12 @@ Promise<> ProcessBlockedAreaUnlockSystem::MoveCameraToZone(const BlockedAreaZone
     constexpr float Seconds = 0.8f;
     MetaCameraView& camera = _board.CameraView();
     const float size = std::max(view.GetSize().x, view.GetSize().y) * 0.75f + 3;
+    // Onto the area, and there at rest as any other view of the board: its ends and sides between two lines of tiles.
+    const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+    const CameraPlacement target = CameraExtensions::AreaView(_variables, view.GetBounds(), size, now);
     const Tween move = Tweens::Sequence(this).AppendInterval(0.3f).Append(
-        Tweens::Move(camera.PictureCameraTransform(), view.GetCenter(), Seconds).SetEase(Ease::InOutQuad));
-    if (camera.CameraSize() > size) move.Join(camera.TweenCameraSize(size, Seconds).SetEase(Ease::InOutQuad));
+        Tweens::Move(camera.PictureCameraTransform(), target.Position, Seconds).SetEase(Ease::InOutQuad));
+    if (target.Size != now.Size) move.Join(camera.TweenCameraSize(target.Size, Seconds).SetEase(Ease::InOutQuad));
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, move);
     return move;
 }

@@ -7,6 +7,7 @@
 namespace Code {
 
 class BlockedAreaZoneView;
+class GameVariables;
 class ItemFactory;
 
 /// Lays clouds over the areas that are still locked when the level starts.
@@ -40,6 +41,7 @@ private:
     Handle<BlockedAreaZoneView> ViewOf(int area) const;
 
     BoardServices& _board = Inject();
+    GameVariables& _variables = Inject();
 };
 
 }  // namespace Code

@@ -121,13 +121,17 @@ Vector2 BlockedAreaZoneView::GetCenter() const {
 }
 
 Vector2 BlockedAreaZoneView::GetSize() const {
+    return GetBounds().Size;
+}
+
+Rect BlockedAreaZoneView::GetBounds() const {
     Vector2Int min = _cellPositions.GetOr(0, {0, 0});
     Vector2Int max = min;
     for (const Vector2Int tile : _cellPositions) {
         min = glm::min(min, tile);
         max = glm::max(max, tile);
     }
-    return max - min + 1;
+    return Rect::Between(Vector2(min) - 0.5f, Vector2(max) + 0.5f);
 }
 
 }  // namespace Code

@@ -32,6 +32,8 @@ public:
 
     Vector2 GetCenter() const;
     Vector2 GetSize() const;
+    /// The tiles that the cloud covers, from the first to the last, in rows and columns alike.
+    Rect GetBounds() const;
 
 private:
     Vector2 CounterPosition() const;
