@@ -501,6 +501,22 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
     }
 }
 
+// A book short of its levels shows what is left to win in place of its clock; the clock comes back as it opens, and
+// an early-access book keeps it, counting down to its opening.
+TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
+    const auto card = Kit::View<BookEventCardView>(Root);
+    const Handle<Node> timer = card->Self().Find("Timer");
+    ASSERT_TRUE(timer);
+    const struct {
+        bool Locked, EarlyAccess, Clock;
+    } cases[] = {{true, false, false}, {false, false, true}, {false, true, true}, {true, true, false}};
+    for (const auto& state : cases) {
+        card->SetLockedState(state.Locked, state.EarlyAccess);
+        EXPECT_EQ(timer->ActiveInHierarchy(), state.Clock) << state.Locked << state.EarlyAccess;
+        EXPECT_EQ(card->Self().Find("Locked")->ActiveInHierarchy(), state.Locked);
+    }
+}
+
 TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {
     Localization::AddTerms("en", {{"book.levels_to_unlock.other", "Win {0} more"}});
     Localization::AddTerms("de", {{"book.levels_to_unlock.other", "Noch {0} Siege"}});
