@@ -8,6 +8,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/camera_utils.h"
@@ -46,6 +47,15 @@ Vector2 WayBack(const Rect& bounds, const Rect& view) {
     return glm::max(bounds.Min - view.Min, 0.0f) - glm::max(view.Max() - bounds.Max(), 0.0f);
 }
 
+// Once a level is over and the bars and their grounds have faded away, what they cover is neither seen nor read: the
+// next board measures the bars as it starts, and starts on plain grounds.
+bool IsHudGone(const LevelContext& level, const SceneObjectContainer& scene) {
+    if (!level.isLevelOver()) return false;
+    const auto grounds = scene.TryGetObject<GameplayGradientsView>();
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
+    return (!grounds || grounds->CanvasGroup->Alpha == 0) && (!bars || bars->IsFadedOut());
+}
+
 // Amounts add up while they keep one direction.
 void AskForZoom(InputContext& input, float amount) {
     const float waiting = input.hasZoomDelta() ? input.ZoomDelta() : 0;
@@ -65,7 +75,7 @@ REGISTER_SERVICE(StoreCameraPositionSystem);
 REGISTER_SERVICE(ShowBoardUnderBarsSystem);
 
 void UpdateCameraOffsetsSystem::Execute() {
-    CameraRules::UpdateSafeAreas(_variables, _scene);
+    if (!IsHudGone(_level, _scene)) CameraRules::UpdateSafeAreas(_variables, _scene);
     if (!_variables.CameraView) return;
     // While the game or the player moves the camera, that move has the view, and a glide already on its way stops; a
     // change of the bars meanwhile waits for it to end, as the game's own moves take the bars as they stood when the
@@ -280,7 +290,7 @@ void StoreCameraPositionSystem::Execute() {
 
 void ShowBoardUnderBarsSystem::Execute() {
     const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
-    if (!grounds || !_variables.CameraView) return;
+    if (!grounds || !_variables.CameraView || IsHudGone(_board.Level, _scene)) return;
     // A cell's height and width on the canvas.
     const float cell = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
     const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));

@@ -4,6 +4,7 @@
 #include "content/configs/win_screen_animation_config.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "engine/world/sprite_renderer.h"
@@ -125,6 +126,8 @@ Promise<> LevelEndController::ZoomOutCollections() {
 }
 
 Promise<> LevelEndController::ZoomOutForStoryLastStage() {
+    // The bars as they stand now: they are no longer measured each frame once the level is over and they are gone.
+    CameraRules::UpdateSafeAreas(_variables, _scene);
     const float size = LongerSide(Vector2(_level.LevelSize())) * StoryStageMargin;
     const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
     return ZoomOutTo(MiddleOf(*_level.LevelData()) + shiftForBars, size);

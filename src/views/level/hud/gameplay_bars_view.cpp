@@ -154,6 +154,10 @@ void GameplayBarsView::FadeOut(float duration) {
     _sequence = TweenExtensions::ToggleCanvas(_canvasGroup, false, duration);
 }
 
+bool GameplayBarsView::IsFadedOut() const {
+    return _canvasGroup->Alpha == 0;
+}
+
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);

@@ -50,6 +50,8 @@ public:
     /// the window.
     void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
     void FadeOut(float duration);
+    /// Whether the bars, offers and all, have faded out of sight.
+    bool IsFadedOut() const;
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
     void ToggleCombo(bool isShown);
