@@ -140,7 +140,17 @@ protected:
     std::string LevelId;
 };
 
-TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
+// The game quits as its window closes: a level that was running is reported at the next start as closed, with how
+// far it had come, and one that was left is not reported again.
+TEST_F(LevelFlowTest, ALevelResumesAtLaunchAndIsReportedClosedUntilThePlayerLeavesIt) {
+    const auto finishes = [this] {
+        List<Json> found;
+        const Json reports = Do("events");
+        for (const Json& event : reports["events"]) {
+            if (event["name"] == "level_finish") found.Add(event["params"]);
+        }
+        return found;
+    };
     Do("solve 4");
     MakeWrongMove();
     Do("solve 2");
@@ -150,6 +160,12 @@ TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
 
     Restart();
     Do("wait 8");
+    const List<Json> closed = finishes();
+    ASSERT_EQ(closed.Count(), 1);
+    EXPECT_EQ(closed[0]["result"], "game_closed");
+    EXPECT_EQ(closed[0]["level_name"], LevelId);
+    EXPECT_EQ(closed[0]["num_parts_cleared"], 6);
+    EXPECT_EQ(closed[0]["num_wrong_moves"], 1);
     const Json after = Do("board");
     EXPECT_EQ(after["level"], LevelId);
     EXPECT_EQ(after["hearts"], before["hearts"]);
@@ -159,6 +175,7 @@ TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
     Leave();
     Restart();
     Do("wait 8");
+    EXPECT_TRUE(finishes().IsEmpty()) << "a level left is reported as it is left";
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Model().LevelProgress.At(LevelId)->OpenedCells.Count(), 6);
 }

@@ -17,6 +17,7 @@ struct LoopState {
     bool Focused = true;
     bool QuitRequested = false;
     Event<bool> FocusChanged;
+    Event<> Quitting;
     Event<> Quit;
 };
 
@@ -70,11 +71,16 @@ bool IsQuitRequested() {
     return State->QuitRequested;
 }
 
+Event<>& OnQuitting() {
+    return State->Quitting;
+}
+
 Event<>& OnQuit() {
     return State->Quit;
 }
 
 void Shutdown() {
+    Guarded([] { State->Quitting.Raise(); });
     Guarded([] { State->Quit.Raise(); });
     // The scene goes first, while the services on the persistent nodes can still answer it.
     for (const bool persistentToo : {false, true}) {

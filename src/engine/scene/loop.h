@@ -19,7 +19,9 @@ Event<bool>& OnFocusChanged();
 /// Asks the program to close after this frame.
 void RequestQuit();
 bool IsQuitRequested();
-/// Raised by Shutdown(), while everything is still there.
+/// Raised by Shutdown() first, while everything stands as in the last frame and nothing has wound down yet.
+Event<>& OnQuitting();
+/// Raised by Shutdown() next, while everything is still there: services wind down here.
 Event<>& OnQuit();
 /// Destroys the scene tree and resets all static state, after which the engine can be started again.
 void Shutdown();

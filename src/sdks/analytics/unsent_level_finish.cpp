@@ -2,6 +2,7 @@
 
 #include "ecs/level_context.h"
 #include "engine/core/serialize.h"
+#include "engine/scene/loop.h"
 #include "levels/level_type.h"
 #include "platform/preferences.h"
 #include "playerdata/player_data_controller.h"
@@ -50,6 +51,7 @@ void Resend(std::string_view key) {
 
 void UnsentLevelFinish::Start() {
     _playerData.OnBeforeWrite.Connect(this, &UnsentLevelFinish::OnPlayerModelWrite);
+    Loop::OnQuitting().Connect(this, &UnsentLevelFinish::OnQuitting);
     if (Preferences::GetInt(NeedSendKey) == 1) {
         Resend(FinishKey);
         Resend(CalendarFinishKey);
@@ -64,6 +66,12 @@ void UnsentLevelFinish::OnPlayerModelWrite() {
 
     const std::string finish = ToJson(LevelFinishData{.Data = *data});
     Store(finish, _level.LevelType() == LevelType::Calendar ? finish : "");
+}
+
+void UnsentLevelFinish::OnQuitting() {
+    // The level is taken as it stands; winding down leaves it, and the last save must not report it left.
+    OnPlayerModelWrite();
+    _playerData.OnBeforeWrite.Disconnect(this, &UnsentLevelFinish::OnPlayerModelWrite);
 }
 
 bool UnsentLevelFinish::IsLevelUnfinished() const {

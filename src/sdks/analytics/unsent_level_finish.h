@@ -12,11 +12,12 @@ class PlayerDataController;
 /// game is reported at the next start.
 class UnsentLevelFinish : public Service {
 public:
-    /// Sends what the previous run left, and from then on follows the writes of the save.
+    /// Sends what the previous run left, and from then on follows the writes of the save until the game quits.
     void Start();
 
 private:
     void OnPlayerModelWrite();
+    void OnQuitting();
     bool IsLevelUnfinished() const;
 
     PlayerDataController& _playerData = Inject();
