@@ -36,6 +36,7 @@
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
@@ -465,13 +466,18 @@ TEST_F(LoseTest, AnOfferCardRecycledUnderItsFlightsLeavesTheButtonsFree) {
 }
 
 // It frames the board as the fresh open did, each cell where it stood then, though the banner below the boosters,
-// which the fresh open came before, has shown since.
+// which the fresh open came before, has shown since, and the player lost drawn in on a corner of the board.
 TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfreshFramedAsTheFreshOpen) {
     Configs().BannerAdsConfig->Conditions.Clear();
     Play();
     ASSERT_GT(Get<BannerAdsController>().GetBannerPixelHeight(), 0) << "the banner shows below the boosters";
     const Json fresh = Do("board");
     Do("solve 2");
+    const float size = Get<GameVariables>().CameraView->CameraSize();
+    Do("wheel 100 300 4");
+    Do("drag 100 300 400 700");
+    Driver().Wait(1);
+    ASSERT_LT(Get<GameVariables>().CameraView->CameraSize(), size * 0.9f) << "drawn in";
     Lose();
     Press("NoHeartsView/GiveUp");
     Press("NoHeartsRestartView/Return");
