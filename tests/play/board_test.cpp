@@ -46,6 +46,7 @@
 #include "states/level/merge_state_machine.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/tap_chain_cells.h"
+#include "ui/kit/edge_marks.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -1480,29 +1481,37 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
 
 // Each end where the board goes on past the view shows a caret over every line of tiles that does, pointing out, on
 // the ground's end or in the solid margin at a side, clear of the arrows of the last line in view; an end that the
-// board's tiles stop short of shows none. The shipped pizza opens cut at some ends and whole at others, on a phone as
-// on a 3:4 window.
+// board's tiles stop short of shows none. A row whose tiles reach in under the soft edge at a side is cut there too.
+// The carets keep a size that reads, however small the cells, and stand clear of the heads of the arrows in view.
 TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoes) {
-    List<std::string> rows = List<std::string>::Filled(30, "..^^^^..");
+    List<std::string> rows = List<std::string>::Filled(30, "..^^^^.^");
     rows.AddRange(List<std::string>::Filled(10, "^^^^^^^^"));
     PlayOnEachWindow(rows, [&] {
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const auto grounds = scene->TryGetObject<GameplayGradientsView>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const Camera& camera = Board().CameraView().PictureCamera();
-        // The marks that show at an end, by their middles on the window.
+        MetaCameraView& view = Board().CameraView();
+        const Camera& camera = view.PictureCamera();
+        struct Mark {
+            Vector2 Middle;
+            // The side of the square that its caret is drawn in, in window pixels.
+            float Size = 0;
+        };
+        // The marks that show at an end.
         const auto shown = [](const Node& root, const char* name) {
-            List<Vector2> middles;
-            const Handle<Node> marks = root.Find(name);
-            if (!marks || !marks->ActiveInHierarchy()) return middles;
-            for (int index = 0; index < marks->ChildCount(); ++index) {
-                const Node& mark = marks->Child(index);
-                if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) {
-                    middles.Add(ScreenSpace::CenterOf(mark));
-                }
+            List<Mark> marks;
+            const Handle<Node> row = root.Find(name);
+            if (!row || !row->ActiveInHierarchy()) return marks;
+            for (int index = 0; index < row->ChildCount(); ++index) {
+                const Node& mark = row->Child(index);
+                if (!mark.ActiveInHierarchy() || mark.Get<Image>()->Color.A <= 0.1f) continue;
+                const Rect local = mark.LocalRect();
+                const float size =
+                    ScreenSpace::FromLocal(mark, local.Max()).y - ScreenSpace::FromLocal(mark, local.Min).y;
+                marks.Add({ScreenSpace::CenterOf(mark), std::abs(size)});
             }
-            return middles;
+            return marks;
         };
         struct End {
             const char* Marks;
@@ -1513,21 +1522,30 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             float Out;
         };
         const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
-        // Checks each end, and gives the columns marked at the top and how many marks show at the bottom.
+        // Checks each end, and gives the columns marked at the top and how many marks show at the bottom and the sides.
+        struct Marked {
+            List<int> Top;
+            int Bottom = 0;
+            int Sides = 0;
+        };
         const auto check = [&] {
             const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const bool band = offers.ScreenBandFoot() < Screen::Size().y;
             const float top = band ? offers.ScreenBandFoot() : grounds->ScreenTopGround();
             const float bottom = grounds->ScreenBottomGround();
             const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, variables.ScreenRect, 1);
-            const CameraRules::LinesPast rows = CameraRules::LinesPastView(variables, variables.ScreenRect, 0);
+            const CameraRules::LinesPast rows = CameraRules::LinesCutByView(variables, variables.ScreenRect, 0);
+            const List<Vector2> timers = offers.ScreenTimerSpans();
+            Marked marked{columns.High};
             for (const End& end :
                  {End{band ? "BandMarks" : "TopMarks", &columns.High, 0, top, 1},
                   End{"BottomMarks", &columns.Low, 0, bottom, -1}, End{"LeftMarks", &rows.Low, 1, margin, -1},
                   End{"RightMarks", &rows.High, 1, Screen::Size().x - margin, 1}}) {
                 SCOPED_TRACE(end.Marks);
                 const Node& root = std::string_view(end.Marks) == "BandMarks" ? offers.Self() : grounds->Self();
-                const List<Vector2> marks = shown(root, end.Marks);
+                const List<Mark> marks = shown(root, end.Marks);
+                if (std::string_view(end.Marks) == "BottomMarks") marked.Bottom = marks.Count();
+                if (end.Axis == 1) marked.Sides += marks.Count();
                 if (end.Lines->Count() == 0) EXPECT_EQ(marks.Count(), 0) << "an end that the board stops short of";
                 // Along the end, the window's width at the top and the bottom, the room between the grounds at the
                 // sides.
@@ -1537,44 +1555,94 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
                     Vector2 point{0, 0};
                     point[end.Axis] = static_cast<float>(index);
                     const float line = camera.WorldToScreenPoint(point)[end.Axis];
-                    const auto over = [&](Vector2 mark) { return std::abs(mark[end.Axis] - line) < 1; };
-                    const bool marked = std::any_of(marks.begin(), marks.end(), over);
-                    if (line > low + pitch / 2 && line < high - pitch / 2) EXPECT_TRUE(marked) << "line " << index;
+                    const auto over = [&](const Mark& mark) { return std::abs(mark.Middle[end.Axis] - line) < 1; };
+                    const bool isMarked = std::any_of(marks.begin(), marks.end(), over);
+                    if (line > low + pitch / 2 && line < high - pitch / 2) EXPECT_TRUE(isMarked) << "line " << index;
                 }
-                for (const Vector2 mark : marks) {
+                for (const Mark& mark : marks) {
                     const bool overLine = std::any_of(end.Lines->begin(), end.Lines->end(), [&](int index) {
                         Vector2 point{0, 0};
                         point[end.Axis] = static_cast<float>(index);
-                        return std::abs(mark[end.Axis] - camera.WorldToScreenPoint(point)[end.Axis]) < 1;
+                        return std::abs(mark.Middle[end.Axis] - camera.WorldToScreenPoint(point)[end.Axis]) < 1;
                     });
                     EXPECT_TRUE(overLine) << "a mark stands over a line that goes on";
-                    // Out from the view's end by at most the solid margin, in from it by less than the tiles' gap and
-                    // rim, short of the last line's arrows.
-                    const float out = (mark[1 - end.Axis] - end.Edge) * end.Out;
-                    EXPECT_GT(out, -0.15f * pitch) << "clear of the arrows in view";
+                    // Out from the view's end by at most the solid margin; its caret's inner end out from the heads
+                    // of the last line's arrows, a seventh of a line in, by a few pixels. Under an offer's timer,
+                    // which stands right on the ground's end, its outer end short of that.
+                    const float out = (mark.Middle[1 - end.Axis] - end.Edge) * end.Out;
+                    const float half = mark.Size * EdgeMarks::Caret.y / 2;
+                    const bool underTimer =
+                        std::string_view(end.Marks) == "TopMarks" &&
+                        std::any_of(timers.begin(), timers.end(), [&](Vector2 span) {
+                            return mark.Middle.x + mark.Size / 2 > span.x && mark.Middle.x - mark.Size / 2 < span.y;
+                        });
+                    if (underTimer) {
+                        EXPECT_LE(out + half, 0.5f) << "off the timer";
+                    } else {
+                        EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
+                    }
                     EXPECT_LT(out, margin) << "at the view's end";
+                    // As large as reads at a glance, short of touching the next line's.
+                    EXPECT_GE(mark.Size, std::min(14.0f, 0.8f * pitch / EdgeMarks::Caret.x)) << "large enough";
                 }
             }
-            return std::pair(columns.High, shown(grounds->Self(), "BottomMarks").Count());
+            return marked;
         };
         const Vector2 middle = Screen::Size() / 2.0f;
         for (const bool foot : {true, false}) {
             SCOPED_TRACE(foot ? "at the foot" : "at the top");
             for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, foot ? 200 : -200));
             Do("wait 1");
-            const auto [marked, below] = check();
-            const List<int> above = foot ? List<int>{2, 3, 4, 5} : List<int>{};
-            EXPECT_EQ(marked, above) << "the columns that go on above";
-            EXPECT_EQ(below > 0, !foot) << "the foot's columns go on below while it is out of view";
+            const Marked marked = check();
+            const List<int> above = foot ? List<int>{2, 3, 4, 5, 7} : List<int>{};
+            EXPECT_EQ(marked.Top, above) << "the columns that go on above";
+            EXPECT_EQ(marked.Bottom > 0, !foot) << "the foot's columns go on below while it is out of view";
         }
+        // Two offers' icons stand beside the combo bar, their timers right on the ground's end.
+        List<Handle<OfferIngameWidget>> beside;
+        for (const int days : {2, 1}) {
+            beside.Add(offers.AddOfferView({}, days));
+            beside.Last()->SetTimer(days * 86400 + 23 * 3600 + 59 * 60);
+        }
+        for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
+        Do("wait 1");
+        {
+            SCOPED_TRACE("beside the combo bar");
+            ASSERT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band";
+            EXPECT_EQ(check().Top, (List<int>{2, 3, 4, 5, 7}));
+        }
+        for (const Handle<OfferIngameWidget>& icon : beside) offers.RemoveOfferView(icon);
         // Below a band of offer icons the marks stand at the band's foot, where the board passes under it.
         List<Handle<OfferIngameWidget>> icons;
         for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
         for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
         Do("wait 1");
         ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
-        EXPECT_EQ(check().first, (List<int>{2, 3, 4, 5}));
+        EXPECT_EQ(check().Top, (List<int>{2, 3, 4, 5, 7}));
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        // Drawn out to small cells, the board still cut above.
+        Do("wheel " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " -5");
+        Do("wait 1");
+        {
+            SCOPED_TRACE("drawn out");
+            const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+            ASSERT_LT(pitch, 36) << "small cells";
+            const Marked marked = check();
+            EXPECT_FALSE(marked.Top.IsEmpty()) << "cut above";
+        }
+        // A view a little narrower than the board, on its middle, leaves its edge columns under the soft edges at the
+        // sides, in the window: each row is cut at both sides.
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        view.SetCameraSize(8 / (2 * (aspect - HudMetrics::SideEdge / MetaCameraView::CanvasHeight())));
+        Node& position = view.PictureCameraTransform();
+        position.SetPosition({3.5f, position.Position().y});
+        Do("wait 1");
+        {
+            SCOPED_TRACE("edge columns under the soft edges");
+            ASSERT_TRUE(CameraRules::LinesPastView(variables, variables.ScreenRect, 0).High.IsEmpty())
+                << "no row reaches past the window";
+            EXPECT_GT(check().Sides, 0) << "the rows are marked at the sides";
+        }
     });
 }
 

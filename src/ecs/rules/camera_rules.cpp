@@ -226,6 +226,14 @@ LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int ax
     return past;
 }
 
+LinesPast LinesCutByView(const GameVariables& variables, const Rect& view, int axis) {
+    if (axis != 0) return LinesPastView(variables, view, axis);
+    // The view reaches the window's sides, whatever the bars cover of its height.
+    const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
+    const float soft = SoftEdges(size).x;
+    return LinesPastView(variables, RectangleExtensions::AddRadiusTo(view, Vector2(-soft, 0)), axis);
+}
+
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
     const LinesPast past = LinesPastView(variables, view, 1);
     return {past.High.Count() > 0, past.Low.Count() > 0};

@@ -281,6 +281,18 @@ float OffersContainerView::ScreenFoot() const {
     return foot;
 }
 
+List<Vector2> OffersContainerView::ScreenTimerSpans() const {
+    List<Vector2> spans;
+    if (!Self().ActiveInHierarchy()) return spans;
+    for (const auto& view : _views) {
+        const Node& timer = *view->Text->Self().Parent();
+        if (!timer.ActiveInHierarchy()) continue;
+        const Rect rect = timer.LocalRect();
+        spans.Add({ScreenSpace::FromLocal(timer, rect.Min).x, ScreenSpace::FromLocal(timer, rect.Max()).x});
+    }
+    return spans;
+}
+
 Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {
     const auto widget = ObjectPool::CreatePoolAndSpawn<OfferIngameWidget>(Self());
     widget->Image->Sprite = sprite;

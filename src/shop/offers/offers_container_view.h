@@ -105,6 +105,9 @@ public:
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
     float ScreenFoot() const;
+    /// Where across the window each icon's timer stands, from its left to its right, in pixels; none while there are
+    /// none.
+    List<Vector2> ScreenTimerSpans() const;
     /// How far from the bottom of the screen the solid part of the band's ground ends, below the icons however they
     /// are moving, in pixels; the screen's height while there are none.
     float ScreenBandFoot() const;

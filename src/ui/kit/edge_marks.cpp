@@ -13,7 +13,8 @@ EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
     return {row, outward};
 }
 
-void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift) const {
+void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held,
+                     float heldLift) const {
     // Most frames of most boards mark nothing: the row goes at once, and lays out no mark.
     Row->SetActive(shown > 0);
     if (shown <= 0) return;
@@ -53,7 +54,12 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         mark.Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
         const Vector2 point = upright ? Vector2(shownAt[index], side.y) : Vector2(side.x, shownAt[index]);
         const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();
-        const Vector2 at = (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * lift;
+        const float place = shownAt[index];
+        const bool isHeld = std::any_of(held.begin(), held.end(), [&](Vector2 span) {
+            return place + half > std::min(span.x, span.y) && place - half < std::max(span.x, span.y);
+        });
+        const Vector2 at =
+            (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * (isHeld ? heldLift : lift);
         Kit::Place(mark).Size(size).At(at.x, at.y);
     }
 }

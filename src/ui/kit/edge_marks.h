@@ -26,8 +26,11 @@ struct EdgeMarks {
     static EdgeMarks On(Kit::Box edge, Vector2 outward, std::string_view name);
     /// A mark at each of those places along the edge, window pixels across it from the left or up it from the bottom,
     /// that shows as much as `shown`, from none to fully, drawn in a square of that side and with its middle that far
-    /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide.
-    void Show(float shown, const List<float>& along, float size, float lift) const;
+    /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide. One
+    /// whose caret would reach into a span of `held`, window pixels along the edge where something stands right
+    /// beyond it, has its middle `heldLift` out instead.
+    void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
+              float heldLift = 0) const;
 };
 
 /// The places along each end of a view, in window pixels, of the lines of tiles that go on past it: the columns at the

@@ -33,13 +33,22 @@ float GroundEnd::Show(float under, float row) const {
     return deeper;
 }
 
-void GroundEnd::Mark(float shown, const List<float>& along, float row) const {
-    // The bar falls between two rows: from its end to the heads of the arrows of the row in view lies the gap between
-    // the tiles and the tile's own rim, a fifth of a row, which the fade all but hides. The caret keeps within it, as
-    // large as it reads there, and no larger than a small glyph however near the view comes.
-    const float size = std::min(0.34f * row, 48.0f);
-    const float lift = -(0.02f * row + size * EdgeMarks::Caret.y / 2);
-    Marks.Show(shown, along, size, lift);
+void GroundEnd::Mark(float shown, const List<float>& along, float row, const List<Vector2>& held) const {
+    // The bar falls between two rows, and the heads of the arrows of the row in view begin a seventh of a row in from
+    // its end, past the gap between the tiles and the tile's own rim, which the fade all but hides. The caret is as
+    // large as a third of the row, no larger than a small glyph however near the view comes, and no smaller than one
+    // that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of the heads
+    // by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end where the
+    // rim is too thin, unless something stands on the ground right there, as an offer's timer beside the combo bar.
+    constexpr float Largest = 48;
+    constexpr float Smallest = 36;
+    constexpr float HeadsIn = 0.14f;
+    constexpr float Clearance = 8;
+    const float apart = 0.8f * row / EdgeMarks::Caret.x;
+    const float size = std::min(std::clamp(0.34f * row, Smallest, Largest), apart);
+    const float half = size * EdgeMarks::Caret.y / 2;
+    const float lift = -(HeadsIn * row - Clearance - half);
+    Marks.Show(shown, along, size, lift, held, std::min(lift, -half));
 }
 
 }  // namespace Code

@@ -32,9 +32,10 @@ struct GroundEnd {
     /// ground that holds the fade within it grows by.
     float Show(float under, float row = 0) const;
     /// Marks, as much as `shown`, the columns at those places across the window, whose tiles go on under the ground,
-    /// by carets on the rim of the row in view there, which the fade hides, clear of its arrows, with its rows that
-    /// tall in canvas units.
-    void Mark(float shown, const List<float>& along, float row) const;
+    /// by carets at the ground's end, over the rim of the row in view there, which the fade hides, and clear of its
+    /// arrows, with its rows that tall in canvas units. Where something stands right on the ground's end, at those
+    /// spans across the window, a caret keeps off it, within the rim.
+    void Mark(float shown, const List<float>& along, float row, const List<Vector2>& held = {}) const;
 };
 
 }  // namespace Code

@@ -15,6 +15,7 @@
 #include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/merge_state_machine.h"
 #include "states/level/zoom_state.h"
 #include "ui/widgets/camera_extensions.h"
@@ -310,12 +311,16 @@ void ShowBoardUnderBarsSystem::Execute() {
         return along;
     };
     const CameraRules::LinesPast columns = CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 1);
-    const CameraRules::LinesPast rows = CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 0);
+    const CameraRules::LinesPast rows = CameraRules::LinesCutByView(_variables, ScreenRectOf(_variables), 0);
     const LinesAlongEdges lines{across(columns.High, 0), across(columns.Low, 0), across(rows.Low, 1),
                                 across(rows.High, 1)};
     const bool settled = _board.IsInGameplay() && !_variables.FrameGlide;
-    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime());
-    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+    // The carets at the top keep off the timers of the offers' icons, which stand right on the ground's end there.
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    const bool timers = bars && lines.Top.Count() > 0;
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(),
+                           timers ? bars->OffersParent->ScreenTimerSpans() : List<Vector2>{});
+    if (bars) {
         bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top);
     }
 }

@@ -102,7 +102,7 @@ void GameplayGradientsView::Build() {
                               : CornerColors{Theme::Clear, Theme::Clear, Theme::White, Theme::White};
         side->Self().Name = left ? "LeftEdge" : "RightEdge";
         _sides.Add(side);
-        // The marks stand in the middle of the solid margin, out from the fade.
+        // The marks stand in the middle of the window's margin, at the fade's outer side or over it.
         _sideMarks.Add(EdgeMarks::On(side->Self(), {left ? -1.0f : 1.0f, 0}, left ? "Left" : "Right"));
     }
 }
@@ -151,15 +151,19 @@ void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float colu
     }
 }
 
-void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds) {
-    // At the sides the marks stand in the middle of the solid margin, out from the fade, where no tile lies.
+void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
+                                          const List<Vector2>& heldAtTop) {
+    // At the sides the marks stand in the middle of the window's margin: where the board goes on past the side, that
+    // is solid and no tile shows there; where its last column only reaches in under the soft edge, they stand over the
+    // outer half of that edge, where it has all but hidden the tiles.
     constexpr float SideSize = 40;
     const std::array<const List<float>*, 4> along{&lines.Top, &lines.Bottom, &lines.Left, &lines.Right};
     for (int end = 0; end < 4; ++end) Ease(_marked[end], settled && along[end]->Count() > 0, seconds);
-    for (const GroundWash& wash : _tops) wash.End.Mark(_marked[0], lines.Top, row);
+    for (const GroundWash& wash : _tops) wash.End.Mark(_marked[0], lines.Top, row, heldAtTop);
     for (const GroundWash& wash : _bottoms) wash.End.Mark(_marked[1], lines.Bottom, row);
     for (int side = 0; side < _sideMarks.Count(); ++side) {
-        _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, HudMetrics::SideEdge / 2);
+        const float solid = (side == 0 ? _leftPast : _rightPast) * HudMetrics::SideEdge;
+        _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, solid - HudMetrics::SideEdge / 2);
     }
 }
 

@@ -42,8 +42,10 @@ public:
     /// Marks with carets each end where the board goes on past the view, over the lines of tiles that do: the columns
     /// past the top and the bottom, in window pixels across, and the rows past the sides, in window pixels up. They
     /// come in over a moment while `settled`, once a glide that frames the board has ended, and go as the end they
-    /// stand on comes into view; the rows are that tall in canvas units.
-    void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds);
+    /// stand on comes into view; the rows are that tall in canvas units. Those at the top keep off what stands right on
+    /// the ground's end there, at those spans across the window.
+    void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
+                       const List<Vector2>& heldAtTop = {});
     /// How far the marks at the top show now, from none to fully.
     float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
