@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/configs/booster_type.h"
 #include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -28,6 +29,8 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
+#include "levels/lines/fat_arrow_views.h"
+#include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "play/event_play_test.h"
@@ -523,6 +526,41 @@ TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
     Do("wait 2");
     DismissPopups();
     EXPECT_EQ(Substate(), "LinesEventMainState") << "the digging window hands back to where the level was begun";
+}
+
+// A Lines arrow that failed keeps the error colour through a hint that points at it: the blink starts from and comes
+// back to the colour its state shows, not the arrow's own.
+TEST_F(EventLevelsTest, AFailedLinesArrowKeepsItsErrorColourThroughAHint) {
+    KeepOnly({"tangle_trail"});
+    StartAt(60, Saturday);
+    Model().LinesTutorialCompleted = true;
+    Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 3;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LinesGameplayState");
+    FatArrowsContext& lines = *Container::Current()->Resolve<FatArrowsContextContainer>()->Context;
+    // Every arrow on the board has failed once, so whichever the hint picks is a failed one.
+    for (FatArrowEntity& arrow : lines.Entities) {
+        arrow.TargetColorState = FatArrowColorState::Fail;
+        FatArrowsCode::SetColorBasedOnState(lines, arrow);
+    }
+    const Color error = lines.FatArrowsConfig->ErrorColor;
+    const int left = Model().BoostersAmount[static_cast<int>(BoosterType::Hint)];
+    Press("BoosterButtonView/Hint");
+    Do("wait 4");
+    ASSERT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], left - 1) << "the hint was given";
+    for (const FatArrowEntity& arrow : lines.Entities) {
+        if (!arrow.View || arrow.ArrowUnlocked) continue;
+        const Color shown = arrow.View->CurrentColor();
+        EXPECT_NEAR(shown.R, error.R, 1e-3f);
+        EXPECT_NEAR(shown.G, error.G, 1e-3f);
+        EXPECT_NEAR(shown.B, error.B, 1e-3f);
+    }
 }
 
 /// A standings card waits for its turn on the win screen: while it waits, the player's row shows the points it will

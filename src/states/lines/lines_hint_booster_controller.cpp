@@ -163,7 +163,12 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
         if (move.Position) sequence.Append(Tweens::Move(node, *move.Position, duration).SetEase(ease));
         if (move.Size) sequence.Join(camera.TweenCameraSize(*move.Size, duration).SetEase(ease));
     }
-    if (entity.View) sequence.Append(entity.View->AnimateHint(entity.Color, BlinkAmount, BlinkPause, ColorBlend));
+    // The blink starts from and returns to the colour the arrow's state shows: a failed arrow stays in the error
+    // colour.
+    if (entity.View) {
+        sequence.Append(entity.View->AnimateHint(FatArrowsCode::GetColorBasedOnState(context, entity), BlinkAmount,
+                                                 BlinkPause, ColorBlend));
+    }
     FatArrowsContext* owner = &context;
     sequence.OnComplete(this, [this, owner] {
         _sequence = {};
