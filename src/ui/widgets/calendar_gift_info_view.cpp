@@ -85,12 +85,7 @@ void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edg
 
 void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX) {
     _beside = true;
-    // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
-    const Rect room = area.WorldRect();
-    const float unit = UnitOf(area);
-    const float y = gift.Position().y, half = BodyHeight / 2 * unit;
-    const float lean = (std::min(0.f, room.Max().y - (y + half)) + std::max(0.f, room.Min.y - (y - half))) / unit;
-    _besideAt = {gift.Position(), edge, lean, clearOfX, room.Max().x, unit};
+    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), clearOfX};
     SetBodyBeside();
 }
 
@@ -105,16 +100,21 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const bool coversName = at.ClearOfX && tip - (TailHeight + width) * at.Unit < *at.ClearOfX;
     _tail->SetActive(!coversName);
     // A little lower there, so that it stays off the gifts of the rows above and below.
-    _body->SetHeight(coversName ? OverRowHeight : BodyHeight);
+    const float height = coversName ? OverRowHeight : BodyHeight;
+    _body->SetHeight(height);
+    // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
+    const float y = at.Gift.y, half = height / 2 * at.Unit;
+    const float lean =
+        (std::min(0.f, at.Room.Max().y - (y + half)) + std::max(0.f, at.Room.Min.y - (y - half))) / at.Unit;
     if (coversName) {
         constexpr float Margin = 24;
-        const float right = (at.AreaRight - tip) / at.Unit - Margin;
+        const float right = (at.Room.Max().x - tip) / at.Unit - Margin;
         const float left = (*at.ClearOfX - tip) / at.Unit;
-        _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), at.Y});
+        _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), lean});
         return;
     }
     _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
-    _body->SetAnchoredPosition({-(TailHeight + width / 2), at.Y});
+    _body->SetAnchoredPosition({-(TailHeight + width / 2), lean});
 }
 
 void CalendarGiftInfoView::Awake() {

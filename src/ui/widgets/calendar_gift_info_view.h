@@ -66,15 +66,14 @@ private:
     /// width would cover the row's name.
     void SetBodyBeside();
 
-    /// Where `PlaceBeside` set it, in world space but for `Edge` and `Y`, in the area's units.
+    /// Where `PlaceBeside` set it, in world space but for `Edge`, in the area's units.
     struct Beside {
         Vector2 Gift;
         float Edge = 0;
-        /// How far the body leans up into the area.
-        float Y = 0;
-        std::optional<float> ClearOfX;
-        float AreaRight = 0;
+        /// The area the body keeps inside, and its world size of one of its units.
+        Rect Room;
         float Unit = 1;
+        std::optional<float> ClearOfX;
     };
 
     Handle<Canvas> _canvas;
