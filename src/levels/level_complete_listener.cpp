@@ -65,8 +65,12 @@ void LevelCompleteListener::CompleteLevel(const Ref<LevelData>& levelData, const
         if (isNew)
             AnalyticsFacade::SendLevelCustomComplete(isXl, isCustom, _playerData.Model().NonRestartCompleteCount);
         _analytics.SendLevelFinish(LevelEndType::Win);
-        AnalyticsFacade::SendLevelFinished(number, level.LevelId, levelData->ID(), wasCompleted, level.LevelType,
-                                           _levelTimer.Seconds(), infiniteHearts);
+        // A story is one level to the counters: its earlier stages tell of themselves as stages only.
+        const bool isEarlyStage =
+            level.LevelType == LevelType::Story && level.StoryIndex < LevelUtilsProvider::StoryLength - 1;
+        if (!isEarlyStage)
+            AnalyticsFacade::SendLevelFinished(number, level.LevelId, levelData->ID(), wasCompleted, level.LevelType,
+                                               _levelTimer.Seconds(), infiniteHearts);
     }
 
     _kinds.FollowLevelWin();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -286,6 +287,7 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     EXPECT_EQ(Model().Coins, coins - 200);
     ASSERT_TRUE(Model().PurchasedStories.Contains("seaside"));
 
+    Do("events");
     TapNth("StoriesViewItem/Action", 0);
     // Each stage is a level of its own; the next one follows straight from the win.
     int stages = 0;
@@ -304,6 +306,14 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
         }
     }
     EXPECT_EQ(stages, 3);
+    // The story starts and ends once in the reports, and each stage tells of itself.
+    const Json reports = Do("events");
+    std::map<std::string, int> counts;
+    for (const Json& event : reports["events"]) ++counts[event["name"]];
+    EXPECT_EQ(counts["story_stage_complete"], 3);
+    EXPECT_EQ(counts["Level_started"], 1);
+    EXPECT_EQ(counts["Level_completed"], 1);
+    EXPECT_EQ(counts["level_finish"], 1);
     EXPECT_TRUE(Model().CompletedStories.Contains("seaside"));
     EXPECT_FALSE(Model().StoriesProgress.ContainsKey("seaside"));
 
