@@ -540,7 +540,10 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
             if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
             if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
         });
-        PlayOnEachWindow("level_pizza", [&] { pull(side); });
+        for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done"}) {
+            SCOPED_TRACE(level);
+            PlayOnEachWindow(level, [&] { pull(side); });
+        }
     }
     // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number
     // of neither rows nor columns at the size drawn out.
