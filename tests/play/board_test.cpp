@@ -982,8 +982,8 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // A board that stood whole up the view and no longer fits by less than a row once the icons came in, even drawn
     // out as far as play opens a board whole, cannot keep its last rows clear at both ends.
-    // A view that glides to make room for the icons keeps its size, which may not hold a whole number of rows: there
-    // the rows at both ends are cut alike, by a quarter of a row at most.
+    // A view that glides to make room for the icons draws in or out a little where its size holds no whole number of
+    // rows, so that its ends fall between two rows again, on a board that showed cut at both ends as on one cut at one.
     const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole, float within) {
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
             if (!past || wasWhole) continue;
@@ -997,9 +997,11 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // whose clock takes room of its own.
     List<std::pair<std::string, LevelGameplayType>> levels;
     for (const char* level :
-         {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle", "level_backpack",
-          "level_banana", "level_snail", "level_sun", "level_ox", "level_hippopotamus", "level_peach", "level_pig_face",
-          "level_orangutan", "level_bell_pepper", "level_candy", "level_ship", "level_day_2026_12_29"})
+         {"level_lemon",        "level_frog",   "level_chestnut",       "level_cheese_wedge", "level_lady_beetle",
+          "level_backpack",     "level_banana", "level_snail",          "level_sun",          "level_ox",
+          "level_hippopotamus", "level_peach",  "level_pig_face",       "level_orangutan",    "level_bell_pepper",
+          "level_candy",        "level_ship",   "level_day_2026_12_29", "level_jellyfish",    "level_flat_dolphin",
+          "level_flat_octopus"})
         levels.Add({level, LevelGameplayType::Regular});
     levels.Add({"level_candy", LevelGameplayType::TimerMode});
     // And last, over a banner, a drawn one that opens whole on a phone under the bars alone, as it still would under
@@ -1016,7 +1018,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
         }
         Start->LevelId = level;
         Start->GameplayType = play;
-        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 1100)}) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
             Screen::SetWindowSize(size.x, size.y);
             Board().PlayerData.Model().LevelProgress.Remove(level);
@@ -1066,7 +1068,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
                         EXPECT_FALSE(past) << "a board that showed whole shows whole still, not " << past.value_or(0)
                                            << " tiles past the view";
                 }
-                checkEnds(under, wasWhole, 0.26f);
+                checkEnds(under, wasWhole, 0.1f);
             }
             for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         }

@@ -757,7 +757,9 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
         const Rect shown = ShownBetweenBars(variables, view);
         constexpr float Sliver = 0.05f;
-        const bool bothEnds = board.Max().y > shown.Max().y + Sliver && board.Min.y < shown.Min.y - Sliver;
+        // A board that showed neither end whole is cut at both still, however clear the cut.
+        const bool bothEnds =
+            (topWhole || footWhole) && board.Max().y > shown.Max().y + Sliver && board.Min.y < shown.Min.y - Sliver;
         const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0),
                             TilesIn(variables, ClearView(variables, view)), std::abs(view.Position.y - position.y)};
         constexpr float Tie = 0.25f;

@@ -97,12 +97,16 @@ void UpdateCameraOffsetsSystem::Execute() {
     constexpr float Unchanged = 0.005f;
     const bool moved = std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
                        std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
+    // Only a view that stands where the game framed the board may change its size for the new bars.
+    const auto standsFramed = [&] {
+        constexpr float Unmoved = 0.02f;
+        return _variables.FramedSize > 0 &&
+               std::abs(_variables.CameraView->CameraSize() - _variables.FramedSize) <= Unmoved &&
+               Length(camera.Position() - _variables.FramedPosition) <= Unmoved;
+    };
     if (moved) {
         const float size = _variables.CameraView->CameraSize();
-        // Only a view that stands where the game framed the board may change its size for the new bars.
-        constexpr float Unmoved = 0.02f;
-        const bool framed = _variables.FramedSize > 0 && std::abs(size - _variables.FramedSize) <= Unmoved &&
-                            Length(camera.Position() - _variables.FramedPosition) <= Unmoved;
+        const bool framed = standsFramed();
         const float top = _variables.FramedSafeAreaTop;
         const float bottom = _variables.FramedSafeAreaBottom;
         // Bars that come back as they stood before they last changed, as an offer's icons that leave again, bring a
@@ -145,6 +149,9 @@ void UpdateCameraOffsetsSystem::Execute() {
         constexpr float Still = 0.01f;
         if (Length(back) <= Still) return;
         _variables.FrameGlide = camera.Position() + back;
+        // A view that the game framed stays framed where it comes to rest, as on the board's middle across, so that
+        // bars that change later frame it anew, rows and columns cut between two, rather than only move it.
+        if (standsFramed()) _variables.FramedPosition = *_variables.FrameGlide;
     }
     constexpr float Pace = 8;
     constexpr float Close = 0.01f;
