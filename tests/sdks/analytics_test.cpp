@@ -236,10 +236,16 @@ TEST_F(AnalyticsTest, ABackupIsReadBackUnlessItIsFromANewerBuildOrOutsideTheStor
     EXPECT_FALSE(roundTrip(Model().Version + 1));
 }
 
+// An offer tells of its boosters before it has drawn them: one with a single option gives that one, as the reward
+// list says; one with a choice gives nothing yet.
 TEST_F(AnalyticsTest, ShortRewardTextSumsByKindWithBoostersLast) {
-    const List<Engine::Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200),
-                                               New<BoosterCurrency>(BoosterType::Hint, 2), New<Coins>(300)};
-    EXPECT_EQ(AnalyticsFacade::GetStringFromRewards(rewards), "C_500/bH_2/bH_1");
+    auto single = New<BoosterCurrency>();
+    single->Data.Add({.BoosterType = BoosterType::Bomb, .Amount = 1});
+    auto choice = New<BoosterCurrency>();
+    choice->Data = {{.BoosterType = BoosterType::Magnet, .Amount = 1}, {.BoosterType = BoosterType::Hint, .Amount = 4}};
+    const List<Engine::Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200), single,
+                                               New<BoosterCurrency>(BoosterType::Hint, 2),   New<Coins>(300), choice};
+    EXPECT_EQ(AnalyticsFacade::GetStringFromRewards(rewards), "C_500/bH_2/bH_1/bB_1");
 }
 
 TEST_F(AnalyticsTest, ACardOnScreenIsReportedAgainOnlyAfterItsEntryExpires) {

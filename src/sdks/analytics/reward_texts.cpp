@@ -23,13 +23,19 @@ void AddTotals(List<std::string>& pieces, const std::map<Type, int>& totals) {
     }
 }
 
+/// The option a booster gives: the one drawn, or, while a booster of the config has drawn none, its only one.
+const BoosterCurrencyData* GivenOption(const ICurrency& reward) {
+    const auto* booster = dynamic_cast<const BoosterCurrency*>(&reward);
+    if (!booster) return nullptr;
+    if (booster->Data.HasIndex(booster->SelectedOption)) return &booster->Data[booster->SelectedOption];
+    return booster->Data.Count() == 1 ? &booster->Data[0] : nullptr;
+}
+
 }  // namespace
 
 std::string EconomyEvents::RewardToString(const ICurrency& reward) {
-    // A booster of the config has drawn none of its options yet; with only one, that one's amount is what it gives.
-    const auto* booster = dynamic_cast<const BoosterCurrency*>(&reward);
-    const bool undrawn = booster && !booster->Data.HasIndex(booster->SelectedOption) && booster->Data.Count() == 1;
-    return Format("{0}:{1}", reward.RewardType(), undrawn ? booster->Data[0].Amount : reward.Amount());
+    const BoosterCurrencyData* option = GivenOption(reward);
+    return Format("{0}:{1}", reward.RewardType(), option ? option->Amount : reward.Amount());
 }
 
 std::string EconomyEvents::RewardsToString(const List<Ref<ICurrency>>& rewards) {
@@ -40,9 +46,8 @@ std::string EconomyEvents::GetStringFromRewards(const List<Ref<ICurrency>>& rewa
     std::map<RewardType, int> goods;
     std::map<BoosterType, int> boosters;
     for (const Ref<ICurrency>& reward : rewards) {
-        const auto booster = reward.As<BoosterCurrency>();
-        if (booster && booster->Data.HasIndex(booster->SelectedOption)) {
-            boosters[booster->Data[booster->SelectedOption].BoosterType] += reward->Amount();
+        if (const BoosterCurrencyData* option = GivenOption(*reward)) {
+            boosters[option->BoosterType] += option->Amount;
         } else {
             goods[reward->RewardType()] += reward->Amount();
         }
