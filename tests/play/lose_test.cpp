@@ -496,10 +496,10 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfreshFramedAsTheFreshOpen) {
     EXPECT_EQ(Model().Energy, 3);
 }
 
-// What a new start takes is written, in every language, as the number with the heart right after it, apart from the
-// word before.
+// What a new start takes is written, in every language, as the number with the heart a no-break space after it, as
+// every amount keeps its picture, apart from the word before.
 TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
-    const std::string amount = " 1" + TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy);
+    const std::string amount = " 1\u00A0" + TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy);
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);

@@ -82,9 +82,16 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
 }
 
 std::string StripMarkup(std::string_view text) {
+    // The no-break space that holds a sprite to its number goes with the sprite: "<coin>\u00A0120" reads "120".
+    constexpr char32_t Binding = U'\u00A0';
+    const std::vector<StyledCharacter> characters = ParseMarkup(text);
+    const auto isSprite = [&](size_t i) { return i < characters.size() && characters[i].IsSprite(); };
     std::u32string plain;
-    for (const StyledCharacter& character : ParseMarkup(text)) {
-        if (!character.IsSprite()) plain += character.Code;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const StyledCharacter& character = characters[i];
+        if (character.IsSprite()) continue;
+        if (character.Code == Binding && ((i > 0 && isSprite(i - 1)) || isSprite(i + 1))) continue;
+        plain += character.Code;
     }
     return Trim(FromCharacters(plain));
 }

@@ -23,7 +23,8 @@ struct StyledCharacter {
 /// Anything else between angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 
-/// The characters of a text without its tags and sprites.
+/// The characters of a text without its tags and sprites, and without the no-break space that holds a sprite to what
+/// stands beside it.
 std::string StripMarkup(std::string_view text);
 
 }  // namespace Engine

@@ -170,8 +170,7 @@ void CollectionsItemView::SetAdButtonReady(bool ready) {
 
 void CollectionsItemView::SetPrice(const Ref<ICurrency>& price) {
     if (!price) return;
-    _buyButton->Button->Caption->SetText(
-        Format("{0}{1}", TextSpriteIds::GetSpriteText(price->SpriteId()), price->Amount()));
+    _buyButton->Button->Caption->SetText(TextSpriteIds::Amount(price->SpriteId(), price->Amount()));
 }
 
 void CollectionsItemView::SetAdPrice(int current, int amount, bool hasTickets) {
@@ -183,7 +182,7 @@ void CollectionsItemView::SetAdPrice(int current, int amount, bool hasTickets) {
 void CollectionsItemView::SetAdIcon(bool hasTickets) {
     const TextSpriteID sprite = hasTickets ? TextSpriteID::Ticket : TextSpriteID::Ad;
     _buyButton->Button->Caption->SetText(
-        Format("{0}{1}/{2}", TextSpriteIds::GetSpriteText(sprite), _currentAmount, _amountText));
+        TextSpriteIds::Labelled(sprite, Format("{0}/{1}", _currentAmount, _amountText)));
 }
 
 void CollectionsItemView::SetLockedLevels(int levels) {

@@ -170,7 +170,7 @@ void StoriesViewItem::SetAdIcon(bool hasTickets) {
     const TextSpriteID sprite = hasTickets ? TextSpriteID::Ticket : TextSpriteID::Ad;
     _buttonText->FontSize = _defaultFontSize;
     _lockedAmount.reset();
-    _buttonText->SetText(Format("{0}{1}/{2}", TextSpriteIds::GetSpriteText(sprite), _watched, _goal));
+    _buttonText->SetText(TextSpriteIds::Labelled(sprite, Format("{0}/{1}", _watched, _goal)));
 }
 
 void StoriesViewItem::SetConditionLockText(int amount) {

@@ -19,7 +19,7 @@ namespace Code {
 namespace {
 
 std::string Tagged(TextSpriteID icon, int amount) {
-    return Format("{0}{1}", TextSpriteIds::GetSpriteText(icon), amount);
+    return TextSpriteIds::Amount(icon, amount);
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ Promise<CurrencyViewData> CurrencyProcessor::GetViewData(const Ref<ICurrency>& c
     } else if (good.Is<Ticket>()) {
         data = {_tickets.GetTicketSprite(), amount, Tagged(TextSpriteID::Ticket, amount), RewardType::Ticket};
     } else if (good.Is<EventEnergy>()) {
-        data = {_configs.TravelEnergyConfig->EnergySprite, amount,
-                Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ticket), amount), RewardType::EventEnergy};
+        data = {_configs.TravelEnergyConfig->EnergySprite, amount, Tagged(TextSpriteID::Ticket, amount),
+                RewardType::EventEnergy};
     } else if (const auto booster = good.As<BoosterCurrency>()) {
         data = _boosters.GetViewData(*booster);
     }

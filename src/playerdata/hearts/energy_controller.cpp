@@ -39,9 +39,9 @@ int EnergyController::GetEnergyRestoreTimeRemaining() const {
 }
 
 std::string EnergyController::GetRestartDescription() const {
-    // The number, then the heart right after it: "costs you 1<heart>".
+    // The number, then the heart a space after it: "costs you 1 <heart>".
     return Format(Localization::Translate(Config().RestartTerm),
-                  Format("{0}{1}", Config().LevelPrice, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)));
+                  TextSpriteIds::AmountFirst(Config().LevelPrice, TextSpriteID::MainEnergy));
 }
 
 void EnergyController::Initialize() {

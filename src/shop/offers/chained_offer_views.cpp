@@ -200,10 +200,9 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
         const auto state = progress.PurchasedLinks.Contains(i) ? PassOfferLinkState::Claimed
                            : i == next                         ? PassOfferLinkState::Available
                                                                : PassOfferLinkState::Locked;
-        const std::string price =
-            link.IsFree || !link.Price
-                ? Localization::Translate("offers.chain.free")
-                : Format("{0}{1}", TextSpriteIds::GetSpriteText(link.Price->SpriteId()), link.Price->Amount());
+        const std::string price = link.IsFree || !link.Price
+                                      ? Localization::Translate("offers.chain.free")
+                                      : TextSpriteIds::Amount(link.Price->SpriteId(), link.Price->Amount());
         row.Setup(data);
         row.Bind(i, state, price, data.PriceTextColor);
         if (state == PassOfferLinkState::Available) row.SetLive(CanPay(link));

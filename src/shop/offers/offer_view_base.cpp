@@ -220,7 +220,7 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
 
 // The amount keeps the gap from its coin that every priced button's sign keeps from its amount.
 std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
-    return Format("{0}\u00A0{1}", amount, TextSpriteIds::GetSpriteText(sprite));
+    return TextSpriteIds::AmountFirst(amount, sprite);
 }
 
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {

@@ -35,18 +35,17 @@ void SkinPurchaseButtonView::SetViewForPrice(const Ref<ICurrency>& price, bool a
     if (price.As<Coins>()) {
         _adInsertGo->SetActive(false);
         _coinInsertGo->SetActive(true);
-        _priceText->SetText(Format("{0}{1}", TextSpriteIds::GetSpriteText(TextSpriteID::Coin), price->Amount()));
+        _priceText->SetText(TextSpriteIds::Amount(TextSpriteID::Coin, price->Amount()));
         SetAdButtonState(true, false);
     } else if (price.As<AdPrice>() && hasTickets) {
         _adInsertGo->SetActive(false);
         _coinInsertGo->SetActive(true);
-        _priceText->SetText(Format("{0}1", TextSpriteIds::GetSpriteText(TextSpriteID::Ticket)));
+        _priceText->SetText(TextSpriteIds::Amount(TextSpriteID::Ticket, 1));
         SetAdButtonState(true, true);
     } else if (price.As<AdPrice>()) {
         _adInsertGo->SetActive(true);
         _coinInsertGo->SetActive(false);
-        _adText->SetText(
-            Format("{0}{1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("skins.ad")));
+        _adText->SetText(TextSpriteIds::Labelled(TextSpriteID::Ad, Localization::Translate("skins.ad")));
         SetAdButtonState(adReady, true);
     }
 }

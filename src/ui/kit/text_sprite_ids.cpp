@@ -36,7 +36,19 @@ Sprite TextSpriteIds::PictureOf(std::string_view tag) {
 }
 
 std::string TextSpriteIds::Amount(TextSpriteID id, int amount) {
-    return Format("{0}\u00A0{1:N0}", GetSpriteText(id), amount);
+    return Amount(GetSpriteText(id), amount);
+}
+
+std::string TextSpriteIds::Amount(std::string_view tag, int amount) {
+    return Format("{0}\u00A0{1:N0}", tag, amount);
+}
+
+std::string TextSpriteIds::AmountFirst(int amount, TextSpriteID id) {
+    return Format("{0:N0}\u00A0{1}", amount, GetSpriteText(id));
+}
+
+std::string TextSpriteIds::Labelled(TextSpriteID id, std::string_view text) {
+    return Format("{0}\u00A0{1}", GetSpriteText(id), text);
 }
 
 }  // namespace Code

@@ -17,6 +17,13 @@ std::string GetSpriteText(TextSpriteID id);
 Sprite PictureOf(std::string_view tag);
 /// An amount as the game writes it: its picture, then the number, kept on one line: "<coin> 1,240".
 std::string Amount(TextSpriteID id, int amount);
+/// The same with a picture's own tag, as a golden tile's skin gives.
+std::string Amount(std::string_view tag, int amount);
+/// An amount that its number leads, as an offer's price and a start's cost in hearts read, the same space apart:
+/// "200 <coin>".
+std::string AmountFirst(int amount, TextSpriteID id);
+/// A picture before words or a count such as "3/10", a space apart as an amount's number is, on one line with them.
+std::string Labelled(TextSpriteID id, std::string_view text);
 
 }  // namespace TextSpriteIds
 }  // namespace Code

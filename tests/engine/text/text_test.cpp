@@ -15,6 +15,9 @@ using TextTest = UiTest;
 TEST_F(TextTest, MarkupKeepsWhatIsNoTag) {
     const std::pair<const char*, const char*> cases[] = {
         {"<sprite=1 tint> 2d", "2d"},
+        {"Claim <sprite=2>\u00A01,240", "Claim 1,240"},
+        {"200\u00A0<sprite=2>", "200"},
+        {"1\u00A0000", "1\u00A0000"},
         {"<uppercase>grün</uppercase> ok", "GRÜN ok"},
         {"a<alpha=#00>b<color=#FF0000>c</color>", "abc"},
         {"1 < 2 <b> <sprite=x> <sprite=99999999999> <", "1 < 2 <b> <sprite=x> <sprite=99999999999> <"},

@@ -192,10 +192,12 @@ TEST_F(CommonKeysViewsTest, TheChestsButtonFollowsALanguageChosenWhileItShows) {
     KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
     chest.Setup({}, 8, 3);
     const Handle<Label> caption = chest.ButtonRect->GetInChildren<Label>();
-    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Unlock "), testing::EndsWith(" 8")));
+    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Unlock "),
+                                                testing::EndsWith(TextSpriteIds::Amount(TextSpriteID::Key, 8))));
 
     Localization::SetLanguage("German");
-    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Öffnen "), testing::EndsWith(" 8")));
+    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Öffnen "),
+                                                testing::EndsWith(TextSpriteIds::Amount(TextSpriteID::Key, 8))));
     Localization::SetLanguage("English");
 }
 

@@ -109,8 +109,8 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
 // the ticket right after its caption and gives a lone ad button a caption of its own; the event panels set the ticket a
 // space away and keep one caption.
 TEST_F(LoseViewsTest, TheAdButtonsCaptionNamesTheAdOrTheTicketThatPays) {
-    const std::string ticket = TextSpriteIds::GetSpriteText(TextSpriteID::Ticket) + "1";
-    const std::string ad = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + " ";
+    const std::string ticket = TextSpriteIds::Amount(TextSpriteID::Ticket, 1);
+    const std::string ad = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + "\u00A0";
     const std::string watch = Localization::Translate("lose.watch");
     const std::string onlyAd = Localization::Translate("lose.watch_only_ad");
 

@@ -319,12 +319,12 @@ TEST_F(WinViewsTest, TheRewardedButtonShowsTheTotalsItLeavesThePlayerWith) {
     buttons->SetMultiplierAndReward(2, 17, 34);
     buttons->SetCoinsContinueAndExitButtons();
     std::vector<std::string> texts = shown();
-    EXPECT_EQ(std::ranges::count(texts, coin + "34"), 1);
-    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "17")), 1);
+    EXPECT_EQ(std::ranges::count(texts, coin + "\u00A034"), 1);
+    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "\u00A017")), 1);
     buttons->SetTwoCurrenciesContinueAndExitButtons("T", 5, 10);
     texts = shown();
-    EXPECT_EQ(std::ranges::count(texts, coin + "34 + T10"), 1);
-    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "17 + T5")), 1);
+    EXPECT_EQ(std::ranges::count(texts, coin + "\u00A034 + T\u00A010"), 1);
+    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "\u00A017 + T\u00A05")), 1);
     // A plus only stands between two things paid, never before an amount as what it adds.
     for (const std::string& text : texts) {
         for (size_t at = text.find('+'); at != std::string::npos; at = text.find('+', at + 1)) {

@@ -63,8 +63,8 @@ void KeyLockView::Awake() {
 
 void KeyLockView::WriteButton() {
     if (!_button || _keysToOpen < 0) return;
-    _button->Caption->SetText(Format("{0} {1} {2}", Localization::Translate("keys_event.unlock"),
-                                     TextSpriteIds::GetSpriteText(TextSpriteID::Key), _keysToOpen));
+    _button->Caption->SetText(Format("{0} {1}", Localization::Translate("keys_event.unlock"),
+                                     TextSpriteIds::Amount(TextSpriteID::Key, _keysToOpen)));
 }
 
 REGISTER_TEMPLATE(CommonKeyLockedView);

@@ -26,8 +26,7 @@ Promise<> LavaClaimRewardViewController::ShowReward(Ref<Coins> reward, int prize
 Promise<> LavaClaimRewardViewController::Open(int prizeCount, int sharedPlayers) {
     const auto original = co_await _assets.LoadTemplate<LavaClaimRewardView>();
     _view = ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
-    _view->Setup(_reward->Amount(), Format("{0}{1}", TextSpriteIds::GetSpriteText(TextSpriteID::Coin), prizeCount),
-                 sharedPlayers);
+    _view->Setup(_reward->Amount(), TextSpriteIds::Amount(TextSpriteID::Coin, prizeCount), sharedPlayers);
     const Handle<LavaClaimRewardView> view = _view;
     view->OnOpenClick.Connect(view->CurrentUse(), [view] { view->AnimateOpenChest(); });
     view->OnClaimClick.Connect(view->CurrentUse(), [this] { OnClaimClick(); });

@@ -120,7 +120,7 @@ void PassEventItemView::Build() {
     AdButton->OnClick.Connect(this, [this] { OnAdClick.Raise(_index); });
     _adText->SetText(
         Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("common.claim")));
-    _ticketText->SetText(Format("{0}1", TextSpriteIds::GetSpriteText(TextSpriteID::Ticket)));
+    _ticketText->SetText(TextSpriteIds::Amount(TextSpriteID::Ticket, 1));
     Localization::OnLanguageChanged().Connect(this, [this] {
         _adText->SetText(
             Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("common.claim")));

@@ -8,8 +8,6 @@
 
 namespace Code {
 
-using TextSpriteIds::GetSpriteText;
-
 REGISTER_TEMPLATE(EnergyRestoreView);
 
 void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
@@ -59,16 +57,15 @@ void EnergyRestoreView::Awake() {
 }
 
 void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
-    const std::string byAd = Format("{0} {1}", GetSpriteText(TextSpriteID::Ad), Localization::Translate(FreeTerm));
-    AdItem->SetPrice(hasTickets ? GetSpriteText(TextSpriteID::Ticket) + " 1" : byAd, amount,
+    const std::string byAd = TextSpriteIds::Labelled(TextSpriteID::Ad, Localization::Translate(FreeTerm));
+    AdItem->SetPrice(hasTickets ? TextSpriteIds::Amount(TextSpriteID::Ticket, 1) : byAd, amount,
                      hasTickets ? "hearts.refill.for_ticket" : "hearts.refill.for_ad");
 }
 
 void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool payable) {
     PriceItem->Button->SetPayable(payable, true);
-    PriceItem->SetPrice(
-        price ? Format("{0} {1}", GetSpriteText(TextSpriteID::Coin), *price) : Localization::Translate(FreeTerm),
-        amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
+    PriceItem->SetPrice(price ? TextSpriteIds::Amount(TextSpriteID::Coin, *price) : Localization::Translate(FreeTerm),
+                        amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
 }
 
 void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {

@@ -80,8 +80,8 @@ void RestorePanelView::Translate() {
 std::string RestorePanelView::AdCaption() const {
     const std::string word = Localization::Translate(
         _hasOnlyAdCaption && _currentViewState == ViewState::OnlyAd ? "lose.watch_only_ad" : "lose.watch");
-    return _isTicket ? Format("{0}{1}{2}1", word, _ticketGap, TextSpriteIds::GetSpriteText(TextSpriteID::Ticket))
-                     : Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), word);
+    return _isTicket ? Format("{0}{1}{2}", word, _ticketGap, TextSpriteIds::Amount(TextSpriteID::Ticket, 1))
+                     : TextSpriteIds::Labelled(TextSpriteID::Ad, word);
 }
 
 }  // namespace Code

@@ -118,7 +118,8 @@ void WinScreenButtonsView::SetCoinsContinueAndExitButtons() {
 void WinScreenButtonsView::SetTwoCurrenciesContinueAndExitButtons(const std::string& spriteText, int count,
                                                                   int multipleCount) {
     // Both are paid, and the "+" between them says so.
-    ShowRewardedLayout(Format(" + {0}{1}", spriteText, count), Format(" + {0}{1}", spriteText, multipleCount));
+    ShowRewardedLayout(" + " + TextSpriteIds::Amount(spriteText, count),
+                       " + " + TextSpriteIds::Amount(spriteText, multipleCount));
 }
 
 void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied) {
@@ -128,9 +129,9 @@ void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, cons
     _ticket->SetActive(_hasTickets);
     _continueExitRewardButton->Caption->SetText(adMark + Format(Localization::Translate("win.multiply"), _multiplier));
     // The button shows what the player comes away with, as the claim button beside it does, not what it adds.
-    _rewardAmountText->SetText(Format("{0}{1}", coin, _increasedCoinsReward) + moreMultiplied);
+    _rewardAmountText->SetText(TextSpriteIds::Amount(coin, _increasedCoinsReward) + moreMultiplied);
 
-    const std::string plainReward = Format("{0}{1}", coin, _defaultCoinsReward);
+    const std::string plainReward = TextSpriteIds::Amount(coin, _defaultCoinsReward);
     _smallContinueExitButton->SetActive(true);
     _smallContinueExitButton->SetTone(Theme::Green);
     _smallContinueExitButton->Caption->SetText(Format(Localization::Translate("win.claim"), plainReward) + moreToGet);
