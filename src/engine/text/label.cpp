@@ -14,7 +14,9 @@ TextMesh::Frame FrameOf(const Label& label) {
 
 }  // namespace
 
-Label::Label() : _mesh(std::make_unique<TextMesh>()) {}
+Label::Label() : _mesh(std::make_unique<TextMesh>()) {
+    MarkKind(PartKinds::Label);
+}
 
 Label::~Label() = default;
 

@@ -76,4 +76,7 @@ private:
     std::unique_ptr<TextMesh> _mesh;
 };
 
+template <>
+inline constexpr std::uint8_t PartKindOf<Label> = PartKinds::Label;
+
 }  // namespace Engine

@@ -9,6 +9,17 @@
 /// What drawing, hit testing and inspecting share as they walk down from a canvas.
 namespace Engine::CanvasWalk {
 
+/// A part of the interface as a `T`, or null: by its kind where `T` has one.
+template <class T>
+T* AsPart(Behaviour* part) {
+    constexpr std::uint8_t kind = PartKindOf<std::remove_const_t<T>>;
+    if constexpr (kind != 0) {
+        return static_cast<const UiBehaviour*>(part)->Kinds() & kind ? static_cast<T*>(part) : nullptr;
+    } else {
+        return dynamic_cast<T*>(part);
+    }
+}
+
 /// Calls `visit` with each enabled behaviour of a node that is a `T`. It must not change the node.
 template <class T, class Visit>
 void ForEach(const Node& node, Visit visit) {
@@ -20,7 +31,7 @@ void ForEach(const Node& node, Visit visit) {
         }
         if constexpr (std::is_same_v<std::remove_const_t<T>, UiBehaviour>) {
             visit(*static_cast<T*>(behaviour));
-        } else if (T* match = dynamic_cast<T*>(behaviour)) {
+        } else if (T* match = AsPart<T>(behaviour)) {
             visit(*match);
         }
     }
@@ -33,7 +44,7 @@ T* FirstPart(const Node& node) {
     static_assert(std::is_base_of_v<UiBehaviour, T>);
     for (Behaviour* behaviour : node.Behaviours()) {
         if (!behaviour->IsUiPart()) continue;
-        if (T* match = dynamic_cast<T*>(behaviour)) return match;
+        if (T* match = AsPart<T>(behaviour)) return match;
     }
     return nullptr;
 }

@@ -154,7 +154,7 @@ float HuggedLength(const Node& node, const ContentSizeFitter& fitter, int axis) 
 float RoomInFlow(const Node& node, int axis, float wanted) {
     const Handle<Node> parent = node.Parent();
     if (!parent || !CanvasWalk::FirstPart<const Label>(node) || HuggingFitter(*parent, axis)) return wanted;
-    const auto* group = dynamic_cast<const LinearLayoutGroup*>(CanvasWalk::FirstEnabled<LayoutGroup>(*parent));
+    const auto* group = CanvasWalk::FirstEnabled<const LinearLayoutGroup>(*parent);
     if (!group || IndexOf(group->Direction) != axis) return wanted;
     const LayoutElement* own = CanvasWalk::FirstEnabled<LayoutElement>(node);
     if (own && (own->IgnoreLayout || own->Flexible > 0)) return wanted;

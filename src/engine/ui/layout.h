@@ -18,6 +18,8 @@ struct Padding {
 /// How a node takes part in its parent's layout group.
 class LayoutElement final : public UiBehaviour {
 public:
+    LayoutElement() { MarkKind(PartKinds::Element); }
+
     bool IgnoreLayout = false;
     /// Its share of the room that a row or column has left. With 0 it keeps its own size.
     float Flexible = 0;
@@ -27,6 +29,8 @@ public:
 /// they or their sizes change, and otherwise leaves them alone, so that they can be animated.
 class LayoutGroup : public UiBehaviour {
 public:
+    LayoutGroup() { MarkKind(PartKinds::Group); }
+
     Engine::Padding Padding;
     /// Where the children gather: (0, 0) is the bottom left, (1, 1) the top right.
     Vector2 ChildAlignment{0.5f, 0.5f};
@@ -51,7 +55,7 @@ private:
 /// A row or a column. A child anchored to stretch across it is made as broad as the padding allows.
 class LinearLayoutGroup : public LayoutGroup {
 public:
-    explicit LinearLayoutGroup(Axis direction) : Direction(direction) {}
+    explicit LinearLayoutGroup(Axis direction) : Direction(direction) { MarkKind(PartKinds::LinearGroup); }
 
     const Axis Direction;
     float Spacing = 0;
@@ -100,6 +104,8 @@ class SizedByItsText final : public UiBehaviour {};
 /// Sizes its node to what the label or layout group on it prefers.
 class ContentSizeFitter final : public UiBehaviour {
 public:
+    ContentSizeFitter() { MarkKind(PartKinds::Fitter); }
+
     bool FitWidth = false;
     bool FitHeight = false;
     Vector2 MinSize{0, 0};
@@ -110,6 +116,15 @@ public:
 };
 
 /// The groups and fitters below a root canvas that no disabled canvas hides, kept while its branch stays as it is.
+template <>
+inline constexpr std::uint8_t PartKindOf<LayoutElement> = PartKinds::Element;
+template <>
+inline constexpr std::uint8_t PartKindOf<LayoutGroup> = PartKinds::Group;
+template <>
+inline constexpr std::uint8_t PartKindOf<LinearLayoutGroup> = PartKinds::LinearGroup;
+template <>
+inline constexpr std::uint8_t PartKindOf<ContentSizeFitter> = PartKinds::Fitter;
+
 class ShownLayouts {
 public:
     struct Entry {

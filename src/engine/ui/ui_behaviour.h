@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
@@ -14,11 +16,28 @@ constexpr int IndexOf(Axis axis) {
     return static_cast<int>(axis);
 }
 
+/// The kinds of part that the layout looks for at every node it settles, as bits: a part carries those it is, so that a
+/// walk tells them apart by a look at its flags. A cast that fails costs far more, and most parts fail most of them.
+struct PartKinds {
+    static constexpr std::uint8_t Fitter = 1;
+    static constexpr std::uint8_t Element = 2;
+    static constexpr std::uint8_t Group = 4;
+    static constexpr std::uint8_t LinearGroup = 8;
+    static constexpr std::uint8_t Label = 16;
+};
+
+/// The kind bit of a class of part, for those that have one. It is the class's own, and not its subclasses': a part
+/// with the bit is one of that class or of a subclass.
+template <class T>
+inline constexpr std::uint8_t PartKindOf = 0;
+
 /// A building block of the interface. The canvas above it asks it to draw and to say whether a touch lands on it.
 /// Points are in the node's own space.
 class UiBehaviour : public Behaviour {
 public:
     UiBehaviour() { MarkAsUiPart(); }
+
+    std::uint8_t Kinds() const { return _kinds; }
 
     /// `alpha` is what the canvas groups above leave of it.
     virtual void Draw(DrawList&, float /*alpha*/) {}
@@ -30,6 +49,12 @@ public:
 
     /// The length that its content asks for.
     virtual float Preferred(Axis) const { return 0; }
+
+protected:
+    void MarkKind(std::uint8_t kind) { _kinds |= kind; }
+
+private:
+    std::uint8_t _kinds = 0;
 };
 
 }  // namespace Engine
