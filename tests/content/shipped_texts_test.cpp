@@ -201,4 +201,27 @@ TEST_F(ShippedTexts, EveryCharacterOfEveryLanguageIsInAFontThatShips) {
     }
 }
 
+// A quotation is set in each language's own marks: «» in Russian, French and Spanish, „“ in German, “” in English and
+// Portuguese; never in straight quotes, nor in another language's marks.
+TEST_F(ShippedTexts, EachLanguageQuotesInItsOwnMarks) {
+    const std::map<std::string, std::u32string> own{{"en", U"“”"}, {"de", U"„“"}, {"es", U"«»"},
+                                                    {"fr", U"«»"}, {"pt", U"“”"}, {"ru", U"«»"}};
+    const std::u32string marks = U"\"“”„«»";
+    std::map<std::string, List<std::string>> texts;
+    for (const std::string& code : ShippedCodes()) CollectTexts(ReadJson("text/" + code), texts[code]);
+    for (const Json& entry : ReadJson("UserConsentLocalization").at("languages")) {
+        const std::string code = Split(entry.at("languageIso").get<std::string>(), "-").First();
+        if (texts.contains(code)) CollectTexts(entry, texts[code]);
+    }
+    for (const auto& [code, list] : texts) {
+        ASSERT_TRUE(own.contains(code)) << code << " has no marks of its own here";
+        for (const std::string& text : list) {
+            for (const char32_t mark : ToCharacters(StripMarkup(text))) {
+                if (marks.find(mark) != std::u32string::npos)
+                    EXPECT_NE(own.at(code).find(mark), std::u32string::npos) << code << ": " << text;
+            }
+        }
+    }
+}
+
 }  // namespace
