@@ -209,7 +209,8 @@ TEST_F(ShippedTexts, EachLanguageQuotesInItsOwnMarks) {
     const std::u32string marks = U"\"“”„«»";
     std::map<std::string, List<std::string>> texts;
     for (const std::string& code : ShippedCodes()) CollectTexts(ReadJson("text/" + code), texts[code]);
-    for (const Json& entry : ReadJson("UserConsentLocalization").at("languages")) {
+    const Json consent = ReadJson("UserConsentLocalization");
+    for (const Json& entry : consent.at("languages")) {
         const std::string code = Split(entry.at("languageIso").get<std::string>(), "-").First();
         if (texts.contains(code)) CollectTexts(entry, texts[code]);
     }
