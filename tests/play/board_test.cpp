@@ -302,6 +302,20 @@ INSTANTIATE_TEST_SUITE_P(Taps, StrayTutorialTapTest,
                                          StrayTap{"ALockedArrow", {0, 0}, true, false}),
                          [](const testing::TestParamInfo<StrayTap>& info) { return std::string(info.param.Story); });
 
+// An arrow that flies over an arrowless cell taps it for the board each frame it is over it; under a tutorial that
+// keeps that cell from the board, those taps are no stray touches of the player's, and pass without a tick.
+TEST_F(BoardTest, AnArrowFlyingOverACellInATutorialMakesNoStrayTaps) {
+    Play({">.o.", "^..."});
+    Board().Input.ReplaceTutorialAllowedArrow({{0, 1}});
+    Do("sounds");
+    Do("cell 0 1");
+    Do("wait 2");
+    ASSERT_TRUE(Cell(0, 1).isUnlockedArrow());
+    const Json sounds = Do("sounds")["sounds"];
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Json("sound/arrow_tap")), 1)
+        << "the tap's own tick alone, not " << sounds.dump();
+}
+
 // In the shake after a wrong move the board takes no taps. A tap on an arrow then is still answered: the arrow shakes
 // on its square, and moves nothing and costs nothing; once the shake is over, the same tap sends it off.
 TEST_F(BoardTest, ATapHeldBackByTheShakeOfAWrongMoveShakesTheArrowAndCostsNothing) {

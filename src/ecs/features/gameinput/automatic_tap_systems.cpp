@@ -14,6 +14,12 @@ bool IsBoosterArmed(const InputContext& input) {
     return input.isProcessHammerBooster() || input.isProcessBombBooster();
 }
 
+// A lesson keeps every cell but those it shows from the board, and answers a touch elsewhere as a stray one. The
+// board's own taps there are no touch of the player's: they are left unmade, rather than answered once a frame.
+bool KeptFromTheBoard(const InputContext& input, Vector2Int cell) {
+    return input.hasTutorialAllowedArrow() && !input.TutorialAllowedArrow().Contains(cell);
+}
+
 Vector2Int CellUnderView(const LevelImageEntity& cell) {
     return PositionExtensions::RoundToCell(cell.LevelArrowView()->Self().Position());
 }
@@ -32,7 +38,8 @@ void HandleFlyingArrowHittingStuffSystem::Execute() {
     if (IsBoosterArmed(_board.Input)) return;
     for (const auto arrow : _flying) {
         const auto crossed = _board.Cells.GetEntityWithGridPosition(CellUnderView(*arrow));
-        if (crossed && OpensWhenCrossed(*crossed)) _board.TapCell(crossed->GridPosition());
+        if (crossed && OpensWhenCrossed(*crossed) && !KeptFromTheBoard(_board.Input, crossed->GridPosition()))
+            _board.TapCell(crossed->GridPosition());
     }
 }
 
@@ -43,6 +50,7 @@ void ProcessLevelEndTimerCellsTapSystem::Execute() {
     }
     for (const auto cell : _locked) {
         if (!cell->hasLevelArrowView()) continue;
+        if (KeptFromTheBoard(_board.Input, CellUnderView(*cell))) continue;
         cell->isDisablePunchText(true);
         _board.TapCell(CellUnderView(*cell));
     }
