@@ -185,7 +185,7 @@ auto RemoteRewardsController::AddItems(Ref<RemoteRewardPackage> package) -> Prom
     for (const Ref<ICurrency>& good : ResolveGoods(*package).Where(IsShown)) {
         const CurrencyViewData data = co_await _currency.GetViewData(good);
         if (data.RewardType == RewardType::None) continue;  // a booster that this build does not know
-        shown.Add({good, _view->AddItem(data.Sprite, data.Amount, data.RewardType == RewardType::Booster)});
+        shown.Add({good, _view->AddItem(data.Sprite, data.Amount, data.RewardType)});
     }
     co_return shown;
 }

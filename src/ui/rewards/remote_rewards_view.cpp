@@ -24,12 +24,13 @@ void RemoteRewardItemView::Build() {
     _amountText = Kit::Text(this).FillWidth(16).AtY(-84);
 }
 
-void RemoteRewardItemView::Setup(const Sprite& sprite, int amount, bool isBooster) {
+void RemoteRewardItemView::Setup(const Sprite& sprite, int amount, RewardType type) {
+    const bool isBooster = type == RewardType::Booster;
     _recycled = false;
     Self().SetLocalScale(1);
     _background->SetActive(true);
     _amountText->SetActive(true);
-    _amountText->SetText(Format("x{0}", amount));
+    _amountText->SetText(AmountText(type, amount));
     _boosterGo->SetActive(isBooster);
     _icon->SetActive(!isBooster);
     (isBooster ? _boosterIcon : _icon)->Sprite = sprite;
@@ -56,9 +57,9 @@ void RemoteRewardsView::Setup(const std::string& message) {
     LayOutItems();
 }
 
-Handle<RemoteRewardItemView> RemoteRewardsView::AddItem(const Sprite& sprite, int amount, bool isBooster) {
+Handle<RemoteRewardItemView> RemoteRewardsView::AddItem(const Sprite& sprite, int amount, RewardType type) {
     const auto item = _items.Add(ObjectPool::CreatePoolAndSpawn<RemoteRewardItemView>(_itemsRoot));
-    item->Setup(sprite, amount, isBooster);
+    item->Setup(sprite, amount, type);
     LayOutItems();
     return item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playerdata/goods/currency.h"
 #include "ui/rewards/reward_view.h"
 #include "ui/windows/popup_window.h"
 
@@ -11,7 +12,7 @@ public:
     static constexpr Vector2 Size{240, 280};
 
     void Build();
-    void Setup(const Sprite& sprite, int amount, bool isBooster);
+    void Setup(const Sprite& sprite, int amount, RewardType type);
     /// Only the picture flies.
     Promise<> FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount, Handle<Node> flyParent,
                         Handle<Node> initParent) override;
@@ -32,7 +33,7 @@ public:
     void Build();
     /// The message is shown as it is; an empty one gives the default text.
     void Setup(const std::string& message);
-    Handle<RemoteRewardItemView> AddItem(const Sprite& sprite, int amount, bool isBooster);
+    Handle<RemoteRewardItemView> AddItem(const Sprite& sprite, int amount, RewardType type);
     void ClearItems();
     Promise<> Show();
     Promise<> Hide();
