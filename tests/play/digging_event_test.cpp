@@ -228,17 +228,36 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     EXPECT_EQ(Model().Coins, coins + 40);
 }
 
-// The hand of the first visit comes with a line that says what a tap does, and both go at the first touch.
-TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesUntilTheFirstTouch) {
+// The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: a tap
+// on the tile the hand points at digs that tile, though the field grows back to its full size once the line goes.
+TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesAndTheTapItAsksForDigs) {
     KeepOnly({Cove});
     StartAt(30, Saturday);
     DismissPopups();
     ASSERT_TRUE(Shows("DiggingEventMainView"));
     const std::string line = Localization::Translate("tutorial.dig_tile");
-    EXPECT_THAT(Do("screen")["texts"], testing::Contains(line));
-    Do("press DiggingEventCellView/Cell");
+    const Json screen = Do("screen");
+    EXPECT_THAT(screen["texts"], testing::Contains(line));
+    const auto tutorial = Node::World().GetInChildren<TutorialView>();
+    ASSERT_TRUE(tutorial);
+    // The hand's place, in window pixels from the top left as the driver's buttons stand.
+    const Vector2 point = TipRoom::OnScreen(*tutorial->TutorialHandView->ParentTransform).Center();
+    const Vector2 hand{point.x * Screen::Size().x, (1 - point.y) * Screen::Size().y};
+    const Json* pointed = nullptr;
+    float nearest = 1e9f;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] != "DiggingEventCellView/Cell") continue;
+        const float away = Distance(hand, Vector2(button["x"].get<float>(), button["y"].get<float>()));
+        if (away < nearest) nearest = away, pointed = &button;
+    }
+    ASSERT_TRUE(pointed);
+    const int pickaxes = Digging()->Progress()->PickaxesCount;
+    const int cells = Digging()->Progress()->OpenedCells.Count();
+    Do(Format("tap {0} {1}", (*pointed)["x"].get<int>(), (*pointed)["y"].get<int>()));
     Do("wait 1");
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
+    EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes - 1) << "the tap dug";
+    EXPECT_EQ(Digging()->Progress()->OpenedCells.Count(), cells + 1);
 }
 
 TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInATallWindow) {

@@ -75,6 +75,7 @@ void DiggingEventMainViewController::Dispose() {
     }
     _chests.Clear();
     CloseTutorial();
+    if (std::exchange(_noteRoomHeld, false) && _view) _view->MakeRoomForNote(false);
     _view = nullptr;
     _event = nullptr;
     _data = nullptr;
@@ -309,7 +310,10 @@ void DiggingEventMainViewController::OnUpdate() {
     const bool newTouch =
         std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; });
     if (newTouch && !PopupWindow::IsAnyOpen() && !_claimRewardView.IsOpen()) _view->HideLastEnterMessage();
-    if (touching && _tutorialView && !_wasTouching) CloseTutorial();
+    // The first touch closes the lesson, yet the field grows back only after it: grown under the finger, it would
+    // move the pointed tile away before the tap lands, and the tap would dig nothing.
+    if (touching && _tutorialView && !_wasTouching) CloseTutorial(true);
+    if (!touching && std::exchange(_noteRoomHeld, false)) _view->MakeRoomForNote(false);
     if (_view->GiftInfoView->Opened && !_showingFinalReward) {
         if (!touching) {
             _clickedOnGiftSpawn = false;
@@ -346,11 +350,12 @@ void DiggingEventMainViewController::PlayTutorial() {
     _wasTouching = true;
 }
 
-void DiggingEventMainViewController::CloseTutorial() {
+void DiggingEventMainViewController::CloseTutorial(bool keepRoom) {
     const Handle<TutorialView> tutorial = std::exchange(_tutorialView, nullptr);
     if (!tutorial) return;
     _hand.ClearHandViews(tutorial->TutorialHandView);
-    if (_view) _view->MakeRoomForNote(false);
+    _noteRoomHeld = keepRoom && _view;
+    if (_view && !keepRoom) _view->MakeRoomForNote(false);
     tutorial->HideTextInstantly();
     tutorial->Disable();
 }

@@ -90,7 +90,8 @@ private:
     void ShowRewards(int index);
     void HideRewards(bool instant);
     void ClearField();
-    void CloseTutorial();
+    /// With keepRoom the field keeps the room it made for the note until the touch that closed it lifts.
+    void CloseTutorial(bool keepRoom = false);
     Vector2 CellCentre(Vector2Int cell) const;
     int CoveredTreasureCells() const;
     void Save();
@@ -128,6 +129,8 @@ private:
     bool _isLastReward = false;
     bool _showingFinalReward = false;
     bool _wasTouching = false;
+    /// The note has gone under a finger that is still down: the field gives its room back once the finger lifts.
+    bool _noteRoomHeld = false;
     /// The cove has ended and this is its last opening: pickaxes run out for good here.
     bool _lastShowing = false;
 };
