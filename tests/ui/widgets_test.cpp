@@ -6,6 +6,7 @@
 #include "support/ui_test.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/edge_marks.h"
 #include "ui/kit/lives.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -163,6 +164,45 @@ TEST_F(WidgetsTest, WhatIsPlacedPastTheEndOfAListsContentShadesThatEnd) {
     Loop::Frame();
     EXPECT_EQ(fades->Top->Gradient->TopLeft, Theme::Ground);
     EXPECT_EQ(fades->Bottom->Gradient->BottomLeft.A, 0);
+}
+
+// Carets asked for again stand where they stood; asked for fainter, with their edge moved on the window, or after a
+// copy of them showed others, they follow what is asked.
+TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
+    const Kit::Box edge = Kit::Group(Root).Width(1000).Height(100).Top(200);
+    const EdgeMarks marks = EdgeMarks::On(edge, {0, 1}, "Top");
+    Loop::Frame();
+    const float left = ScreenSpace::FromLocal(*marks.Row, marks.Row->LocalRect().Min).x;
+    const List<float> along{left + 200, left + 500};
+    // The middle across the window and the strength of each mark on show.
+    const auto seen = [&] {
+        List<Vector2> marked;
+        for (int index = 0; index < marks.Row->ChildCount(); ++index) {
+            const Node& mark = marks.Row->Child(index);
+            if (mark.ActiveSelf()) marked.Add({ScreenSpace::CenterOf(mark).x, mark.Get<Image>()->Color.A});
+        }
+        return marked;
+    };
+    const auto expectAt = [&](const List<float>& places, float shown) {
+        const List<Vector2> marked = seen();
+        ASSERT_EQ(marked.Count(), places.Count());
+        for (int index = 0; index < places.Count(); ++index) {
+            EXPECT_NEAR(marked[index].x, places[index], 0.5f);
+            EXPECT_NEAR(marked[index].y, EdgeMarks::Strength * shown, 1e-4f);
+        }
+    };
+    marks.Show(1, along, 40, 0);
+    marks.Show(1, along, 40, 0);
+    expectAt(along, 1);
+    marks.Show(0.5f, along, 40, 0);
+    expectAt(along, 0.5f);
+    edge.Root->SetAnchoredX(edge.Root->AnchoredPosition().x + 60);
+    marks.Show(0.5f, along, 40, 0);
+    expectAt(along, 0.5f);
+    const EdgeMarks copy = marks;
+    copy.Show(1, {left + 300}, 40, 0);
+    marks.Show(0.5f, along, 40, 0);
+    expectAt(along, 0.5f);
 }
 
 // A lock's line that is too long for one line at its size takes two, rather than shrinking, and stays on its strip.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
@@ -23,6 +24,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         for (int index = 0; index < Row->ChildCount(); ++index) {
             Row->Child(index).Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
         }
+        Laid->Marks = -1;
         return;
     }
     const bool upright = Outward.x == 0;
@@ -31,9 +33,23 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     // From the middle to the outer side, in the row's own space, and that side on the window.
     const Vector2 out = Outward * rect.Size / 2.0f;
     const Vector2 side = ScreenSpace::FromLocal(*Row, rect.Center() + out);
+    const Vector2 first = ScreenSpace::FromLocal(*Row, rect.Min);
+    const Vector2 last = ScreenSpace::FromLocal(*Row, rect.Max());
+    // A board that stays where it was, as one at play, asks for the same marks frame after frame, or only for more or
+    // less of them as they fade in or out.
+    LaidOut& laid = *Laid;
+    const std::array<Vector2, 3> onScreen{side, first, last};
+    if (laid.Marks == Row->ChildCount() && laid.Size == size && laid.Lift == lift && laid.Local == rect &&
+        laid.OnScreen == onScreen && laid.Along == along) {
+        if (std::exchange(laid.Shown, shown) == shown) return;
+        for (int index = 0; index < laid.Needed; ++index) {
+            Row->Child(index).Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+        }
+        return;
+    }
     // Along the edge, a mark stays within its ends, by half its caret.
-    const float low = ScreenSpace::FromLocal(*Row, rect.Min)[axis];
-    const float high = ScreenSpace::FromLocal(*Row, rect.Max())[axis];
+    const float low = first[axis];
+    const float high = last[axis];
     const float half = (high - low) / rect.Size[axis] * size * Caret.x / 2;
     List<float> shownAt;
     for (const float at : along) {
@@ -62,6 +78,14 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
             (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * (isHeld ? heldLift : lift);
         Kit::Place(mark).Size(size).At(at.x, at.y);
     }
+    laid.Shown = shown;
+    laid.Along = along;
+    laid.Size = size;
+    laid.Lift = lift;
+    laid.Local = rect;
+    laid.OnScreen = onScreen;
+    laid.Marks = Row->ChildCount();
+    laid.Needed = needed;
 }
 
 }  // namespace Code

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string_view>
 
 #include "engine/ui/image.h"
@@ -21,6 +23,23 @@ struct EdgeMarks {
     static constexpr float Strength = 0.55f;
     /// How much of the square that a mark is drawn in its caret fills across the way it points, and along it.
     static constexpr Vector2 Caret{0.7f, 0.42f};
+
+    /// What the marks were last laid out for, shared by the copies as the row is: a frame that asks for the same marks
+    /// in the same place on the window finds them in place.
+    struct LaidOut {
+        float Shown = 0;
+        List<float> Along;
+        float Size = 0;
+        float Lift = 0;
+        Rect Local;
+        /// Three corners of the row on the window, which fix where all of it lies there.
+        std::array<Vector2, 3> OnScreen{};
+        /// None until they have been laid out.
+        int Marks = -1;
+        /// Those on show, the first of them.
+        int Needed = 0;
+    };
+    std::shared_ptr<LaidOut> Laid = std::make_shared<LaidOut>();
 
     /// Marks named after the edge: "TopMarks" for "Top".
     static EdgeMarks On(Kit::Box edge, Vector2 outward, std::string_view name);
