@@ -50,6 +50,13 @@ void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
     }
 }
 
+// The walk that finds the drawables' places reads only their life, flags and place, which lie in their first two lines.
+void PrefetchPlace(const Entry& ahead) {
+    __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
+    __builtin_prefetch(ahead.Shown);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
+}
+
 }  // namespace
 
 Drawable::Drawable() : _sequence(++*madeSoFar) {}
@@ -116,17 +123,19 @@ void Drawable::OnEnable() {
     entries->push_back({{}, this, Life()});
 }
 
-// Each that is still shown takes its present place in the frame on the way.
+// Each that is still shown takes its present place in the frame on the way. Thousands of drawables outgrow the cache:
+// the walk runs from the back, so that the drawing walk after it, from the front, meets first those read last, while
+// they are still there.
 void Drawable::DropHidden() {
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < entries->size(); ++index) {
-        Prefetch(*entries, index);
+    std::size_t kept = entries->size();
+    for (std::size_t index = entries->size(); index-- > 0;) {
+        if (index >= LookAhead) PrefetchPlace((*entries)[index - LookAhead]);
         const Entry& entry = (*entries)[index];
         Drawable* drawable = entry.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        if (drawable && drawable->_listed) (*entries)[kept++] = {drawable->Order(), drawable, entry.Life};
+        if (drawable && drawable->_listed) (*entries)[--kept] = {drawable->Order(), drawable, entry.Life};
     }
-    entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(kept), entries->end());
+    entries->erase(entries->begin(), entries->begin() + static_cast<std::ptrdiff_t>(kept));
 }
 
 }  // namespace Engine

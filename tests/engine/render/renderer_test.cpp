@@ -250,6 +250,29 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     EXPECT_EQ(look(), "rkkk");
 }
 
+// A frame draws each shown drawable once, whatever the last frame left: here one between the others has gone and the
+// last has moved in the order.
+TEST_F(RendererTest, EachDrawableIsDrawnOnceAfterOthersGoOrMove) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    std::vector<SpriteRenderer*> squares;
+    for (int order = 0; order < 3; ++order) {
+        SpriteRenderer& square = Node::Create("Square").Add<SpriteRenderer>();
+        square.Sprite = Plain(Red);
+        square.SortingOrder = order;
+        squares.push_back(&square);
+    }
+    Drawable::DrawAll(List);
+    EXPECT_EQ(List.Vertices().size(), 12u);
+
+    squares[1]->Self().Destroy();
+    Loop::Frame();
+    squares[2]->SortingOrder = 3;
+    Drawable::DrawAll(List);
+    EXPECT_EQ(List.Vertices().size(), 8u);
+    Drawable::DrawAll(List);
+    EXPECT_EQ(List.Vertices().size(), 8u) << "and again in the frame after";
+}
+
 // A drawable made late, in a place set aside, stands among the ties of its order where it would have stood had it been
 // made then, and the place that it took on being made goes to the next one made.
 TEST_F(RendererTest, ADrawableMadeInAPlaceSetAsideIsOrderedAsIfMadeThen) {
