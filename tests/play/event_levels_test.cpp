@@ -36,6 +36,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
+#include "shop/piggy/piggy_bank_win_button_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
 #include "views/events/event_card_view.h"
@@ -46,6 +47,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/lose/no_hearts_restart_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -476,6 +478,35 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     const int restored = travel->GetEnergy().first;
     EXPECT_GT(restored, 0);
     EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), restored);
+}
+
+// A keys level leaves no stock of hearts under the top row, but the piggy stands there: the restart question, made
+// taller by what a restart costs, pushes the offer down rather than rise over the piggy's count.
+TEST_F(EventLevelsTest, TheRestartQuestionOfALostKeysLevelLeavesThePiggyInView) {
+    KeepOnly({"safari_secrets"});
+    StartAt(60, Wednesday);
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("safari_secrets");
+    DismissPopups();
+    Press("LevelCard");
+    Do("wait 3");
+    ASSERT_EQ(LoseTheLevel(), "NoKeysState");
+    Press("NoKeysView/GiveUp");
+    Do("wait 2");
+    ASSERT_EQ(Substate(), "RestartOrExitState");
+    const auto shown = [](const auto& views) {
+        for (const auto& view : views) {
+            if (Engine::CanvasWalk::IsOnShow(view->Self())) return view;
+        }
+        return std::decay_t<decltype(views[0])>();
+    };
+    const auto question = shown(Node::World().GetAllInChildren<NoHeartsRestartView>());
+    const auto piggy = shown(Node::World().GetAllInChildren<PiggyBankWinButtonView>());
+    ASSERT_TRUE(question && piggy);
+    EXPECT_FALSE(question->Self().WorldRect().Overlaps(piggy->Self().WorldRect()));
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array()) << "a label lies under the question";
 }
 
 TEST_F(EventLevelsTest, AWinPutsItsShareOfTheCoinsInThePiggyBank) {

@@ -138,9 +138,9 @@ void GameLostScreen::ApplyGameLostView(const LosePanel& mainView) {
 
 void GameLostScreen::PlaceRestartView(const LosePanel& restartView, float heightOffset) {
     Node& panel = restartView.Self();
-    // A panel made taller by its lines rises into the room above it, unless the stock of hearts stands there: then
-    // the offer under it moves down instead.
-    const float rise = _view && _view->HeartsStandApart() ? 0 : heightOffset;
+    // A panel made taller by its lines rises into the room above it, unless the stock of hearts or the piggy stands
+    // there: then the offer under it moves down instead.
+    const float rise = _view && _view->RowUnderTopIsTaken() ? 0 : heightOffset;
     panel.SetAnchoredPosition({0, StateData.Offer ? rise + PanelYAboveOffer(panel) : 0});
     if (StateData.Offer) SlideOffer(OfferYBelow(panel));
     EnterOffer();

@@ -1,5 +1,7 @@
 #include "views/level/lose/game_lost_view.h"
 
+#include <algorithm>
+
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/kit.h"
@@ -61,8 +63,10 @@ void GameLostView::LieOverCoinsAt(float x) {
     Kit::Place(CoinsView->Self()).At(x, 0);
 }
 
-bool GameLostView::HeartsStandApart() const {
-    return EnergyPanelView->Self().ActiveSelf();
+bool GameLostView::RowUnderTopIsTaken() const {
+    if (EnergyPanelView->Self().ActiveSelf()) return true;
+    const auto& widgets = LeftWidgetsParent->Children();
+    return std::any_of(widgets.begin(), widgets.end(), [](const Node* widget) { return widget->ActiveSelf(); });
 }
 
 void GameLostView::Awake() {

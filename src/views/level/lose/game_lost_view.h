@@ -24,8 +24,9 @@ public:
     /// Its coins go where the level's own stand: x from the middle of the top row.
     void LieOverCoinsAt(float x);
     /// The stock of hearts that starts levels stands in the middle of the row under the top one, apart from the
-    /// level's own lives, which stay in view in the top row, all spent. While it is on show no panel may rise there.
-    bool HeartsStandApart() const;
+    /// level's own lives, which stay in view in the top row, all spent; the piggy stands at that row's left. While
+    /// either is on show no panel may rise there.
+    bool RowUnderTopIsTaken() const;
 
     Promise<> Show();
     /// Its buttons stop working at once.
