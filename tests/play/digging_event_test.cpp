@@ -507,6 +507,33 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     EXPECT_FALSE(ShowsTerm("digging.no_pickaxes"));
 }
 
+// The first dig of the last showing takes its banner away, and the field stays where it stood as it goes: a quick next
+// tap lands on the tile the player saw under the finger.
+TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) {
+    StartInTheGallery();
+    Relaunch(2 * SecondsPerDay);
+    Do("wait 3");
+    ASSERT_TRUE(ShowsTerm("digging.last_enter"));
+    const auto tiles = [&] {
+        std::map<std::pair<int, int>, int> found;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "DiggingEventCellView/Cell") ++found[{button["x"].get<int>(), button["y"].get<int>()}];
+        }
+        return found;
+    };
+    std::map<std::pair<int, int>, int> before = tiles();
+    ASSERT_GT(before.size(), 1u);
+    const auto [x, y] = before.begin()->first;
+    Do(Format("tap {0} {1}", x, y));
+    before.erase({x, y});
+    for (int step = 0; step < 4; ++step) {
+        EXPECT_EQ(tiles(), before) << "after " << step << " looks";
+        Do("wait 0.1");
+    }
+    EXPECT_FALSE(ShowsTerm("digging.last_enter"));
+}
+
 // The cove's last showing may open behind another popup, such as the Weekend Cup's end: the touch that closes that
 // one leaves the banner saying the cove has closed, and the player's first touch of the cove itself takes it away.
 TEST_F(DiggingEventTest, TheLastShowingsBannerOutlastsTheTouchThatClosesAPopupOverIt) {

@@ -60,7 +60,8 @@ void DiggingEventMainView::Build() {
     DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
     GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
 
-    // The last visit's message stands above the found treasures; the field makes room for it while it shows.
+    // The last visit's message stands above the found treasures. The field makes room for it for the whole visit: were
+    // it to grow when the message goes, at the first dig, a quick next tap would land on another tile.
     const auto message = Kit::Group(sheet, "LastEnter").Size(900, MessageHeight).Top(FoundTop);
     Kit::Card(message, Theme::Cream).Fill();
     Kit::Paragraph(message, "digging.last_enter").Fill(20);
@@ -80,6 +81,7 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     EventMainView::Setup(data);
     PickaxeImageRt->SetLocalScale(1);
     _lastEnterMsg->SetActive(false);
+    _messageRoom = false;
     HideLastExitPanel();
     SetActiveTimerFinished(false);
 }
@@ -111,7 +113,7 @@ void DiggingEventMainView::LateUpdate() {
 }
 
 void DiggingEventMainView::FitField() {
-    const float message = _lastEnterMsg->ActiveSelf() ? (MessageHeight + FoundGap) * _lastEnterMsg->LocalScale().y : 0;
+    const float message = _messageRoom ? MessageHeight + FoundGap : 0;
     const float areaTop = FoundTop + message + (_noteRoom ? NoteRoom + FoundGap : 0);
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
         _fieldAreaTop = areaTop;
@@ -231,6 +233,7 @@ Promise<> DiggingEventMainView::AnimateFieldBubble(float durationUp, float durat
 void DiggingEventMainView::ShowLastEnterMessage() {
     _lastEnterTween.Kill();
     _lastEnterMsg->SetLocalScale(0).SetActive(true);
+    _messageRoom = true;
     _lastEnterTween = Tweens::Scale(_lastEnterMsg, 1, 0.3f).SetEase(Ease::OutBack);
 }
 

@@ -108,7 +108,9 @@ private:
     Handle<Button> _treasuresButton;
     bool _isTimerFinished = false;
     bool _noteRoom = false;
-    /// Where the field's area starts below the sheet's top: lower while the last visit's message shows.
+    /// The last visit's message has shown in this visit: the field stays clear of where it stood.
+    bool _messageRoom = false;
+    /// Where the field's area starts below the sheet's top: lower in a visit that shows the last visit's message.
     float _fieldAreaTop = FoundTop;
     static constexpr float FieldAreaBottom = 300;
     Tween _sequence;
