@@ -518,7 +518,8 @@ TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) 
         std::map<std::pair<int, int>, int> found;
         const Json screen = Do("screen");
         for (const Json& button : screen["buttons"]) {
-            if (button["name"] == "DiggingEventCellView/Cell") ++found[{button["x"].get<int>(), button["y"].get<int>()}];
+            if (button["name"] == "DiggingEventCellView/Cell")
+                ++found[{button["x"].get<int>(), button["y"].get<int>()}];
         }
         return found;
     };
