@@ -545,6 +545,7 @@ TEST_F(DiggingEventTest, TheLastShowingsBannerOutlastsTheTouchThatClosesAPopupOv
     Do("wait 1");
     Do(Format("skip {0}", 2 * SecondsPerDay));
     ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("TournamentEventPopupView/Ok"); }, 5));
+    EXPECT_TRUE(ShowsTerm("digging.last_chance")) << "the gallery's card calls the ended cove what its own pill does";
     Press("TournamentEventPopupView/Ok");
     ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 5));
     Do("wait 1");

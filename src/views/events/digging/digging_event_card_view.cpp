@@ -1,6 +1,7 @@
 #include "views/events/digging/digging_event_card_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/events/digging/digging_event_main_view.h"
 #include "views/events/event_view_utils.h"
 
 namespace Code {
@@ -33,7 +34,9 @@ void DiggingEventCardView::SetActiveReadyState(bool isActive) {
 
 void DiggingEventCardView::UpdateTimer(int currentTime) {
     if (Data && EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime) < 1) {
-        _timer->Caption->SetTerm("digging.finished");
+        // An ended cove stays in the gallery only while pickaxes are left: its card calls it the last chance, as
+        // the cove's own pill does.
+        _timer->Caption->SetTerm(DiggingEventMainView::TimerFinishedTerm);
         return;
     }
     EventCardView::UpdateTimer(currentTime);

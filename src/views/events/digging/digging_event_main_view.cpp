@@ -194,8 +194,7 @@ void DiggingEventMainView::MarkFound(const Sprite& treasure, Vector2 centre, Vec
 
 void DiggingEventMainView::SetActiveTimerFinished(bool isFinished) {
     if (std::exchange(_isTimerFinished, isFinished) == isFinished) return;
-    // The window opens after the end only for its last showing, while pickaxes are left to spend: the pill says so.
-    if (isFinished) UpdateTime(Localization::Translate("digging.last_chance"));
+    if (isFinished) UpdateTime(Localization::Translate(TimerFinishedTerm));
 }
 
 void DiggingEventMainView::SetFieldInteractable(bool isInteractable) {

@@ -39,6 +39,9 @@ public:
     static constexpr float MessageHeight = 150;
     /// What a lesson's note of two lines takes over the row of treasures to find.
     static constexpr float NoteRoom = 230;
+    /// What the timer says once the cove has ended: it is shown after the end only while pickaxes are left to spend,
+    /// on its last showing. The gallery's card says the same.
+    static constexpr std::string_view TimerFinishedTerm = "digging.last_chance";
 
     Event<> OnTreasuresClick;
     Event<> OnLastExitClick;
