@@ -9,7 +9,9 @@
 
 namespace Code::Sample {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 Static<std::string> Calls;
 
@@ -59,6 +61,16 @@ struct Missing;
 struct Needy : Service {
     Missing& Need = Inject();
 };
+struct IPlan {
+    virtual ~IPlan() = default;
+};
+struct Absent : Service {};
+struct NeedyPlan : Service, IPlan {
+    Absent& Need = Inject();
+};
+struct Planner : Service {
+    IFactory<IPlan>& Plans = Inject();
+};
 
 REGISTER_SERVICE(Car);
 REGISTER_SERVICE(Motor);
@@ -70,6 +82,8 @@ REGISTER_SERVICE(Egg);
 REGISTER_SERVICE(Nest, INest);
 REGISTER_SERVICE(Chick);
 REGISTER_SERVICE(Needy);
+REGISTER_SERVICE(NeedyPlan, IPlan);
+REGISTER_SERVICE(Planner);
 
 class ContainerTest : public ServiceTest {
 protected:
@@ -119,6 +133,15 @@ TEST_F(ContainerTest, WhatCannotBeBuiltIsExplainedOnceAndResolvesToNull) {
                 ElementsAre("[container] No implementation found for Code::Sample::Missing!",
                             "[container] Can't create instantiation info for Code::Sample::Missing: type is invalid\n"
                             "Code::Sample::Needy -> \nCode::Sample::Missing"));
+
+    // A class built anew at each request, as its interface's policy says, is not remembered as failed: once what it
+    // lacked is there, the next request builds it.
+    Services().RegisterInstantiationPolicy<IPlan>(InstantiationPolicy::Transient);
+    EXPECT_FALSE(Get<Planner>().Plans.Resolve<NeedyPlan>());
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Code::Sample::NeedyPlan -> \nCode::Sample::Absent")));
+    Absent absent;
+    Services().BindInstance(absent);
+    EXPECT_TRUE(Get<Planner>().Plans.Resolve<NeedyPlan>());
 
     EXPECT_THROW(Car(), std::logic_error);
 

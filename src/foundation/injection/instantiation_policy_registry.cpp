@@ -1,5 +1,7 @@
 #include "foundation/injection/instantiation_policy_registry.h"
 
+#include "foundation/injection/service_catalogue.h"
+
 namespace Code {
 
 void InstantiationPolicyRegistry::Register(const Injection::Contract& contract, InstantiationPolicy policy) {
@@ -9,6 +11,16 @@ void InstantiationPolicyRegistry::Register(const Injection::Contract& contract, 
 InstantiationPolicy InstantiationPolicyRegistry::GetPolicy(const std::type_info& key, Object* sample) {
     if (const Rule* own = _contractPolicies.Find(key)) return own->Policy;
     if (const InstantiationPolicy* inherited = _basePolicies.Find(key)) return *inherited;
+    // Without an object, the contracts the class is registered under still tell: a class that failed to build under a
+    // transient interface is not cached as a shared null.
+    if (!sample) {
+        if (const Injection::Definition* definition = Injection::FindDefinition(key)) {
+            for (const Injection::Contract& contract : definition->Contracts) {
+                if (const Rule* rule = _contractPolicies.Find(*contract.Key)) return rule->Policy;
+            }
+        }
+        return DefaultPolicy;
+    }
 
     for (const auto& [type, rule] : _contractPolicies) {
         if (!rule.Contract.Cast(sample) || _basePolicies.TryAdd(key, rule.Policy)) continue;

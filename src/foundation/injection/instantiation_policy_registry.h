@@ -13,7 +13,8 @@ public:
     InstantiationPolicy DefaultPolicy = InstantiationPolicy::Single;
 
     void Register(const Injection::Contract& contract, InstantiationPolicy policy);
-    /// What a class derives from shows only in an object of it, so without a `sample` only its own policy counts.
+    /// What a class derives from shows fully only in an object of it; without a `sample` its own policy counts, then
+    /// those of the contracts it is registered under.
     InstantiationPolicy GetPolicy(const std::type_info& key, Object* sample);
 
 private:
