@@ -8,6 +8,7 @@
 #include "content/configs/remote_bundles_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/content_test.h"
+#include "engine/assets/asset_system.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/checksum.h"
 #include "engine/core/time.h"
@@ -35,6 +36,23 @@ TEST_F(AssetProviderTest, ALoadThatIsDoneButNotYetPatchedStillWaits) {
     }
     EXPECT_EQ(Assets().LoadSingleConfig<CoinsConfig>().Result(), first.Result());
     EXPECT_EQ(Assets().GetFromMemory<CoinsConfig>("CoinsConfig"), first.Result());
+}
+
+// Patches that come while a record's load is done but not yet handed over are applied once, over the record as
+// shipped: the next set of patches starts from the shipped values again.
+TEST_F(AssetProviderTest, PatchesThatComeDuringALoadLeaveTheShippedValuesUnderneath) {
+    StartAssets();
+    const int shipped = ReadAsset<CoinsConfig>("CoinsConfig")->StartCoins;
+    ASSERT_NE(shipped, 7);
+    // As the game loads: a record's load is done within the call, and handed over at the provider's next tick.
+    Engine::AssetSystem::CompleteWithinTheCall(true);
+    const auto load = Assets().Load<CoinsConfig>("CoinsConfig");
+    Assets().Mutate({{"CoinsConfig", {R"({"_startCoins": 7})"}}});
+    const Ref<CoinsConfig> coins = Await(load);
+    EXPECT_EQ(coins->StartCoins, 7);
+    Assets().Mutate({});
+    EXPECT_EQ(coins->StartCoins, shipped);
+    Engine::AssetSystem::CompleteWithinTheCall(false);
 }
 
 TEST_F(AssetProviderTest, AnUnknownKeyIsReportedAndGivesNothing) {

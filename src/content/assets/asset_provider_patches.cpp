@@ -32,13 +32,14 @@ void AssetProvider::Mutate(const PatchSet& mutatedData) {
 }
 
 /// What the record held is kept first, as Mutate keeps it for the records loaded before the patches came, so that
-/// the next set of patches starts from the record as shipped.
+/// the next set of patches starts from the record as shipped. A record whose load was done before the patches came
+/// but handed over after was already kept and patched by Mutate: what it was kept as stands.
 void AssetProvider::CheckMutation(const std::string& key, const IHandleData& handle) {
     const List<std::string> patches = _mutatedData.GetOr(key);
     if (patches.IsEmpty()) return;
     const auto fields = handle.ResultFields();
     if (!fields) return;
-    _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
+    if (!_defaultData.ContainsKey(key)) _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
     MutationUtils::PopulateList(patches, *fields);
 }
 
