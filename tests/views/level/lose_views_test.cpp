@@ -106,8 +106,8 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
 }
 
 // The ad button names what pays for the restore: an ad, or a ticket where the player holds one. The hearts' panel sets
-// the ticket right after its caption and gives a lone ad button a caption of its own; the event panels set the ticket a
-// space away and keep one caption.
+// the ticket right after its caption and gives a lone ad button a caption of its own, and the time-out panel sets it
+// right after its caption too; the event panels set the ticket a space away and keep one caption.
 TEST_F(LoseViewsTest, TheAdButtonsCaptionNamesTheAdOrTheTicketThatPays) {
     const std::string ticket = TextSpriteIds::Amount(TextSpriteID::Ticket, 1);
     const std::string ad = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + "\u00A0";
@@ -119,6 +119,7 @@ TEST_F(LoseViewsTest, TheAdButtonsCaptionNamesTheAdOrTheTicketThatPays) {
     EXPECT_EQ(AdCaption(*hearts, false, true), onlyAd + ticket);
     EXPECT_EQ(AdCaption(*hearts, true, false), ad + watch);
     EXPECT_EQ(AdCaption(*hearts, false, false), ad + onlyAd);
+    EXPECT_EQ(AdCaption(*Kit::View<TimerModeTimeoutView>(Root), true, true), watch + ticket);
 
     for (const Handle<RestorePanelView> panel : {Handle<RestorePanelView>(Kit::View<NoEnergyView>(Root)),
                                                  Handle<RestorePanelView>(Kit::View<NoKeysView>(Root))}) {

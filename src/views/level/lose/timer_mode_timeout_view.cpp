@@ -13,6 +13,7 @@ void TimerModeTimeoutView::Build() {
     constexpr float GainsGap = 16;
     BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false,
                        (GainsGap + GainsWidth) / 2});
+    _ticketGap = "";
     const auto gains = Kit::Column(_hero, 16).Width(GainsWidth).Right(-(GainsGap + GainsWidth));
     _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
     _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(GainsWidth - 10);
