@@ -79,6 +79,9 @@ private:
         StateChanging(Injection::KeyOf<State>());
         ExitCurrent();
         const Ref<State> state = _stateFactory.GetState<State>();
+        // A state that could not be built ends the change with an error that reaches the caller; nothing is entered.
+        if (!state)
+            throw std::logic_error("[states] " + FullTypeName(Injection::KeyOf<State>()) + " could not be built");
         State& entered = *state;
         MakeCurrent(Injection::KeyOf<State>(), state, reenter);
         return entered;
