@@ -89,9 +89,7 @@ const List<Reference> References{
     {"LevelCollection", {"Term", "DescriptionTerm"}, Term},
     {"NoHeartsOfferData", {"Title"}, Term},
     {"TutorialStep", {"Text", "TitleTerm", "DescriptionTerm", "ClaimTerm"}, Term},
-    {"Offer", {"TitleTerm"}, Term},
-    {"PassEventOffer", {"TitleTerm"}, Term},
-    {"UniversalOffer", {"TitleTerm"}, Term},
+    {"EventDataModel", {"TitleTerm"}, Term},
 };
 
 void CollectTexts(const JsonReader& value, const List<std::string>& fields, bool wanted, List<std::string>& texts) {
@@ -146,7 +144,9 @@ TEST_F(ShippedConfigsTest, EveryConfigComesBackFromItsSnapshot) {
 TEST_F(ShippedConfigsTest, ReferencesNameWhatExists) {
     for (const auto& [owner, fields, target] : References) {
         const List<std::string> known = AssetFiles::KeysWithLabel(target);
-        for (const std::string& key : AssetFiles::Has(owner) ? List{owner} : AssetFiles::KeysWithLabel(owner)) {
+        const List<std::string> owners = AssetFiles::Has(owner) ? List{owner} : AssetFiles::KeysWithLabel(owner);
+        EXPECT_FALSE(owners.IsEmpty()) << owner << " names no shipped asset, so its row checks nothing";
+        for (const std::string& key : owners) {
             List<std::string> names;
             CollectTexts(JsonDocument(AssetFiles::Read(key)).Root(), fields, false, names);
             for (const std::string& name : names) {
