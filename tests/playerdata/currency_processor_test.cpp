@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/game_config.h"
 #include "engine/core/serialize.h"
@@ -10,6 +12,8 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_test.h"
+#include "sdks/analytics/analytic_event_names.h"
+#include "sdks/analytics/analytics_sink.h"
 
 namespace {
 
@@ -49,6 +53,24 @@ TEST_F(CurrencyProcessorTest, CountersStayInRange) {
     EXPECT_EQ(Model().Coins, INT32_MAX);
     EXPECT_THROW(Goods().Add(nullptr), std::out_of_range);
     EXPECT_THROW(Goods().Remove(New<UnlockNewDaysReward>()), std::out_of_range);
+}
+
+// The coins and tickets that change hands within a second are reported as one sum, once, however often the
+// processor was set up.
+TEST_F(CurrencyProcessorTest, TheSecondsTransactionsAreReportedOnceAsOneSum) {
+    Goods().Init();
+    Goods().Init();
+    std::vector<int> reported;
+    const auto listening = AnalyticsSink::OnSent().Connect(nullptr, [&](const std::string& name, const AnalyticsParameters& data) {
+        if (name != AnalyticEventNames::ResourceTransaction) return;
+        reported.push_back(nlohmann::json::parse(data.ToJson())["transaction_amount"].get<int>());
+    });
+    Goods().Add(New<Coins>(100, "test"));
+    Goods().Remove(New<Coins>(30, "test"));
+    Goods().Add(New<Ticket>(2, "test"));
+    Engine::Loop::Run(1.5f);
+    EXPECT_THAT(reported, ElementsAre(132));
+    listening.Disconnect();
 }
 
 TEST_F(CurrencyProcessorTest, ASafeRewardFallsBackWhileItsEventIsNotRunning) {

@@ -33,9 +33,13 @@ bool IsOneOf(const Ref<ICurrency>& good) {
 REGISTER_SERVICE(CurrencyProcessor);
 
 void CurrencyProcessor::Init() {
+    // Both are methods, so that an Init again keeps one subscription each and counts no change twice.
     _timeProvider.OnEverySecond.Connect(this, &CurrencyProcessor::SendTransactions);
-    EconomyEvents::OnCurrencyTransaction().Connect(
-        this, [this](int delta) { _pendingTransactions.Add(std::abs(std::max(delta, -INT32_MAX))); });
+    EconomyEvents::OnCurrencyTransaction().Connect(this, &CurrencyProcessor::CountTransaction);
+}
+
+void CurrencyProcessor::CountTransaction(int delta) {
+    _pendingTransactions.Add(std::abs(std::max(delta, -INT32_MAX)));
 }
 
 void CurrencyProcessor::SendTransactions() {

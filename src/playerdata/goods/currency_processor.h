@@ -60,6 +60,7 @@ private:
     void AddAchievementProgress(const Ref<AchievementProgressReward>& reward);
     void SpendTickets(const Ticket& ticket);
     void Reserve(const Ref<ICurrency>& good, int sign);
+    void CountTransaction(int delta);
     void SendTransactions();
 
     Promise<CurrencyViewData> GetEventPointsViewData(Ref<EventPoints> points);
