@@ -29,6 +29,17 @@ protected:
     }
 };
 
+// The consent's buttons, the first a player taps, click as every later button does, though the game's configs load
+// only after the answer.
+TEST_F(StartUpTest, TheConsentsButtonsClick) {
+    Do("await GDPRWindowController/Accept");
+    Do("sounds");
+    for (const std::string button : {"Terms", "Accept"}) {
+        Do("press GDPRWindowController/" + button);
+        EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/button_click"})) << button;
+    }
+}
+
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");

@@ -114,6 +114,10 @@ Promise<> ConfigsProvider::Initialize() {
     Initialized = true;
 }
 
+Promise<> ConfigsProvider::LoadAudioConfig() {
+    return Load(&ConfigsProvider::AudioConfig);
+}
+
 Promise<> ConfigsProvider::LoadWinRates() {
     co_await Load(&ConfigsProvider::WinRatesConfig);
     const auto table = co_await _assetProvider.Load<TextAsset>("WinRates");

@@ -109,6 +109,8 @@ public:
 
     /// A config that the catalogue lacks is reported and left null. Any other failure rejects.
     Promise<> Initialize();
+    /// The sounds' config alone, ahead of the others, so that the first screens' buttons can click.
+    Promise<> LoadAudioConfig();
 
 private:
     template <class Config>

@@ -21,6 +21,8 @@
 #include "states/game/initialize_game_state.h"
 #include "states/game/splash_progress.h"
 #include "states/game/terms_of_service_state_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/audio_pool.h"
 #include "ui/popups/no_internet_view.h"
 #include "ui/splash/splash_view.h"
 
@@ -83,6 +85,14 @@ Promise<> GameLoadingState::StartAssets(Promise<> contentServerPicked) {
     _progress.Advance();
     co_await _assetProvider.Initialize();
     _progress.Advance();
+    co_await StartSounds();
+}
+
+// The sounds start as soon as the assets can be read, so that the consent's buttons click as every later one does; the
+// game's start initialises them again with the configs it loads after the consent.
+Promise<> GameLoadingState::StartSounds() {
+    co_await _configs.LoadAudioConfig();
+    co_await Promises::All({_audioPool.Initialize(), _audio.Initialize()});
 }
 
 Promise<> GameLoadingState::LoadMainScene() {

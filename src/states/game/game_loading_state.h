@@ -6,6 +6,8 @@ namespace Code {
 
 class AnalyticsAndAdsInitializer;
 class AssetProvider;
+class AudioController;
+class AudioPool;
 class ConfigsProvider;
 class CurrencyProcessor;
 class DownloadedBundlesChecker;
@@ -33,6 +35,7 @@ private:
     Promise<> LoadSave();
     Promise<> AskForConsent();
     Promise<> StartAssets(Promise<> contentServerPicked);
+    Promise<> StartSounds();
     Promise<> LoadMainScene();
     Promise<> LoadGameConfigs();
     Promise<> CheckAndLoadUpdatedLocalConfigs();
@@ -54,6 +57,8 @@ private:
     GooglePlaySocialService& _socialService = Inject();
     GameStatsService& _gameStats = Inject();
     AnalyticsAndAdsInitializer& _analyticsAndAds = Inject();
+    AudioPool& _audioPool = Inject();
+    AudioController& _audio = Inject();
 };
 
 }  // namespace Code
