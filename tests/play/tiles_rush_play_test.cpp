@@ -98,7 +98,8 @@ TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
         for (const std::string& shown : Localization::Languages()) {
             SCOPED_TRACE(shown + " with " + std::to_string(left) + " s left");
             Localization::SetLanguage(shown);
-            Do("wait 1");
+            // Past the next tick of the clock, wherever in its second the game stands.
+            Do("wait 1.1");
             Layout::Refresh(card->Self());
             const std::string count = Format(Localization::Translate("tiles_rush.rewards"), 0, 6);
             bool found = false;
