@@ -61,10 +61,11 @@ TEST_F(CurrencyProcessorTest, TheSecondsTransactionsAreReportedOnceAsOneSum) {
     Goods().Init();
     Goods().Init();
     std::vector<int> reported;
-    const auto listening = AnalyticsSink::OnSent().Connect(nullptr, [&](const std::string& name, const AnalyticsParameters& data) {
-        if (name != AnalyticEventNames::ResourceTransaction) return;
-        reported.push_back(nlohmann::json::parse(data.ToJson())["transaction_amount"].get<int>());
-    });
+    const auto listening =
+        AnalyticsSink::OnSent().Connect(nullptr, [&](const std::string& name, const AnalyticsParameters& data) {
+            if (name != AnalyticEventNames::ResourceTransaction) return;
+            reported.push_back(nlohmann::json::parse(data.ToJson())["transaction_amount"].get<int>());
+        });
     Goods().Add(New<Coins>(100, "test"));
     Goods().Remove(New<Coins>(30, "test"));
     Goods().Add(New<Ticket>(2, "test"));
