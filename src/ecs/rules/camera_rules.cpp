@@ -210,38 +210,72 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
     return shift;
 }
 
-LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis) {
+namespace {
+
+// Calls `visit` with each line of tiles across the way that the view shows, and whether it goes on past the view's low
+// and its high edge along the way.
+template <class Visit>
+void VisitLinesPast(const GameVariables& variables, const Rect& view, int axis, Visit visit) {
     // A tile that reaches past by a sliver hides nothing of its face.
     constexpr float Sliver = 0.05f;
     const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
     const int across = 1 - axis;
-    LinesPast past;
     const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
     const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
     for (int line = first; line <= last; ++line) {
         if (lines[line].y <= lines[line].x) continue;
-        if (lines[line].x - 0.5f < view.Min[axis] - Sliver) past.Low.Add(line);
-        if (lines[line].y - 0.5f > view.Max()[axis] + Sliver) past.High.Add(line);
+        visit(line, lines[line].x - 0.5f < view.Min[axis] - Sliver, lines[line].y - 0.5f > view.Max()[axis] + Sliver);
     }
+}
+
+// Whether any line goes on past the low edge, and whether any past the high one.
+std::pair<bool, bool> AnyPast(const GameVariables& variables, const Rect& view, int axis) {
+    bool low = false, high = false;
+    VisitLinesPast(variables, view, axis, [&](int, bool pastLow, bool pastHigh) {
+        low |= pastLow;
+        high |= pastHigh;
+    });
+    return {low, high};
+}
+
+}  // namespace
+
+void LinesPastView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past) {
+    past.Low.Clear();
+    past.High.Clear();
+    VisitLinesPast(variables, view, axis, [&](int line, bool low, bool high) {
+        if (low) past.Low.Add(line);
+        if (high) past.High.Add(line);
+    });
+}
+
+LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis) {
+    LinesPast past;
+    LinesPastView(variables, view, axis, past);
     return past;
 }
 
-LinesPast LinesCutByView(const GameVariables& variables, const Rect& view, int axis) {
-    if (axis != 0) return LinesPastView(variables, view, axis);
+void LinesCutByView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past) {
+    if (axis != 0) return LinesPastView(variables, view, axis, past);
     // The view reaches the window's sides, whatever the bars cover of its height.
     const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
     const float soft = SoftEdges(size).x;
-    return LinesPastView(variables, RectangleExtensions::AddRadiusTo(view, Vector2(-soft, 0)), axis);
+    LinesPastView(variables, RectangleExtensions::AddRadiusTo(view, Vector2(-soft, 0)), axis, past);
+}
+
+LinesPast LinesCutByView(const GameVariables& variables, const Rect& view, int axis) {
+    LinesPast past;
+    LinesCutByView(variables, view, axis, past);
+    return past;
 }
 
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
-    const LinesPast past = LinesPastView(variables, view, 1);
-    return {past.High.Count() > 0, past.Low.Count() > 0};
+    const auto [low, high] = AnyPast(variables, view, 1);
+    return {high, low};
 }
 
 std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view) {
-    const LinesPast past = LinesPastView(variables, view, 0);
-    return {past.Low.Count() > 0, past.High.Count() > 0};
+    return AnyPast(variables, view, 0);
 }
 
 namespace {

@@ -308,19 +308,21 @@ void ShowBoardUnderBarsSystem::Execute() {
     // Where the board goes on past an end, carets there point on over each line of tiles that does, once play has
     // begun, after the opening's glide, and while no glide frames the board anew.
     const Camera& picture = _variables.CameraView->PictureCamera();
-    const auto across = [&](const List<int>& lines, int axis) {
-        List<float> along;
+    const auto across = [&](const List<int>& lines, int axis, List<float>& along) {
+        along.Clear();
         for (const int line : lines) {
             Vector2 point{0, 0};
             point[axis] = static_cast<float>(line);
             along.Add(picture.WorldToScreenPoint(point)[axis]);
         }
-        return along;
     };
-    const CameraRules::LinesPast columns = CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 1);
-    const CameraRules::LinesPast rows = CameraRules::LinesCutByView(_variables, ScreenRectOf(_variables), 0);
-    const LinesAlongEdges lines{across(columns.High, 0), across(columns.Low, 0), across(rows.Low, 1),
-                                across(rows.High, 1)};
+    CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 1, _columns);
+    CameraRules::LinesCutByView(_variables, ScreenRectOf(_variables), 0, _rows);
+    LinesAlongEdges& lines = _lines;
+    across(_columns.High, 0, lines.Top);
+    across(_columns.Low, 0, lines.Bottom);
+    across(_rows.Low, 1, lines.Left);
+    across(_rows.High, 1, lines.Right);
     const bool settled = _board.IsInGameplay() && !_variables.FrameGlide;
     // The carets at the top keep off the timers of the offers' icons, which stand right on the ground's end there.
     const auto bars = _scene.TryGetObject<GameplayBarsView>();

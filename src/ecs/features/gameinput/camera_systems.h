@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ecs/input_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
+#include "ui/kit/edge_marks.h"
 
 namespace Code {
 
@@ -32,6 +34,10 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
     BoardServices& _board = Inject();
+    // Those of the last frame, whose room the next one takes over.
+    CameraRules::LinesPast _columns;
+    CameraRules::LinesPast _rows;
+    LinesAlongEdges _lines;
 };
 
 /// Keeps what the camera sees, and what it may see, up to date.
