@@ -8,8 +8,10 @@
 #include "content/configs/game_config.h"
 #include "engine/core/serialize.h"
 #include "events/event_data_type.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/booster_currency_processor.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/currency_view_data.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_test.h"
 #include "sdks/analytics/analytic_event_names.h"
@@ -126,6 +128,21 @@ TEST_F(CurrencyProcessorTest, ABadgeOnlyMovesUp) {
     ASSERT_EQ(Model().GainedBadges.Count(), 1);
     EXPECT_EQ(Model().GainedBadges[0].Timestamp, 1738368000);
     TakeErrors();  // There is no such badge among the assets.
+}
+
+// Every good in a row of goods reads its amount under its picture: a badge or a skin too, which is one of a kind.
+TEST_F(CurrencyProcessorTest, EveryGoodReadsItsAmount) {
+    const struct {
+        RewardType Type;
+        int Amount;
+        std::string Label;
+    } cases[] = {
+        {RewardType::Coins, 1500, "1,500"}, {RewardType::Booster, 2, "x2"},
+        {RewardType::Badge, 1, "x1"},       {RewardType::Skin, 1, "x1"},
+        {RewardType::Collection, 3, "3"},   {RewardType::InfiniteHearts, 1800, NumberExtensions::ToTimerShort(1800)}};
+    for (const auto& [type, amount, label] : cases) {
+        EXPECT_EQ(AmountLabel({.Amount = amount, .RewardType = type}), label) << EnumName(type);
+    }
 }
 
 TEST_F(CurrencyProcessorTest, MarksTheFirstOpenLevelsAndTheNamedOnes) {

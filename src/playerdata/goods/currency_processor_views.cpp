@@ -8,6 +8,7 @@
 #include "content/data/level_collection.h"
 #include "content/data/skin.h"
 #include "engine/text/localization.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/booster_currency_processor.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
@@ -90,6 +91,16 @@ Promise<CurrencyViewData> CurrencyProcessor::GetSkinViewData(std::string id) {
         data.Sprite = co_await _assets.LoadSprite(skin->ShopIconRef);
     }
     co_return data;
+}
+
+std::string AmountLabel(const CurrencyViewData& data) {
+    switch (data.RewardType) {
+        case RewardType::InfiniteHearts:
+        case RewardType::MultiplyGoldenTiles:
+        case RewardType::EventInfiniteEnergy: return NumberExtensions::ToTimerShort(data.Amount);
+        case RewardType::Collection: return Format("{0}", data.Amount);
+        default: return AmountText(data.RewardType, data.Amount);
+    }
 }
 
 }  // namespace Code

@@ -18,6 +18,10 @@ struct CurrencyViewData {
     EventDataType EventType{};
 };
 
+/// How a good's amount reads under its picture in a row of goods: coins as a sum, a good that lasts as its time, a
+/// collection as its number, any other good as a count, "x1".
+std::string AmountLabel(const CurrencyViewData& data);
+
 /// A price as the analytics report it.
 struct CurrencyInfo {
     std::string Price;

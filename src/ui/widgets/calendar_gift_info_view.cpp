@@ -25,18 +25,6 @@ float UnitOf(const Node& area) {
     return area.Height() > 0 ? area.WorldRect().Height() / area.Height() : 1;
 }
 
-std::string AmountText(const CurrencyViewData& data) {
-    using enum RewardType;
-    switch (data.RewardType) {
-        case Coins: return std::to_string(data.Amount);
-        case Booster:
-        case Ticket:
-        case EventPoints:
-        case EventEnergy: return Format("x{0}", data.Amount);
-        default: return {};
-    }
-}
-
 }  // namespace
 
 REGISTER_TEMPLATE(CalendarGifItem);
@@ -51,7 +39,7 @@ void CalendarGifItem::Build(float cardSize) {
 }
 
 void CalendarGifItem::Setup(const CurrencyViewData& data) {
-    _icon->Show(data.Sprite, AmountText(data));
+    _icon->Show(data.Sprite, AmountLabel(data));
 }
 
 REGISTER_TEMPLATE(CalendarGiftInfoView);

@@ -1,6 +1,5 @@
 #include "views/events/pass/pass_event_item_view.h"
 
-#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -19,17 +18,6 @@ float GiftScale(GiftSize size) {
         case GiftSize::Big: return 1;
         case GiftSize::Triple: return 1;
         default: return 0.7f;
-    }
-}
-
-std::string AmountText(const CurrencyViewData& data) {
-    switch (data.RewardType) {
-        case RewardType::Coins: return std::to_string(data.Amount);
-        case RewardType::InfiniteHearts:
-        case RewardType::MultiplyGoldenTiles:
-        case RewardType::EventInfiniteEnergy: return NumberExtensions::ToTimerShort(data.Amount);
-        case RewardType::Collection: return Format("{0}", data.Amount);
-        default: return Format("x{0}", data.Amount);
     }
 }
 
@@ -69,7 +57,7 @@ void PassEventRewardItemView::Setup(const CurrencyViewData& viewData) {
     _currencyImage->SetActive(true);
     _currencyImage->Sprite = viewData.Sprite;
     _amountText->SetActive(true);
-    _amountText->SetText(AmountText(viewData));
+    _amountText->SetText(AmountLabel(viewData));
 }
 
 Promise<> PassEventRewardItemView::FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount,
