@@ -66,6 +66,8 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     ASSERT_TRUE(event);
     const std::string id = event->Data->id;
     EXPECT_TRUE(Model().CollectionsFromEvents.Contains(id));
+    // Analytics know the collection by the name of its asset, which may differ from its id.
+    const std::string name = event->Data->name = "FunFairAsset";
     EXPECT_TRUE(Shows("CollectionEventPopupView"));
     DismissPopups();
 
@@ -85,7 +87,8 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     ASSERT_TRUE(Shows("BadgesView"));
     const Json told = Do("events")["events"];
     for (const char* action : {"show", "click"}) {
-        const Json banner = {{"name", "banner_collection"}, {"params", {{"action", action}, {"collection_name", id}}}};
+        const Json banner = {{"name", "banner_collection"},
+                             {"params", {{"action", action}, {"collection_name", name}}}};
         EXPECT_NE(std::ranges::find(told, banner), told.end()) << "the card tells analytics of its " << action;
     }
     EXPECT_EQ(Substate(), "BadgesState");

@@ -75,7 +75,7 @@ Promise<> CollectionEvent::SpawnCard() {
     _cardUse.Renew();
     _card = _screens.SpawnCard(
         *Data, CardLock(), _cardUse, [this](const std::string& id) { OnCollectionsWidgetClick(id); },
-        [this] { FeatureEvents::SendBannerCollection(Data->id, true); });
+        [this] { FeatureEvents::SendBannerCollection(Data->name, true); });
 }
 
 void CollectionEvent::RemoveCard() {
@@ -87,7 +87,7 @@ void CollectionEvent::RemoveCard() {
 
 void CollectionEvent::OnCollectionsWidgetClick(const std::string& id) {
     if (!IsRunning()) return;
-    FeatureEvents::SendBannerCollection(Data->id, false);
+    FeatureEvents::SendBannerCollection(Data->name, false);
     _screens.OpenCollection(id);
     _collections.InvokeEnterBadges();
 }
