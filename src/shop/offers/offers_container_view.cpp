@@ -283,14 +283,18 @@ float OffersContainerView::ScreenFoot() const {
 
 List<Vector2> OffersContainerView::ScreenTimerSpans() const {
     List<Vector2> spans;
-    if (!Self().ActiveInHierarchy()) return spans;
+    ScreenTimerSpans(spans);
+    return spans;
+}
+
+void OffersContainerView::ScreenTimerSpans(List<Vector2>& spans) const {
+    if (!Self().ActiveInHierarchy()) return;
     for (const auto& view : _views) {
         const Node& timer = *view->Text->Self().Parent();
         if (!timer.ActiveInHierarchy()) continue;
         const Rect rect = timer.LocalRect();
         spans.Add({ScreenSpace::FromLocal(timer, rect.Min).x, ScreenSpace::FromLocal(timer, rect.Max()).x});
     }
-    return spans;
 }
 
 Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {

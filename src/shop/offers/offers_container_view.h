@@ -108,6 +108,8 @@ public:
     /// Where across the window each icon's timer stands, from its left to its right, in pixels; none while there are
     /// none.
     List<Vector2> ScreenTimerSpans() const;
+    /// The same, added to `spans`.
+    void ScreenTimerSpans(List<Vector2>& spans) const;
     /// How far from the bottom of the screen the solid part of the band's ground ends, below the icons however they
     /// are moving, in pixels; the screen's height while there are none.
     float ScreenBandFoot() const;

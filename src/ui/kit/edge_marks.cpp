@@ -51,7 +51,8 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     const float low = first[axis];
     const float high = last[axis];
     const float half = (high - low) / rect.Size[axis] * size * Caret.x / 2;
-    List<float> shownAt;
+    List<float>& shownAt = laid.ShownAt;
+    shownAt.Clear();
     for (const float at : along) {
         if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) shownAt.Add(at);
     }

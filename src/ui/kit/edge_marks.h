@@ -38,6 +38,8 @@ struct EdgeMarks {
         int Marks = -1;
         /// Those on show, the first of them.
         int Needed = 0;
+        /// The places of those on show, kept with their room for the next layout.
+        List<float> ShownAt;
     };
     std::shared_ptr<LaidOut> Laid = std::make_shared<LaidOut>();
 

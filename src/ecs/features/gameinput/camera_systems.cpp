@@ -326,9 +326,9 @@ void ShowBoardUnderBarsSystem::Execute() {
     const bool settled = _board.IsInGameplay() && !_variables.FrameGlide;
     // The carets at the top keep off the timers of the offers' icons, which stand right on the ground's end there.
     const auto bars = _scene.TryGetObject<GameplayBarsView>();
-    const bool timers = bars && lines.Top.Count() > 0;
-    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(),
-                           timers ? bars->OffersParent->ScreenTimerSpans() : List<Vector2>{});
+    _timers.Clear();
+    if (bars && lines.Top.Count() > 0) bars->OffersParent->ScreenTimerSpans(_timers);
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers);
     if (bars) {
         bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top);
     }

@@ -38,6 +38,8 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     CameraRules::LinesPast _columns;
     CameraRules::LinesPast _rows;
     LinesAlongEdges _lines;
+    // Where the offers' timers stand on the window, beside the carets at the top.
+    List<Vector2> _timers;
 };
 
 /// Keeps what the camera sees, and what it may see, up to date.
