@@ -3,6 +3,7 @@
 #include "content/configs/fat_arrows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/level_difficulty_info.h"
+#include "content/configs/level_swaps.h"
 #include "content/configs/win_rates_config.h"
 #include "events/schedule/time_pickers.h"
 #include "levels/data/level_data.h"
@@ -28,6 +29,20 @@ TEST(GameConfigTest, LevelOrderTakesTheAlternativesAndThenTheSwaps) {
         config.LevelSwapDataMultiple = swaps;
         EXPECT_EQ(Join(config.GetLevels(), " "), order);
     }
+}
+
+TEST(LevelSwapsTest, ALevelSwappedOutOrInTwiceIsNamed) {
+    const struct {
+        List<LevelSwapDataMultiple> Swaps;
+        std::optional<std::string> Error;
+    } cases[]{
+        {{}, std::nullopt},
+        {{{"A", {"P", "Q"}}, {"B", {"R"}}}, std::nullopt},
+        {{{"A", {"P"}}, {"B", {"Q"}}, {"A", {"R"}}}, "Double Source id: A"},
+        {{{"A", {"P", "Q"}}, {"B", {"Q"}}}, "Double Target id: Q"},
+        {{{"A", {"P", "P"}}}, "Double Target id: P"},
+    };
+    for (const auto& [swaps, error] : cases) EXPECT_EQ(FindLevelSwapError(swaps), error);
 }
 
 TEST(LevelTableTest, ReadsPairsAndRefusesBrokenText) {

@@ -13,6 +13,7 @@
 #include "content/configs/leagues_bot_names_config.h"
 #include "content/configs/leagues_event_bot_config.h"
 #include "content/configs/level_difficulty_info.h"
+#include "content/configs/level_swaps.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/configs/quick_solve_config.h"
 #include "content/configs/remote_bundles_config.h"
@@ -154,6 +155,17 @@ TEST_F(ShippedConfigsTest, ReferencesNameWhatExists) {
                     << key << ": \"" << name << "\" is not " << target;
             }
         }
+    }
+}
+
+// A level swapped out twice, or in twice, would stand twice in a list, or take the place of two.
+TEST_F(ShippedConfigsTest, NoShippedSwapTakesALevelOutOrPutsOneInTwice) {
+    const GameConfig& game = *Configs.GameConfig;
+    const DailyQuestConfig& daily = *Configs.DailyQuestConfig;
+    for (const auto& [name, swaps] :
+         {std::pair{"levels", &game.LevelSwapDataMultiple}, std::pair{"new levels", &game.NewLevelsSwapDataMultiple},
+          std::pair{"daily quests", &daily.LevelSwapDataMultiple}}) {
+        EXPECT_EQ(FindLevelSwapError(*swaps), std::nullopt) << "the swaps of the " << name;
     }
 }
 
