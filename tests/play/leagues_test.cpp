@@ -335,6 +335,56 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
     EXPECT_GE(lowest - barTop, Theme::Gap * unit - 0.5f) << "its last row stands whole, with room before the bar";
 }
 
+// The first place's gift holds too many goods for the room between its name and the gift: its bubble stands over the
+// leagues' strip, with its tail on the gift, and leaves the whole row in view, its name and points too.
+TEST_F(LeaguesTest, TheFirstPlacesWideGiftBubblePointsAtItsGiftOverTheLeaguesStrip) {
+    KeepOnly({"weekly_leagues"});
+    Options.Now = StartTime + Thursday * SecondsPerDay;
+    Do("prepare 60");
+    Quit();
+    Relaunch();
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    Do("advance 1");
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    Do("drag 225 500 225 900");
+    Do("wait 1");
+    Handle<LeaguesEventMainView> window;
+    for (const Handle<LeaguesEventMainView>& shown : Node::World().GetAllInChildren<LeaguesEventMainView>()) {
+        if (shown->Self().ActiveInHierarchy()) window = shown;
+    }
+    ASSERT_TRUE(window);
+    Handle<LeaguesItemView> first;
+    for (const Handle<LeaguesItemView>& row : window->Self().GetAllInChildren<LeaguesItemView>()) {
+        if (row->Self().ActiveInHierarchy() && row->Position() == 1) first = row;
+    }
+    ASSERT_TRUE(first);
+    const Rect gift = first->GiftRect()->WorldRect();
+    // The topmost gift in reach is the first place's.
+    const Json screen = Do("screen");
+    const Json* top = nullptr;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == "LeaguesItemView/Gift" && (!top || button["y"] < (*top)["y"])) top = &button;
+    }
+    ASSERT_TRUE(top);
+    Do(Format("tap {0} {1}", (*top)["x"].get<int>(), (*top)["y"].get<int>()));
+    Do("wait 1");
+    const auto bubble = window->Self().GetInChildren<CalendarGiftInfoView>();
+    ASSERT_TRUE(bubble && bubble->Opened);
+    const Rect body = bubble->Self().Find("Body")->WorldRect();
+    EXPECT_GT(body.Width(), gift.Width() * 3) << "a bubble of several goods";
+    EXPECT_FALSE(body.Overlaps(first->Self().Find("Card")->WorldRect())) << "the row stays in view";
+    const Node* tail = nullptr;
+    for (const Node* part : bubble->Self().Children()) {
+        if (part->Name != "Body") tail = part;
+    }
+    ASSERT_TRUE(tail && tail->ActiveInHierarchy()) << "it points at the gift";
+    const Rect pointer = tail->WorldRect();
+    EXPECT_TRUE(pointer.Center().x > gift.Min.x && pointer.Center().x < gift.Max().x) << "over the gift";
+    EXPECT_NEAR(pointer.Min.y, gift.Max().y, gift.Height() / 2) << "on its top";
+}
+
 // The window's clock may tick before the window has been filled: the table still holds one row for each place.
 TEST_F(LeaguesTest, AWeeksTableHoldsEachPlaceOnce) {
     KeepOnly({"weekly_leagues"});

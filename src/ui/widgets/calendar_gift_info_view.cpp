@@ -17,6 +17,8 @@ constexpr float BodyHeight = 184;
 constexpr float TailHeight = 33;
 /// The body standing over its gift's row, which is a little lower than it.
 constexpr float OverRowHeight = 172;
+/// A gift nearer than this to the top of its list lies in the first row in sight, with no row above it there.
+constexpr float FirstRowReach = 110;
 /// The body's edge stays this far beyond the tail, for its round corner.
 constexpr float TailInset = 76;
 static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
@@ -71,9 +73,10 @@ void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edg
     Self().SetAnchoredY(Self().AnchoredPosition().y + (isAbove ? edge : -edge));
 }
 
-void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX) {
+void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX,
+                                       std::optional<float> ceiling) {
     _beside = true;
-    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), clearOfX};
+    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), clearOfX, ceiling};
     SetBodyBeside();
 }
 
@@ -84,8 +87,26 @@ void CalendarGiftInfoView::SetBodyBeside() {
     Self().SetAnchoredX(Self().AnchoredPosition().x - at.Edge);
     const float tip = Self().Position().x;
     // Too wide for the room between the name and the gift, it stands over the gift and the points of its own row
-    // instead, as far right as the row lets it, and needs no tail.
+    // instead, as far right as the row lets it, and needs no tail; or above the first row in sight.
     const bool coversName = at.ClearOfX && tip - (TailHeight + width) * at.Unit < *at.ClearOfX;
+    _tail->SetActive(true);
+    // The first row in sight has no row above it within the list: where the table gives room over the list, the body
+    // stands above the gift there, its tail on it, and hides nothing of the row, its points included.
+    const bool above = at.Ceiling && (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach &&
+                       at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
+    if (coversName && above) {
+        constexpr float Margin = 24;
+        Self().SetPosition(at.Gift);
+        Self().SetAnchoredY(Self().AnchoredPosition().y + at.Edge);
+        _body->SetHeight(BodyHeight);
+        _tail->SetAnchoredPosition({0, 18}).SetLocalRotation(0);
+        const float right = (at.Room.Max().x - at.Gift.x) / at.Unit - Margin - width / 2;
+        const float left = (at.Room.Min.x - at.Gift.x) / at.Unit + Margin + width / 2;
+        const float reach = std::max(0.f, width / 2 - TailInset);
+        const float x = std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
+        _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
+        return;
+    }
     _tail->SetActive(!coversName);
     // A little lower there, so that it stays off the gifts of the rows above and below.
     const float height = coversName ? OverRowHeight : BodyHeight;

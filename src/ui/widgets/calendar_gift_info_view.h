@@ -39,8 +39,11 @@ public:
     /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
     /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
     /// Where a body that wide would reach left of `clearOfX` (in world space: where the row's name ends), it stands
-    /// over the gift and what lies right of it instead, off the name, still within its own row.
-    void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt);
+    /// over the gift and what lies right of it instead, off the name, still within its own row; but where the table
+    /// lets it reach up to `ceiling` (in world space) over the area's top, and the gift is in the first row in sight,
+    /// it stands above the gift there with its tail on it, and leaves the whole row in view.
+    void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
+                     std::optional<float> ceiling = std::nullopt);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -74,6 +77,7 @@ private:
         Rect Room;
         float Unit = 1;
         std::optional<float> ClearOfX;
+        std::optional<float> Ceiling;
     };
 
     Handle<Canvas> _canvas;

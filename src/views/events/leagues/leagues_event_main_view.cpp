@@ -249,7 +249,9 @@ Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
 }
 
 Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
-    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NameEnd());
+    // Over the first row in sight, a wide bubble may stand over the leagues' strip, up to the sheet's top.
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NameEnd(),
+                           _sheet->Self().WorldRect().Max().y);
     return _giftInfo;
 }
 
