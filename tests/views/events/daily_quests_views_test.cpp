@@ -54,6 +54,29 @@ void ExpectEveryCaptionAtTheSmallestTextOrMore(Node& root, DailyQuestsView& ques
     Localization::SetLanguage("English");
 }
 
+// The streak's fill ends on the day it has reached: on that day's circle, and on the gift once all seven are done,
+// never past it.
+TEST_F(DailyQuestsViewsTest, TheStreaksFillEndsOnTheDayItHasReached) {
+    const auto bar = Kit::View<DailyStreakProgressBarView>(Root).Width(800);
+    Layout::Refresh(*Root);
+    Handle<Image> fill;
+    List<Handle<Node>> days;
+    for (const Handle<Image>& image : bar->Self().GetAllInChildren<Image>()) {
+        if (image->FillMethod == FillMethod::Horizontal) fill = image;
+    }
+    for (Node* child : bar->Self().Find("Track")->Children()) {
+        if (child->Name == "Goal" || child->Name == "Reward") days.Add(child);
+    }
+    ASSERT_TRUE(fill);
+    ASSERT_EQ(days.Count(), DailyStreakProgressBarView::TotalProgress);
+    const Rect track = fill->Self().WorldRect();
+    for (int day = 1; day <= DailyStreakProgressBarView::TotalProgress; ++day) {
+        bar->SetProgress(day);
+        const float end = track.Min.x + fill->FillAmount * track.Width();
+        EXPECT_NEAR(end, days[day - 1]->WorldRect().Center().x, 0.5f) << "day " << day;
+    }
+}
+
 // Narrowed beside the wheel, the card's title gives way to its timer, and the secret picture's words to its button, in
 // every language: no text runs under another thing on the card, or shrinks below the look's smallest text.
 TEST_F(DailyQuestsViewsTest, TheTitleAndTheSecretPicturesWordsKeepClearOfTheTimerAndTheButtonInEveryLanguage) {

@@ -201,8 +201,9 @@ void DailyStreakProgressBarView::SetCaption(std::string_view term) {
 
 float DailyStreakProgressBarView::GetFillAmount(int progress) const {
     if (progress < 1) return 0;
-    if (progress >= TotalProgress) return 1;
-    return std::clamp(StreakDayAnchor(std::min(progress, _goals.Count())), 0.0f, 1.0f);
+    // The last day's fill ends on the gift, which stands half a day in from the track's end.
+    const int day = progress >= TotalProgress ? TotalProgress : std::min(progress, _goals.Count());
+    return std::clamp(StreakDayAnchor(day), 0.0f, 1.0f);
 }
 
 void DailyStreakProgressBarView::SetGoal(int index, bool completed) {
