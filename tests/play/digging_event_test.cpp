@@ -253,8 +253,17 @@ TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesAndTheTapItAsksForDig
     ASSERT_TRUE(pointed);
     const int pickaxes = Digging()->Progress()->PickaxesCount;
     const int cells = Digging()->Progress()->OpenedCells.Count();
+    // The field's top, a share of the window's height: it rises while the field grows back.
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(view);
+    const auto topRow = [&view] { return TipRoom::OnScreen(*view->FieldRt).Max().y; };
     Do(Format("tap {0} {1}", (*pointed)["x"].get<int>(), (*pointed)["y"].get<int>()));
+    const float afterLift = topRow();
+    Do("wait 0.1");
+    const float growing = topRow();
     Do("wait 1");
+    EXPECT_LT(afterLift, growing) << "the field glides into its room after the lift, not in one frame";
+    EXPECT_LT(growing, topRow()) << "and is still on its way a moment later";
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
     EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes - 1) << "the tap dug";
     EXPECT_EQ(Digging()->Progress()->OpenedCells.Count(), cells + 1);

@@ -1,5 +1,7 @@
 #include "views/events/digging/digging_event_main_view.h"
 
+#include "engine/core/time.h"
+#include "engine/tween/ease.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -100,8 +102,11 @@ TipArea DiggingEventMainView::TipBand() const {
     return area;
 }
 
-void DiggingEventMainView::MakeRoomForNote(bool room) {
+void DiggingEventMainView::MakeRoomForNote(bool room, bool glide) {
+    const bool growing = glide && !room && _noteRoom;
     _noteRoom = room;
+    _noteGlide = growing ? 0 : -1;
+    if (growing) return;
     // At once, so that a hand shown over a cell next points where the cell stands.
     FitField();
     Layout::Refresh(Self());
@@ -109,12 +114,20 @@ void DiggingEventMainView::MakeRoomForNote(bool room) {
 }
 
 void DiggingEventMainView::LateUpdate() {
+    if (_noteGlide >= 0) {
+        _noteGlide += Time::DeltaTime();
+        if (_noteGlide >= NoteGlideTime) _noteGlide = -1;
+    }
     FitField();
 }
 
 void DiggingEventMainView::FitField() {
     const float message = _messageRoom ? MessageHeight + FoundGap : 0;
-    const float areaTop = FoundTop + message + (_noteRoom ? NoteRoom + FoundGap : 0);
+    // The room the note left eases away, so the player sees the field grow into it.
+    const float noteShare = _noteRoom         ? 1
+                            : _noteGlide >= 0 ? 1 - Evaluate(Ease::OutCubic, _noteGlide / NoteGlideTime)
+                                              : 0;
+    const float areaTop = FoundTop + message + noteShare * (NoteRoom + FoundGap);
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
         _fieldAreaTop = areaTop;
         Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);

@@ -313,7 +313,7 @@ void DiggingEventMainViewController::OnUpdate() {
     // The first touch closes the lesson, yet the field grows back only after it: grown under the finger, it would
     // move the pointed tile away before the tap lands, and the tap would dig nothing.
     if (touching && _tutorialView && !_wasTouching) CloseTutorial(true);
-    if (!touching && std::exchange(_noteRoomHeld, false)) _view->MakeRoomForNote(false);
+    if (!touching && std::exchange(_noteRoomHeld, false)) _view->MakeRoomForNote(false, true);
     if (_view->GiftInfoView->Opened && !_showingFinalReward) {
         if (!touching) {
             _clickedOnGiftSpawn = false;
