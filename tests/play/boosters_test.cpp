@@ -503,11 +503,13 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     // one.
     const auto pull = [&](const auto& side) {
         Stock(Magnet) = 3;
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        const float before = camera.CameraSize();
         Use(Magnet);
         Do(std::string("press BoostersView/") + side.Button);
         Do("wait 2");
-        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const MetaCameraView& camera = *variables.CameraView;
+        EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
         EXPECT_LE(camera.CameraSize(),
                   std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, variables.StartSize) + 1e-3f)
             << "no farther out than play may open, or than it began";

@@ -732,6 +732,12 @@ std::optional<float> ClearCutAtSides(const GameVariables& variables, CameraPlace
     return pinch ? cuts.AtAPinch : cuts.Clear;
 }
 
+float SidesOffLines(const GameVariables& variables, CameraPlacement view) {
+    const SidesCut cut = CutAcross(variables, view);
+    return std::max(OffBetween(cut.LeftPastClear, cut.LeftPastClear),
+                    OffBetween(cut.RightPastClear, cut.RightPastClear));
+}
+
 namespace {
 
 // Where a view goes once the bars move, as `OnceBarsMove`, and how clearly it cuts the rows at its ends: 0 or 1 where

@@ -94,6 +94,9 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
 /// side of the view that cuts the tiles falls between two columns, and one that does not leaves the picture's edge
 /// clear of the soft edge there. None where no move does so. At a pinch, near the line between two columns will do.
 std::optional<float> ClearCutAtSides(const GameVariables& variables, CameraPlacement view, bool pinch = false);
+/// How far the sides of the view that cut the tiles lie off the nearest line between two columns, where it stands: 0
+/// where each falls right between two, or cuts none, and up to half a tile.
+float SidesOffLines(const GameVariables& variables, CameraPlacement view);
 /// Where a view of that size at that position goes once the bars move, from how much of the screen they covered at the
 /// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
 /// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the

@@ -121,20 +121,31 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
-                           float farthest) {
-    // Where the room between the bars holds no whole number of rows, no move cuts them between two at an end that
-    // the board goes on past: a view a little closer or farther out does, as near the size as can be, within the
-    // sizes that play may open at. It keeps the columns at the sides cut between two as well, or at a pinch near
-    // that: a size that suits the rows alone would else leave a sliver of a tile at a side. Pulled up or down it moves
-    // across a little for that where the board goes on past both sides. Pulled to a side it keeps that side's column
-    // whole at the window's edge, so no move across will do, and only a size whose other side falls between two
-    // columns where it stands.
+                           float farthest, float now) {
+    // The magnet draws out: to the size drawn out, or a little farther where that cuts the rows between two at an end
+    // that the board goes on past, within the sizes that play may open at; where the view before the pull was closer
+    // than the size drawn out, a little in from that size will do as well, but never closer than that view. It keeps
+    // the columns at the sides cut between two as well, or at a pinch near that: a size that suits the rows alone would
+    // else leave a sliver of a tile at a side. Pulled up or down it moves across a little for that where the board goes
+    // on past both sides. Pulled to a side it keeps that side's column whole at the window's edge, so no move across
+    // will do, and only a size whose other side falls between two columns where it stands, or else the one whose other
+    // side falls nearest that line.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     constexpr float Still = 0.01f;
     const bool toASide = side == MagnetSide::Left || side == MagnetSide::Right;
-    const float most = std::max(view.CameraSize, farthest / CameraRules::LeastOpeningFace);
-    const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / view.CameraSize - 1) / Step));
+    const float least = std::max(view.CameraSize, now);
+    const float most = std::max(least, farthest / CameraRules::LeastOpeningFace);
+    const float closest = std::max(now, view.CameraSize * Closest);
+    // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
+    // closer than that, in from it as far as that view.
+    List<float> sizes;
+    for (int step = 0; least * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
+        sizes.Add(std::min(most, least * (1 + static_cast<float>(step) * Step)));
+    }
+    for (int step = 1; least * (1 - static_cast<float>(step) * Step) >= closest - 1e-4f; ++step) {
+        sizes.Add(least * (1 - static_cast<float>(step) * Step));
+    }
     const auto across = [&](CameraPlacement at, bool pinch) -> std::optional<CameraPlacement> {
         const std::optional<float> move = CameraRules::ClearCutAtSides(variables, at, pinch);
         if (!move || (toASide && std::abs(*move) > Still)) return std::nullopt;
@@ -142,24 +153,29 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
         return at;
     };
     std::optional<CameraPlacement> atAPinch;
+    std::optional<CameraPlacement> nearMiss;
+    float nearMissOff = std::numeric_limits<float>::infinity();
     std::optional<CameraPlacement> rowsOnly;
-    for (int step = 0; step <= steps; ++step) {
-        for (const float way : {-1.0f, 1.0f}) {
-            const float size = view.CameraSize * (1 + way * static_cast<float>(step) * Step);
-            if (size > most + 1e-4f || size < view.CameraSize * Closest) continue;
-            const Vector2 framed = TowardSide(variables, side, Resized(view, size));
-            if (const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size})) {
-                const CameraPlacement rows{framed + Vector2(0, *cut), size};
-                if (const std::optional<CameraPlacement> clear = across(rows, false)) return *clear;
-                if (!atAPinch) atAPinch = across(rows, true);
-                if (!rowsOnly) rowsOnly = rows;
+    for (const float size : sizes) {
+        const Vector2 framed = TowardSide(variables, side, Resized(view, size));
+        const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
+        if (!cut) continue;
+        const CameraPlacement rows{framed + Vector2(0, *cut), size};
+        if (const std::optional<CameraPlacement> clear = across(rows, false)) return *clear;
+        if (!atAPinch) atAPinch = across(rows, true);
+        if (!rowsOnly) rowsOnly = rows;
+        if (toASide && size >= least - 1e-4f) {
+            const float off = CameraRules::SidesOffLines(variables, rows);
+            if (off < nearMissOff) {
+                nearMissOff = off;
+                nearMiss = rows;
             }
-            if (step == 0) break;
         }
     }
     if (atAPinch) return *atAPinch;
+    if (nearMiss) return *nearMiss;
     if (rowsOnly) return *rowsOnly;
-    return {MagnetFocus(variables, side, view), view.CameraSize};
+    return {MagnetFocus(variables, side, Resized(view, least)), least};
 }
 
 CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now) {

@@ -55,12 +55,13 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view);
 /// The same for a view of another size than the one drawn out, between the bars as they stand.
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
-/// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little closer or farther out,
-/// no farther than play may open at from `farthest`, where that one alone cuts the rows between two at an end that
-/// the board goes on past, and the one nearest that also cuts the columns at its sides between two: pulled to a side,
-/// with that side's column whole at the window's edge.
+/// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little farther out, no farther
+/// than play may open at from `farthest`, where that one cuts the rows between two at an end that the board goes on
+/// past, and the columns at its sides between two as well where a size does: pulled to a side, with that side's
+/// column whole at the window's edge. It never draws in from the view's size `now`, and stays at or past the size
+/// drawn out unless `now` is closer than that.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
-                           float farthest);
+                           float farthest, float now);
 
 /// The view onto a part of the board, as a locked area about to open: at the size given, or a little closer or
 /// farther out but never farther than the view now, on the part's middle as far as the board allows and with as much

@@ -93,7 +93,7 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
         PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom,
                      std::max(camera.PictureMaxScale(), _variables.StartSize)});
     const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked(),
-                                                                view, camera.PictureMaxScale());
+                                                                view, camera.PictureMaxScale(), camera.CameraSize());
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
