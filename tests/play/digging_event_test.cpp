@@ -228,36 +228,39 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     EXPECT_EQ(Model().Coins, coins + 40);
 }
 
-// The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: a tap
-// on the tile the hand points at digs that tile, though the field grows back to its full size once the line goes.
-TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesAndTheTapItAsksForDigs) {
+// The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: the
+// fingertip presses within one tile all through its stroke, that tile hides a treasure, and a tap on it digs the
+// treasure up, though the field grows back to its full size once the line goes.
+TEST_F(DiggingEventTest, TheFirstVisitsHandPointsAtATreasureThatTheTapItAsksForDigsUp) {
     KeepOnly({Cove});
     StartAt(30, Saturday);
     DismissPopups();
     ASSERT_TRUE(Shows("DiggingEventMainView"));
     const std::string line = Localization::Translate("tutorial.dig_tile");
-    const Json screen = Do("screen");
-    EXPECT_THAT(screen["texts"], testing::Contains(line));
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains(line));
     const auto tutorial = Node::World().GetInChildren<TutorialView>();
-    ASSERT_TRUE(tutorial);
-    // The hand's place, in window pixels from the top left as the driver's buttons stand.
-    const Vector2 point = TipRoom::OnScreen(*tutorial->TutorialHandView->ParentTransform).Center();
-    const Vector2 hand{point.x * Screen::Size().x, (1 - point.y) * Screen::Size().y};
-    const Json* pointed = nullptr;
-    float nearest = 1e9f;
-    for (const Json& button : screen["buttons"]) {
-        if (button["name"] != "DiggingEventCellView/Cell") continue;
-        const float away = Distance(hand, Vector2(button["x"].get<float>(), button["y"].get<float>()));
-        if (away < nearest) nearest = away, pointed = &button;
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(tutorial && view);
+    const auto tileUnderTheFingertip = [&]() -> Handle<DiggingEventCellView> {
+        const Vector2 tip = ScreenSpace::FromLocal(tutorial->TutorialHandView->Hand->Self(), {0, 0});
+        for (const Handle<DiggingEventCellView>& cell : view->Self().GetAllInChildren<DiggingEventCellView>()) {
+            if (cell->Self().ActiveInHierarchy() && ScreenSpace::Contains(cell->Self(), tip)) return cell;
+        }
+        return nullptr;
+    };
+    const Handle<DiggingEventCellView> pointed = tileUnderTheFingertip();
+    ASSERT_TRUE(pointed) << "the fingertip rests on a tile";
+    for (int frame = 0; frame < 12; ++frame) {
+        Do("wait 0.15");
+        EXPECT_EQ(tileUnderTheFingertip(), pointed) << "and presses that same tile, at 0.15 s times " << frame + 1;
     }
-    ASSERT_TRUE(pointed);
+    const Vector2 centre = ScreenSpace::CenterOf(pointed->Self());
     const int pickaxes = Digging()->Progress()->PickaxesCount;
     const int cells = Digging()->Progress()->OpenedCells.Count();
+    Driver().TakeEvents();
     // The field's top, a share of the window's height: it rises while the field grows back.
-    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
-    ASSERT_TRUE(view);
     const auto topRow = [&view] { return TipRoom::OnScreen(*view->FieldRt).Max().y; };
-    Do(Format("tap {0} {1}", (*pointed)["x"].get<int>(), (*pointed)["y"].get<int>()));
+    Do(Format("tap {0} {1}", static_cast<int>(centre.x), static_cast<int>(Screen::Size().y - centre.y)));
     const float afterLift = topRow();
     Do("wait 0.1");
     const float growing = topRow();
@@ -267,6 +270,12 @@ TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesAndTheTapItAsksForDig
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
     EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes - 1) << "the tap dug";
     EXPECT_EQ(Digging()->Progress()->OpenedCells.Count(), cells + 1);
+    std::vector<bool> finds;
+    for (const Json& event : Driver().TakeEvents()) {
+        if (event["name"] == "treasure_digging" && event["params"]["action"] == "dig")
+            finds.push_back(event["params"]["is_treasure"].get<bool>());
+    }
+    EXPECT_EQ(finds, std::vector<bool>{true}) << "the tile the hand asked for hid a treasure";
 }
 
 TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInATallWindow) {

@@ -36,6 +36,18 @@ Vector2 CenterOf(const Node& node) {
     return FromLocal(node, node.LocalRect().Center());
 }
 
+Rect RectOf(const Node& node) {
+    const Rect local = node.LocalRect();
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vector2 corner :
+         {local.Min, local.Max(), Vector2(local.Min.x, local.Max().y), Vector2(local.Max().x, local.Min.y)}) {
+        const Vector2 point = FromLocal(node, corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::Between(low, high);
+}
+
 bool Contains(const Node& node, Vector2 screenPoint) {
     return node.LocalRect().Contains(ToLocal(node, screenPoint));
 }

@@ -13,6 +13,8 @@ Vector2 ToLocal(const Node& node, Vector2 screenPoint);
 
 /// Where the middle of a node's rectangle is on the screen.
 Vector2 CenterOf(const Node& node);
+/// The screen's upright rectangle around a node's rectangle.
+Rect RectOf(const Node& node);
 bool Contains(const Node& node, Vector2 screenPoint);
 
 }  // namespace Engine::ScreenSpace

@@ -338,7 +338,14 @@ void DiggingEventMainViewController::PlayTutorial() {
     tutorial->Enable();
     _view->MakeRoomForNote(true);
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
-    _hand.AnimateHandTap(tutorial->TutorialHandView);
+    // The fingertip presses within the tile it asks for, and the hand comes from the side that lies over the fewest
+    // other tiles, so that it cannot be read as pointing at one of them.
+    List<TutorialHandAnimator::Sight> others;
+    for (const Handle<DiggingEventCellView>& other : _cells.Values()) {
+        if (other != cell) others.Add({ScreenSpace::RectOf(other->Self())});
+    }
+    _hand.AnimateHandTap(tutorial->TutorialHandView, false, false, false, Tween::Endless, others,
+                         ScreenSpace::RectOf(cell->Self()));
     // A line says what the tap does, clear of the hand and of every tile: between the header's pills and the
     // chests' strip, above or below the field.
     TipRoom::KeepClear(_view->Self(), [this]() -> std::optional<TipArea> {
