@@ -50,9 +50,13 @@ struct FatArrowRuleTileData : FatArrowRuleBaseData {
     Sprite DefaultSprite;
     Sprite ColoredSprite;
     Sprite ColoredShadowSprite;
+    /// In place of the coloured shadow on an arrow that has failed: the same edge, carried all round the tile and
+    /// thicker, so that the arrow reads among arrows of the error colour's own reds.
+    Sprite FailedShadowSprite;
     Sprite MonochromeSprite;
 
-    DERIVED_RECORD(FatArrowRuleBaseData, DefaultSprite, ColoredSprite, ColoredShadowSprite, MonochromeSprite);
+    DERIVED_RECORD(FatArrowRuleBaseData, DefaultSprite, ColoredSprite, ColoredShadowSprite, FailedShadowSprite,
+                   MonochromeSprite);
 };
 
 struct FatArrowRuleArrowData : FatArrowRuleBaseData {

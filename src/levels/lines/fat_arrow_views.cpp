@@ -19,8 +19,6 @@ constexpr int HintGlowOrder = RaisedOrder - 2;
 constexpr Color HintRimColor = Color::Hex(0x1FB85A);
 /// The chevron of a failed arrow, the ink of the interface, where every other arrow's is white.
 constexpr Color FailedChevronColor = Color::Hex(0x232A4D);
-/// How far a failed arrow's edge goes from the error colour towards that ink.
-constexpr float FailedEdgeDarkening = 0.45f;
 // The rim is the tile itself grown round its bar and the shadow under it, as the sprites draw them, by a little more.
 const Vector2 HintRimScale{1.29f, 1.33f};
 const Vector2 HintRimOffset{0, -0.093f};
@@ -248,8 +246,8 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
         segment.TileShadowSpriteRenderer->SetEnabled(false);
     } else {
         segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->ColoredSprite : Sprite();
-        segment.TileShadowSpriteRenderer->Sprite = tile ? tile->ColoredShadowSprite : Sprite();
-        segment.TileShadowSpriteRenderer->SetEnabled(static_cast<bool>(segment.TileShadowSpriteRenderer->Sprite));
+        segment.EdgeSprite = tile ? tile->ColoredShadowSprite : Sprite();
+        segment.FailedEdgeSprite = tile && tile->FailedShadowSprite ? tile->FailedShadowSprite : segment.EdgeSprite;
         segment.ArrowShadowSpriteRenderer->SetEnabled(false);
     }
     ApplySegmentColor(segment, color);
@@ -265,18 +263,13 @@ void FatArrowFullView::ApplySegmentColor(FatArrowSegmentView& segment, Color col
     if (IsDefaultStyle()) {
         segment.ArrowSpriteRenderer->Color = color;
         segment.TileSpriteRenderer->Color = Color::White();
-        segment.TileShadowSpriteRenderer->Material = Material();
         return;
     }
     segment.TileSpriteRenderer->Color = color;
     segment.ArrowSpriteRenderer->Color = _isFailed ? FailedChevronColor : Color::White();
-    if (!_isFailed || !FatArrowsConfig) {
-        segment.TileShadowSpriteRenderer->Material = Material();
-        return;
-    }
-    const Color error = FatArrowsConfig->ErrorColor;
-    const Color edge = Lerp(error, FailedChevronColor.WithAlpha(error.A), FailedEdgeDarkening);
-    segment.TileShadowSpriteRenderer->Material = Material::Silhouette().SetColor("_Color", edge);
+    SpriteRenderer& edge = *segment.TileShadowSpriteRenderer;
+    edge.Sprite = _isFailed ? segment.FailedEdgeSprite : segment.EdgeSprite;
+    edge.SetEnabled(static_cast<bool>(edge.Sprite));
 }
 
 void FatArrowFullView::SetFailedMark(bool isFailed) {

@@ -33,6 +33,9 @@ public:
     Vector2 BasePosition{0, 0};
     /// The step to the next cell; the head keeps the step into it.
     Vector2Int Direction{0, 1};
+    /// The coloured style's shadow of the tile's shape, and the heavier edge that takes its place once the arrow fails.
+    Sprite EdgeSprite;
+    Sprite FailedEdgeSprite;
 
     void Build();
     void SetRendererSize(Vector2 size);
@@ -94,7 +97,7 @@ public:
     void SetColor(Color color);
     Color CurrentColor() const { return _currColor; }
     /// A blocked arrow that has failed keeps a mark beside the error colour, which alone does not read on a board of
-    /// red arrows: a dark chevron and a darker edge of that colour in place of its outline.
+    /// red arrows: a dark chevron, and the dark edge of every arrow grown thicker and carried round the whole tile.
     void SetFailedMark(bool isFailed);
     bool HasFailedMark() const { return _isFailed; }
     void AnimateOneColor(Color color, float customDuration = -1);
