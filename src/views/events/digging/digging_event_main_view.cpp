@@ -51,7 +51,10 @@ void DiggingEventMainView::Build() {
     FieldRt = field;
     _fieldCanvasGroup = field->Add<CanvasGroup>();
     Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
-    Kit::Rounded(field, Color::Hex(0xE9C99A), 32).Fill();
+    // The rim between the outer tiles and the frame is the brown of the cells' shadows, dug or not: the sand around
+    // a pit spreads only between cells, never onto the frame.
+    Kit::Rounded(field, CellShadowColor, 32).Fill();
+    _sand = Kit::Rounded(field, Color::Hex(0xE9C99A), 24).Fill();
     _holesRt = Kit::Group(field, "Holes").Fill();
     _fieldTreasuresContainer = Kit::Group(field, "Treasures").Fill();
     _fieldTreasuresCanvasGroup = _fieldTreasuresContainer->Add<CanvasGroup>();
@@ -180,6 +183,9 @@ Handle<DiggingEventParticleView> DiggingEventMainView::AddParticleView() {
 }
 
 void DiggingEventMainView::LayHoles(Vector2Int cells, float side, float inset) {
+    // The share of a cell that its tile's picture leaves bare at each side, where the frame's brown shows.
+    constexpr float TileMargin = 4.f / 140;
+    Kit::Place(_sand).Fill(inset / 2 + TileMargin * side);
     const int count = std::max(0, cells.x) * std::max(0, cells.y);
     while (_holes.Count() < count) _holes.Add(Kit::Icon(_holesRt, "digging/hole", side));
     for (int i = 0; i < _holes.Count(); ++i) {

@@ -66,7 +66,7 @@ public:
     Handle<DiggingCellShadowView> AddCellShadowView();
     Handle<DiggingEventParticleView> AddParticleView();
     /// Lays the ground under a field of that many cells of that side, their first one that far inside the field's
-    /// corner: a dug pit under every cell, which shows once its cell is broken.
+    /// corner: a dug pit under every cell, which shows once its cell is broken, and the sand between the cells.
     void LayHoles(Vector2Int cells, float side, float inset);
     /// Leaves a found treasure lying in its pits, bright in its own colours, its centre that far from the field's,
     /// until the holes are laid again.
@@ -100,6 +100,8 @@ private:
     Handle<Node> _pickaxesBgRt;
     Handle<Node> _shadowsRt;
     Handle<Node> _holesRt;
+    /// The sand under the cells, over the grid of cells only.
+    Handle<Node> _sand;
     List<Handle<Image>> _holes;
     List<Handle<Image>> _prints;
     Handle<Node> _fieldZoom;

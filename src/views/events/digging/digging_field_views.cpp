@@ -30,7 +30,7 @@ void DiggingEventCellView::SetSprite(const Sprite& sprite) {
 }
 
 void DiggingCellShadowView::Build() {
-    Kit::Rounded(Kit::Place(this).Size(150), Color::Hex(0x8A5A2E), 24).Fill();
+    Kit::Rounded(Kit::Place(this).Size(150), CellShadowColor, 24).Fill();
 }
 
 void DiggingTreasureView::Build() {

@@ -17,6 +17,9 @@ private:
     Handle<Image> _image;
 };
 
+/// The brown of the shadow that a cell casts on the cells around it.
+constexpr Color CellShadowColor = Color::Hex(0x8A5A2E);
+
 /// The shadow that a cell casts on the cells around it.
 class DiggingCellShadowView : public Behaviour {
 public:
