@@ -22,6 +22,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
+#include "support/drawn_words.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
@@ -82,6 +83,18 @@ protected:
             if (event["name"] == "tournament") actions.insert(event["params"]["action"].get<std::string>());
         }
         return actions;
+    }
+
+    /// Whether a gift's bubble shows its tail, and the tail touches the gift.
+    static bool PointsAt(const CalendarGiftInfoView& bubble, const Rect& gift) {
+        for (const Node* part : bubble.Self().Children()) {
+            if (part->Name == "Body" || !part->ActiveInHierarchy()) continue;
+            const Rect tail = part->WorldRect();
+            const float slack = gift.Width() / 4;
+            return tail.Min.x <= gift.Max().x + slack && tail.Max().x >= gift.Min.x - slack &&
+                   tail.Min.y <= gift.Max().y + slack && tail.Max().y >= gift.Min.y - slack;
+        }
+        return false;
     }
 
     /// A Saturday's cup, opened from its card, with the player far down its table.
@@ -335,9 +348,10 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
     EXPECT_GE(lowest - barTop, Theme::Gap * unit - 0.5f) << "its last row stands whole, with room before the bar";
 }
 
-// The first place's gift holds too many goods for the room between its name and the gift: its bubble stands over the
-// leagues' strip, with its tail on the gift, and leaves the whole row in view, its name and points too.
-TEST_F(LeaguesTest, TheFirstPlacesWideGiftBubblePointsAtItsGiftOverTheLeaguesStrip) {
+// The first places' gifts hold too many goods for a row of them between the names and the gifts. The first place's
+// bubble stands over the leagues' strip, the next places' stand beside their gifts with their goods in a column: each
+// points at its gift with its tail, and hides no name and no other place's gift.
+TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesPointAtTheirGiftsOffEveryNameAndOtherGift) {
     KeepOnly({"weekly_leagues"});
     Options.Now = StartTime + Thursday * SecondsPerDay;
     Do("prepare 60");
@@ -355,34 +369,36 @@ TEST_F(LeaguesTest, TheFirstPlacesWideGiftBubblePointsAtItsGiftOverTheLeaguesStr
         if (shown->Self().ActiveInHierarchy()) window = shown;
     }
     ASSERT_TRUE(window);
-    Handle<LeaguesItemView> first;
+    List<Handle<LeaguesItemView>> rows;
     for (const Handle<LeaguesItemView>& row : window->Self().GetAllInChildren<LeaguesItemView>()) {
-        if (row->Self().ActiveInHierarchy() && row->Position() == 1) first = row;
+        if (row->Self().ActiveInHierarchy()) rows.Add(row);
     }
-    ASSERT_TRUE(first);
-    const Rect gift = first->GiftRect()->WorldRect();
-    // The topmost gift in reach is the first place's.
-    const Json screen = Do("screen");
-    const Json* top = nullptr;
-    for (const Json& button : screen["buttons"]) {
-        if (button["name"] == "LeaguesItemView/Gift" && (!top || button["y"] < (*top)["y"])) top = &button;
-    }
-    ASSERT_TRUE(top);
-    Do(Format("tap {0} {1}", (*top)["x"].get<int>(), (*top)["y"].get<int>()));
-    Do("wait 1");
     const auto bubble = window->Self().GetInChildren<CalendarGiftInfoView>();
-    ASSERT_TRUE(bubble && bubble->Opened);
-    const Rect body = bubble->Self().Find("Body")->WorldRect();
-    EXPECT_GT(body.Width(), gift.Width() * 3) << "a bubble of several goods";
-    EXPECT_FALSE(body.Overlaps(first->Self().Find("Card")->WorldRect())) << "the row stays in view";
-    const Node* tail = nullptr;
-    for (const Node* part : bubble->Self().Children()) {
-        if (part->Name != "Body") tail = part;
+    ASSERT_TRUE(bubble);
+    for (int place = 1; place <= LeaguesItemView::PrizePlacesCount; ++place) {
+        SCOPED_TRACE(testing::Message() << "place " << place);
+        const Handle<LeaguesItemView> row = rows.FindOr([place](const auto& row) { return row->Position() == place; });
+        ASSERT_TRUE(row);
+        const Rect gift = row->GiftRect()->WorldRect();
+        Driver().Tap(ScreenSpace::CenterOf(*row->GiftRect()));
+        Do("wait 1");
+        ASSERT_TRUE(bubble->Opened);
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        EXPECT_GT(std::max(body.Width(), body.Height()), gift.Width() * 2) << "a bubble of several goods";
+        EXPECT_TRUE(PointsAt(*bubble, gift));
+        if (place == 1) EXPECT_FALSE(body.Overlaps(row->Self().Find("Card")->WorldRect())) << "the row stays in view";
+        for (const Handle<LeaguesItemView>& other : rows) {
+            if (other != row && other->GiftRect()->ActiveInHierarchy())
+                EXPECT_FALSE(body.Overlaps(other->GiftRect()->WorldRect())) << "on the gift of " << other->Position();
+            for (const Handle<Label>& label : other->Self().GetAllInChildren<Label>()) {
+                const std::string& text = label->Text();
+                if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "on " << text;
+            }
+        }
+        Do("tap 20 200");
+        Do("wait 1");
     }
-    ASSERT_TRUE(tail && tail->ActiveInHierarchy()) << "it points at the gift";
-    const Rect pointer = tail->WorldRect();
-    EXPECT_TRUE(pointer.Center().x > gift.Min.x && pointer.Center().x < gift.Max().x) << "over the gift";
-    EXPECT_NEAR(pointer.Min.y, gift.Max().y, gift.Height() / 2) << "on its top";
 }
 
 // The window's clock may tick before the window has been filled: the table still holds one row for each place.
@@ -558,8 +574,8 @@ TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight)
     EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
-// A place's gift opens its bubble beside it, over its own row, or over the gift where beside it the bubble would hide
-// the row's name: never over a name, its own row's or another's, and within the rows.
+// A place's gift opens its bubble beside it, its tail on the gift, its goods in a row or, where a row of them would
+// hide the row's name, in a column: never over a name, its own row's or another's, and within the rows.
 // A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
 TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
@@ -602,6 +618,7 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
             if (row->GiftRect()->ActiveInHierarchy() && (!gifted || distance(row) < distance(gifted))) gifted = row;
         }
         ASSERT_TRUE(gifted);
+        EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
         const Rect body = bubble->Self().Find("Body")->WorldRect();
         const Rect card = gifted->Self().Find("Card")->WorldRect();
         EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
@@ -625,15 +642,8 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
             for (const auto& label : row->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
                 if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
-                // The words as drawn, not the label's whole stretch to the row's figures.
-                const Rect rect = label->Self().WorldRect();
-                const float scale = rect.Width() / label->Self().Width();
-                const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize * scale;
-                const float height = label->FittedFontSize() * scale;
                 ++names;
-                EXPECT_FALSE(body.Overlaps(Rect::Between({rect.Min.x, rect.Center().y - height / 2},
-                                                         {rect.Min.x + width, rect.Center().y + height / 2})))
-                    << "row " << row->Position() << " " << text;
+                EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "row " << row->Position() << " " << text;
             }
         }
         EXPECT_GT(names, 2);

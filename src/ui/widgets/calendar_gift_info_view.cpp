@@ -19,8 +19,16 @@ constexpr float TailHeight = 33;
 constexpr float OverRowHeight = 172;
 /// A gift nearer than this to the top of its list lies in the first row in sight, with no row above it there.
 constexpr float FirstRowReach = 110;
+/// The least room between the rows' names and a body beside a gift.
+constexpr float NameGap = 8;
+/// Between goods that stand in a column.
+constexpr float ColumnGap = 20;
 /// The body's edge stays this far beyond the tail, for its round corner.
 constexpr float TailInset = 76;
+constexpr float CornerRadius = 44;
+/// On the body's side, the tail's middle stays this far from the body's top and foot: its root, which is 60 broad,
+/// then ends where the round corner has turned in by no more than a unit.
+constexpr float SideTailInset = 64;
 static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
 
 float UnitOf(const Node& area) {
@@ -51,15 +59,18 @@ void CalendarGiftInfoView::Build(bool isAbove) {
     _tail = Kit::Icon(this, "ui/tail", 0, Theme::Ink).Size(60, 35).Pivot(0.5f, 0.5f).Root;
     const auto body = Kit::Group(this, "Body").Size(ItemWidth, BodyHeight);
     _body = body;
-    Kit::Rounded(body, Theme::Ink, 44);
-    _bubbleTransform = body.AsRow();
+    _bubbleTransform = body;
+    Kit::Rounded(body, Theme::Ink, CornerRadius);
+    // Its goods stand in a row, or, beside a gift with little room, in a column.
+    _grid = body.With<GridLayoutGroup>();
+    _grid->CellSize = Vector2(ItemWidth);
     SetAbove(isAbove);
 }
 
 void CalendarGiftInfoView::SetAbove(bool isAbove) {
     _beside = false;
     _tail->SetActive(true);
-    _body->SetHeight(BodyHeight);
+    LayItems(false);
     const float side = isAbove ? 1 : -1;
     _tail->SetAnchoredPosition({0, side * 18}).SetLocalRotation(isAbove ? 0 : 180);
     _body->SetAnchoredPosition({0, side * (TailHeight + BodyHeight / 2)});
@@ -82,24 +93,29 @@ void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float
 
 void CalendarGiftInfoView::SetBodyBeside() {
     const Beside& at = _besideAt;
-    const float width = _bubbleTransform->Width();
     Self().SetPosition(at.Gift);
     Self().SetAnchoredX(Self().AnchoredPosition().x - at.Edge);
     const float tip = Self().Position().x;
-    // Too wide for the room between the name and the gift, it stands over the gift and the points of its own row
-    // instead, as far right as the row lets it, and needs no tail; or above the first row in sight.
-    const bool coversName = at.ClearOfX && tip - (TailHeight + width) * at.Unit < *at.ClearOfX;
+    // A body of its width beside the gift, its near edge at the tail's root, would reach over the rows' names.
+    const auto reachesNames = [&] {
+        return at.ClearOfX && tip - (TailHeight + _body->Width() + NameGap) * at.Unit < *at.ClearOfX;
+    };
     _tail->SetActive(true);
+    LayItems(false);
+    if (!reachesNames()) {
+        StandBeside();
+        return;
+    }
     // The first row in sight has no row above it within the list: where the table gives room over the list, the body
     // stands above the gift there, its tail on it, and hides nothing of the row, its points included.
     const bool above = at.Ceiling && (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach &&
                        at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
-    if (coversName && above) {
+    if (above) {
         constexpr float Margin = 24;
         Self().SetPosition(at.Gift);
         Self().SetAnchoredY(Self().AnchoredPosition().y + at.Edge);
-        _body->SetHeight(BodyHeight);
         _tail->SetAnchoredPosition({0, 18}).SetLocalRotation(0);
+        const float width = _body->Width();
         const float right = (at.Room.Max().x - at.Gift.x) / at.Unit - Margin - width / 2;
         const float left = (at.Room.Min.x - at.Gift.x) / at.Unit + Margin + width / 2;
         const float reach = std::max(0.f, width / 2 - TailInset);
@@ -107,23 +123,48 @@ void CalendarGiftInfoView::SetBodyBeside() {
         _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
         return;
     }
-    _tail->SetActive(!coversName);
-    // A little lower there, so that it stays off the gifts of the rows above and below.
-    const float height = coversName ? OverRowHeight : BodyHeight;
-    _body->SetHeight(height);
-    // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
-    const float y = at.Gift.y, half = height / 2 * at.Unit;
-    const float lean =
-        (std::min(0.f, at.Room.Max().y - (y + half)) + std::max(0.f, at.Room.Min.y - (y - half))) / at.Unit;
-    if (coversName) {
-        constexpr float Margin = 24;
-        const float right = (at.Room.Max().x - tip) / at.Unit - Margin;
-        const float left = (*at.ClearOfX - tip) / at.Unit;
-        _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), lean});
+    // Elsewhere a row of several goods is too wide for the room between the names and the gifts, but a column of
+    // them fits there: it reaches up and down over the rows' blank middles, clear of their names and of every gift.
+    LayItems(true);
+    if (!reachesNames()) {
+        StandBeside();
         return;
     }
+    // With names too long for even that, it stands over the gift and the points of its own row instead, as far right
+    // as the row lets it, a little lower so that it stays off the gifts of the rows above and below, and needs no tail.
+    LayItems(false);
+    _tail->SetActive(false);
+    _body->SetHeight(OverRowHeight);
+    constexpr float Margin = 24;
+    const float width = _body->Width();
+    const float right = (at.Room.Max().x - tip) / at.Unit - Margin;
+    const float left = (*at.ClearOfX - tip) / at.Unit;
+    _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), LeanIntoRoom(OverRowHeight)});
+}
+
+void CalendarGiftInfoView::StandBeside() {
+    const float width = _body->Width(), height = _body->Height();
+    // The tail keeps to the body's straight side, off its round corners.
+    const float lean = std::max(0.f, height / 2 - SideTailInset);
     _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
-    _body->SetAnchoredPosition({-(TailHeight + width / 2), lean});
+    _body->SetAnchoredPosition({-(TailHeight + width / 2), std::clamp(LeanIntoRoom(height), -lean, lean)});
+}
+
+float CalendarGiftInfoView::LeanIntoRoom(float height) const {
+    // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
+    const Beside& at = _besideAt;
+    const float y = at.Gift.y, half = height / 2 * at.Unit;
+    return (std::min(0.f, at.Room.Max().y - (y + half)) + std::max(0.f, at.Room.Min.y - (y - half))) / at.Unit;
+}
+
+void CalendarGiftInfoView::LayItems(bool column) {
+    const int count = _items.Count();
+    _grid->ConstraintCount = column ? 1 : std::max(1, count);
+    // Stacked, each good's amount stands a little apart from the good under it.
+    _grid->Spacing = {0, column ? ColumnGap : 0};
+    // A column keeps as narrow a margin at its sides as a row keeps over and under its goods.
+    _body->SetWidth(column ? BodyHeight : ItemsOffset + ItemWidth * static_cast<float>(count));
+    _body->SetHeight(BodyHeight + (column ? (ItemWidth + ColumnGap) * static_cast<float>(std::max(0, count - 1)) : 0));
 }
 
 void CalendarGiftInfoView::Awake() {
@@ -159,7 +200,7 @@ Promise<> CalendarGiftInfoView::Show(bool instant, bool setOverrideSorting) {
     Opened = true;
     _canvas->SetEnabled(true);
     SetOverrideSorting(setOverrideSorting);
-    _bubbleTransform->SetWidth(ItemsOffset + ItemWidth * _items.Count());
+    LayItems(false);
     if (_beside) SetBodyBeside();
     return ScaleTo(1, instant ? 0 : 0.3f);
 }

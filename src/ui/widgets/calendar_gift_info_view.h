@@ -38,10 +38,12 @@ public:
     void PlaceBy(const Node& gift, const Node& area, float edge);
     /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
     /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
-    /// Where a body that wide would reach left of `clearOfX` (in world space: where the row's name ends), it stands
-    /// over the gift and what lies right of it instead, off the name, still within its own row; but where the table
-    /// lets it reach up to `ceiling` (in world space) over the area's top, and the gift is in the first row in sight,
-    /// it stands above the gift there with its tail on it, and leaves the whole row in view.
+    /// Where a row of its goods that wide would reach left of `clearOfX` (in world space: where the rows' names end),
+    /// its goods stand in a column beside the gift instead, over the blank middles of the rows, still clear of the
+    /// names and of every gift; but where the table lets it reach up to `ceiling` (in world space) over the area's
+    /// top, and the gift is in the first row in sight, it stands above the gift there with its tail on it, and leaves
+    /// the whole row in view. Only where names reach too far for a column too does it stand over the gift and the
+    /// points of its own row.
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
                      std::optional<float> ceiling = std::nullopt);
 
@@ -65,9 +67,15 @@ private:
     Promise<> ScaleTo(float scale, float duration);
     void Interrupt();
     void ShiftBody(float shift);
-    /// Beside the gift, the body's near edge at the tail's root; or over the gift, where beside it the body of its
-    /// width would cover the row's name.
+    /// Beside the gift, the body's near edge at the tail's root, its goods in a row or else in a column; or over the
+    /// gift, where beside it the body would cover the rows' names.
     void SetBodyBeside();
+    /// The body to the left of the tail, which points at the gift from its side.
+    void StandBeside();
+    /// How far a body of that height moves up or down to stay within the area's top and foot.
+    float LeanIntoRoom(float height) const;
+    /// Sizes the body to its goods, in a row or in a column.
+    void LayItems(bool column);
 
     /// Where `PlaceBeside` set it, in world space but for `Edge`, in the area's units.
     struct Beside {
@@ -84,6 +92,7 @@ private:
     Handle<Node> _bubbleTransform;
     Handle<Node> _tail;
     Handle<Node> _body;
+    Handle<GridLayoutGroup> _grid;
     List<Handle<CalendarGifItem>> _items;
     Tween _tween;
     Promise<> _promise;

@@ -2,6 +2,7 @@
 
 #include "content/configs/gift.h"
 #include "engine/text/label.h"
+#include "support/drawn_words.h"
 #include "support/ui_test.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -10,16 +11,6 @@
 using namespace Code;
 
 namespace {
-
-/// The words of a label as drawn, not the label's whole stretch.
-Rect Drawn(const Label& label) {
-    const Rect rect = label.Self().WorldRect();
-    const float scale = rect.Width() / label.Self().Width();
-    const float width = label.PreferredWidth() * label.FittedFontSize() / label.FontSize * scale;
-    const float height = label.FittedFontSize() * scale;
-    const float left = label.Alignment == TextAlign::Left ? rect.Min.x : rect.Center().x - width / 2;
-    return Rect::Between({left, rect.Center().y - height / 2}, {left + width, rect.Center().y + height / 2});
-}
 
 class TournamentEventMainViewTest : public UiTest {
 protected:
@@ -178,9 +169,9 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
 }
 
 // However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
-// them half under a mark; and a gift's bubble opens beside its gift, within its own row: off every other row's name,
-// gift and points, and off the rows' sides.
-TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsToItsRow) {
+// them half under a mark; and a gift's bubble opens beside its gift with its tail on it: off its own row's name, off
+// every other row's name, gift and points, and off the rows' sides.
+TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePointsAtItsGiftOffTheOtherRows) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto view = Kit::View<TournamentEventMainView>(root);
         view->Self().SetActive(true);
@@ -232,13 +223,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
                 if (hidden(row)) continue;
                 if (row->GiftRect()->ActiveInHierarchy()) parts.Add(row->GiftRect()->WorldRect());
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
-                    if (!label->Text().empty() && label->Self().ActiveInHierarchy()) parts.Add(Drawn(*label));
+                    if (!label->Text().empty() && label->Self().ActiveInHierarchy()) parts.Add(DrawnWords(*label));
                 }
             }
             return parts;
         };
 
-        int opened = 0, over = 0;
+        int opened = 0, pointed = 0;
         for (const float travel : {90.f, 200.f, 333.f, 480.f, 610.f, -150.f, -260.f}) {
             SCOPED_TRACE(testing::Message() << "dragged " << travel);
             const Vector2 from = list.Center();
@@ -289,13 +280,25 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
                 const Rect card = row->Self().Find("Card")->WorldRect();
                 EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
                 EXPECT_LE(body.Max().x, card.Max().x) << "the bubble of place " << row->Position() << " past the rows";
-                // Beside its gift, or over it where beside it the bubble would hide the row's own name.
+                // Beside its gift, off the row's own name, with its tail on the gift: three goods stand in a column
+                // there, too wide for a row of them.
                 const std::string name = row->Position() % 2 ? "Camille A." : "Morgan W.";
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
                     if (label->Text() != name) continue;
-                    EXPECT_FALSE(body.Overlaps(Drawn(*label)))
+                    EXPECT_FALSE(body.Overlaps(DrawnWords(*label)))
                         << "the bubble of place " << row->Position() << " on its name";
-                    if (body.Max().x > gift.Min.x + 1) ++over;
+                }
+                EXPECT_LE(body.Max().x, gift.Min.x) << "the bubble of place " << row->Position() << " on its gift";
+                const Node* tail = nullptr;
+                for (const Node* part : bubble->Self().Children()) {
+                    if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
+                }
+                if (tail) {
+                    const Rect pointer = tail->WorldRect();
+                    EXPECT_NEAR(pointer.Max().x, gift.Min.x, gift.Width() / 4) << "place " << row->Position();
+                    EXPECT_TRUE(pointer.Center().y > gift.Min.y && pointer.Center().y < gift.Max().y)
+                        << "the tail of place " << row->Position() << " beside its gift";
+                    ++pointed;
                 }
                 EXPECT_GE(body.Min.y, list.Min.y - 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
@@ -305,7 +308,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsT
             }
         }
         EXPECT_GT(opened, 0);
-        EXPECT_GT(over, 0) << "a bubble too wide to stand beside its gift stands over it";
+        EXPECT_EQ(pointed, opened) << "every bubble points at its gift";
         view->Self().Destroy();
     });
 }

@@ -1,6 +1,7 @@
 #include "views/events/leagues/leagues_item_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/configs/gift.h"
 #include "ui/kit/kit.h"
@@ -69,6 +70,14 @@ float LeaguesItemView::NameEnd() const {
     const auto rect = name.WorldRect();
     const float unit = name.Width() > 0 ? rect.Size.x / name.Width() : 1;
     return rect.Min.x + std::min(_nameText->PreferredWidth(), name.Width()) * unit;
+}
+
+float LeaguesItemView::NamesEnd(const Node& table) {
+    float end = -std::numeric_limits<float>::infinity();
+    for (const Handle<LeaguesItemView>& row : table.GetAllInChildren<LeaguesItemView>()) {
+        if (row->Self().ActiveInHierarchy()) end = std::max(end, row->NameEnd());
+    }
+    return end;
 }
 
 void LeaguesItemView::KeepReadableAt(float scale) {

@@ -26,6 +26,8 @@ public:
     Handle<Node> GiftRect() const { return _giftParentRect; }
     /// Where the name's text ends, in world space.
     float NameEnd() const;
+    /// Where the names of the rows shown under `table` end, the furthest right, in world space.
+    static float NamesEnd(const Node& table);
     int Position() const { return _position; }
     bool IsPlayer() const { return _isPlayer; }
     int Points() const { return _points; }

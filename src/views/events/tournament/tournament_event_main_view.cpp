@@ -90,7 +90,9 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
-    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NameEnd());
+    // The pinned rows stand under the list's own node, beside its content.
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, LeaguesItemView::NamesEnd(*_scrollRectTransform),
+                           _sheet->Self().WorldRect().Max().y);
     return _giftInfo;
 }
 
