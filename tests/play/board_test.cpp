@@ -200,9 +200,21 @@ BoardTest::EdgeTiles BoardTest::EdgeTilesCut(const LevelData& data) {
         if (lowest - 0.5f < clear.Min.y - 1e-3f) edges.Bottom = shown.Min.y - (lowest - 0.5f);
     }
     if (high < low) return edges;
-    // At a side the cut falls at the soft edge, where the ground comes solid over the window's margin.
-    if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(clear.Min.x - (low - 0.5f));
-    if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - clear.Max().x);
+    // At a side the cut falls where the ground comes solid over the window's margin, as far as it reaches in there.
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Node& grounds = scene->TryGetObject<GameplayGradientsView>()->Self();
+    const auto solidTo = [&](bool left, float margin) {
+        const Node& ground = *grounds.Find(left ? "LeftGround" : "RightGround");
+        const Rect rect = ground.LocalRect();
+        const float from = ScreenSpace::FromLocal(ground, rect.Min).x;
+        const float to = ScreenSpace::FromLocal(ground, rect.Max()).x;
+        if (to - from < 0.5f) return margin;
+        return shown.Min.x + (left ? to : from) / Screen::Size().x * shown.Size.x;
+    };
+    const float leftCut = solidTo(true, clear.Min.x);
+    const float rightCut = solidTo(false, clear.Max().x);
+    if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(leftCut - (low - 0.5f));
+    if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - rightCut);
     return edges;
 }
 
@@ -1015,7 +1027,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
           "level_backpack",     "level_banana", "level_snail",          "level_sun",          "level_ox",
           "level_hippopotamus", "level_peach",  "level_pig_face",       "level_orangutan",    "level_bell_pepper",
           "level_candy",        "level_ship",   "level_day_2026_12_29", "level_jellyfish",    "level_flat_dolphin",
-          "level_flat_octopus"})
+          "level_flat_octopus", "level_pizza",  "level_camel",          "level_fish"})
         levels.Add({level, LevelGameplayType::Regular});
     levels.Add({"level_candy", LevelGameplayType::TimerMode});
     // And last, over a banner, a drawn one that opens whole on a phone under the bars alone, as it still would under
@@ -1040,7 +1052,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Do("wait 3");
             const EdgeTiles cut = EdgeTilesCut(*data);
             for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                if (off) EXPECT_LE(*off, 0.16f) << "the window's margin falls between two columns";
+                if (off) EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns";
             }
             // Whether the tiles reach past the view's ends, under the bars' grounds.
             const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -1487,11 +1499,12 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
         EXPECT_LT(sideInner("LeftEdge"), firstEdge + 0.45f * pitch) << "but not the arrow's middle";
         EXPECT_LT(sideInner("RightEdge"), lastEdge - 0.2f * pitch);
         EXPECT_GT(sideInner("RightEdge"), lastEdge - 0.45f * pitch);
-        // The board vanishes into the ground within the window's margin, and fades from there.
-        EXPECT_NEAR(sideInner("LeftGround"), margin, 0.5f);
-        EXPECT_NEAR(sideInner("RightGround"), Screen::Size().x - margin, 0.5f);
+        // The board vanishes into the ground at the window's margin, which comes solid right to the line between the
+        // last column in view and the next, and fades from there.
+        EXPECT_NEAR(sideInner("LeftGround"), firstEdge, 0.5f);
+        EXPECT_NEAR(sideInner("RightGround"), lastEdge, 0.5f);
         const Node& left = *grounds->Self().Find("LeftEdge");
-        EXPECT_NEAR(ScreenSpace::FromLocal(left, left.LocalRect().Min).x, margin, 0.5f) << "where the fade begins";
+        EXPECT_NEAR(ScreenSpace::FromLocal(left, left.LocalRect().Min).x, firstEdge, 0.5f) << "where the fade begins";
     });
 }
 

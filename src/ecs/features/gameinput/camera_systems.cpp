@@ -303,8 +303,28 @@ void ShowBoardUnderBarsSystem::Execute() {
     const float cell = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
     const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
     grounds->ShowBoardUnder(top, bottom, cell, Time::DeltaTime());
-    const auto [left, right] = CameraRules::TilesPastSides(_variables, ScreenRectOf(_variables));
-    grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime());
+    const Rect shown = ScreenRectOf(_variables);
+    const auto [left, right] = CameraRules::TilesPastSides(_variables, shown);
+    // Once the view is still, the solid ground at a side that the board goes on past reaches the line between two
+    // columns nearest the window's margin, where that lies near it: a view a little off that line, as a size that
+    // must also cut the rows between two leaves it, shows neither a sliced column nor a sliver of the next one.
+    const Vector2 position = _variables.CameraView->PictureCameraTransform().Position();
+    const float size = _variables.CameraView->CameraSize();
+    constexpr float Unmoved = 1e-4f;
+    // A finger that rests on the board, as a tap, leaves it still.
+    const bool still =
+        Length(position - _lastPosition) < Unmoved && std::abs(size - _lastSize) < Unmoved && !_variables.FrameGlide;
+    _lastPosition = position;
+    _lastSize = size;
+    Vector2 toLines{0, 0};
+    if (still) {
+        const float margin = CameraRules::SoftEdges(size).x;
+        const auto nearestLine = [](float x) { return std::round(x - 0.5f) + 0.5f; };
+        const float low = shown.Min.x + margin;
+        const float high = shown.Max().x - margin;
+        toLines = cell * Vector2(nearestLine(low) - low, high - nearestLine(high));
+    }
+    grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime(), toLines);
     // Where the board goes on past an end, carets there point on over each line of tiles that does, once play has
     // begun, after the opening's glide, and while no glide frames the board anew.
     const Camera& picture = _variables.CameraView->PictureCamera();

@@ -40,6 +40,9 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     LinesAlongEdges _lines;
     // Where the offers' timers stand on the window, beside the carets at the top.
     List<Vector2> _timers;
+    // The view of the last frame, to tell whether it has come to rest.
+    Vector2 _lastPosition{0, 0};
+    float _lastSize = -1;
 };
 
 /// Keeps what the camera sees, and what it may see, up to date.

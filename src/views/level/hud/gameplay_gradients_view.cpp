@@ -134,16 +134,23 @@ void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float row, flo
     for (const GroundWash& wash : _bottoms) wash.End.Show(_bottomUnder, row);
 }
 
-void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float column, float seconds) {
-    // The camera puts the line between two columns at the window's margin where the board goes on: the ground comes
-    // solid over the margin, hiding the next column, and fades out over the outer rim of the last column in view, so
-    // that it still reads whole, arrow and all, while it says that the board goes on.
+void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float column, float seconds, Vector2 toLines) {
+    // The camera puts the line between two columns at the window's margin where the board goes on, or near it: the
+    // ground comes solid over the margin as far as that line, hiding the next column, and fades out over the outer rim
+    // of the last column in view, so that it still reads whole, arrow and all, while it says that the board goes on.
     constexpr float RimShare = 0.35f;
+    // A column's width a second, so that the ground meets the line in a moment once the board comes to rest.
+    constexpr float LinePace = 1.5f;
     Ease(_leftPast, left, seconds);
     Ease(_rightPast, right, seconds);
     for (int side = 0; side < _sides.Count(); ++side) {
         const float past = side == 0 ? _leftPast : _rightPast;
-        const float solid = past * HudMetrics::SideEdge;
+        const float give = SideGroundGive * column;
+        const float target = std::abs(toLines[side]) <= give ? toLines[side] : 0.0f;
+        const float step = seconds * LinePace * column;
+        float& toLine = _toLines[side];
+        toLine = seconds <= 0 ? target : toLine + std::clamp(target - toLine, -step, step);
+        const float solid = past * std::max(0.0f, HudMetrics::SideEdge + toLine);
         const float fade = HudMetrics::SideEdge + past * (RimShare * column - HudMetrics::SideEdge);
         Kit::Place(_sideGrounds[side]->Self()).Width(solid);
         const Kit::Item<> edge = Kit::Place(_sides[side]->Self()).Width(std::max(0.0f, fade));
@@ -162,7 +169,10 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
     for (const GroundWash& wash : _tops) wash.End.Mark(_marked[0], lines.Top, row, heldAtTop);
     for (const GroundWash& wash : _bottoms) wash.End.Mark(_marked[1], lines.Bottom, row);
     for (int side = 0; side < _sideMarks.Count(); ++side) {
-        const float solid = (side == 0 ? _leftPast : _rightPast) * HudMetrics::SideEdge;
+        // In the middle of the solid ground, which reaches a little past the margin or short of it to meet the line
+        // between two columns.
+        const float past = side == 0 ? _leftPast : _rightPast;
+        const float solid = past * (HudMetrics::SideEdge + _toLines[side] / 2);
         _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, solid - HudMetrics::SideEdge / 2);
     }
 }

@@ -37,8 +37,14 @@ public:
     void ShowBoardUnder(bool top, bool bottom, float row, float seconds);
     /// Whether the board goes on past the window's left and right sides, where the soft edge there widens over most
     /// of a column of tiles that wide, in canvas units, so that the last column in view plainly fades out; the change
-    /// shows over a moment, as the grounds' does.
-    void ShowBoardPastSides(bool left, bool right, float column, float seconds);
+    /// shows over a moment, as the grounds' does. `toLines` holds, for the left and the right side, how far in from the
+    /// window's margin the line between two columns nearest it lies, in canvas units, out where negative: the solid
+    /// ground there reaches that line instead of the margin, within `SideGroundGive` of a column, so that the last
+    /// column in view shows whole beside it and no sliver of the next one shows.
+    void ShowBoardPastSides(bool left, bool right, float column, float seconds, Vector2 toLines = {0, 0});
+    /// How far, in parts of a column, the solid ground at a side reaches past the window's margin or stops short of
+    /// it, to meet the line between two columns.
+    static constexpr float SideGroundGive = 0.26f;
     /// Marks with carets each end where the board goes on past the view, over the lines of tiles that do: the columns
     /// past the top and the bottom, in window pixels across, and the rows past the sides, in window pixels up. They
     /// come in over a moment while `settled`, once a glide that frames the board has ended, and go as the end they
@@ -82,6 +88,8 @@ private:
     float _bottomUnder = 0;
     float _leftPast = 0;
     float _rightPast = 0;
+    // How far the solid ground at each side reaches past the margin now, toward the line between two columns.
+    std::array<float, 2> _toLines{};
     // Top, bottom, left, right.
     std::array<float, 4> _marked{};
     List<EdgeMarks> _sideMarks;
