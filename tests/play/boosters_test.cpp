@@ -656,6 +656,36 @@ TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) 
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
+// The arrows fly on well past the window's edge; until the last lands, the magnet waits, greyed, and a tap on it only
+// shakes its head: it neither opens the shop nor takes the coins that its price asks.
+TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
+    Configs().BoostersConfig->ProgressivePrices = {{Magnet, {40}}};
+    Stock(Magnet) = 1;
+    Model().Coins = 100;
+    Play({"^^^", "^^^", "<v>"});
+    const auto magnet = [] {
+        return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>()->TryGetBoosterView(
+            Magnet);
+    };
+    Use(Magnet);
+    Do("press BoostersView/MagnetUp");
+    Do("wait 1");
+    EXPECT_EQ(Covered(), ".../.../###");
+    EXPECT_TRUE(magnet()->IsWaiting());
+    Do("press BoosterButtonView/Magnet");
+    Do("wait 0.7");
+    EXPECT_FALSE(Input().isProcessMagnetBoosterUi());
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(Model().Coins, 100);
+    EXPECT_EQ(Stock(Magnet), 0);
+
+    Do("wait 4");
+    EXPECT_FALSE(magnet()->IsWaiting()) << "ready once the last arrow has landed";
+    Use(Magnet);
+    EXPECT_TRUE(Input().isProcessMagnetBoosterUi());
+    EXPECT_EQ(Model().Coins, 60);
+}
+
 TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
     ConfigOf(Freeze).FreezeSeconds = 4;
     ConfigOf(GlobalHint).GlobalHintSeconds = 3;

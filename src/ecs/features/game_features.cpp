@@ -76,6 +76,7 @@ struct InputFeature : InjectedFeature {
         Add<ProcessMagnetBoosterSystem>();
         Add<ProcessMagnetArrowsSystem>();
         Add<DestroyArrowsUnderFlyingByMagnetSystem>();
+        Add<ShowMagnetWaitSystem>();
         Add<ProcessBombCellExplodeSystem>();
         Add<ProcessWrongMoveSystem>();
         Add<ProcessShieldActiveSystem>();

@@ -7,6 +7,7 @@
 #include "ecs/rules/arrow_breaking.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/ecs_utils.h"
 #include "levels/data/level_data.h"
 #include "levels/position_extensions.h"
 #include "playerdata/model/level_progress.h"
@@ -15,6 +16,8 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_arrow_view.h"
+#include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 
 namespace Code {
 namespace {
@@ -40,6 +43,7 @@ bool IsPulled(Handle<LevelImageEntity> cell, ArrowDirection direction) {
 REGISTER_SERVICE(ProcessMagnetBoosterSystem);
 REGISTER_SERVICE(ProcessMagnetArrowsSystem);
 REGISTER_SERVICE(DestroyArrowsUnderFlyingByMagnetSystem);
+REGISTER_SERVICE(ShowMagnetWaitSystem);
 
 void ProcessMagnetBoosterSystem::Execute() {
     InputContext& input = _board.Input;
@@ -137,6 +141,20 @@ void DestroyArrowsUnderFlyingByMagnetSystem::Execute() {
         _board.RequestRechecks();
         _blockedAreas.UpdateBlockedAreaCounters();
     }
+}
+
+void ShowMagnetWaitSystem::Execute() {
+    const bool isWaiting = !EcsUtils::ActiveMagnetGroup(_board.Cells).IsEmpty();
+    if (isWaiting == _isWaiting) return;
+    _isWaiting = isWaiting;
+    const auto bar = _boosters.Bar();
+    if (const auto button = bar ? bar->TryGetBoosterView(BoosterType::Magnet) : nullptr) {
+        button->ToggleWaiting(isWaiting);
+    }
+}
+
+void ShowMagnetWaitSystem::TearDown() {
+    _isWaiting = false;
 }
 
 }  // namespace Code

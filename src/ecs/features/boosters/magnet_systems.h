@@ -57,4 +57,15 @@ class DestroyArrowsUnderFlyingByMagnetSystem : public Service, public System {
                                   .NoneOf(Cell::Cleanup, Cell::Timer));
 };
 
+/// Greys the magnet's button out while its arrows still wait or fly, when a tap on it is refused, so that the tap's
+/// shake reads as "not yet".
+class ShowMagnetWaitSystem : public Service, public System {
+    void Execute() override;
+    void TearDown() override;
+
+    BoardServices& _board = Inject();
+    BoostersController& _boosters = Inject();
+    bool _isWaiting = false;
+};
+
 }  // namespace Code

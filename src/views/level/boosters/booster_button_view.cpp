@@ -14,6 +14,7 @@ constexpr float RefusalShake = 30;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 6;
 constexpr float LockedPictureAlpha = 0.9f;
+constexpr float WaitingPictureAlpha = 0.55f;
 
 /// A strip across the button's lower edge.
 Kit::Item<> Strip(Kit::Box parent, std::string_view name, float width) {
@@ -138,6 +139,14 @@ void BoosterButtonView::PunchAmount() {
 void BoosterButtonView::AnimateRefusal() {
     _refusal.Kill(true);
     _refusal = Tweens::PunchPosition(_whole.Group->Self(), {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
+}
+
+void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
+    if (std::exchange(_isWaiting, isWaiting) == isWaiting) return;
+    _icon->Material = isWaiting ? Material::Grey() : Material();
+    _icon->Color.A = isWaiting ? WaitingPictureAlpha : 1;
+    _ready.Kill(true);
+    if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
 }
 
 void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {

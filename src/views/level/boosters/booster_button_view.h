@@ -40,6 +40,10 @@ public:
     void PunchAmount();
     /// A tap that cannot be answered now, while another booster works: the button shakes its head.
     void AnimateRefusal();
+    /// While the booster's last use still works, as a magnet's arrows still fly, its picture stands in grey; it comes
+    /// back in colour with a small pop once the booster can be used again. Its count and price stay as they are.
+    void ToggleWaiting(bool isWaiting, bool isInstant = false);
+    bool IsWaiting() const { return _isWaiting; }
 
     /// A locked button shows none of these three. The price shows only while the player owns none, the others only
     /// while they own some.
@@ -65,11 +69,13 @@ private:
     Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
     Tween _punch;
     Tween _refusal;
+    Tween _ready;
 
     Code::BoosterType _boosterType{};
     bool _isNotEnoughState = false;
     bool _isLockedState = false;
     bool _hasAutoPlate = false;
+    bool _isWaiting = false;
     int _currentTimer = -1;
 };
 

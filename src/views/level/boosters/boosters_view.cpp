@@ -114,7 +114,10 @@ void BoostersView::SetupBoosterView(BoosterType type, const BoosterViewState& st
     button->TogglePrice(state.Amount < 1, state.IsRewardedAd, state.HasTickets, state.IsInstant);
     button->ToggleActiveGo(state.IsEnabled);
     button->SetRemainingFill(0);
-    if (state.Init) button->ToggleTimer(false);
+    if (state.Init) {
+        button->ToggleTimer(false);
+        button->ToggleWaiting(false, true);
+    }
     button->SetAutoPlate(type == BoosterType::LifeDefense);
     button->ToggleAutoPlate(true, state.IsInstant);
 }
