@@ -191,9 +191,9 @@ TEST_F(BookPageViewTest, AClosedPageShowsItsBlankPiecesAndWhatOpensItOnTheRight)
     EXPECT_FALSE(closed.Overlaps(page->Self().Find("Line")->WorldRect()));
 }
 
-// The working page's pieces still to uncover let its grey picture show through, so that the page shows what there is
-// to find before the first level is won; an uncovered piece is gone.
-TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
+// The working page's pieces still to uncover hide its picture whole, so that where a won level uncovered one the
+// picture reads plainly open beside them; an uncovered piece is gone.
+TEST_F(BookPageViewTest, ThePiecesStillToUncoverHideThePictureAndAnUncoveredOneIsGone) {
     const auto page = Kit::View<BookEventPageView>(Root);
     page->SetVisual(Color::Hex(0xFFE7A8), {});
     int viewed = 0;
@@ -215,8 +215,7 @@ TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
             if (rect.Width() * rect.Height() < area.Width() * area.Height() / 2) continue;
             cover = 1 - (1 - cover) * (1 - image->Color.A);
         }
-        EXPECT_GT(cover, 0.5f) << "the piece still reads as a piece";
-        EXPECT_LT(cover, 0.9f) << "and the picture shows through it";
+        EXPECT_GT(cover, 0.99f) << "the piece hides the picture, unlike the open area beside it";
     }
 }
 

@@ -33,9 +33,6 @@ constexpr float TextGap = 8;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
 /// What a page not finished yet shows of its picture where it is uncovered: its own colours, faded towards grey.
 constexpr float UncoveredGrey = 0.55f;
-/// A piece still to be uncovered lets the grey picture show through faintly, so that the page shows what there is to
-/// find before the first piece goes.
-constexpr float PieceOpacity = 0.6f;
 constexpr std::array FadingEdge{"<alpha=#88>", "<alpha=#66>", "<alpha=#44>", "<alpha=#22>", "<alpha=#00>"};
 
 /// How many pieces share a row: up to three, in at most two rows.
@@ -74,8 +71,9 @@ void BookPagePartView::SetColorState(bool isDefault, Color defaultColor) {
 }
 
 void BookPagePartView::Paint(Color color) {
-    _image->Color = color.WithAlpha(color.A * PieceOpacity);
-    _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A * PieceOpacity);
+    // Solid, so that a piece still to uncover reads plainly as covered beside the picture that the pieces gone show.
+    _image->Color = color;
+    _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A);
     _text->Color = Lerp(color, Theme::Ink, 0.6f).WithAlpha(_text->Color.A);
 }
 
