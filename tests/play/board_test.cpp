@@ -1425,8 +1425,8 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 1);
     EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true)) << "the rows going on under the top bars fade out";
     EXPECT_TRUE(fades(grounds->Self(), "BottomEdge", false)) << "and those under the boosters";
-    // Each fade reaches over most of a row, so that the row going on under a ground fades out tile and arrow
-    // together, rather than the fade ending on its tiles' rims and leaving their arrows dark over the ground.
+    // Each fade reaches over the outer rim of the row in view there, short of its arrows' middle, so that the row reads
+    // whole while it goes on under the ground, rather than lying half faded under it.
     const auto depth = [](const Node& root, const char* edge) {
         const Node& found = *root.Find(edge);
         const Rect rect = found.LocalRect();
@@ -1434,7 +1434,10 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     };
     const float pitch =
         camera.PictureCamera().WorldToScreenPoint({1, 0}).x - camera.PictureCamera().WorldToScreenPoint({0, 0}).x;
-    for (const char* edge : {"TopEdge", "BottomEdge"}) EXPECT_GE(depth(grounds->Self(), edge), 0.6f * pitch) << edge;
+    for (const char* edge : {"TopEdge", "BottomEdge"}) {
+        EXPECT_GT(depth(grounds->Self(), edge), 0.2f * pitch) << edge;
+        EXPECT_LT(depth(grounds->Self(), edge), 0.45f * pitch) << edge;
+    }
     // The band of offer icons below the bars on a phone stands on its own ground, which the board passes under too.
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
@@ -1444,7 +1447,8 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
     EXPECT_EQ(bar(offers.Self(), "BandShadow"), 1);
     EXPECT_TRUE(fades(offers.Self(), "BandEdge", true)) << "the rows going on under the band fade out";
-    EXPECT_GE(depth(offers.Self(), "BandEdge"), 0.6f * pitch);
+    EXPECT_GT(depth(offers.Self(), "BandEdge"), 0.2f * pitch);
+    EXPECT_LT(depth(offers.Self(), "BandEdge"), 0.45f * pitch);
     const Node& bandSolid = offers.Self().Find("BandEdge")->Parent()->Child(0);
     EXPECT_NEAR(ScreenSpace::FromLocal(bandSolid, bandSolid.LocalRect().Min).y, offers.ScreenBandFoot(), 0.5f)
         << "the band's solid part ends where its fade begins";

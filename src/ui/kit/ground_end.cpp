@@ -28,7 +28,9 @@ GroundEnd GroundEnd::On(Handle<Image> fade, bool above, std::string_view ground)
 
 float GroundEnd::Show(float under, float row) const {
     Shadow->Color = Theme::Ink.WithAlpha(under);
-    const float deeper = under * std::max(0.0f, LineShare * row - Depth);
+    // Over the rim of the last row in view, as at the sides, whether that is deeper than the fade's own or not, so that
+    // the row reads whole, arrows and all, with only its outer edge fading under the ground.
+    const float deeper = row > 0 ? under * (LineShare * row - Depth) : 0.0f;
     Fade->Self().SetHeight(Depth + deeper);
     return deeper;
 }

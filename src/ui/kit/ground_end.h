@@ -16,8 +16,9 @@ struct GroundEnd {
     Handle<Image> Shadow;
     /// The ground stands above the board, and ends at the fade's top; otherwise below it, and ends at its foot.
     bool Above = true;
-    /// The share of a line of tiles, a row or a column, over which a board that goes on past an edge fades out there.
-    static constexpr float LineShare = 0.85f;
+    /// The share of a line of tiles, a row or a column, over which a board that goes on past an edge fades out there:
+    /// its outer rim, short of its arrows' middle.
+    static constexpr float LineShare = 0.35f;
     /// The fade's own depth, in canvas units, over a board shown whole.
     float Depth = 0;
     /// Over the columns that go on under the ground, at its end.
@@ -26,10 +27,10 @@ struct GroundEnd {
     /// Lays the shadow and the marks over that fade, which the ground's colour tints, naming them after the ground:
     /// "TopShadow" and "TopMarks" for "Top".
     static GroundEnd On(Handle<Image> fade, bool above, std::string_view ground);
-    /// From none to fully under: the shadow comes in over the fade, which stays, and the fade deepens over most of a
-    /// row of tiles that tall, in canvas units, so that the last row in view fades out tile and arrow together rather
-    /// than the fade ending on the rim of its tiles. Gives how much deeper than its own the fade stands now, which a
-    /// ground that holds the fade within it grows by.
+    /// From none to fully under: the shadow comes in over the fade, which stays, and the fade reaches over the outer
+    /// rim of a row of tiles that tall, in canvas units, deeper or shallower than its own depth, so that the last row
+    /// in view reads whole while it plainly goes on under the ground. Gives how much deeper than its own the fade
+    /// stands now, less than none where it stands shallower, which a ground that holds the fade within it grows by.
     float Show(float under, float row = 0) const;
     /// Marks, as much as `shown`, the columns at those places across the window, whose tiles go on under the ground,
     /// by carets at the ground's end, over the rim of the row in view there, which the fade hides, and clear of its

@@ -138,7 +138,7 @@ void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float colu
     // The camera puts the line between two columns at the window's margin where the board goes on, or near it: the
     // ground comes solid over the margin as far as that line, hiding the next column, and fades out over the outer rim
     // of the last column in view, so that it still reads whole, arrow and all, while it says that the board goes on.
-    constexpr float RimShare = 0.35f;
+    constexpr float RimShare = GroundEnd::LineShare;
     // A column's width a second, so that the ground meets the line in a moment once the board comes to rest.
     constexpr float LinePace = 1.5f;
     Ease(_leftPast, left, seconds);
