@@ -152,11 +152,12 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     EXPECT_TRUE(resolved);
 }
 
-// The clock shows beside a time only: a full bar says so without one. While the bar shows its gift, the line under it
-// says that a free energy waits.
-TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDownAndItsGiftIsNamed) {
+// The clock shows beside a time only: a full bar says so without one. While the bar shows its gift, a tag over it
+// says that a free energy waits, and the line under the bar still counts down to the next energy.
+TEST_F(PassTravelViewsTest, TheEnergyBarCountsDownWhileItIsShortEvenWithAGiftWhichItsTagNames) {
     const auto bar = Kit::View<EventEnergyMainView>(Root);
     bar->Setup(5, 5);
+    const std::string next = Localization::Translate("event_energy.plus_one") + " 04:00";
     const struct {
         int Energy;
         bool Infinite;
@@ -164,11 +165,13 @@ TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDownAndItsGi
         bool Clock;
         std::string Text;
     } cases[] = {{5, false, false, false, Localization::Translate("hearts.full")},
-                 {3, false, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
-                 {0, false, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
-                 {3, false, true, true, Localization::Translate("travel_energy.free")},
+                 {3, false, false, true, next},
+                 {0, false, false, true, next},
+                 {3, false, true, true, next},
+                 {0, false, true, true, next},
                  {5, true, false, true, "04:00"},
                  {3, true, true, true, "04:00"}};
+    const std::string free = Localization::Translate("travel_energy.free");
     for (const auto& [energy, infinite, gift, clock, text] : cases) {
         SCOPED_TRACE(testing::Message() << energy << (infinite ? " infinite" : "") << (gift ? " gift" : ""));
         bar->UpdateButtonUI(gift, energy, 5);
@@ -176,6 +179,7 @@ TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDownAndItsGi
         const Handle<Node> timer = bar->Self().Find("Timer");
         EXPECT_EQ(Shown(*timer->Get<Kit::Plate>(), "Icon"), clock);
         EXPECT_TRUE(ShowsText(*timer, text));
+        EXPECT_EQ(ShowsText(bar->Self(), free), gift) << "the gift's tag";
     }
     bar->Dispose();
 }

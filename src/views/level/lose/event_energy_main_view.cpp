@@ -26,6 +26,9 @@ void EventEnergyMainView::Build() {
     Kit::Icon(plus, "glyph/plus-bold", 46);
     _plusGo = plus;
     _giftGo = Kit::Icon(back, "emoji/wrapped-gift", 92).Right(18).Hidden();
+    // The gift in the bar is a free energy to take: a tag over it says so, until it is taken, and leaves the line
+    // under the bar to the time to the next energy.
+    _freeTag = Kit::Badge(this, "travel_energy.free", Theme::Gold, 52).Right(-12).Top(-30).Hidden();
     _timer = Kit::TimerPlate(this, Theme::Blue, 68).AtY(-86);
 }
 
@@ -50,21 +53,13 @@ void EventEnergyMainView::UpdateEnergy(int active) {
 }
 
 void EventEnergyMainView::UpdateButtonUI(bool canClaimGift, int active, int total) {
-    _canClaimGift = canClaimGift;
     _giftGo->SetActive(canClaimGift);
+    _freeTag->SetActive(canClaimGift);
     _plusGo->SetActive(active < total && !canClaimGift);
 }
 
 void EventEnergyMainView::UpdateTimerUI(std::string_view time, int energy, int maxEnergy, bool isInfinite) {
     _bgButton->SetTone(isInfinite ? Theme::Cream : Theme::Paper);
-    // The gift in the bar is a free energy to take: the line under it says so, until it is taken.
-    if (_canClaimGift && !isInfinite) {
-        _timer->SetTone(Theme::Gold);
-        _timer->Icon->Sprite = Sprite("glyph/gift-fill");
-        _timer->Icon->Self().SetActive(true);
-        _timer->Caption->SetTerm("travel_energy.free");
-        return;
-    }
     _timer->SetTone(isInfinite ? Theme::Violet : energy < 1 ? Theme::Red : Theme::Blue);
     _timer->Icon->Sprite = Sprite(isInfinite ? "glyph/infinity-bold" : "glyph/clock-fill");
     // A full bar waits for nothing, so it shows no clock.

@@ -26,7 +26,7 @@ public:
     void Setup(int active, int total);
     void Rebuild();
     void UpdateEnergy(int active);
-    /// Call before `UpdateTimerUI`, whose line names a gift that can be claimed.
+    /// The gift, tagged as free, stands for a free energy that can be claimed.
     void UpdateButtonUI(bool canClaimGift, int active, int total);
     /// `time` is the time to the next unit, or what is left of an infinite period.
     void UpdateTimerUI(std::string_view time, int energy, int maxEnergy, bool isInfinite);
@@ -39,8 +39,8 @@ private:
     Handle<Kit::Plate> _timer;
     Handle<Node> _plusGo;
     Handle<Node> _giftGo;
+    Handle<Node> _freeTag;
     List<Handle<EnergyView>> _views;
-    bool _canClaimGift = false;
 };
 
 }  // namespace Code
