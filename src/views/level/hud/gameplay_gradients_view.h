@@ -32,8 +32,8 @@ public:
     void SetBotGradientColor(Color color);
     /// Whether the board goes on under the ground at the top and at the bottom, where a soft shadow over the fade there
     /// shows the ground as a bar over it and the fade reaches over the outer rim of a row of tiles that tall, in canvas
-    /// units, as the soft edges at the sides do over a column; the change shows over a moment, of which that many seconds
-    /// have passed.
+    /// units, as the soft edges at the sides do over a column; the change shows over a moment, of which that many
+    /// seconds have passed.
     void ShowBoardUnder(bool top, bool bottom, float row, float seconds);
     /// Whether the board goes on past the window's left and right sides, where the soft edge there widens over most
     /// of a column of tiles that wide, in canvas units, so that the last column in view plainly fades out; the change
