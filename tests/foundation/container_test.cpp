@@ -114,6 +114,16 @@ TEST_F(ContainerTest, TransientsAreBuiltAnewAndTickUntilDropped) {
     EXPECT_EQ(CallsDuring([] { Loop::Frame(); }), "r");
 }
 
+// A shared service is asked for its policy each time it is resolved, and the answer is remembered; a policy registered
+// since holds from then on.
+TEST_F(ContainerTest, APolicyRegisteredLaterHoldsForAServiceAlreadyShared) {
+    const Ref<Rule> shared = Services().Resolve<Rule>();
+    EXPECT_EQ(Services().Resolve<Rule>(), shared);
+    Services().RegisterInstantiationPolicy<IRule>(InstantiationPolicy::Transient);
+    EXPECT_NE(Services().Resolve<Rule>(), shared);
+    EXPECT_NE(Services().Resolve<Rule>(), Services().Resolve<Rule>());
+}
+
 TEST_F(ContainerTest, AnInterfaceAndItsClassShareOneObject) {
     IRule& byInterface = Get<IRule>();
     EXPECT_EQ(&byInterface, &Get<Rule>());

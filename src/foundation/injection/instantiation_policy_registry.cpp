@@ -6,6 +6,7 @@ namespace Code {
 
 void InstantiationPolicyRegistry::Register(const Injection::Contract& contract, InstantiationPolicy policy) {
     _contractPolicies.Set(*contract.Key, {contract, policy});
+    _unruled.Clear();
 }
 
 InstantiationPolicy InstantiationPolicyRegistry::GetPolicy(const std::type_info& key, Object* sample) {
@@ -22,6 +23,8 @@ InstantiationPolicy InstantiationPolicyRegistry::GetPolicy(const std::type_info&
         return DefaultPolicy;
     }
 
+    const std::type_index kind = typeid(*sample);
+    if (_unruled.Contains(kind)) return DefaultPolicy;
     for (const auto& [type, rule] : _contractPolicies) {
         if (!rule.Contract.Cast(sample) || _basePolicies.TryAdd(key, rule.Policy)) continue;
         Log::Warning(
@@ -30,7 +33,9 @@ InstantiationPolicy InstantiationPolicyRegistry::GetPolicy(const std::type_info&
                    FullTypeName(key), FullTypeName(*rule.Contract.Key),
                    _basePolicies.At(key) == InstantiationPolicy::Single ? "Single" : "Transient"));
     }
-    return _basePolicies.GetOr(key, DefaultPolicy);
+    if (const InstantiationPolicy* found = _basePolicies.Find(key)) return *found;
+    _unruled.Add(kind);
+    return DefaultPolicy;
 }
 
 }  // namespace Code

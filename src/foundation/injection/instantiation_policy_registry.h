@@ -25,6 +25,9 @@ private:
 
     Dictionary<std::type_index, Rule> _contractPolicies;
     Dictionary<std::type_index, InstantiationPolicy> _basePolicies;
+    /// Classes of objects that no contract with a policy casts, which take the default: each shared service is asked
+    /// about each time it is resolved, and trying every contract on it costs a cast apiece.
+    HashSet<std::type_index> _unruled;
 };
 
 }  // namespace Code
