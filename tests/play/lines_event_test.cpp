@@ -195,9 +195,10 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
 }
 
 // The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
-// Below the row of icons of the running offers, the first level's board stands whole in the content column, as every
-// level's does, and so does the hand that points at its first arrow; the note that explains it keeps off the icons.
-TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsTutorialHand) {
+// Below the row of icons of the running offers, the first level's board stands whole across the window, or the middle
+// of a window wider than 3:4, as every level's does, and so does the hand that points at its first arrow; the note that
+// explains it keeps off the icons.
+TEST_F(LinesEventTest, TheFirstLevelStandsWholeBelowTheOffersWithItsTutorialHand) {
     for (const Vector2Int size :
          {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 800), Vector2Int(1200, 600)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -220,8 +221,8 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         ASSERT_TRUE(offers && offers->ScreenBandFoot() < Engine::Screen::Size().y) << "offers run above the board";
         const Vector2 window = Engine::Screen::Size();
         const Camera& camera = Board()->MetaCameraView->PictureCamera();
-        // The column is as wide as the narrowest window, in the middle of a wider one.
-        const float column = std::min(window.x, Theme::ColumnWidth * window.y / UiUtils::IphoneHeight);
+        // The board's band is as wide as a window up to 3:4, in the middle of a wider one.
+        const float column = std::min(window.x, 0.75f * window.y);
         const Rect board = Board()->LevelRect;
         for (const Vector2 corner : {board.Min, board.Max()}) {
             const Vector2 at = camera.WorldToScreenPoint(corner);
@@ -236,7 +237,7 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         EXPECT_TRUE(face.Contains(board.Min) && face.Contains(board.Max())) << "the board lies whole on its card";
         const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
         EXPECT_GE(camera.WorldToScreenPoint(face.Min).x, (window.x - column) / 2 + margin - 0.5f)
-            << "the card keeps the column's margin";
+            << "the card keeps the band's margin";
         EXPECT_LE(camera.WorldToScreenPoint(face.Max()).x, (window.x + column) / 2 - margin + 0.5f);
         EXPECT_EQ(card.Color, Theme::White);
         for (const Handle<FatArrowDotView>& dot : Board()->DotViews) {
@@ -338,6 +339,7 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
         Options.Width = size.x;
         Options.Height = size.y;
         StartAt(46, Friday);
+        Event()->Progress()->LevelProgress.Clear();
         EnterLevel();
         ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
         const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TutorialView>();
@@ -416,9 +418,9 @@ TEST_F(LinesEventTest, TheBoardHoldsStillUnderTheLessonsHandAndMovesOnceItIsDone
     Do("wait 1.5");
     ASSERT_FALSE(Board()->NeedToClickTutorialArrow) << "the lesson is done";
     const float size = camera.OrthographicSize;
-    Do(Format("wheel {0} {1} 3", middle.x, middle.y));
+    Do(Format("wheel {0} {1} -3", middle.x, middle.y));
     Do("wait 0.5");
-    EXPECT_LT(camera.OrthographicSize, size) << "the wheel zooms in once the lesson is done";
+    EXPECT_GT(camera.OrthographicSize, size) << "the wheel zooms once the lesson is done";
 }
 
 TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrRestarted) {
@@ -829,9 +831,10 @@ TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
     EXPECT_TRUE(anyOpen());
 }
 
-// A board too big to show whole at a size where its cells can be touched opens at that size, as an arrow board does,
-// and goes on under the grounds of the bars and the soft edges at the window's sides; drawn out it shows whole between
-// the grounds, clear of their soft edges, and a view saved so on a narrower window resumes within a wider one's limits.
+// A board too big to show whole with its cells drawn as big as the reference phone's playing zoom draws them opens at
+// that size, as an arrow board does, and goes on under the soft edges at the window's sides, and zoomed in under the
+// grounds of the bars; drawn out it shows whole between the grounds, clear of their soft edges, and a view saved so on
+// a narrower window resumes within a wider one's limits.
 TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGroundsOfTheBars) {
     KeepOnly({Trail});
     const auto drawnOutWhole = [] {
@@ -863,7 +866,7 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EnterLevel();
         const Ref<FatArrowsContext> board = Board();
         const MetaCameraView& camera = *board->MetaCameraView;
-        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() * FatArrowsUtils::CellPositionSize.y + 1e-3f);
+        EXPECT_NEAR(camera.CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436, 1e-3f);
         const auto grounds =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
         ASSERT_TRUE(grounds->IsEnabled()) << "the bars stand on their grounds";
@@ -872,8 +875,12 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         const Vector2 high = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max());
         EXPECT_LT(low.x, 0) << "the board is too big to show whole at that size";
         EXPECT_NEAR(low.x, Engine::Screen::Size().x - high.x, 1) << "on its middle";
-        EXPECT_GT(high.y, grounds->ScreenTopGround()) << "it passes under the ground of the top row";
-        EXPECT_LT(low.y, grounds->ScreenBottomGround()) << "and under the hint's";
+        for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, 100);
+        Do("wait 1");
+        const Vector2 closeLow = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min);
+        const Vector2 closeHigh = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max());
+        EXPECT_GT(closeHigh.y, grounds->ScreenTopGround()) << "zoomed in, it passes under the ground of the top row";
+        EXPECT_LT(closeLow.y, grounds->ScreenBottomGround()) << "and under the hint's";
 
         for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, -100);
         Do("wait 1");
@@ -937,6 +944,64 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EXPECT_GE(view.Min.y, bounds.Min.y - 0.01f);
         EXPECT_LE(view.Max().x, bounds.Max().x + 0.01f);
         EXPECT_LE(view.Max().y, bounds.Max().y + 0.01f);
+    }
+}
+
+// The lesson's board opens with room below it for the note, which so stands clear of it, undimmed, however much the
+// board could grow on the window.
+TEST_F(LinesEventTest, TheLessonsBoardLeavesItsNoteRoomBelowIt) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        Event()->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+        Do("wait 1");
+        const Camera& camera = Board()->MetaCameraView->PictureCamera();
+        const Rect card = LinesBoardCard::Bounds(Board()->LevelRect);
+        const Vector2 low = camera.WorldToScreenPoint(card.Min);
+        const auto lesson = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TutorialView>();
+        const Rect note = lesson->Self().Find("Card")->WorldRect();
+        EXPECT_LT(note.Max().y, low.y) << "the note stands below the board";
+        EXPECT_FALSE(lesson->Self().Find("Dim")->ActiveSelf()) << "and the board is not dimmed under it";
+    }
+}
+
+// A board that fits opens as big as the room between the bars and the window's sides lets it, whatever the window's
+// shape: a ten by ten board shows whole on a phone, and on a 3:4 window it spreads past the menus' column.
+TEST_F(LinesEventTest, ABoardThatFitsOpensWholeAndFillsTheRoomBetweenTheBars) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        Model().LinesTutorialCompleted = true;
+        Event()->Progress()->CurrentStageLevel = 1;
+        Event()->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        Do("wait 1");
+        const Ref<FatArrowsContext> board = Board();
+        ASSERT_EQ(board->GameplayData->LevelWidth, 10);
+        const Camera& camera = board->MetaCameraView->PictureCamera();
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        const float units = Engine::Screen::Size().y / MetaCameraView::CanvasHeight();
+        const Rect card = LinesBoardCard::Bounds(board->LevelRect);
+        const Vector2 low = camera.WorldToScreenPoint(card.Min);
+        const Vector2 high = camera.WorldToScreenPoint(card.Max());
+        const Rect room =
+            Rect::Between({HudMetrics::SideEdge * units, grounds->ScreenBottomGround()},
+                          {Engine::Screen::Size().x - HudMetrics::SideEdge * units, grounds->ScreenTopGround()});
+        EXPECT_GE(low.x, room.Min.x - 0.5f) << "the whole card shows";
+        EXPECT_LE(high.x, room.Max().x + 0.5f);
+        EXPECT_GE(low.y, room.Min.y - 0.5f);
+        EXPECT_LE(high.y, room.Max().y + 0.5f);
+        const float filled = std::max((high.x - low.x) / room.Width(), (high.y - low.y) / room.Height());
+        EXPECT_GT(filled, 0.85f) << "and fills the room one way";
     }
 }
 

@@ -107,6 +107,8 @@ struct FatArrowsContext : Object {
     float StartCameraInitSize = 0;
     float StartCameraZoomOutSize = 0;
     float StartCameraZoomInSize = 0;
+    /// The share of the screen's height that the board opens clear of, below it, for the lesson's note.
+    float StartCameraNoteRoom = 0;
 
     bool IsInfiniteHearts = false;
     int Hearts = 0;

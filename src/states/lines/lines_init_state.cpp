@@ -14,12 +14,15 @@
 #include "levels/lines/fat_arrows_reveal.h"
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
+#include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_start_anim_state.h"
+#include "ui/widgets/ui_utils.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
@@ -37,13 +40,20 @@ namespace {
 /// 1125 / 2436, the reference screen's shape.
 constexpr float ReferenceAspect = 0.46182266f;
 
-/// The zoom at which play begins: 20, or closer for a board that would look small from there. The board keeps to the
-/// content column, of that aspect, and to what the bars above it, and the offers' row below them, leave clear.
-/// The size that shows the whole board between the bars, with some room around it; for play, no farther out than its
-/// cells can be touched: as an arrow board, a board too big to show whole so starts at that size.
+/// The zoom at which play begins on the reference phone, farthest out.
+constexpr float PlayingZoomOnReference = 20;
+/// The board opens across a window up to 3:4; a wider one shows the ground at its sides, as the menus do.
+constexpr float WidestPlayingAspect = 0.75f;
+/// A lesson's note of two lines and a gap on either side, in the canvas's units.
+constexpr float LessonNoteRoom = 280;
+
+/// The size that shows the whole board between the bars, with some room around it, and clear of the soft edges at the
+/// window's sides. For play, it is no farther out than the reference phone's playing zoom draws a cell, on a window of
+/// any height: a tap takes the arrows within the cursor's reach, a circle of one size at every zoom, so that cells need
+/// not be as big as a tile to be touched. A board too big to show whole so starts at that size.
 float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool touchable) {
     constexpr float Margin = 1.12f;
-    const float usable = 1 - top - context.DeviceSafeAreaPercentBottom;
+    const float usable = 1 - top - context.DeviceSafeAreaPercentBottom - (touchable ? context.StartCameraNoteRoom : 0);
     // Some room around it, and at least enough that its cells keep clear of the soft edges of the grounds, and the card
     // they lie on of the window's sides.
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
@@ -53,8 +63,8 @@ float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool
         {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
          context.LevelRect.Height() / (2 * usable - 4 * ends), cardWidth / (2 * aspect - 4 * sides)});
     if (!touchable) return fit;
-    const float touch = context.MetaCameraView->PictureMaxScale() * FatArrowsUtils::CellPositionSize.y;
-    return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, std::min(20.0f, touch)));
+    const float farthest = PlayingZoomOnReference * MetaCameraView::CanvasHeight() / UiUtils::IphoneHeight;
+    return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, farthest));
 }
 
 void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
@@ -152,7 +162,12 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const float fit = std::min(context.LevelRect.Height() * 0.5f, context.MinCamScale * 2) / (1 - 2 * (top + bottom));
     const float size = fit < 20 ? 40 : (context.LevelImageRect.Height() + context.MaxScreenRect.Height()) * 0.5f;
     context.StartCameraInitSize = context.StartCameraZoomOutSize = size;
-    context.StartCameraZoomInSize = PlayingZoom(context, context.MetaCameraView->ColumnAspect(), clearTop, true);
+    // The lesson's note stands below the board, where a board that fills the room would leave it none.
+    const bool lesson =
+        !_playerData.Model().LinesTutorialCompleted && _payload.Event && _scene.TryGetObject<TutorialView>();
+    context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
+    context.StartCameraZoomInSize =
+        PlayingZoom(context, std::min(camera.Aspect(), WidestPlayingAspect), clearTop, true);
     context.StartCameraNeedsAnimation = true;
     camera.OrthographicSize = size;
     const Vector2 center = context.LevelRect.Center();

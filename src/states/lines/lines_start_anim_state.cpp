@@ -46,7 +46,8 @@ void LinesStartAnimState::MoveIn() {
         // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
         const float top = std::max(context->DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
         const Vector2 middle = context->LevelRect.Center();
-        target = {middle.x, middle.y + zoom * (top - context->DeviceSafeAreaPercentBottom)};
+        const float bottom = context->DeviceSafeAreaPercentBottom + context->StartCameraNoteRoom;
+        target = {middle.x, middle.y + zoom * (top - bottom)};
     }
     _cameraSequence = Tweens::Sequence(this)
                           .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))

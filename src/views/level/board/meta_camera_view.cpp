@@ -35,11 +35,6 @@ float MetaCameraView::CanvasHeight() {
     return CanvasSize().y;
 }
 
-float MetaCameraView::ColumnAspect() const {
-    const Vector2 canvas = CanvasSize();
-    return std::min(canvas.x, Theme::ColumnWidth) / canvas.y;
-}
-
 Tween MetaCameraView::TweenCameraSize(float size, float duration) {
     return Tweens::Property(this, &MetaCameraView::CameraSize, &MetaCameraView::SetCameraSize, size, duration);
 }

@@ -15,9 +15,6 @@ public:
     float PictureMaxScale() const;
     /// The height of the canvas on this screen, in its units: never less than the reference phone's.
     static float CanvasHeight();
-    /// The shape of the content column on this screen, width over height: the screen's own, or narrower where the
-    /// screen is wider than the column and shows its ground beside it.
-    float ColumnAspect() const;
 
     void Build();
 
