@@ -1652,6 +1652,8 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
         Do("wait 1");
         ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
         EXPECT_EQ(check().Top, (List<int>{2, 3, 4, 5, 7}));
+        EXPECT_EQ(shown(grounds->Self(), "TopMarks").Count(), 0)
+            << "and none at the bars' ground above it, whose tips would peek out between the icons";
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         // Drawn out to small cells, the board still cut above.
         Do("wheel " + std::to_string(middle.x) + " " + std::to_string(middle.y) + " -5");

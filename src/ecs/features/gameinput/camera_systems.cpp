@@ -8,6 +8,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/scene_object_container.h"
@@ -348,7 +349,10 @@ void ShowBoardUnderBarsSystem::Execute() {
     const auto bars = _scene.TryGetObject<GameplayBarsView>();
     _timers.Clear();
     if (bars && lines.Top.Count() > 0) bars->OffersParent->ScreenTimerSpans(_timers);
-    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers);
+    // Where the icons stand in a band below the bars, the band's end marks the columns, and the bars' ground's end
+    // above it, hidden by it but where it shows between the icons, none.
+    const bool band = bars && bars->OffersParent->ScreenBandFoot() < static_cast<float>(Screen::Size().y);
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band);
     if (bars) {
         bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top);
     }

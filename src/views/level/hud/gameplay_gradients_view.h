@@ -49,9 +49,11 @@ public:
     /// past the top and the bottom, in window pixels across, and the rows past the sides, in window pixels up. They
     /// come in over a moment while `settled`, once a glide that frames the board has ended, and go as the end they
     /// stand on comes into view; the rows are that tall in canvas units. Those at the top keep off what stands right on
-    /// the ground's end there, at those spans across the window.
+    /// the ground's end there, at those spans across the window. Where `topBelow`, something that stands below the
+    /// top ground and that the board passes under, as the offers' band, marks the columns at its own end instead, as
+    /// far as `TopMarked` says, and the top ground's end, hidden by it or showing in a gap beside it, marks none.
     void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
-                       const List<Vector2>& heldAtTop = {});
+                       const List<Vector2>& heldAtTop = {}, bool topBelow = false);
     /// How far the marks at the top show now, from none to fully.
     float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
