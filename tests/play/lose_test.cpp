@@ -281,7 +281,7 @@ TEST_F(LoseTest, TheBannerDimsWithTheLoseScreen) {
     };
     EXPECT_NEAR(shade(), 0, 0.01f) << "bright in play";
     Lose();
-    EXPECT_NEAR(shade(), Theme::Dim.A, 0.02f) << "as dim as the level behind the lose screen";
+    EXPECT_NEAR(shade(), GameLostView::DimShare, 0.02f) << "as dim as the level behind the lose screen";
     PressTwice("NoHeartsView/Ad");
     Driver().Wait(5);
     ASSERT_FALSE(Shows("NoHeartsView"));
@@ -666,7 +666,7 @@ TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     Play();
     RunOutOfTime();
     const Json texts = Do("screen")["texts"];
-    EXPECT_EQ(std::ranges::count(texts, "+45s"), 2) << "the panel's and the offer's";
+    EXPECT_EQ(std::ranges::count(texts, "+45s"), 4) << "the panel's, its two buttons' and the offer's";
     const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
     EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
     const int timers = Configs().TimerModeConfig->TimerCellsForRestore;

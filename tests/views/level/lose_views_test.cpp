@@ -1,3 +1,4 @@
+#include "content/configs/heart_restore.h"
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -103,6 +104,35 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
     panel->SetTimers(0);
     EXPECT_FALSE(named->ActiveInHierarchy());
     EXPECT_FALSE(timers->ActiveInHierarchy());
+}
+
+// Every lose panel's two buttons carry a tag of what they give: the hearts', the event lives' and the time-out's alike.
+TEST_F(LoseViewsTest, EveryLosePanelsButtonsTagWhatTheyGive) {
+    const auto hearts = Kit::View<NoHeartsView>(Root);
+    hearts->SetAdRestoreAmount(3);
+    hearts->SetPriceRestoreAmount(3, "50");
+    const auto energy = Kit::View<NoEnergyView>(Root);
+    energy->SetAdRestoreAmount(HeartRestoreType::OneHeart);
+    energy->SetPriceRestoreAmount(HeartRestoreType::AllHearts, "50");
+    const auto time = Kit::View<TimerModeTimeoutView>(Root);
+    time->SetAddTime(45);
+    time->SetPrice("50");
+    const struct {
+        Handle<RestorePanelView> Panel;
+        std::string Watch, Price;
+    } cases[] = {{hearts, "+3", "+3"}, {energy, "+1", "MAX"}, {time, "+45s", "+45s"}};
+    for (const auto& [panel, watch, price] : cases) {
+        panel->SetButtonStates(true, true);
+        Layout::Refresh(*Root);
+        const auto tagged = [](const Node& button, const std::string& text) {
+            for (const auto& label : button.GetAllInChildren<Label>()) {
+                if (label->Text() == text && label->Self().ActiveInHierarchy()) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(tagged(panel->ADButton->Self(), watch)) << panel->Self().Name << " watch";
+        EXPECT_TRUE(tagged(*panel->Self().Find("Price"), price)) << panel->Self().Name << " price";
+    }
 }
 
 // The ad button names what pays for the restore: an ad, or a ticket where the player holds one. The hearts' panel sets

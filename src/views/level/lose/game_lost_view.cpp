@@ -25,7 +25,7 @@ constexpr float WidgetsRaised = 24;
 
 void GameLostView::Build() {
     Kit::Window(this).With<CanvasGroup>();
-    _back = Kit::Backdrop(this);
+    _back = Kit::Backdrop(this, Theme::Dim.WithAlpha(DimShare));
     const auto safe = Kit::Safe(this);
 
     const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, BarHeight).Top(86);

@@ -12,6 +12,10 @@ class TicketsBarView;
 /// stands among the popups, so that one it opens, such as the hearts, takes over its dim while the panels stay.
 class GameLostView : public PopupWindow {
 public:
+    /// How dark its backdrop is: darker than a popup's, for the panel and its offer stand apart, and the board's
+    /// arrows in the gaps around them would read as part of them.
+    static constexpr float DimShare = 0.88f;
+
     Handle<CoinsBarView> CoinsView;
     Handle<TicketsBarView> TicketsView;
     Handle<Code::EnergyPanelView> EnergyPanelView;

@@ -20,10 +20,14 @@ void TimerModeTimeoutView::Build() {
     // The cells' count alone reads as a second clock: the line below says what they are.
     _timersCaption = Kit::Text(gains, "lose.time.timers", Theme::Caption).Width(GainsWidth).HugHeight();
     _timersCaption->Wraps = true;
+    // Each button says what it gives, as the other lose panels' buttons do.
+    _watchTimeText = Kit::AmountTag(ADButton->Body, "emoji/alarm-clock");
+    _coinTimeText = Kit::AmountTag(_priceButton->Body, "emoji/alarm-clock");
 }
 
 void TimerModeTimeoutView::SetAddTime(int seconds) {
-    _addTimeText->SetText("+" + NumberExtensions::ToTimerShortest(seconds));
+    const std::string time = "+" + NumberExtensions::ToTimerShortest(seconds);
+    for (const Handle<Label>& text : {_addTimeText, _watchTimeText, _coinTimeText}) text->SetText(time);
 }
 
 void TimerModeTimeoutView::SetTimers(int timers) {

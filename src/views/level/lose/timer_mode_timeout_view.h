@@ -17,6 +17,8 @@ private:
     Handle<Label> _addTimeText;
     Handle<Kit::Plate> _giveTimers;
     Handle<Label> _timersCaption;
+    Handle<Label> _watchTimeText;
+    Handle<Label> _coinTimeText;
 };
 
 }  // namespace Code
