@@ -400,9 +400,13 @@ TEST_F(LevelFlowTest, ABombCellLyingOnTheBoardLeavesTheSettingsAndTheWayOutOpen)
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
+// Whole, and between the bars: a golden tile opened under a bar, as by the magnet, says so at the edge of the room
+// there rather than over the coins and the boosters.
 TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
     const Rect view = Camera::Main()->VisibleRect();
-    for (const Vector2 from : {Vector2(view.Max().x, view.Center().y), Vector2(view.Min.x, view.Max().y)}) {
+    const Rect room = Get<GameVariables>().ScreenRect;
+    for (const Vector2 from : {Vector2(view.Max().x, view.Center().y), Vector2(view.Min.x, view.Max().y),
+                               Vector2(view.Center().x, view.Min.y)}) {
         Get<FloatingTextFieldController>().SpawnGoldenCellText(from);
         Do("wait 1");
         List<Handle<Label>> shown;
@@ -416,13 +420,17 @@ TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
         EXPECT_GT(drawn->Order(), Canvas::Above(bars->Self())->Order()) << "it rises behind the combo's pill";
         DrawList list;
         list.Reset(Screen::Width(), Screen::Height());
-        list.SetView({});
+        // Drawn well inside the list's own bounds, whatever part of the world the view shows, and read back there.
+        const Vector2 inside{100, 100};
+        list.SetView(Affine::From(inside, 0, {1, 1}));
         shown[0]->Draw(list, 1);
         ASSERT_FALSE(list.Vertices().empty());
-        for (const DrawList::Vertex& vertex : list.Vertices()) {
-            EXPECT_GE(vertex.Position.x, view.Min.x);
-            EXPECT_LE(vertex.Position.x, view.Max().x);
-            EXPECT_LE(vertex.Position.y, view.Max().y);
+        for (const DrawList::Vertex& drawn : list.Vertices()) {
+            const Vector2 vertex = drawn.Position - inside;
+            EXPECT_GE(vertex.x, view.Min.x);
+            EXPECT_LE(vertex.x, view.Max().x);
+            EXPECT_LE(vertex.y, room.Max().y) << "under the top bar";
+            EXPECT_GE(vertex.y, room.Min.y) << "over the boosters";
         }
         Do("wait 2");
     }

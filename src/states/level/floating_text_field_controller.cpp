@@ -4,6 +4,7 @@
 #include "content/configs/merge_views_config.h"
 #include "content/data/golden_tile_skin.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/widgets/floating_text_field_view.h"
 
@@ -15,7 +16,7 @@ void FloatingTextFieldController::SpawnText(Vector2 position, const std::string&
                                             float scale) {
     const Handle<FloatingTextFieldView> view =
         ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView);
-    view->ShowText(position, text, sprite, scale);
+    view->ShowText(position, text, sprite, scale, _variables.ScreenRect);
     if (!_level.isLevelOver()) _fadeAway = 0;
     if (_fadeAway > 0) view->FadeAway(_fadeAway);
     _shown.RemoveAll([](const Handle<FloatingTextFieldView>& shown) { return !shown || !shown->Self().ActiveSelf(); });

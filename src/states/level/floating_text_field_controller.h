@@ -7,9 +7,10 @@ namespace Code {
 
 class ConfigsProvider;
 class FloatingTextFieldView;
+class GameVariables;
 class LevelContext;
 
-/// Lets short texts rise from the board.
+/// Lets short texts rise from the board, between the level's bars.
 class FloatingTextFieldController : public Service {
 public:
     static constexpr const char* GoldenCellAcquiredText = "+1";
@@ -26,6 +27,7 @@ private:
     float _fadeAway = 0;
     ConfigsProvider& _configs = Inject();
     LevelContext& _level = Inject();
+    GameVariables& _variables = Inject();
 };
 
 }  // namespace Code

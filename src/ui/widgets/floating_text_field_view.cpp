@@ -14,8 +14,8 @@ constexpr float Rise = 1.2f;
 constexpr float RiseDuration = 0.7f;
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
-// In front of the level's bars, as a text that rises from a row just under them, as the top row's golden tile's
-// +1, passes over the combo's pill.
+// In front of the level's bars, so that a text that rises from the top row's golden tile stays in front of the soft
+// edge of the bars' ground there.
 constexpr int SortingOrder = Layers::Level + 1;
 
 }  // namespace
@@ -33,13 +33,15 @@ void FloatingTextFieldView::Build() {
     _icon->SortingOrder = SortingOrder;
 }
 
-void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale) {
+void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale,
+                                     const Rect& room) {
     _text->SetText(text);
     _icon->Sprite = icon;
     if (icon) _icon->Self().SetLocalScale(Height / _icon->LocalBounds().Size.y);
     const float iconX = (_text->PreferredWidth() + Height * 1.2f) / 2;
     _icon->Self().SetLocalPosition({iconX, 0});
-    position = InView(position, -_text->PreferredWidth() / 2 * scale, (iconX + (icon ? Height / 2 : 0)) * scale, scale);
+    position =
+        InView(position, -_text->PreferredWidth() / 2 * scale, (iconX + (icon ? Height / 2 : 0)) * scale, scale, room);
     Self().SetPosition(position).SetLocalScale(scale);
     SetAlpha(0);
 
@@ -54,16 +56,19 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
 }
 
 // A text that would rise from a cell at the edge of the view starts far enough in for the whole of it to show, up to
-// the top of its rise.
-Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right, float scale) {
+// the top of its rise, and one from a cell under a bar rises from the edge of the room, never over the bar.
+Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right, float scale, const Rect& room) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return position;
-    const Rect view = camera->VisibleRect();
+    const Rect window = camera->VisibleRect();
+    const float bottom = room.Size.y > 0 ? std::max(room.Min.y, window.Min.y) : window.Min.y;
+    const float top = room.Size.y > 0 ? std::min(room.Max().y, window.Max().y) : window.Max().y;
     const float margin = Height * 0.25f * scale;
     const float half = Height / 2 * scale;
-    position.x = std::clamp(position.x, view.Min.x + margin - left,
-                            std::max(view.Min.x + margin - left, view.Max().x - margin - right));
-    position.y = std::min(position.y, view.Max().y - margin - half - Rise * scale);
+    position.x = std::clamp(position.x, window.Min.x + margin - left,
+                            std::max(window.Min.x + margin - left, window.Max().x - margin - right));
+    const float highest = top - margin - half - Rise * scale;
+    position.y = std::clamp(position.y, std::min(highest, bottom + margin + half), highest);
     return position;
 }
 

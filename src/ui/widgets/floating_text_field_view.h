@@ -11,14 +11,15 @@ class FloatingTextFieldView : public Behaviour {
 public:
     void Build();
 
-    /// It goes back to its pool by itself.
-    void ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale);
+    /// It goes back to its pool by itself. It keeps within `room` of the world, as between the level's bars, and within
+    /// the window's sides; an empty one is the whole window.
+    void ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale, const Rect& room = {});
     /// Fades from where it stands within `duration` and goes back to its pool, instead of rising on.
     void FadeAway(float duration);
     void Dispose();
 
 private:
-    static Vector2 InView(Vector2 position, float left, float right, float scale);
+    static Vector2 InView(Vector2 position, float left, float right, float scale, const Rect& room);
     void SetAlpha(float alpha);
     float Alpha() const;
 
