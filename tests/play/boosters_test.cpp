@@ -686,6 +686,21 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     EXPECT_EQ(Model().Coins, 60);
 }
 
+// Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back.
+TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
+    Play({"^^", "<>"});
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    const auto drawnOver = [&](BoosterType type) {
+        return bar->TryGetBoosterView(Magnet)->Self().SiblingIndex() >
+               bar->TryGetBoosterView(type)->Self().SiblingIndex();
+    };
+    Use(Magnet);
+    EXPECT_TRUE(drawnOver(Bomb) && drawnOver(Hammer)) << "armed";
+    Do("press BoostersView/MagnetUp");
+    Do("wait 0.1");
+    EXPECT_FALSE(drawnOver(Bomb) || drawnOver(Hammer)) << "on its way back";
+}
+
 TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
     ConfigOf(Freeze).FreezeSeconds = 4;
     ConfigOf(GlobalHint).GlobalHintSeconds = 3;

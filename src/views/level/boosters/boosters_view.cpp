@@ -32,6 +32,8 @@ constexpr SideButton SideButtons[] = {
 constexpr float MagnetCardHeight = 288;
 // The question keeps a card's padding from its top edge, as a bubble's first line does.
 constexpr float MagnetCardPadding = 30;
+constexpr float MagnetSideSize = 152;
+constexpr float MagnetSideGap = 14;
 
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
@@ -79,10 +81,15 @@ void BoostersView::BuildMagnetPanel() {
         .Height(56)
         .Top(MagnetCardPadding);
 
-    const auto sides = Kit::Group(panel, "Sides").Size(640, 140).At(10, -46).AsRow(18).Aligned(Kit::Align::Center);
+    // The four sides fill the card's width, each well over a finger across, their arrows as big as the icons beside.
+    const auto sides = Kit::Group(panel, "Sides")
+                           .Size(4 * MagnetSideSize + 3 * MagnetSideGap, MagnetSideSize + 6)
+                           .At(10, -50)
+                           .AsRow(MagnetSideGap)
+                           .Aligned(Kit::Align::Center);
     MagnetRectRt = sides;
     for (const SideButton& side : SideButtons) {
-        _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, 136, Theme::Blue));
+        _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, MagnetSideSize, Theme::Blue));
     }
 }
 
@@ -226,6 +233,14 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     _boostersTween.Kill(button != _usedButton);
     _usedButton = button;
     _isDefaultBoostersState = !isActive;
+
+    // Armed, the button crosses over the others as they fade away; on its way back it slips in under them as they come
+    // back, rather than covering its neighbours on the way home.
+    if (isActive) {
+        button->Self().SetAsLastSibling();
+    } else {
+        button->Self().SetAsFirstSibling();
+    }
 
     const BoosterViewState state = _states.GetOr(type);
     const bool isHammer = type == BoosterType::Hammer;
