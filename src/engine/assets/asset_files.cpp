@@ -1,5 +1,7 @@
 #include "engine/assets/asset_files.h"
 
+#include <mutex>
+
 #include "engine/assets/baked_pictures.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/catalog.h"
@@ -21,9 +23,13 @@ struct MountedFolder {
     Catalog Contents;
     std::string PackagedVersion;
     std::string Version;
+    /// What each label was found on, until the catalogue changes: the game asks for its languages and fonts again and
+    /// again as it starts, and each look walks every asset.
+    Dictionary<std::string, List<std::string>> KeysByLabel;
 };
 
 Static<std::optional<MountedFolder>> Current;
+std::mutex LabelsLock;
 
 MountedFolder& Mounted() {
     if (!*Current) Mount();
@@ -38,6 +44,10 @@ Path SavedCatalogFile() {
 void ApplyCatalog(const std::string& text) {
     Mounted().Contents.Update(Catalog::Parse(text));
     Mounted().Version = Checksum(text);
+    {
+        const std::scoped_lock lock(LabelsLock);
+        Mounted().KeysByLabel.Clear();
+    }
     Sprite::LookUpAfresh();
 }
 
@@ -93,7 +103,10 @@ bool Has(const std::string& key) {
 }
 
 List<std::string> KeysWithLabel(const std::string& label) {
-    return Contents().KeysWithLabel(label);
+    MountedFolder& mounted = Mounted();
+    const std::scoped_lock lock(LabelsLock);
+    if (const List<std::string>* found = mounted.KeysByLabel.Find(label)) return *found;
+    return mounted.KeysByLabel.Set(label, mounted.Contents.KeysWithLabel(label));
 }
 
 std::string Read(const std::string& key) {

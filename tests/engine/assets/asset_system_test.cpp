@@ -113,8 +113,11 @@ TEST_F(Assets, ANewerCatalogueBringsItsBundlesAndIsKept) {
     Platform::Files::Remove(Project.Baked() / "remote");
     std::filesystem::copy(newer.Baked() / "remote", Project.Baked() / "remote");
 
+    // What a label was found on before is looked up afresh in the newer catalogue.
+    EXPECT_TRUE(AssetFiles::KeysWithLabel("remote_b").IsEmpty());
     const auto ids = Finished(AssetSystem::CheckForCatalogUpdates())->Result;
     EXPECT_TRUE(Finished(AssetSystem::UpdateCatalogs(ids))->Result.Contains("remote_b"));
+    EXPECT_THAT(AssetFiles::KeysWithLabel("remote_b"), ElementsAre("later"));
     AssetFiles::Mount(Project.Baked());
     EXPECT_TRUE(Finished(AssetSystem::CheckForCatalogUpdates())->Result.IsEmpty());
     EXPECT_EQ(Finished(AssetSystem::LoadAsset<LevelData>("later"))->Result->id, "later");
