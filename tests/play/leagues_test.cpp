@@ -401,6 +401,42 @@ TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesPointAtTheirGiftsOffEveryNameAndOth
     }
 }
 
+// A gift that the table's faded edge under the leagues' strip hides answers no tap; scrolled clear, it opens its
+// bubble.
+TEST_F(LeaguesTest, AGiftFadedUnderTheLeaguesStripAnswersNoTap) {
+    KeepOnly({"weekly_leagues"});
+    Options.Now = StartTime + Thursday * SecondsPerDay;
+    Do("prepare 60");
+    Quit();
+    Relaunch();
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    Do("advance 1");
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    const auto window = Node::World().GetInChildren<LeaguesEventMainView>();
+    ASSERT_TRUE(window);
+    const Handle<ScrollRect> scroll = window->Self().Find("Table")->GetInChildren<ScrollRect>();
+    const Handle<LeaguesItemView> second = window->Self().GetAllInChildren<LeaguesItemView>().FindOr(
+        [](const Handle<LeaguesItemView>& row) { return row->Self().ActiveInHierarchy() && row->Position() == 2; });
+    ASSERT_TRUE(scroll && second);
+    const auto bubble = window->Self().GetInChildren<CalendarGiftInfoView>();
+    ASSERT_EQ(scroll->Content->AnchoredPosition().y, 0) << "the table opens at its top";
+    const float unit = scroll->Self().WorldRect().Height() / scroll->Self().Height();
+    const float giftDown = (scroll->Self().WorldRect().Max().y - second->GiftRect()->WorldRect().Center().y) / unit;
+    for (const bool faded : {true, false}) {
+        SCOPED_TRACE(faded ? "faded" : "clear");
+        // Faded, the second place's gift lies a quarter of a row under the table's edge, the first place past it.
+        scroll->Content->SetAnchoredY(faded ? giftDown - LeaguesItemView::Height / 4 : 0);
+        Do("wait 0.5");
+        Driver().Tap(ScreenSpace::CenterOf(*second->GiftRect()));
+        Do("wait 1");
+        EXPECT_EQ(bubble->Opened, !faded);
+        Do("tap 20 200");
+        Do("wait 1");
+    }
+}
+
 // The window's clock may tick before the window has been filled: the table still holds one row for each place.
 TEST_F(LeaguesTest, AWeeksTableHoldsEachPlaceOnce) {
     KeepOnly({"weekly_leagues"});

@@ -25,6 +25,19 @@ namespace {
 
 using WidgetsTest = UiTest;
 
+/// How much of the ground shows over what lies `depth` inside an end of a list: the shade and its cover, which both
+/// stand at the list's edge, one over the other.
+float ShownAt(const Handle<Image>& fade, const Handle<Image>& cover, bool top, float depth) {
+    float clear = 1;
+    for (const Handle<Image>& image : {fade, cover}) {
+        const float share = std::clamp(depth / image->Self().Height(), 0.f, 1.f);
+        const Color outer = top ? image->Gradient->TopLeft : image->Gradient->BottomLeft;
+        const Color inner = top ? image->Gradient->BottomLeft : image->Gradient->TopLeft;
+        clear *= 1 - Lerp(outer, inner, share).A;
+    }
+    return 1 - clear;
+}
+
 TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {
     const auto strip = Kit::ScrollStrip(Root, 0).Padding(32, 0);
     for (int i = 0; i < 3; ++i) Kit::Group(strip).Width(1061);
@@ -78,18 +91,6 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
     for (int i = 0; i < 10; ++i) Kit::Group(list).Height(300);
     const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(list, page.Back, 100, 100);
     ASSERT_TRUE(fades->TopCover && fades->BottomCover);
-    // How much of the ground shows over what lies `depth` inside an end: the shade and its cover, which both stand at
-    // the list's edge, one over the other.
-    const auto shownAt = [](const Handle<Image>& fade, const Handle<Image>& cover, bool top, float depth) {
-        float clear = 1;
-        for (const Handle<Image>& image : {fade, cover}) {
-            const float share = std::clamp(depth / image->Self().Height(), 0.f, 1.f);
-            const Color outer = top ? image->Gradient->TopLeft : image->Gradient->BottomLeft;
-            const Color inner = top ? image->Gradient->BottomLeft : image->Gradient->TopLeft;
-            clear *= 1 - Lerp(outer, inner, share).A;
-        }
-        return 1 - clear;
-    };
     Loop::Frame();
     const float end = list.Content->Height() - list.Root->Height();
     // Cut by a quarter of the shade, the list's end is already hidden at the edge as good as whole.
@@ -100,8 +101,8 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
         SCOPED_TRACE(testing::Message() << "scrolled " << place.Scrolled);
         list.Content->SetAnchoredY(place.Scrolled);
         Loop::Frame();
-        EXPECT_NEAR(shownAt(fades->Top, fades->TopCover, true, 0), place.Top, 0.01f);
-        EXPECT_NEAR(shownAt(fades->Bottom, fades->BottomCover, false, 0), place.Bottom, 0.01f);
+        EXPECT_NEAR(ShownAt(fades->Top, fades->TopCover, true, 0), place.Top, 0.01f);
+        EXPECT_NEAR(ShownAt(fades->Bottom, fades->BottomCover, false, 0), place.Bottom, 0.01f);
         EXPECT_EQ(fades->Top->Gradient->BottomLeft.A, 0);
     }
 
@@ -109,16 +110,16 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
     // reads clear of it.
     list.Content->SetAnchoredY(10);
     Loop::Frame();
-    EXPECT_GT(shownAt(fades->Top, fades->TopCover, true, 0), 0.3f) << "the cut at the edge is shaded";
-    EXPECT_NEAR(shownAt(fades->Top, fades->TopCover, true, 20), 0, 0.01f) << "20 in is clear";
+    EXPECT_GT(ShownAt(fades->Top, fades->TopCover, true, 0), 0.3f) << "the cut at the edge is shaded";
+    EXPECT_NEAR(ShownAt(fades->Top, fades->TopCover, true, 20), 0, 0.01f) << "20 in is clear";
 
     // Run on past its outer part, the shade keeps that part covered and then ramps out, with no step on the way.
     list.Content->SetAnchoredY(300);
     Loop::Frame();
-    EXPECT_GT(shownAt(fades->Top, fades->TopCover, true, 20), 0.9f) << "a row cut a fifth in is hidden";
+    EXPECT_GT(ShownAt(fades->Top, fades->TopCover, true, 20), 0.9f) << "a row cut a fifth in is hidden";
     float last = 1;
     for (float depth = 0; depth <= 100; depth += 5) {
-        const float shown = shownAt(fades->Top, fades->TopCover, true, depth);
+        const float shown = ShownAt(fades->Top, fades->TopCover, true, depth);
         EXPECT_LE(shown, last + 0.001f) << depth;
         EXPECT_GT(shown, last - 0.11f) << "no hard line " << depth << " in";
         last = shown;
@@ -153,6 +154,57 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
         EXPECT_EQ(fades->Right->Gradient->BottomLeft.A, 0);
     }
     EXPECT_EQ(fades->Left->Gradient->BottomLeft.WithAlpha(1), Theme::Ground.WithAlpha(1));
+}
+
+// A touch on what an end's shade hides more than half of reaches nothing there, though a drag from it still moves the
+// list; what the shade leaves mostly in sight answers as before.
+TEST_F(WidgetsTest, WhatAListsShadeHidesMoreThanHalfOfTakesNoTap) {
+    const auto page = Kit::Page(Kit::Group(Root).Fill(), Theme::Sunrise);
+    const auto list = Kit::ScrollList(page).FillHeight(600, 600);
+    const auto taps = std::make_shared<int>(0);
+    List<Handle<Node>> rows;
+    for (int i = 0; i < 10; ++i) {
+        const auto button = Kit::BareButton(Kit::Group(list).Height(300), "Row").Fill();
+        button->OnClick.Connect(Root, [taps] { ++*taps; });
+        rows.Add(button.Root);
+    }
+    const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(list, page.Back, 100, 100);
+    Loop::Frame();
+    const float end = list.Content->Height() - list.Root->Height();
+    const Rect area = list.Root->WorldRect();
+    int held = 0;
+    for (const float scrolled : {0.f, 10.f, 25.f, 300.f, end - 30, end}) {
+        for (const float depth : {5.f, 20.f, 45.f, 55.f, 80.f}) {
+            for (const bool top : {true, false}) {
+                SCOPED_TRACE(testing::Message()
+                             << "scrolled " << scrolled << ", " << depth << " in from the " << (top ? "top" : "foot"));
+                list.Content->SetAnchoredY(scrolled);
+                Loop::Frame();
+                const float shown = top ? ShownAt(fades->Top, fades->TopCover, true, depth)
+                                        : ShownAt(fades->Bottom, fades->BottomCover, false, depth);
+                // Close to half, a rounding either way is no fault.
+                if (std::abs(shown - 0.5f) < 0.02f) continue;
+                const Vector2 point = ScreenSpace::FromWorld(
+                    *list.Root, {area.Center().x, top ? area.Max().y - depth : area.Min.y + depth});
+                // The list's padding at its ends holds no row.
+                if (!rows.Any([&point](const Handle<Node>& row) { return ScreenSpace::Contains(*row, point); }))
+                    continue;
+                const int before = *taps;
+                Press(point);
+                Release(point);
+                EXPECT_EQ(*taps - before, shown < 0.5f ? 1 : 0) << "the ground shows " << shown;
+                held += shown > 0.5f;
+            }
+        }
+    }
+    EXPECT_GT(held, 4);
+
+    // Pressed where the shade hides the rows, the list still follows the finger.
+    list.Content->SetAnchoredY(300);
+    Loop::Frame();
+    const Vector2 from = ScreenSpace::FromWorld(*list.Root, {area.Center().x, area.Max().y - 5});
+    Drag(from, {0, -200}, 10);
+    EXPECT_LT(list.Content->AnchoredPosition().y, 250) << "dragged back toward the top";
 }
 
 TEST_F(WidgetsTest, WhatIsPlacedPastTheEndOfAListsContentShadesThatEnd) {

@@ -289,14 +289,22 @@ Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, 
     // The outer half of each shade is covered whole; the rest ramps out into the list.
     fades->TopLength = top;
     fades->BottomLength = bottom;
+    // What a shade hides more than half of is out of reach: its guard takes the touch, and hands a drag to the list.
+    const auto guard = [](Handle<Image> fade, bool top) {
+        const Item<Image> guard = Solid(fade->Self(), Color::Clear()).Named("Guard").FillWidth().Height(0);
+        guard->RaycastTarget = true;
+        return top ? guard.Top() : guard.Bottom();
+    };
     if (top > 0) {
         fades->Top = Solid(scroll.Root, Color::Clear()).Named("TopFade").FillWidth().Height(top).Top();
         fades->TopCover = Solid(fades->Top->Self(), Color::Clear()).Named("Cover").FillWidth().Height(top / 2).Top();
+        fades->TopGuard = guard(fades->Top, true);
     }
     if (bottom > 0) {
         fades->Bottom = Solid(scroll.Root, Color::Clear()).Named("BottomFade").FillWidth().Height(bottom).Bottom();
         fades->BottomCover =
             Solid(fades->Bottom->Self(), Color::Clear()).Named("Cover").FillWidth().Height(bottom / 2).Bottom();
+        fades->BottomGuard = guard(fades->Bottom, false);
     }
     return fades;
 }

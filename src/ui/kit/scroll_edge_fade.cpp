@@ -27,14 +27,16 @@ void ScrollEdgeFade::LateUpdate() {
         right = std::max(right, area.Max().x);
     }
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
-    if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
-    if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false, BottomLength);
+    if (Top) Shade(*Top, TopCover.Get(), TopGuard.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
+    if (Bottom)
+        Shade(*Bottom, BottomCover.Get(), BottomGuard.Get(), Bottom->Self().WorldRect().Min.y - bottom, false,
+              BottomLength);
     if (TopRowFade > 0 || BottomRowFade > 0) FadeCutRows();
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
 
-void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop, float length) const {
+void ScrollEdgeFade::Shade(Image& fade, Image* cover, Image* guard, float hidden, bool fromTop, float length) const {
     Node& node = fade.Self();
     const float scale = node.WorldScale().y;
     const float hiddenUnits = scale > 0 ? std::max(0.f, hidden) / scale : 0;
@@ -57,6 +59,26 @@ void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop
     // Over the outer part the cover's ramp lies on the shade's own, which keeps that part covered and eases out of it.
     ramp(fade);
     if (cover) ramp(*cover);
+    if (guard) {
+        const float band = HiddenOverHalf(strength, node.Height(), cover ? cover->Self().Height() : 0);
+        if (guard->Self().Height() != band) guard->Self().SetHeight(band);
+    }
+}
+
+float ScrollEdgeFade::HiddenOverHalf(float strength, float length, float coverLength) {
+    // How much of the ground shows `depth` in: each ramp fades out from the strength at the edge to nothing at its end.
+    const auto shown = [&](float depth) {
+        const auto ramp = [&](float span) { return span > 0 ? strength * std::max(0.f, 1 - depth / span) : 0.f; };
+        return 1 - (1 - ramp(length)) * (1 - ramp(coverLength));
+    };
+    if (shown(0) <= 0.5f) return 0;
+    // It thins out steadily inward: halve the way between a depth still hidden over half and one no longer.
+    float hidden = 0, seen = std::max(length, coverLength);
+    for (int step = 0; step < 20; ++step) {
+        const float depth = (hidden + seen) / 2;
+        (shown(depth) > 0.5f ? hidden : seen) = depth;
+    }
+    return hidden;
 }
 
 void ScrollEdgeFade::FadeCutRows() const {

@@ -27,6 +27,10 @@ public:
     /// Laid over the outer part of `Top` and `Bottom`, where they keep what is cut out of sight.
     Handle<Image> TopCover;
     Handle<Image> BottomCover;
+    /// Clear, at the outer edge of `Top` and `Bottom`: as far in as a shade hides more than half of what lies beneath
+    /// it, they take the touches that would reach it, and pass a drag on to the list.
+    Handle<Image> TopGuard;
+    Handle<Image> BottomGuard;
     /// How far `Top` and `Bottom` reach in once the list runs on far past them.
     float TopLength = 0;
     float BottomLength = 0;
@@ -47,7 +51,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Shade(Image& fade, Image* cover, float hidden, bool fromTop, float length) const;
+    void Shade(Image& fade, Image* cover, Image* guard, float hidden, bool fromTop, float length) const;
+    /// How far in from its edge a shade of that strength at its edge, over that length and with a cover over that
+    /// length (or none, at 0), hides more than half of what lies beneath.
+    static float HiddenOverHalf(float strength, float length, float coverLength);
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
     void FadeCutRows() const;
 };
