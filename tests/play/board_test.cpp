@@ -984,6 +984,26 @@ TEST_F(BoardTest, ABoardFramedAnewForARowOfIconsComesBackWhenTheyLeave) {
     EXPECT_GE(reframed, 4) << "boards were framed anew for the icons";
 }
 
+// A board whose width decides the view that shows it whole keeps clear of the window's sides by the soft edge there on
+// a phone, and by a little more on a wider window, where it would else run all but to the window's edges while boards
+// that their height decides stand well clear of them.
+TEST_F(BoardTest, AWideBoardShownWholeKeepsClearOfTheWindowsSides) {
+    for (const auto& [window, columns] : {std::pair{Vector2Int(450, 974), 8}, std::pair{Vector2Int(750, 1000), 15}}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window.x, window.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(List<std::string>::Filled(columns * 2 / 3, std::string(columns, '^')));
+        Do("wait 3");
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const float left = camera.WorldToScreenPoint({-0.5f, 0}).x;
+        const float right = Screen::Size().x - camera.WorldToScreenPoint({columns - 0.5f, 0}).x;
+        const float soft = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
+        EXPECT_NEAR(left, right, 1) << "on its middle";
+        EXPECT_GE(left, soft - 0.5f) << "clear of the soft edge";
+        EXPECT_GE(left, 0.03f * Screen::Size().x) << "and of the window's side by as much as wider windows call for";
+    }
+}
+
 // A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in
 // view fill only the left of the board, which is as wide as it is for the few rows at its top, out of view.
 TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {

@@ -64,9 +64,12 @@ namespace {
 Vector2 RoomPerSize(const GameVariables& variables) {
     const float aspect = Screen::Size().x / Screen::Size().y;
     const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
-    // The room kept at each end and each side, as shares of the view's height.
+    // The room kept at each end and each side, as shares of the view's height. At the sides that is the soft edge
+    // there on a phone, and a little more on a wider window, where a board that fills its width would else run all but
+    // to the window's edges, beside boards that its height limits, which stand well clear of them.
+    constexpr float WidthShareAtSides = 0.032f;
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
-    const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
+    const float sides = std::max(HudMetrics::SideEdge / MetaCameraView::CanvasHeight(), WidthShareAtSides * aspect);
     return {2 * aspect - 4 * sides, 2 * clear - 4 * ends};
 }
 
