@@ -44,6 +44,7 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_field_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/quick_solve_button_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
@@ -447,6 +448,12 @@ TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {
     EXPECT_EQ(Try("press QuickSolve")["ok"], false);
     Do("solve 1");
     Do("wait 1");
+    const Handle<QuickSolveButtonView> quick = Node::World().GetInChildren<QuickSolveButtonView>();
+    ASSERT_TRUE(quick);
+    const Node& pill = quick->Self();
+    EXPECT_GE(ScreenSpace::FromLocal(pill, pill.LocalRect().Min).x, 0);
+    EXPECT_LE(ScreenSpace::FromLocal(pill, pill.LocalRect().Max()).x, Engine::Screen::Size().x)
+        << "the button rests wholly on the window";
     Do("press QuickSolve");
     EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
 }

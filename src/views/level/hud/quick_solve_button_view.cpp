@@ -12,24 +12,28 @@ namespace {
 constexpr float SlideInDuration = 0.5f;
 constexpr float SlideOutDuration = 0.3f;
 constexpr float Overshoot = 1.5f;
-/// The button's right end stays off the screen, even while it overshoots.
-constexpr float Overhang = 60;
+/// Hidden, the button waits this far beyond the screen's right edge.
+constexpr float HiddenGap = 20;
 }  // namespace
 
 void QuickSolveButtonView::Build() {
     // Above the boosters' ground, where their counts stand.
-    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(HudMetrics::BottomGround + 20);
+    Kit::Place(this).Size(440, 140).Right(Theme::Margin).Bottom(HudMetrics::BottomGround + 20);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
-    Kit::Place(_button->Caption->Self()).FillWidth(30, 30 + Overhang);
+    Kit::Place(_button->Caption->Self()).FillWidth(30, 30);
 }
 
 void QuickSolveButtonView::Awake() {
     _button->OnClick.Connect(this, &QuickSolveButtonView::HandleClick);
-    _visibleX = Self().AnchoredPosition().x;
-    _hiddenX = _visibleX + Self().Width() + 20;
 }
 
 void QuickSolveButtonView::SlideIn(std::string_view buttonTerm) {
+    // It rests at the margin of the content column, whose right edge is the window's on a narrow one, and waits
+    // hidden beyond the window's edge.
+    const Handle<Node> lane = Self().Parent();
+    const float beside = lane ? std::max(0.0f, (lane->Size().x - Theme::ColumnWidth) / 2) : 0;
+    _visibleX = -(beside + Theme::Margin);
+    _hiddenX = Self().Width() + HiddenGap;
     _button->Caption->SetTerm(buttonTerm);
     _isAnimating = true;
     _slide.Kill();
