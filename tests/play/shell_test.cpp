@@ -25,8 +25,10 @@ namespace Code {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 /// The game, just past its loading screen.
 class ShellTest : public PlayTest {
@@ -305,14 +307,29 @@ TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
 }
 
 TEST_F(ShellTest, AnOldBuildIsAskedToUpdateAndAnUnsupportedOneMust) {
+    // A player well into the game, whom the day's invitations greet while the update window is up.
+    Do("prepare 30");
     for (const bool canClose : {true, false}) {
         const Json builds{{"recommended_build_android", "99999"},
                           {"minimum_supported_build_android", canClose ? "0" : "99999"}};
         ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("remote_config.json"), builds.dump()));
         Restart(SecondsPerDay);
         Do("wait 8");
-        EXPECT_THAT(OnScreen("windows"), Contains("UpdateWindow"));
-        EXPECT_EQ(Try("press UpdateWindow/Close")["ok"], canClose);
+        const auto windows = OnScreen("windows");
+        const auto invitation =
+            std::ranges::find_if(windows, [](std::string_view name) { return name.ends_with("EventPopupView"); });
+        ASSERT_NE(invitation, windows.end());
+        std::vector<std::string> reachable;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) reachable.push_back(button["name"]);
+        EXPECT_THAT(reachable, Each(StartsWith("UpdateWindow/")));
+
+        // The back key closes an update the player may put off, and leaves a critical one, and what is under it, be.
+        Do("back");
+        Do("wait 1");
+        EXPECT_EQ(testing::Value(OnScreen("windows"), Contains("UpdateWindow")), !canClose);
+        EXPECT_THAT(OnScreen("windows"), Contains(*invitation));
+        EXPECT_EQ(Try("press " + *invitation + "/Play")["ok"], canClose);
     }
 }
 

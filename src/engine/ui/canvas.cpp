@@ -86,6 +86,11 @@ Handle<Canvas> Canvas::RootCanvas() const {
     return parent ? parent->RootCanvas() : Self().Get<Canvas>();
 }
 
+DrawOrder Canvas::PlacedOrder() const {
+    const Handle<Canvas> parent = OverrideSorting || IsRoot() ? nullptr : ParentCanvas(*this);
+    return parent ? parent->PlacedOrder() : Order();
+}
+
 float Canvas::ScaleFactor() const {
     const Handle<CanvasScaler> scaler = RootCanvas()->Self().Get<CanvasScaler>();
     return scaler ? scaler->ScaleFactor() : 1;

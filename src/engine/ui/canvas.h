@@ -27,6 +27,8 @@ public:
     /// The nearest canvas at or above a node.
     static Handle<Canvas> Above(const Node& node);
     Handle<Canvas> RootCanvas() const;
+    /// The place in the frame of what this canvas draws: its own, or that of the canvas above it that draws it.
+    DrawOrder PlacedOrder() const;
     /// Screen pixels to a unit of the root canvas.
     float ScaleFactor() const;
 

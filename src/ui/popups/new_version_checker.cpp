@@ -10,6 +10,7 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "ui/popups/update_window.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -48,7 +49,13 @@ Promise<> NewVersionChecker::AskToUpdate(BuildVersionStatus status) {
         Platform::Desktop::OpenUrl(_remoteConfig.GetApplicationUrl());
     });
 
+    // The window stands in front of whatever the game opens meanwhile, and so does its hold on the back key.
+    const Owner showing = window->CurrentUse();
+    _backKey.OnBackInFront.Connect(showing, [window] {
+        if (window) window->TryClose();
+    });
     co_await window->ShowWindow(status.Status == VersionStatus::CriticalUpdate);
+    _backKey.OnBackInFront.Disconnect(showing);
     Report(NewVersionWindowAction::close, status);
     if (window) window->Clear();
 }

@@ -7,6 +7,7 @@
 namespace Code {
 
 class AssetProvider;
+class ExitViewMediator;
 class PlayerDataController;
 class RemoteConfigWrapper;
 class SplashPopupCanvas;
@@ -24,6 +25,7 @@ private:
     RemoteConfigWrapper& _remoteConfig = Inject();
     AssetProvider& _assets = Inject();
     SplashPopupCanvas& _splashPopups = Inject();
+    ExitViewMediator& _backKey = Inject();
 };
 
 }  // namespace Code

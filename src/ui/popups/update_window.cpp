@@ -17,9 +17,11 @@ void UpdateWindow::Build() {
         if (_buttonsActive) OnUpdate.Raise();
     });
     _exitButton = Kit::CloseButton(popup);
-    _exitButton->OnClick.Connect(this, [this] {
-        if (_buttonsActive) PromiseExtensions::ResolveAndClear(_promise);
-    });
+    _exitButton->OnClick.Connect(this, &UpdateWindow::TryClose);
+}
+
+void UpdateWindow::TryClose() {
+    if (_buttonsActive && _exitButton->Self().ActiveSelf()) PromiseExtensions::ResolveAndClear(_promise);
 }
 
 Promise<> UpdateWindow::ShowWindow(bool criticalUpdate) {

@@ -13,6 +13,8 @@ public:
 
     /// Resolves when the player closes it, which a critical update does not allow.
     Promise<> ShowWindow(bool criticalUpdate);
+    /// What the close button and the back key do: a critical update, which has no close button, stays.
+    void TryClose();
     /// Pops out and goes back to its pool.
     void Clear();
 

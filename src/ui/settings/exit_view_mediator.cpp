@@ -47,7 +47,12 @@ void ExitViewMediator::Initialize() {
 }
 
 void ExitViewMediator::Tick() {
-    if (_isInitialized && !*BackKeyTaken && Input::BackPressed()) OnBack.Raise();
+    if (!_isInitialized || *BackKeyTaken || !Input::BackPressed()) return;
+    if (OnBackInFront.HasHandlers()) {
+        OnBackInFront.Raise();
+    } else {
+        OnBack.Raise();
+    }
 }
 
 void ExitViewMediator::ShowExitPopup() {

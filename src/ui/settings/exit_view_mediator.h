@@ -13,6 +13,9 @@ class SceneObjectContainer;
 class ExitViewMediator : public Service, public ITickable {
 public:
     Event<> OnBack;
+    /// A window in front of the whole game, such as the update window, hears the back key alone while it listens here:
+    /// nothing underneath it reacts.
+    Event<> OnBackInFront;
 
     /// While it is set, the screen underneath leaves the back key to the exit popup or the settings.
     static bool IsPopupActive();

@@ -1,5 +1,6 @@
 #include "ui/windows/popup_window.h"
 
+#include "engine/ui/canvas.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/frames.h"
 
@@ -8,6 +9,14 @@ namespace {
 
 /// The popups that are open, in the order they were shown: the last is the one on top.
 Static<List<Handle<PopupWindow>>> Open;
+
+/// The layer that a popup is drawn in: of two, the one of the higher layer stays in front whichever came later.
+std::pair<DrawLayer, int> LayerOf(const PopupWindow& popup) {
+    const Handle<Canvas> canvas = Canvas::Above(popup.Self());
+    if (!canvas) return {DrawLayer::World, 0};
+    const DrawOrder order = canvas->PlacedOrder();
+    return {order.Layer, order.Order};
+}
 
 /// Forgets the popups that have gone or were switched off without hiding.
 void ForgetClosed() {
@@ -46,6 +55,16 @@ bool PopupWindow::IsAnyOpen() {
 void PopupWindow::StandOnTop() {
     ForgetClosed();
     Open->Remove(this);
+    // A popup of a lower layer, such as an event's invitation under the update window, waits beneath until those above
+    // it have gone, rather than showing through them.
+    const auto layer = LayerOf(*this);
+    int place = Open->Count();
+    while (place > 0 && LayerOf(*(*Open)[place - 1]) > layer) --place;
+    if (place < Open->Count()) {
+        Open->Insert(place, this);
+        SetCovered(true);
+        return;
+    }
     if (!Open->IsEmpty()) Open->Last()->SetCovered(true);
     Open->Add(this);
     SetCovered(false);
