@@ -262,8 +262,9 @@ TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
 }
 
 // My works' tabs stand within the column's margins, as its grid does, their words at the size of every other row of
-// tabs in every language: a row whose words need more than the column scrolls rather than shrink them. With its first
-// tab open, a row stands at its start, even after another language's row was scrolled.
+// tabs in every language, and the row stands whole in each: a crowded row narrows the room beside its words and the
+// gaps between its tabs rather than shrink the words or scroll. With its first tab open, a row stands at its start,
+// even after another language's row was scrolled.
 TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
@@ -293,7 +294,7 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();
             EXPECT_NEAR(first.Min.x, left, 1) << "the first tab is open, so the row starts there";
-            if (language == "English") EXPECT_FALSE(scrolls);
+            EXPECT_FALSE(scrolls) << "the row stands whole, its gaps narrowed where crowded";
             // The next language starts from a row scrolled to its far end.
             works->SetTabState(MyWorksTabState::Stories);
         }

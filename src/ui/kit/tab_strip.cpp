@@ -40,7 +40,7 @@ void TabStrip::Arrange() {
     _arrangedFor = Signature();
     const int count = _tabs.Count();
     if (count == 0) return;
-    const float room = Self().Width() - 2 * Side - Spacing * static_cast<float>(count - 1);
+    const float gaps = static_cast<float>(count - 1);
     List<float> full, least;
     float fullSum = 0, leastSum = 0;
     for (const Tab& tab : _tabs) {
@@ -51,6 +51,12 @@ void TabStrip::Arrange() {
         fullSum += full.Last();
         leastSum += least.Last();
     }
+    // Where even the narrowest tabs need more, the gaps between them narrow too before the row has to scroll.
+    const float narrowest = leastSum - 2 * static_cast<float>(count) * (Inset - LeastInset);
+    const float over = narrowest - (Self().Width() - 2 * Side - Spacing * gaps);
+    const float spacing =
+        over > 0 && gaps > 0 ? std::max(std::min(LeastSpacing, Spacing), Spacing - over / gaps) : Spacing;
+    const float room = Self().Width() - 2 * Side - spacing * gaps;
     // Crowded beyond what shrinking the words gives, the tabs give up some of the room beside their words, so that
     // the row still stands in full. Where even that is too little, the row scrolls, as close as it stands at its
     // most crowded, so that the least of it waits out of sight, rather than shrink the words any further.
@@ -72,9 +78,9 @@ void TabStrip::Arrange() {
         _tabs[i].Node->SetWidth(widths[i]);
         Place(_tabs[i].Caption->Self()).FillWidth(inset);
         _tabs[i].Node->SetAnchoredPosition({x, 0});
-        x += widths[i] + Spacing;
+        x += widths[i] + spacing;
     }
-    Content->SetWidth(std::max(Self().Width(), x - Spacing + Side));
+    Content->SetWidth(std::max(Self().Width(), x - spacing + Side));
     if (_revealed >= 0) Reveal(_revealed);
 }
 

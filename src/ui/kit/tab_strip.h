@@ -9,13 +9,15 @@ namespace Code::Kit {
 
 /// A row of tabs that always stands on one line. Each tab takes the width that its words need, and the tabs share
 /// what the row has to spare. Where they need more than the row has, their words shrink, by a hair at most, and then
-/// the room beside the words narrows; where even that is too wide, the row runs on past its sides, and scrolls
-/// sideways.
+/// the room beside the words narrows, and then the gaps between the tabs; where even that is too wide, the row runs
+/// on past its sides, and scrolls sideways.
 class TabStrip : public UiBehaviour {
 public:
     TabStrip() { PauseWhileHidden(); }
 
     float Spacing = 16;
+    /// As narrow as the gaps between tabs get where the row is crowded, before the row would have to scroll.
+    float LeastSpacing = 5;
     /// The room each tab keeps on either side of its words.
     float Inset = 20;
     /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll.
