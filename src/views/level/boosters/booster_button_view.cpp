@@ -68,7 +68,7 @@ void BoosterButtonView::BuildPrice(Kit::Box parent) {
 
     const auto price = Kit::Group(plate, "Coins").Fill();
     _priceGo = price;
-    Kit::Rounded(price, Theme::Green, Theme::FullyRound);
+    _pricePlate = Kit::Rounded(price, Theme::Green, Theme::FullyRound);
     _currency = Kit::Icon(price, {}, 46).At(-46, 0);
     _energyAmountText = Kit::Text(price, {}, style).Size(88, 50).At(22, 0);
 
@@ -128,7 +128,8 @@ Tween BoosterButtonView::ToggleButton(bool isActive, bool isInstant) {
 }
 
 void BoosterButtonView::ToggleAdColor(bool isReady) {
-    _adPlate->Color = isReady ? Theme::Violet : Theme::Muted;
+    _isAdReady = isReady;
+    _adPlate->Color = isReady && !_isWaiting ? Theme::Violet : Theme::Muted;
 }
 
 void BoosterButtonView::PunchAmount() {
@@ -143,8 +144,11 @@ void BoosterButtonView::AnimateRefusal() {
 
 void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
     if (std::exchange(_isWaiting, isWaiting) == isWaiting) return;
-    _icon->Material = isWaiting ? Material::Grey() : Material();
+    _icon->Material = _currency->Material = isWaiting ? Material::Grey() : Material();
     _icon->Color.A = isWaiting ? WaitingPictureAlpha : 1;
+    // Its price greys with it, as nothing buys one meanwhile.
+    _pricePlate->Color = isWaiting ? Theme::Muted : Theme::Green;
+    ToggleAdColor(_isAdReady);
     _ready.Kill(true);
     if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
 }

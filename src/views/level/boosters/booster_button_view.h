@@ -41,7 +41,7 @@ public:
     /// A tap that cannot be answered now, while another booster works: the button shakes its head.
     void AnimateRefusal();
     /// While the booster's last use still works, as a magnet's arrows still fly, its picture stands in grey; it comes
-    /// back in colour with a small pop once the booster can be used again. Its count and price stay as they are.
+    /// back in colour with a small pop once the booster can be used again. Its count and price stay, the price in grey.
     void ToggleWaiting(bool isWaiting, bool isInstant = false);
     bool IsWaiting() const { return _isWaiting; }
 
@@ -64,7 +64,7 @@ private:
     void BuildPrice(Kit::Box parent);
 
     Fader _whole, _amount, _price, _auto;
-    Handle<Image> _icon, _lockedPicture, _currency, _adPlate, _remainingBooster;
+    Handle<Image> _icon, _lockedPicture, _pricePlate, _currency, _adPlate, _remainingBooster;
     Handle<Label> _amountText, _energyAmountText, _timerText;
     Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
     Tween _punch;
@@ -76,6 +76,7 @@ private:
     bool _isLockedState = false;
     bool _hasAutoPlate = false;
     bool _isWaiting = false;
+    bool _isAdReady = true;
     int _currentTimer = -1;
 };
 
