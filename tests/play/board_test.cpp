@@ -723,8 +723,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
                     ASSERT_TRUE(off) << "cut at both sides";
-                    EXPECT_LE(*off, 0.16f)
-                        << "the window's margin falls between two columns: the edge tile shows whole";
+                    EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns: the edge tile shows whole";
                 }
             }
             // A cut between columns at each side may take the view off the board's middle by up to half a tile.
@@ -840,7 +839,7 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                 // between two columns leave its rows no room clear of the soft edges, it may stand under them.
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                    if (off) EXPECT_LE(*off, 0.16f) << "the window's margin lies off the line between two columns";
+                    if (off) EXPECT_LE(*off, 0.1f) << "the window's margin lies off the line between two columns";
                 }
                 for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
                     if (past)

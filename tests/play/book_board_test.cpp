@@ -211,7 +211,7 @@ TEST_F(BookBoardTest, TheCameraOnAnAreaAboutToOpenRestsBetweenTheLines) {
                 if (end) EXPECT_LE(OffBetweenLines(*end), 0.1f) << "the bar's ground falls between two rows";
             }
             for (const std::optional<float> side : {cut.Left, cut.Right}) {
-                if (side) EXPECT_LE(*side, 0.16f) << "the window's side falls between two columns";
+                if (side) EXPECT_LE(*side, 0.1f) << "the window's side falls between two columns";
             }
             const Rect shown = Get<GameVariables>().ScreenRect;
             const Rect area = Rect::Between(Vector2(board.From) - 0.5f, Vector2(board.To) + 0.5f);
