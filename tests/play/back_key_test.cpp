@@ -237,6 +237,18 @@ TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
     });
 }
 
+TEST_F(BackKeyWindowTest, ALevelIsLeftByTheBackKeyWhileItsBoardIsStillComingIn) {
+    KeepOnly({});
+    StartAt(30, Monday);
+    DismissPopups();
+    Press("GalleryView/Play");
+    for (int frame = 0; frame < 120 && Substate() != "GameplayStartState"; ++frame) Driver().RunFrames(1);
+    ASSERT_EQ(Substate(), "GameplayStartState");
+    Do("back");
+    Do("wait 1.5");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
 // A skin too dear for the player opens the bank over the skins, which lie over a level's settings.
 TEST_F(BackKeyWindowTest, ABankOverTheSkinsInALevelClosesFirstAndLeavesNothingOpen) {
     KeepOnly({});

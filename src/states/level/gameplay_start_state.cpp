@@ -20,6 +20,7 @@
 #include "states/level/win/motivation_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
@@ -34,6 +35,9 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _isExitAsked = false;
     PrepareBars();
     _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
+    _backKey.OnBack.Connect(_visit, [this] {
+        if (_gameplay.BackKeyLeaves()) OnExitClick();
+    });
     _audio.ResetCombo();
     _popups.ResetEventPopupsLimit();
 

@@ -6,6 +6,7 @@ namespace Code {
 
 class AudioController;
 class ConfigsProvider;
+class ExitViewMediator;
 class GameplayState;
 class LevelContext;
 class LevelImageContext;
@@ -19,7 +20,7 @@ class TutorialController;
 struct LevelStartData;
 
 /// Opens a level: perhaps a word of encouragement, then the camera's zoom onto the board. The board waits for the
-/// zoom, but the way out answers from the first frame.
+/// zoom, but the way out, by its button or the back key, answers from the first frame.
 class GameplayStartState : public Service, public IMergeState, public IPayloadedState<Ref<LevelStartData>> {
 public:
     void Enter(Ref<LevelStartData> payload) override;
@@ -45,6 +46,7 @@ private:
     ConfigsProvider& _configs = Inject();
     GameplayState& _gameplay = Inject();
     LevelScreen& _screen = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Lifetime _visit;
     /// The player took the way out before the board was reached: the zoom then leads nowhere.

@@ -81,9 +81,13 @@ void GameplayState::OpenSettings() {
     if (!BlockedByBoosters()) _machine.Enter<SettingsState>();
 }
 
-void GameplayState::OnBack() {
+bool GameplayState::BackKeyLeaves() const {
     const bool isGuided = _levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) || _tutorial.HasActiveSteps();
-    if (!isGuided && !ExitViewMediator::IsPopupActive()) OnExitClick();
+    return !isGuided && !ExitViewMediator::IsPopupActive();
+}
+
+void GameplayState::OnBack() {
+    if (BackKeyLeaves()) OnExitClick();
 }
 
 void GameplayState::OnExitClick() {
