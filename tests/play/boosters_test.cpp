@@ -542,7 +542,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
             if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
             if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
         });
-        for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done"}) {
+        for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
             SCOPED_TRACE(level);
             PlayOnEachWindow(level, [&] { pull(side); });
         }
