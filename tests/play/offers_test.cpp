@@ -574,6 +574,17 @@ TEST_F(OffersTest, AGreyTicketPriceSaysTicketsAreShortAndShakesWhenTapped) {
     EXPECT_FLOAT_EQ(buy->WorldRect().Center().x, restingX);
     EXPECT_EQ(Model().Tickets, 0);
     EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "the card stays for sale";
+
+    // Bought with tickets to spare but not enough for a second, the card never says tickets are short while it goes.
+    Model().Tickets = 5;
+    Driver().Wait(1.5);
+    Press("UniversalOfferView/Buy");
+    EXPECT_LT(Model().Tickets, 5);
+    for (int step = 0; step < 16; ++step) {
+        Driver().Wait(0.25);
+        EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("offers.short_of_tickets")), 0)
+            << "at " << step * 0.25 << " s";
+    }
 }
 
 TEST_F(OffersTest, AnOfferThatEndsUnderTheLoseScreenTakesItsBannerAlong) {

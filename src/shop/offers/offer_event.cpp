@@ -101,7 +101,8 @@ void OfferEvent::UpdateViewTimers() {
 }
 
 void OfferEvent::UpdateViewPrices() {
-    const bool payable = _currency.IsEnough(Offer().Price);
+    // A card that has been paid for stays as it was bought until it goes, rather than asking again for the price.
+    const bool payable = _purchased || _currency.IsEnough(Offer().Price);
     for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
         if (view) view->ShowPayable(payable);
     }
