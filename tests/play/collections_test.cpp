@@ -1012,6 +1012,9 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     EXPECT_EQ(marks(), newMarks - 1) << "the skin bought is no longer new";
     EXPECT_EQ(Model().SelectedSkin, "skin_bubble");
     EXPECT_EQ(Get<LevelContext>().SelectedSkin()->ID(), "skin_bubble") << "the running board is re-skinned";
+    const auto count = [this](const char* text) { return std::ranges::count(Do("screen")["texts"], Json(text)); };
+    EXPECT_EQ(count("Selected"), 1);
+    EXPECT_EQ(count("Select"), 1) << "the classic skin, owned and put off, offers itself";
 
     Press("TopPanelView/Back");
     Do("wait 1");

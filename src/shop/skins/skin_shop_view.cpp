@@ -77,6 +77,7 @@ void SkinShopItemView::Build() {
     _lockedText = Kit::Paragraph(pill, {}, Theme::Small.In(Theme::Quiet)).AtY(0);
     const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 80).Bottom(60);
     selected->Self().SetParent(_selectedGo);
+    _selectGo = Kit::Badge(card, "skins.select", Theme::Mist, 80).Bottom(60).Hidden();
     // The mark hangs on the card's top edge, clear of the skin's tiles.
     _newGo = Kit::Badge(card, "common.new", Theme::Red, 64).Top(-26).Left(28).Hidden();
 }
@@ -97,6 +98,7 @@ void SkinShopItemView::Setup(bool isSelected, bool isPurchased, bool isLocked, s
     _icon->Material = {};
     _selectButton->Interactable = false;
     _selectedGo->SetActive(false);
+    _selectGo->SetActive(false);
     _lockedGo->SetActive(false);
     _buyButtonGo->SetActive(false);
     _newGo->SetActive(false);
@@ -106,6 +108,7 @@ void SkinShopItemView::Setup(bool isSelected, bool isPurchased, bool isLocked, s
         _background->Color = _selectedBackColor;
     } else if (isPurchased) {
         _selectButton->Interactable = true;
+        _selectGo->SetActive(true);
     } else if (!isLocked) {
         _buyButtonGo->SetActive(true);
     } else {
@@ -139,6 +142,7 @@ void SkinShopItemView::SetPurchased() {
     _newGo->SetActive(false);
     _buyButtonGo->SetActive(false);
     _selectButton->Interactable = true;
+    _selectGo->SetActive(true);
 }
 
 void SkinShopItemView::SetSelectState(bool active) {
@@ -146,6 +150,7 @@ void SkinShopItemView::SetSelectState(bool active) {
     if (active) _newGo->SetActive(false);
     _selectButton->Interactable = !active;
     _selectedGo->SetActive(active);
+    _selectGo->SetActive(!active);
     _background->Color = active ? _selectedBackColor : Theme::White;
 }
 

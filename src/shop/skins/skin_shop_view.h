@@ -70,6 +70,8 @@ private:
     Handle<Node> _lockedGo;
     Handle<Label> _lockedText;
     Handle<Node> _selectedGo;
+    /// Where a skin for sale has its price, one the player owns says that a tap puts it on.
+    Handle<Node> _selectGo;
     Handle<Node> _newGo;
     Handle<SkinPurchaseButtonView> _purchaseButton;
     Color _selectedBackColor;
