@@ -90,6 +90,23 @@ TEST_F(TutorialViewTest, ANoteSentOffTheHandsStrokeStillCoversNoArrow) {
     });
 }
 
+// A note that the hand sends under itself never stands in the bar at the screen's foot, as over the strip under the
+// cove's field: where the room under the board is too low for it, it goes above the board.
+TEST_F(TutorialViewTest, ANoteSentUnderTheHandStaysOffTheBarAtTheFoot) {
+    const TipArea board{.Floor = 0.2f, .Ceiling = 0.9f, .Kept = Rect::Between({0.1f, 0.24f}, {0.9f, 0.62f})};
+    OverABoard(board, [&](Handle<TutorialView> view) {
+        const Vector2 screen = Screen::Size();
+        // The hand taps the board's lowest row, above the height asked for the note.
+        view->ShowText("tutorial.dig_tile", 0.3f, false, view->FromScreen({0.5f * screen.x, 0.3f * screen.y}));
+        Loop::Run(0.5f);
+        const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+        EXPECT_GE(note.Min.y, board.Floor) << "it stands over the bar at the foot";
+        EXPECT_FALSE(note.Overlaps(board.Kept)) << "it covers the board";
+        EXPECT_LE(note.Max().y, board.Ceiling);
+        view->HideTextInstantly();
+    });
+}
+
 // "Tap to continue" never lies on the words of the note it closes, wherever the note has gone: under a board in play
 // that leaves room only at its foot, the zoom lesson's note stands where the prompt usually does.
 TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {

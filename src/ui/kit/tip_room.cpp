@@ -48,9 +48,12 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
         bottom = area->Ceiling - Gap - height;
         reach = 0;
     }
+    // One asked to stand in the bar at the foot, such as the strip under a field, stands on it instead.
+    const bool raised = !lowered && area->Floor > 0 && bottom < area->Floor + Gap;
+    if (raised) bottom = area->Floor + Gap;
     const bool covers =
         bottom < kept.Max().y && bottom + height + reach > kept.Min.y && left < kept.Max().x && right > kept.Min.x;
-    if (!covers) return {bottom, lowered};
+    if (!covers) return {bottom, lowered || raised};
 
     const float above = kept.Max().y + Gap;
     const float below = kept.Min.y - Gap - height;
