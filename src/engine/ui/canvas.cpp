@@ -13,53 +13,6 @@ namespace {
 // Canvases take themselves off as they are disabled or destroyed.
 std::vector<Canvas*> enabledCanvases;
 
-// The enabled parts of the nodes being drawn, each node's above those of its parent. They are found in one look at a
-// node's behaviours, which serves its group's alpha and all three passes: a cast that fails costs as much as a part
-// draws.
-std::vector<UiBehaviour*> drawnParts;
-
-// Gives back the parts of a node once it is drawn, or once a part of it has thrown.
-struct TakenParts {
-    std::size_t First = drawnParts.size();
-    TakenParts() = default;
-    TakenParts(const TakenParts&) = delete;
-    TakenParts& operator=(const TakenParts&) = delete;
-    ~TakenParts() { drawnParts.resize(First); }
-};
-
-// The nodes lie apart on the heap, and the walk would wait on the memory at each: the first children are asked for
-// while the node's own parts draw, and each later one a few children before its turn.
-constexpr int ChildLookAhead = 4;
-
-void DrawTree(const Node& node, DrawList& list, float alpha) {
-    const List<Node*>& children = node.Children();
-    for (int index = 0; index < std::min(children.Count(), ChildLookAhead); ++index) children[index]->Prefetch();
-    const TakenParts taken;
-    const std::size_t first = taken.First;
-    const CanvasGroup* group = nullptr;
-    for (Behaviour* behaviour : node.Behaviours()) {
-        if (!behaviour->Enabled() || !behaviour->IsUiPart()) continue;
-        auto* part = static_cast<UiBehaviour*>(behaviour);
-        if (!group) group = dynamic_cast<const CanvasGroup*>(part);
-        drawnParts.push_back(part);
-    }
-    const std::size_t end = drawnParts.size();
-    alpha *= group ? group->Alpha : 1;
-    const Vector2 scale = node.LocalScale();
-    if (alpha > 0 && scale.x != 0 && scale.y != 0) {
-        for (std::size_t index = first; index < end; ++index) drawnParts[index]->Draw(list, alpha);
-        if (!children.IsEmpty()) {
-            for (std::size_t index = first; index < end; ++index) drawnParts[index]->BeforeChildren(list);
-            for (int index = 0; index < children.Count(); ++index) {
-                if (index + ChildLookAhead < children.Count()) children[index + ChildLookAhead]->Prefetch();
-                Node* child = children[index];
-                if (CanvasWalk::IsInline(*child)) DrawTree(*child, list, alpha);
-            }
-            for (std::size_t index = first; index < end; ++index) drawnParts[index]->AfterChildren(list);
-        }
-    }
-}
-
 Handle<Canvas> ParentCanvas(const Canvas& canvas) {
     const Handle<Node> parent = canvas.Self().Parent();
     return parent ? Canvas::Above(*parent) : nullptr;
@@ -112,7 +65,7 @@ DrawLayer Canvas::Layer() const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));
+    if (HasOwnPlace()) _drawn.Draw(Self(), list, CanvasWalk::AlphaAbove(Self()));
 }
 
 // A canvas's order is looked up through its parents, so it is taken once for each and not at every comparison.
@@ -157,6 +110,7 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Drawable::OnDisable();
     std::erase(enabledCanvases, this);
+    _drawn.Forget();
 }
 
 float CanvasScaler::ScaleFactor() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/ui/drawn_branch.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {
@@ -56,6 +57,7 @@ private:
 
     RenderMode _mode = RenderMode::Overlay;
     ShownLayouts _layouts;
+    DrawnBranch _drawn;
 };
 
 /// Makes the canvas beside it a root, scaled so that an area of the reference size always fits on the screen.

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
 
@@ -66,6 +68,69 @@ TEST_F(CanvasTest, AHiddenListComesBackAtRest) {
     Loop::Frame();
     EXPECT_EQ(scroll.Velocity, Vector2(0, 0));
     EXPECT_EQ(scroll.Content->AnchoredPosition().y, top);
+}
+
+// Writes down what the canvas asks of it, in turn with the other parts.
+struct DrawnPart : UiBehaviour {
+    DrawnPart(std::string name, std::string& log) : Name(std::move(name)), Log(&log) {}
+    void Draw(DrawList&, float alpha) override { *Log += Name + (alpha < 1 ? "~ " : " "); }
+    void BeforeChildren(DrawList&) override { *Log += "( "; }
+    void AfterChildren(DrawList&) override { *Log += ") "; }
+    std::string Name;
+    std::string* Log;
+};
+
+// The canvas keeps what it draws from one frame to the next: it follows every change to its branch, and what may
+// change without one (a group's alpha, a scale, a canvas inside taking a place of its own) as it draws.
+TEST_F(CanvasTest, WhatACanvasDrawsFollowsItsBranch) {
+    std::string log;
+    Node& window = Root->AddChild("window");
+    window.Add<Canvas>();
+    Node& a = window.AddChild("a");
+    a.Add<DrawnPart>("a", log);
+    Node& b = a.AddChild("b");
+    b.Add<DrawnPart>("b", log);
+    Node& c = window.AddChild("c");
+    auto& cPart = c.Add<DrawnPart>("c", log);
+    c.Add<Behaviour>();
+    Node& inner = c.AddChild("inner");
+    Canvas& innerCanvas = inner.Add<Canvas>();
+    inner.Add<DrawnPart>("inner", log);
+    const auto drawn = [&] {
+        Loop::Frame();
+        log.clear();
+        DrawList list;
+        Drawable::DrawAll(list);
+        return log;
+    };
+    EXPECT_EQ(drawn(), "a ( b ) c ( inner ) ");
+
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+        const char* Drawn;
+    } changes[] = {
+        {"a node added", [&] { b.AddChild("d").Add<DrawnPart>("d", log); }, "a ( b ( d ) ) c ( inner ) "},
+        {"a node hidden", [&] { a.SetActive(false); }, "c ( inner ) "},
+        {"a node shown", [&] { a.SetActive(true); }, "a ( b ( d ) ) c ( inner ) "},
+        {"nodes reordered", [&] { c.SetAsFirstSibling(); }, "c ( inner ) a ( b ( d ) ) "},
+        {"a part disabled", [&] { cPart.SetEnabled(false); }, "inner a ( b ( d ) ) "},
+        {"a part added", [&] { c.Add<DrawnPart>("e", log); }, "e ( inner ) a ( b ( d ) ) "},
+        {"a canvas on its own", [&] { innerCanvas.OverrideSorting = true; }, "e ( ) a ( b ( d ) ) inner "},
+        {"a canvas inline", [&] { innerCanvas.OverrideSorting = false; }, "e ( inner ) a ( b ( d ) ) "},
+        {"a canvas disabled", [&] { innerCanvas.SetEnabled(false); }, "e ( ) a ( b ( d ) ) "},
+        {"a node scaled away", [&] { a.SetLocalScale(0); }, "e ( ) "},
+        {"a node scaled back", [&] { a.SetLocalScale(1); }, "e ( ) a ( b ( d ) ) "},
+        {"a group faded", [&] { a.Add<CanvasGroup>().Alpha = 0.5f; }, "e ( ) a~ ( b~ ( d~ ) ) "},
+        {"a group gone", [&] { a.Get<CanvasGroup>()->Alpha = 0; }, "e ( ) "},
+        {"a node destroyed", [&] { c.Destroy(); }, ""},
+        {"a node moved in", [&] { b.SetParent(&window); }, "b ( d ) "},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Change);
+        change.Make();
+        EXPECT_EQ(drawn(), change.Drawn);
+    }
 }
 
 }  // namespace
