@@ -37,6 +37,7 @@
 #include "meta/stories/stories_unlocked_view.h"
 #include "meta/stories/stories_view_item.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -960,6 +961,32 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
     Model().NonRestartCompleteCount = 60;
     Get<SkinsController>().CheckForNewSkins();
     EXPECT_EQ(marksInTheShop(), 1);
+}
+
+// Coins bought for a skin turn its price green as they reach the counter, not while they are still flying there.
+TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
+    Model().Coins = 0;
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("SkinShopView"));
+    const auto payable = [] {
+        int count = 0;
+        for (const auto& price : Node::World().GetAllInChildren<SkinPurchaseButtonView>()) {
+            count += price->Self().ActiveInHierarchy() && price->ButtonBuy->IsPayable();
+        }
+        return count;
+    };
+    const int free = payable();
+    auto& coins = Get<CoinsController>();
+    coins.UpdateReservedCoins(5000);
+    coins.AddCoins(5000, "test");
+    Do("wait 0.2");
+    EXPECT_EQ(payable(), free) << "the coins are still on their way";
+    coins.UpdateReservedCoins(-5000);
+    Do("wait 0.2");
+    EXPECT_GT(payable(), free);
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {

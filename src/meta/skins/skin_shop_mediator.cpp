@@ -10,6 +10,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "meta/skins/skins_controller.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/goods/tickets_controller.h"
@@ -120,13 +121,16 @@ void SkinShopMediator::CreateViews() {
     ShowPayablePrices();
 }
 
+// By the counter, so that coins still flying in from the bank do not make a price payable before they have landed.
 void SkinShopMediator::ShowPayablePrices() {
+    const int shown = _coins.GetShownCoins();
     for (const Handle<SkinShopItemView>& card : _views) {
-        if (card && card->Price.As<Coins>()) card->PurchaseButton()->SetPayable(_currency.IsEnough(card->Price));
+        if (card && card->Price.As<Coins>()) card->PurchaseButton()->SetPayable(shown >= card->Price->Amount());
     }
 }
 
 void SkinShopMediator::Subscribe() {
+    _coins.OnShownUpdate.Connect(this, [this](int) { ShowPayablePrices(); });
     if (_adViews.IsEmpty()) return;
     _tickets.OnUpdate.Connect(this, &SkinShopMediator::OnTicketsUpdate);
     _time.OnEverySecond.Connect(this, &SkinShopMediator::OnEverySecond);
@@ -147,6 +151,7 @@ Promise<> SkinShopMediator::ShowAnimation(bool isShow) {
 
 void SkinShopMediator::DisableView() {
     CancelPurchase();
+    _coins.OnShownUpdate.Disconnect(this);
     _time.OnEverySecond.Disconnect(this);
     _tickets.OnUpdate.Disconnect(this);
     if (!_scene.TryGetObject<SkinShopView>()) return;

@@ -9,6 +9,7 @@ class AssetProvider;
 class BankController;
 class BannerAdsController;
 class CoinsAnimationController;
+class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class GameStateMachine;
@@ -69,6 +70,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     PlayerDataController& _playerData = Inject();
     CurrencyProcessor& _currency = Inject();
+    CoinsController& _coins = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
     RewardedAdsController& _rewardedAds = Inject();
     BannerAdsController& _bannerAds = Inject();

@@ -51,6 +51,7 @@ void CoinsController::RefreshViews() {
         view->SetCoins(ToString(GetShownCoins()));
         view->SetIcon(GetCoinsSprite());
     }
+    OnShownUpdate.Raise(GetShownCoins());
 }
 
 }  // namespace Code

@@ -31,6 +31,9 @@ public:
 
     /// Raised with the balance whenever it changes, so that prices can show whether they are within reach.
     Event<int> OnUpdate;
+    /// Raised with what the bars show whenever it may have changed, coins in flight landing too: a price in view turns
+    /// payable as the coins that pay it reach the counter, not before.
+    Event<int> OnShownUpdate;
 
     List<Handle<CoinsBarView>> CoinViews =
         List<Handle<CoinsBarView>>::Filled(static_cast<int>(CoinsViewPosition::COUNT));
