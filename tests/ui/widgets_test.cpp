@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "sdks/stand_ins/consent_form_view.h"
+#include "support/drawn_words.h"
 #include "support/ui_test.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
@@ -154,6 +155,16 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
         EXPECT_EQ(fades->Right->Gradient->BottomLeft.A, 0);
     }
     EXPECT_EQ(fades->Left->Gradient->BottomLeft.WithAlpha(1), Theme::Ground.WithAlpha(1));
+}
+
+// However long its text, a pill's figures keep a clear gap after its picture.
+TEST_F(WidgetsTest, APillsTextKeepsClearOfItsPicture) {
+    for (const char* text : {"1", "0/12", "12345", "1234567"}) {
+        const auto pill = Kit::Pill(Kit::Group(Root).Size(400, 200), "emoji/framed-picture", text);
+        Layout::Refresh(*Root);
+        const Rect icon = pill->Icon->Self().WorldRect();
+        EXPECT_GE(DrawnWords(*pill->Caption).Min.x - icon.Max().x, 16) << text;
+    }
 }
 
 // A touch on what an end's shade hides more than half of reaches nothing there, though a drag from it still moves the

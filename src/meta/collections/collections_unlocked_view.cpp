@@ -17,6 +17,8 @@ float FanAngle(int card) {
     return Angles[card % std::size(Angles)];
 }
 constexpr float FanShiftPerDegree = 8;
+/// The cover's count of pictures: room for two figures after its picture.
+constexpr float CountWidth = Kit::PillTextLeft + Kit::PillTextRight + 60;
 
 }  // namespace
 
@@ -31,8 +33,8 @@ void CollectionsUnlockedCardView::Build() {
     _imageRt = picture;
     _bgImage = Kit::Icon(picture).Fill();
     _titleTextGo = Kit::Group(card, "Title").FillWidth(30).Height(90).Bottom(30);
-    _titleText = Kit::Text(_titleTextGo, {}, Theme::Heading).Fill().FillWidth(0, 180);
-    _levelsCountGo = Kit::Pill(_titleTextGo, "emoji/framed-picture").Size(170, 84).Right();
+    _titleText = Kit::Text(_titleTextGo, {}, Theme::Heading).Fill().FillWidth(0, CountWidth + 10);
+    _levelsCountGo = Kit::Pill(_titleTextGo, "emoji/framed-picture").Size(CountWidth, 84).Right();
     _levelsCountText = _levelsCountGo->Get<Kit::Plate>()->Caption;
     _defaultImagePositionY = -60;
 }

@@ -170,7 +170,8 @@ Item<> ComingTiles(const Item<Plate>& card, int count) {
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme::Tone& tone) {
     const Item<Plate> pill = NewPlate(parent, "Pill", tone, Theme::FullyRound, ThinLip).Size(250, 100);
     pill->Icon = Icon(pill, picture, 80).Left(10).AtY(ThinLip / 2).Pivot(0.5f, 0.5f);
-    pill->Caption = Text(pill, text, Theme::Strong.Sized(46).In(tone.Text)).FillWidth(96, 24).AtY(ThinLip / 2);
+    pill->Caption =
+        Text(pill, text, Theme::Strong.Sized(46).In(tone.Text)).FillWidth(PillTextLeft, PillTextRight).AtY(ThinLip / 2);
     return pill;
 }
 

@@ -91,7 +91,10 @@ Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term = {});
 /// In the place of an empty card's picture, a row of `count` faded tiles in its shape: what the list will hold.
 Item<> ComingTiles(const Item<Plate>& card, int count);
 
-/// A counter of 250 x 100 with its picture at the left end.
+/// What a pill leaves its text: from its left end past the picture and a gap after it, and from its right end.
+inline constexpr float PillTextLeft = 108;
+inline constexpr float PillTextRight = 24;
+/// A counter of 250 x 100 with its picture at the left end, and its text a clear gap after the picture.
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
 /// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.
 Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float height = 92);

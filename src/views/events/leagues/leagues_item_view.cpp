@@ -26,7 +26,7 @@ float GiftSizeOf(GiftSize size) {
 
 constexpr float PointsWidth = 240;
 // What the points' pill leaves its figures, beside its star.
-constexpr float PointsTextRoom = 120;
+constexpr float PointsTextRoom = PointsWidth - Kit::PillTextLeft - Kit::PillTextRight;
 
 }  // namespace
 
