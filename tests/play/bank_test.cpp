@@ -18,6 +18,7 @@
 #include "shop/bank/bank_rewarded_coins_view.h"
 #include "shop/bank/bank_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
+#include "shop/piggy/piggy_bank_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/kit.h"
@@ -425,6 +426,23 @@ TEST_F(PiggyBankTest, ItFillsOffersItselfOnceWhenFullAndPaysOut) {
     Driver().Wait(2);
     Win(40);
     EXPECT_EQ(Model().PiggyCoins, 20);
+}
+
+// Until it holds enough to open, the bank's grey button answers a tap with a shake, and breaks nothing.
+TEST_F(PiggyBankTest, ItsGreyBreakButtonShakesUntilItCanOpen) {
+    Card()->OnClick.Raise();
+    Driver().Wait(1);
+    ASSERT_TRUE(Shows("PiggyBankView"));
+    const Handle<Node> button = Node::World().GetInChildren<PiggyBankView>()->Self().Find("Break");
+    ASSERT_TRUE(button);
+    const float restingX = button->WorldRect().Center().x;
+    Driver().Tap(button->WorldRect().Center());
+    Driver().Wait(0.1);
+    EXPECT_NE(button->WorldRect().Center().x, restingX) << "the tap is not answered";
+    Driver().Wait(1);
+    EXPECT_FLOAT_EQ(button->WorldRect().Center().x, restingX);
+    EXPECT_TRUE(Shows("PiggyBankView"));
+    EXPECT_FALSE(Model().PiggyPurchased);
 }
 
 TEST_F(PiggyBankTest, NoWayOfLeavingStrandsTheWindowOrTheInput) {

@@ -67,6 +67,8 @@ void PiggyBankView::BuildButtons(Kit::Box popup) {
     _breakButton->States = {Look(*button, false, Theme::Muted), Look(*button, true, Theme::Green),
                             Look(*button, true, Theme::Gold)};
 
+    // Before the bank holds enough to open, its grey button shakes at a tap, as an unpayable price does.
+    button->ShakesWhileLocked = true;
     button->OnClick.Connect(this, OnBuyClick);
     Kit::LinkButton(popup, "Later", "piggy.home")->OnClick.Connect(this, OnHomeClick);
     Kit::InfoButton(popup).Left(36).Top(56)->OnClick.Connect(this, OnInfoClick);
