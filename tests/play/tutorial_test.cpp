@@ -267,6 +267,30 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
 }
 
+// The first wrong move opens its lesson, which saves the record as it starts; a player who quits over that lesson
+// comes back to the level as the mistake left it: the heart spent and the combo broken.
+TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) {
+    Do("advance 4");
+    Do("press GalleryView/Play");
+    Do("wait 2");
+    Do("solve 6");
+    Do("wait 1");
+    Do("blunder 1");
+    Do("wait 1");
+    const Json before = Do("board");
+
+    Restart();
+    Do("wait 8");
+    const Json after = Do("board");
+    ASSERT_EQ(after["level"], before["level"]);
+    EXPECT_EQ(after["hearts"], before["hearts"]);
+    const Json progress = Do("record")["record"]["LevelProgress"][after["level"].get<std::string>()];
+    EXPECT_EQ(progress["CurrentChainTapAmount"], 0);
+    EXPECT_EQ(progress["TapChainAmount"], 0);
+    EXPECT_EQ(progress["MaxChainTapAmount"], 6);
+    EXPECT_EQ(progress["Fails"], 1);
+}
+
 // The hand points at the arrow to tap from below it: all through its stroke the fingertip stays on the arrow's body,
 // the middle third of its tile, nearer to that arrow than to any other, and the hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {

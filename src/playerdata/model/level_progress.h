@@ -70,6 +70,8 @@ struct LevelProgress {
     int CurrentChainTapAmount = 0;
     int MaxChainTapAmount = 0;
     int TapChainAmount = 0;
+    /// A wrong move empties the step in hand and ends the current combo; the step and the best combo stay.
+    void BreakCombo() { TapChainAmount = CurrentChainTapAmount = 0; }
     int CollectedGold = 0;
     int InstantGold = 0;
     int Fails = 0;

@@ -105,8 +105,7 @@ void LevelTapChainController::OnCellUnlocked() {
 
 void LevelTapChainController::OnArrowFail() {
     ReportMaxComboIfChanged();
-    LevelProgress& progress = *_level.LevelProgress();
-    progress.TapChainAmount = progress.CurrentChainTapAmount = 0;
+    _level.LevelProgress()->BreakCombo();
     UpdateProgressBar(false);
 }
 

@@ -194,10 +194,15 @@ void ProcessArrowClickedSystem::SetNewFailArrowChain(Cell arrow) {
     TakeHeartOnFail(arrow);
 }
 
+// The record is settled before the request goes out: a lesson that the mistake opens saves it as it stands then, and
+// a player who quits during that lesson comes back to the heart spent and the combo broken.
 void ProcessArrowClickedSystem::TakeHeartOnFail(Cell arrow) {
-    _board.Input.ReplaceWrongMoveRequest(TakeHeart(arrow->LevelArrowView()->Self().Position()));
+    const bool isShielded = TakeHeart(arrow->LevelArrowView()->Self().Position());
+    LevelProgress& progress = *_board.Level.LevelProgress();
+    ++progress.Fails;
+    progress.BreakCombo();
+    _board.Input.ReplaceWrongMoveRequest(isShielded);
     _board.Audio.PlayFieldComboSound(false, false, true);
-    ++_board.Level.LevelProgress()->Fails;
 }
 
 bool ProcessArrowClickedSystem::TakeHeart(Vector2 position) {
