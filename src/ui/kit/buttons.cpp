@@ -376,6 +376,18 @@ Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, 
 }
 
 Item<PushButton> CloseButton(Box parent, std::string_view name) {
+    // A title of the panel's column keeps clear of the button on its corner, by as much on either side so that it
+    // stays centred: a long one shrinks rather than run under the button.
+    constexpr float TitleClearance = 56;
+    const Handle<LayoutGroup> column = parent.Content->Get<LayoutGroup>();
+    if (column && parent.Flows(Axis::Vertical)) {
+        const auto title = std::ranges::find_if(parent.Content->Children(), [](const Node* child) {
+            const Handle<Label> label = child->Get<Label>();
+            return label && label->FontSize >= Theme::Title.Size;
+        });
+        const float room = parent.Content->Width() - column->Padding.Left - column->Padding.Right;
+        if (title != parent.Content->Children().end()) Place(**title).Width(room - 2 * TitleClearance);
+    }
     // Its face is a touch across, above a lip as deep as an icon button's.
     const Item<PushButton> button = IconButton(parent, name, "glyph/x-bold", Theme::TouchSize, Theme::Red);
     SetRadius(*button->Face, Theme::FullyRound);
