@@ -656,8 +656,8 @@ TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) 
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
-// The arrows fly on well past the window's edge; until the last lands, the magnet waits, greyed, and a tap on it only
-// shakes its head: it neither opens the shop nor takes the coins that its price asks.
+// The arrows fly on well past the window's edge; from the pick of a side until the last lands, the magnet waits,
+// greyed, and a tap on it only shakes its head: it neither opens the shop nor takes the coins that its price asks.
 TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     Configs().BoostersConfig->ProgressivePrices = {{Magnet, {40}}};
     Stock(Magnet) = 1;
@@ -669,6 +669,8 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     };
     Use(Magnet);
     Do("press BoostersView/MagnetUp");
+    EXPECT_TRUE(Input().isProcessMagnetBooster()) << "the bar still slides back before the pull";
+    EXPECT_TRUE(magnet()->IsWaiting()) << "the button comes home grey, never in colour for the slide";
     Do("wait 1");
     EXPECT_EQ(Covered(), ".../.../###");
     EXPECT_TRUE(magnet()->IsWaiting());

@@ -143,8 +143,13 @@ void DestroyArrowsUnderFlyingByMagnetSystem::Execute() {
     }
 }
 
+// The wait begins as the side is picked, while the bar slides back and before the pull has marked its arrows: the
+// button comes home already grey rather than in colour for the moment of its slide.
 void ShowMagnetWaitSystem::Execute() {
-    const bool isWaiting = !EcsUtils::ActiveMagnetGroup(_board.Cells).IsEmpty();
+    const InputContext& input = _board.Input;
+    const bool isPicked = input.isProcessMagnetBooster() && input.hasProcessMagnetSideClicked() &&
+                          input.ProcessMagnetSideClicked() != MagnetSide::None;
+    const bool isWaiting = isPicked || !EcsUtils::ActiveMagnetGroup(_board.Cells).IsEmpty();
     if (isWaiting == _isWaiting) return;
     _isWaiting = isWaiting;
     const auto bar = _boosters.Bar();

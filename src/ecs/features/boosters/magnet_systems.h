@@ -57,8 +57,8 @@ class DestroyArrowsUnderFlyingByMagnetSystem : public Service, public System {
                                   .NoneOf(Cell::Cleanup, Cell::Timer));
 };
 
-/// Greys the magnet's button out while its arrows still wait or fly, when a tap on it is refused, so that the tap's
-/// shake reads as "not yet".
+/// Greys the magnet's button out from the pick of a side until its arrows have landed, when a tap on it is refused, so
+/// that the tap's shake reads as "not yet".
 class ShowMagnetWaitSystem : public Service, public System {
     void Execute() override;
     void TearDown() override;
