@@ -194,6 +194,61 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
     EXPECT_EQ(std::ranges::count(windows, "ExitView"), 0);
 }
 
+// While the camera still moves in, the way out answers: the back key once the lesson is done, the exit button always;
+// in the lesson's level the back key waits, and the level begins.
+TEST_F(LinesEventTest, TheWayOutAnswersWhileTheCameraStillMovesIn) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    DismissPopups();
+    if (Screen("substate") != "LinesEventMainState") OpenCard(Trail);
+    DismissPopups();
+    const auto pressPlayAndWait = [this] {
+        Press("LinesEventMainView/Play");
+        Driver().WaitUntil([this] { return Screen("substate") == "LinesStartAnimState"; }, 10);
+        ASSERT_EQ(Screen("substate"), "LinesStartAnimState");
+        Do("wait 0.3");
+    };
+    pressPlayAndWait();
+    Do("back");
+    Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 15);
+    EXPECT_EQ(Screen("substate"), "LinesGameplayState") << "the lesson's level begins";
+    Do("solve 1");
+    Do("wait 1.5");
+    ASSERT_TRUE(Model().LinesTutorialCompleted);
+    Press("GameplayBarsView/Exit");
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 10);
+    DismissPopups();
+
+    for (const bool byBackKey : {true, false}) {
+        SCOPED_TRACE(byBackKey ? "the back key" : "the exit button");
+        pressPlayAndWait();
+        if (byBackKey)
+            Do("back");
+        else
+            Press("GameplayBarsView/Exit");
+        Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 10);
+        EXPECT_EQ(Screen("substate"), "LinesEventMainState");
+        DismissPopups();
+    }
+}
+
+// A board stands where it opened, clear of the offers' row, until the player moves it: it does not drift on its own
+// towards the middle between the bars once play begins.
+TEST_F(LinesEventTest, TheBoardStaysWhereItOpenedUntilThePlayerMovesIt) {
+    Options.Width = 450;
+    Options.Height = 974;
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    ASSERT_TRUE(OfferColumns::Level(*scene)) << "offers stand above the board";
+    const Vector2 opened = Board()->MetaCameraView->PictureCameraTransform().Position();
+    Do("wait 2");
+    EXPECT_EQ(Board()->MetaCameraView->PictureCameraTransform().Position(), opened) << "the board moved by itself";
+}
+
 // The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
 // Below the row of icons of the running offers, the first level's board stands whole across the window, or the middle
 // of a window wider than 3:4, as every level's does, and so does the hand that points at its first arrow; the note that

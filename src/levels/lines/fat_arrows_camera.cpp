@@ -137,6 +137,7 @@ void Zoom(FatArrowsContext& context) {
     Camera& camera = CameraOf(context);
     const float size =
         std::min(std::max(camera.OrthographicSize - delta * ZoomPerPixel, context.MinCamScale), context.MaxCamScale);
+    context.SettleAfterMove = true;
     if (context.TwoFingerMiddlePosition) {
         const Vector2 before = camera.ScreenToWorldPoint(*context.TwoFingerMiddlePosition);
         camera.OrthographicSize = size;
@@ -180,6 +181,7 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
             glm::length(*context.CurrentTouchPosition - *context.TouchStartPosition) >= context.TargetMovement;
         if (!context.IsDragStarted && !farEnough) return;
         context.IsDragStarted = true;
+        context.SettleAfterMove = true;
         const Rect moved = RectangleExtensions::MoveCenter(context.ScreenRect, -delta);
         MoveCamera(context, Fits(context, moved) ? -delta : -delta + PushBack(context, moved));
         return;
@@ -202,11 +204,12 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
 }
 
 // Along a way that the view holds the whole board, as drawn out, it glides onto the board's middle once let go, rather
-// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge.
+// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge. Only after
+// such a move: the opening places the board clear of the offers' row and the lesson's note, and it stays there.
 void Settle(FatArrowsContext& context, float deltaTime) {
     // Nor under the lesson's hand, which points at a piece where it stands on the screen.
-    if (!context.IsInputAvailable || context.WaitingForGameLost || context.NeedToClickTutorialArrow ||
-        IsOngoing(context) || context.IsInertiaActive || Input::TouchCount() > 0)
+    if (!context.SettleAfterMove || !context.IsInputAvailable || context.WaitingForGameLost ||
+        context.NeedToClickTutorialArrow || IsOngoing(context) || context.IsInertiaActive || Input::TouchCount() > 0)
         return;
     const Rect view = GetScreenRect(context);
     const Rect& board = context.LevelRect;
@@ -216,6 +219,7 @@ void Settle(FatArrowsContext& context, float deltaTime) {
     }
     constexpr float Pace = 8;
     constexpr float Close = 0.01f;
+    if (glm::length(way) <= Close) context.SettleAfterMove = false;
     MoveCamera(context, glm::length(way) <= Close ? way : way * std::min(1.0f, deltaTime * Pace));
 }
 

@@ -177,6 +177,8 @@ struct FatArrowsContext : Object {
 
     bool TouchLastFrame = false;
     bool IsInertiaActive = false;
+    /// The player's drag or zoom moved the view, which may then glide onto the board's middle.
+    bool SettleAfterMove = false;
     Vector2 InertiaVelocity{0, 0};
     Vector2 SmoothedVelocity{0, 0};
 

@@ -175,6 +175,15 @@ void LinesGameplayState::OnBack() {
     OnExitClick();
 }
 
+void LinesGameplayState::LeaveBeforePlay(bool byBackKey) {
+    const auto& payload = _linesGame.Payload;
+    const bool lessonComes = !_playerData.Model().LinesTutorialCompleted && payload && payload->Event;
+    if (byBackKey && (lessonComes || ExitViewMediator::IsPopupActive())) return;
+    // Play has not begun: what these say is left from the level before.
+    _exiting = _bankOpened = false;
+    OnExitClick();
+}
+
 void LinesGameplayState::Exit() {
     _backKey.OnBack.Disconnect(this);
     if (_bankOpened) OnBankExit();

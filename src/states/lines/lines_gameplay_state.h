@@ -28,6 +28,10 @@ public:
     void Exit() override;
     void Update() override;
 
+    /// The way out while the camera still moves in, before play: the exit button's, and the back key's unless a lesson
+    /// is to come or a window lies over the board.
+    void LeaveBeforePlay(bool byBackKey);
+
     /// The first arrow that can leave; -1 when none can.
     static int FindUnlockableArrow(const FatArrowsContext& context, Vector2Int& headPosition);
 

@@ -7,14 +7,21 @@
 #include "levels/lines/lines_level_progress.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/lines/lines_gameplay_state.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace Code {
 
 REGISTER_SERVICE(LinesStartAnimState);
 
 void LinesStartAnimState::Enter() {
-    _cameraDone = false;
+    _visit.Renew();
+    _cameraDone = _leaving = false;
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->OnExitClick.Connect(_visit, [this] { Leave(false); });
+    }
+    _backKey.OnBack.Connect(_visit, [this] { Leave(true); });
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context || !context->MetaCameraView) {
         _cameraDone = true;
@@ -56,8 +63,16 @@ void LinesStartAnimState::MoveIn() {
                           .OnComplete(this, [this] { _cameraDone = true; });
 }
 
+void LinesStartAnimState::Leave(bool byBackKey) {
+    if (_leaving) return;
+    _leaving = true;
+    _gameplay.LeaveBeforePlay(byBackKey);
+    // Refused, as in a lesson to come: the zoom goes on to play.
+    if (_machine.IsIn<LinesStartAnimState>()) _leaving = false;
+}
+
 void LinesStartAnimState::Update() {
-    if (!_cameraDone) return;
+    if (!_cameraDone || _leaving) return;
     if (const Ref<FatArrowsContext> context = _container.Context) {
         for (const FatArrowEntity& entity : context->Entities) {
             if (!entity.ArrowUnlocked) FatArrowsCode::SetDotViewVisible(entity, false);
@@ -67,6 +82,7 @@ void LinesStartAnimState::Update() {
 }
 
 void LinesStartAnimState::Exit() {
+    _visit.End();
     _cameraSequence.Kill();
 }
 
