@@ -19,6 +19,11 @@ void PrefetchObject(const Behaviour* behaviour) {
     __builtin_prefetch(reinterpret_cast<const char*>(behaviour) + 56);
 }
 
+/// Where a behaviour's life is told, which telling whether it still lives reads before its lines can be asked for.
+void PrefetchLife(const Handle<Behaviour>& behaviour) {
+    __builtin_prefetch(&LifeId::Generations[behaviour.Life().Slot]);
+}
+
 }  // namespace
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -100,6 +105,7 @@ void Behaviour::TickAll(Tick tick, void (Behaviour::*callback)()) {
     // before its own, so that the memory brings several at once rather than one at each call. One that is paused
     // costs only that look at its flags: what it would read stays out of the cache.
     for (int index = 0; index < listed.Count(); ++index) {
+        if (index + 2 * TickLookAhead < listed.Count()) PrefetchLife(listed[index + 2 * TickLookAhead]);
         if (index + TickLookAhead < listed.Count()) PrefetchObject(listed[index + TickLookAhead].Get());
         Behaviour* behaviour = listed[index].Get();
         if (behaviour && behaviour->_running && !behaviour->_paused) Guarded([&] { (behaviour->*callback)(); });

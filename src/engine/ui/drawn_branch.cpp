@@ -1,5 +1,6 @@
 #include "engine/ui/drawn_branch.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -10,7 +11,7 @@ namespace Engine {
 namespace {
 
 // The nodes and parts lie apart on the heap: each entry's are asked for a few entries before its turn.
-constexpr std::size_t LookAhead = 4;
+constexpr std::size_t LookAhead = 6;
 
 }  // namespace
 
@@ -72,7 +73,13 @@ void DrawnBranch::Draw(const Node& root, DrawList& list, float alpha) {
         if (index + LookAhead < count) {
             const Entry& ahead = _entries[index + LookAhead];
             ahead.Node->Prefetch();
-            if (ahead.PartCount > 0) __builtin_prefetch(_parts[ahead.FirstPart]);
+            const std::span<UiBehaviour* const> aheadParts = PartsOf(ahead).first(std::min<std::size_t>(ahead.PartCount, 2));
+            for (const UiBehaviour* part : aheadParts) {
+                // A part's flags and what it draws with lie in its first lines.
+                __builtin_prefetch(part);
+                __builtin_prefetch(reinterpret_cast<const char*>(part) + 64);
+                __builtin_prefetch(reinterpret_cast<const char*>(part) + 128);
+            }
         }
         const Entry& entry = _entries[index];
         const float shown = (_open.empty() ? alpha : _open.back().Alpha) * (entry.Group ? entry.Group->Alpha : 1);

@@ -121,6 +121,7 @@ void GalleryGrid::FreeViewsOf(RowData& row) {
     for (Handle<GalleryItemView>& slot : row.Views) {
         if (slot) FreeView(std::exchange(slot, nullptr));
     }
+    row.HasViews = false;
 }
 
 void GalleryGrid::ClearRowViews() {
@@ -165,6 +166,7 @@ void GalleryGrid::MakeVisibleRow(int rowIndex) {
         if (!Levels.HasIndex(position) || row.Views[column]) continue;
 
         const Handle<GalleryItemView> view = row.Views[column] = TakeView();
+        row.HasViews = true;
         const float x = (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x);
         view->Self()
             .SetAnchor({0.5f, 1})

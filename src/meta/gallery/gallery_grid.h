@@ -56,6 +56,7 @@ public:
 
     void ForEachView(const auto& visit) const {
         for (const RowData& row : Rows) {
+            if (!row.HasViews) continue;
             for (const auto& view : row.Views) {
                 if (view) visit(*view);
             }

@@ -14,6 +14,8 @@ struct RowData {
     bool InVisibleRange = false;
     /// By column; empty while the row is not attached, and past the last level.
     List<Handle<GalleryItemView>> Views;
+    /// Some of its views may be attached: a walk over the cards passes the others by without reading their lists.
+    bool HasViews = false;
     /// It is being removed.
     bool NeedClear = false;
     /// It is being revealed, so its views are attached at no size.
