@@ -886,10 +886,9 @@ TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
     EXPECT_TRUE(anyOpen());
 }
 
-// A board too big to show whole with its cells drawn as big as the reference phone's playing zoom draws them opens at
-// that size, as an arrow board does, and goes on under the soft edges at the window's sides, and zoomed in under the
-// grounds of the bars; drawn out it shows whole between the grounds, clear of their soft edges, and a view saved so on
-// a narrower window resumes within a wider one's limits.
+// A big board opens no nearer than the reference phone's playing zoom draws its cells, and zoomed in it goes on under
+// the grounds of the bars; drawn out it shows whole between the grounds, clear of their soft edges, and a view saved so
+// on a narrower window resumes within a wider one's limits.
 TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGroundsOfTheBars) {
     KeepOnly({Trail});
     const auto drawnOutWhole = [] {
@@ -921,15 +920,11 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EnterLevel();
         const Ref<FatArrowsContext> board = Board();
         const MetaCameraView& camera = *board->MetaCameraView;
-        EXPECT_NEAR(camera.CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436, 1e-3f);
+        EXPECT_GE(camera.CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436 - 1e-3f);
         const auto grounds =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
         ASSERT_TRUE(grounds->IsEnabled()) << "the bars stand on their grounds";
         EXPECT_EQ(grounds->CanvasGroup->Alpha, 1);
-        const Vector2 low = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min);
-        const Vector2 high = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max());
-        EXPECT_LT(low.x, 0) << "the board is too big to show whole at that size";
-        EXPECT_NEAR(low.x, Engine::Screen::Size().x - high.x, 1) << "on its middle";
         for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, 100);
         Do("wait 1");
         const Vector2 closeLow = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min);
@@ -999,6 +994,85 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EXPECT_GE(view.Min.y, bounds.Min.y - 0.01f);
         EXPECT_LE(view.Max().x, bounds.Max().x + 0.01f);
         EXPECT_LE(view.Max().y, bounds.Max().y + 0.01f);
+    }
+}
+
+// Every board of the trail opens with a part of every arrow in the clear room between the bars and the soft edges at
+// the window's sides, and where it goes on past a side, the view ends there on the line between two columns, so that
+// no arrow shows sliced through its tiles: whole on the phone down to cells a finger still takes, cut past that.
+TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColumns) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        Model().LinesTutorialCompleted = true;
+        const Ref<LinesEvent> event = Event();
+        int cut = 0;
+        for (int stage = 0; stage < event->Data->Stages.Count(); ++stage) {
+            for (int level = 0; level < event->Data->Stages[stage].Levels.Count(); ++level) {
+                SCOPED_TRACE(event->Data->Stages[stage].Levels[level]);
+                event->Progress()->CurrentStage = stage;
+                event->Progress()->CurrentStageLevel = level;
+                event->Progress()->LevelProgress.Clear();
+                EnterLevel();
+                const Ref<FatArrowsContext> board = Board();
+                const Camera& camera = board->MetaCameraView->PictureCamera();
+                const auto grounds =
+                    Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+                const auto offers = OfferColumns::Level(*Container::Current()->Resolve<SceneObjectContainer>());
+                const Vector2 window = Engine::Screen::Size();
+                const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
+                const float top = std::min(grounds->ScreenTopGround(), offers ? offers->ScreenBandFoot() : window.y);
+                const float bottom = grounds->ScreenBottomGround();
+                const Lines::LinesGameplayData& data = *board->GameplayData;
+                for (int arrow = 0; arrow < data.ArrowCount; ++arrow) {
+                    bool shows = false;
+                    for (int k = 0; k < data.ArrowLengths[arrow]; ++k) {
+                        const auto cell = data.Positions[data.ElementOffsets[arrow] + k];
+                        const Vector2 at = camera.WorldToScreenPoint(FatArrowsUtils::GetRealPosition({cell.x, cell.y}));
+                        shows = shows || (at.x > margin && at.x < window.x - margin && at.y > bottom && at.y < top);
+                    }
+                    EXPECT_TRUE(shows) << "arrow " << arrow << " is wholly out of view";
+                }
+                const float pitch =
+                    camera.WorldToScreenPoint(FatArrowsUtils::CellPositionSize).x - camera.WorldToScreenPoint({0, 0}).x;
+                const float low = camera.WorldToScreenPoint(board->LevelRect.Min).x;
+                const float high = camera.WorldToScreenPoint(board->LevelRect.Max()).x;
+                const bool cutLeft = low < margin - 1;
+                const bool cutRight = high > window.x - margin + 1;
+                for (const auto& [edge, past] : {std::pair{margin, cutLeft}, std::pair{window.x - margin, cutRight}}) {
+                    if (!past) continue;
+                    const float off = std::fmod(edge - low, pitch);
+                    EXPECT_LT(std::min(off, pitch - off), 1) << "a column is sliced at the side at " << edge;
+                }
+                if (cutLeft || cutRight) {
+                    // The solid ground comes to the margin there, hiding the next column, and carets point on.
+                    ++cut;
+                    Do("wait 1");
+                    for (const auto& [side, past] : {std::pair{"Left", cutLeft}, std::pair{"Right", cutRight}}) {
+                        SCOPED_TRACE(side);
+                        const Node& ground = *grounds->Self().Find(std::string(side) + "Ground");
+                        const Rect rect = ground.LocalRect();
+                        const float inner = std::string_view(side) == "Left"
+                                                ? ScreenSpace::FromLocal(ground, rect.Max()).x
+                                                : window.x - ScreenSpace::FromLocal(ground, rect.Min).x;
+                        EXPECT_NEAR(inner, past ? margin : 0, 1);
+                        const Node& marks = *grounds->Self().Find(std::string(side) + "Marks");
+                        int shown = 0;
+                        for (int index = 0; index < marks.ChildCount(); ++index) {
+                            const Node& mark = marks.Child(index);
+                            shown += mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f;
+                        }
+                        EXPECT_EQ(shown > 0, past) << "carets mark the rows that go on past the side";
+                    }
+                }
+                Do("back");
+                Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);
+            }
+        }
+        if (size.x == 450) EXPECT_GT(cut, 0) << "the biggest boards open cut on a phone";
     }
 }
 

@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <climits>
 
 #include "content/configs/game_config.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "foundation/utils/camera_utils.h"
+#include "levels/data/lines_gameplay_data.h"
 #include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_utils.h"
 #include "levels/rectangle_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -265,6 +268,77 @@ Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float si
                                     position + Vector2(aspect, 1 - 2 * context.DeviceSafeAreaPercentTop) * size);
     const Rect bounds = BoundsFor(context, view);
     return position + glm::max(bounds.Min - view.Min, 0.0f) - glm::max(view.Max() - bounds.Max(), 0.0f);
+}
+
+namespace {
+
+// Whether every arrow still to play has a cell within those columns and rows.
+bool ShowsEveryArrow(const Lines::LinesGameplayData& board, const List<bool>& played, Vector2Int first,
+                     Vector2Int count) {
+    for (int arrow = 0; arrow < board.ArrowCount; ++arrow) {
+        if (arrow < played.Count() && played[arrow]) continue;
+        const int from = board.ElementOffsets[arrow];
+        bool shows = false;
+        for (int k = from; k < from + board.ArrowLengths[arrow] && !shows; ++k) {
+            const Lines::v2int cell = board.Positions[k];
+            shows = cell.x >= first.x && cell.x < first.x + count.x && cell.y >= first.y && cell.y < first.y + count.y;
+        }
+        if (!shows) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, const List<bool>& played,
+                                      const OpeningRoom& room, float from, float whole) {
+    // A view hardly nearer than the whole board's shows it whole, rather than cut.
+    constexpr float NearlyWhole = 1.1f;
+    const Vector2 pitch = FatArrowsUtils::CellPositionSize;
+    const Vector2 soft = room.Soft;
+    // The clear part of a view, per unit of its size, between the soft edges at the sides and the grounds' ends.
+    const Vector2 clear{2 * (room.Aspect - soft.x), 2 * (1 - room.Top - room.Bottom - soft.y)};
+    if (clear.x <= 0 || clear.y <= 0 || board.Positions.IsEmpty()) return std::nullopt;
+    Vector2Int low{board.Positions[0].x, board.Positions[0].y};
+    Vector2Int high = low;
+    for (const Lines::v2int cell : board.Positions) {
+        low = {std::min(low.x, cell.x), std::min(low.y, cell.y)};
+        high = {std::max(high.x, cell.x), std::max(high.y, cell.y)};
+    }
+    const Vector2Int span = high - low + Vector2Int(1, 1);
+    // The lines that show whole in a view of that size, along a way.
+    const auto wholeLines = [&](float size, int axis) {
+        return static_cast<int>(std::floor(size * clear[axis] / pitch[axis] + 1e-3f));
+    };
+    // A board cut by a single column shows whole instead.
+    for (int columns = std::max(1, wholeLines(from, 0)); columns < span.x - 1; ++columns) {
+        // Just as wide as that many columns, between the soft edges.
+        const float size = static_cast<float>(columns) * pitch.x / clear.x;
+        if (size * NearlyWhole >= whole) break;
+        const bool tall = size * clear.y < static_cast<float>(span.y) * pitch.y;
+        const Vector2Int count{columns, tall ? wholeLines(size, 1) : span.y};
+        if (count.y < 1) continue;
+        std::optional<Vector2Int> best;
+        int bestOff = INT_MAX;
+        for (int x = low.x; x + count.x - 1 <= high.x; ++x) {
+            for (int y = low.y; y + count.y - 1 <= high.y; ++y) {
+                // Twice how far the view's middle stands off the board's, in lines.
+                const int off =
+                    std::abs(2 * x + count.x - low.x - high.x - 1) + std::abs(2 * y + count.y - low.y - high.y - 1);
+                if (off >= bestOff || !ShowsEveryArrow(board, played, {x, y}, count)) continue;
+                best = Vector2Int(x, y);
+                bestOff = off;
+            }
+        }
+        if (!best) continue;
+        OpeningView view{size, {0, 0}};
+        view.Position.x = (static_cast<float>(best->x) - 0.5f + static_cast<float>(columns) / 2) * pitch.x;
+        // The line below the lowest row in view at the ground's soft end; or the board on the middle of the room.
+        view.Position.y = tall ? (static_cast<float>(best->y) - 0.5f) * pitch.y + size * (1 - 2 * room.Bottom - soft.y)
+                               : static_cast<float>(low.y + high.y) / 2 * pitch.y + size * (room.Top - room.Bottom);
+        return view;
+    }
+    return std::nullopt;
 }
 
 void ProcessInput(FatArrowsContext& context, float deltaTime) {

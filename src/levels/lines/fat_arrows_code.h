@@ -54,6 +54,25 @@ void CalculateRects(FatArrowsContext& context);
 /// The nearest camera position to that one whose view, at that size, a drag could reach: as a view saved on another
 /// window comes back within this one's limits.
 Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float size);
+/// Where the clear part of the window lies, as shares of it: its width over its height, and the shares of its height
+/// that the bars, with what stands below them, cover at the top and the bottom; and how far in the soft edges at the
+/// window's sides and the grounds' ends reach, in world units at a camera size of 1.
+struct OpeningRoom {
+    float Aspect = 0;
+    float Top = 0;
+    float Bottom = 0;
+    Vector2 Soft{0, 0};
+};
+struct OpeningView {
+    float Size = 0;
+    Vector2 Position{0, 0};
+};
+/// The view a board opens on for play where it does not show whole at the size `from`: as near that size as shows at
+/// least a cell of every arrow still to play, with the lines between two columns, and between two rows where the board
+/// goes on past an end, right at the soft edges, so that no arrow shows sliced there; as near the board's middle as
+/// that lets it be. None where only a view as far out as `whole`, which shows the whole board, or about as far, does.
+std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, const List<bool>& played,
+                                      const OpeningRoom& room, float from, float whole);
 /// Touches to taps, pans, pinches and glides, in that order. Only while the level takes input.
 void ProcessInput(FatArrowsContext& context, float deltaTime);
 void ResetTouch(FatArrowsContext& context);

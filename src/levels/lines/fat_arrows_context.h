@@ -107,6 +107,8 @@ struct FatArrowsContext : Object {
     float StartCameraInitSize = 0;
     float StartCameraZoomOutSize = 0;
     float StartCameraZoomInSize = 0;
+    /// Where play begins, for a board that opens cut at its sides or ends; none for one on the middle of the room.
+    std::optional<Vector2> StartCameraZoomInPosition;
     /// The share of the screen's height that the board opens clear of, below it, for the lesson's note.
     float StartCameraNoteRoom = 0;
 

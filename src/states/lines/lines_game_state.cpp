@@ -1,9 +1,15 @@
 #include "states/lines/lines_game_state.h"
 
+#include <array>
+#include <set>
+
 #include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_difficulty_config.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "events/lines/lines_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -15,11 +21,13 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/fat_arrows_reveal.h"
+#include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/level_events.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/lines/lines_hint_booster_controller.h"
 #include "states/lines/lines_init_state.h"
 #include "states/lines/lines_lose_state.h"
@@ -111,6 +119,79 @@ void LinesGameState::Update() {
         if (_gameplayBarsView) _gameplayBarsView->HeartsBarView->Take(context->Hearts);
     }
     FatArrowsCode::UpdateGame(*context);
+    MarkBoardPastEdges(*context);
+}
+
+// Where the board goes on past a side of the view or under the bars' grounds, the grounds say so as over an arrow
+// board: once the view is still, the solid ground at a side comes to the line between two columns nearest the window's
+// margin, and carets point on over each row or column of arrows still to play that goes on there.
+void LinesGameState::MarkBoardPastEdges(const FatArrowsContext& context) {
+    const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
+    if (!grounds || !grounds->IsEnabled() || !context.MetaCameraView || !context.GameplayData) return;
+    const MetaCameraView& view = *context.MetaCameraView;
+    const Camera& picture = view.PictureCamera();
+    const float size = view.CameraSize();
+    const Vector2 pitch = FatArrowsUtils::CellPositionSize;
+    // Canvas units a world unit.
+    const float scale = MetaCameraView::CanvasHeight() / (2 * size);
+    const Rect shown = FatArrowsCameraUtils::GetScreenRect(context);
+    const float margin = CameraRules::SoftEdges(size).x;
+    const float low = shown.Min.x + margin;
+    const float high = shown.Max().x - margin;
+
+    std::array<std::set<int>, 4> past;  // top, bottom, left, right
+    const Lines::LinesGameplayData& board = *context.GameplayData;
+    for (int arrow = 0; arrow < static_cast<int>(context.Entities.size()) && !context.GameWon; ++arrow) {
+        if (context.Entities[arrow].ArrowUnlocked) continue;
+        const int from = board.ElementOffsets[arrow];
+        for (int k = from; k < from + board.ArrowLengths[arrow]; ++k) {
+            const Lines::v2int cell = board.Positions[k];
+            const Vector2 at = FatArrowsUtils::GetRealPosition({cell.x, cell.y});
+            const bool across = at.x >= low && at.x <= high;
+            const bool along = at.y >= shown.Min.y && at.y <= shown.Max().y;
+            if (across && at.y > shown.Max().y) past[0].insert(cell.x);
+            if (across && at.y < shown.Min.y) past[1].insert(cell.x);
+            if (along && at.x < low) past[2].insert(cell.y);
+            if (along && at.x > high) past[3].insert(cell.y);
+        }
+    }
+    const auto onWindow = [&](const std::set<int>& lines, int axis, List<float>& along) {
+        along.Clear();
+        for (const int line : lines) {
+            Vector2 point{0, 0};
+            point[axis] = static_cast<float>(line) * pitch[axis];
+            along.Add(picture.WorldToScreenPoint(point)[axis]);
+        }
+    };
+    onWindow(past[0], 0, _lines.Top);
+    onWindow(past[1], 0, _lines.Bottom);
+    onWindow(past[2], 1, _lines.Left);
+    onWindow(past[3], 1, _lines.Right);
+
+    const float seconds = Time::DeltaTime();
+    grounds->ShowBoardUnder(!past[0].empty(), !past[1].empty(), scale * pitch.y, seconds);
+    // A view a little off the line between two columns, as a pinch leaves it, shows neither a sliced column nor a
+    // sliver of the next one once it rests.
+    const Vector2 position = view.PictureCameraTransform().Position();
+    constexpr float Unmoved = 1e-4f;
+    const bool still = Length(position - _lastPosition) < Unmoved && std::abs(size - _lastSize) < Unmoved;
+    _lastPosition = position;
+    _lastSize = size;
+    Vector2 toLines{0, 0};
+    if (still) {
+        const auto nearestLine = [&](float x) { return (std::round(x / pitch.x - 0.5f) + 0.5f) * pitch.x; };
+        toLines = scale * Vector2(nearestLine(low) - low, high - nearestLine(high));
+    }
+    grounds->ShowBoardPastSides(!past[2].empty(), !past[3].empty(), scale * pitch.x, seconds, toLines);
+    // The carets at the top keep off the timers of the offers' icons, and stand at the end of their band where it
+    // stands below the bars.
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    _timers.Clear();
+    if (bars && _lines.Top.Count() > 0) bars->OffersParent->ScreenTimerSpans(_timers);
+    const bool band = bars && bars->OffersParent->ScreenBandFoot() < static_cast<float>(Screen::Size().y);
+    const bool settled = context.CanProcessInput && !context.GameWon;
+    grounds->MarkLinesPast(_lines, settled, scale * pitch.y, seconds, _timers, band);
+    if (bars) bars->ShowBoardUnder(grounds->TopUnder(), scale * pitch.y, grounds->TopMarked(), _lines.Top);
 }
 
 void LinesGameState::Exit() {

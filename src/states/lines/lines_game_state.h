@@ -2,6 +2,7 @@
 
 #include "states/game/game_state_machine.h"
 #include "states/game/lines_level_payload.h"
+#include "ui/kit/edge_marks.h"
 
 namespace Code {
 
@@ -9,6 +10,7 @@ class AudioController;
 class CoinsController;
 class ConfigsProvider;
 class FatArrowsContextContainer;
+struct FatArrowsContext;
 class GameplayBarsView;
 class InterstitialAdsController;
 class LinesHintBoosterController;
@@ -38,6 +40,7 @@ public:
 private:
     void ShowBars();
     void TearDownContext();
+    void MarkBoardPastEdges(const FatArrowsContext& context);
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -51,6 +54,13 @@ private:
 
     float _startTime = 0;
     Handle<GameplayBarsView> _gameplayBarsView;
+    // The rows and columns of arrows still to play that go on past each edge of the view, across the window.
+    LinesAlongEdges _lines;
+    // Where the offers' timers stand on the window, beside the carets at the top.
+    List<Vector2> _timers;
+    // The view of the last frame, to tell whether it has come to rest.
+    Vector2 _lastPosition{0, 0};
+    float _lastSize = -1;
 };
 
 }  // namespace Code

@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/merge_field_config.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -47,24 +48,19 @@ constexpr float WidestPlayingAspect = 0.75f;
 /// A lesson's note of two lines and a gap on either side, in the canvas's units.
 constexpr float LessonNoteRoom = 280;
 
-/// The size that shows the whole board between the bars, with some room around it, and clear of the soft edges at the
-/// window's sides. For play, it is no farther out than the reference phone's playing zoom draws a cell, on a window of
-/// any height: a tap takes the arrows within the cursor's reach, a circle of one size at every zoom, so that cells need
-/// not be as big as a tile to be touched. A board too big to show whole so starts at that size.
-float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool touchable) {
+/// The size that shows the whole board between the bars, with some room around it and `note` below it, and clear of
+/// the soft edges at the window's sides.
+float WholeZoom(const FatArrowsContext& context, float aspect, float top, float note) {
     constexpr float Margin = 1.12f;
-    const float usable = 1 - top - context.DeviceSafeAreaPercentBottom - (touchable ? context.StartCameraNoteRoom : 0);
+    const float usable = 1 - top - context.DeviceSafeAreaPercentBottom - note;
     // Some room around it, and at least enough that its cells keep clear of the soft edges of the grounds, and the card
     // they lie on of the window's sides.
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
     const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
     const float cardWidth = LinesBoardCard::Bounds(context.LevelRect).Width();
-    const float fit = std::max(
+    return std::max(
         {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
          context.LevelRect.Height() / (2 * usable - 4 * ends), cardWidth / (2 * aspect - 4 * sides)});
-    if (!touchable) return fit;
-    const float farthest = PlayingZoomOnReference * MetaCameraView::CanvasHeight() / UiUtils::IphoneHeight;
-    return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, farthest));
 }
 
 void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
@@ -152,7 +148,7 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     FatArrowsCameraUtils::SetIngameCameraClipping(context);
     // Drawn all the way out, the whole board shows between the bars, however big it is.
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
-    context.MaxCamScale = std::max(config.MaxCamScale, PlayingZoom(context, camera.Aspect(), clearTop, false));
+    context.MaxCamScale = std::max(config.MaxCamScale, WholeZoom(context, camera.Aspect(), clearTop, 0));
     camera.OrthographicSize = context.MaxCamScale;
     context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
     FatArrowsCameraUtils::CalculateRects(context);
@@ -166,8 +162,27 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const bool lesson =
         !_playerData.Model().LinesTutorialCompleted && _payload.Event && _scene.TryGetObject<TutorialView>();
     context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
-    context.StartCameraZoomInSize =
-        PlayingZoom(context, std::min(camera.Aspect(), WidestPlayingAspect), clearTop, true);
+    // Play begins with the whole board in view, down to the cells the reference phone's playing zoom draws on a
+    // window of any height: a tap takes the arrows within the cursor's reach, a circle of one size at every zoom, so
+    // that cells need not be as big as a tile to be touched. A bigger board opens cut, as an arrow board does, between
+    // two columns at the soft edges, and farther out where it must be so that every arrow still to play shows in part.
+    const float whole =
+        WholeZoom(context, std::min(camera.Aspect(), WidestPlayingAspect), clearTop, context.StartCameraNoteRoom);
+    const float farthest =
+        std::max(context.MinCamScale, PlayingZoomOnReference * MetaCameraView::CanvasHeight() / UiUtils::IphoneHeight);
+    // No farther out than a pinch may draw it, which a wider window than 3:4 lets show the whole board across it.
+    context.StartCameraZoomInSize = std::clamp(whole, context.MinCamScale, context.MaxCamScale);
+    context.StartCameraZoomInPosition.reset();
+    if (whole > farthest) {
+        const FatArrowsCameraUtils::OpeningRoom room{camera.Aspect(), clearTop, bottom + context.StartCameraNoteRoom,
+                                                     CameraRules::SoftEdges(1)};
+        const auto cut = FatArrowsCameraUtils::CutOpening(*context.GameplayData, context.LevelProgress->UnlockedArrows,
+                                                          room, farthest, whole);
+        if (cut) {
+            context.StartCameraZoomInSize = cut->Size;
+            context.StartCameraZoomInPosition = cut->Position;
+        }
+    }
     context.StartCameraNeedsAnimation = true;
     camera.OrthographicSize = size;
     const Vector2 center = context.LevelRect.Center();

@@ -49,6 +49,8 @@ void LinesStartAnimState::MoveIn() {
     if (hasPosition) {
         target =
             FatArrowsCameraUtils::WithinBounds(*context, {progress.CameraPositionX, progress.CameraPositionY}, zoom);
+    } else if (context->StartCameraZoomInPosition) {
+        target = *context->StartCameraZoomInPosition;
     } else {
         // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
         const float top = std::max(context->DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
