@@ -102,8 +102,9 @@ protected:
     DateTime Today;
 };
 
-// A month of five weeks fills its card to the foot, and a gift's bubble opens clear of the month below it.
-TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthClear) {
+// A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift, clear of the month
+// below it and of the page's title above.
+TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTitleClear) {
     OpenCalendar();
     Handle<BotCalendarView> month;
     for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
@@ -122,12 +123,22 @@ TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthClear
     }
     EXPECT_LT(lowest - card.Min.y, cell / 2) << "no empty week at the card's foot";
 
-    Press("CalendarRewardsProgressView/Gift2");
-    const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
-        [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
-    ASSERT_EQ(bubbles.Count(), 1);
-    for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>()) {
-        EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
+    const auto title = Node::World().GetAllInChildren<Label>().FindOr([](const Handle<Label>& label) {
+        return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" && label->FontSize >= Theme::Title.Size;
+    });
+    ASSERT_TRUE(title);
+    for (const char* gift : {"CalendarRewardsProgressView/Gift1", "CalendarRewardsProgressView/Gift3"}) {
+        SCOPED_TRACE(gift);
+        Press(gift);
+        const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
+            [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
+        ASSERT_EQ(bubbles.Count(), 1);
+        for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>()) {
+            EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
+            EXPECT_FALSE(part->Self().WorldRect().Overlaps(title->Self().WorldRect())) << part->Self().Name;
+        }
+        Do("tap 225 700");
+        Do("wait 0.5");
     }
 }
 

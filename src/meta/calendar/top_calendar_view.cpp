@@ -37,7 +37,7 @@ void TopCalendarView::Build() {
     CupRect = cup.Root;
     const auto press = Kit::BareButton(cup, "Cup").Fill();
     press->OnClick.Connect(this, [this] { OnCupClick.Raise(); });
-    // The bubbles stand over the gifts, clear of the month below.
+    // The bubbles open beside the gifts, over the bar, clear of the month below and of the title above.
     RewardsProgress =
         Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - CupLeft - CupSize - CupGap, true)
             .FillWidth(CupLeft + CupSize + CupGap, 30)

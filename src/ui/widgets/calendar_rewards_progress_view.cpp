@@ -11,18 +11,22 @@ float Share(int count, int total) {
     return total > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(total), 0.f, 1.f) : 0;
 }
 
+/// How far from a gift's centre the tail of its bubble points: at the edge of the biggest gift.
+constexpr float GiftEdge = 70;
+
 }  // namespace
 
-void CalendarRewardsProgressView::Build(float width, bool bubblesAbove) {
+void CalendarRewardsProgressView::Build(float width, bool bubblesBeside) {
+    _bubblesBeside = bubblesBeside;
     Kit::Place(this).Size(width, Height);
     _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(BarY);
     // The gifts of the game's ladder, from small to big, as they open on the claim screen.
-    BuildGift(0, "emoji/package", 116, bubblesAbove);
-    BuildGift(1, "emoji/wrapped-gift", 124, bubblesAbove);
-    BuildGift(2, "emoji/treasure-chest", 146, bubblesAbove);
+    BuildGift(0, "emoji/package", 116, bubblesBeside);
+    BuildGift(1, "emoji/wrapped-gift", 124, bubblesBeside);
+    BuildGift(2, "emoji/treasure-chest", 146, bubblesBeside);
 }
 
-void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size, bool bubbleAbove) {
+void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size, bool bubbleBeside) {
     Gift& gift = _gifts.at(index);
     const auto holder = Kit::Group(_bar->Self(), "Holder").Size(160);
     gift.Holder = holder;
@@ -35,8 +39,8 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
-    gift.Info = bubbleAbove ? Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6)
-                            : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
+    gift.Info = bubbleBeside ? Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6)
+                             : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
 }
 
 void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {
@@ -106,7 +110,10 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
 
 void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>& rewards,
                                            CurrencyProcessor& currencyProcessor) {
-    _gifts.at(index).Info->ShowRewards(rewards, currencyProcessor);
+    const Gift& gift = _gifts.at(index);
+    // Beside its gift, the bubble keeps to the card that holds the bar.
+    if (_bubblesBeside) gift.Info->PlaceBeside(*gift.Holder, *Self().Parent(), GiftEdge);
+    gift.Info->ShowRewards(rewards, currencyProcessor);
 }
 
 void CalendarRewardsProgressView::HideAllViews() {

@@ -21,8 +21,9 @@ public:
 
     Event<int> OnGiftClick;
 
-    /// The gifts' bubbles hang under them, or stand above them where what lies below should stay in sight.
-    void Build(float width = 1000, bool bubblesAbove = false);
+    /// The gifts' bubbles hang under them, or open beside them, over the bar, where what lies both below and above
+    /// should stay in sight.
+    void Build(float width = 1000, bool bubblesBeside = false);
 
     void SetCompletionSizes(int small, int medium);
     /// Puts the gifts where their thresholds lie.
@@ -57,13 +58,14 @@ private:
         bool IsWaiting() const { return Open && !Claimed; }
     };
 
-    void BuildGift(int index, const char* picture, float size, bool bubbleAbove);
+    void BuildGift(int index, const char* picture, float size, bool bubbleBeside);
     void Redraw(Gift& gift, bool withRays);
 
     Handle<Kit::ProgressBar> _bar;
     std::array<Gift, GiftCount> _gifts;
     int _small = 1;
     int _medium = 2;
+    bool _bubblesBeside = false;
     Tween _fillTween;
 };
 
