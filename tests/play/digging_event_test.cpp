@@ -4,6 +4,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "engine/render/screen.h"
+#include "engine/scene/loop.h"
 #include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
 #include "events/digging/digging_points_animation_controller.h"
@@ -262,11 +263,13 @@ TEST_F(DiggingEventTest, TheFirstVisitsHandPointsAtATreasureThatTheTapItAsksForD
     const auto topRow = [&view] { return TipRoom::OnScreen(*view->FieldRt).Max().y; };
     Do(Format("tap {0} {1}", static_cast<int>(centre.x), static_cast<int>(Screen::Size().y - centre.y)));
     const float afterLift = topRow();
-    Do("wait 0.1");
+    // A frame as long as the game's slowest, as the dig's first drawing of its find may take on a device.
+    Loop::Frame(0.3f);
+    Do("wait 0.05");
     const float growing = topRow();
     Do("wait 1");
     EXPECT_LT(afterLift, growing) << "the field glides into its room after the lift, not in one frame";
-    EXPECT_LT(growing, topRow()) << "and is still on its way a moment later";
+    EXPECT_LT(growing, topRow()) << "and is still on its way a moment later, even after a slow frame";
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
     EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes - 1) << "the tap dug";
     EXPECT_EQ(Digging()->Progress()->OpenedCells.Count(), cells + 1);

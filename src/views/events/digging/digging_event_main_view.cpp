@@ -118,7 +118,9 @@ void DiggingEventMainView::MakeRoomForNote(bool room, bool glide) {
 
 void DiggingEventMainView::LateUpdate() {
     if (_noteGlide >= 0) {
-        _noteGlide += Time::DeltaTime();
+        // A frame that the first dig holds up, drawing its find for the first time, moves the glide on no further
+        // than a short one: the field grows into its room in sight rather than in one step.
+        _noteGlide += std::min(Time::DeltaTime(), LongestGlideStep);
         if (_noteGlide >= NoteGlideTime) _noteGlide = -1;
     }
     FitField();
@@ -126,9 +128,10 @@ void DiggingEventMainView::LateUpdate() {
 
 void DiggingEventMainView::FitField() {
     const float message = _messageRoom ? MessageHeight + FoundGap : 0;
-    // The room the note left eases away, so the player sees the field grow into it.
+    // The room the note left eases away, so the player sees the field grow into it: evenly, since an ease that does
+    // most of its way at the start looks, a frame after the lift, like a jump.
     const float noteShare = _noteRoom         ? 1
-                            : _noteGlide >= 0 ? 1 - Evaluate(Ease::OutCubic, _noteGlide / NoteGlideTime)
+                            : _noteGlide >= 0 ? 1 - Evaluate(Ease::InOutSine, _noteGlide / NoteGlideTime)
                                               : 0;
     const float areaTop = FoundTop + message + noteShare * (NoteRoom + FoundGap);
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {

@@ -117,6 +117,7 @@ private:
     /// Seconds the field has been growing back into the note's room; negative while it is not.
     float _noteGlide = -1;
     static constexpr float NoteGlideTime = 0.35f;
+    static constexpr float LongestGlideStep = 1.0f / 30;
     /// The last visit's message has shown in this visit: the field stays clear of where it stood.
     bool _messageRoom = false;
     /// Where the field's area starts below the sheet's top: lower in a visit that shows the last visit's message.
