@@ -1067,6 +1067,14 @@ TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColum
                         }
                         EXPECT_EQ(shown > 0, past) << "carets mark the rows that go on past the side";
                     }
+                    // Dragged by a part of a column and let go, it glides back to a cut between two columns.
+                    const Vector2 middle = window / 2.0f;
+                    Driver().Drag(middle, middle + Vector2(pitch * 1.4f, 0));
+                    Do("wait 2");
+                    const float moved = camera.WorldToScreenPoint(board->LevelRect.Min).x;
+                    const float off = std::fmod(std::abs(margin - moved), pitch);
+                    const float otherOff = std::fmod(std::abs(window.x - margin - moved), pitch);
+                    EXPECT_LT(std::min({off, pitch - off, otherOff, pitch - otherOff}), 1) << "a column is sliced";
                 }
                 Do("back");
                 Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);

@@ -206,9 +206,27 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
     MoveCamera(context, offset + back);
 }
 
+// How far the view should move across so that a side that the board goes on past falls on the line between two
+// columns at the soft edge there, the nearer of the two where it goes on past both.
+float OntoColumnLine(const FatArrowsContext& context, const Rect& view) {
+    constexpr float Tolerance = 1e-3f;
+    const float pitch = FatArrowsUtils::CellPositionSize.x;
+    const float margin = context.SideSoftEdge * context.MetaCameraView->CameraSize();
+    const auto toLine = [pitch](float x) { return (std::round(x / pitch - 0.5f) + 0.5f) * pitch - x; };
+    const float low = view.Min.x + margin;
+    const float high = view.Max().x - margin;
+    const Rect& board = context.LevelRect;
+    std::optional<float> move;
+    if (board.Min.x < low - Tolerance) move = toLine(low);
+    if (board.Max().x > high + Tolerance && (!move || std::abs(toLine(high)) < std::abs(*move))) move = toLine(high);
+    return move.value_or(0);
+}
+
 // Along a way that the view holds the whole board, as drawn out, it glides onto the board's middle once let go, rather
-// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge. Only after
-// such a move: the opening places the board clear of the offers' row and the lesson's note, and it stays there.
+// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge; across a
+// board that goes on past a side, it glides by less than half a column to cut it between two, as it opened, rather
+// than through a column's tiles. Only after such a move: the opening places the board clear of the offers' row and the
+// lesson's note, and it stays there.
 void Settle(FatArrowsContext& context, float deltaTime) {
     // Nor under the lesson's hand, which points at a piece where it stands on the screen.
     if (!context.SettleAfterMove || !context.IsInputAvailable || context.WaitingForGameLost ||
@@ -220,6 +238,7 @@ void Settle(FatArrowsContext& context, float deltaTime) {
     for (int axis = 0; axis < 2; ++axis) {
         if (view.Size[axis] >= board.Size[axis]) way[axis] = board.Center()[axis] - view.Center()[axis];
     }
+    if (view.Size.x < board.Size.x) way.x = OntoColumnLine(context, view);
     constexpr float Pace = 8;
     constexpr float Close = 0.01f;
     if (glm::length(way) <= Close) context.SettleAfterMove = false;

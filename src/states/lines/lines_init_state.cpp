@@ -146,6 +146,7 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
         context.GroundBottom = grounds->ScreenBottomGround() / Screen::Size().y;
     }
     FatArrowsCameraUtils::SetIngameCameraClipping(context);
+    context.SideSoftEdge = CameraRules::SoftEdges(1).x;
     // Drawn all the way out, the whole board shows between the bars, however big it is.
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
     context.MaxCamScale = std::max(config.MaxCamScale, WholeZoom(context, camera.Aspect(), clearTop, 0));
