@@ -1749,6 +1749,35 @@ TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt
     EXPECT_EQ(Try("cell 23 0")["ok"], true) << "and a tap reaches it";
 }
 
+// The quick solve's button takes the board's foot only where it stands: a tile in plain view beside it takes a tap, and
+// a board that is whole in view shows no bar's ground nor carets at its foot for it.
+TEST_F(BoardTest, TheQuickSolveButtonCutsNothingFromTheViewBesideIt) {
+    Screen::SetWindowSize(750, 1000);
+    List<std::string> rows = List<std::string>::Filled(15, std::string(9, '^'));
+    rows[14][0] = '<';
+    Play(rows);
+    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 9 * 15, .TilesLeftPercent = 100};
+    Container::Current()->Resolve<QuickSolveController>()->Start();
+    Do("wait 3");
+    Do("solve 1");
+    Do("wait 2");
+    ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve"));
+    ASSERT_FALSE(Cell(0, 0).isUnlockedArrow() || Cell(0, 0).isArrowFlying());
+    const auto grounds = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+    ASSERT_TRUE(grounds);
+    EXPECT_EQ(grounds->BottomUnder(), 0) << "the board ends above the boosters' ground";
+    EXPECT_EQ(grounds->BottomMarked(), 0) << "and no carets say that it goes on under it";
+
+    const Vector2 at = Board().CameraView().PictureCamera().WorldToScreenPoint(Vector2(0, 0));
+    ASSERT_FALSE(EventSystem::IsOverInterface(at)) << "the corner's tile stands beside the button";
+    const float buttonTop =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>()->ScreenTopOverBoard();
+    ASSERT_LT(at.y, buttonTop) << "below the button's top";
+    Do("tap " + std::to_string(at.x) + " " + std::to_string(Screen::Size().y - at.y));
+    Do("wait 0.1");
+    EXPECT_TRUE(Cell(0, 0).isArrowFlying() || Cell(0, 0).isUnlockedArrow()) << "a tap on it lets it go";
+}
+
 // Over a banner the boosters' row stands higher, and the quick solve's button with it: the button keeps off the
 // boosters' counts, and its own words stand whole above everything of the row.
 TEST_F(BoardTest, TheQuickSolveButtonRisesWithTheBoostersOverABannerAndKeepsOffTheirCounts) {

@@ -8,6 +8,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/ingredients.h"
 #include "ecs/rules/long_arrows.h"
@@ -155,7 +156,8 @@ bool BoardPlayer::TakesTouches() const {
 
 bool BoardPlayer::IsInReach(Vector2Int cell) const {
     if (_board.Input.hasTutorialAllowedArrow()) return true;
-    return Get<GameVariables>().ScreenRect.Contains(cell) && !EventSystem::IsOverInterface(ScreenPointOf(cell));
+    return CameraRules::ShownRect(Get<GameVariables>()).Contains(cell) &&
+           !EventSystem::IsOverInterface(ScreenPointOf(cell));
 }
 
 bool BoardPlayer::IsFree(const LevelImageEntity& cell) const {

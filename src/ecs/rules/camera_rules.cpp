@@ -32,12 +32,18 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
             variables.SafeAreaTop = 1 - grounds->ScreenTopGround() / Screen::Size().y;
             variables.SafeAreaBottom = grounds->ScreenBottomGround() / Screen::Size().y;
         }
+        variables.BarsSafeAreaBottom = variables.SafeAreaBottom;
         // A button that comes up over the board's foot, as the quick solve near the end, takes its room too, so that
         // the tiles under it can still be brought out to be tapped.
         variables.SafeAreaBottom = std::max(variables.SafeAreaBottom, bar->ScreenTopOverBoard() / Screen::Size().y);
     }
     // The icons of running offers stand in a row below the bars, on their ground: the view begins below them.
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
+}
+
+Rect ShownRect(const GameVariables& variables) {
+    return RectangleExtensions::GetScreenRect(variables.CameraView->PictureCamera(), variables.BarsSafeAreaBottom,
+                                              variables.SafeAreaTop);
 }
 
 Rect Board(const GameVariables& variables) {

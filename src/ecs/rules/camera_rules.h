@@ -18,6 +18,9 @@ namespace CameraRules {
 /// Measures how much of the screen the bars and the row of offers below them cover. Without a booster bar the last
 /// heights stay.
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
+/// The world rectangle of the window that the bars leave in plain view, where the camera stands now: a button over the
+/// board's foot cuts nothing from it, as the tiles beside the button are seen and taken by taps.
+Rect ShownRect(const GameVariables& variables);
 /// The play area with its padding, which the view does not leave, and at least the view of the whole board, so that
 /// drawing all the way out shows the whole of it on a window of any shape.
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);

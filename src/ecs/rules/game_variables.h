@@ -22,6 +22,9 @@ public:
     // The fractions of the screen's height that the bars cover, the row of offer icons below the top ones included.
     float SafeAreaTop = 0;
     float SafeAreaBottom = 0;
+    /// What the bars themselves cover at the foot, without a button that comes up over the board there: the view keeps
+    /// room for such a button, but the tiles beside it are in plain view, to be seen going on and to be tapped.
+    float BarsSafeAreaBottom = 0;
     // Those that the board was last framed between. When the bars change under a board in play, as when an offer's
     // icons come in, the view glides to where it frames the board between the new ones.
     float FramedSafeAreaTop = 0;

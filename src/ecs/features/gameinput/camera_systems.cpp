@@ -302,9 +302,10 @@ void ShowBoardUnderBarsSystem::Execute() {
     if (!grounds || !_variables.CameraView || IsHudGone(_board.Level, _scene)) return;
     // A cell's height and width on the canvas.
     const float cell = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
-    const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
+    // What the bars cut from view, not the room kept for a button over the board's foot, beside which tiles show.
+    const Rect shown = CameraRules::ShownRect(_variables);
+    const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, shown);
     grounds->ShowBoardUnder(top, bottom, cell, Time::DeltaTime());
-    const Rect shown = ScreenRectOf(_variables);
     const auto [left, right] = CameraRules::TilesPastSides(_variables, shown);
     // Once the view is still, the solid ground at a side that the board goes on past reaches the line between two
     // columns nearest the window's margin, where that lies near it: a view a little off that line, as a size that
@@ -337,8 +338,8 @@ void ShowBoardUnderBarsSystem::Execute() {
             along.Add(picture.WorldToScreenPoint(point)[axis]);
         }
     };
-    CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 1, _columns);
-    CameraRules::LinesCutByView(_variables, ScreenRectOf(_variables), 0, _rows);
+    CameraRules::LinesPastView(_variables, shown, 1, _columns);
+    CameraRules::LinesCutByView(_variables, shown, 0, _rows);
     LinesAlongEdges& lines = _lines;
     across(_columns.High, 0, lines.Top);
     across(_columns.Low, 0, lines.Bottom);

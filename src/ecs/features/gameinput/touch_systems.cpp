@@ -4,6 +4,7 @@
 #include "content/configs/game_config.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
@@ -131,7 +132,10 @@ void ProcessTouchUpSystem::React(const List<Handle<InputEntity>>&) {
     const MetaCameraView& camera = *_input.CameraView();
     const Vector2 end = _input.TouchEndPosition();
     if (_input.isDragStarted() || camera.CellAt(end) != camera.CellAt(_input.TouchStartPosition())) return;
-    if (!RectangleExtensions::IsInRectangle(_variables.ScreenRect, camera.PictureCamera().ViewportToWorldPoint(end)))
+    // A release under the bars makes no tap; one beside a button that stands over the board's foot does, on a tile in
+    // plain view, while one on the button is the button's.
+    if (!RectangleExtensions::IsInRectangle(CameraRules::ShownRect(_variables),
+                                            camera.PictureCamera().ViewportToWorldPoint(end)))
         return;
 
     const auto cell = _cells.GetEntityWithGridPosition(camera.CellAt(end));

@@ -58,6 +58,9 @@ public:
     float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
     float TopUnder() const { return _topUnder; }
+    /// The same at the foot, under the boosters' ground.
+    float BottomMarked() const { return _marked[1]; }
+    float BottomUnder() const { return _bottomUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
     /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
