@@ -40,6 +40,9 @@ constexpr float TimerOverlap = 24;
 // Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = 240;
+// A little closer to its words than other badges, so that the days and hours of a language that writes them at length
+// still fit four icons to a row above the board.
+constexpr float TimerSidePadding = BadgeHeight / 4;
 
 std::string TimeLeft(int seconds, CountdownForm form) {
     switch (form) {
@@ -72,6 +75,7 @@ void OfferIngameWidget::Build() {
     button->OnClick.Connect(this, OnClick);
     Image = Kit::Icon(button, {}, 120).At(0, 14);
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
+    timer.AsRow().Padding(TimerSidePadding, 0);
     Text = timer->Caption;
     const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-BadgeOverhang);
     DiscountGo = badge;
@@ -121,13 +125,18 @@ void OfferIngameWidget::SetTimerForm(CountdownForm form) {
     if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
-float OfferIngameWidget::TimerRoom(CountdownForm form) const {
-    // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours.
+float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
+    // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
+    // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
+    // of a hundred days.
+    int days = 9;
+    while (days < longest / NumberExtensions::OneDayInSeconds) days = days * 10 + 9;
     float widest = 0;
-    for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 99 * 86400 + 23 * 3600}) {
+    for (const int seconds :
+         {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
         widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, form)));
     }
-    return widest + 2 * Kit::BadgeSidePadding(BadgeHeight);
+    return widest + 2 * TimerSidePadding;
 }
 
 void OffersContainerView::Build(bool placeToTop, float cardScale) {
@@ -339,14 +348,16 @@ void OffersContainerView::RefreshPositions() {
     _timerForm = CountdownForm::Full;
     if (!_views.IsEmpty()) {
         const float width = OfferIngameWidget::Width(_cardScale);
-        _timerRoom = _views[0]->TimerRoom(CountdownForm::Full);
+        int longest = 0;
+        for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
+        _timerRoom = _views[0]->TimerRoom(CountdownForm::Full, longest);
         if (_timerRoom > width) {
             _timerForm = CountdownForm::Compact;
-            _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact);
+            _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact, longest);
         }
         if (InRows() && PerRow(_timerRoom, _cardScale) < PerRow(width, _cardScale)) {
             _timerForm = CountdownForm::LargestUnit;
-            _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit);
+            _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit, longest);
         }
     }
     const std::optional<float> barWidth = BesideWidth(_views.Count());

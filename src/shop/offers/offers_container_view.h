@@ -67,8 +67,9 @@ public:
     /// How much of the time left the countdown writes, where a row has no room for two units side by side.
     void SetTimerForm(CountdownForm form);
     /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
-    /// moment.
-    float TimerRoom(CountdownForm form) const;
+    /// moment, up to the days of `longest` seconds.
+    float TimerRoom(CountdownForm form, int longest = 0) const;
+    int Seconds() const { return _seconds; }
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 

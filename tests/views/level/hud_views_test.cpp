@@ -303,8 +303,8 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 }
 
 // However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language,
-// and four icons stand in one row, never in a second one over the board, and no taller than in English, so that the
-// board starts as high in every language.
+// days are never shown without their hours, and four icons stand in one row, never in a second one over the board, and
+// no taller than in English, so that the board starts as high in every language.
 TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRowAsLowAsInEnglish) {
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
@@ -328,6 +328,10 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
             for (const Handle<OfferIngameWidget>& icon : icons) {
                 const Rect timer = icon->Text->Self().Parent()->WorldRect();
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
+                if (icon->Text->Text().find(Localization::Translate("UI/day_shortest")) != std::string::npos) {
+                    EXPECT_NE(icon->Text->Text().find(Localization::Translate("UI/hour_shortest")), std::string::npos)
+                        << "the days come with their hours, as every countdown of the language writes them";
+                }
                 EXPECT_NEAR(icon->Button->Self().WorldRect().Center().y,
                             icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
                     << "in one row: " << icon->Text->Text();
