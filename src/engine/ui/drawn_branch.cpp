@@ -73,7 +73,8 @@ void DrawnBranch::Draw(const Node& root, DrawList& list, float alpha) {
         if (index + LookAhead < count) {
             const Entry& ahead = _entries[index + LookAhead];
             ahead.Node->Prefetch();
-            const std::span<UiBehaviour* const> aheadParts = PartsOf(ahead).first(std::min<std::size_t>(ahead.PartCount, 2));
+            const std::span<UiBehaviour* const> aheadParts =
+                PartsOf(ahead).first(std::min<std::size_t>(ahead.PartCount, 2));
             for (const UiBehaviour* part : aheadParts) {
                 // A part's flags and what it draws with lie in its first lines.
                 __builtin_prefetch(part);

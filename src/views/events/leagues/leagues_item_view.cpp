@@ -25,8 +25,11 @@ float GiftSizeOf(GiftSize size) {
 }
 
 constexpr float PointsWidth = 240;
+// The points' figures run nearer the pill's round end than a pill's text does, so that four of them keep the type's
+// size in a standings card's row.
+constexpr float PointsTextRight = 12;
 // What the points' pill leaves its figures, beside its star.
-constexpr float PointsTextRoom = PointsWidth - Kit::PillTextLeft - Kit::PillTextRight;
+constexpr float PointsTextRoom = PointsWidth - Kit::PillTextLeft - PointsTextRight;
 
 }  // namespace
 
@@ -59,6 +62,7 @@ void LeaguesItemView::Build() {
 
     // As wide as four figures of points need.
     _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(PointsWidth, 84);
+    Kit::Place(_pointsPlate->Caption->Self()).FillWidth(Kit::PillTextLeft, PointsTextRight);
     _giftButton->OnClick.Connect(this, [this] { OnGiftClick.Raise(this); });
     _nameSize = _nameText->FontSize;
     _pointsSize = _pointsPlate->Caption->FontSize;
