@@ -16,6 +16,7 @@
 #include "meta/calendar/calendar_state.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
+#include "meta/calendar/top_calendar_view.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/windows/floating_text_window.h"
 
 using namespace Code;
 
@@ -437,8 +439,29 @@ TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
     Do("wait 3");
     Press("TopCalendarView/Cup");
     const int days = DateTime::DaysInMonth(Month.Year(), Month.Month());
-    EXPECT_THAT(Do("screen")["texts"].dump(),
-                testing::HasSubstr(Localization::TranslateCount("calendar.cup_goal", days)));
+    const std::string goal = Localization::TranslateCount("calendar.cup_goal", days);
+    EXPECT_THAT(Do("screen")["texts"].dump(), testing::HasSubstr(goal));
+    // Its tip opens beside the cup, over the gifts' bar, and leaves the page's title above in sight.
+    const auto tip = Node::World().GetAllInChildren<FloatingTextView>().FindOr([&](const Handle<FloatingTextView>& v) {
+        const Handle<Label> text = v->Self().GetInChildren<Label>();
+        return v->Self().ActiveInHierarchy() && text && text->Text() == goal;
+    });
+    const auto title = Node::World().GetAllInChildren<Label>().FindOr([](const Handle<Label>& label) {
+        return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" && label->FontSize >= Theme::Title.Size;
+    });
+    const auto top = Node::World().GetAllInChildren<TopCalendarView>().FindOr([&](const Handle<TopCalendarView>& v) {
+        const float x = v->Self().WorldRect().Center().x;
+        return v->Self().ActiveInHierarchy() && x > 0 && x < Options.Width;
+    });
+    ASSERT_TRUE(tip && title && top);
+    const Rect cup = top->CupRect->WorldRect(), card = top->Self().WorldRect();
+    for (const Handle<Image>& part : tip->Self().GetAllInChildren<Image>()) {
+        if (!part->Self().ActiveInHierarchy()) continue;
+        const Rect rect = part->Self().WorldRect();
+        EXPECT_FALSE(rect.Overlaps(title->Self().WorldRect())) << part->Self().Name;
+        EXPECT_GE(rect.Min.x, cup.Max().x - 1) << part->Self().Name << " beside the cup";
+        EXPECT_LE(rect.Max().x, card.Max().x + 1) << part->Self().Name << " within the card";
+    }
 }
 
 // On a phone and at 3:4, in English and German, the calendar's words read whole, those of a missed day's ad button

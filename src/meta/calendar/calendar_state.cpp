@@ -476,7 +476,11 @@ void CalendarState::OnCupClick() {
     const CalendarMonthInfo& info = Current();
     if (!info.HasViews) return;
     const int days = info.MonthCellEndPlusOne - info.MonthCellStart;
-    ShowTip(*info.Node.Top->CupRect, Localization::TranslateCount("calendar.cup_goal", days));
+    // The page's title stands close over the cup: its tip opens beside it, over the gifts' bar.
+    if (const auto window = _scene.TryGetObject<FloatingTextWindow>())
+        window->ShowTipBeside(TipRoom::OnScreen(*info.Node.Top->CupRect),
+                              Localization::TranslateCount("calendar.cup_goal", days),
+                              FloatingTextWindow::ScaleFor(Theme::Body.Size));
 }
 
 void CalendarState::ShowTip(Node& over, std::string_view text) {

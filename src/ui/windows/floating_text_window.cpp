@@ -25,6 +25,10 @@ constexpr float RimWidth = 6;
 /// A tip's tail, under its plate, and the gap between its point and the control.
 constexpr Vector2 TailSize(60, 35);
 constexpr float TailGap = 6;
+/// How much of the tail overlaps its plate.
+constexpr float TailOverlap = 8;
+/// The narrowest a tip beside its control may wrap to, at its scale, before it stands over the control instead.
+constexpr float BesideMinWidth = 420;
 /// As wide as the picture and "-1" need.
 constexpr float SpentWidth = 210;
 /// What a top bar's corner button takes from its edge, with a gap beside it: the margin, the button and a little more
@@ -51,10 +55,7 @@ void FloatingTextView::Build() {
     const auto plate = Kit::Rounded(this, Theme::Ink, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
     Kit::Outline(plate, Theme::White, Theme::CardRadius).Fill(-RimWidth);
     _plate = plate;
-    _tail = Kit::Icon(this, "ui/tail", 0, Theme::Ink)
-                .Size(TailSize.x, TailSize.y)
-                .Bottom(-PlatePaddingY - TailSize.y + 8)
-                .Named("Tail");
+    _tail = Kit::Icon(this, "ui/tail", 0, Theme::Ink).Size(TailSize.x, TailSize.y).Named("Tail");
     _tail->SetActive(false);
     _text = Kit::OutlinedText(this, {}, TextSize).Fill();
     _text->Wraps = true;
@@ -91,11 +92,34 @@ void FloatingTextView::ShowText(float x, float y, std::string_view text, float s
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
 void FloatingTextView::ShowTip(float x, float y, std::string_view text, float scale) {
     ShowPlate(x, y, text, scale, true);
+    Kit::Place(_tail->Self()).AtX(0).Bottom(-PlatePaddingY - TailSize.y + TailOverlap);
+    _tail->Self().SetLocalRotation(0);
     const float below = (PlatePaddingY + TailSize.y - 8 + TailGap) * scale;
     Self().SetAnchoredY(y + below + Self().Height() * scale / 2);
     // The plate keeps to the screen; the tail keeps to the control, as far as the plate's rounded corners allow.
     const float reach = std::max(0.0f, Self().Width() / 2 + PlatePaddingX - Theme::CardRadius - TailSize.x / 2);
     _tail->Self().SetAnchoredX(std::clamp((x - Self().AnchoredPosition().x) / scale, -reach, reach));
+    Linger();
+}
+
+void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale) {
+    const float screenWidth = Self().Parent()->Width();
+    const float columnRight = (screenWidth + Kit::MenuColumnWidth(screenWidth)) / 2 - Theme::Margin;
+    const float plateLeft = x + (TailGap + TailSize.y - TailOverlap) * scale;
+    // Its white rim, too, keeps within the column.
+    const float room = columnRight - plateLeft - (2 * PlatePaddingX + RimWidth) * scale;
+    if (room < BesideMinWidth * scale) {
+        ShowTip(left, top, text, scale);
+        return;
+    }
+    ShowPlate(x, y, text, scale, true);
+    const float width = std::min(Self().Width() * scale, room);
+    Self().SetAnchoredPosition({plateLeft + PlatePaddingX * scale + width / 2, y}).SetWidth(width / scale);
+    Layout::Refresh(Self());
+    Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
+    // The tail, turned to point left, sticks out of the plate's left side, level with the control's middle.
+    Kit::Place(_tail->Self()).AtY(0).AtX(-(Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
+    _tail->Self().SetLocalRotation(-90);
     Linger();
 }
 
@@ -179,6 +203,14 @@ void FloatingTextWindow::ShowTipAt(const Rect& rect, std::string_view text, floa
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
     const float x = (rect.Min.x + rect.Width() / 2) * Self().Width();
     if (view) view->ShowTip(x, rect.Max().y * Self().Height(), text, scale);
+}
+
+void FloatingTextWindow::ShowTipBeside(const Rect& rect, std::string_view text, float scale) {
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const Vector2 size = Self().Size();
+    if (view)
+        view->ShowTipBeside(rect.Max().x * size.x, rect.Center().y * size.y, rect.Max().y * size.y,
+                            rect.Center().x * size.x, text, scale);
 }
 
 void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
