@@ -886,9 +886,9 @@ TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
     EXPECT_TRUE(anyOpen());
 }
 
-// A big board opens no nearer than the reference phone's playing zoom draws its cells, and zoomed in it goes on under
-// the grounds of the bars; drawn out it shows whole between the grounds, clear of their soft edges, and a view saved so
-// on a narrower window resumes within a wider one's limits.
+// A big board opens with its cells drawn about as big as the reference phone's playing zoom draws them, no smaller, and
+// zoomed in it goes on under the grounds of the bars; drawn out it shows whole between the grounds, clear of their
+// soft edges, and a view saved so on a narrower window resumes within a wider one's limits.
 TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGroundsOfTheBars) {
     KeepOnly({Trail});
     const auto drawnOutWhole = [] {
@@ -920,7 +920,9 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EnterLevel();
         const Ref<FatArrowsContext> board = Board();
         const MetaCameraView& camera = *board->MetaCameraView;
-        EXPECT_GE(camera.CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436 - 1e-3f);
+        const float reference = 20 * MetaCameraView::CanvasHeight() / 2436;
+        EXPECT_LE(camera.CameraSize(), reference + 1e-3f) << "no farther out than the reference's playing zoom";
+        EXPECT_GT(camera.CameraSize(), 0.85f * reference) << "and nearer only to end on the lines between columns";
         const auto grounds =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
         ASSERT_TRUE(grounds->IsEnabled()) << "the bars stand on their grounds";
@@ -997,10 +999,11 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
     }
 }
 
-// Every board of the trail opens with a part of every arrow in the clear room between the bars and the soft edges at
-// the window's sides, and where it goes on past a side, the view ends there on the line between two columns, so that
-// no arrow shows sliced through its tiles: whole on the phone down to cells a finger still takes, cut past that.
-TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColumns) {
+// Every board of the trail opens with cells no smaller than the reference phone's playing zoom draws them: whole where
+// it fits so, else cut, and where it goes on past a side the view ends there on the line between two columns, so that
+// no arrow shows sliced through its tiles; an arrow still to play that lies wholly out of view lies past an end that
+// carets mark.
+TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns) {
     KeepOnly({Trail});
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -1017,8 +1020,11 @@ TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColum
                 event->Progress()->CurrentStageLevel = level;
                 event->Progress()->LevelProgress.Clear();
                 EnterLevel();
+                Do("wait 1");
                 const Ref<FatArrowsContext> board = Board();
                 const Camera& camera = board->MetaCameraView->PictureCamera();
+                EXPECT_LE(board->MetaCameraView->CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436 + 1e-3f)
+                    << "its cells are drawn smaller than a finger takes";
                 const auto grounds =
                     Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
                 const auto offers = OfferColumns::Level(*Container::Current()->Resolve<SceneObjectContainer>());
@@ -1026,15 +1032,31 @@ TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColum
                 const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
                 const float top = std::min(grounds->ScreenTopGround(), offers ? offers->ScreenBandFoot() : window.y);
                 const float bottom = grounds->ScreenBottomGround();
+                const auto sideMarked = [&](const char* side) {
+                    const Node& marks = *grounds->Self().Find(std::string(side) + "Marks");
+                    int shown = 0;
+                    for (int index = 0; index < marks.ChildCount(); ++index) {
+                        const Node& mark = marks.Child(index);
+                        shown += mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f;
+                    }
+                    return shown > 0;
+                };
+                const bool leftMarked = sideMarked("Left");
+                const bool rightMarked = sideMarked("Right");
+                const bool topMarked = grounds->TopMarked() > 0.5f;
+                const bool bottomMarked = grounds->BottomMarked() > 0.5f;
                 const Lines::LinesGameplayData& data = *board->GameplayData;
                 for (int arrow = 0; arrow < data.ArrowCount; ++arrow) {
                     bool shows = false;
+                    bool marked = false;
                     for (int k = 0; k < data.ArrowLengths[arrow]; ++k) {
                         const auto cell = data.Positions[data.ElementOffsets[arrow] + k];
                         const Vector2 at = camera.WorldToScreenPoint(FatArrowsUtils::GetRealPosition({cell.x, cell.y}));
                         shows = shows || (at.x > margin && at.x < window.x - margin && at.y > bottom && at.y < top);
+                        marked = marked || (leftMarked && at.x < margin) || (rightMarked && at.x > window.x - margin) ||
+                                 (topMarked && at.y > top) || (bottomMarked && at.y < bottom);
                     }
-                    EXPECT_TRUE(shows) << "arrow " << arrow << " is wholly out of view";
+                    EXPECT_TRUE(shows || marked) << "arrow " << arrow << " is wholly out of view, past no carets";
                 }
                 const float pitch =
                     camera.WorldToScreenPoint(FatArrowsUtils::CellPositionSize).x - camera.WorldToScreenPoint({0, 0}).x;
@@ -1050,7 +1072,6 @@ TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColum
                 if (cutLeft || cutRight) {
                     // The solid ground comes to the margin there, hiding the next column, and carets point on.
                     ++cut;
-                    Do("wait 1");
                     for (const auto& [side, past] : {std::pair{"Left", cutLeft}, std::pair{"Right", cutRight}}) {
                         SCOPED_TRACE(side);
                         const Node& ground = *grounds->Self().Find(std::string(side) + "Ground");
@@ -1059,13 +1080,7 @@ TEST_F(LinesEventTest, EveryBoardOpensWithEveryArrowInViewAndCutOnlyBetweenColum
                                                 ? ScreenSpace::FromLocal(ground, rect.Max()).x
                                                 : window.x - ScreenSpace::FromLocal(ground, rect.Min).x;
                         EXPECT_NEAR(inner, past ? margin : 0, 1);
-                        const Node& marks = *grounds->Self().Find(std::string(side) + "Marks");
-                        int shown = 0;
-                        for (int index = 0; index < marks.ChildCount(); ++index) {
-                            const Node& mark = marks.Child(index);
-                            shown += mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f;
-                        }
-                        EXPECT_EQ(shown > 0, past) << "carets mark the rows that go on past the side";
+                        EXPECT_EQ(sideMarked(side), past) << "carets mark the rows that go on past the side";
                     }
                     // Dragged by a part of a column and let go, it glides back to a cut between two columns.
                     const Vector2 middle = window / 2.0f;

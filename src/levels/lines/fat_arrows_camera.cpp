@@ -291,9 +291,9 @@ Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float si
 
 namespace {
 
-// Whether every arrow still to play has a cell within those columns and rows.
-bool ShowsEveryArrow(const Lines::LinesGameplayData& board, const List<bool>& played, Vector2Int first,
-                     Vector2Int count) {
+// How many arrows still to play have a cell within those columns and rows.
+int ArrowsShown(const Lines::LinesGameplayData& board, const List<bool>& played, Vector2Int first, Vector2Int count) {
+    int shown = 0;
     for (int arrow = 0; arrow < board.ArrowCount; ++arrow) {
         if (arrow < played.Count() && played[arrow]) continue;
         const int from = board.ElementOffsets[arrow];
@@ -302,17 +302,15 @@ bool ShowsEveryArrow(const Lines::LinesGameplayData& board, const List<bool>& pl
             const Lines::v2int cell = board.Positions[k];
             shows = cell.x >= first.x && cell.x < first.x + count.x && cell.y >= first.y && cell.y < first.y + count.y;
         }
-        if (!shows) return false;
+        shown += shows;
     }
-    return true;
+    return shown;
 }
 
 }  // namespace
 
 std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, const List<bool>& played,
-                                      const OpeningRoom& room, float from, float whole) {
-    // A view hardly nearer than the whole board's shows it whole, rather than cut.
-    constexpr float NearlyWhole = 1.1f;
+                                      const OpeningRoom& room, float size) {
     const Vector2 pitch = FatArrowsUtils::CellPositionSize;
     const Vector2 soft = room.Soft;
     // The clear part of a view, per unit of its size, between the soft edges at the sides and the grounds' ends.
@@ -326,38 +324,37 @@ std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, con
     }
     const Vector2Int span = high - low + Vector2Int(1, 1);
     // The lines that show whole in a view of that size, along a way.
-    const auto wholeLines = [&](float size, int axis) {
-        return static_cast<int>(std::floor(size * clear[axis] / pitch[axis] + 1e-3f));
+    const auto wholeLines = [&](float at, int axis) {
+        return static_cast<int>(std::floor(at * clear[axis] / pitch[axis] + 1e-3f));
     };
-    // A board cut by a single column shows whole instead.
-    for (int columns = std::max(1, wholeLines(from, 0)); columns < span.x - 1; ++columns) {
-        // Just as wide as that many columns, between the soft edges.
-        const float size = static_cast<float>(columns) * pitch.x / clear.x;
-        if (size * NearlyWhole >= whole) break;
-        const bool tall = size * clear.y < static_cast<float>(span.y) * pitch.y;
-        const Vector2Int count{columns, tall ? wholeLines(size, 1) : span.y};
-        if (count.y < 1) continue;
-        std::optional<Vector2Int> best;
-        int bestOff = INT_MAX;
-        for (int x = low.x; x + count.x - 1 <= high.x; ++x) {
-            for (int y = low.y; y + count.y - 1 <= high.y; ++y) {
-                // Twice how far the view's middle stands off the board's, in lines.
-                const int off =
-                    std::abs(2 * x + count.x - low.x - high.x - 1) + std::abs(2 * y + count.y - low.y - high.y - 1);
-                if (off >= bestOff || !ShowsEveryArrow(board, played, {x, y}, count)) continue;
-                best = Vector2Int(x, y);
-                bestOff = off;
-            }
+    // As many columns as show whole at that size; a board that goes on past the sides is drawn a little nearer, just
+    // as wide as those columns between the soft edges, so that the view ends on the lines beside them.
+    const int columns = std::clamp(wholeLines(size, 0), 1, span.x);
+    if (columns < span.x) size = static_cast<float>(columns) * pitch.x / clear.x;
+    const bool tall = wholeLines(size, 1) < span.y;
+    const Vector2Int count{columns, tall ? std::max(1, wholeLines(size, 1)) : span.y};
+    // Where the most arrows still to play show, and of those the nearest the board's middle.
+    Vector2Int best = low;
+    int bestShown = -1;
+    int bestOff = INT_MAX;
+    for (int x = low.x; x + count.x - 1 <= high.x; ++x) {
+        for (int y = low.y; y + count.y - 1 <= high.y; ++y) {
+            // Twice how far the view's middle stands off the board's, in lines.
+            const int off =
+                std::abs(2 * x + count.x - low.x - high.x - 1) + std::abs(2 * y + count.y - low.y - high.y - 1);
+            const int shown = ArrowsShown(board, played, {x, y}, count);
+            if (shown < bestShown || (shown == bestShown && off >= bestOff)) continue;
+            best = Vector2Int(x, y);
+            bestShown = shown;
+            bestOff = off;
         }
-        if (!best) continue;
-        OpeningView view{size, {0, 0}};
-        view.Position.x = (static_cast<float>(best->x) - 0.5f + static_cast<float>(columns) / 2) * pitch.x;
-        // The line below the lowest row in view at the ground's soft end; or the board on the middle of the room.
-        view.Position.y = tall ? (static_cast<float>(best->y) - 0.5f) * pitch.y + size * (1 - 2 * room.Bottom - soft.y)
-                               : static_cast<float>(low.y + high.y) / 2 * pitch.y + size * (room.Top - room.Bottom);
-        return view;
     }
-    return std::nullopt;
+    OpeningView view{size, {0, 0}};
+    view.Position.x = (static_cast<float>(best.x) - 0.5f + static_cast<float>(columns) / 2) * pitch.x;
+    // The line below the lowest row in view at the ground's soft end; or the board on the middle of the room.
+    view.Position.y = tall ? (static_cast<float>(best.y) - 0.5f) * pitch.y + size * (1 - 2 * room.Bottom - soft.y)
+                           : static_cast<float>(low.y + high.y) / 2 * pitch.y + size * (room.Top - room.Bottom);
+    return view;
 }
 
 void ProcessInput(FatArrowsContext& context, float deltaTime) {

@@ -67,12 +67,12 @@ struct OpeningView {
     float Size = 0;
     Vector2 Position{0, 0};
 };
-/// The view a board opens on for play where it does not show whole at the size `from`: as near that size as shows at
-/// least a cell of every arrow still to play, with the lines between two columns, and between two rows where the board
-/// goes on past an end, right at the soft edges, so that no arrow shows sliced there; as near the board's middle as
-/// that lets it be. None where only a view as far out as `whole`, which shows the whole board, or about as far, does.
+/// The view a board opens on for play where it does not show whole at `size`: no farther out than that, with the lines
+/// between two columns, and between two rows where the board goes on past an end, right at the soft edges, so that no
+/// arrow shows sliced there; placed to show a cell of as many arrows still to play as such a view can, and of those
+/// places the nearest the board's middle. None where the window leaves no clear room.
 std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, const List<bool>& played,
-                                      const OpeningRoom& room, float from, float whole);
+                                      const OpeningRoom& room, float size);
 /// Touches to taps, pans, pinches and glides, in that order. Only while the level takes input.
 void ProcessInput(FatArrowsContext& context, float deltaTime);
 void ResetTouch(FatArrowsContext& context);

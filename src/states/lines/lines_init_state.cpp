@@ -165,20 +165,21 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
     // Play begins with the whole board in view, down to the cells the reference phone's playing zoom draws on a
     // window of any height: a tap takes the arrows within the cursor's reach, a circle of one size at every zoom, so
-    // that cells need not be as big as a tile to be touched. A bigger board opens cut, as an arrow board does, between
-    // two columns at the soft edges, and farther out where it must be so that every arrow still to play shows in part.
+    // that cells need not be as big as a tile to be touched, but no smaller. A bigger board opens at that size, cut as
+    // an arrow board is between two columns at the soft edges, where the most arrows still to play show; a pinch draws
+    // it out whole.
     const float whole =
         WholeZoom(context, std::min(camera.Aspect(), WidestPlayingAspect), clearTop, context.StartCameraNoteRoom);
     const float farthest =
         std::max(context.MinCamScale, PlayingZoomOnReference * MetaCameraView::CanvasHeight() / UiUtils::IphoneHeight);
     // No farther out than a pinch may draw it, which a wider window than 3:4 lets show the whole board across it.
-    context.StartCameraZoomInSize = std::clamp(whole, context.MinCamScale, context.MaxCamScale);
+    context.StartCameraZoomInSize = std::clamp(std::min(whole, farthest), context.MinCamScale, context.MaxCamScale);
     context.StartCameraZoomInPosition.reset();
     if (whole > farthest) {
         const FatArrowsCameraUtils::OpeningRoom room{camera.Aspect(), clearTop, bottom + context.StartCameraNoteRoom,
                                                      CameraRules::SoftEdges(1)};
         const auto cut = FatArrowsCameraUtils::CutOpening(*context.GameplayData, context.LevelProgress->UnlockedArrows,
-                                                          room, farthest, whole);
+                                                          room, context.StartCameraZoomInSize);
         if (cut) {
             context.StartCameraZoomInSize = cut->Size;
             context.StartCameraZoomInPosition = cut->Position;
