@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
@@ -110,13 +112,14 @@ protected:
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
 
     /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
-    /// hearts: no count of them that reads as a stock, and no stock of hearts, which the level never took.
-    void ExpectTheBarShowsTheLivesRunOut() {
+    /// hearts, and no stock of hearts, which the level never took. Keys show no count of them that reads as a stock;
+    /// a journey's energy, which does come back with time, stands in the stock's place with the time to its next one.
+    void ExpectTheBarShowsTheLivesRunOut(bool showsJourneyEnergy = false) {
         const Json screen = Do("screen");
         const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
         const std::vector<std::string> texts = screen["texts"];
         const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
-        EXPECT_FALSE(shows(Format("0/{0}", most))) << screen.dump();
+        EXPECT_EQ(shows(Format("0/{0}", most)), showsJourneyEnergy) << screen.dump();
         EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
         EXPECT_FALSE(shows(Localization::Translate("hearts.stock"))) << screen.dump();
         for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
@@ -468,7 +471,10 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(travel->GetEnergy().first, 0);
     EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, maxEnergy)
         << "an offer gives back all of the journey's energy";
-    ExpectTheBarShowsTheLivesRunOut();
+    ExpectTheBarShowsTheLivesRunOut(true);
+    EXPECT_THAT(Do("screen")["texts"].dump(),
+                testing::HasSubstr(
+                    Format("\"{0} {1}\"", Localization::Translate("event_energy.plus_one"), travel->GetEnergyTimer())));
 
     // An advert buys the journey's energy back, and play goes on with it.
     Do("ads reward");

@@ -4,8 +4,11 @@
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/text/localization.h"
+#include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
@@ -14,6 +17,7 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/lives.h"
 #include "ui/windows/containers.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -34,7 +38,7 @@ constexpr float OfferEntryDelay = 0.2f;
 
 REGISTER_SERVICE(GameLostScreen);
 
-Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
+Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelEvent> eventEnergy) {
     _showing.Renew();
     StateData = {};
     _variables.ButtonsBlockedInEndState = false;
@@ -42,7 +46,7 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
     const auto window = co_await _assets.LoadTemplate<GameLostView>().While(_showing);
     _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     StateData.ContainerRect = _view->ViewsParent;
-    AttachCounters(showsEnergy);
+    AttachCounters(showsEnergy, eventEnergy);
     ToggleBoosters(false);
     co_await SpawnOffer();
 
@@ -52,7 +56,7 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
     co_return _view;
 }
 
-void GameLostScreen::AttachCounters(bool showsEnergy) {
+void GameLostScreen::AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy) {
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
         _view->LieOverCoinsAt(bars->CoinsBarView->Self().AnchoredPosition().x);
     }
@@ -65,8 +69,26 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
     // stood beside the bar.
     ToggleCombo(false);
-    _view->EnergyPanelView->SetActive(showsEnergy);
+    // A journey's energy, spent in its level, shows there in their place, counting back to its next one, so that the
+    // player sees when the journey goes on without a refill.
+    const bool showsEventEnergy = !showsEnergy && eventEnergy && !eventEnergy->HasInfiniteEnergy();
+    _view->EnergyPanelView->SetActive(showsEnergy || showsEventEnergy);
+    _view->EnergyPanelView->SetPicture(Sprite(showsEnergy ? Lives::TopBarHeart() : Lives::Picture(LivesKind::Energy)));
+    _view->SetStockTagged(showsEnergy);
     if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
+    if (!showsEventEnergy) return;
+    _time.OnEverySecond.Connect(_showing, [this, eventEnergy] { ShowEventEnergy(*eventEnergy); });
+    ShowEventEnergy(*eventEnergy);
+}
+
+void GameLostScreen::ShowEventEnergy(const TravelEvent& event) {
+    if (!_view) return;
+    const auto [energy, maxEnergy] = event.GetEnergy();
+    // It leads nowhere: the refills that it could sell are the panel's own buttons.
+    _view->EnergyPanelView->SetProgress(energy, maxEnergy, energy > 0, false);
+    _view->EnergyPanelView->SetTimer(
+        energy < maxEnergy ? Format("{0} {1}", Localization::Translate("event_energy.plus_one"), event.GetEnergyTimer())
+                           : std::string());
 }
 
 void GameLostScreen::ToggleCombo(bool isShown) {

@@ -16,6 +16,8 @@ class LosePanel;
 class PiggyBankController;
 class SceneObjectContainer;
 class TicketsController;
+class TimeProvider;
+class TravelEvent;
 struct GameLostOffer;
 
 /// Where the panel and the offer of one loss stand.
@@ -34,8 +36,9 @@ class GameLostScreen : public Service {
 public:
     GameLostStateData StateData;
 
-    /// Resolves as the window starts to show. `Close` cancels it.
-    Promise<Handle<GameLostView>> Open(bool showsEnergy);
+    /// Resolves as the window starts to show. `Close` cancels it. The stock of hearts shows where `showsEnergy`; else,
+    /// given a journey played on its own energy, that energy and the time to its next one show in its place.
+    Promise<Handle<GameLostView>> Open(bool showsEnergy, Ref<TravelEvent> eventEnergy = nullptr);
     void Close();
 
     /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
@@ -47,7 +50,8 @@ public:
     void StepAside();
 
 private:
-    void AttachCounters(bool showsEnergy);
+    void AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy);
+    void ShowEventEnergy(const TravelEvent& event);
     void ToggleCombo(bool isShown);
     /// The boosters under the board give way to the window's cards, which would cut them.
     void ToggleBoosters(bool isShown);
@@ -67,6 +71,7 @@ private:
     EnergyController& _energy = Inject();
     GameLostOfferSelector& _offerSelector = Inject();
     PiggyBankController& _piggy = Inject();
+    TimeProvider& _time = Inject();
 
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;

@@ -37,9 +37,11 @@ void GameLostState::Enter() {
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts. Its lose screen
     // leaves them in the top row, spent, as it does a level's hearts, and shows no stock of hearts, which it never
-    // took.
-    const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || EcsExtensions::IsEventEnergy(_level);
-    _screen.Open(_energy.IsEnabled() && !onEventLives).Then(this, &GameLostState::ShowFirstPanel);
+    // took; a journey's energy, which comes back with time, shows there instead, with the time to the next one.
+    const bool onEventEnergy = EcsExtensions::IsEventEnergy(_level);
+    const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || onEventEnergy;
+    _screen.Open(_energy.IsEnabled() && !onEventLives, onEventEnergy ? _level.TravelEvent() : nullptr)
+        .Then(this, &GameLostState::ShowFirstPanel);
 }
 
 void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {

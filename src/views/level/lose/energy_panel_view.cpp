@@ -66,7 +66,11 @@ void EnergyPanelView::Awake() {
     _button->OnClick.Connect(this, OnClick);
 }
 
-void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
+void EnergyPanelView::SetPicture(const Sprite& picture) {
+    _energyIcon->Sprite = picture;
+}
+
+void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough, bool leadsToRefill) {
     const bool isFull = currentEnergy >= maxEnergy;
     const float share = isFull ? 1 : static_cast<float>(currentEnergy) / maxEnergy;
     const float width = FillMinX + share * (FillMaxX - FillMinX);
@@ -74,9 +78,10 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     _fill->SetWidth(std::max(width, _fill->Height()));
     _fill->SetActive(width > 0);
     _timerText->SetActive(!isFull);
-    _plus->SetActive(!isFull);
+    _button->Interactable = leadsToRefill;
+    _plus->SetActive(!isFull && leadsToRefill);
     Kit::Place(_progressText->Self())
-        .FillWidth(TextLeft, isFull ? 24 : TextRight)
+        .FillWidth(TextLeft, isFull || !leadsToRefill ? 24 : TextRight)
         .Height(isFull ? Height - 16 : CountHeight)
         .AtY(isFull ? 4 : CountRaised);
     Kit::Place(_timerText->Self()).AtY(TimerLowered);

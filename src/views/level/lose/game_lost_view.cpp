@@ -69,6 +69,10 @@ bool GameLostView::RowUnderTopIsTaken() const {
     return std::any_of(widgets.begin(), widgets.end(), [](const Node* widget) { return widget->ActiveSelf(); });
 }
 
+void GameLostView::SetStockTagged(bool isTagged) {
+    _stockTag->SetActive(isTagged);
+}
+
 void GameLostView::Awake() {
     _coinsCanvasGroup->Alpha = 0;
     _apartCanvasGroup->Alpha = 0;

@@ -31,6 +31,9 @@ public:
     /// level's own lives, which stay in view in the top row, all spent; the piggy stands at that row's left. While
     /// either is on show no panel may rise there.
     bool RowUnderTopIsTaken() const;
+    /// The stock's tag says that its hearts start levels; an event's energy, which is its levels' own lives, shows
+    /// there without it.
+    void SetStockTagged(bool isTagged);
 
     Promise<> Show();
     /// Its buttons stop working at once.
