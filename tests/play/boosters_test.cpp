@@ -6,6 +6,7 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
+#include "content/configs/quick_solve_config.h"
 #include "ecs/components/magnet_side.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
@@ -488,6 +489,8 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
 // On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
 // side the arrows leave by, still on the board: the line of tiles at that side whole, clear of the soft edge there.
 TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
+    // Two pulls clear enough of a shipped board to bring the quick solve's button, which the view then makes room for.
+    Configs().QuickSolveConfig->IsEnabled = false;
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
     rows[10][4] = '^';
     rows[20][6] = 'v';
@@ -508,7 +511,8 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         const float before = camera.CameraSize();
         Use(Magnet);
         Do(std::string("press BoostersView/") + side.Button);
-        Do("wait 2");
+        // Past the moment the offers' band comes in below the bars, which frames the side shown anew.
+        Do("wait 4");
         EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
         EXPECT_LE(camera.CameraSize(),
                   std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, variables.StartSize) + 1e-3f)
@@ -542,9 +546,20 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
             if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
             if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
         });
+        // The first pull comes as the view still glides to make room for the offers' band; the second, back the other
+        // way, from where the first left the view, which leaves few sizes to draw out to.
+        const auto* next = side.Side == MagnetSide::Down    ? &sides[0]
+                           : side.Side == MagnetSide::Left  ? &sides[3]
+                           : side.Side == MagnetSide::Right ? &sides[2]
+                                                            : nullptr;
         for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
             SCOPED_TRACE(level);
-            PlayOnEachWindow(level, [&] { pull(side); });
+            PlayOnEachWindow(level, [&] {
+                pull(side);
+                if (!next) return;
+                SCOPED_TRACE(testing::Message() << "then " << next->Button);
+                pull(*next);
+            });
         }
     }
     // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number

@@ -219,6 +219,11 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
     return shift;
 }
 
+Vector2 RestingMove(const GameVariables& variables, const Rect& view) {
+    const Vector2 back = KeepBoardInView(variables, view, true);
+    return back + CentreWholeBoard(variables, RectangleExtensions::MoveCenter(view, back));
+}
+
 namespace {
 
 // Calls `visit` with each line of tiles across the way that the view shows, and whether it goes on past the view's low
@@ -745,6 +750,24 @@ float SidesOffLines(const GameVariables& variables, CameraPlacement view) {
     const SidesCut cut = CutAcross(variables, view);
     return std::max(OffBetween(cut.LeftPastClear, cut.LeftPastClear),
                     OffBetween(cut.RightPastClear, cut.RightPastClear));
+}
+
+std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlacement view) {
+    const Rect clear = ClearView(variables, view);
+    const SidesCut sides = CutAcross(variables, view);
+    const Reach ends = TilesAcrossView(variables, clear, 1);
+    constexpr float None = -std::numeric_limits<float>::infinity();
+    return {sides.LeftPastClear, sides.RightPastClear, ends ? clear.Min.y - ends->first : None,
+            ends ? ends->second - clear.Max().y : None};
+}
+
+float EndsOffLines(const GameVariables& variables, CameraPlacement view) {
+    const Rect clear = ClearView(variables, view);
+    const Rect shown = ShownBetweenBars(variables, view);
+    const Reach ends = TilesAcrossView(variables, clear, 1);
+    if (!ends) return 0;
+    return std::max(OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y),
+                    OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -53,6 +54,9 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
 /// The move that takes a view that comes to rest onto the middle of the board's tiles along each way that it holds all
 /// of them, as after a pinch out, where `KeepBoardInView` lets a finger take it a little off there.
 Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
+/// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
+/// that it shows, and onto the board's middle along a way that it holds the whole board.
+Vector2 RestingMove(const GameVariables& variables, const Rect& view);
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
@@ -100,6 +104,12 @@ std::optional<float> ClearCutAtSides(const GameVariables& variables, CameraPlace
 /// How far the sides of the view that cut the tiles lie off the nearest line between two columns, where it stands: 0
 /// where each falls right between two, or cuts none, and up to half a tile.
 float SidesOffLines(const GameVariables& variables, CameraPlacement view);
+/// The same for its ends where the board goes on past them, from the end of what shows between the bars: 0 where each
+/// falls right between two rows, or cuts none.
+float EndsOffLines(const GameVariables& variables, CameraPlacement view);
+/// How far the tiles of the lines that the view shows reach past the soft edge at its left, its right, its foot and its
+/// top: 0 or less where they end clear of it.
+std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlacement view);
 /// Where a view of that size at that position goes once the bars move, from how much of the screen they covered at the
 /// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
 /// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the

@@ -97,6 +97,22 @@ Vector2 TowardSide(const GameVariables& variables, MagnetSide side, const ZoomOu
     return FrameOnBoard(variables, view.CameraSize, focus);
 }
 
+// The side's place in what `CameraRules::PastSoftEdges` measures.
+int EdgeOf(MagnetSide side) {
+    return side == MagnetSide::Left ? 0 : side == MagnetSide::Right ? 1 : side == MagnetSide::Down ? 2 : 3;
+}
+
+// Where a view comes to rest once let go.
+CameraPlacement Rested(const GameVariables& variables, CameraPlacement view) {
+    const float middle = view.Size * (variables.SafeAreaBottom - variables.SafeAreaTop);
+    const Vector2 reach{view.Size * Aspect(), view.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    const Vector2 centre = view.Position + Vector2(0, middle);
+    constexpr float Still = 0.01f;
+    const Vector2 move = CameraRules::RestingMove(variables, Rect::Between(centre - reach, centre + reach));
+    if (Length(move) > Still) view.Position += move;
+    return view;
+}
+
 ZoomOutCameraData Resized(ZoomOutCameraData view, float size) {
     view.CroppedCameraSize *= size / view.CameraSize;
     view.HalfWidth *= size / view.CameraSize;
@@ -152,30 +168,65 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
         at.Position.x += *move;
         return at;
     };
-    std::optional<CameraPlacement> atAPinch;
-    std::optional<CameraPlacement> nearMiss;
-    float nearMissOff = std::numeric_limits<float>::infinity();
-    std::optional<CameraPlacement> rowsOnly;
+    // Where no size cuts the board clearly both ways, as a pull from a view already drawn out leaves few sizes to try,
+    // the one whose ends and sides lie nearest between two lines, the rows cut at a pinch where they must be.
+    const auto offLines = [&](CameraPlacement at) {
+        return std::max(CameraRules::EndsOffLines(variables, at), CameraRules::SidesOffLines(variables, at));
+    };
+    std::optional<CameraPlacement> nearest;
+    float nearestOff = std::numeric_limits<float>::infinity();
+    const auto weigh = [&](CameraPlacement at) {
+        // A little nearer counts only where it is plainly nearer, so that the size drawn out is kept on a tie.
+        constexpr float Plainly = 0.01f;
+        // Each is weighed where it comes to rest, back on the tiles, as a drag leaves it.
+        at = Rested(variables, at);
+        if (side != MagnetSide::None) {
+            // Where the rows or columns that a cut at the ends brought into view reach past the side pulled to, the
+            // view goes on that way until they end clear of its soft edge.
+            const int edge = EdgeOf(side);
+            const float past = CameraRules::PastSoftEdges(variables, at)[edge];
+            if (past > Still) {
+                at.Position[edge < 2 ? 0 : 1] += edge % 2 == 0 ? -past : past;
+                at = Rested(variables, at);
+            }
+        }
+        // One that still leaves the side pulled to under its soft edge comes after every one that shows it whole.
+        const float hidden = side == MagnetSide::None ? 0 : CameraRules::PastSoftEdges(variables, at)[EdgeOf(side)];
+        const float off = offLines(at) + (hidden > Still ? 1 + hidden : 0);
+        if (off < nearestOff - Plainly) {
+            nearestOff = off;
+            nearest = at;
+        }
+        // Near enough the lines, the first size met that is so will do: the least drawn out, which leaves room for a
+        // pull after it to draw out farther.
+        constexpr float NearEnough = 0.15f;
+        return off <= NearEnough;
+    };
     for (const float size : sizes) {
         const Vector2 framed = TowardSide(variables, side, Resized(view, size));
         const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
-        if (!cut) continue;
-        const CameraPlacement rows{framed + Vector2(0, *cut), size};
-        if (const std::optional<CameraPlacement> clear = across(rows, false)) return *clear;
-        if (!atAPinch) atAPinch = across(rows, true);
-        if (!rowsOnly) rowsOnly = rows;
-        if (toASide && size >= least - 1e-4f) {
-            const float off = CameraRules::SidesOffLines(variables, rows);
-            if (off < nearMissOff) {
-                nearMissOff = off;
-                nearMiss = rows;
-            }
+        if (cut) {
+            const CameraPlacement rows{framed + Vector2(0, *cut), size};
+            // Only where the view stays once there: one that would come to rest elsewhere, as on the middle of a
+            // board that it holds whole across, is weighed where it rests.
+            const std::optional<CameraPlacement> clear = across(rows, false);
+            if (clear && Rested(variables, *clear).Position == clear->Position) return *clear;
+            if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return *nearest;
+            continue;
         }
+        const CameraPlacement rows{
+            framed + Vector2(0, CameraRules::ClearCutAtEnds(variables, {framed, size}, true).value_or(0)), size};
+        if (weigh(across(rows, true).value_or(rows))) return *nearest;
     }
-    if (atAPinch) return *atAPinch;
-    if (nearMiss) return *nearMiss;
-    if (rowsOnly) return *rowsOnly;
+    if (nearest) return *nearest;
     return {MagnetFocus(variables, side, Resized(view, least)), least};
+}
+
+CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {
+    const MetaCameraView& camera = *variables.CameraView;
+    PictureFrame frame = FrameOf(variables);
+    frame.MaxSize = std::max(camera.PictureMaxScale(), variables.StartSize);
+    return MagnetView(variables, side, GetZoomOutCameraData(frame), camera.PictureMaxScale(), camera.CameraSize());
 }
 
 CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now) {

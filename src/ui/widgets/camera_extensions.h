@@ -59,9 +59,13 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 /// than play may open at from `farthest`, where that one cuts the rows between two at an end that the board goes on
 /// past, and the columns at its sides between two as well where a size does: pulled to a side, with that side's
 /// column whole at the window's edge. It never draws in from the view's size `now`, and stays at or past the size
-/// drawn out unless `now` is closer than that.
+/// drawn out unless `now` is closer than that. Where no size does both, as from a view already drawn out, the one whose
+/// ends and sides, where it comes to rest, lie nearest between two lines, with the side pulled to whole.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now);
+/// The magnet's view toward that side from where the camera stands, between the bars as they stand: drawn out as far
+/// as a tile can be touched, or as play began where that was farther, so that a board that opened whole stays whole.
+CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side);
 
 /// The view onto a part of the board, as a locked area about to open: at the size given, or a little closer or
 /// farther out but never farther than the view now, on the part's middle as far as the board allows and with as much

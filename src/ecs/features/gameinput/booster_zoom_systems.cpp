@@ -89,11 +89,7 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     MetaCameraView& camera = _board.CameraView();
     // As far out as a tile can be touched, or as play began where that was farther, as the hint draws out: a board
     // that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft edges.
-    const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(
-        PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom,
-                     std::max(camera.PictureMaxScale(), _variables.StartSize)});
-    const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked(),
-                                                                view, camera.PictureMaxScale(), camera.CameraSize());
+    const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked());
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)

@@ -121,16 +121,17 @@ void UpdateCameraOffsetsSystem::Execute() {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
         }
         const CameraPlacement target =
-            _variables.MagnetSideShown
-                ? CameraPlacement{CameraExtensions::MagnetFocus(_variables, *_variables.MagnetSideShown, size), size}
-            : back ? CameraPlacement{earlier->Position, earlier->Size}
+            _variables.MagnetSideShown ? CameraExtensions::MagnetView(_variables, *_variables.MagnetSideShown)
+            : back                     ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
                 ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
                                                 _variables.CameraView->PictureMaxScale())
                 : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
-        // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew.
+        // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew, as does the
+        // magnet's, which keeps the columns at its sides cut between two.
         const bool resized = target.Size != size;
-        _variables.FrameGlide = Vector2(resized || back ? target.Position.x : camera.Position().x, target.Position.y);
+        const bool across = resized || back || _variables.MagnetSideShown;
+        _variables.FrameGlide = Vector2(across ? target.Position.x : camera.Position().x, target.Position.y);
         if (resized) _variables.FrameGlideSize = target.Size;
         if (framed) {
             _variables.FramedPosition = *_variables.FrameGlide;
@@ -144,9 +145,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         // then shows: once let go, it springs back onto them, and not under a finger that has just come down again.
         // Along a way that it holds the whole board, as drawn out, it comes to rest on the board's middle.
         if (Input::TouchCount() > 0) return;
-        const Rect view = ScreenRectOf(_variables);
-        Vector2 back = CameraRules::KeepBoardInView(_variables, view, true);
-        back += CameraRules::CentreWholeBoard(_variables, RectangleExtensions::MoveCenter(view, back));
+        const Vector2 back = CameraRules::RestingMove(_variables, ScreenRectOf(_variables));
         constexpr float Still = 0.01f;
         if (Length(back) <= Still) return;
         _variables.FrameGlide = camera.Position() + back;
