@@ -1032,6 +1032,7 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                 const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
                 const float top = std::min(grounds->ScreenTopGround(), offers ? offers->ScreenBandFoot() : window.y);
                 const float bottom = grounds->ScreenBottomGround();
+                const float ends = HudMetrics::GroundEdge * window.y / MetaCameraView::CanvasHeight();
                 const auto sideMarked = [&](const char* side) {
                     const Node& marks = *grounds->Self().Find(std::string(side) + "Marks");
                     int shown = 0;
@@ -1052,7 +1053,15 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                     for (int k = 0; k < data.ArrowLengths[arrow]; ++k) {
                         const auto cell = data.Positions[data.ElementOffsets[arrow] + k];
                         const Vector2 at = camera.WorldToScreenPoint(FatArrowsUtils::GetRealPosition({cell.x, cell.y}));
-                        shows = shows || (at.x > margin && at.x < window.x - margin && at.y > bottom && at.y < top);
+                        const bool across = at.x > margin && at.x < window.x - margin;
+                        shows = shows || (across && at.y > bottom && at.y < top);
+                        // A tile faded by a ground's soft end, as past a cut there, is marked as going on under it.
+                        if (across && at.y > bottom && at.y < bottom + ends) {
+                            EXPECT_TRUE(bottomMarked) << "arrow " << arrow << " fades into the foot unmarked";
+                        }
+                        if (across && at.y < top && at.y > top - ends) {
+                            EXPECT_TRUE(topMarked) << "arrow " << arrow << " fades into the top unmarked";
+                        }
                         marked = marked || (leftMarked && at.x < margin) || (rightMarked && at.x > window.x - margin) ||
                                  (topMarked && at.y > top) || (bottomMarked && at.y < bottom);
                     }

@@ -138,6 +138,8 @@ void LinesGameState::MarkBoardPastEdges(const FatArrowsContext& context) {
     const float margin = CameraRules::SoftEdges(size).x;
     const float low = shown.Min.x + margin;
     const float high = shown.Max().x - margin;
+    // A row whose middle lies in the soft end of a ground, as the row past a cut there does, goes on under it too.
+    const float ends = CameraRules::SoftEdges(size).y;
 
     std::array<std::set<int>, 4> past;  // top, bottom, left, right
     const Lines::LinesGameplayData& board = *context.GameplayData;
@@ -149,8 +151,8 @@ void LinesGameState::MarkBoardPastEdges(const FatArrowsContext& context) {
             const Vector2 at = FatArrowsUtils::GetRealPosition({cell.x, cell.y});
             const bool across = at.x >= low && at.x <= high;
             const bool along = at.y >= shown.Min.y && at.y <= shown.Max().y;
-            if (across && at.y > shown.Max().y) past[0].insert(cell.x);
-            if (across && at.y < shown.Min.y) past[1].insert(cell.x);
+            if (across && at.y > shown.Max().y - ends) past[0].insert(cell.x);
+            if (across && at.y < shown.Min.y + ends) past[1].insert(cell.x);
             if (along && at.x < low) past[2].insert(cell.y);
             if (along && at.x > high) past[3].insert(cell.y);
         }
