@@ -4,6 +4,8 @@
 #include <cctype>
 #include <functional>
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/win_rates_config.h"
 #include "engine/scene/loop.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
@@ -16,6 +18,7 @@
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/consent/user_consent_manager.h"
+#include "ui/widgets/text_popup_view.h"
 
 namespace Code {
 namespace {
@@ -237,16 +240,30 @@ TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
     });
 }
 
+// A hard level opens with a word of encouragement a moment after it starts; leaving before that moment, or while
+// the word stands, takes it away with the level rather than leaving it over the gallery.
 TEST_F(BackKeyWindowTest, ALevelIsLeftByTheBackKeyWhileItsBoardIsStillComingIn) {
     KeepOnly({});
     StartAt(30, Monday);
     DismissPopups();
-    Press("GalleryView/Play");
-    for (int frame = 0; frame < 120 && Substate() != "GameplayStartState"; ++frame) Driver().RunFrames(1);
-    ASSERT_EQ(Substate(), "GameplayStartState");
-    Do("back");
-    Do("wait 1.5");
-    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    WinRatesConfig& rates = *Container::Current()->Resolve<ConfigsProvider>()->WinRatesConfig;
+    rates.StartMotivationEnabled = true;
+    rates.LevelsWinRates = {};
+    rates.NonWinRateMedian = 1e9f;
+    for (const double leaveAfter : {0.0, 0.05, 0.2, 1.0}) {
+        SCOPED_TRACE(testing::Message() << "leaving after " << leaveAfter << " s");
+        Press("GalleryView/Play");
+        for (int frame = 0; frame < 120 && Substate() != "GameplayStartState"; ++frame) Driver().RunFrames(1);
+        ASSERT_EQ(Substate(), "GameplayStartState");
+        if (leaveAfter > 0) Driver().Wait(leaveAfter);
+        if (leaveAfter >= 1) EXPECT_TRUE(TextPopupView::IsAnyVisible()) << "the level opened with its word";
+        Do("back");
+        Do("wait 1.5");
+        EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+        EXPECT_FALSE(TextPopupView::IsAnyVisible()) << "the word stands over the gallery";
+        Do("wait 4");
+        DismissPopups();
+    }
 }
 
 // A skin too dear for the player opens the bank over the skins, which lie over a level's settings.

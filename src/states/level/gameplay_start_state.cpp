@@ -53,6 +53,12 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _popups.TryShowPopup(WindowShowPosition::GameplayStart);
 }
 
+// A word of encouragement belongs to the level's opening: it goes with it, even before it has come.
+void GameplayStartState::Exit() {
+    _visit.End();
+    _motivation.CloseMotivation();
+}
+
 void GameplayStartState::PrepareBars() {
     const Handle<GlobalHintTimerView> hintTimer = _scene.TryGetObject<GameplayBarsView>()->GlobalHintTimerView;
     hintTimer->DisableCanvasGroup(true);
@@ -70,6 +76,8 @@ void GameplayStartState::OnExitClick() {
         return;
     }
     _isLeaving = true;
+    _motivation.OnPopupClosed.Disconnect(_visit);
+    _motivation.CloseMotivation();
     _gameplay.ProcessExit();
 }
 

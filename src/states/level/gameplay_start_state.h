@@ -24,7 +24,7 @@ struct LevelStartData;
 class GameplayStartState : public Service, public IMergeState, public IPayloadedState<Ref<LevelStartData>> {
 public:
     void Enter(Ref<LevelStartData> payload) override;
-    void Exit() override { _visit.End(); }
+    void Exit() override;
 
 private:
     void PrepareBars();

@@ -38,9 +38,12 @@ bool MotivationController::CanShowStartMotivation(const LevelStartData& data, fl
            !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level)) && IsValidWinRate(winRate);
 }
 
+// The note comes a moment after the level opens. Closing it before then, as leaving the level does, calls it off, so
+// that it never stands over whatever the player went on to.
 Promise<> MotivationController::ShowStartMotivation(float winRate) {
-    co_await Tweens::DelayedCall(this, 0.25f);
-    co_await ShowMotivation(winRate, _configs.WinRatesConfig->StartMotivationTerms, true);
+    _startShow.Renew();
+    co_await Tweens::DelayedCall(this, 0.25f).ToPromise().While(_startShow);
+    co_await ShowMotivation(winRate, _configs.WinRatesConfig->StartMotivationTerms, true, _startShow);
     StartCloseDelay();
 }
 
@@ -48,7 +51,7 @@ Promise<> MotivationController::ShowWinMotivation(bool wasCompleted) {
     const WinRatesConfig& config = *_configs.WinRatesConfig;
     float winRate = 0;
     if (wasCompleted || !config.WinMotivationEnabled || !IsValidWinRate(winRate)) return Promise<>::Resolved();
-    return ShowMotivation(winRate, config.WinMotivationTerms, false);
+    return ShowMotivation(winRate, config.WinMotivationTerms, false, this);
 }
 
 bool MotivationController::IsValidWinRate(float& winRate) const {
@@ -69,8 +72,9 @@ bool MotivationController::IsValid() const {
            _level.BookEvent()->Data->EventMechanic == EventMechanic::None;
 }
 
-Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart) {
-    const auto original = co_await _assets.LoadTemplate<TextPopupView>();
+Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart,
+                                               Owner owner) {
+    const auto original = co_await _assets.LoadTemplate<TextPopupView>().While(owner);
     const Handle<Node> overlays = _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
     if (!_textPopupView) _textPopupView = ObjectPool::CreatePoolAndSpawn(original, overlays);
     _textPopupView->Self().SetAsFirstSibling();
@@ -89,6 +93,7 @@ void MotivationController::StartCloseDelay() {
 }
 
 void MotivationController::CloseMotivation() {
+    _startShow.End();
     const Handle<TextPopupView> popup = std::exchange(_textPopupView, nullptr);
     if (!popup) return;
     popup->OnClose.Disconnect(this);

@@ -21,7 +21,7 @@ public:
     Event<> OnPopupClosed;
 
     bool CanShowStartMotivation(const LevelStartData& data, float& winRate) const;
-    /// This one closes by itself.
+    /// This one closes by itself. Until it is on screen, closing calls it off.
     Promise<> ShowStartMotivation(float winRate);
     Promise<> ShowWinMotivation(bool wasCompleted);
     void CloseMotivation();
@@ -31,7 +31,8 @@ private:
     bool IsValidWinRate(float& winRate) const;
     /// Whether the level's difficulty can be estimated from its arrows alone.
     bool IsValid() const;
-    Promise<> ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart);
+    /// Comes to nothing if `owner` is gone before the bubble is loaded.
+    Promise<> ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart, Owner owner);
     void StartCloseDelay();
 
     LevelUtilsProvider& _levels = Inject();
@@ -42,6 +43,8 @@ private:
 
     Handle<TextPopupView> _textPopupView;
     Tween _closeTween;
+    /// From asking for the start bubble until it closes.
+    Lifetime _startShow;
 };
 
 }  // namespace Code
