@@ -963,7 +963,8 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
     EXPECT_EQ(marksInTheShop(), 1);
 }
 
-// Coins bought for a skin turn its price green as they reach the counter, not while they are still flying there.
+// Coins bought for a skin turn its price green as they reach the counter, not while they are still flying there, and
+// until then a tap on it goes to the bank.
 TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     Model().Coins = 0;
     Press("TopPanelView/Settings");
@@ -984,9 +985,20 @@ TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     coins.AddCoins(5000, "test");
     Do("wait 0.2");
     EXPECT_EQ(payable(), free) << "the coins are still on their way";
+    // A tap goes by what the price shows: grey, it opens the bank rather than asking to pay.
+    TapNth("SkinPurchaseButtonView/Buy", 0);
+    Do("wait 1");
+    EXPECT_FALSE(Shows("SkinPurchaseConfirmView"));
+    ASSERT_TRUE(Shows("BankView"));
+    Do("back");
+    Do("wait 1");
+    ASSERT_FALSE(Shows("BankView"));
     coins.UpdateReservedCoins(-5000);
     Do("wait 0.2");
     EXPECT_GT(payable(), free);
+    TapNth("SkinPurchaseButtonView/Buy", 0);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("SkinPurchaseConfirmView")) << "once they have landed";
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {

@@ -208,7 +208,10 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
     }
     if (!isAd || price.As<Ticket>()) {
         price->SetPlace("skin_shop");
-        if (!_currency.IsEnough(price)) {
+        // A coin price goes by the counter, as its colour does: while bought coins still fly there, a grey price opens
+        // the bank, as its mark says, rather than asking to pay with coins the player cannot see yet.
+        const bool shownPayable = !price.As<Coins>() || itemView->PurchaseButton()->IsPayable();
+        if (!shownPayable || !_currency.IsEnough(price)) {
             // The shop closes the bank itself: over a level's settings no menu bar is there to do it.
             _bank.OnExit.Connect(this, &SkinShopMediator::CloseBank);
             _bank.Setup(BankEnterType::SkinsShop, false, true);

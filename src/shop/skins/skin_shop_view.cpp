@@ -54,6 +54,10 @@ void SkinPurchaseButtonView::SetPayable(bool payable) {
     ButtonBuy->SetPayable(payable, true);
 }
 
+bool SkinPurchaseButtonView::IsPayable() const {
+    return ButtonBuy->IsPayable();
+}
+
 void SkinPurchaseButtonView::SetAdButtonState(bool isActive, bool isAd) {
     ButtonBuy->Interactable = isActive;
     ButtonBuy->SetTone(!isActive ? Theme::Muted : (isAd ? Theme::Violet : Theme::Green));

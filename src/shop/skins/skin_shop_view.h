@@ -18,6 +18,7 @@ public:
     void SetAdButtonState(bool isActive, bool isAd);
     /// Too few coins grey a coin price; its tap opens the bank.
     void SetPayable(bool payable);
+    bool IsPayable() const;
 
 private:
     Handle<Node> _adInsertGo;
