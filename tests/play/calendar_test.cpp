@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "content/configs/calendar_levels_config.h"
@@ -29,6 +30,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 #include "ui/windows/floating_text_window.h"
 
 using namespace Code;
@@ -105,7 +107,7 @@ protected:
 };
 
 // A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift, clear of the month
-// below it and of the page's title above.
+// below it, of the page's title above, of the cup and of the gifts' counts of days.
 TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTitleClear) {
     OpenCalendar();
     Handle<BotCalendarView> month;
@@ -129,9 +131,27 @@ TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTi
         return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" && label->FontSize >= Theme::Title.Size;
     });
     ASSERT_TRUE(title);
-    for (const char* gift : {"CalendarRewardsProgressView/Gift1", "CalendarRewardsProgressView/Gift3"}) {
+    // Nor does it hide the cup, or any gift's count of days.
+    const auto onScreen = [](const Node& node) {
+        const float x = node.WorldRect().Center().x;
+        return node.ActiveInHierarchy() && x > 0 && x < 450;
+    };
+    const auto top = Node::World().GetAllInChildren<TopCalendarView>().FindOr(
+        [&](const Handle<TopCalendarView>& shown) { return onScreen(*shown->CupRect); });
+    ASSERT_TRUE(top);
+    List<Handle<Node>> counts;
+    for (const Handle<Label>& label : top->Self().GetAllInChildren<Label>()) {
+        const std::string text = label->Text();
+        if (!text.empty() && std::ranges::all_of(text, ::isdigit) && onScreen(label->Self()) &&
+            !label->Self().GetInParents<CalendarGiftInfoView>())
+            counts.Add(label->Self().Parent());
+    }
+    ASSERT_EQ(counts.Count(), 3);
+    for (const char* gift : {"CalendarRewardsProgressView/Gift1", "CalendarRewardsProgressView/Gift2",
+                             "CalendarRewardsProgressView/Gift3"}) {
         SCOPED_TRACE(gift);
         Press(gift);
+        Do("wait 0.5");
         const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
             [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
         ASSERT_EQ(bubbles.Count(), 1);
@@ -139,6 +159,9 @@ TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTi
             EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
             EXPECT_FALSE(part->Self().WorldRect().Overlaps(title->Self().WorldRect())) << part->Self().Name;
         }
+        const Rect body = bubbles[0]->Self().Find("Body")->WorldRect();
+        EXPECT_FALSE(body.Overlaps(top->CupRect->WorldRect())) << "over the cup";
+        for (const Handle<Node>& count : counts) EXPECT_FALSE(body.Overlaps(count->WorldRect())) << "over a count";
         Do("tap 225 700");
         Do("wait 0.5");
     }

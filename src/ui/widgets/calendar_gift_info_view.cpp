@@ -91,8 +91,15 @@ void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float
     SetBodyBeside();
 }
 
+void CalendarGiftInfoView::PlaceOverBar(const Node& gift, const Node& area, float edge, float floor) {
+    _beside = true;
+    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), std::nullopt, std::nullopt, floor};
+    SetBodyBeside();
+}
+
 void CalendarGiftInfoView::SetBodyBeside() {
     const Beside& at = _besideAt;
+    if (at.Floor) return StandOverBar();
     Self().SetPosition(at.Gift);
     Self().SetAnchoredX(Self().AnchoredPosition().x - at.Edge);
     const float tip = Self().Position().x;
@@ -148,6 +155,27 @@ void CalendarGiftInfoView::StandBeside() {
     const float lean = std::max(0.f, height / 2 - SideTailInset);
     _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
     _body->SetAnchoredPosition({-(TailHeight + width / 2), std::clamp(LeanIntoRoom(height), -lean, lean)});
+}
+
+void CalendarGiftInfoView::StandOverBar() {
+    constexpr float FloorGap = 6;
+    const Beside& at = _besideAt;
+    LayItems(false);
+    _tail->SetActive(true);
+    const float width = _body->Width(), height = _body->Height();
+    const float reach = (at.Edge + TailHeight + width) * at.Unit;
+    // Where neither side has room enough, the roomier one.
+    const float roomRight = at.Room.Max().x - at.Gift.x, roomLeft = at.Gift.x - at.Room.Min.x;
+    const bool right = roomRight >= reach || (roomLeft < reach && roomRight > roomLeft);
+    // The body rises as far as its straight side lets the tail stay on it; the tail itself rises on the gift for the
+    // rest, which keeps it on the gift's side, as the gifts stand taller than the room the floor leaves under them.
+    const float rise = std::max(0.f, (*at.Floor - at.Gift.y) / at.Unit + height / 2 + FloorGap);
+    const float lean = std::min(rise, std::max(0.f, height / 2 - SideTailInset));
+    const float side = right ? 1 : -1;
+    Self().SetPosition(at.Gift);
+    Self().SetAnchoredPosition(Self().AnchoredPosition() + Vector2(side * at.Edge, rise - lean));
+    _tail->SetAnchoredPosition({side * 18, 0}).SetLocalRotation(right ? -90 : 90);
+    _body->SetAnchoredPosition({side * (TailHeight + width / 2), lean});
 }
 
 float CalendarGiftInfoView::LeanIntoRoom(float height) const {

@@ -47,6 +47,11 @@ public:
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
                      std::optional<float> ceiling = std::nullopt);
 
+    /// Sets its tail on the side of a gift on a bar, `edge` units from its centre, with the body beside it: to the
+    /// gift's right where the body keeps inside `area` there, else to its left, so that it keeps off what stands beside
+    /// the area; and lifted so that its foot stays over `floor` (in world space), above what hangs under the gifts.
+    void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor);
+
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
 
@@ -72,6 +77,8 @@ private:
     void SetBodyBeside();
     /// The body to the left of the tail, which points at the gift from its side.
     void StandBeside();
+    /// Beside a gift on a bar, on the side with room, its foot over the floor.
+    void StandOverBar();
     /// How far a body of that height moves up or down to stay within the area's top and foot.
     float LeanIntoRoom(float height) const;
     /// Sizes the body to its goods, in a row or in a column.
@@ -86,6 +93,7 @@ private:
         float Unit = 1;
         std::optional<float> ClearOfX;
         std::optional<float> Ceiling;
+        std::optional<float> Floor;
     };
 
     Handle<Canvas> _canvas;

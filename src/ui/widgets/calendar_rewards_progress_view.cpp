@@ -111,8 +111,12 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
 void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>& rewards,
                                            CurrencyProcessor& currencyProcessor) {
     const Gift& gift = _gifts.at(index);
-    // Beside its gift, the bubble keeps to the card that holds the bar.
-    if (_bubblesBeside) gift.Info->PlaceBeside(*gift.Holder, *Self().Parent(), GiftEdge);
+    // Beside its gift, the bubble keeps over the bar, off what stands beside it and over the gifts' counts.
+    if (_bubblesBeside) {
+        float floor = Self().WorldRect().Min.y;
+        for (const Gift& other : _gifts) floor = std::max(floor, other.Threshold->Self().WorldRect().Max().y);
+        gift.Info->PlaceOverBar(*gift.Holder, Self(), GiftEdge, floor);
+    }
     gift.Info->ShowRewards(rewards, currencyProcessor);
 }
 
