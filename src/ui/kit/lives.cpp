@@ -23,8 +23,10 @@ const char* Lives::TopBarHeart() {
 void Lives::Show(Image& image, LivesKind kind, bool isLeft) {
     const bool isHeart = kind == LivesKind::Hearts;
     image.Sprite = Sprite(isHeart && !isLeft ? "emoji/grey-heart" : Picture(kind));
-    // The grey heart is drawn spent, a little paler, so that it stands back from those left; the others are greyed.
-    image.Material = isLeft || isHeart ? Material() : Material::Grey();
+    // The grey heart is drawn spent, a little paler, so that it stands back from those left; the others are greyed a
+    // shade below the bar's pale ground, as the grey heart stands, so that a pale picture such as the energy's bolt
+    // still reads as spent there, and under the lose screen's dimming.
+    image.Material = isLeft || isHeart ? Material() : Material::GreyOnWhite();
     image.Color = Theme::White.WithAlpha(isLeft || !isHeart ? 1 : SpentHeartAlpha);
 }
 
