@@ -1778,6 +1778,29 @@ TEST_F(BoardTest, TheQuickSolveButtonCutsNothingFromTheViewBesideIt) {
     EXPECT_TRUE(Cell(0, 0).isArrowFlying() || Cell(0, 0).isUnlockedArrow()) << "a tap on it lets it go";
 }
 
+// The quick solve's button is no bar: the board stands still as it comes up near the end and as it leaves again, so
+// that quick taps keep landing on the tiles they aim at.
+TEST_F(BoardTest, TheBoardStandsStillAsTheQuickSolveButtonComesAndGoes) {
+    PlayOnEachWindow("level_tulip", [&] {
+        *Configs().QuickSolveConfig = {
+            .IsEnabled = true, .MinTilesLeft = 2, .MaxTilesLeft = 5, .TilesLeftPercent = 100};
+        Container::Current()->Resolve<QuickSolveController>()->Start();
+        Do("solve " + std::to_string(Data->CellIndices.Count() - 6));
+        Do("wait 2");
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const Vector2 low = camera.WorldToScreenPoint(Vector2(0, 0));
+        const Vector2 high = camera.WorldToScreenPoint(Vector2(Data->Width, Data->Height));
+        for (int left = 6; left > 1; --left) {
+            SCOPED_TRACE(testing::Message() << left << " left");
+            EXPECT_EQ(CanPress("QuickSolveButtonView/QuickSolve"), left > 2 && left < 5);
+            EXPECT_LT(Length(camera.WorldToScreenPoint(Vector2(0, 0)) - low), 1.0f);
+            EXPECT_LT(Length(camera.WorldToScreenPoint(Vector2(Data->Width, Data->Height)) - high), 1.0f);
+            Do("solve 1");
+            Do("wait 2");
+        }
+    });
+}
+
 // Over a banner the boosters' row stands higher, and the quick solve's button with it: the button keeps off the
 // boosters' counts, and its own words stand whole above everything of the row.
 TEST_F(BoardTest, TheQuickSolveButtonRisesWithTheBoostersOverABannerAndKeepsOffTheirCounts) {

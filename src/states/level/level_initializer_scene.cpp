@@ -115,7 +115,7 @@ void LevelInitializer::SetUpBars() {
 void LevelInitializer::SetUpCamera(const LevelData& data) {
     CameraRules::UpdateSafeAreas(_variables, _scene);
     _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
-    _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
+    _variables.FramedSafeAreaBottom = _variables.BarsSafeAreaBottom;
     _variables.FrameGlide.reset();
     _variables.FrameGlideSize.reset();
     _variables.FramingBeforeBars.reset();

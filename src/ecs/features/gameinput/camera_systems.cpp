@@ -96,8 +96,10 @@ void UpdateCameraOffsetsSystem::Execute() {
     // The bars' edges, measured on the screen, wander by a pixel or so as the bars settle after a move; a row of icons
     // or the banner is far more.
     constexpr float Unchanged = 0.005f;
+    // A button that comes up over the board's foot, as the quick solve's near the end, is no bar: its coming and
+    // going leaves the view where it stands, and only the room that a drag may bring out from under it grows.
     const bool moved = std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
-                       std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
+                       std::abs(_variables.BarsSafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
     // Only a view that stands where the game framed the board may change its size for the new bars.
     const auto standsFramed = [&] {
         constexpr float Unmoved = 0.02f;
@@ -114,7 +116,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         // view that the game framed back to where it stood then, the same way it went.
         const std::optional<GameVariables::BarsFraming> earlier = framed ? _variables.FramingBeforeBars : std::nullopt;
         const bool back = earlier && std::abs(_variables.SafeAreaTop - earlier->Top) <= Unchanged &&
-                          std::abs(_variables.SafeAreaBottom - earlier->Bottom) <= Unchanged;
+                          std::abs(_variables.BarsSafeAreaBottom - earlier->Bottom) <= Unchanged;
         if (!framed || back) {
             _variables.FramingBeforeBars.reset();
         } else if (!earlier) {
@@ -138,14 +140,18 @@ void UpdateCameraOffsetsSystem::Execute() {
             _variables.FramedSize = target.Size;
         }
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
-        _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
+        _variables.FramedSafeAreaBottom = _variables.BarsSafeAreaBottom;
     }
     if (!_variables.FrameGlide) {
         // A drag or a zoom that followed a ragged outline may leave the view on the empty cells past the tiles that it
         // then shows: once let go, it springs back onto them, and not under a finger that has just come down again.
         // Along a way that it holds the whole board, as drawn out, it comes to rest on the board's middle.
         if (Input::TouchCount() > 0) return;
-        const Vector2 back = CameraRules::RestingMove(_variables, ScreenRectOf(_variables));
+        // A view rests as well between the bars as in the room kept for a button over the board's foot, where a drag
+        // brought the tiles from under it: the button's coming moves no view, and one dragged clear of it stays.
+        const Vector2 between = CameraRules::RestingMove(_variables, CameraRules::ShownRect(_variables));
+        const Vector2 beside = CameraRules::RestingMove(_variables, ScreenRectOf(_variables));
+        const Vector2 back = Length(beside) < Length(between) ? beside : between;
         constexpr float Still = 0.01f;
         if (Length(back) <= Still) return;
         _variables.FrameGlide = camera.Position() + back;
