@@ -6,7 +6,8 @@
 namespace Code {
 namespace {
 
-constexpr const char* BigCoins = "emoji/money-bag";
+/// Coins are paid as the coin the counter shows, a big win as much as a small one: a bag would not read as coins.
+constexpr const char* BigCoins = "emoji/coin";
 constexpr const char* SmallCoins = "emoji/coin";
 constexpr const char* Tickets = "emoji/admission-tickets";
 
@@ -61,7 +62,7 @@ void ClaimRewardViewItem::Setup(const CurrencyViewData& viewData, bool bigCoins,
         case RewardType::Booster: return ShowGood(viewData.Sprite, times);
         case RewardType::Coins:
             return ShowGood(overrideSprite ? overrideSprite : Sprite(bigCoins ? BigCoins : SmallCoins),
-                            ToString(viewData.Amount));
+                            Format("{0:N0}", viewData.Amount));
         case RewardType::Ticket: return ShowGood(overrideSprite ? overrideSprite : Sprite(Tickets), times);
         case RewardType::Collection:
             _collectionPlate->SetActive(true);

@@ -14,9 +14,10 @@ namespace {
 using RewardWindowsTest = UiTest;
 
 // Every window that pays shows each good in one look: the picture on a card, and its amount in the count pill under
-// the picture, across the card's middle.
+// the picture, across the card's middle. Coins show as the coin, however many, and a large amount reads grouped.
 TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePicture) {
     const CurrencyViewData coins{.Sprite = Sprite("emoji/coin"), .Amount = 90, .RewardType = RewardType::Coins};
+    const CurrencyViewData manyCoins{.Sprite = Sprite("emoji/coin"), .Amount = 1500, .RewardType = RewardType::Coins};
     const struct {
         const char* Window;
         std::function<Handle<Node>(Handle<Node>)> Open;
@@ -29,6 +30,13 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
              return item.Root;
          },
          "90"},
+        {"a big win of coins, as a medal pays",
+         [&](Handle<Node> root) {
+             const auto item = Kit::View<ClaimRewardViewItem>(root);
+             item->Setup(manyCoins, true, true);
+             return item.Root;
+         },
+         "1,500"},
         {"an event's end popup",
          [&](Handle<Node> root) {
              const auto item = Kit::View<CalendarGifItem>(root, 190.f);
@@ -39,11 +47,11 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
         {"the lava run's prize",
          [](Handle<Node> root) {
              const auto view = Kit::View<LavaClaimRewardView>(root);
-             view->Setup(333, "1000", 2);
+             view->Setup(1200, "1000", 2);
              view->AnimateOpenChest();
              return view.Root;
          },
-         "333"},
+         "1,200"},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.Window);
@@ -55,7 +63,7 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
         ASSERT_TRUE(good->Self().ActiveInHierarchy());
         const Handle<Kit::Plate> card = good->Icon->Self().Parent()->Get<Kit::Plate>();
         ASSERT_TRUE(card) << "the picture stands on a card";
-        EXPECT_TRUE(good->Icon->Sprite);
+        EXPECT_EQ(good->Icon->Sprite, Sprite("emoji/coin"));
         EXPECT_EQ(good->Amount->Text(), window.Amount);
         const Rect face = card->Self().WorldRect();
         const Rect picture = good->Icon->Self().WorldRect();

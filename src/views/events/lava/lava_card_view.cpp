@@ -77,7 +77,7 @@ void LavaCardView::Setup(LavaCardState state) {
 }
 
 void LavaCardView::SetCoins(int coins) {
-    _prizeText->SetText(ToString(coins));
+    _prizeText->SetText(Format("{0:N0}", coins));
 }
 
 void LavaCardView::SetLevelsLocked(int levelsToUnlock) {

@@ -10,7 +10,7 @@ constexpr float Duration = 0.15f;
 /// The chest, and then the prize won, in a square of this side.
 constexpr float StageSize = 640;
 constexpr float PanelWidth = 930;
-/// The money bag's card.
+/// The card of the coins won.
 constexpr float CardSize = 260;
 
 }  // namespace
@@ -20,13 +20,13 @@ REGISTER_TEMPLATE(LavaClaimRewardView);
 
 void LavaClaimRewardItemView::Build() {
     const Vector2 extent = Kit::RewardCardExtent(CardSize);
-    const auto card = Kit::RewardCard(Kit::Place(this).Size(extent.x, extent.y).Pivot(0.5f, 0.5f), "emoji/money-bag",
-                                      {}, CardSize, Theme::Mist);
+    const auto card = Kit::RewardCard(Kit::Place(this).Size(extent.x, extent.y).Pivot(0.5f, 0.5f), "emoji/coin", {},
+                                      CardSize, Theme::Mist);
     _amount = card->Amount;
 }
 
 void LavaClaimRewardItemView::SetAmount(int coins) {
-    _amount->SetText(ToString(coins));
+    _amount->SetText(Format("{0:N0}", coins));
 }
 
 void LavaClaimRewardView::Build() {

@@ -116,7 +116,7 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _breath = Tweens::Scale(_hero, 1.05f, 1.1f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     _sweep = Tweens::Rotate(_glass, 14, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     _button->Interactable = false;
-    _prizeAmountText->SetText(ToString(coins));
+    _prizeAmountText->SetText(Format("{0:N0}", coins));
     _playersAmountText->SetText(Format("0/{0}", players));
     _titleText->SetTerm("lava.find_title");
 

@@ -318,7 +318,7 @@ void LavaEventMainView::Awake() {
 void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int playersRemain,
                               const List<PlayerIconData>& playerIconDatas, int coins, const List<Vector2>& preset) {
     Clear();
-    _prizeAmountText->SetText(ToString(coins));
+    _prizeAmountText->SetText(Format("{0:N0}", coins));
     SetLevelsWon(levelsCompleted, levels);
     _playersAmountText->SetText(Format("{0}/{1}", playersRemain, players));
     _playGo->SetActive(true);

@@ -24,7 +24,7 @@ void LavaEventPopupView::Awake() {
 
 void LavaEventPopupView::Setup(int levels, int coins) {
     _levels = levels;
-    _prizeAmountText->SetText(ToString(coins));
+    _prizeAmountText->SetText(Format("{0:N0}", coins));
     Translate();
 }
 
