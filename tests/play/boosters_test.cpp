@@ -24,6 +24,7 @@
 #include "levels/rectangle_extensions.h"
 #include "play/book_board_test.h"
 #include "playerdata/goods/booster_utils.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -756,6 +757,31 @@ TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
     Use(Hammer);
     EXPECT_EQ(Substate(), "BankState");
     EXPECT_EQ(Stock(Hammer), 0);
+}
+
+// A coin price follows the counter: grey while the coins shown there do not cover it, also while bought coins are still
+// flying in, green once they have landed, and grey again when a purchase raises it beyond them.
+TEST_F(BoostersTest, ABoostersPriceIsGreyUntilTheCoinsOnTheCounterCoverIt) {
+    Configs().BoostersConfig->ProgressivePrices = {{Hammer, {10, 25}}};
+    Stock(Hammer) = 0;
+    Model().Coins = 0;
+    Play({"><><"});
+    const auto hammer = [] {
+        return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>()->TryGetBoosterView(
+            Hammer);
+    };
+    EXPECT_FALSE(hammer()->IsPayable()) << "no coins";
+    auto& coins = *Container::Current()->Resolve<CoinsController>();
+    coins.UpdateReservedCoins(20);
+    coins.AddCoins(20, "test");
+    EXPECT_FALSE(hammer()->IsPayable()) << "the coins are still on their way";
+    coins.UpdateReservedCoins(-20);
+    EXPECT_TRUE(hammer()->IsPayable()) << "landed";
+
+    Use(Hammer);
+    Do("cell 0 0");
+    EXPECT_EQ(Model().Coins, 10);
+    EXPECT_FALSE(hammer()->IsPayable()) << "the next one costs 25";
 }
 
 TEST_F(BoostersTest, AProgressivePriceThatAPatchLeftEmptyKeepsTheConfiguredPrice) {

@@ -20,6 +20,7 @@ class BoosterAdController;
 class BoosterButtonView;
 class BoosterCurrency;
 class BoostersView;
+class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class ICurrency;
@@ -132,6 +133,8 @@ private:
     void UpdateViewsInternal(bool init);
     void UpdateBoosterView(bool instant, BoosterType type, bool init);
     void ShowPrice(BoosterType type);
+    /// Greys each coin price that the coins on the counter do not cover, and greens it as they come.
+    void ShowPayablePrices();
     void ReportAdOpportunity();
     void SetBoosterLockedText(BoosterType type);
     /// Tells the player when the booster is locked.
@@ -150,6 +153,7 @@ private:
     PlayerDataController& _playerData = Inject();
     CurrencyProcessor& _currencies = Inject();
     TicketsController& _tickets = Inject();
+    CoinsController& _coins = Inject();
     ScriptableEventsFactory& _conditions = Inject();
     MergeStateMachine& _states = Inject();
     AudioController& _audio = Inject();

@@ -10,6 +10,7 @@
 #include "foundation/utils/bezier.h"
 #include "playerdata/goods/booster_currency_processor.h"
 #include "playerdata/goods/booster_utils.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/model/player_model.h"
@@ -102,14 +103,28 @@ void BoostersController::ShowPrice(BoosterType type) {
     _currencies.GetViewData(price).Then(this, [this, type](const CurrencyViewData& data) {
         if (const auto button = TryGetButton(type)) button->SetCurrency(data.Amount, data.Sprite);
     });
+    ShowPayablePrices();
+}
+
+// By the counter, so that coins still flying in from the bank do not make a price payable before they have landed.
+void BoostersController::ShowPayablePrices() {
+    const int shown = _coins.GetShownCoins();
+    for (const BoosterType type : BoosterUtils::AllTypes) {
+        const auto button = TryGetButton(type);
+        if (!button) continue;
+        const Ref<ICurrency> price = GetBoosterPrice(type);
+        if (price.As<Coins>()) button->SetPayable(shown >= price->Amount());
+    }
 }
 
 void BoostersController::SubscribeTickets() {
     _tickets.OnUpdate.Connect(this, &BoostersController::OnTicketsUpdate);
+    _coins.OnShownUpdate.Connect(this, [this](int) { ShowPayablePrices(); });
 }
 
 void BoostersController::UnsubscribeTickets() {
     _tickets.OnUpdate.Disconnect(this);
+    _coins.OnShownUpdate.Disconnect(this);
 }
 
 void BoostersController::UpdateViewsInternal(bool init) {

@@ -102,6 +102,15 @@ void BoosterButtonView::SetCurrency(int amount, const Sprite& sprite) {
     _currency->Sprite = sprite;
 }
 
+void BoosterButtonView::SetPayable(bool isPayable) {
+    if (std::exchange(_isPayable, isPayable) != isPayable) ShowPriceTone();
+}
+
+// Grey while the coins do not cover it, and while nothing buys one because the last use still works.
+void BoosterButtonView::ShowPriceTone() {
+    _pricePlate->Color = _isPayable && !_isWaiting ? Theme::Green : Theme::Muted;
+}
+
 void BoosterButtonView::SetTimer(int seconds) {
     if (std::exchange(_currentTimer, seconds) == seconds) return;
     _timerText->SetText(Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
@@ -146,8 +155,7 @@ void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
     if (std::exchange(_isWaiting, isWaiting) == isWaiting) return;
     _icon->Material = _currency->Material = isWaiting ? Material::Grey() : Material();
     _icon->Color.A = isWaiting ? WaitingPictureAlpha : 1;
-    // Its price greys with it, as nothing buys one meanwhile.
-    _pricePlate->Color = isWaiting ? Theme::Muted : Theme::Green;
+    ShowPriceTone();
     ToggleAdColor(_isAdReady);
     _ready.Kill(true);
     if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);

@@ -27,6 +27,10 @@ public:
     void SetIcon(const Sprite& sprite);
     void SetAmount(int amount);
     void SetCurrency(int amount, const Sprite& sprite);
+    /// A coin price that the coins on the counter do not cover stands in grey, as every unpayable price does; a tap on
+    /// it still opens the bank.
+    void SetPayable(bool isPayable);
+    bool IsPayable() const { return _isPayable; }
     void SetTimer(int seconds);
     void SetRemainingFill(float fill);
 
@@ -62,6 +66,7 @@ private:
 
     void Awake() override;
     void BuildPrice(Kit::Box parent);
+    void ShowPriceTone();
 
     Fader _whole, _amount, _price, _auto;
     Handle<Image> _icon, _lockedPicture, _pricePlate, _currency, _adPlate, _remainingBooster;
@@ -76,6 +81,7 @@ private:
     bool _isLockedState = false;
     bool _hasAutoPlate = false;
     bool _isWaiting = false;
+    bool _isPayable = true;
     bool _isAdReady = true;
     int _currentTimer = -1;
 };
