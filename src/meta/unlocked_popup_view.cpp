@@ -6,7 +6,7 @@ namespace Code {
 
 Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view titleTerm,
                                            std::string_view descriptionTerm) {
-    _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
+    _bg = Kit::Backdrop(Kit::Window(this), Theme::DeepDim);
     const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
     _panelRectTransform = panel;
     // Narrow enough that its punch stays on the screen. A long title takes a second line rather than shrinking

@@ -245,7 +245,8 @@ void AchievementsInfoView::SetupFinal(const Sprite& icon, std::string_view title
 // The reward window
 
 void AchievementsRewardView::Build() {
-    _back = Kit::Backdrop(Kit::Window(this));
+    // The title, the medal's name and its line stand on the dim itself, over the rewards tab's cards.
+    _back = Kit::Backdrop(Kit::Window(this), Theme::DeepDim);
     const auto panel = Kit::Group(this, "Panel").Size(Theme::ContentWidth, 1900).AtY(40);
     _panel = panel;
     _panelCanvasGroup = panel.With<CanvasGroup>();

@@ -7,7 +7,7 @@
 namespace Code {
 namespace {
 
-constexpr Color Shade = Theme::Dim.WithAlpha(0.9f);
+constexpr Color Shade = Theme::DeepDim;
 constexpr float RewardY = 170;
 constexpr float RewardSize = 300;
 constexpr float FadeDuration = 0.15f;

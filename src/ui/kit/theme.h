@@ -13,6 +13,9 @@ inline constexpr Color Quiet = Color::Hex(0x7A83A8);
 inline constexpr Color Ground = Color::Hex(0xF1F4FC);
 inline constexpr Color Line = Color::Hex(0xD9DFF2);
 inline constexpr Color Dim = Color::Hex(0x141A38, 0.72f);
+/// The dim of a window whose words stand on it with no panel of their own: deep enough that the labels of the screen
+/// behind do not read through them.
+inline constexpr Color DeepDim = Dim.WithAlpha(0.9f);
 
 /// The colours of a raised shape and of what is written on it. Where one colour is wanted, it gives its face.
 struct Tone {
