@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/loop.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
@@ -63,7 +64,7 @@ protected:
         EXPECT_GT(tiles, 0);
         // Nor does it touch the header's pills, or the row of treasures to find with its "?" over the field.
         List<Handle<Node>> pills{view->Self().Find("Pickaxes"), view->Self().Find("Timer"),
-                                 view->Self().Find("Treasures")};
+                                 Handle<Node>(&view->TreasuresButton())};
         for (int found = 0; found < view->FoundTreasuresGroupRt->ChildCount(); ++found)
             pills.Add(Handle<Node>(view->FoundTreasuresGroupRt->Child(found)));
         for (const Handle<Node>& pill : pills) {
@@ -75,6 +76,48 @@ protected:
         const Rect field = TipRoom::OnScreen(*view->FieldRt);
         const Vector2 hand = TipRoom::OnScreen(*tutorial->TutorialHandView->ParentTransform).Center();
         EXPECT_TRUE(field.Contains(hand));
+    }
+
+    // Whichever tile the first visit's treasure lies under, the corner one beside the "?" too, no part of the hand,
+    // its palm neither, lies over the "?", the treasures to find or the chests, at rest or through its stroke.
+    void ExpectTheFirstVisitsHandOffTheButtonsCountsAndChests(Vector2Int size) {
+        Screen::SetWindowSize(size.x, size.y);
+        KeepOnly({Cove});
+        StartAt(30, Saturday);
+        DismissPopups();
+        ASSERT_TRUE(Shows("DiggingEventMainView"));
+        Do("wait 1");
+        const auto tutorial = Node::World().GetInChildren<TutorialView>();
+        const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+        ASSERT_TRUE(tutorial && view);
+        DiggingEventMainViewController& field = *Container::Current()->Resolve<DiggingEventMainViewController>();
+        const TutorialHandView& hand = *tutorial->TutorialHandView;
+        const ImageCells shape = OpaqueCells(*hand.Hand, 40);
+        ASSERT_FALSE(shape.Centers.IsEmpty());
+        int tiles = 0;
+        for (int number = 0; number < 200; ++number) {
+            field.PlayTutorialAt(field.GetCellPositionFromNumber(number));
+            if (!hand.HandGo->ActiveInHierarchy()) continue;
+            ++tiles;
+            List<std::pair<std::string, Rect>> kept{{"the ?", ScreenSpace::RectOf(view->TreasuresButton())}};
+            for (const Handle<FoundTreasureView>& counter : view->Self().GetAllInChildren<FoundTreasureView>())
+                kept.Add({"a treasure to find", ScreenSpace::RectOf(counter->Self())});
+            for (const Handle<DiggingEventChestView>& chest : view->Self().GetAllInChildren<DiggingEventChestView>())
+                kept.Add({"a chest", ScreenSpace::RectOf(chest->Self())});
+            for (int frame = 0; frame < 15; ++frame) {
+                for (const auto& [what, area] : kept) {
+                    const bool touches = shape.Centers.Any(
+                        [&](Vector2 point) { return area.Contains(ScreenSpace::FromLocal(hand.Hand->Self(), point)); });
+                    ASSERT_FALSE(touches)
+                        << "the hand lies over " << what << " for tile " << number << " at " << size.x << "x" << size.y;
+                }
+                Do("wait 0.1");
+            }
+        }
+        int cells = 0;
+        for (const Handle<DiggingEventCellView>& cell : view->Self().GetAllInChildren<DiggingEventCellView>())
+            cells += cell->Self().ActiveInHierarchy() ? 1 : 0;
+        EXPECT_EQ(tiles, cells) << "every tile of the field was pointed at";
     }
 
     static Ref<DiggingEvent> Digging() {
@@ -287,6 +330,14 @@ TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInATallWindow) {
 
 TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInAWideWindow) {
     ExpectTheFirstVisitsLineClearOfTiles({750, 1000});
+}
+
+TEST_F(DiggingEventTest, TheFirstVisitsHandKeepsOffTheButtonsCountsAndChestsInATallWindow) {
+    ExpectTheFirstVisitsHandOffTheButtonsCountsAndChests({450, 974});
+}
+
+TEST_F(DiggingEventTest, TheFirstVisitsHandKeepsOffTheButtonsCountsAndChestsInAWideWindow) {
+    ExpectTheFirstVisitsHandOffTheButtonsCountsAndChests({750, 1000});
 }
 
 TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpensItself) {

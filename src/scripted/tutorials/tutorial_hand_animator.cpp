@@ -53,6 +53,8 @@ constexpr float BesideTip = 10;
 constexpr float SmallShare = 0.05f;
 /// How much less a side must cover than one tried before it to be taken instead.
 constexpr float Tolerance = 0.02f;
+/// Below this share of a firm area, two sides touch it alike.
+constexpr float FirmTolerance = 1e-4f;
 /// The poses of the stroke that are judged, from the hand at rest to its press.
 constexpr float StrokePoses[] = {0, 0.25f, 0.5f, 0.75f, 1};
 /// Around the point that it presses, the share of its target's width that the fingertip covers as it must.
@@ -127,15 +129,19 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         if (!stroke) return;
         Cover covers = Covered(*handView, keepInSight, pressInside);
         if (notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); })) covers.Total += NoteWeight;
-        if (!best || covers.Total < best->Covers.Total - Tolerance) best = Choice{side, tip, covers};
+        // A side off the firm areas beats any that touches one; among those that touch, the one that covers least.
+        const bool better =
+            !best || covers.Firm < best->Covers.Firm - FirmTolerance ||
+            (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance);
+        if (better) best = Choice{side, tip, covers};
     };
     for (const Side side : sides) {
         judge(side, std::nullopt);
-        if (best && best->Covers.Total <= Tolerance) break;
+        if (best && best->Covers.Firm == 0 && best->Covers.Total <= Tolerance) break;
     }
-    // Beside a crowded target, every side may still lie over an arrow next to the fingertip: the fingertip presses
-    // then further inside the target, on the side away from it, so that the hand falls off it.
-    if (best && pressInside && best->Covers.BesideTip > SmallShare) {
+    // Beside a crowded target, every side may still lie over an arrow next to the fingertip, or over a firm area: the
+    // fingertip presses then further inside the target, on the side away from it, so that the hand falls off it.
+    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0)) {
         for (const Side side : sides) {
             for (const float x : {0.4f, 0.5f, 0.6f}) {
                 for (const float y : {0.4f, 0.5f, 0.6f})
@@ -205,6 +211,7 @@ TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView
         const Rect& area = areas[i].Area;
         const float tile = target ? std::max(target->Width(), target->Height()) : std::max(area.Width(), area.Height());
         (DistanceTo(area, tip) < tile ? covers.BesideTip : covers.Total) += areas[i].Weight * shares[i];
+        if (areas[i].Firm) covers.Firm += shares[i];
     }
     covers.Total += BesideTip * covers.BesideTip;
     return covers;

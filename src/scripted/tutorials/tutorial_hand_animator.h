@@ -30,13 +30,17 @@ public:
         static constexpr float Blocked = 0.3f;
         Rect Area;
         float Weight = 1;
+        /// Never to lie under the hand, not even a corner of its palm, where some side keeps off it, as a button or
+        /// a count beside the target.
+        bool Firm = false;
     };
 
     /// Of the sides that show the hand whole, under or over its target, beside it or across a corner, it takes the
-    /// first whose picture covers the least of `keepInSight`, at rest and all through the stroke, what lies within a
-    /// tile of the fingertip counting most. Given the screen's area of the target itself, the fingertip presses inside
-    /// it, near its edge, however small it is drawn, and the hand keeps off the rest of it; where every side still
-    /// lies over what is beside the fingertip, the fingertip presses further inside, away from it.
+    /// first whose picture covers none of the firm areas of `keepInSight` and the least of the rest, at rest and all
+    /// through the stroke, what lies within a tile of the fingertip counting most. Given the screen's area of the
+    /// target itself, the fingertip presses inside it, near its edge, however small it is drawn, and the hand keeps off
+    /// the rest of it; where every side still lies over what is beside the fingertip, the fingertip presses further
+    /// inside, away from it.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
                         int loops = Tween::Endless, const List<Sight>& keepInSight = {},
                         std::optional<Rect> pressInside = std::nullopt);
@@ -73,6 +77,8 @@ private:
         float BesideTip = 0;
         /// Of all, those beside the fingertip counting many times.
         float Total = 0;
+        /// Of the firm ones, by their share only.
+        float Firm = 0;
     };
     /// As the hand is turned now, at rest and through its stroke. The target's own area counts as one beside the
     /// fingertip, but for the place that it presses.

@@ -165,6 +165,10 @@ void DiggingEventMainView::AnimatePickaxesChange(int count) {
                             .InsertCallback(0.15f, [this, count] { SetPickaxesCount(count); });
 }
 
+Node& DiggingEventMainView::TreasuresButton() const {
+    return _treasuresButton->Self();
+}
+
 Handle<FoundTreasureView> DiggingEventMainView::AddFoundTreasureView() {
     return ObjectPool::CreatePoolAndSpawn<FoundTreasureView>(FoundTreasuresGroupRt);
 }

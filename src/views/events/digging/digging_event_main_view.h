@@ -60,6 +60,8 @@ public:
     void Setup(const ThemedEventData& data);
     void SetPickaxesCount(int count);
     void AnimatePickaxesChange(int count);
+    /// The "?" beside the row of treasures to find, which lists them.
+    Node& TreasuresButton() const;
     Handle<FoundTreasureView> AddFoundTreasureView();
     Handle<DiggingTreasureView> AddTreasureView();
     Handle<DiggingEventCellView> AddDiggingEventCellView();

@@ -331,7 +331,12 @@ void DiggingEventMainViewController::PlayTutorial() {
         Log::Info("[DiggingEventMainViewController] There is no tutorial point to play");
         return;
     }
-    const Handle<DiggingEventCellView> cell = _cells.GetOr(GetCellNumberForSave(_tutorialCell));
+    PlayTutorialAt(_tutorialCell);
+}
+
+void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
+    CloseTutorial();
+    const Handle<DiggingEventCellView> cell = _cells.GetOr(GetCellNumberForSave(at));
     const auto tutorial = _scene.TryGetObject<TutorialView>();
     if (!cell || !tutorial) return;
     _tutorialView = tutorial;
@@ -339,18 +344,18 @@ void DiggingEventMainViewController::PlayTutorial() {
     _view->MakeRoomForNote(true);
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
     // The fingertip presses within the tile it asks for, and the hand comes from the side that lies over the fewest
-    // other tiles, so that it cannot be read as pointing at one of them, and keeps off the treasures to find and the
-    // chests most of all.
-    constexpr float AboveTiles = 2;
+    // other tiles, so that it cannot be read as pointing at one of them. It never lies over the treasures to find, the
+    // "?" that lists them or the chests, wherever the tile stands.
     List<TutorialHandAnimator::Sight> others;
     for (const Handle<DiggingEventCellView>& other : _cells.Values()) {
         if (other != cell) others.Add({ScreenSpace::RectOf(other->Self())});
     }
-    for (const Handle<FoundTreasureView>& counter : _counters.Values())
-        others.Add({ScreenSpace::RectOf(counter->Self()), AboveTiles});
-    if (const Handle<Node> help = _view->Self().Find("Treasures")) others.Add({ScreenSpace::RectOf(*help), AboveTiles});
-    for (const Handle<DiggingEventChestView>& chest : _chests)
-        others.Add({ScreenSpace::RectOf(chest->Self()), AboveTiles});
+    const auto keepOff = [&others](const Node& node) {
+        others.Add({.Area = ScreenSpace::RectOf(node), .Weight = 2, .Firm = true});
+    };
+    for (const Handle<FoundTreasureView>& counter : _counters.Values()) keepOff(counter->Self());
+    keepOff(_view->TreasuresButton());
+    for (const Handle<DiggingEventChestView>& chest : _chests) keepOff(chest->Self());
     _hand.AnimateHandTap(tutorial->TutorialHandView, false, false, false, Tween::Endless, others,
                          ScreenSpace::RectOf(cell->Self()));
     // A line says what the tap does, clear of the hand and of every tile: between the header's pills and the

@@ -61,6 +61,8 @@ public:
     /// Takes every cover off the field.
     void RevealCurrentField();
     int GetCurrentSeed() const;
+    /// Shows the first visit's hand and line over that cell, in place of any shown.
+    void PlayTutorialAt(Vector2Int cell);
 
     /// Cell numbers: column × rows + row.
     int GetCellNumberForSave(Vector2Int cell) const { return cell.x * _field.FieldSize.y + cell.y; }
