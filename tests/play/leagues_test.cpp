@@ -435,6 +435,25 @@ TEST_F(LeaguesTest, AGiftFadedUnderTheLeaguesStripAnswersNoTap) {
         Do("tap 20 200");
         Do("wait 1");
     }
+
+    // Dragged up until the fifth place lies a third of a row under the edge, its row is mostly hidden: a tap on the
+    // faint lower part of its gift, where the fade alone leaves the ground showing less than half, opens nothing.
+    scroll->Content->SetAnchoredY(0);
+    Do("wait 0.5");
+    const Handle<LeaguesItemView> fifth = window->Self().GetAllInChildren<LeaguesItemView>().FindOr(
+        [](const Handle<LeaguesItemView>& row) { return row->Self().ActiveInHierarchy() && row->Position() == 5; });
+    ASSERT_TRUE(fifth);
+    const Rect area = scroll->Self().WorldRect();
+    const float rise = area.Max().y - LeaguesItemView::Height / 3 * unit - fifth->Self().WorldRect().Center().y;
+    const Vector2 from = ScreenSpace::FromWorld(scroll->Self(), {area.Center().x, area.Center().y - rise / 2});
+    Driver().Drag(from, ScreenSpace::FromWorld(scroll->Self(), {area.Center().x, area.Center().y + rise / 2}));
+    Do("wait 1.5");
+    const Rect row = fifth->Self().WorldRect(), gift = fifth->GiftRect()->WorldRect();
+    ASSERT_GT(row.Max().y - area.Max().y, row.Height() / 8) << "dragged in under the strip";
+    ASSERT_LT(row.Center().y, area.Max().y) << "its middle still inside the table";
+    Driver().Tap(ScreenSpace::FromWorld(scroll->Self(), {gift.Center().x, gift.Min.y + gift.Height() / 8}));
+    Do("wait 1");
+    EXPECT_FALSE(bubble->Opened);
 }
 
 // The window's clock may tick before the window has been filled: the table still holds one row for each place.

@@ -60,25 +60,55 @@ void ScrollEdgeFade::Shade(Image& fade, Image* cover, Image* guard, float hidden
     ramp(fade);
     if (cover) ramp(*cover);
     if (guard) {
-        const float band = HiddenOverHalf(strength, node.Height(), cover ? cover->Self().Height() : 0);
+        const float coverLength = cover ? cover->Self().Height() : 0;
+        const float outerEdge = fromTop ? node.WorldRect().Max().y : node.WorldRect().Min.y;
+        const float band = std::max(HiddenOverHalf(strength, node.Height(), coverLength),
+                                    HiddenRowsDepth(outerEdge, fromTop, strength, node.Height(), coverLength));
         if (guard->Self().Height() != band) guard->Self().SetHeight(band);
     }
 }
 
+float ScrollEdgeFade::Shown(float strength, float length, float coverLength, float depth) {
+    // Each ramp fades out from the strength at the edge to nothing at its end; past the edge nothing shows at all.
+    if (depth < 0) return 1;
+    const auto ramp = [&](float span) { return span > 0 ? strength * std::max(0.f, 1 - depth / span) : 0.f; };
+    return 1 - (1 - ramp(length)) * (1 - ramp(coverLength));
+}
+
 float ScrollEdgeFade::HiddenOverHalf(float strength, float length, float coverLength) {
-    // How much of the ground shows `depth` in: each ramp fades out from the strength at the edge to nothing at its end.
-    const auto shown = [&](float depth) {
-        const auto ramp = [&](float span) { return span > 0 ? strength * std::max(0.f, 1 - depth / span) : 0.f; };
-        return 1 - (1 - ramp(length)) * (1 - ramp(coverLength));
-    };
-    if (shown(0) <= 0.5f) return 0;
+    if (Shown(strength, length, coverLength, 0) <= 0.5f) return 0;
     // It thins out steadily inward: halve the way between a depth still hidden over half and one no longer.
     float hidden = 0, seen = std::max(length, coverLength);
     for (int step = 0; step < 20; ++step) {
         const float depth = (hidden + seen) / 2;
-        (shown(depth) > 0.5f ? hidden : seen) = depth;
+        (Shown(strength, length, coverLength, depth) > 0.5f ? hidden : seen) = depth;
     }
     return hidden;
+}
+
+float ScrollEdgeFade::HiddenRowsDepth(float outerEdge, bool fromTop, float strength, float length,
+                                      float coverLength) const {
+    const float scale = Scroll->Content->WorldScale().y;
+    if (scale <= 0 || strength <= 0) return 0;
+    // A row is out of reach whole once the shade and the edge hide more than half of it, though its inner part may
+    // still stand clear of the band where the touch point alone is hidden over half.
+    float deepest = 0;
+    for (const Node* row : Scroll->Content->Children()) {
+        if (!row->ActiveSelf()) continue;
+        const Rect area = row->WorldRect();
+        // Depths in from the shade's outer edge, in units.
+        const float outer = (fromTop ? outerEdge - area.Max().y : area.Min.y - outerEdge) / scale;
+        const float inner = (fromTop ? outerEdge - area.Min.y : area.Max().y - outerEdge) / scale;
+        if (inner <= deepest || inner > length || inner - outer <= 0) continue;
+        constexpr int Samples = 24;
+        float hidden = 0;
+        for (int i = 0; i < Samples; ++i) {
+            const float depth = outer + (inner - outer) * (static_cast<float>(i) + 0.5f) / Samples;
+            hidden += Shown(strength, length, coverLength, depth);
+        }
+        if (hidden > Samples / 2.f) deepest = inner;
+    }
+    return deepest;
 }
 
 void ScrollEdgeFade::FadeCutRows() const {

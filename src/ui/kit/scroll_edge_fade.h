@@ -28,7 +28,8 @@ public:
     Handle<Image> TopCover;
     Handle<Image> BottomCover;
     /// Clear, at the outer edge of `Top` and `Bottom`: as far in as a shade hides more than half of what lies beneath
-    /// it, they take the touches that would reach it, and pass a drag on to the list.
+    /// it, and over the whole of a row ending within the shade that it and the edge hide more than half of, they take
+    /// the touches that would reach it, and pass a drag on to the list.
     Handle<Image> TopGuard;
     Handle<Image> BottomGuard;
     /// How far `Top` and `Bottom` reach in once the list runs on far past them.
@@ -55,6 +56,11 @@ private:
     /// How far in from its edge a shade of that strength at its edge, over that length and with a cover over that
     /// length (or none, at 0), hides more than half of what lies beneath.
     static float HiddenOverHalf(float strength, float length, float coverLength);
+    /// How much of the ground shows `depth` in from the shade's outer edge, over which nothing shows at all.
+    static float Shown(float strength, float length, float coverLength, float depth);
+    /// How far in from the shade's outer edge, at that height of the world, reach the rows ending within the shade
+    /// that it and the edge hide more than half of; 0 for none.
+    float HiddenRowsDepth(float outerEdge, bool fromTop, float strength, float length, float coverLength) const;
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
     void FadeCutRows() const;
 };
