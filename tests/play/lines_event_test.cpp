@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -1182,4 +1183,72 @@ TEST_F(LinesEventTest, AStageWithoutAGiftWritesItsCompletionShownAtOnce) {
     data.OnBeforeWrite.Clear();
     EXPECT_FALSE(Event()->Progress()->ShowStageCompletion);
     EXPECT_EQ(writes, 1);
+}
+
+// A big board's tiles on a phone, at the playing zoom, are narrower than a fingertip: a tap that lands a tile off a
+// free arrow, on the middle of a blocked one beside it, frees the free one rather than costing a heart.
+TEST_F(LinesEventTest, OnAPhoneATapATileOffAFreeArrowFreesItRatherThanFailingTheOneUnderTheFinger) {
+    KeepOnly({Trail});
+    Options.Width = 450;
+    Options.Height = 974;
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    const Ref<LinesEvent> event = Event();
+    event->Progress()->CurrentStage = event->Data->Stages.Count() - 1;
+    event->Progress()->CurrentStageLevel = event->Data->Stages.Last().Levels.Count() - 1;
+    event->Progress()->LevelProgress.Clear();
+    EnterLevel();
+    Do("wait 1");
+    const Ref<FatArrowsContext> board = Board();
+    const Camera& camera = board->MetaCameraView->PictureCamera();
+    const auto at = [&](Vector2Int cell) { return camera.WorldToScreenPoint(FatArrowsUtils::GetRealPosition(cell)); };
+    ASSERT_LT(at({1, 0}).x - at({0, 0}).x, 32) << "the board opens with tiles smaller than a fingertip";
+    const auto arrowAt = [&](Vector2Int cell) {
+        if (!board->IsOnGrid(cell)) return -1;
+        const int arrow = board->ArrowIndicesOnGrid[board->CellIndex(cell)];
+        return arrow >= 0 && !board->Entities[arrow].ArrowUnlocked ? arrow : -1;
+    };
+    const auto isFree = [&](int arrow) {
+        const FatArrowEntity& entity = board->Entities[arrow];
+        const Vector2Int ahead =
+            entity.HeadPosition + FatArrowsContext::DirectionDeltas.at(static_cast<int>(entity.Direction));
+        return FatArrowsPositionExtensions::CheckIfBlocked(ahead, entity.Direction, *board).CanUnlock;
+    };
+    const Rect view = board->ScreenRect;
+    const Rect inner = Rect::Between(view.Min + Vector2(2, 2), view.Max() - Vector2(2, 2));
+    const Vector2Int steps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    int taps = 0;
+    for (int y = 0; y < board->GameplayData->LevelHeight && taps < 4; ++y) {
+        for (int x = 0; x < board->GameplayData->LevelWidth && taps < 4; ++x) {
+            // The middle of a blocked arrow's tile, with a single free arrow a tile away from it, and none nearer.
+            const Vector2Int finger{x, y};
+            const int under = arrowAt(finger);
+            if (under < 0 || isFree(under) || !inner.Contains(FatArrowsUtils::GetRealPosition(finger)) ||
+                EventSystem::IsOverInterface(at(finger))) {
+                continue;
+            }
+            std::set<int> near;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int arrow = arrowAt(finger + Vector2Int(dx, dy));
+                    if (arrow >= 0 && arrow != under && isFree(arrow)) near.insert(arrow);
+                }
+            }
+            int aside = -1;
+            for (const Vector2Int step : steps) {
+                const int arrow = arrowAt(finger + step);
+                if (arrow >= 0 && arrow != under && isFree(arrow)) aside = arrow;
+            }
+            if (near.size() != 1 || aside < 0 || *near.begin() != aside) continue;
+            SCOPED_TRACE(testing::Message() << "finger on " << x << "," << y << " beside arrow " << aside);
+            const int hearts = board->Hearts;
+            Driver().Tap(at(finger));
+            Do("wait 1.5");
+            EXPECT_TRUE(board->Entities[aside].ArrowUnlocked) << "the free arrow a tile off leaves";
+            EXPECT_FALSE(board->Entities[under].FailedAlready) << "the one under the finger does not fail";
+            EXPECT_EQ(board->Hearts, hearts);
+            ++taps;
+        }
+    }
+    EXPECT_EQ(taps, 4) << "the board has free arrows beside blocked ones";
 }

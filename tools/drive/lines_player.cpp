@@ -90,8 +90,16 @@ List<Vector2Int> LinesPlayer::BlockedMoves() const {
         if (arrow.ArrowUnlocked || arrow.AnimatingFail || context.ArrowsPendingUnlock.Contains(arrow.ArrowIndex)) {
             continue;
         }
-        if (!FatArrowsPositionExtensions::CheckIfBlocked(Ahead(arrow), arrow.Direction, context).CanUnlock) {
-            moves.Add(arrow.HeadPosition);
+        if (FatArrowsPositionExtensions::CheckIfBlocked(Ahead(arrow), arrow.Direction, context).CanUnlock) continue;
+        // A tile of it that a tap takes, head first: the cursor's reach prefers a free arrow close beside it.
+        const std::span<const vec2int> cells = context.Cells(arrow.ArrowIndex);
+        for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
+            const Vector2Int at{cell->x, cell->y};
+            if (FatArrowsCode::FindTappedArrow(*_context, FatArrowsUtils::GetRealPosition(at)) != arrow.ArrowIndex) {
+                continue;
+            }
+            moves.Add(at);
+            break;
         }
     }
     return moves;

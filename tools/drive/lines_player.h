@@ -34,6 +34,7 @@ private:
     void TapCell(Engine::Vector2Int cell);
     /// The heads of the arrows that can leave now.
     Engine::List<Engine::Vector2Int> GoodMoves() const;
+    /// A tile of each arrow that cannot leave now, where a tap takes that arrow.
     Engine::List<Engine::Vector2Int> BlockedMoves() const;
 
     Driver& _driver;

@@ -58,42 +58,6 @@ bool IsTappable(const FatArrowEntity& entity) {
     return !entity.ArrowUnlocked && !entity.AnimatingFail;
 }
 
-/// Picks the arrow under the cursor: the nearest free one, or else the nearest blocked one; -1 for none.
-int FindTappedArrow(FatArrowsContext& context, Vector2 point) {
-    const float size = context.MetaCameraView ? context.MetaCameraView->CameraSize() : context.MaxCamScale;
-    const float radius = context.FatArrowsConfig->CursorSize * size * (1125.0f / 2436.0f);
-    const float rx = radius / FatArrowsUtils::CellPositionSize.x;
-    const float ry = radius / FatArrowsUtils::CellPositionSize.y;
-    const Vector2 c{point.x / FatArrowsUtils::CellPositionSize.x, point.y / FatArrowsUtils::CellPositionSize.y};
-
-    std::vector<Vector2Int>& candidates = context.PositionsSearchBuffer;
-    candidates.clear();
-    for (int y = static_cast<int>(std::floor(c.y - ry - 1)); y <= static_cast<int>(std::floor(c.y + ry + 1)); ++y) {
-        for (int x = static_cast<int>(std::floor(c.x - rx - 1)); x <= static_cast<int>(std::floor(c.x + rx + 1)); ++x) {
-            if (!context.IsOnGrid({x, y})) continue;
-            const int arrow = context.ArrowIndicesOnGrid[context.CellIndex({x, y})];
-            if (arrow >= 0 && IsTappable(context.Entities[arrow])) candidates.push_back({x, y});
-        }
-    }
-    const auto distance = [c](Vector2Int cell) {
-        const Vector2 d = Vector2(static_cast<float>(cell.x), static_cast<float>(cell.y)) - c;
-        return d.x * d.x + d.y * d.y;
-    };
-    std::ranges::sort(candidates, {}, distance);
-
-    int nearestBlocked = -1;
-    for (const Vector2Int cell : candidates) {
-        const float ex = (static_cast<float>(cell.x) - c.x) / rx;
-        const float ey = (static_cast<float>(cell.y) - c.y) / ry;
-        if (ex * ex + ey * ey > 1) continue;
-        const int arrow = context.ArrowIndicesOnGrid[context.CellIndex(cell)];
-        const FatArrowEntity& entity = context.Entities[arrow];
-        if (CheckIfBlocked(Ahead(entity), entity.Direction, context).CanUnlock) return arrow;
-        if (nearestBlocked < 0) nearestBlocked = arrow;
-    }
-    return nearestBlocked;
-}
-
 void RecolorAll(FatArrowsContext& context) {
     const FatArrowsConfig& config = *context.FatArrowsConfig;
     const bool monochromeChanged = context.MonochromeArrows != context.LastMonochromeArrows;
@@ -254,6 +218,41 @@ Color GetBgColor(int colorListIndex, ArrowColorMode colorMode, const FatArrowsCo
         return config.ColorList[colorListIndex % config.ColorList.Count()].BgColor;
     }
     return config.DefaultBgColor;
+}
+
+int FindTappedArrow(FatArrowsContext& context, Vector2 point) {
+    const float size = context.MetaCameraView ? context.MetaCameraView->CameraSize() : context.MaxCamScale;
+    const float radius = context.FatArrowsConfig->CursorSize * size * (1125.0f / 2436.0f);
+    const float rx = radius / FatArrowsUtils::CellPositionSize.x;
+    const float ry = radius / FatArrowsUtils::CellPositionSize.y;
+    const Vector2 c{point.x / FatArrowsUtils::CellPositionSize.x, point.y / FatArrowsUtils::CellPositionSize.y};
+
+    std::vector<Vector2Int>& candidates = context.PositionsSearchBuffer;
+    candidates.clear();
+    for (int y = static_cast<int>(std::floor(c.y - ry - 1)); y <= static_cast<int>(std::floor(c.y + ry + 1)); ++y) {
+        for (int x = static_cast<int>(std::floor(c.x - rx - 1)); x <= static_cast<int>(std::floor(c.x + rx + 1)); ++x) {
+            if (!context.IsOnGrid({x, y})) continue;
+            const int arrow = context.ArrowIndicesOnGrid[context.CellIndex({x, y})];
+            if (arrow >= 0 && IsTappable(context.Entities[arrow])) candidates.push_back({x, y});
+        }
+    }
+    const auto distance = [c](Vector2Int cell) {
+        const Vector2 d = Vector2(static_cast<float>(cell.x), static_cast<float>(cell.y)) - c;
+        return d.x * d.x + d.y * d.y;
+    };
+    std::ranges::sort(candidates, {}, distance);
+
+    int nearestBlocked = -1;
+    for (const Vector2Int cell : candidates) {
+        const float ex = (static_cast<float>(cell.x) - c.x) / rx;
+        const float ey = (static_cast<float>(cell.y) - c.y) / ry;
+        if (ex * ex + ey * ey > 1) continue;
+        const int arrow = context.ArrowIndicesOnGrid[context.CellIndex(cell)];
+        const FatArrowEntity& entity = context.Entities[arrow];
+        if (CheckIfBlocked(Ahead(entity), entity.Direction, context).CanUnlock) return arrow;
+        if (nearestBlocked < 0) nearestBlocked = arrow;
+    }
+    return nearestBlocked;
 }
 
 void ResolveTap(FatArrowsContext& context, Vector2 point) {

@@ -40,6 +40,9 @@ void AnimateWrongArrowHitThisArrowColor(const FatArrowsContext& context, FatArro
 void AnimateWrongArrowHitThisArrowColorAndThenFail(const FatArrowsContext& context, FatArrowEntity& entity);
 void ShakeCamera(FatArrowsContext& context);
 
+/// The arrow that a tap at a world point takes: the nearest free one within the cursor's reach, or else the nearest
+/// blocked one; -1 for none.
+int FindTappedArrow(FatArrowsContext& context, Vector2 point);
 /// Resolves the tap at a world point: frees the nearest free arrow under the cursor, or fails the nearest blocked one.
 void ResolveTap(FatArrowsContext& context, Vector2 point);
 
