@@ -40,9 +40,12 @@ void GameLostView::Build() {
     _apartCanvasGroup = apart.With<CanvasGroup>();
     const auto stock = Kit::View<Code::EnergyPanelView>(apart);
     EnergyPanelView = stock;
-    // The stock says what it is for, so that it never reads as the level's hearts that the panel says are gone.
-    _stockTag = Kit::Badge(stock, "hearts.stock", Theme::Red, StockTagHeight)
+    // The stock says what it is for, so that it never reads as the level's hearts that the panel says are gone. It is a
+    // caption, plain words on the dim with no plate, so that it is not taken for a button.
+    _stockTag = Kit::Text(stock, "hearts.stock", Theme::Small.In(Theme::White))
                     .Named("StockTag")
+                    .HugWidth()
+                    .Height(StockTagHeight)
                     .Top(-StockTagRise)
                     .With<CanvasGroup>();
     TicketsView = Kit::View<TicketsBarView>(apart);
