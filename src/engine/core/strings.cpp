@@ -5,10 +5,18 @@
 
 #include <charconv>
 
+#include "engine/core/static.h"
+
 namespace Engine {
 namespace {
 
 constexpr int MaxDigits = 20;
+
+struct NumberMarks {
+    std::string Group = ",";
+};
+
+Static<NumberMarks> Marks;
 
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -48,7 +56,8 @@ std::string FormatNumber(double number, const NumberStyle& style) {
     const std::string digits = fmt::format("{:.{}f}", std::abs(number), style.Decimals + style.OptionalDecimals);
     const List<std::string> sides = Split(digits, ".");
     std::string whole = fmt::format("{:0>{}}", sides[0], std::max(style.WholeDigits, 1));
-    for (int gap = static_cast<int>(whole.size()) - 3; style.Grouped && gap > 0; gap -= 3) whole.insert(gap, ",");
+    for (int gap = static_cast<int>(whole.size()) - 3; style.Grouped && gap > 0; gap -= 3)
+        whole.insert(gap, Marks->Group);
     std::string fraction = sides.GetOr(1);
     while (std::ssize(fraction) > style.Decimals && fraction.back() == '0') fraction.pop_back();
 
@@ -70,6 +79,10 @@ std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8pro
 }
 
 }  // namespace
+
+void SetGroupMark(std::string_view mark) {
+    Marks->Group = mark;
+}
 
 FormatArg::FormatArg(float number) : _text(fmt::format("{}", number)), _number(number) {}
 FormatArg::FormatArg(double number) : _text(fmt::format("{}", number)), _number(number) {}

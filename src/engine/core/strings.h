@@ -51,6 +51,10 @@ std::string Format(std::string_view pattern, const Args&... args) {
     return FormatWith(pattern, {values.begin(), values.size()});
 }
 
+/// The mark between groups of three digits in "N0" and "#,0": "," unless the language has its own (Localization sets
+/// it with the language).
+void SetGroupMark(std::string_view mark);
+
 template <class T>
 std::string ToString(const T& value, std::string_view style = {}) {
     return FormatArg(value).Text(style);

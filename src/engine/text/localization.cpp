@@ -100,7 +100,13 @@ std::string TextOf(const std::string& code, std::string_view term, std::optional
     return text ? *text : std::string(term);
 }
 
+// Numbers are grouped in the language's own way: 1.000 in German, 1 000 in French.
+void TakeNumberMarks(const std::string& code) {
+    SetGroupMark(TextOf(code, "number.group_mark"));
+}
+
 void AnnounceChange() {
+    TakeNumberMarks(State->Code.empty() ? English : State->Code);
     ++State->Revision;
     State->LanguageChanged.Raise();
 }
@@ -152,6 +158,7 @@ std::string CurrentLanguageCode() {
     if (State->Code.empty()) {
         const std::string wanted = Platform::Preferences::GetString(PreferenceKey, Platform::Device::LanguageCode());
         State->Code = Codes().Contains(wanted) ? wanted : English;
+        TakeNumberMarks(State->Code);
     }
     return State->Code;
 }

@@ -194,6 +194,26 @@ TEST_F(TextTest, AWeekStartsOnSundayInTheAmericasAndOnMondayInEurope) {
     }
 }
 
+TEST_F(TextTest, GroupedNumbersTakeTheLanguagesOwnMark) {
+    struct Case {
+        const char* Language;
+        const char* Million;
+        const char* MinusThousand;
+    };
+    for (const auto& [language, million, minusThousand] : {
+             Case{"German", "1.234.567", "-1.000"},
+             Case{"Spanish", "1.234.567", "-1.000"},
+             Case{"Portuguese", "1.234.567", "-1.000"},
+             Case{"French", "1\u202F234\u202F567", "-1\u202F000"},
+             Case{"Russian", "1\u202F234\u202F567", "-1\u202F000"},
+             Case{"English", "1,234,567", "-1,000"},
+         }) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Format("{0:N0} {1:N0}", 1234567, 999), std::string(million) + " 999") << language;
+        EXPECT_EQ(ToString(-1000, "#,0"), minusThousand) << language;
+    }
+}
+
 TEST_F(TextTest, ACountedTextTakesTheFormOfTheNumberItShows) {
     Localization::AddTerms("en", {{"t.left.one", "{0} level left: {1}"}, {"t.left.other", "{0} levels left: {1}"}});
     Localization::AddTerms("ru", {{"t.left.one", "Остался {0} уровень: {1}"},
