@@ -760,7 +760,8 @@ TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
 }
 
 // A coin price follows the counter: grey while the coins shown there do not cover it, also while bought coins are still
-// flying in, green once they have landed, and grey again when a purchase raises it beyond them.
+// flying in (a tap then opens the bank), green once they have landed, and grey again when a purchase raises it beyond
+// them.
 TEST_F(BoostersTest, ABoostersPriceIsGreyUntilTheCoinsOnTheCounterCoverIt) {
     Configs().BoostersConfig->ProgressivePrices = {{Hammer, {10, 25}}};
     Stock(Hammer) = 0;
@@ -775,6 +776,12 @@ TEST_F(BoostersTest, ABoostersPriceIsGreyUntilTheCoinsOnTheCounterCoverIt) {
     coins.UpdateReservedCoins(20);
     coins.AddCoins(20, "test");
     EXPECT_FALSE(hammer()->IsPayable()) << "the coins are still on their way";
+    Use(Hammer);
+    EXPECT_EQ(Substate(), "BankState") << "a grey price opens the bank, as its plus says";
+    EXPECT_EQ(Model().Coins, 20);
+    EXPECT_EQ(coins.GetShownCoins(), 0);
+    Do("back");
+    Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 5);
     coins.UpdateReservedCoins(-20);
     EXPECT_TRUE(hammer()->IsPayable()) << "landed";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "foundation/injection/service.h"
@@ -22,8 +24,9 @@ public:
 
     int GetCoins() const;
     Sprite GetCoinsSprite() const;
-    /// What the bars show.
-    int GetShownCoins() const { return GetCoins() - _reservedCoins; }
+    /// What the bars show: the balance less the coins still flying in, never below 0 (coins spent while others fly
+    /// in would otherwise read as a debt).
+    int GetShownCoins() const { return std::max(0, GetCoins() - _reservedCoins); }
 
     /// Never goes below 0. The change reaches the disk with the next save.
     void AddCoins(int delta, std::string_view place);

@@ -135,6 +135,8 @@ private:
     void ShowPrice(BoosterType type);
     /// Greys each coin price that the coins on the counter do not cover, and greens it as they come.
     void ShowPayablePrices();
+    /// A coin price the counter does not cover yet: it stands grey, and a tap on it opens the bank as its plus says.
+    bool IsShownUnpayable(const Ref<ICurrency>& price) const;
     void ReportAdOpportunity();
     void SetBoosterLockedText(BoosterType type);
     /// Tells the player when the booster is locked.

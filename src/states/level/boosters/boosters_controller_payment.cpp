@@ -71,7 +71,7 @@ bool BoostersController::TrySpendBooster(BoosterType type) {
 
 bool BoostersController::TryBuyBooster(BoosterType type) {
     const Ref<ICurrency> price = GetBoosterPrice(type);
-    if (!_currencies.IsEnough(price)) {
+    if (!_currencies.IsEnough(price) || IsShownUnpayable(price)) {
         _states.Enter<BankState>(BankEnterType::Game);
         return false;
     }
