@@ -764,8 +764,9 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // While the player climbs the cup's or the league's table on the win screen, its card reads as a table at every frame:
 // no row shows cut under the card's header, the rows the player passes go behind its row and never over one another,
 // none of the three slots empties, and the places in sight read one after another from the top down, each row's points
-// no more than those of the row above, and each place with its own gift. A row still behind the player's holds its
-// place: the one under it reads the place after. The gain counts in full before any row moves, and the climb that
+// no more than those of the row above, and each place with its own gift. No place whose figures show beside the
+// player's card reads on the wrong side of the player's. A row still behind the player's holds its place: the one
+// under it reads the place after. The gain counts in full before any row moves, and the climb that
 // follows is over within its second and a half and at no frame carries the player's place by more than one.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
@@ -798,8 +799,9 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         const Rect mine = player->Self().WorldRect();
         const float height = mine.Height();
         List<Seen> rows;
-        int behind = 0;
-        bool passing = false;
+        // The places whose figures show, where they stand, and those whose figures the player's row hides.
+        List<std::pair<float, int>> shownPlaces;
+        List<int> hiddenPlaces;
         // No two other rows overlap, and those the player passes go behind its row.
         List<Rect> others;
         bool moved = false;
@@ -830,10 +832,18 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
             float top = std::min(area.Max().y, list.Max().y), bottom = std::max(area.Min.y, list.Min.y);
             if (row != player && area.Center().y >= mine.Center().y) bottom = std::max(bottom, mine.Max().y);
             if (row != player && area.Center().y < mine.Center().y) top = std::min(top, mine.Min.y);
-            // A row half behind the player's, just passing its middle, may be counted to either side.
-            const float apart = std::abs(area.Center().y - mine.Center().y);
-            if (row != player && alpha >= 0.5f && std::abs(apart - height / 2) < height / 100) passing = true;
-            if (row != player && alpha >= 0.5f && apart < height / 2) ++behind;
+            // A place reads where the middle of its figures shows, in the list and beside the player's card.
+            const float figures = row->Self().Find("Place")->WorldRect().Center().y;
+            const Rect card = player->Self().Find("Card")->WorldRect();
+            if (row == player) {
+                shownPlaces.Add({figures, row->Position()});
+            } else if (alpha >= 0.5f && figures < list.Max().y && figures > list.Min.y) {
+                if (figures > card.Max().y || figures < card.Min.y) {
+                    shownPlaces.Add({figures, row->Position()});
+                } else {
+                    hiddenPlaces.Add(row->Position());
+                }
+            }
             if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints(), row == player});
             if (alpha >= 0.5f && top - bottom >= height / 2) {
                 const bool gift = row->GiftRect()->ActiveInHierarchy();
@@ -865,11 +875,16 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         for (const Seen& row : rows) {
             if (row.Alpha >= 0.5f && row.Top - row.Bottom >= height / 2) read.Add(row);
         }
+        // From the top down the places that read follow one another, but for those hidden behind the player's row.
+        std::ranges::sort(shownPlaces, [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (int i = 1; i < shownPlaces.Count(); ++i) {
+            const int from = shownPlaces[i - 1].second, to = shownPlaces[i].second;
+            const int between = static_cast<int>(
+                std::ranges::count_if(hiddenPlaces, [&](int place) { return place > from && place < to; }));
+            EXPECT_EQ(to, from + 1 + between) << "the places in sight read " << from << " then " << to << ", at " << step;
+        }
         const bool climbing = player->Position() < lowest;
         for (int i = 1; i < read.Count(); ++i) {
-            const int after = read[i - 1].IsPlayer ? 1 + behind : 1;
-            if (!passing)
-                EXPECT_EQ(read[i].Place, read[i - 1].Place + after) << "the places in sight skip one at " << step;
             if (climbing && read[i - 1].IsPlayer)
                 EXPECT_LT(read[i].Points, read[i - 1].Points + (tiesGoToThePlayer ? 1 : 0))
                     << "the player passed a row without its count, at " << step;

@@ -16,6 +16,9 @@ namespace Code {
 namespace {
 
 constexpr float Hold = 0.8f;
+/// Of a row's height, how near above the player's row another row comes before the figures of its place stand hidden
+/// behind the player's: the rows' cards stand taller than their figures.
+constexpr float PlaceHidden = 0.25f;
 
 }  // namespace
 
@@ -216,9 +219,10 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     if (!_playerView) return;
     const float playerY = _playerView->Self().AnchoredPosition().y;
     const float h = _winPanelView->RowHeight();
-    // A row more than half behind the player's is already passed: the player takes its place at once, and the rows in
-    // sight below count on from the player's, so that the places read one after another even while a row is hidden.
-    const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY >= h / 2; };
+    // A row is passed as soon as its place has gone out of sight behind the player's row, and the player takes that
+    // place at once: no place reads out of order, above the player's or below it, while its figures show. The rows
+    // in sight below count on from the player's, a row still behind it holding the place after the player's.
+    const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY > h * PlaceHidden; };
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
     List<int> below;
