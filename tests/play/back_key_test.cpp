@@ -18,6 +18,7 @@
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/consent/user_consent_manager.h"
+#include "states/level/win/motivation_controller.h"
 #include "ui/widgets/text_popup_view.h"
 
 namespace Code {
@@ -264,6 +265,25 @@ TEST_F(BackKeyWindowTest, ALevelIsLeftByTheBackKeyWhileItsBoardIsStillComingIn) 
         Do("wait 4");
         DismissPopups();
     }
+}
+
+// The last win's clean-up closes any bubble of praise; coming just as the next hard level opens, it calls off that
+// level's word of encouragement still to come, and the level begins without it rather than waiting for it for ever.
+TEST_F(BackKeyWindowTest, AHardLevelBeginsWhenItsWordOfEncouragementIsCalledOffBeforeItCame) {
+    KeepOnly({});
+    StartAt(30, Monday);
+    DismissPopups();
+    WinRatesConfig& rates = *Container::Current()->Resolve<ConfigsProvider>()->WinRatesConfig;
+    rates.StartMotivationEnabled = true;
+    rates.LevelsWinRates = {};
+    rates.NonWinRateMedian = 1e9f;
+    Press("GalleryView/Play");
+    for (int frame = 0; frame < 120 && Substate() != "GameplayStartState"; ++frame) Driver().RunFrames(1);
+    ASSERT_EQ(Substate(), "GameplayStartState");
+    Container::Current()->Resolve<MotivationController>()->CloseMotivation();
+    Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 6);
+    EXPECT_EQ(Substate(), "GameplayState") << "the level waits for a word that will never come";
+    EXPECT_FALSE(TextPopupView::IsAnyVisible());
 }
 
 // A skin too dear for the player opens the bank over the skins, which lie over a level's settings.

@@ -42,6 +42,7 @@ bool MotivationController::CanShowStartMotivation(const LevelStartData& data, fl
 // that it never stands over whatever the player went on to.
 Promise<> MotivationController::ShowStartMotivation(float winRate) {
     _startShow.Renew();
+    _startPending = true;
     co_await Tweens::DelayedCall(this, 0.25f).ToPromise().While(_startShow);
     co_await ShowMotivation(winRate, _configs.WinRatesConfig->StartMotivationTerms, true, _startShow);
     StartCloseDelay();
@@ -83,6 +84,7 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
         _textPopupView->SetWinDrop(win->HeadlineFoot());
     }
     _textPopupView->OnClose.Connect(this, &MotivationController::CloseMotivation);
+    if (isStart) _startPending = false;
     co_await _textPopupView->Show(isStart, overlays->Height());
 }
 
@@ -92,10 +94,16 @@ void MotivationController::StartCloseDelay() {
         Tweens::DelayedCall(this, _configs.WinRatesConfig->MotivationCloseDelay, [this] { CloseMotivation(); });
 }
 
+// A start bubble called off before it came, as the last win's clean-up may do just as the next level opens, is closed
+// all the same for the level that waits on it: it begins without its word rather than never.
 void MotivationController::CloseMotivation() {
     _startShow.End();
+    const bool calledOff = std::exchange(_startPending, false);
     const Handle<TextPopupView> popup = std::exchange(_textPopupView, nullptr);
-    if (!popup) return;
+    if (!popup) {
+        if (calledOff) OnPopupClosed.Raise();
+        return;
+    }
     popup->OnClose.Disconnect(this);
     OnPopupClosed.Raise();
     popup->Hide().Then(popup, [popup] { ObjectPool::Recycle(popup->Self()); });

@@ -17,7 +17,8 @@ struct MotivationTermData;
 /// Quotes a hard level's win rate in a bubble: before it, as a warning, and after it, as praise.
 class MotivationController : public Service {
 public:
-    /// As the bubble begins to close.
+    /// As the bubble begins to close, and as a start bubble still to come is called off, so that whoever waits for it
+    /// goes on.
     Event<> OnPopupClosed;
 
     bool CanShowStartMotivation(const LevelStartData& data, float& winRate) const;
@@ -45,6 +46,8 @@ private:
     Tween _closeTween;
     /// From asking for the start bubble until it closes.
     Lifetime _startShow;
+    /// A start bubble asked for and not yet on screen.
+    bool _startPending = false;
 };
 
 }  // namespace Code
