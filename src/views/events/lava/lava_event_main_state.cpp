@@ -24,7 +24,7 @@ REGISTER_SERVICE(LavaEventMainState);
 REGISTER_TEMPLATE_AS(EventInfoView, LavaEventMainState::InfoTemplate, [](EventInfoView& view) {
     view.Build("lava.title", {{"emoji/busts-in-silhouette", "lava.step1"},
                               {"emoji/fire", "lava.step2"},
-                              {"emoji/money-bag", "lava.step3"},
+                              {"emoji/coin", "lava.step3"},
                               {"emoji/stopwatch", "lava.step4"}});
 });
 
@@ -166,7 +166,8 @@ Promise<> LavaEventMainState::ShowInfo() {
     const int coins = _configs.LavaConfig->TotalCoins;
     return _session.ShowInfo(InfoTemplate, [players, coins](EventInfoView& info) {
         info.StepText(0).SetText(Localization::TranslateCount("lava.step1", players));
-        info.StepText(2).SetText(Localization::TranslateCount("lava.step3", coins));
+        // The prize reads grouped, as 1,000, as on the run's card and invitation.
+        info.StepText(2).SetText(Format(Localization::TranslateFor("lava.step3", coins), Format("{0:N0}", coins)));
     });
 }
 
