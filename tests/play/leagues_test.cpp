@@ -881,7 +881,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
             const int from = shownPlaces[i - 1].second, to = shownPlaces[i].second;
             const int between = static_cast<int>(
                 std::ranges::count_if(hiddenPlaces, [&](int place) { return place > from && place < to; }));
-            EXPECT_EQ(to, from + 1 + between) << "the places in sight read " << from << " then " << to << ", at " << step;
+            EXPECT_EQ(to, from + 1 + between)
+                << "the places in sight read " << from << " then " << to << ", at " << step;
         }
         const bool climbing = player->Position() < lowest;
         for (int i = 1; i < read.Count(); ++i) {
