@@ -103,13 +103,9 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndAColumn
         for (const auto& [stem, given] : forms) EXPECT_EQ(given, FormsNeededBy(code)) << stem;
 
         // Saved bots' names hold their column, so a column never moves: English first, then these in this order.
-        // A cup mixes players of every language, so every column holds the one list that reads well in all of them.
         const int index = static_cast<int>(std::ranges::find(columns, code) - columns.begin());
         ASSERT_EQ(index, column++);
-        for (const auto& [list, lists] : names.items()) {
-            ASSERT_GT(std::ssize(lists), index) << list;
-            EXPECT_EQ(lists[index], lists[0]) << list;
-        }
+        for (const auto& [list, lists] : names.items()) EXPECT_GT(std::ssize(lists), index) << list;
     }
 }
 
@@ -161,13 +157,33 @@ TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
     }
 }
 
-TEST_F(ShippedTexts, BotNamesAreInLatinLettersThatEveryLanguageReads) {
-    List<std::string> texts;
-    CollectTexts(ReadJson("GeneratedNamesConfig"), texts);
-    CollectTexts(ReadJson("LeaguesBotNamesConfig"), texts);
-    for (const std::string& text : texts) {
-        const std::u32string letters = ToCharacters(text);
-        EXPECT_TRUE(std::ranges::all_of(letters, [](char32_t code) { return code < 0x250; })) << text;
+// A rival's name is spelt as players of its language spell their names: Russian ones in Cyrillic, the rest in Latin.
+TEST_F(ShippedTexts, BotNamesAreInTheLettersOfTheirLanguage) {
+    const auto expectLetters = [](const Json& names, const std::string& code) {
+        List<std::string> texts;
+        CollectTexts(names, texts);
+        ASSERT_FALSE(texts.IsEmpty()) << code;
+        for (const std::string& text : texts) {
+            const std::u32string letters = ToCharacters(text);
+            EXPECT_TRUE(std::ranges::all_of(letters,
+                                            [&](char32_t letter) {
+                                                if (letter == U' ' || letter == U'.') return true;
+                                                return code == "ru" ? letter >= 0x400 && letter < 0x500
+                                                                    : letter < 0x250;
+                                            }))
+                << code << ": " << text;
+        }
+    };
+    Json generated = ReadJson("GeneratedNamesConfig");
+    const std::vector<std::string> columns = generated["Languages"];
+    generated.erase("Languages");
+    for (int column = 0; column < std::ssize(columns); ++column) {
+        for (const Json& part : generated) expectLetters(part.at(column), columns[column]);
+    }
+    const Json league = ReadJson("LeaguesBotNamesConfig");
+    expectLetters(league.at("Names"), "en");
+    for (const std::string& code : ShippedCodes()) {
+        if (code != "en") expectLetters(league.at("NamesByLanguage").at(code), code);
     }
 }
 
@@ -189,6 +205,7 @@ TEST_F(ShippedTexts, EveryCharacterOfEveryLanguageIsInAFontThatShips) {
         if (codes.Contains(code)) CollectTexts(entry, texts[code]);
     }
     CollectTexts(ReadJson("GeneratedNamesConfig"), texts["bot names"]);
+    CollectTexts(ReadJson("LeaguesBotNamesConfig"), texts["bot names"]);
 
     for (const auto& [language, list] : texts) {
         std::set<char32_t> missing;

@@ -114,11 +114,17 @@ protected:
 };
 
 TEST_F(ShippedOpponentsTest, NamesFromASaveThatTheListsLackFallBack) {
-    const List<std::string>& names = Config<LeaguesBotNamesConfig>()->Names;
-    for (const int index : {0, 3, -1, names.Count(), 100000}) {
-        const std::string expected = names.HasIndex(index) ? names[index] : names[0];
-        EXPECT_EQ(LeaguesUtils::GetName(LeagueBotData{.NameIndex = index}, Assets()), expected) << index;
+    const LeaguesBotNamesConfig& config = *Config<LeaguesBotNamesConfig>();
+    for (const auto& [language, names] :
+         {std::pair{"English", &config.Names}, {"Russian", config.NamesByLanguage.Find("ru")}}) {
+        ASSERT_TRUE(names) << language;
+        Localization::SetLanguage(language);
+        for (const int index : {0, 3, -1, names->Count(), 100000}) {
+            const std::string expected = names->HasIndex(index) ? (*names)[index] : (*names)[0];
+            EXPECT_EQ(LeaguesUtils::GetName(LeagueBotData{.NameIndex = index}, Assets()), expected) << index;
+        }
     }
+    Localization::SetLanguage("English");
 
     TournamentBotData bot{.UsernamePacked = TournamentUtils::PackTournamentName(40, 1, 4000, 3)};
     const std::string clamped = TournamentUtils::GetCombinedName(bot, Assets());
@@ -171,7 +177,9 @@ TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
         capacity += std::min(first->First().Count(), second->First().Count());
     }
     EXPECT_GE(capacity, Config<TournamentEventBotConfig>()->PlayersPlaces - 1) << "every bot gets a name";
-    EXPECT_GE(Config<LeaguesBotNamesConfig>()->Names.Count(), 49);
+    const LeaguesBotNamesConfig& league = *Config<LeaguesBotNamesConfig>();
+    EXPECT_GE(league.Names.Count(), 49);
+    for (const auto& [code, list] : league.NamesByLanguage) EXPECT_EQ(list.Count(), league.Names.Count()) << code;
 }
 
 /// Plays a table by the hour: bots at their shipped speeds, the player winning `levelsADay` levels.

@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/leagues_bot_names_config.h"
+#include "engine/text/localization.h"
 #include "events/leagues/leagues_event_data.h"
 #include "events/leagues/leagues_event_progress.h"
 
@@ -18,9 +19,7 @@ int LeaguesUtils::GetLeagueIndex(const LeaguesEventData& data, LeagueType league
 std::string LeaguesUtils::GetName(const LeagueBotData& bot, const AssetProvider& assets) {
     const std::string key = NameOf<LeaguesBotNamesConfig>();
     if (assets.GetAssetState(key) != AssetState::Loaded) return {};
-    const List<std::string>& names = assets.GetFromMemory<LeaguesBotNamesConfig>(key)->Names;
-    if (names.IsEmpty()) return {};
-    return names.HasIndex(bot.NameIndex) ? names[bot.NameIndex] : names[0];
+    return assets.GetFromMemory<LeaguesBotNamesConfig>(key)->NameAt(bot.NameIndex, Localization::CurrentLanguageCode());
 }
 
 }  // namespace Code
