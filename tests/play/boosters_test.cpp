@@ -504,7 +504,8 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
                  {"MagnetRight", MagnetSide::Right}};
     // Toward any side, that side's line stands clear of the soft edge; wherever else the board goes on, at the bar's
     // ground at an end or the window's side, the edge falls between two lines of tiles rather than over the middle of
-    // one.
+    // one. Pulled to a side of a board cut at both ends, whose room between the bars may hold no whole number of rows
+    // at the sizes that keep its columns cut between two, the two ends share what is left over.
     const auto pull = [&](const auto& side) {
         Stock(Magnet) = 3;
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -514,24 +515,32 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         Do(std::string("press BoostersView/") + side.Button);
         // Past the moment the offers' band comes in below the bars, which frames the side shown anew.
         Do("wait 4");
-        EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
-        EXPECT_LE(camera.CameraSize(),
-                  std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, variables.StartSize) + 1e-3f)
-            << "no farther out than play may open, or than it began";
-        const Rect shown = variables.ScreenRect;
         SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
                                         << Screen::Size().y);
         const EdgeTiles cut = EdgeTilesCut(*Data);
+        EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
+        // Farther than play opens a part of a board only to show the whole board up or across, no farther than play
+        // opens a whole board.
+        const bool wholeOneWay = (!cut.Top && !cut.Bottom) || (!cut.Left && !cut.Right);
+        const float farthest =
+            camera.PictureMaxScale() / (wholeOneWay ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace);
+        EXPECT_LE(camera.CameraSize(), std::max(farthest, variables.StartSize) + 1e-3f)
+            << "no farther out than play may open, or than it began";
+        const Rect shown = variables.ScreenRect;
+        const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right;
         const std::optional<float> pulledTo = side.Side == MagnetSide::Up     ? cut.Top
                                               : side.Side == MagnetSide::Down ? cut.Bottom
                                               : side.Side == MagnetSide::Left ? cut.Left
                                                                               : cut.Right;
         EXPECT_FALSE(pulledTo) << "the side pulled to shows whole";
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
-            if (far) EXPECT_LE(OffBetweenLines(*far), 0.26f) << "the bar there falls near the line between two rows";
+            if (far) {
+                EXPECT_LE(OffBetweenLines(*far), toASide ? 0.26f : 0.1f)
+                    << "the bar there falls near the line between two rows";
+            }
         }
         for (const std::optional<float> off : {cut.Left, cut.Right}) {
-            if (off) EXPECT_LE(*off, 0.26f) << "the window's side falls near the line between two columns";
+            if (off) EXPECT_LE(*off, 0.1f) << "the window's side falls near the line between two columns";
         }
         const Vector2 at = camera.PictureCameraTransform().Position();
         Do("wait 1");
@@ -547,20 +556,25 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
             if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
             if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
         });
-        // The first pull comes as the view still glides to make room for the offers' band; the second, back the other
-        // way, from where the first left the view, which leaves few sizes to draw out to.
-        const auto* next = side.Side == MagnetSide::Down    ? &sides[0]
-                           : side.Side == MagnetSide::Left  ? &sides[3]
-                           : side.Side == MagnetSide::Right ? &sides[2]
-                                                            : nullptr;
-        for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
-            SCOPED_TRACE(level);
-            PlayOnEachWindow(level, [&] {
-                pull(side);
-                if (!next) return;
-                SCOPED_TRACE(testing::Message() << "then " << next->Button);
-                pull(*next);
-            });
+    }
+    // On shipped boards, every chain of three pulls: the first comes as the view still glides to make room for the
+    // offers' band, and each after it from where the one before left the view, which may leave few sizes to draw out
+    // to.
+    for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
+        for (const auto& first : sides) {
+            for (const auto& second : sides) {
+                for (const auto& third : sides) {
+                    if (&first == &second || &first == &third || &second == &third) continue;
+                    SCOPED_TRACE(testing::Message()
+                                 << level << ": " << first.Button << ", " << second.Button << ", " << third.Button);
+                    PlayOnEachWindow(level, [&] {
+                        for (const auto* side : {&first, &second, &third}) {
+                            SCOPED_TRACE(side->Button);
+                            pull(*side);
+                        }
+                    });
+                }
+            }
         }
     }
     // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number

@@ -81,10 +81,14 @@ Vector2 RoomPerSize(const GameVariables& variables) {
 
 }  // namespace
 
+Vector2 WholeAlong(const GameVariables& variables) {
+    return Board(variables).Size / RoomPerSize(variables);
+}
+
 CameraPlacement WholeBoard(const GameVariables& variables) {
     const Rect board = Board(variables);
-    const Vector2 room = RoomPerSize(variables);
-    const float size = std::max(board.Height() / room.y, board.Width() / room.x);
+    const Vector2 whole = WholeAlong(variables);
+    const float size = std::max(whole.x, whole.y);
     // The bars differ, so the middle between them is off the middle of the view.
     return {board.Center() + Vector2(0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)), size};
 }
@@ -187,7 +191,8 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         // soft edges at the window's sides, so that a drag across a board in view to its edges springs back and leaves
         // it off to no side. Up and down, the bars' deep grounds are where a view cut at its ends lays a row's edge.
         const float over = view.Size[axis] - (high - low);
-        const bool middle = over >= 0 || (resting && axis == 0 && over >= -2 * reach[axis]);
+        // Where the magnet framed a side of such a board, the view keeps to it.
+        const bool middle = over >= 0 || (resting && axis == 0 && !variables.HoldsSide && over >= -2 * reach[axis]);
         const float slack = resting ? 0 : reach[axis];
         const float least = middle ? low - over / 2 - slack : low - reach[axis];
         const float most = middle ? low - over / 2 + slack : high + reach[axis] - view.Size[axis];

@@ -30,6 +30,8 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
 Rect Board(const GameVariables& variables);
 /// The view of the whole board between the bars and the window's sides, its tiles clear of the soft edges there.
 CameraPlacement WholeBoard(const GameVariables& variables);
+/// The sizes of the views that show the whole board across and the whole board up, as `WholeBoard` keeps room for it.
+Vector2 WholeAlong(const GameVariables& variables);
 /// How many columns and rows of the board a view of that size leaves out of the room that the whole board's view keeps
 /// for it; none or fewer along a way where the board shows whole.
 Vector2 Overflow(const GameVariables& variables, float size);

@@ -9,6 +9,8 @@ void GameVariables::Clear() {
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();
+    SideHeldAt.reset();
+    HoldsSide = false;
     FramingBeforeBars.reset();
     PlayAreaMin = {};
     PlayAreaMax = {};

@@ -49,6 +49,13 @@ public:
     /// The side that the magnet has drawn the view out to, until the player moves it: bars that change meanwhile, as
     /// the offers' icons that leave the combo bar's side for their row below it, frame that side of the board anew.
     std::optional<MagnetSide> MagnetSideShown;
+    /// Where the magnet left the view, and at what size. While it stands there, a board that all but fits across keeps
+    /// the side that the view shows whole, or its columns cut between two as the magnet cut them, rather than coming to
+    /// rest on its middle with the edge columns at both sides under the soft edges; any move of the view ends that.
+    std::optional<Vector2> SideHeldAt;
+    float SideHeldSize = 0;
+    /// Whether the view stands there now, or is being framed to stand so: what `CameraRules` takes for a view at rest.
+    bool HoldsSide = false;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
     /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the

@@ -156,12 +156,24 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
     // closer than that, in from it as far as that view.
     List<float> sizes;
-    for (int step = 0; least * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
-        sizes.Add(std::min(most, least * (1 + static_cast<float>(step) * Step)));
-    }
+    const auto outward = [&](float from, float to) {
+        for (int step = 0; from * (1 + static_cast<float>(step) * Step) <= to + 1e-4f; ++step) {
+            sizes.Add(std::min(to, from * (1 + static_cast<float>(step) * Step)));
+        }
+    };
+    outward(least, most);
     for (int step = 1; least * (1 - static_cast<float>(step) * Step) >= closest - 1e-4f; ++step) {
         sizes.Add(least * (1 - static_cast<float>(step) * Step));
     }
+    // A view already drawn out, as after a pull, may hold all but a sliver of the board up: it stands on the board's
+    // middle that way, with both its end rows under the soft edges, so that the side pulled to shows whole at no size
+    // near it. Last of all, where none does, it draws out to show the board whole that way, as far as play would open
+    // the whole board.
+    const int near = sizes.Count();
+    const Vector2 whole = CameraRules::WholeAlong(variables);
+    const float fitsOneWay = std::min(whole.x, whole.y);
+    const float utmost = farthest / CameraRules::LeastWholeFace;
+    if (fitsOneWay <= utmost) outward(std::max(fitsOneWay, most), utmost);
     const auto across = [&](CameraPlacement at, bool pinch) -> std::optional<CameraPlacement> {
         const std::optional<float> move = CameraRules::ClearCutAtSides(variables, at, pinch);
         if (!move || (toASide && std::abs(*move) > Still)) return std::nullopt;
@@ -199,10 +211,13 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
         }
         // Near enough the lines, the first size met that is so will do: the least drawn out, which leaves room for a
         // pull after it to draw out farther.
-        constexpr float NearEnough = 0.15f;
+        constexpr float NearEnough = 0.05f;
         return off <= NearEnough;
     };
-    for (const float size : sizes) {
+    for (int index = 0; index < sizes.Count(); ++index) {
+        const float size = sizes[index];
+        // The sizes farther out only where none nearer shows the side pulled to whole.
+        if (index == near && nearestOff < 1) break;
         const Vector2 framed = TowardSide(variables, side, Resized(view, size));
         const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
         if (cut) {

@@ -60,7 +60,9 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 /// past, and the columns at its sides between two as well where a size does: pulled to a side, with that side's
 /// column whole at the window's edge. It never draws in from the view's size `now`, and stays at or past the size
 /// drawn out unless `now` is closer than that. Where no size does both, as from a view already drawn out, the one whose
-/// ends and sides, where it comes to rest, lie nearest between two lines, with the side pulled to whole.
+/// ends and sides, where it comes to rest, lie nearest between two lines, with the side pulled to whole; where none
+/// near shows that side whole, out to where the board shows whole up or across, no farther than play opens a whole
+/// board at.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now);
 /// The magnet's view toward that side from where the camera stands, between the bars as they stand: drawn out as far

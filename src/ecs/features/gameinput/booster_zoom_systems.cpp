@@ -89,16 +89,20 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     MetaCameraView& camera = _board.CameraView();
     // As far out as a tile can be touched, or as play began where that was farther, as the hint draws out: a board
     // that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft edges.
+    // Weighed where it will rest: holding the side that it frames.
+    _variables.HoldsSide = true;
     const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked());
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(target.Size, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));
-    zoom.OnComplete(this, [this, side = _board.Input.ProcessMagnetSideClicked()] {
+    zoom.OnComplete(this, [this, side = _board.Input.ProcessMagnetSideClicked(), target] {
         _board.ResumeInput();
         _board.Input.isAnimatingMagnet(false);
         _variables.MagnetSideShown = side;
+        _variables.SideHeldAt = target.Position;
+        _variables.SideHeldSize = target.Size;
     });
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, zoom, true);
 }

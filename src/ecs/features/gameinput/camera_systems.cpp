@@ -79,6 +79,7 @@ REGISTER_SERVICE(ShowBoardUnderBarsSystem);
 void UpdateCameraOffsetsSystem::Execute() {
     if (!IsHudGone(_level, _scene)) CameraRules::UpdateSafeAreas(_variables, _scene);
     if (!_variables.CameraView) return;
+    HoldSide();
     // While the game or the player moves the camera, that move has the view, and a glide already on its way stops; a
     // change of the bars meanwhile waits for it to end, as the game's own moves take the bars as they stood when the
     // move began.
@@ -122,6 +123,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         } else if (!earlier) {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
         }
+        if (_variables.MagnetSideShown) _variables.HoldsSide = true;
         const CameraPlacement target =
             _variables.MagnetSideShown ? CameraExtensions::MagnetView(_variables, *_variables.MagnetSideShown)
             : back                     ? CameraPlacement{earlier->Position, earlier->Size}
@@ -135,6 +137,10 @@ void UpdateCameraOffsetsSystem::Execute() {
         const bool across = resized || back || _variables.MagnetSideShown;
         _variables.FrameGlide = Vector2(across ? target.Position.x : camera.Position().x, target.Position.y);
         if (resized) _variables.FrameGlideSize = target.Size;
+        if (_variables.MagnetSideShown) {
+            _variables.SideHeldAt = *_variables.FrameGlide;
+            _variables.SideHeldSize = target.Size;
+        }
         if (framed) {
             _variables.FramedPosition = *_variables.FrameGlide;
             _variables.FramedSize = target.Size;
@@ -175,6 +181,18 @@ void UpdateCameraOffsetsSystem::Execute() {
         camera.SetPosition(camera.Position() + way * share);
         view.SetCameraSize(view.CameraSize() + sizeWay * share);
     }
+}
+
+void UpdateCameraOffsetsSystem::HoldSide() {
+    // The view holds the side that the magnet framed while it stands there, or glides there as the bars change.
+    constexpr float Unmoved = 0.02f;
+    const std::optional<Vector2>& held = _variables.SideHeldAt;
+    const MetaCameraView& view = *_variables.CameraView;
+    const bool there = held && std::abs(view.CameraSize() - _variables.SideHeldSize) <= Unmoved &&
+                       Length(view.PictureCameraTransform().Position() - *held) <= Unmoved;
+    const bool going = held && _variables.FrameGlide && Length(*_variables.FrameGlide - *held) <= Unmoved;
+    _variables.HoldsSide = there || going;
+    if (!_variables.HoldsSide) _variables.SideHeldAt.reset();
 }
 
 void CalculateInputRectsSystem::Execute() {

@@ -19,6 +19,7 @@ class TutorialController;
 /// Keeps track of how much of the screen the bars cover, and keeps the board framed between them as they change.
 class UpdateCameraOffsetsSystem : public Service, public System {
     void Execute() override;
+    void HoldSide();
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
