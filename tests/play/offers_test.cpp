@@ -37,6 +37,7 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
@@ -237,7 +238,7 @@ TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
             const Rect icon = good->Icon->Self().WorldRect();
             if (good->AmountPlate->ActiveInHierarchy()) {
                 const Rect pill = good->AmountPlate->WorldRect();
-                const auto shared = [&](float Vector2::* axis) {
+                const auto shared = [&](float Vector2::*axis) {
                     return std::max(
                         0.f, std::min(icon.Max().*axis, pill.Max().*axis) - std::max(icon.Min.*axis, pill.Min.*axis));
                 };
@@ -575,15 +576,20 @@ TEST_F(OffersTest, AGreyTicketPriceSaysTicketsAreShortAndShakesWhenTapped) {
     EXPECT_EQ(Model().Tickets, 0);
     EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "the card stays for sale";
 
-    // Bought with tickets to spare but not enough for a second, the card never says tickets are short while it goes.
+    // Bought with tickets to spare but not enough for a second, the card never says tickets are short while it goes,
+    // nor offers itself for sale again: its button says it is bought.
     Model().Tickets = 5;
     Driver().Wait(1.5);
     Press("UniversalOfferView/Buy");
     EXPECT_LT(Model().Tickets, 5);
-    for (int step = 0; step < 16; ++step) {
+    const auto button = buy->Get<Kit::PushButton>();
+    ASSERT_TRUE(button);
+    for (int step = 0; step < 16 && card->Self().ActiveInHierarchy(); ++step) {
+        SCOPED_TRACE(Format("at {0} s", step * 0.25));
+        EXPECT_FALSE(button->IsPayable());
+        EXPECT_EQ(button->Caption->Text(), Localization::Translate("offers.bought"));
+        EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("offers.short_of_tickets")), 0);
         Driver().Wait(0.25);
-        EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("offers.short_of_tickets")), 0)
-            << "at " << step * 0.25 << " s";
     }
 }
 

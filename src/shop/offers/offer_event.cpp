@@ -101,10 +101,11 @@ void OfferEvent::UpdateViewTimers() {
 }
 
 void OfferEvent::UpdateViewPrices() {
-    // A card that has been paid for stays as it was bought until it goes, rather than asking again for the price.
-    const bool payable = _purchased || _currency.IsEnough(Offer().Price);
+    // A pack that has been paid for says so until it goes, rather than asking again for the price.
+    const bool payable = _currency.IsEnough(Offer().Price);
     for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
-        if (view) view->ShowPayable(payable);
+        if (view && _purchased) view->ShowBought();
+        if (view && !_purchased) view->ShowPayable(payable);
     }
 }
 
@@ -368,6 +369,7 @@ Promise<bool> OfferEvent::CurrencyOfferBuy(Vector2 from) {
         co_return false;
     }
     _purchased = true;
+    UpdateViewPrices();
     const int priority = OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, data.Priority);
     SendOffer(OfferViewAction::Click, priority);
     data.Price->SetPlace(RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::Offers));

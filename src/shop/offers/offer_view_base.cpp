@@ -208,6 +208,7 @@ void OfferViewBase::ShowInvoke() {
 
 void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewType) {
     ResetIsShowed();
+    _bought = false;
     _viewType = viewType;
     _fullTimer = viewType == OfferViewType::Popup;
     if (_bubbleView) _bubbleView->SetActive(viewType == OfferViewType::LivesLost);
@@ -234,13 +235,21 @@ void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
 }
 
 void OfferViewBase::ShowPayable(bool payable) {
+    if (_bought) return;
     _buyButton->SetPayable(payable);
+    ShowShortNote();
+}
+
+void OfferViewBase::ShowBought() {
+    if (std::exchange(_bought, true)) return;
+    _buyButton->SetPayable(false);
+    _buyButton->Caption->SetTerm("offers.bought");
     ShowShortNote();
 }
 
 void OfferViewBase::ShowShortNote() {
     if (!_shortText) return;
-    const bool isShort = !_buyButton->IsPayable();
+    const bool isShort = !_buyButton->IsPayable() && !_bought;
     const bool wasShort = _shortText->Self().ActiveSelf();
     _shortText->SetActive(isShort);
     if (_viewType != OfferViewType::Popup && isShort != wasShort) LayOutGoods();
@@ -255,6 +264,7 @@ void OfferViewBase::ShowShortNote() {
 }
 
 void OfferViewBase::OnBuyClick() {
+    if (_bought) return;
     // A price that cannot be paid buys nothing; its button shakes, and the note under it nods, to say why.
     if (!_buyButton->IsPayable() && _shortText) {
         _shortNod.Kill(true);

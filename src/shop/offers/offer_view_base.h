@@ -53,6 +53,8 @@ public:
     void SetBoosterLocks(const IBoosterLocks& locks) { _locks = &locks; }
     /// A price the player cannot pay greys, and a note says which currency is short; a tap on it buys nothing.
     void ShowPayable(bool payable);
+    /// A pack that has been paid for says so on its button, in grey, while its goods fly out, and takes no more taps.
+    void ShowBought();
     void Translate();
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
@@ -77,6 +79,7 @@ protected:
 
     OfferViewType _viewType = OfferViewType::Gallery;
     bool _fullTimer = false;
+    bool _bought = false;
     /// The goods' plate of the card or the banner, before it makes room for a picture.
     float _goodsWidth = 0;
     /// What the goods' plate gives up of its width beside a picture on the card or the banner.
