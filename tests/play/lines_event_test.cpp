@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/ad_placements.h"
@@ -1001,16 +1002,26 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
 }
 
 // Every board of the trail opens with cells no smaller than the reference phone's playing zoom draws them: whole where
-// it fits so, else cut, and where it goes on past a side the view ends there on the line between two columns, so that
-// no arrow shows sliced through its tiles; an arrow still to play that lies wholly out of view lies past an end that
-// carets mark.
-TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns) {
-    KeepOnly({Trail});
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+// it fits so, else cut, and where it goes on past a side, the top or the foot the view ends there on the line between
+// two columns or two rows, so that no arrow shows sliced through its tiles, and carets mark it; an arrow still to play
+// that lies wholly out of view lies past an end that carets mark. The offers' band below the bars is such an end too.
+TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) {
+    struct Case {
+        Vector2Int Size;
+        bool Offers;
+    };
+    for (const Case& turn :
+         {Case{{450, 974}, false}, Case{{450, 1100}, false}, Case{{750, 1000}, false}, Case{{750, 1000}, true}}) {
+        const Vector2Int size = turn.Size;
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << (turn.Offers ? " with offers" : ""));
+        if (turn.Offers) {
+            KeepOnly({Trail, "StarterPackWelcome", "UniversalTreasureChest"});
+        } else {
+            KeepOnly({Trail});
+        }
         Options.Width = size.x;
         Options.Height = size.y;
-        StartAt(46, Friday);
+        StartAt(turn.Offers ? 60 : 46, Friday);
         Model().LinesTutorialCompleted = true;
         const Ref<LinesEvent> event = Event();
         int cut = 0;
@@ -1029,6 +1040,8 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                 const auto grounds =
                     Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
                 const auto offers = OfferColumns::Level(*Container::Current()->Resolve<SceneObjectContainer>());
+                ASSERT_EQ(offers && offers->ScreenBandFoot() < Engine::Screen::Size().y, turn.Offers)
+                    << "the offers' band stands below the bars";
                 const Vector2 window = Engine::Screen::Size();
                 const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
                 const float top = std::min(grounds->ScreenTopGround(), offers ? offers->ScreenBandFoot() : window.y);
@@ -1048,6 +1061,8 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                 const bool topMarked = grounds->TopMarked() > 0.5f;
                 const bool bottomMarked = grounds->BottomMarked() > 0.5f;
                 const Lines::LinesGameplayData& data = *board->GameplayData;
+                bool pastTop = false;
+                bool pastFoot = false;
                 for (int arrow = 0; arrow < data.ArrowCount; ++arrow) {
                     bool shows = false;
                     bool marked = false;
@@ -1055,6 +1070,8 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                         const auto cell = data.Positions[data.ElementOffsets[arrow] + k];
                         const Vector2 at = camera.WorldToScreenPoint(FatArrowsUtils::GetRealPosition({cell.x, cell.y}));
                         const bool across = at.x > margin && at.x < window.x - margin;
+                        pastTop = pastTop || (across && at.y > top - ends);
+                        pastFoot = pastFoot || (across && at.y < bottom + ends);
                         shows = shows || (across && at.y > bottom && at.y < top);
                         // A tile faded by a ground's soft end, as past a cut there, is marked as going on under it.
                         if (across && at.y > bottom && at.y < bottom + ends) {
@@ -1074,32 +1091,53 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenColumns
                 const float high = camera.WorldToScreenPoint(board->LevelRect.Max()).x;
                 const bool cutLeft = low < margin - 1;
                 const bool cutRight = high > window.x - margin + 1;
-                for (const auto& [edge, past] : {std::pair{margin, cutLeft}, std::pair{window.x - margin, cutRight}}) {
+                // Where it goes on past the top or the foot, the view ends there on the line between two rows at the
+                // soft end of the ground, or of the offers' band, and carets point on.
+                const float rowPitch =
+                    camera.WorldToScreenPoint(FatArrowsUtils::CellPositionSize).y - camera.WorldToScreenPoint({0, 0}).y;
+                const float lowLine = camera.WorldToScreenPoint(board->LevelRect.Min).y +
+                                      (FatArrowsUtils::ArrowSpriteSize.y - FatArrowsUtils::CellPositionSize.y) / 2 *
+                                          rowPitch / FatArrowsUtils::CellPositionSize.y;
+                for (const auto& [end, past, marked, name] :
+                     {std::tuple{top - ends, pastTop, topMarked, "top"},
+                      std::tuple{bottom + ends, pastFoot, bottomMarked, "foot"}}) {
                     if (!past) continue;
-                    const float off = std::fmod(edge - low, pitch);
-                    EXPECT_LT(std::min(off, pitch - off), 1) << "a column is sliced at the side at " << edge;
+                    const float off = std::fmod(end - lowLine, rowPitch);
+                    EXPECT_LT(std::min(off, rowPitch - off), 1) << "a row is sliced at the " << name;
+                    EXPECT_TRUE(marked) << "carets mark the columns that go on past the " << name;
                 }
-                if (cutLeft || cutRight) {
-                    // The solid ground comes to the margin there, hiding the next column, and carets point on.
-                    ++cut;
-                    for (const auto& [side, past] : {std::pair{"Left", cutLeft}, std::pair{"Right", cutRight}}) {
+                // The solid ground at a side it goes on past comes to the line between two columns nearest the margin,
+                // within its give, hiding the next column, and carets point on; at a side it does not, none shows.
+                const auto groundsOnLines = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    const float from = camera.WorldToScreenPoint(board->LevelRect.Min).x;
+                    const float to = camera.WorldToScreenPoint(board->LevelRect.Max()).x;
+                    for (const auto& [side, past] :
+                         {std::pair{"Left", from < margin - 1}, std::pair{"Right", to > window.x - margin + 1}}) {
                         SCOPED_TRACE(side);
                         const Node& ground = *grounds->Self().Find(std::string(side) + "Ground");
                         const Rect rect = ground.LocalRect();
-                        const float inner = std::string_view(side) == "Left"
-                                                ? ScreenSpace::FromLocal(ground, rect.Max()).x
-                                                : window.x - ScreenSpace::FromLocal(ground, rect.Min).x;
-                        EXPECT_NEAR(inner, past ? margin : 0, 1);
+                        const bool left = std::string_view(side) == "Left";
+                        const float edge = ScreenSpace::FromLocal(ground, left ? rect.Max() : rect.Min).x;
+                        const float inner = left ? edge : window.x - edge;
                         EXPECT_EQ(sideMarked(side), past) << "carets mark the rows that go on past the side";
+                        if (!past) {
+                            EXPECT_NEAR(inner, 0, 1);
+                            continue;
+                        }
+                        EXPECT_NEAR(inner, margin, GameplayGradientsView::SideGroundGive * pitch + 1);
+                        const float off = std::fmod(std::abs(edge - from), pitch);
+                        EXPECT_LT(std::min(off, pitch - off), 1) << "a column is sliced at the side at " << edge;
                     }
+                };
+                if (cutLeft || cutRight) {
+                    ++cut;
+                    groundsOnLines("opened");
                     // Dragged by a part of a column and let go, it glides back to a cut between two columns.
                     const Vector2 middle = window / 2.0f;
                     Driver().Drag(middle, middle + Vector2(pitch * 1.4f, 0));
                     Do("wait 2");
-                    const float moved = camera.WorldToScreenPoint(board->LevelRect.Min).x;
-                    const float off = std::fmod(std::abs(margin - moved), pitch);
-                    const float otherOff = std::fmod(std::abs(window.x - margin - moved), pitch);
-                    EXPECT_LT(std::min({off, pitch - off, otherOff, pitch - otherOff}), 1) << "a column is sliced";
+                    groundsOnLines("dragged");
                 }
                 Do("back");
                 Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);

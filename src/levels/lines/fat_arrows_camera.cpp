@@ -207,7 +207,8 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
 }
 
 // How far the view should move across so that a side that the board goes on past falls on the line between two
-// columns at the soft edge there, the nearer of the two where it goes on past both.
+// columns at the soft edge there; where it goes on past both, and the view is not a whole number of columns wide, both
+// sides stand as far off their nearest lines, which the solid ground at the sides then meets.
 float OntoColumnLine(const FatArrowsContext& context, const Rect& view) {
     constexpr float Tolerance = 1e-3f;
     const float pitch = FatArrowsUtils::CellPositionSize.x;
@@ -216,10 +217,14 @@ float OntoColumnLine(const FatArrowsContext& context, const Rect& view) {
     const float low = view.Min.x + margin;
     const float high = view.Max().x - margin;
     const Rect& board = context.LevelRect;
-    std::optional<float> move;
-    if (board.Min.x < low - Tolerance) move = toLine(low);
-    if (board.Max().x > high + Tolerance && (!move || std::abs(toLine(high)) < std::abs(*move))) move = toLine(high);
-    return move.value_or(0);
+    const bool pastLow = board.Min.x < low - Tolerance;
+    const bool pastHigh = board.Max().x > high + Tolerance;
+    if (!pastLow || !pastHigh) return pastLow ? toLine(low) : pastHigh ? toLine(high) : 0;
+    const float onLow = toLine(low);
+    float onHigh = toLine(high);
+    if (onHigh - onLow > pitch / 2) onHigh -= pitch;
+    if (onLow - onHigh > pitch / 2) onHigh += pitch;
+    return (onLow + onHigh) / 2;
 }
 
 // Along a way that the view holds the whole board, as drawn out, it glides onto the board's middle once let go, rather
@@ -248,11 +253,12 @@ void Settle(FatArrowsContext& context, float deltaTime) {
 }  // namespace
 
 void SetIngameCameraClipping(FatArrowsContext& context) {
-    // Never into the grounds under the bars, which reach farther than the offsets on some windows.
+    // The view ends where the grounds under the bars end, so that a line between two rows there is a line of the
+    // view; the offsets stand in for them only before they are known.
     context.DeviceSafeAreaPercentTop =
-        std::max(context.FatArrowsConfig->CameraTopOffset / ReferenceHeight, context.GroundTop);
+        context.GroundTop > 0 ? context.GroundTop : context.FatArrowsConfig->CameraTopOffset / ReferenceHeight;
     context.DeviceSafeAreaPercentBottom =
-        std::max(context.FatArrowsConfig->CameraBottomOffset / ReferenceHeight, context.GroundBottom);
+        context.GroundBottom > 0 ? context.GroundBottom : context.FatArrowsConfig->CameraBottomOffset / ReferenceHeight;
 }
 
 Rect GetScreenRect(const FatArrowsContext& context) {
@@ -329,10 +335,29 @@ std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, con
     };
     // As many columns as show whole at that size; a board that goes on past the sides is drawn a little nearer, just
     // as wide as those columns between the soft edges, so that the view ends on the lines beside them.
-    const int columns = std::clamp(wholeLines(size, 0), 1, span.x);
+    int columns = std::clamp(wholeLines(size, 0), 1, span.x);
     if (columns < span.x) size = static_cast<float>(columns) * pitch.x / clear.x;
     const bool tall = wholeLines(size, 1) < span.y;
-    const Vector2Int count{columns, tall ? std::max(1, wholeLines(size, 1)) : span.y};
+    const int rows = tall ? std::max(1, wholeLines(size, 1)) : span.y;
+    // A board that goes on past the top or the foot is drawn a little nearer again, just as tall as those rows between
+    // the grounds' soft ends, so that the view ends on the lines above and below them, as the grounds there cannot
+    // move. Across, a board cut at the sides then shows the nearest whole number of columns, the sides' solid ground
+    // meeting the lines beside them within its give; one that shows whole across stays so, ending on a line at a cut
+    // end only.
+    bool rowsWhole = false;
+    if (tall) {
+        const float nearer = static_cast<float>(rows) * pitch.y / clear.y;
+        const float across = nearer * clear.x / pitch.x;
+        if (columns < span.x) {
+            columns = std::clamp(static_cast<int>(std::lround(across)), 1, span.x);
+            size = nearer;
+            rowsWhole = true;
+        } else if (across >= static_cast<float>(span.x) - 1e-3f) {
+            size = nearer;
+            rowsWhole = true;
+        }
+    }
+    const Vector2Int count{columns, rows};
     // Where the most arrows still to play show, and of those the nearest the board's middle.
     Vector2Int best = low;
     int bestShown = -1;
@@ -351,9 +376,14 @@ std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, con
     }
     OpeningView view{size, {0, 0}};
     view.Position.x = (static_cast<float>(best.x) - 0.5f + static_cast<float>(columns) / 2) * pitch.x;
-    // The line below the lowest row in view at the ground's soft end; or the board on the middle of the room.
-    view.Position.y = tall ? (static_cast<float>(best.y) - 0.5f) * pitch.y + size * (1 - 2 * room.Bottom - soft.y)
-                           : static_cast<float>(low.y + high.y) / 2 * pitch.y + size * (room.Top - room.Bottom);
+    // The line below the lowest row in view at the ground's soft end, or, where the board goes on past the top alone
+    // and the rows do not fill the view, the line above the highest; or the board on the middle of the room.
+    const float foot = (static_cast<float>(best.y) - 0.5f) * pitch.y + size * (1 - 2 * room.Bottom - soft.y);
+    const float head = (static_cast<float>(best.y + count.y) - 0.5f) * pitch.y - size * (1 - 2 * room.Top - soft.y);
+    const bool topAlone = !rowsWhole && best.y == low.y;
+    view.Position.y = !tall      ? static_cast<float>(low.y + high.y) / 2 * pitch.y + size * (room.Top - room.Bottom)
+                      : topAlone ? head
+                                 : foot;
     return view;
 }
 

@@ -145,8 +145,9 @@ struct FatArrowsContext : Object {
     // The camera and the touches.
     float DeviceSafeAreaPercentTop = 0;
     float DeviceSafeAreaPercentBottom = 0;
-    /// The shares of the screen's height that the solid grounds under the bars cover, as measured when the board is
-    /// placed: the view's clear part lies between them, and the board passes under them.
+    /// The shares of the screen's height that the solid grounds under the bars, and the offers' band below the top
+    /// ones, cover, as measured when the board is placed: the view's clear part lies between them, and the board passes
+    /// under them.
     float GroundTop = 0;
     float GroundBottom = 0;
     float MinCamScale = 15;

@@ -142,7 +142,9 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
     // the reference phone's makes the bars a smaller share of it.
     if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
-        context.GroundTop = 1 - grounds->ScreenTopGround() / Screen::Size().y;
+        // The offers' band below the bars is ground at the top too: the board passes under it.
+        context.GroundTop =
+            std::max(1 - grounds->ScreenTopGround() / Screen::Size().y, OfferColumns::CoveredTop(_scene));
         context.GroundBottom = grounds->ScreenBottomGround() / Screen::Size().y;
     }
     FatArrowsCameraUtils::SetIngameCameraClipping(context);
