@@ -58,6 +58,10 @@ constexpr std::size_t MostStretches = 16;
 constexpr float CompilerIdleSeconds = 1;
 /// How often at most a screen that comes to rest hands the memory of its last frame back to the system.
 constexpr float FrameReturnSeconds = 1;
+/// A program that the last frame did not use, and that none has for this long, belongs to a screen that has been left.
+/// The driver keeps more than a megabyte for each program, and makes one again in a few milliseconds from its cache of
+/// compiled shaders. Only a screen at rest lets them go: one that moves may come back to a program every few seconds.
+constexpr float MostIdleProgramSeconds = 1;
 
 }  // namespace
 
@@ -93,7 +97,7 @@ Renderer::Renderer(WarmUp& warmed) : Renderer() {
 }
 
 Renderer::WarmUp::~WarmUp() {
-    for (auto& [variant, program] : _programs) program.Abandon();
+    for (auto& [variant, program] : _programs) program.Compiled.Abandon();
 }
 
 void Renderer::WarmUp::Run() {
@@ -118,6 +122,7 @@ void Renderer::Draw(const DrawList& list) {
     Clear(list.Background);
     Upload(list);
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
+    ++_frames;
     for (const DrawList::Call& call : list.Calls()) Play(list, call);
     _textures.EndFrame();
     ReleaseIdleCompiler();
@@ -125,9 +130,18 @@ void Renderer::Draw(const DrawList& list) {
 }
 
 void Renderer::Rest() {
+    DropLeftPrograms();
     ReleaseDrawnFrame();
     _textures.DropLeft();
     ReleaseIdleCompiler();
+}
+
+void Renderer::DropLeftPrograms() {
+    const float now = Time::UnscaledNow();
+    std::erase_if(_programs, [&](const auto& entry) {
+        const Program& program = entry.second;
+        return program.HasDrawn && program.LastFrame != _frames && now - program.LastUsed > MostIdleProgramSeconds;
+    });
 }
 
 void Renderer::ReleaseDrawnFrame() {
@@ -223,12 +237,17 @@ void Renderer::Play(const DrawList& list, const DrawList::Call& call) {
 }
 
 void Renderer::UseProgram(const ShaderVariant& variant, const Material& material) {
-    const auto [program, isNew] = _programs.try_emplace(variant, variant);
+    const auto [found, isNew] = _programs.try_emplace(variant, variant);
+    const float now = Time::UnscaledNow();
     if (isNew) {
         _holdsCompiler = true;
-        _compiled = Time::UnscaledNow();
+        _compiled = now;
     }
-    program->second.Use(Screen::Size(), material);
+    Program& program = found->second;
+    program.HasDrawn = true;
+    program.LastFrame = _frames;
+    program.LastUsed = now;
+    program.Compiled.Use(Screen::Size(), material);
 }
 
 void Renderer::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {

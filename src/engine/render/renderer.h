@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/render/draw_list.h"
@@ -23,8 +24,8 @@ public:
     /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
     void Draw(const DrawList& list);
     /// In place of a frame that is not drawn, since the screen rests: has the driver let go of what it recorded to draw
-    /// the last frame, and lets go of the textures that the last frame left out once they have not been drawn for a
-    /// while.
+    /// the last frame, and lets go of the textures and programs that the last frame left out once they have not been
+    /// drawn with for a while.
     void Rest();
     /// Whether the driver's shader compiler is set up, as it stays for a while after a program has been compiled.
     bool HoldsCompiler() const { return _holdsCompiler; }
@@ -38,6 +39,8 @@ public:
     TexturePtr ReadPixels();
     /// What the graphics context holds of the textures.
     std::size_t TextureBytes() const { return _textures.Bytes(); }
+    /// How many programs the graphics context holds.
+    std::size_t ProgramCount() const { return _programs.size(); }
 
 private:
     void Clear(Color background);
@@ -46,6 +49,9 @@ private:
     /// Splits the call into stretches of one texture each; false when there would be too many.
     bool FindStretches(const DrawList& list, const DrawList::Call& call);
     void UseProgram(const ShaderVariant& variant, const Material& material);
+    /// Deletes the programs of a screen that has been left: those that the last frame did not use, and that none has
+    /// for a while.
+    void DropLeftPrograms();
     void ReleaseIdleCompiler();
     void ReleaseDrawnFrame();
     void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
@@ -59,8 +65,19 @@ private:
     unsigned _layout = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
+    struct Program {
+        explicit Program(const ShaderVariant& variant) : Compiled(variant) {}
+
+        ShaderProgram Compiled;
+        /// A program compiled ahead for the first frames is kept until it has drawn.
+        bool HasDrawn = false;
+        std::uint64_t LastFrame = 0;  ///< the count of frames drawn when it last drew
+        float LastUsed = 0;           ///< unscaled seconds
+    };
+
     TextureCache _textures;
-    std::map<ShaderVariant, ShaderProgram> _programs;
+    std::map<ShaderVariant, Program> _programs;
+    std::uint64_t _frames = 0;
     bool _holdsCompiler = false;
     bool _holdsDrawnFrame = false;
     float _compiled = 0;           ///< unscaled seconds, when the last program was compiled
@@ -83,7 +100,7 @@ public:
 
 private:
     friend class Renderer;
-    std::map<ShaderVariant, ShaderProgram> _programs;
+    std::map<ShaderVariant, Program> _programs;
 };
 
 }  // namespace Engine

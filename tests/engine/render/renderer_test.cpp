@@ -483,6 +483,35 @@ TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
     EXPECT_EQ(rest(0.6f), one) << "a second after it was left, as the screen rests";
 }
 
+// A program that a screen drew with is let go once the screen has been left for a second and the next one rests; the
+// programs that the shown frame draws with stay, and one let go is made again when a frame needs it.
+TEST_F(RendererTest, TheProgramsOfAScreenThatWasLeftAreLetGoAtRestAndMadeAgainWhenNeeded) {
+    const Sprite red = Plain(Red);
+    const auto draw = [&](const Material* material) {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        if (material) List.SetMaterial(*material, Everything);
+        List.AddSprite(red, Everything, Color::White());
+        return ColorsAt({{1, 78}, {35, 30}});
+    };
+    const auto rest = [&](float seconds) {
+        Loop::Run(seconds);
+        Renderer().Rest();
+        return Renderer().ProgramCount();
+    };
+    const Material wipe = Material::Wipe().SetFloat("_DiagonalAmount", 0.5f);
+    EXPECT_EQ(draw(&wipe), "rk");
+    EXPECT_EQ(draw(nullptr), "rr");
+    const std::size_t both = Renderer().ProgramCount();
+    EXPECT_EQ(rest(0.5f), both) << "half a second after the wipe was last drawn";
+    EXPECT_EQ(rest(0.6f), both - 1) << "a second after it";
+    EXPECT_EQ(rest(5), both - 1) << "what the shown frame draws with stays";
+    EXPECT_EQ(draw(&wipe), "rk") << "made again";
+    EXPECT_EQ(Renderer().ProgramCount(), both);
+    EXPECT_EQ(rest(2), both - 1) << "the plain one, left out of the shown frame in turn";
+    EXPECT_EQ(draw(nullptr), "rr");
+}
+
 // The driver's compiler is handed back once no program has been compiled for a second, and set up again for the next.
 TEST_F(RendererTest, TheShaderCompilerIsHandedBackASecondAfterTheLastProgramAndServesTheNext) {
     const Sprite red = Plain(Red);
