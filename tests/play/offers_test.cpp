@@ -238,7 +238,7 @@ TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
             const Rect icon = good->Icon->Self().WorldRect();
             if (good->AmountPlate->ActiveInHierarchy()) {
                 const Rect pill = good->AmountPlate->WorldRect();
-                const auto shared = [&](float Vector2::*axis) {
+                const auto shared = [&](float Vector2::* axis) {
                     return std::max(
                         0.f, std::min(icon.Max().*axis, pill.Max().*axis) - std::max(icon.Min.*axis, pill.Min.*axis));
                 };
