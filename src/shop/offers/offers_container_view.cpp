@@ -117,12 +117,19 @@ void OfferIngameWidget::SetDiscount(float discount) {
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {
-    _seconds = seconds;
+    const bool refigured = DayFigures(seconds) != DayFigures(std::exchange(_seconds, seconds));
     Text->SetText(TimerText(seconds, _timerForm));
+    if (refigured) OnTimerRoomChanged.Raise();
 }
 
 void OfferIngameWidget::SetTimerForm(CountdownForm form) {
     if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
+}
+
+int OfferIngameWidget::DayFigures(int seconds) {
+    int figures = 1;
+    for (int days = seconds / NumberExtensions::OneDayInSeconds; days >= 10; days /= 10) ++figures;
+    return figures;
 }
 
 float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
@@ -130,7 +137,7 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
     int days = 9;
-    while (days < longest / NumberExtensions::OneDayInSeconds) days = days * 10 + 9;
+    for (int figures = DayFigures(longest); figures > 1; --figures) days = days * 10 + 9;
     float widest = 0;
     for (const int seconds :
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
@@ -316,6 +323,10 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->CanvasGroup->Alpha = 1;
     widget->SetCardScale(_cardScale);
     widget->ScaleSpawn();
+    // The offer writes its time once the icon stands here: the countdowns' room is measured again when that time, or a
+    // later one, wants room for another figure of days. One back from the pool forgets the time it last showed.
+    widget->SetTimer(0);
+    widget->OnTimerRoomChanged.Connect(this, [this] { RefreshPositions(); });
     _views.Add(widget);
     RefreshPositions();
     return widget;

@@ -31,6 +31,9 @@ enum class CountdownForm { Full, Compact, LargestUnit };
 class OfferIngameWidget : public Behaviour {
 public:
     Event<> OnClick;
+    /// The countdown came to want room for more or fewer figures of days than before, so that its column measures
+    /// the room of its countdowns again.
+    Event<> OnTimerRoomChanged;
 
     Handle<Engine::Image> Image;
     Handle<Label> Text;
@@ -53,8 +56,11 @@ public:
     void Build();
     void SetCardScale(float scale);
 
-    /// Drops every subscriber of `OnClick`.
-    void Clear() { OnClick.Clear(); }
+    /// Drops every subscriber of `OnClick` and `OnTimerRoomChanged`.
+    void Clear() {
+        OnClick.Clear();
+        OnTimerRoomChanged.Clear();
+    }
     void ScaleSpawn();
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
@@ -70,6 +76,8 @@ public:
     /// moment, up to the days of `longest` seconds.
     float TimerRoom(CountdownForm form, int longest = 0) const;
     int Seconds() const { return _seconds; }
+    /// How many figures the days of so many seconds take: 1 under ten days.
+    static int DayFigures(int seconds);
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 

@@ -360,6 +360,55 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
     Localization::SetLanguage("English");
 }
 
+// The offers write their countdowns once their icons stand in the column: a countdown of weeks that comes last, longer
+// than the column measured for, still fits its badge and keeps clear of the next, above the board and on the win
+// screen, in every language.
+TEST_F(HudViewsTest, AnOffersCountdownWrittenAfterItsIconArrivesFitsItsBadgeAndKeepsClearOfTheNext) {
+    constexpr int Weeks = 15 * 86400 + 23 * 3600;
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        OnEveryWindow([&](Handle<Node> root, Vector2) {
+            const auto bars = Kit::View<GameplayBarsView>(root);
+            bars->Self().Stretch();
+            const auto win = Kit::View<OffersContainerView>(root, true, 1.f);
+            const float unit = root->WorldRect().Height() / root->Height();
+            for (OffersContainerView* column : {&*bars->OffersParent, &*win}) {
+                List<Handle<OfferIngameWidget>> icons;
+                const auto settle = [&root] {
+                    Layout::Refresh(*root);
+                    for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
+                    Layout::Refresh(*root);
+                };
+                for (int count = 1; count <= 4; ++count) {
+                    if (count == 4) settle();
+                    icons.Add(column->AddOfferView({}, count));
+                    icons.Last()->SetTimer(count == 4 ? Weeks : 23 * 3600 + 59 * 60);
+                }
+                settle();
+                for (const Handle<OfferIngameWidget>& icon : icons) {
+                    const Rect timer = icon->Text->Self().Parent()->WorldRect();
+                    EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
+                    if (column == &*bars->OffersParent) {
+                        EXPECT_LE(icon->Text->Self().Parent()->Width(), icon->Self().Width() + 0.5f)
+                            << "within the room of its icon: " << icon->Text->Text();
+                    }
+                    for (const Handle<OfferIngameWidget>& other : icons) {
+                        const Rect next = other->Text->Self().Parent()->WorldRect();
+                        if (other == icon || std::abs(next.Center().y - timer.Center().y) > 1 ||
+                            next.Center().x < timer.Center().x) {
+                            continue;
+                        }
+                        EXPECT_GE((next.Min.x - timer.Max().x) / unit, Theme::Gap / 2)
+                            << icon->Text->Text() << " | " << other->Text->Text();
+                    }
+                }
+            }
+        });
+    }
+    Localization::SetLanguage("English");
+}
+
 // An icon whose countdown read short above the board comes back from the pool to the win screen's column in full, in
 // a language whose countdowns fit under the column's cards.
 TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInFull) {
