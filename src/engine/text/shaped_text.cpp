@@ -43,6 +43,10 @@ std::vector<uint8_t> EmbeddingLevels(const std::vector<uint32_t>& codes) {
     return levels;
 }
 
+bool IsSpace(char32_t code) {
+    return code == U' ' || code == U'\u00A0' || code == U'\t' || code == U'\u2009' || code == U'\u202F';
+}
+
 bool IsHyphen(char32_t code) {
     return code == U'-' || code == U'\u2013' || code == U'\u2014' || code == U'\u200B';
 }
@@ -61,9 +65,20 @@ ShapedText::ShapedText(std::string_view markup, FontWeight weight) : _characters
     for (size_t first = 0, end = 0; first < codes.size(); first = end) {
         end = first + 1;
         if (!faces[first]) {
-            const float advance = _characters[first].IsSprite() ? SpriteAdvance : 0;
-            _glyphs.push_back(
-                {{.Character = static_cast<uint32_t>(first), .Advance = advance}, nullptr, levels[first]});
+            const bool sprite = _characters[first].IsSprite();
+            // A picture set right against a word or a figure stands a little apart from it, on that side only.
+            const auto touches = [&](size_t i) {
+                return i < codes.size() && faces[i] && !IsSpace(codes[i]) && codes[i] != '\n';
+            };
+            const float before = sprite && first > 0 && touches(first - 1) ? SpriteRoom : 0;
+            const float after = sprite && touches(first + 1) ? SpriteRoom : 0;
+            // Drawn right to left, what stands before it in the text stands on its right.
+            const float left = levels[first] % 2 == 1 ? after : before, right = levels[first] % 2 == 1 ? before : after;
+            _glyphs.push_back({{.Character = static_cast<uint32_t>(first),
+                                .Advance = sprite ? SpriteAdvance + left + right : 0,
+                                .OffsetX = (left - right) / 2},
+                               nullptr,
+                               levels[first]});
             continue;
         }
         while (end < codes.size() && faces[end] == faces[first] && levels[end] == levels[first]) ++end;

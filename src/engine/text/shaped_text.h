@@ -14,6 +14,8 @@ namespace Engine {
 class ShapedText {
 public:
     static constexpr float SpriteAdvance = 1.12f;
+    /// What an inline picture adds on a side where a letter or a figure stands right against it, in ems.
+    static constexpr float SpriteRoom = 0.14f;
 
     struct Glyph : FontGlyph {
         const Font* Face = nullptr;  // none for an inline sprite or a line break

@@ -85,6 +85,35 @@ TEST_F(TextTest, AHyphenBreaksALineOnlyBeforeALongEnoughWord) {
     }
 }
 
+// A picture set right against a word or a figure stands apart from it as a thin space would, on that side only; beside
+// a space, or another picture, it takes no more than its own room.
+TEST_F(TextTest, APictureRightAgainstAWordStandsApartFromIt) {
+    const auto width = [](const char* text) { return ShapedText(text, FontWeight::Bold).Wrap(1e6f).Width; };
+    const float picture = width("<sprite=2>");
+    const struct {
+        const char* text;
+        const char* words;
+        int touching;
+    } cases[] = {
+        {"Get<sprite=2>\u00A01", "Get\u00A01", 1},
+        {"Get<sprite=2>1", "Get1", 2},
+        {"Get\u00A0<sprite=2>\u00A01", "Get\u00A0\u00A01", 0},
+        {"<sprite=2><sprite=2>", "", 0},
+        {"\u05D0\u05D1<sprite=2>", "\u05D0\u05D1", 1},
+    };
+    for (const auto& [text, words, touching] : cases) {
+        SCOPED_TRACE(text);
+        const int pictures = std::string_view(text).starts_with("<sprite=2><") ? 2 : 1;
+        const float room = width(text) - width(words) - picture * static_cast<float>(pictures);
+        if (touching == 0) {
+            EXPECT_NEAR(room, 0, 0.01f);
+        } else {
+            EXPECT_GT(room, 0.1f * static_cast<float>(touching));
+            EXPECT_LT(room, 0.25f * static_cast<float>(touching)) << "no wider than a space";
+        }
+    }
+}
+
 TEST_F(TextTest, RightToLeftTextRunsBackwardAroundItsNumbers) {
     const ShapedText text("אב 12 ג", FontWeight::Bold);
     std::u32string order;
