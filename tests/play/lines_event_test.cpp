@@ -505,12 +505,15 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
         return std::ranges::count_if(
             Board()->Entities, [](const FatArrowEntity& arrow) { return arrow.View && arrow.View->HasFailedMark(); });
     };
-    // The mark's dark edge runs all round the arrow, thicker than the others' lip, and stays through its slide.
+    // The mark's dark edge runs all round the arrow, thicker than the others' lip, its fill is hatched, as the error
+    // colour alone is one red among a red picture's, and both stay through its slide.
     const auto edged = [] {
         return std::ranges::count_if(Board()->Entities, [](const FatArrowEntity& arrow) {
             return arrow.View && std::ranges::all_of(arrow.View->Segments(), [](const auto& segment) {
                        const Sprite& shown = segment->TileShadowSpriteRenderer->Sprite;
-                       return shown && shown == segment->FailedEdgeSprite && shown != segment->EdgeSprite;
+                       const Sprite& tile = segment->TileSpriteRenderer->Sprite;
+                       return shown && shown == segment->FailedEdgeSprite && shown != segment->EdgeSprite && tile &&
+                              tile == segment->FailedTileSprite && tile != segment->TileSprite;
                    });
         });
     };
@@ -519,7 +522,7 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     Tap(blocked[0]);
     Tap(blocked[0]);
     EXPECT_EQ(marked(), 1) << "the failed arrow is marked";
-    EXPECT_EQ(edged(), 1) << "by its edge too";
+    EXPECT_EQ(edged(), 1) << "by its edge and its hatched fill too";
     EXPECT_EQ(Board()->Hearts, 2) << "the second failure of an arrow is free";
     EXPECT_EQ(Board()->LevelProgress->Fails, 1);
     EXPECT_EQ(Board()->LevelProgress->ArrowTaps, 2);

@@ -53,10 +53,13 @@ struct FatArrowRuleTileData : FatArrowRuleBaseData {
     /// In place of the coloured shadow on an arrow that has failed: the same edge, carried all round the tile and
     /// thicker, so that the arrow reads among arrows of the error colour's own reds.
     Sprite FailedShadowSprite;
+    /// In place of the coloured sprite on an arrow that has failed: the same tile hatched across, so that its fill
+    /// reads as failed on a picture of reds as well.
+    Sprite FailedSprite;
     Sprite MonochromeSprite;
 
     DERIVED_RECORD(FatArrowRuleBaseData, DefaultSprite, ColoredSprite, ColoredShadowSprite, FailedShadowSprite,
-                   MonochromeSprite);
+                   FailedSprite, MonochromeSprite);
 };
 
 struct FatArrowRuleArrowData : FatArrowRuleBaseData {

@@ -237,8 +237,10 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
     const auto tile = FatArrowsConfig->GetTileDataFromMask(mask);
     const auto arrow = FatArrowsConfig->GetArrowDataFromMask(mask, index == _segments.Count() - 1);
 
-    segment.TileSpriteRenderer->Sprite = tile ? GetTileSprite(*tile, useDefaultSprite, useMonochromeSprite) : Sprite();
-    segment.HintRimRenderer->Sprite = segment.TileSpriteRenderer->Sprite;
+    segment.TileSprite = tile ? GetTileSprite(*tile, useDefaultSprite, useMonochromeSprite) : Sprite();
+    segment.FailedTileSprite = segment.TileSprite;
+    segment.TileSpriteRenderer->Sprite = segment.TileSprite;
+    segment.HintRimRenderer->Sprite = segment.TileSprite;
     if (useDefaultSprite) {
         segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->DefaultSprite : Sprite();
         segment.ArrowShadowSpriteRenderer->Sprite = arrow ? arrow->ShadowSprite : Sprite();
@@ -248,6 +250,7 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
         segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->ColoredSprite : Sprite();
         segment.EdgeSprite = tile ? tile->ColoredShadowSprite : Sprite();
         segment.FailedEdgeSprite = tile && tile->FailedShadowSprite ? tile->FailedShadowSprite : segment.EdgeSprite;
+        if (tile && tile->FailedSprite) segment.FailedTileSprite = tile->FailedSprite;
         segment.ArrowShadowSpriteRenderer->SetEnabled(false);
     }
     ApplySegmentColor(segment, color);
@@ -266,6 +269,7 @@ void FatArrowFullView::ApplySegmentColor(FatArrowSegmentView& segment, Color col
         return;
     }
     segment.TileSpriteRenderer->Color = color;
+    segment.TileSpriteRenderer->Sprite = _isFailed ? segment.FailedTileSprite : segment.TileSprite;
     segment.ArrowSpriteRenderer->Color = _isFailed ? FailedChevronColor : Color::White();
     SpriteRenderer& edge = *segment.TileShadowSpriteRenderer;
     edge.Sprite = _isFailed ? segment.FailedEdgeSprite : segment.EdgeSprite;

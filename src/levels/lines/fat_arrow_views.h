@@ -36,6 +36,9 @@ public:
     /// The coloured style's shadow of the tile's shape, and the heavier edge that takes its place once the arrow fails.
     Sprite EdgeSprite;
     Sprite FailedEdgeSprite;
+    /// The tile's sprite, and the hatched one that takes its place once the arrow fails.
+    Sprite TileSprite;
+    Sprite FailedTileSprite;
 
     void Build();
     void SetRendererSize(Vector2 size);
