@@ -323,6 +323,12 @@ TEST_F(ShellTest, AnOldBuildIsAskedToUpdateAndAnUnsupportedOneMust) {
         const Json screen = Do("screen");
         for (const Json& button : screen["buttons"]) reachable.push_back(button["name"]);
         EXPECT_THAT(reachable, Each(StartsWith("UpdateWindow/")));
+        // One the player cannot put off says that the game needs it to go on.
+        const std::string said =
+            Localization::Translate(canClose ? "update.description" : "update.critical.description");
+        const std::string unsaid =
+            Localization::Translate(canClose ? "update.critical.description" : "update.description");
+        EXPECT_THAT(OnScreen("texts"), testing::AllOf(Contains(said), Not(Contains(unsaid))));
 
         // The back key closes an update the player may put off, and leaves a critical one, and what is under it, be.
         Do("back");

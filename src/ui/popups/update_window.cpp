@@ -10,9 +10,9 @@ REGISTER_TEMPLATE(UpdateWindow);
 
 void UpdateWindow::Build() {
     const auto popup = BuildPopup();
-    Kit::Title(popup, "update.title");
+    _title = Kit::Title(popup, "update.title");
     Kit::Hero(popup, "emoji/rocket");
-    Kit::Paragraph(popup, "update.description");
+    _description = Kit::Paragraph(popup, "update.description");
     Kit::TextButton(popup, "Update", "update.button")->OnClick.Connect(this, [this] {
         if (_buttonsActive) OnUpdate.Raise();
     });
@@ -28,6 +28,9 @@ Promise<> UpdateWindow::ShowWindow(bool criticalUpdate) {
     if (_promise) return _promise;
     _buttonsActive = false;
     _exitButton->SetActive(!criticalUpdate);
+    // A build that can no longer be played says so, rather than inviting the player to a newer one.
+    _title->SetTerm(criticalUpdate ? "update.critical.title" : "update.title");
+    _description->SetTerm(criticalUpdate ? "update.critical.description" : "update.description");
     Enable();
     Show().Then(this, [this] { _buttonsActive = true; });
     return _promise = Promise<>::Pending();

@@ -19,6 +19,8 @@ public:
     void Clear();
 
 private:
+    Handle<Label> _title;
+    Handle<Label> _description;
     Handle<Button> _exitButton;
     Promise<> _promise;
     bool _buttonsActive = false;
