@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -435,6 +437,39 @@ TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
         }
         Do("wait 2");
     }
+}
+
+// Golden tiles opened together under a bar, as by the magnet, say so at the edge of the room one below another, not
+// piled into one blot; one that lies out of the window, which the player never saw open, says nothing.
+TEST_F(LevelFlowTest, TextsRisingFromTilesUnderABarStandApart) {
+    const Rect view = Camera::Main()->VisibleRect();
+    const Rect room = Get<GameVariables>().ScreenRect;
+    ASSERT_GT(view.Max().y - room.Max().y, 1.5f) << "two rows under the top bar";
+    for (const float y : {view.Max().y - 0.2f, view.Max().y - 1.2f, room.Max().y + 0.3f, view.Max().y + 3}) {
+        Get<FloatingTextFieldController>().SpawnGoldenCellText({view.Center().x, y});
+    }
+    int most = 0;
+    std::set<const Node*> seen;
+    for (int frame = 0; frame < 180; ++frame) {
+        Driver().RunFrames(1);
+        List<float> heights;
+        for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
+            if (!text->Self().ActiveInHierarchy()) continue;
+            const Handle<Label> label = text->Self().GetAllInChildren<Label>().First();
+            if (label->Color.A <= 0.5f) continue;
+            heights.Add(text->Self().Position().y);
+            seen.insert(&text->Self());
+        }
+        most = std::max(most, heights.Count());
+        for (int one = 0; one < heights.Count(); ++one) {
+            for (int other = one + 1; other < heights.Count(); ++other) {
+                EXPECT_GE(std::abs(heights[one] - heights[other]), FloatingTextFieldView::Height / 2)
+                    << "stacked at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GE(most, 2) << "they rise together";
+    EXPECT_EQ(seen.size(), 3u) << "each under the bar seen, and none for the tile out of the window";
 }
 
 TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {

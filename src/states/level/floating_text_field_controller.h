@@ -15,7 +15,10 @@ class FloatingTextFieldController : public Service {
 public:
     static constexpr const char* GoldenCellAcquiredText = "+1";
 
+    /// Texts that would rise from the same spot while one still shows there, as from tiles opened under a bar, rise
+    /// stacked one below another; a spot that has more than a few leaves the rest out.
     void SpawnText(Vector2 position, const std::string& text, const Sprite& sprite, float scale);
+    /// From the tile there; none from a tile out of the window, as the magnet opens far off on a big board.
     void SpawnGoldenCellText(Vector2 position);
     /// Takes the texts still rising off the board within `duration`, as the board gives way to the win; a text that
     /// rises after that leaves as fast.
@@ -23,6 +26,13 @@ public:
 
 private:
     List<Handle<FloatingTextFieldView>> _shown;
+    /// Where each text that still shows began to rise, and until when it shows.
+    struct Start {
+        Vector2 Position;
+        float Scale = 1;
+        float Until = 0;
+    };
+    List<Start> _starts;
     /// Set while the board is giving way: how long a new text has to leave.
     float _fadeAway = 0;
     ConfigsProvider& _configs = Inject();

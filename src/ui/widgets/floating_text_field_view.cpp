@@ -9,8 +9,6 @@
 namespace Code {
 namespace {
 
-constexpr float Height = 0.8f;
-constexpr float Rise = 1.2f;
 constexpr float RiseDuration = 0.7f;
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
@@ -70,6 +68,10 @@ Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right,
     const float highest = top - margin - half - Rise * scale;
     position.y = std::clamp(position.y, std::min(highest, bottom + margin + half), highest);
     return position;
+}
+
+float FloatingTextFieldView::Seconds() {
+    return RiseDuration + Pause + FadeDuration;
 }
 
 void FloatingTextFieldView::FadeAway(float duration) {

@@ -18,6 +18,12 @@ public:
     void FadeAway(float duration);
     void Dispose();
 
+    /// One cell tall at scale 1, in the world, and how far it rises.
+    static constexpr float Height = 0.8f;
+    static constexpr float Rise = 1.2f;
+    /// How long it shows, from its start to the end of its fade.
+    static float Seconds();
+
 private:
     static Vector2 InView(Vector2 position, float left, float right, float scale, const Rect& room);
     void SetAlpha(float alpha);
