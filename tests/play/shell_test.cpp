@@ -187,10 +187,25 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
         const auto said = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with('.'); });
         return said == texts.end() ? std::string() : *said;
     };
+    // The popup keeps its size and place as a notice comes: its close button and the ID stay where they were.
+    const auto corners = [this] {
+        std::vector<std::pair<float, float>> places;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            const std::string name = button["name"];
+            if (name == "SettingsView/Close" || name == "SettingsView/UserId")
+                places.emplace_back(button["x"], button["y"]);
+        }
+        return places;
+    };
     OpenSettings();
     EXPECT_EQ(notice(), "");
+    Do("wait 1");
+    const auto still = corners();
+    ASSERT_EQ(still.size(), 2u);
     Press("SettingsView/Support");
     EXPECT_EQ(notice(), "If you have a mail app, a letter with your game's details opens in it.");
+    EXPECT_EQ(corners(), still);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         Press("SettingsView/Support");
@@ -199,6 +214,7 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     Localization::SetLanguage("English");
     Press("SettingsView/UserId");
     EXPECT_EQ(notice(), "Your ID is copied.");
+    EXPECT_EQ(corners(), still);
 
     Do("network off");
     Press("SettingsView/SignIn");

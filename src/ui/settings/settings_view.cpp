@@ -13,6 +13,9 @@ namespace Code {
 namespace {
 
 constexpr float ButtonsSpacing = 20;
+constexpr float NoticeHeight = 124;
+/// Between the card's foot and a notice under it.
+constexpr float NoticeGap = 70;
 
 // A switch with its name, and under the name what it does where the name alone would not say.
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
@@ -40,6 +43,10 @@ void SettingsView::Build() {
     BuildSwitches(Kit::Column(popup, 16));
     BuildButtons(Kit::Column(popup, 20));
     BuildFooter(Kit::Column(popup, 0));
+    // A notice hangs under the card rather than in it, so that the popup keeps its size and place as one comes.
+    _notice = Kit::Notice(popup, {}, {}, Theme::Ground, NoticeHeight);
+    Kit::Place(_notice->Self().Parent()).Floating().FillWidth().Bottom(-NoticeHeight - NoticeGap);
+    _notice->Self().Parent()->SetActive(false);
     Kit::CloseButton(popup)->OnClick.Connect(this, OnCloseClick);
     popup.BackgroundButton()->OnClick.Connect(this, OnCloseClick);
 }
@@ -82,9 +89,6 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     const auto extras = newRow();
     _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Blue);
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
-
-    _notice = Kit::Notice(parent, {}, {}, Theme::Ground, 124);
-    _notice->Self().Parent()->SetActive(false);
 }
 
 void SettingsView::ShowNotice(std::string_view picture, std::string_view text, bool isProblem) {
