@@ -263,7 +263,8 @@ TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
 
 // My works' tabs stand within the column's margins, as its grid does, their words at the size of every other row of
 // tabs in every language, and the row stands whole in each: a crowded row narrows the room beside its words and the
-// gaps between its tabs rather than shrink the words or scroll. With its first tab open, a row stands at its start,
+// gaps between its tabs rather than shrink the words or scroll, though never so far that the words touch their pill's
+// ends. With its first tab open, a row stands at its start,
 // even after another language's row was scrolled.
 TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
@@ -290,6 +291,9 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
                 EXPECT_GE(caption->FittedFontSize(), Kit::LeastTabTextSize - 0.1f) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
+                // The words keep clear of their pill's round ends.
+                const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize;
+                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, 11) << caption->Text();
             }
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();

@@ -45,7 +45,10 @@ void TabStrip::Arrange() {
     float fullSum = 0, leastSum = 0;
     for (const Tab& tab : _tabs) {
         const float words = tab.Caption->PreferredWidth();
-        const float shrunk = words * std::min(1.f, LeastTextSize / tab.Caption->FontSize);
+        // A hair over the words at their least size, so that the label's fitting, which steps down by eighths of a
+        // unit, lands on that size rather than the step below it.
+        constexpr float FitSlack = 1;
+        const float shrunk = std::min(words, words * LeastTextSize / tab.Caption->FontSize + FitSlack);
         full.Add(words + 2 * Inset);
         least.Add(shrunk + 2 * Inset);
         fullSum += full.Last();

@@ -20,8 +20,9 @@ public:
     float LeastSpacing = 5;
     /// The room each tab keeps on either side of its words.
     float Inset = 20;
-    /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll.
-    float LeastInset = 8;
+    /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll: enough
+    /// that the words stay clear of the pill's round ends.
+    float LeastInset = 12;
     /// As small as the words get before the row would have to scroll.
     float LeastTextSize = LeastTabTextSize;
     /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
