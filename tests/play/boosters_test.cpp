@@ -718,7 +718,8 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     EXPECT_EQ(Model().Coins, 60);
 }
 
-// Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back.
+// Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back, its
+// count hidden until it is home.
 TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     Play({"^^", "<>"});
     const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
@@ -731,6 +732,11 @@ TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     Do("press BoostersView/MagnetUp");
     Do("wait 0.1");
     EXPECT_FALSE(drawnOver(Bomb) || drawnOver(Hammer)) << "on its way back";
+    // Its count, which would show through the buttons fading back in over it, comes back once it is home.
+    const auto count = [&] { return bar->TryGetBoosterView(Magnet)->Self().Find("Amount")->Get<CanvasGroup>()->Alpha; };
+    EXPECT_EQ(count(), 0) << "on its way back";
+    Do("wait 1.5");
+    EXPECT_EQ(count(), 1) << "home";
 }
 
 TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {

@@ -242,10 +242,15 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
         button->Self().SetAsFirstSibling();
     }
 
-    const BoosterViewState state = _states.GetOr(type);
-    const bool isHammer = type == BoosterType::Hammer;
-    button->ToggleAmount(!isActive, isHammer);
-    button->TogglePrice(!isActive, state.IsRewardedAd, state.HasTickets, !isHammer);
+    // Its count or price goes as it is armed, and comes back only once it is home: on its way it passes under the
+    // buttons fading back in, and a badge under them would show through them.
+    const auto toggleCount = [this, button, type](bool isShown) {
+        const BoosterViewState state = _states.GetOr(type);
+        const bool isHammer = type == BoosterType::Hammer;
+        button->ToggleAmount(isShown, isHammer);
+        button->TogglePrice(isShown, state.IsRewardedAd, state.HasTickets, !isHammer);
+    };
+    if (isActive) toggleCount(false);
     for (const auto& other : _viewsMap.Values()) {
         if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
     }
@@ -260,7 +265,10 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
                                 .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
-                                .OnComplete(this, [this, isActive] { SetTouchable(*_cancelButtonGroup, isActive); });
+                                .OnComplete(this, [this, isActive, toggleCount] {
+                                    SetTouchable(*_cancelButtonGroup, isActive);
+                                    if (!isActive) toggleCount(true);
+                                });
 }
 
 float BoostersView::ScreenTopOverBoard() const {
