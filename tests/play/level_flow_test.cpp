@@ -489,6 +489,11 @@ TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {
     EXPECT_GE(ScreenSpace::FromLocal(pill, pill.LocalRect().Min).x, 0);
     EXPECT_LE(ScreenSpace::FromLocal(pill, pill.LocalRect().Max()).x, Engine::Screen::Size().x)
         << "the button rests wholly on the window";
+    Do("wait 1");
+    const float middle = (ScreenSpace::FromLocal(pill, pill.LocalRect().Min).x +
+                          ScreenSpace::FromLocal(pill, pill.LocalRect().Max()).x) /
+                         2;
+    EXPECT_NEAR(middle, Engine::Screen::Size().x / 2.0f, 1) << "on its middle, over the boosters' row";
     Do("press QuickSolve");
     EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
 }

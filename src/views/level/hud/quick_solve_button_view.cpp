@@ -17,8 +17,11 @@ constexpr float HiddenGap = 20;
 }  // namespace
 
 void QuickSolveButtonView::Build() {
-    // Above the boosters' ground, where their counts stand.
-    Kit::Place(this).Size(440, 140).Right(Theme::Margin).Bottom(HudMetrics::BottomGround + 20);
+    // Just above the boosters' row and their counts, so that it reaches as little as it can over the board's foot.
+    Kit::Place(this)
+        .Size(440, 124)
+        .Right(Theme::Margin)
+        .Bottom(HudMetrics::BoosterRowBottom + HudMetrics::BoosterRowHeight + 6);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
     Kit::Place(_button->Caption->Self()).FillWidth(30, 30);
 }
@@ -28,11 +31,9 @@ void QuickSolveButtonView::Awake() {
 }
 
 void QuickSolveButtonView::SlideIn(std::string_view buttonTerm) {
-    // It rests at the margin of the content column, whose right edge is the window's on a narrow one, and waits
-    // hidden beyond the window's edge.
+    // It rests on the middle of the window, over the boosters' row, and waits hidden beyond the window's right edge.
     const Handle<Node> lane = Self().Parent();
-    const float beside = lane ? std::max(0.0f, (lane->Size().x - Theme::ColumnWidth) / 2) : 0;
-    _visibleX = -(beside + Theme::Margin);
+    _visibleX = lane ? -(lane->Size().x - Self().Width()) / 2 : -Theme::Margin;
     _hiddenX = Self().Width() + HiddenGap;
     _button->Caption->SetTerm(buttonTerm);
     _isAnimating = true;
