@@ -179,11 +179,10 @@ TEST_F(ShellViewsTest, EveryViewsButtonsShowAFaceATouchTall) {
     });
 }
 
-// An event window's title keeps a gap from the info button at the end of its line: a long one shrinks inside its line
-// instead.
-TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
+// An event window's title has its line to itself: the info button stands clear of it, and a long title, as the cup's
+// is in some languages, keeps most of its size rather than shrinking to fit beside the button.
+TEST_F(ShellViewsTest, AnEventWindowsTitleHasItsLineToItself) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
-        const float unit = root->WorldRect().Height() / root->Height();
         int measured = 0;
         for (const std::string& key : Templates::Keys()) {
             Node& view = Templates::Instantiate(key, root, false);
@@ -193,8 +192,13 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
             const Handle<Label> title = header ? header->GetInChildren<Label>() : nullptr;
             if (info && title) {
                 ++measured;
-                const Rect line = title->Self().WorldRect(), button = info->WorldRect();
-                EXPECT_GE(button.Min.x - line.Max().x, Theme::Gap * unit - 0.5f) << key;
+                EXPECT_FALSE(title->Self().WorldRect().Overlaps(info->WorldRect())) << key;
+                for (const std::string& language : Localization::Languages()) {
+                    Localization::SetLanguage(language);
+                    title->SetTerm("tournament.title");
+                    EXPECT_GE(title->FittedFontSize(), title->FontSize * 0.8f) << key << " in " << language;
+                }
+                Localization::SetLanguage("English");
             }
             view.Destroy();
         }

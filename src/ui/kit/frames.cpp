@@ -243,9 +243,10 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
     // The event's own picture is the window's hero: it takes nearly all of its disc, as tall as the room between the
     // title and the sheet allows, and stands a little high on it, over the timer on the disc's lower edge.
     Place(picture->Self()).Fill(heroSize * HeroInset).FillHeight(0, heroSize * HeroInset * 3);
-    // The title keeps clear of the room that an info button takes at either end of its line.
-    constexpr float TitleWidth = Theme::ContentWidth - 2 * (Theme::Margin + Theme::TouchSize + Theme::Gap);
-    const Item<Label> title = Title(header, titleTerm, Theme::White).Width(TitleWidth).Top(260);
+    // The title has its line to itself, the column's margins aside, so that a long one in any language keeps most of
+    // its size; an info button stands under its end, beside the disc.
+    constexpr float TitleWidth = Theme::ContentWidth - 2 * Theme::Margin;
+    const Item<Label> title = Title(header, titleTerm, Theme::White).Width(TitleWidth).Top(EventTitleTop);
 
     const Item<> content = Group(page, "Content").Width(Theme::ContentWidth).FillHeight(headerHeight, 0);
     const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);

@@ -87,6 +87,10 @@ struct EventFrame : Box {
 };
 EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::string_view titleTerm = {},
                        float headerHeight = 830);
+/// Where an event window's title stands, down from the top of its header, and where what stands under its line
+/// begins.
+inline constexpr float EventTitleTop = 260;
+inline constexpr float BelowEventTitle = EventTitleTop + Theme::Title.Size * 1.25f;
 
 /// "How it works": a title, pictured steps and a prompt on a dark screen that is one button, "Continue".
 struct InfoStep {

@@ -23,7 +23,9 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     CoinsSpawnRt = _heroDisc = frame.Hero->Self().Parent();
     _art.Build(frame.Hero, _heroDisc->Width());
 
-    _infoButton = Kit::InfoButton(Kit::ContentColumn(_header)).Top(255).Right(Theme::Margin);
+    // Under the title's end, beside the disc, where no title of any length comes near it.
+    _infoButton =
+        Kit::InfoButton(Kit::ContentColumn(_header)).Top(Kit::BelowEventTitle + Theme::Gap).Right(Theme::Margin);
     _infoButton->OnClick.Connect(this, OnInfoClick);
     return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
 }
