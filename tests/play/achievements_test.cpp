@@ -712,6 +712,49 @@ TEST_F(AchievementsTest, APlateGoneBeforeItCountedUpLeavesTheRestForTheNextOne) 
     EXPECT_EQ(Progress(id).SeenProgress, 6);
 }
 
+// A plate closed with its tab once it has filled a finished stage, before its check has come, was seen through: the
+// next tab has no plate for it, rather than drop it full again at each opening, and the marks move on to the next
+// stage. So does a record that a plate left in that state.
+TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    const auto count = [] {
+        const auto shown = ShownPlates();
+        if (shown.Count() != 1) return std::string();
+        for (const Handle<Label>& label : shown[0]->Self().GetAllInChildren<Label>()) {
+            if (label->Text().find(" / ") != std::string::npos) return label->Text();
+        }
+        return std::string();
+    };
+    // The next plate, once more is gained, is the next stage's, from nothing.
+    const auto expectSeenThrough = [&](const char* story) {
+        SCOPED_TRACE(story);
+        EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
+        EXPECT_EQ(Progress(id).SeenProgress, 0);
+        Controller().PendingAchievements.Clear();
+        Controller().AddPending(id);
+        Plates().ShowAchievementPlates();
+        EXPECT_EQ(count(), "0 / 50");
+        Plates().DisposePlateViews();
+        Do("wait 0.1");
+    };
+
+    PendOnly(id);
+    Progress(id) = AchievementProgress{.Progress = 2, .SeenProgress = 6, .CompletedStages = 1, .IsInitialized = true};
+    Plates().ShowAchievementPlates();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return count() == "10 / 10"; }, 10));
+    Plates().DisposePlateViews();
+    Do("wait 0.1");
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
+    expectSeenThrough("closed once full");
+
+    Progress(id) = AchievementProgress{.Progress = 2, .SeenProgress = 10, .CompletedStages = 1, .IsInitialized = true};
+    Controller().AddPending(id);
+    Plates().ShowAchievementPlates();
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "dropped full again with " << count();
+    Plates().DisposePlateViews();
+    expectSeenThrough("left full by an earlier plate");
+}
+
 // A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make
 // way at once, fading as its dim comes, and come back once it has closed, going on from the counts the player saw
 // rather than filling from the old ones again.

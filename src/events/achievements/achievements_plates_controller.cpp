@@ -50,9 +50,12 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
         int stage = 0;
         if (!data || !progress || !TryGetAchievementStageIndex(*data, *progress, stage)) continue;
-        // Building the achievements marks them all; a plate is only for what it has not shown yet.
-        if (progress->SeenProgress == progress->Progress && stage >= progress->CompletedStages) continue;
-        _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
+        // Building the achievements marks them all; a plate is only for what it has not shown yet. One that the
+        // player saw full on a finished stage, before it could mark it, has its marks moved on all the same.
+        const bool nothingNew = AchievementPlateView::HasNothingToShow(*data, *progress);
+        if (nothingNew && stage >= progress->CompletedStages) continue;
+        if (!nothingNew)
+            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
         // A plate that finishes a stage ends on it, full: what the player has of the next one is for a later plate.
         const bool finishes = stage < progress->CompletedStages;
         if (finishes) progress->CurrentStagePlateIndex = progress->CompletedStages;
@@ -141,7 +144,7 @@ void AchievementsPlatesController::PutBackUnseen() {
     const auto& saved = _playerDataController.Model().AchievementsProgress;
     for (const auto& [id, plate] : std::exchange(_plates, {})) {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
-        if (!plate || plate->HasCountedAll() || !progress) continue;
+        if (!plate || plate->HasShownAll() || !progress) continue;
         const AchievementProgress seen = plate->Seen();
         progress->CurrentStagePlateIndex = seen.CurrentStagePlateIndex;
         progress->SeenProgress = seen.SeenProgress;

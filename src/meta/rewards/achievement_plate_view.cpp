@@ -200,6 +200,19 @@ AchievementProgress AchievementPlateView::Seen() const {
     return seen;
 }
 
+bool AchievementPlateView::HasShownAll() const {
+    return _countedAll || HasNothingToShow(*_achievementData, Seen());
+}
+
+bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const AchievementProgress& progress) {
+    const int stages = data.Stages.Count();
+    const int stage = progress.CurrentStagePlateIndex;
+    if (stage >= stages) return true;
+    if (stage >= progress.CompletedStages) return progress.SeenProgress == progress.Progress;
+    const int last = std::min(progress.CompletedStages, stages) - 1;
+    return stage == last && progress.SeenProgress >= data.Stages[last].Required;
+}
+
 void AchievementPlateView::Rewind() {
     const Ref<AchievementProgress> progress = _shownProgress;
     Setup(_achievementData, *progress, _fillDuration);

@@ -47,6 +47,11 @@ public:
     void Rewind();
     /// Whether it has counted up all it came to show while in sight.
     bool HasCountedAll() const { return _countedAll; }
+    /// Whether the player has seen it reach all it came to show, counted up in sight or standing there from the start.
+    bool HasShownAll() const;
+    /// Whether a plate dressed from that progress would count nothing up: its count already stands where the plate
+    /// would end, on the stage under way or, for one that finishes stages, full on the last of them.
+    static bool HasNothingToShow(const AchievementData& data, const AchievementProgress& progress);
     /// The stage and count that the player has seen it reach: where it started while it has not been in sight, and
     /// where it stood when it last made way.
     AchievementProgress Seen() const;
