@@ -18,8 +18,9 @@ constexpr float HiddenGap = 20;
 
 void QuickSolveButtonView::Build() {
     // Just above the boosters' row and their counts, so that it reaches as little as it can over the board's foot.
+    // Its face stays a touch tall.
     Kit::Place(this)
-        .Size(440, 124)
+        .Size(440, 134)
         .Right(Theme::Margin)
         .Bottom(HudMetrics::BoosterRowBottom + HudMetrics::BoosterRowHeight + 6);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
