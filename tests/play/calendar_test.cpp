@@ -459,32 +459,44 @@ TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
     EXPECT_EQ(tapped->Self().Find("Inner")->AnchoredPosition(), Vector2(0, 0)) << "and settles in its place";
     EXPECT_NE(ButtonText("CalendarView/Play"), "") << "today stays chosen";
 
-    Do("wait 3");
-    Press("TopCalendarView/Cup");
-    const int days = DateTime::DaysInMonth(Month.Year(), Month.Month());
-    const std::string goal = Localization::TranslateCount("calendar.cup_goal", days);
-    EXPECT_THAT(Do("screen")["texts"].dump(), testing::HasSubstr(goal));
-    // Its tip opens beside the cup, over the gifts' bar, and leaves the page's title above in sight.
-    const auto tip = Node::World().GetAllInChildren<FloatingTextView>().FindOr([&](const Handle<FloatingTextView>& v) {
-        const Handle<Label> text = v->Self().GetInChildren<Label>();
-        return v->Self().ActiveInHierarchy() && text && text->Text() == goal;
-    });
-    const auto title = Node::World().GetAllInChildren<Label>().FindOr([](const Handle<Label>& label) {
-        return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" && label->FontSize >= Theme::Title.Size;
-    });
-    const auto top = Node::World().GetAllInChildren<TopCalendarView>().FindOr([&](const Handle<TopCalendarView>& v) {
-        const float x = v->Self().WorldRect().Center().x;
-        return v->Self().ActiveInHierarchy() && x > 0 && x < Options.Width;
-    });
-    ASSERT_TRUE(tip && title && top);
-    const Rect cup = top->CupRect->WorldRect(), card = top->Self().WorldRect();
-    for (const Handle<Image>& part : tip->Self().GetAllInChildren<Image>()) {
-        if (!part->Self().ActiveInHierarchy()) continue;
-        const Rect rect = part->Self().WorldRect();
-        EXPECT_FALSE(rect.Overlaps(title->Self().WorldRect())) << part->Self().Name;
-        EXPECT_GE(rect.Min.x, cup.Max().x - 1) << part->Self().Name << " beside the cup";
-        EXPECT_LE(rect.Max().x, card.Max().x + 1) << part->Self().Name << " within the card";
+    // In a language of longer words as well, its tip opens beside the cup, over the gifts' bar, and leaves the page's
+    // title above and the days under the gifts in sight.
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Do("wait 3");
+        Press("TopCalendarView/Cup");
+        const int days = DateTime::DaysInMonth(Month.Year(), Month.Month());
+        const std::string goal = Localization::TranslateCount("calendar.cup_goal", days);
+        EXPECT_THAT(Do("screen")["texts"].dump(), testing::HasSubstr(goal));
+        const auto tip =
+            Node::World().GetAllInChildren<FloatingTextView>().FindOr([&](const Handle<FloatingTextView>& v) {
+                const Handle<Label> text = v->Self().GetInChildren<Label>();
+                return v->Self().ActiveInHierarchy() && text && text->Text() == goal;
+            });
+        const std::string heading = Localization::Translate("calendar.title");
+        const auto title = Node::World().GetAllInChildren<Label>().FindOr([&](const Handle<Label>& label) {
+            return label->Self().ActiveInHierarchy() && label->Text() == heading &&
+                   label->FontSize >= Theme::Title.Size;
+        });
+        const auto top =
+            Node::World().GetAllInChildren<TopCalendarView>().FindOr([&](const Handle<TopCalendarView>& v) {
+                const float x = v->Self().WorldRect().Center().x;
+                return v->Self().ActiveInHierarchy() && x > 0 && x < Options.Width;
+            });
+        ASSERT_TRUE(tip && title && top);
+        const Rect cup = top->CupRect->WorldRect(), card = top->Self().WorldRect();
+        const Rect opening = top->RewardsProgress->Thresholds().WorldRect();
+        for (const Handle<Image>& part : tip->Self().GetAllInChildren<Image>()) {
+            if (!part->Self().ActiveInHierarchy()) continue;
+            const Rect rect = part->Self().WorldRect();
+            EXPECT_FALSE(rect.Overlaps(title->Self().WorldRect())) << part->Self().Name;
+            EXPECT_GT(rect.Min.y, opening.Max().y) << part->Self().Name << " above the days under the gifts";
+            EXPECT_GE(rect.Min.x, cup.Max().x - 1) << part->Self().Name << " beside the cup";
+            EXPECT_LE(rect.Max().x, card.Max().x + 1) << part->Self().Name << " within the card";
+        }
     }
+    Localization::SetLanguage("English");
 }
 
 // On a phone and at 3:4, in English and German, the calendar's words read whole, those of a missed day's ad button

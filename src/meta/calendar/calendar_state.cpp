@@ -476,11 +476,14 @@ void CalendarState::OnCupClick() {
     const CalendarMonthInfo& info = Current();
     if (!info.HasViews) return;
     const int days = info.MonthCellEndPlusOne - info.MonthCellStart;
-    // The page's title stands close over the cup: its tip opens beside it, over the gifts' bar.
+    // The page's title stands close over the cup: its tip opens beside it, over the gifts' bar, within the cup's card,
+    // clear of the title above and of the days under the gifts that open them.
     if (const auto window = _scene.TryGetObject<FloatingTextWindow>())
         window->ShowTipBeside(TipRoom::OnScreen(*info.Node.Top->CupRect),
                               Localization::TranslateCount("calendar.cup_goal", days),
-                              FloatingTextWindow::ScaleFor(Theme::Body.Size));
+                              FloatingTextWindow::ScaleFor(Theme::Body.Size),
+                              TipRoom::OnScreen(info.Node.Top->RewardsProgress->Thresholds()).Max().y,
+                              TipRoom::OnScreen(info.Node.Top->Self()).Max().y);
 }
 
 void CalendarState::ShowTip(Node& over, std::string_view text) {

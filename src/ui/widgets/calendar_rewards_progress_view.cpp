@@ -16,6 +16,10 @@ constexpr float GiftEdge = 70;
 
 }  // namespace
 
+const Node& CalendarRewardsProgressView::Thresholds() const {
+    return _gifts.at(0).Threshold->Self();
+}
+
 void CalendarRewardsProgressView::Build(float width, bool bubblesBeside) {
     _bubblesBeside = bubblesBeside;
     Kit::Place(this).Size(width, Height);

@@ -38,6 +38,8 @@ public:
     bool IsClaimed(int index) const { return _gifts.at(index).Claimed; }
     /// In screen pixels.
     Vector2 GiftPosition(int index) const { return _gifts.at(index).Holder->Position(); }
+    /// The days under the gifts that open them: they stand in one line.
+    const Node& Thresholds() const;
 
     /// Opens the gift's bubble.
     void ShowGift(int index, const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);

@@ -29,6 +29,8 @@ constexpr float TailGap = 6;
 constexpr float TailOverlap = 8;
 /// The narrowest a tip beside its control may wrap to, at its scale, before it stands over the control instead.
 constexpr float BesideMinWidth = 420;
+/// How much smaller a tip beside a control may be drawn to keep within the band it is given.
+constexpr float LeastBesideScale = 0.8f;
 /// As wide as the picture and "-1" need.
 constexpr float SpentWidth = 210;
 /// What a top bar's corner button takes from its edge, with a gap beside it: the margin, the button and a little more
@@ -102,23 +104,46 @@ void FloatingTextView::ShowTip(float x, float y, std::string_view text, float sc
     Linger();
 }
 
-void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale) {
+void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale,
+                                     float floor, float ceiling) {
     const float screenWidth = Self().Parent()->Width();
     const float columnRight = (screenWidth + Kit::MenuColumnWidth(screenWidth)) / 2 - Theme::Margin;
-    const float plateLeft = x + (TailGap + TailSize.y - TailOverlap) * scale;
-    // Its white rim, too, keeps within the column.
-    const float room = columnRight - plateLeft - (2 * PlatePaddingX + RimWidth) * scale;
-    if (room < BesideMinWidth * scale) {
+    if (columnRight - x - (TailGap + TailSize.y - TailOverlap + 2 * PlatePaddingX + RimWidth) * scale <
+        BesideMinWidth * scale) {
         ShowTip(left, top, text, scale);
         return;
     }
-    ShowPlate(x, y, text, scale, true);
-    const float width = std::min(Self().Width() * scale, room);
-    Self().SetAnchoredPosition({plateLeft + PlatePaddingX * scale + width / 2, y}).SetWidth(width / scale);
-    Layout::Refresh(Self());
-    Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
-    // The tail, turned to point left, sticks out of the plate's left side, level with the control's middle.
-    Kit::Place(_tail->Self()).AtY(0).AtX(-(Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
+    // How far the plate reaches up and down from its middle, its rim and a gap to what lies beyond included.
+    float half = 0;
+    const auto layOut = [&](float at) {
+        const float plateLeft = x + (TailGap + TailSize.y - TailOverlap) * at;
+        // Its white rim, too, keeps within the column.
+        const float room = columnRight - plateLeft - (2 * PlatePaddingX + RimWidth) * at;
+        ShowPlate(x, y, text, at, true);
+        const float width = std::min(Self().Width() * at, room);
+        Self().SetAnchoredPosition({plateLeft + PlatePaddingX * at + width / 2, y}).SetWidth(width / at);
+        Layout::Refresh(Self());
+        Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
+        half = (Self().Height() / 2 + PlatePaddingY + RimWidth + Theme::Gap / 2) * at;
+    };
+    // Where the band it is given to stand in is too low for its lines, it is drawn a little smaller, in fewer lines.
+    float fitted = scale;
+    layOut(fitted);
+    for (int pass = 0; pass < 3 && 2 * half > ceiling - floor && fitted > scale * LeastBesideScale; ++pass) {
+        fitted = std::max(scale * LeastBesideScale, fitted * (ceiling - floor) / (2 * half) * 0.98f);
+        layOut(fitted);
+    }
+    // Level with the control where the band allows, it rises off what lies under it or comes down from what lies
+    // over it; in a band too low even so, it stands in the band's middle.
+    const float lowest = floor + half, highest = ceiling - half;
+    const float middle = lowest <= highest ? std::clamp(y, lowest, highest) : (floor + ceiling) / 2;
+    Self().SetAnchoredY(middle);
+    // The tail, turned to point left, sticks out of the plate's left side, level with the control's middle as far as
+    // the plate's straight side reaches.
+    const float reach = std::max(0.f, half / fitted - Theme::Gap / 2 - RimWidth - Theme::CardRadius - TailSize.x / 2);
+    Kit::Place(_tail->Self())
+        .AtY(std::clamp((y - middle) / fitted, -reach, reach))
+        .AtX(-(Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
     _tail->Self().SetLocalRotation(-90);
     Linger();
 }
@@ -205,12 +230,13 @@ void FloatingTextWindow::ShowTipAt(const Rect& rect, std::string_view text, floa
     if (view) view->ShowTip(x, rect.Max().y * Self().Height(), text, scale);
 }
 
-void FloatingTextWindow::ShowTipBeside(const Rect& rect, std::string_view text, float scale) {
+void FloatingTextWindow::ShowTipBeside(const Rect& rect, std::string_view text, float scale, float floor,
+                                       float ceiling) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
     const Vector2 size = Self().Size();
     if (view)
         view->ShowTipBeside(rect.Max().x * size.x, rect.Center().y * size.y, rect.Max().y * size.y,
-                            rect.Center().x * size.x, text, scale);
+                            rect.Center().x * size.x, text, scale, floor * size.y, ceiling * size.y);
 }
 
 void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {

@@ -16,8 +16,11 @@ public:
     void ShowTip(float x, float y, std::string_view text, float scale);
     /// A tip about a control with a title or a bar close over it: it stands to the right of the control, level with
     /// its middle (`y`), from its right edge `x`, its tail pointing left at it. Where the room there is too narrow for
-    /// a few words a line, it stands over the control instead; `top` is the control's top edge.
-    void ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale);
+    /// a few words a line, it stands over the control instead; `top` is the control's top edge. Its plate keeps a gap
+    /// within the band from `floor` up to `ceiling`, moving off the control's level for it, and drawn a little smaller
+    /// where its lines are too many for the band.
+    void ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale, float floor = -1e9f,
+                       float ceiling = 1e9f);
     /// "-1" beside the picture of what was spent.
     void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale);
 
@@ -59,7 +62,8 @@ public:
     /// Over the control at `rect` (in those fractions), pointing at it, wherever that is on the screen.
     void ShowTipAt(const Rect& rect, std::string_view text, float scale);
     /// Beside the control at `rect`, to its right, pointing at it, where the room there holds the text; else over it.
-    void ShowTipBeside(const Rect& rect, std::string_view text, float scale);
+    /// Beside it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in the same fractions.
+    void ShowTipBeside(const Rect& rect, std::string_view text, float scale, float floor = -1e9f, float ceiling = 1e9f);
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);
