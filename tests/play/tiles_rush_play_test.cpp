@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
+#include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
@@ -244,4 +245,29 @@ TEST_F(TilesRushPlayTest, AFilledStepIsPaidAtTheNextVisit) {
     DismissPopups();
     EXPECT_GT(Model().TileRushIndex, 0) << "the first step was paid";
     EXPECT_GT(Model().Coins, coins) << "with its coins";
+}
+
+// An event that starts while the player plays has its start window at the next gallery visit after a win, although
+// the road has tiles to pay there after every win: the road pays at the visit after.
+TEST_F(TilesRushPlayTest, AnEventThatStartsDuringPlayIsAnnouncedAfterTheNextWinAheadOfTheRoad) {
+    KeepOnly({"tiles_rush", "weekend_cup"});
+    StartAt(40, Friday);
+    DismissPopups();
+    // A little before the cup starts on Saturday.
+    Do("skip " + std::to_string(12 * 3600 - 30));
+    Do("wait 2");
+    ASSERT_FALSE(Running<TournamentEvent>());
+    Press("GalleryView/Play");
+    WinAndReturn();
+    ASSERT_TRUE(Running<TournamentEvent>());
+    ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road has tiles waiting";
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("TournamentEventPopupView"); }, 5)) << Do("screen").dump();
+    EXPECT_FALSE(Shows("TileRushAnimView"));
+    DismissPopups();
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Press("TabMainButton/Gallery");
+    Do("wait 4");
+    DismissPopups();
+    EXPECT_EQ(Model().TileRushClaimedTiles, 0) << "and the road pays at the next visit";
 }
