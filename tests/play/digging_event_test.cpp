@@ -809,3 +809,17 @@ TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSe
 }
 
 }  // namespace
+
+// The last showing comes once: a game closed while it stands ends the cove at the next launch, rather than open it by
+// itself again.
+TEST_F(DiggingEventTest, TheLastShowingComesOnceAlsoWhenTheGameIsClosedDuringIt) {
+    StartInTheGallery();
+    Do(Format("skip {0}", 2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 5)) << "the last showing";
+    ASSERT_GT(Digging()->Progress()->PickaxesCount, 0);
+    Relaunch(9 * 3600);
+    Do("wait 3");
+    EXPECT_FALSE(Shows("DiggingEventMainView")) << "opened by itself a second time";
+    EXPECT_FALSE(Digging());
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+}

@@ -160,7 +160,8 @@ void DiggingEvent::BeginCleanup() {
 void DiggingEvent::ResolveCleanup() {
     // A last look at a field whose next run is already under way would call the event over while it goes on: the
     // pickaxes left are lost without it.
-    if (HasProgress() && !IsCompleted() && Progress()->PickaxesCount != 0 &&
+    // It comes once: a game closed during it ends the event at the next launch.
+    if (HasProgress() && !IsCompleted() && Progress()->PickaxesCount != 0 && !Progress()->LastShowingOpened &&
         !_eventsObserver.HasNextRunBegun(RemoteID)) {
         _isLastShowDue = true;
     } else {
@@ -186,6 +187,10 @@ void DiggingEvent::OnEveryTick() {
     bool isLastTime = false;
     if (std::exchange(_isLastShowDue, false)) {
         isLastTime = true;
+        if (HasProgress()) {
+            Progress()->LastShowingOpened = true;
+            _playerData.Save();
+        }
     } else {
         if (!_isForceShowReserved || HasEndingDiggingEvent()) return;
         _isForceShowReserved = false;

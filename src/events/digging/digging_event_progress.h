@@ -20,8 +20,10 @@ struct DiggingEventProgress {
     int PickaxesCount = 0;
     int EnterCount = 0;
     bool TutorialWatched = false;
+    /// The ended event's last look has opened: it comes once, also when the game was closed during it.
+    bool LastShowingOpened = false;
     RECORD(CurrentFieldIndex, CurrentFieldSeed, OpenedCells, ClaimedRewardsIndexes, CompletedFields, PickaxesToOpenAll,
-           NeedToShowPopUp, StartInfoShowed, PickaxesCount, EnterCount, TutorialWatched);
+           NeedToShowPopUp, StartInfoShowed, PickaxesCount, EnterCount, TutorialWatched, LastShowingOpened);
 };
 
 }  // namespace Code
