@@ -213,12 +213,13 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
     EXPECT_GT(owners.size(), 10u);
 }
 
-// Nothing sold for coins gives back more coins than it takes: an offer, or a link of a chain of offers, priced in
-// coins grants fewer coins than its price, the goods beside them being what the player buys.
-TEST_F(ShippedConfigsTest, NothingSoldForCoinsGivesBackMoreCoinsThanItCosts) {
-    const auto coins = [](const JsonReader& currency) -> long long {
-        if (!currency.IsObject() || currency.Member("$type").String() != "Coins") return 0;
-        return currency.Member("Amount").Integer(0, 1'000'000);
+// Nothing sold for a currency gives that currency back: an offer, or a link of a chain of offers, priced in coins
+// or tickets grants none of them, for the goods beside them are what the player buys.
+TEST_F(ShippedConfigsTest, NothingSoldForACurrencyGivesThatCurrencyBack) {
+    const auto kind = [](const JsonReader& currency) -> std::string {
+        if (!currency.IsObject() || !currency.Member("$type").IsString()) return {};
+        const std::string type = currency.Member("$type").String();
+        return type == "Coins" || type == "Ticket" ? type : std::string{};
     };
     int priced = 0;
     std::function<void(const std::string&, const JsonReader&)> visit = [&](const std::string& key,
@@ -226,20 +227,26 @@ TEST_F(ShippedConfigsTest, NothingSoldForCoinsGivesBackMoreCoinsThanItCosts) {
         if (sale.IsArray()) sale.ForEachElement([&](const JsonReader& element) { visit(key, element); });
         if (!sale.IsObject()) return;
         sale.ForEachMember([&](const std::string&, const JsonReader& member) { visit(key, member); });
-        const long long price = coins(sale.Member("Price"));
-        if (price == 0) return;
+        const std::string paid = kind(sale.Member("Price"));
+        if (paid.empty()) return;
         ++priced;
-        long long granted = coins(sale.Member("CoinsReward"));
-        if (sale.Member("Rewards").IsArray()) {
-            sale.Member("Rewards").ForEachElement([&](const JsonReader& reward) { granted += coins(reward); });
+        List<JsonReader> goods{sale.Member("CoinsReward"), sale.Member("TicketsReward"), sale.Member("LeftItem"),
+                               sale.Member("RightItem")};
+        for (const char* list : {"Rewards", "MainRewards"}) {
+            if (!sale.Member(list).IsArray()) continue;
+            sale.Member(list).ForEachElement([&](const JsonReader& reward) {
+                goods.Add(reward.Member("Reward").IsObject() ? reward.Member("Reward") : reward);
+            });
         }
-        EXPECT_LT(granted, price) << key << " sells " << granted << " coins for " << price;
+        for (const JsonReader& good : goods) {
+            EXPECT_NE(kind(good), paid) << key << " is paid in " << paid << " and gives " << paid << " back";
+        }
     };
     for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
         const JsonDocument offer(AssetFiles::Read(key));
         visit(key, offer.Root());
     }
-    EXPECT_GT(priced, 1);
+    EXPECT_GT(priced, 3);
 }
 
 // Events that run side by side are told apart by their colours as well as by their heroes, on their cards, popups

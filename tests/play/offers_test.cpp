@@ -163,7 +163,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     Press("OfferIngameWidget/Offer");
     Driver().Wait(1);
     ASSERT_TRUE(CanPress("PassEventOfferView/Buy"));
-    // Six goods share the plate, and each amount still reads at the type scale.
+    // Five goods share the plate, and each amount still reads at the type scale.
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     const auto views = ShownGoods();
     ASSERT_FALSE(views.empty());
@@ -183,7 +183,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
         ASSERT_LE(rows.size(), 2u);
         EXPECT_LE(std::abs(rows.begin()->second - rows.rbegin()->second), 1) << "rows as even as they can be";
     }
-    EXPECT_EQ(most, 6u);
+    EXPECT_EQ(most, 5u);
 
     // The lose screen's bundle of coins and a booster too.
     Do("back");
@@ -439,8 +439,8 @@ TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
     Do("press PassEventOfferView/Buy");
     Try("press PassEventOfferView/Buy");
     Driver().Wait(5);
-    EXPECT_EQ(Model().Coins, 1000 - 250 + 100);
-    EXPECT_EQ(Model().Tickets, tickets + 2);
+    EXPECT_EQ(Model().Coins, 1000 - 250) << "the bundle's goods are all besides coins";
+    EXPECT_EQ(Model().Tickets, tickets + 3);
     EXPECT_THAT(Model().PurchasedOffers, ElementsAre("PassHoneyBundle"));
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
     EXPECT_EQ(Substate(), "GameplayState");
