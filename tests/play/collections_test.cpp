@@ -13,6 +13,7 @@
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/scheduled_collections_config.h"
+#include "content/configs/skins_config.h"
 #include "content/configs/stories_config.h"
 #include "content/data/level_collection.h"
 #include "content/data/skin.h"
@@ -1014,6 +1015,7 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     Do("wait 1");
     ASSERT_TRUE(Shows("SkinShopView"));
     const int coins = Model().Coins;
+    const int price = Get<ConfigsProvider>().SkinsConfig->ShopSkins[1].Price->Amount();
     const auto marks = [this] { return std::ranges::count(Do("screen")["texts"], Json("New")); };
     const auto newMarks = marks();
     // The bubble skin is the first for sale, for coins. The shop asks once, with the price, before it spends them:
@@ -1032,7 +1034,7 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
             buttons, [](const Json& button) { return button["name"] == "SkinPurchaseConfirmView/Confirm"; });
         ASSERT_NE(confirm, buttons.end());
         EXPECT_THAT((*confirm)["text"].get<std::string>(),
-                    ::testing::AllOf(::testing::StartsWith("Buy "), ::testing::EndsWith("250")))
+                    ::testing::AllOf(::testing::StartsWith("Buy "), ::testing::EndsWith(std::to_string(price))))
             << "the confirm names what it does beside its price";
         Do(keep);
         Do("wait 1");
@@ -1047,7 +1049,7 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     const CoinsFlight flight = WatchCoins(1.5, button);
     EXPECT_GE(flight.Most, 3) << "the coins paid fly from the bar";
     EXPECT_LT(flight.Nearest, 30) << "into the skin's button";
-    EXPECT_EQ(Model().Coins, coins - 250);
+    EXPECT_EQ(Model().Coins, coins - price);
     EXPECT_EQ(marks(), newMarks - 1) << "the skin bought is no longer new";
     EXPECT_EQ(Model().SelectedSkin, "skin_bubble");
     EXPECT_EQ(Get<LevelContext>().SelectedSkin()->ID(), "skin_bubble") << "the running board is re-skinned";

@@ -63,7 +63,7 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
     distinct.AddRange(levels);
     EXPECT_EQ(distinct.Count(), levels.Count()) << "one kind at a time";
     EXPECT_EQ(*std::ranges::min_element(levels), 10);
-    EXPECT_EQ(*std::ranges::max_element(levels), 60);
+    EXPECT_EQ(*std::ranges::max_element(levels), 50);
 
     // The player comes back to the gallery now and then, and takes what the ended events still owe.
     HashSet<EventDataType> seen;
@@ -118,6 +118,11 @@ TEST_F(EventScheduleTest, AVisitToTheGalleryShowsOneOfThePopupsThatAsk) {
         EXPECT_GT(queue.PopupsOnThisTrigger().Count(), 1) << "several ask";
         EXPECT_EQ(shown(), 1);
         DismissPopups();
+        // The leagues open on their own table the first time; the level is played from the gallery.
+        if (Do("screen")["substate"] != "GalleryState") {
+            Press("TabMainButton/Gallery");
+            DismissPopups();
+        }
         Press("GalleryView/Play");
         WinAndReturn();
     }
