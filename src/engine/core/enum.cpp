@@ -3,6 +3,17 @@
 #include "engine/core/strings.h"
 
 namespace Engine::Detail {
+namespace {
+
+/// As `EqualsIgnoreCase` compares names: only the letters A to Z have a case.
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& letter : folded)
+        letter = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+    return folded;
+}
+
+}  // namespace
 
 EnumTable::EnumTable(std::string_view declaration) {
     int next = 0;
@@ -12,6 +23,7 @@ EnumTable::EnumTable(std::string_view declaration) {
         if (sides.Count() > 1) next = ParseInt(sides[1]).value();
         Names.Add(Trim(sides[0]));
         Values.Add(next++);
+        _byFoldedName.try_emplace(Folded(Names.Last()), Values.Last());
     }
 }
 
@@ -20,8 +32,8 @@ std::string EnumTable::NameOf(int value) const {
 }
 
 std::optional<int> EnumTable::Parse(std::string_view name) const {
-    const int index = Names.FindIndex([&](const std::string& known) { return EqualsIgnoreCase(known, name); });
-    return index >= 0 ? Values[index] : ParseInt(name);
+    const auto found = _byFoldedName.find(Folded(name));
+    return found != _byFoldedName.end() ? std::optional(found->second) : ParseInt(name);
 }
 
 }  // namespace Engine::Detail

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/core/list.h"
 
@@ -32,6 +33,11 @@ public:
 
     List<std::string> Names;
     List<int> Values;
+
+private:
+    /// The value of each name in lower case, the first of equal names winning: an enumeration of many members is
+    /// parsed by name as often as a catalogue of levels tags them.
+    std::unordered_map<std::string, int> _byFoldedName;
 };
 
 template <NamedEnum T>

@@ -89,6 +89,15 @@ TEST(FormatTest, FillsWhatItCanAndKeepsTheRest) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST(EnumTest, AMemberIsReadByItsNameInAnyCaseOrByItsNumber) {
+    const std::pair<std::string_view, std::optional<Fruit>> cases[] = {
+        {"Plum", Fruit::Plum},  {"pEAR", Fruit::Pear}, {"APPLE", Fruit::Apple}, {"6", Fruit::Plum},
+        {"Kiwi", std::nullopt}, {"", std::nullopt},    {"Pears", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(ParseEnum<Fruit>(name), expected) << name;
+    EXPECT_EQ(EnumName(Fruit::Pear), "Pear");
+}
+
 TEST(DateTimeTest, KnowsTheCalendar) {
     EXPECT_EQ(DateTime(2024, 1, 31, 8).AddMonths(1).ToString(), "2024-02-29 08:00:00");
     EXPECT_EQ(DateTime::FromUnix(-1).ToString(), "1969-12-31 23:59:59");
