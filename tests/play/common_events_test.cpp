@@ -714,3 +714,25 @@ TEST_P(EventHeartsTest, TakenOverAnEventsWindowTheyShowAndStandClearOfItsButtons
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EventHeartsTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+
+// A timed level's clock stands still until the first move: the combo bar says so, until that move.
+TEST_F(CommonEventsTest, ATimedLevelsClockSaysItStartsOnTheFirstMove) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    Press("EventPopupView/Play");
+    Do("wait 3");
+    DismissPopups();
+    Reopen("sugar_sprint");
+    Press("PlayLevel");
+    Do("wait 3");
+    const std::string note = Localization::Translate("level.timer_waits");
+    const auto shows = [&] {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Json(note)) != texts.end();
+    };
+    ASSERT_EQ(Substate(), "GameplayState");
+    EXPECT_TRUE(shows()) << Do("screen")["texts"].dump();
+    Do("solve 1");
+    Do("wait 0.5");
+    EXPECT_FALSE(shows());
+}

@@ -13,6 +13,7 @@
 #include "views/level/board/fly_timer_text_view.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/hud/game_timer_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace Code {
 
@@ -31,7 +32,10 @@ void UpdateLevelTimerSystem::ShowTime(GameTimerView& view, float seconds, const 
 
 void UpdateLevelTimerSystem::Initialize() {
     _view = _scene.TryGetObject<GameTimerView>();
-    _view->SetActive(_board.Level.GameplayType() == LevelGameplayType::TimerMode);
+    _bars = _scene.TryGetObject<GameplayBarsView>();
+    const bool isTimed = _board.Level.GameplayType() == LevelGameplayType::TimerMode;
+    _view->SetActive(isTimed);
+    if (_bars && !isTimed) _bars->ShowClockWaiting(false);
 }
 
 void UpdateLevelTimerSystem::Execute() {
@@ -46,6 +50,8 @@ void UpdateLevelTimerSystem::Execute() {
         EcsExtensions::RemoveTimeFromLevelTimer(level, step);
     }
     ShowTime(*_view, level.LevelTimer(), _board.Input, _board.Configs);
+    _view->SetWaiting(!progress.TimerStarted);
+    if (_bars) _bars->ShowClockWaiting(!progress.TimerStarted && progress.TimeSpent == 0);
 }
 
 bool AnimateTimerCellClickedSystem::Filter(Handle<LevelImageEntity> cell) const {

@@ -10,6 +10,7 @@ namespace Code {
 
 class AssetProvider;
 class GameTimerView;
+class GameplayBarsView;
 class SceneObjectContainer;
 
 /// Runs the clock of a timed level, from the first tap on.
@@ -25,6 +26,7 @@ private:
     BoardServices& _board = Inject();
     SceneObjectContainer& _scene = Inject();
     Handle<GameTimerView> _view;
+    Handle<GameplayBarsView> _bars;
 };
 
 /// Pops a timer cell that has been collected.

@@ -1,6 +1,7 @@
 #include "views/level/hud/game_timer_view.h"
 
 #include "engine/core/date_time.h"
+#include "engine/tween/tween.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/frozen_effect_view.h"
 
@@ -11,6 +12,9 @@ REGISTER_NESTED_SCENE_VIEW(GameTimerView);
 namespace {
 
 constexpr Theme::Tone Ice{Color::Hex(0x3EC6F5), Color::Hex(0x1F9AD0)};
+/// The waiting clock's breath: a slow swell, readable as waiting rather than as an alarm.
+constexpr float BreathScale = 1.06f;
+constexpr float BreathTime = 0.7f;
 
 const Theme::Tone& ToneOf(TimerState state) {
     if (state == TimerState::Frozen) return Ice;
@@ -27,7 +31,16 @@ void GameTimerView::Build(Handle<FrozenEffectView> frost) {
     SetTimer(5, false, 1, 0);
 }
 
+void GameTimerView::SetWaiting(bool waiting) {
+    if (std::exchange(_waiting, waiting) == waiting) return;
+    Node& plate = _plate->Self();
+    Tweens::Kill(plate);
+    plate.SetLocalScale(1);
+    if (waiting) Tweens::Scale(plate, BreathScale, BreathTime).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+}
+
 void GameTimerView::OnDisable() {
+    SetWaiting(false);
     if (!_frost) return;
     _frost->SetTargetValue(0);
     _frost->Disable();

@@ -15,6 +15,8 @@ public:
 
     /// In seconds; at `minTimer` and below it turns red. `freezePercent` is the share of a freeze that is left.
     void SetTimer(int current, bool frozen, int minTimer, float freezePercent);
+    /// Until the first move, and again after a hint, the clock stands still, and breathes.
+    void SetWaiting(bool waiting);
 
 private:
     void OnDisable() override;
@@ -25,6 +27,7 @@ private:
     Handle<FrozenEffectView> _frost;
     int _lastSetSeconds = 0;
     TimerState _currentState = TimerState::Frozen;
+    bool _waiting = false;
 };
 
 }  // namespace Code

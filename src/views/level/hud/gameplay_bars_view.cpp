@@ -108,6 +108,7 @@ void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).Left(215).AtY(4);
     LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).Left(ComboFillLeft).AtY(4);
     LevelTapChainBar->SetWidth(ComboWidth - ComboFillLeft - ComboFillRight);
+    _clockNote = Kit::Paragraph(panel, "level.timer_waits", Theme::Small).FillWidth(40).Height(88).AtY(4).Hidden();
     // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them within
     // the column that the rest of the level keeps to, however much wider the window is.
     OffersParent->StandBeside(panel, parent.Root->Parent(), ComboWidth, NarrowestCombo,
@@ -184,11 +185,20 @@ void GameplayBarsView::SetComboPanelState(bool isActive) {
     _comboPanel->SetActive(isActive);
 }
 
+void GameplayBarsView::ShowClockWaiting(bool waiting) {
+    if (std::exchange(_clockWaiting, waiting) == waiting) return;
+    _clockNote->SetActive(waiting);
+    _comboText->SetActive(!waiting);
+    _divider->SetActive(!waiting && _dividerShown);
+    LevelTapChainBar->Self().SetActive(!waiting);
+}
+
 void GameplayBarsView::SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor,
                                       Color premiumComboColor, Color premiumComboOutlineColor) {
     _comboText->Color = isPremium ? premiumComboColor : comboColor;
     _comboText->SetOutline(isPremium ? premiumComboOutlineColor : comboOutlineColor);
-    _divider->SetActive(!isPremium);
+    _dividerShown = !isPremium;
+    _divider->SetActive(_dividerShown && !_clockWaiting);
     _divider->Color = _comboText->Color.WithAlpha(0.25f);
 }
 

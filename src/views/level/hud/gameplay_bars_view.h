@@ -58,6 +58,8 @@ public:
     /// The offers' icons give way to the lose window's own widgets, where they would stand half hidden under them.
     void ToggleOffers(bool isShown);
     void SetComboPanelState(bool isActive);
+    /// Before a timed level's first move its clock stands still: the combo bar, with nothing to count yet, says so.
+    void ShowClockWaiting(bool waiting);
     void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
                         Color premiumComboOutlineColor);
     /// The combo panel as the claim window draws it over itself, full, for a prize that the combo pays.
@@ -87,6 +89,9 @@ private:
     Handle<Node> _bars;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;
+    Handle<Label> _clockNote;
+    bool _dividerShown = true;
+    bool _clockWaiting = false;
     Handle<Image> _divider;
     Tween _sequence;
 };
