@@ -156,7 +156,7 @@ std::vector<std::vector<Rect>> ShownGoods() {
 // the popup shows all six, where a gallery's card may count some in a cell of their own.
 TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     ReadyToLose();
     PlayALevel();
@@ -203,7 +203,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
 // and every text, the line that says which currency is short too, stands inside the card, clear of the goods.
 TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     int shown = 0, counted = 0, short_ = 0;
     for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
@@ -286,7 +286,7 @@ TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy
     for (const char* offer : {"PassHoneyBundle", "ChainedHoneyTrail"}) {
         SCOPED_TRACE(offer);
         KeepOnly({"golden_meadow", offer});
-        StartAt(45, Monday);
+        StartAt(45, Tuesday);
         DismissPopups();
         ReadyToLose();
         PlayALevel();
@@ -345,7 +345,7 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
 // goods, and its discount hides none of the goods and no words.
 TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     // The banner is the one with the bubble that says what a purchase on the lose screen gives back.
     const auto check = [](const char* where, bool banner, int offers) {
@@ -430,7 +430,7 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
 
 TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
     KeepOnly({"golden_meadow", "PassHoneyBundle"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Model().Coins = 1000;
     const int tickets = Model().Tickets;
@@ -890,7 +890,7 @@ TEST_F(OffersTest, AnOfferThatEndsLeavesTheBackKeyToThePopupOfAnother) {
 
 TEST_F(OffersTest, ViewsShowOnlyTheBoostersAndLinksThatAPatchLeft) {
     KeepOnly({"golden_meadow", "PassHoneyBundle", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Running<PassEventOfferEvent>("PassHoneyBundle")->Data->Boosters.RemoveAt(2);
     Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->Links.RemoveAt(3);
@@ -996,7 +996,7 @@ TEST_F(OffersTest, AChainEndedByItsLastLinkLeavesTheBackKeyToAPopupOpenedWhileIt
 // the level's own.
 TEST_F(OffersTest, BackOverAnOfferOpenedInALevelClosesOnlyTheOffer) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail", "PassHoneyBundle"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     PlayALevel();
     Driver().Wait(1.5);
