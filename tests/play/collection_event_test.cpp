@@ -21,12 +21,12 @@ using namespace Code;
 
 namespace {
 
-/// The Fun Fair collection, as the shipped schedule runs it from the fourteenth level.
+/// The Fun Fair collection, as the shipped schedule runs it from the thirty-seventh level.
 class CollectionEventTest : public EventPlayTest {
 protected:
     void SetUp() override {
         KeepOnly({"fun_fair"});
-        StartAt(14, Thursday);
+        StartAt(37, Thursday);
     }
 
     static Ref<CollectionEvent> Running() {
@@ -73,14 +73,14 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
 
     const Handle<CollectionsWidget> card = event->Card();
     ASSERT_TRUE(card);
-    // The asset asks for 20 levels won without a restart.
+    // The asset asks for 43 levels won without a restart.
     EXPECT_EQ(event->LevelsToWin(), 6);
     ShowInCarousel(card->Self());
     EXPECT_TRUE(Texts().contains("Win 6 more levels"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Play"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Card"));
 
-    Model().NonRestartCompleteCount = 20;
+    Model().NonRestartCompleteCount = 43;
     Do("wait 1.5");
     Press("CollectionsWidget/Play");
     Do("wait 1.5");

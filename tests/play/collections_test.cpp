@@ -64,7 +64,7 @@ class CollectionsTest : public EventPlayTest {
 protected:
     void SetUp() override {
         KeepOnly({});
-        StartAt(11, Monday);
+        StartAt(24, Monday);
         DismissPopups();
         Model().Coins = 2000;
     }
@@ -952,7 +952,7 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
         Do("wait 1.5");
         return std::ranges::count(texts, Json("New"));
     };
-    ASSERT_EQ(Model().NewSkins.Count(), 3) << "three skins are open after eleven levels, the fourth is locked";
+    ASSERT_EQ(Model().NewSkins.Count(), 3) << "three skins are open after twenty-four levels, the fourth is locked";
     EXPECT_EQ(marksInTheShop(), 3);
     EXPECT_EQ(marksInTheShop(), 0);
     Relaunch();
@@ -1089,7 +1089,7 @@ TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLat
 // before those still to buy and those still locked, sets of one standing in the order of the list, and the finished
 // sets last.
 TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedSetsLast) {
-    Model().NonRestartCompleteCount = 20;
+    Model().NonRestartCompleteCount = 61;
     Model().CollectionsFromEvents.Add("CollectionFunFair");
     auto& collections = Get<CollectionsController>();
     collections.RefreshActiveCollections();
@@ -1117,7 +1117,7 @@ TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedS
 }
 
 TEST_F(CollectionsRulesTest, APurchaseIsReportedWithTheWayItWasPaidFor) {
-    Model().NonRestartCompleteCount = 20;
+    Model().NonRestartCompleteCount = 61;
     Model().Tickets = 1;
     auto& collections = Get<CollectionsController>();
     Do("events");
@@ -1170,7 +1170,7 @@ TEST_F(CollectionsRulesTest, TheStoriesLockCountsTheLastLevelsConditionOfTheirLi
     Press("TabMainButton/Stories");
     Do("wait 1");
     auto& stories = *Get<ConfigsProvider>().StoriesConfig;
-    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 21),
+    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 34),
                           Engine::New<StoriesCompleted>()};
     Press("BadgesButtonView/Stories");
     Do("wait 1");

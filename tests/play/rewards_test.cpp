@@ -207,10 +207,10 @@ TEST_F(RewardsTest, ALongAbsenceBringsBackSetsThatEndedMeanwhileIfTheyAreOpenToT
         Configs().ScheduledCollectionsConfig->Events.Add(event);
     };
     endedSet("collection_kitchen", 3);
-    endedSet("collection_night_sky", 2);  // locked until 60 wins
+    endedSet("collection_night_sky", 2);  // still locked at twenty wins
     endedSet("collection_music", 20);     // ended before the player left
     Configs().GameConfig->PopupsOrder = {PopupViewType::ReturnBonus};
-    Model().NonRestartCompleteCount = 10;
+    Model().NonRestartCompleteCount = 20;
 
     const ReturnBonusTier tier = Configs().ReturnBonusConfig->Tiers.Last();
     Model().LastSavedTimestamp = now - (tier.MinAbsenceDays * Day + 3600);
