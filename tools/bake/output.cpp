@@ -94,7 +94,7 @@ void Output::Write(const Path& folder, Cache& cache) const {
     WriteFile(folder / "remote/catalog.json", text);
     WriteFile(folder / "remote/catalog.hash", Engine::Checksum(text));
     WriteFile(folder / "catalog.json", text);
-    WriteFile(folder / Engine::CatalogIndex::IndexFile, Engine::CatalogIndex::Write(catalog, Engine::Checksum(text)));
+    WriteFile(folder / Engine::CatalogIndex::IndexFile, Engine::CatalogIndex::Write(catalog, text));
 }
 
 }  // namespace Bake

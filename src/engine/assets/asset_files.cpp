@@ -59,17 +59,17 @@ void ApplySavedCatalog() {
     }
 }
 
-/// The index that the bake made beside the catalogue's text reads without parsing. One made from another text, or
-/// damaged, is set aside and the text is read.
-Catalog ReadPackagedCatalog(const Path& folder, const std::string& text, const std::string& version) {
+/// The index that the bake made beside the catalogue's text reads without parsing, and names the text's checksum, which
+/// the launch then need not take. One made from another text, or damaged, is set aside and the text is read.
+CatalogIndex::Indexed ReadPackagedCatalog(const Path& folder, const std::string& text) {
     if (const auto index = Platform::Files::Read(folder / CatalogIndex::IndexFile)) {
         try {
-            return CatalogIndex::Read(*index, version);
+            return CatalogIndex::Read(*index, text);
         } catch (const std::exception& error) {
             Log::Warning(std::string("[Assets] ") + error.what() + "; the catalogue is read from its text");
         }
     }
-    return Catalog::Parse(text);
+    return {Catalog::Parse(text), Checksum(text)};
 }
 
 }  // namespace
@@ -81,8 +81,8 @@ Path DefaultFolder() {
 void Mount(const Path& folder) {
     try {
         const std::string text = Platform::Files::Read(folder / "catalog.json").value();
-        const std::string version = Checksum(text);
-        *Current = {folder, ReadPackagedCatalog(folder, text, version), version, version};
+        CatalogIndex::Indexed packaged = ReadPackagedCatalog(folder, text);
+        *Current = {folder, std::move(packaged.Contents), packaged.TextChecksum, packaged.TextChecksum};
     } catch (const std::exception&) {
         throw Platform::StartupError("The game's assets in " + folder.string() + " are missing or damaged");
     }

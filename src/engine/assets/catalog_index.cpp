@@ -11,7 +11,7 @@
 namespace Engine::CatalogIndex {
 namespace {
 
-constexpr std::string_view Magic = "catalogue index 1";
+constexpr std::string_view Magic = "catalogue index 2";
 
 class Writer {
 public:
@@ -107,31 +107,33 @@ private:
 
 }  // namespace
 
-std::string Write(const Catalog& catalog, std::string_view textChecksum) {
+std::string Write(const Catalog& catalog, std::string_view text) {
     Writer writer;
     writer.Put(catalog);
-    return fmt::format("{}\n{}\n{}\n", Magic, textChecksum, QuickChecksum(writer.Out)) + writer.Out;
+    return fmt::format("{}\n{}\n{}\n{}\n", Magic, Checksum(text), QuickChecksum(text), QuickChecksum(writer.Out)) +
+           writer.Out;
 }
 
-Catalog Read(std::string_view bytes, std::string_view textChecksum) {
+Indexed Read(std::string_view bytes, std::string_view text) {
     const auto line = [&bytes] {
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos) throw std::runtime_error("the catalogue's index is damaged");
         return std::exchange(bytes, bytes.substr(end + 1)).substr(0, end);
     };
     if (line() != Magic) throw std::runtime_error("the catalogue's index is damaged");
-    if (line() != textChecksum) throw std::runtime_error("the catalogue's index was made from another catalogue");
+    Indexed indexed{.TextChecksum = std::string(line())};
+    if (line() != QuickChecksum(text))
+        throw std::runtime_error("the catalogue's index was made from another catalogue");
     if (line() != QuickChecksum(bytes)) throw std::runtime_error("the catalogue's index is damaged");
-    Catalog catalog;
     try {
         Reader reader(bytes);
-        reader.Take(catalog);
+        reader.Take(indexed.Contents);
         if (!reader.IsAtEnd()) throw std::runtime_error("it goes on past its end");
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(std::string("the catalogue's index is damaged: ") + error.what());
     }
-    Catalog::Check(catalog);
-    return catalog;
+    Catalog::Check(indexed.Contents);
+    return indexed;
 }
 
 }  // namespace Engine::CatalogIndex

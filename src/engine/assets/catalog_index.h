@@ -11,10 +11,18 @@ namespace Engine::CatalogIndex {
 /// Beside `catalog.json`.
 constexpr const char* IndexFile = "catalog.index";
 
-/// The index of a catalogue, which names the checksum of the text it was made from.
-std::string Write(const Catalog& catalog, std::string_view textChecksum);
-/// The catalogue of an index made from the text with this checksum. Throws, saying why, when it was made from another
-/// text or is damaged.
-Catalog Read(std::string_view bytes, std::string_view textChecksum);
+/// What an index gives: the catalogue, and the checksum of the text that it was made from, which names the catalogue's
+/// version.
+struct Indexed {
+    Catalog Contents;
+    std::string TextChecksum;
+};
+
+/// The index of the catalogue of this text. Beside the text's checksum it names a quick one, which tells as surely
+/// that the text is the same in a fraction of the time.
+std::string Write(const Catalog& catalog, std::string_view text);
+/// The catalogue of an index made from this text. Throws, saying why, when it was made from another text or is
+/// damaged.
+Indexed Read(std::string_view bytes, std::string_view text);
 
 }  // namespace Engine::CatalogIndex

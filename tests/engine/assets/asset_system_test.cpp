@@ -135,25 +135,27 @@ namespace {
 TEST_F(Assets, TheCatalogueIndexIsTheCatalogueAndAStaleOrDamagedOneIsSetAside) {
     const std::string text = Platform::Files::Read(Project.Baked() / "catalog.json").value();
     const std::string index = Platform::Files::Read(Project.Baked() / CatalogIndex::IndexFile).value();
-    const std::string version = Checksum(text);
-    EXPECT_EQ(CatalogIndex::Read(index, version).ToText(), text);
+    const CatalogIndex::Indexed read = CatalogIndex::Read(index, text);
+    EXPECT_EQ(read.Contents.ToText(), text);
+    EXPECT_EQ(read.TextChecksum, Checksum(text)) << "the catalogue's version, as the content server names it";
     EXPECT_EQ(AssetFiles::Contents().ToText(), text);
+    EXPECT_EQ(AssetFiles::CatalogVersion(), Checksum(text));
 
     std::string flipped = index;
     flipped[flipped.size() - 3] ^= 0x20;
     const struct {
         const char* Case;
         std::string Bytes;
-        std::string Version;
+        std::string Text;
         const char* Says;
     } cases[] = {
-        {"made from another catalogue", index, Checksum(text + " "), "another catalogue"},
-        {"a byte changed", flipped, version, "damaged"},
-        {"cut short", index.substr(0, index.size() - 9), version, "damaged"},
-        {"no index at all", text, version, "damaged"},
+        {"made from another catalogue", index, text + " ", "another catalogue"},
+        {"a byte changed", flipped, text, "damaged"},
+        {"cut short", index.substr(0, index.size() - 9), text, "damaged"},
+        {"no index at all", text, text, "damaged"},
     };
     for (const auto& one : cases) {
-        EXPECT_THAT([&] { CatalogIndex::Read(one.Bytes, one.Version); },
+        EXPECT_THAT([&] { CatalogIndex::Read(one.Bytes, one.Text); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.Says)))
             << one.Case;
     }
@@ -165,6 +167,7 @@ TEST_F(Assets, TheCatalogueIndexIsTheCatalogueAndAStaleOrDamagedOneIsSetAside) {
     ASSERT_TRUE(Platform::Files::WriteAtomically(Project.Baked() / CatalogIndex::IndexFile, flipped));
     AssetFiles::Mount(Project.Baked());
     EXPECT_EQ(AssetFiles::Contents().ToText(), text);
+    EXPECT_EQ(AssetFiles::CatalogVersion(), Checksum(text));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("read from its text")));
 }
 
