@@ -603,9 +603,20 @@ TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterA
     EXPECT_TRUE(Board()->IsInputAvailable);
     EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], hints - 1);
 
-    // Without a hint in stock, coins buy a pack and use one of it at once.
+    // Without a hint in stock, coins buy a pack and use one of it at once; a price still grey while the coins fly in
+    // opens the bank instead, as in an arrow level.
     Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 0;
     Model().Coins = 500;
+    auto& coins = *Container::Current()->Resolve<CoinsController>();
+    coins.UpdateReservedCoins(500);
+    Press("BoosterButtonView/Hint");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_EQ(Model().Coins, 500);
+    Do("back");
+    Driver().WaitUntil([this] { return !Shows("BankView"); }, 5);
+    coins.UpdateReservedCoins(-500);
+    Do("wait 1");
     Press("BoosterButtonView/Hint");
     Do("wait 4");
     EXPECT_LT(Model().Coins, 500);

@@ -106,6 +106,9 @@ public:
     /// Flies a granted reward from a screen point to its button, or in the menu to the gallery's tab.
     Promise<> AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu);
 
+    /// A coin price the counter does not cover yet: it stands grey, and a tap on it opens the bank as its plus says.
+    bool IsShownUnpayable(const Ref<ICurrency>& price) const;
+
 private:
     static constexpr int MaxAnimations = 20;
     static constexpr float SoundDelay = 0.4f;
@@ -135,8 +138,6 @@ private:
     void ShowPrice(BoosterType type);
     /// Greys each coin price that the coins on the counter do not cover, and greens it as they come.
     void ShowPayablePrices();
-    /// A coin price the counter does not cover yet: it stands grey, and a tap on it opens the bank as its plus says.
-    bool IsShownUnpayable(const Ref<ICurrency>& price) const;
     void ReportAdOpportunity();
     void SetBoosterLockedText(BoosterType type);
     /// Tells the player when the booster is locked.
