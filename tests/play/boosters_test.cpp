@@ -739,6 +739,22 @@ TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     EXPECT_EQ(count(), 1) << "home";
 }
 
+// The hammer is spent at the tap, as it leaves for home, and its button set up again then: its count waits until it
+// is home too.
+TEST_F(BoostersTest, TheHammersCountComesBackOnceItIsHome) {
+    Stock(Hammer) = 3;
+    Play({"><><"});
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    const auto count = [&] { return bar->TryGetBoosterView(Hammer)->Self().Find("Amount")->Get<CanvasGroup>()->Alpha; };
+    Use(Hammer);
+    Do("cell 0 0");
+    ASSERT_EQ(Stock(Hammer), 2);
+    Do("wait 0.1");
+    EXPECT_EQ(count(), 0) << "on its way back";
+    Do("wait 1.5");
+    EXPECT_EQ(count(), 1) << "home";
+}
+
 TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
     ConfigOf(Freeze).FreezeSeconds = 4;
     ConfigOf(GlobalHint).GlobalHintSeconds = 3;

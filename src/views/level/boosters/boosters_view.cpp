@@ -117,8 +117,11 @@ void BoostersView::SetupBoosterView(BoosterType type, const BoosterViewState& st
     button->ToggleLocked(state.IsLocked);
     button->SetAmount(state.Amount);
     button->SetNotEnoughState(state.Amount < 1);
-    button->ToggleAmount(state.Amount >= 1, state.IsInstant);
-    button->TogglePrice(state.Amount < 1, state.IsRewardedAd, state.HasTickets, state.IsInstant);
+    // A booster paid for as it is used, as the hammer is, is set up again on its way home: its count comes back once it
+    // is there.
+    const bool home = button != _awayButton;
+    button->ToggleAmount(home && state.Amount >= 1, state.IsInstant);
+    button->TogglePrice(home && state.Amount < 1, state.IsRewardedAd, state.HasTickets, state.IsInstant);
     button->ToggleActiveGo(state.IsEnabled);
     button->SetRemainingFill(0);
     if (state.Init) {
@@ -250,7 +253,10 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
         button->ToggleAmount(isShown, isHammer);
         button->TogglePrice(isShown, state.IsRewardedAd, state.HasTickets, !isHammer);
     };
-    if (isActive) toggleCount(false);
+    if (isActive) {
+        toggleCount(false);
+        _awayButton = button;
+    }
     for (const auto& other : _viewsMap.Values()) {
         if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
     }
@@ -265,9 +271,11 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
                                 .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
-                                .OnComplete(this, [this, isActive, toggleCount] {
+                                .OnComplete(this, [this, isActive, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
-                                    if (!isActive) toggleCount(true);
+                                    if (isActive) return;
+                                    if (_awayButton == button) _awayButton = nullptr;
+                                    toggleCount(true);
                                 });
 }
 

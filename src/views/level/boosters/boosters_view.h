@@ -92,6 +92,8 @@ private:
     bool _isDefaultBoostersState = false;
     /// The button that is armed, or was last.
     Handle<BoosterButtonView> _usedButton;
+    /// The button away from its place, armed or on its way home: its count or price waits until it is home.
+    Handle<BoosterButtonView> _awayButton;
     Tween _boostersTween;
 };
 
