@@ -64,7 +64,7 @@ class CollectionsTest : public EventPlayTest {
 protected:
     void SetUp() override {
         KeepOnly({});
-        StartAt(24, Monday);
+        StartAt(27, Monday);
         DismissPopups();
         Model().Coins = 2000;
     }
@@ -952,7 +952,7 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
         Do("wait 1.5");
         return std::ranges::count(texts, Json("New"));
     };
-    ASSERT_EQ(Model().NewSkins.Count(), 3) << "three skins are open after twenty-four levels, the fourth is locked";
+    ASSERT_EQ(Model().NewSkins.Count(), 3) << "three skins are open after twenty-seven levels, the fourth is locked";
     EXPECT_EQ(marksInTheShop(), 3);
     EXPECT_EQ(marksInTheShop(), 0);
     Relaunch();
@@ -1170,7 +1170,7 @@ TEST_F(CollectionsRulesTest, TheStoriesLockCountsTheLastLevelsConditionOfTheirLi
     Press("TabMainButton/Stories");
     Do("wait 1");
     auto& stories = *Get<ConfigsProvider>().StoriesConfig;
-    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 34),
+    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 37),
                           Engine::New<StoriesCompleted>()};
     Press("BadgesButtonView/Stories");
     Do("wait 1");

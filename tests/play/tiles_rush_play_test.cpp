@@ -123,7 +123,7 @@ TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
 // behind the balance and the card behind the levels won until the road's turn comes.
 TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
     KeepOnly({"tiles_rush"});
-    StartAt(13, Wednesday);
+    StartAt(15, Wednesday);
     // The road's popup goes last, behind the collection windows that the record opened.
     List<PopupViewType>& order = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->PopupsOrder;
     order = order.Where([](PopupViewType type) { return type != PopupViewType::TileRushRewards; });
