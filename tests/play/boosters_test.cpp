@@ -1084,3 +1084,35 @@ TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsC
     }
     Start->GameplayType = LevelGameplayType::Regular;
 }
+
+// The global hint draws out from the side that the magnet showed and back: the view comes home to that side, and
+// stays there, rather than coming to rest on the board's middle with the columns at both sides cut.
+TEST_F(BoostersTest, TheMagnetsSideStaysShownAfterTheGlobalHint) {
+    Configs().QuickSolveConfig->IsEnabled = false;
+    ConfigOf(GlobalHint).GlobalHintSeconds = 3;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    for (const char* button : {"MagnetLeft", "MagnetRight"}) {
+        SCOPED_TRACE(button);
+        PlayOnEachWindow("level_shortcake", [&] {
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const MetaCameraView& camera = *variables.CameraView;
+            Stock(Magnet) = 3;
+            Use(Magnet);
+            Do(std::string("press BoostersView/") + button);
+            Do("wait 4");
+            const EdgeTiles before = EdgeTilesCut(*Data);
+            const Vector2 at = camera.PictureCameraTransform().Position();
+            Stock(GlobalHint) = 3;
+            Use(GlobalHint);
+            Do("wait 7");
+            ASSERT_FALSE(Input().isGlobalHintActive());
+            EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.02f)
+                << "back where the magnet left it";
+            EXPECT_TRUE(variables.HoldsSide);
+            const EdgeTiles after = EdgeTilesCut(*Data);
+            EXPECT_EQ(bool(after.Left), bool(before.Left));
+            EXPECT_EQ(bool(after.Right), bool(before.Right));
+        });
+    }
+    Start->GameplayType = LevelGameplayType::Regular;
+}

@@ -17,6 +17,9 @@ namespace {
 // The global hint does not bother with a smaller change than these.
 constexpr float LeastMove = 0.5f;
 constexpr float LeastZoom = 0.3f;
+// Back to a side that the magnet framed, the view goes all the way, since a view drawn out may have come to rest a
+// little off it, on the board's middle.
+constexpr float LeastHomeChange = 0.01f;
 // How far into its zoom the magnet is heard.
 constexpr float MagnetSoundPoint = 0.8f;
 
@@ -41,6 +44,7 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::Execute() {
     // As far out as a tile can be touched, or as play began where that was farther.
     const float farthest = std::max(camera.PictureMaxScale(), _variables.StartSize);
     const CameraPlacement target = CameraRules::DrawnOut(_variables, now, farthest);
+    if (!_drawnOut) _heldSide = _variables.HoldsSide;
     _drawnOut = {_drawnOut ? _drawnOut->first : now, target};
     Glide(target);
 }
@@ -54,25 +58,32 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::ZoomBack() {
         std::abs(camera.CameraSize() - after.Size) > LeastZoom) {
         return;
     }
-    Glide(before);
+    // The player's own view comes back: a side that the magnet framed is held again once it stands there.
+    Glide(before, std::exchange(_heldSide, false));
 }
 
-void ZoomOutCameraOnGlobalHintBoosterSystem::Glide(CameraPlacement target) {
+void ZoomOutCameraOnGlobalHintBoosterSystem::Glide(CameraPlacement target, bool holdsSide) {
     InputContext& input = _board.Input;
     input.isInputAvailable(false);
     input.isGlobalHintBoosterAnimating(true);
     const float duration = _boosters.GetMagnetZoomOutDuration();
     MetaCameraView& camera = _board.CameraView();
     const Tween glide = Tweens::Sequence(this);
-    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
+    if (Distance(camera.PictureCameraTransform().Position(), target.Position) >
+        (holdsSide ? LeastHomeChange : LeastMove)) {
         glide.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));
     }
-    if (std::abs(camera.CameraSize() - target.Size) > LeastZoom) {
+    if (std::abs(camera.CameraSize() - target.Size) > (holdsSide ? LeastHomeChange : LeastZoom)) {
         glide.Join(camera.TweenCameraSize(target.Size, duration));
     }
-    glide.OnComplete(this, [this] {
+    glide.OnComplete(this, [this, holdsSide] {
         _board.ResumeInput();
         _board.Input.isGlobalHintBoosterAnimating(false);
+        if (!holdsSide) return;
+        const MetaCameraView& view = _board.CameraView();
+        _variables.SideHeldAt = view.PictureCameraTransform().Position();
+        _variables.SideHeldSize = view.CameraSize();
+        _variables.HoldsSide = true;
     });
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, glide, true);
 }

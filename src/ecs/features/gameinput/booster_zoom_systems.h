@@ -18,12 +18,17 @@ class GameVariables;
 /// at, and takes the player back to the view before once the hint has run out, unless the player has moved it since.
 class ZoomOutCameraOnGlobalHintBoosterSystem : public Service, public System {
     void Execute() override;
-    void TearDown() override { _drawnOut.reset(); }
+    void TearDown() override {
+        _drawnOut.reset();
+        _heldSide = false;
+    }
     void ZoomBack();
-    void Glide(CameraPlacement target);
+    void Glide(CameraPlacement target, bool holdsSide = false);
 
     /// The view before the zoom, and the one it left.
     std::optional<std::pair<CameraPlacement, CameraPlacement>> _drawnOut;
+    /// Whether the view before the zoom held the side that the magnet framed.
+    bool _heldSide = false;
     BoardServices& _board = Inject();
     GameVariables& _variables = Inject();
     BoostersController& _boosters = Inject();
