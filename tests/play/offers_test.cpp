@@ -725,6 +725,9 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
             const Rect rect = row->Self().WorldRect();
             EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max()));
         }
+        // A locked link's shade lies under its rewards and price, not over them.
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
+            EXPECT_EQ(label.Covered, "") << label.Name << " " << label.Text;
     }
 }
 

@@ -49,6 +49,8 @@ void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textCol
 void ChainedOfferLinkView::Build() {
     const auto face = Kit::Card(Kit::Place(this).Size(860, 170), Theme::Mist, 44).Fill();
     _face = face;
+    // A locked link's shade lies on its face, under the rewards and the price, so that they stay whole and readable.
+    _shadow = Kit::Rounded(face, Theme::Ink.WithAlpha(0.18f), 44).Fill();
     _rewards = Kit::Row(Kit::Group(face, "Rewards").Size(520, 150).Left(24), 8);
     const auto button = Kit::SmallButton(face, "Link", {}, Theme::Green)
                             .Size(270, Kit::SmallButtonHeight)
@@ -58,7 +60,6 @@ void ChainedOfferLinkView::Build() {
     _priceText = button->Caption;
     button->OnClick.Connect(this, [this] { OnLinkClicked.Raise(_linkIndex); });
     _checkmark = Kit::Icon(face, "glyph/check-circle-fill", 110, Theme::Green.Face).Right(104).AtY(Theme::Lip / 2);
-    _shadow = Kit::Rounded(face, Theme::Ink.WithAlpha(0.18f), 44).Fill();
     _lock = Kit::Icon(face, "glyph/lock-fill", 72, Theme::Quiet).Right(310).AtY(Theme::Lip / 2);
 }
 
