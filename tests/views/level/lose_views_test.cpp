@@ -2,6 +2,7 @@
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "support/no_booster_locks.h"
@@ -68,42 +69,57 @@ TEST_F(LoseViewsTest, TheRestartQuestionsButtonsReadAsLargeInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
-// What more time buys is read beside the clock: neither the added seconds nor the timer cells sit on its disc.
-TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
+// What more time buys reads as one thing: the added seconds hang on the clock's foot, and the timer cells stand in one
+// centred strip below it, their count beside the words that say what they are, clear of the description in every
+// language.
+TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBelow) {
     const auto panel = Kit::View<TimerModeTimeoutView>(Root);
     panel->SetAddTime(45);
     panel->SetTimers(3);
-    Layout::Refresh(*Root);
-    const auto labelNamed = [&](const std::string& text) {
+    const auto labelWith = [&](const std::string& text) {
         for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
-            if (label->Text() == text) return label->Self().Parent();
+            if (label->Text() == text && label->Self().ActiveInHierarchy()) return label;
         }
-        return Handle<Node>();
+        return Handle<Label>();
     };
-    const Handle<Node> seconds = labelNamed("+45s");
-    const Handle<Node> timers = labelNamed("x3");
-    ASSERT_TRUE(seconds && timers);
-    const Rect clock = seconds->Parent()->Parent()->WorldRect();
-    EXPECT_FALSE(seconds->WorldRect().Overlaps(clock));
-    EXPECT_FALSE(timers->WorldRect().Overlaps(clock));
-    EXPECT_FALSE(seconds->WorldRect().Overlaps(timers->WorldRect()));
-    // The cells say what they are, below their count; without cells neither shows.
-    Handle<Node> named;
-    for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
-        if (label->Text() == Localization::Translate("lose.time.timers")) named = label->Self();
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        panel->SetAddTime(45);
+        Layout::Refresh(*Root);
+        const std::string time = "+" + NumberExtensions::ToTimerShortest(45);
+        const Handle<Label> seconds = labelWith(time);
+        const Handle<Label> timers = labelWith("x3");
+        const Handle<Label> named = labelWith(Localization::Translate("lose.time.timers"));
+        const Handle<Label> description = labelWith(Localization::Translate("lose.time.description"));
+        ASSERT_TRUE(seconds && timers && named && description);
+        const Rect badge = seconds->Self().Parent()->WorldRect();
+        const Rect clock = seconds->Self().Parent()->Parent()->WorldRect();
+        const Rect content = panel->DisableGo->WorldRect();
+        // The badge sits on the disc's lower edge, under its middle.
+        EXPECT_LT(badge.Min.y, clock.Min.y);
+        EXPECT_GT(badge.Max().y, clock.Min.y);
+        EXPECT_NEAR(badge.Center().x, clock.Center().x, 1);
+        // The strip: below the badge, count and words on one line, centred, above the description.
+        const Rect count = timers->Self().Parent()->WorldRect();
+        const Rect words = named->Self().WorldRect();
+        for (const Rect& part : {count, words}) {
+            EXPECT_LT(part.Max().y, badge.Min.y);
+            EXPECT_GT(part.Min.y, description->Self().WorldRect().Max().y);
+        }
+        EXPECT_LT(count.Max().x, words.Min.x);
+        EXPECT_GT(words.Max().y, count.Min.y);
+        EXPECT_LT(words.Min.y, count.Max().y);
+        EXPECT_NEAR((count.Min.x + words.Max().x) / 2, content.Center().x, 0.02f * content.Size.x);
+        EXPECT_TRUE(named->FitsItsRect());
+        EXPECT_GE(content.Min.x, panel->Self().WorldRect().Min.x);
+        EXPECT_LE(words.Max().x, content.Max().x);
     }
-    ASSERT_TRUE(named);
-    EXPECT_TRUE(named->ActiveInHierarchy());
-    EXPECT_FALSE(named->WorldRect().Overlaps(clock));
-    EXPECT_LT(named->WorldRect().Max().y, timers->WorldRect().Min.y + 1);
-    // The clock and its gains stand together in the panel's middle, neither crowding its right edge.
-    const Rect content = panel->DisableGo->WorldRect();
-    const float right =
-        std::max({seconds->WorldRect().Max().x, timers->WorldRect().Max().x, named->WorldRect().Max().x});
-    EXPECT_NEAR((clock.Min.x + right) / 2, content.Center().x, 0.03f * content.Size.x);
+    Localization::SetLanguage("English");
+    // Without cells the strip leaves.
     panel->SetTimers(0);
-    EXPECT_FALSE(named->ActiveInHierarchy());
-    EXPECT_FALSE(timers->ActiveInHierarchy());
+    EXPECT_FALSE(labelWith("x3"));
+    EXPECT_FALSE(labelWith(Localization::Translate("lose.time.timers")));
 }
 
 // Every lose panel's two buttons carry a tag of what they give: the hearts', the event lives' and the time-out's alike.

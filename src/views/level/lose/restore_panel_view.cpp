@@ -15,7 +15,7 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     const auto middle = Kit::Group(panel, "Middle").Size(840, 500);
     SpawnParentRect = middle;
     DisableGo = Kit::Group(middle, "Content").Fill();
-    const auto hero = Kit::Hero(DisableGo, look.Picture, look.Disc).Top().AtX(-look.ShiftLeft);
+    const auto hero = Kit::Hero(DisableGo, look.Picture, look.Disc, look.HeroSize).Top().AtX(-look.ShiftLeft);
     if (look.IsSpent) hero->Material = Material::Grey();
     _hero = hero;
     Kit::Text(DisableGo, look.DescriptionTerm, Theme::Body).Bottom(40);

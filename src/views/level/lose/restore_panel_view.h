@@ -44,6 +44,8 @@ protected:
         /// How far left of the panel's middle the picture stands, so that it and what stands beside it are
         /// centred together.
         float ShiftLeft = 0;
+        /// The picture's disc across.
+        float HeroSize = 350;
     };
 
     void BuildRestorePanel(const Look& look);

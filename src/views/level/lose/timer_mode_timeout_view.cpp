@@ -8,17 +8,19 @@ namespace Code {
 REGISTER_TEMPLATE(TimerModeTimeoutView);
 
 void TimerModeTimeoutView::Build() {
-    // What the time buys stands beside the clock, clear of its disc; the two are centred together.
-    constexpr float GainsWidth = 210;
-    constexpr float GainsGap = 16;
-    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false,
-                       (GainsGap + GainsWidth) / 2});
+    // What the time buys reads as one thing: the added time hangs on the clock's foot, and the timer tiles that come
+    // with it stand below in one strip, their count beside the words that say what they are.
+    constexpr float HeroSize = 250;
+    constexpr float BadgeHeight = 88;
+    BuildRestorePanel(
+        {"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false, 0, HeroSize});
     _ticketGap = "";
-    const auto gains = Kit::Column(_hero, 16).Width(GainsWidth).Right(-(GainsGap + GainsWidth));
-    _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
-    _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(GainsWidth - 10);
-    // The cells' count alone reads as a second clock: the line below says what they are.
-    _timersCaption = Kit::Text(gains, "lose.time.timers", Theme::Caption).Width(GainsWidth).HugHeight();
+    Kit::Place(SpawnParentRect).Height(550);
+    _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
+    const auto timers = Kit::Row(DisableGo, 16).HugWidth().Height(100).AtX(0).Top(HeroSize + BadgeHeight / 2 + 24);
+    _timersRow = timers;
+    _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(200);
+    _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Caption).HugWidth().MaxWidth(560).HugHeight();
     _timersCaption->Wraps = true;
     // Each button says what it gives, as the other lose panels' buttons do.
     _watchTimeText = Kit::AmountTag(ADButton->Body, "emoji/alarm-clock");
@@ -31,8 +33,7 @@ void TimerModeTimeoutView::SetAddTime(int seconds) {
 }
 
 void TimerModeTimeoutView::SetTimers(int timers) {
-    _giveTimers->SetActive(timers > 0);
-    _timersCaption->Self().SetActive(timers > 0);
+    _timersRow->SetActive(timers > 0);
     _giveTimers->Caption->SetText(Format("x{0}", timers));
 }
 

@@ -15,6 +15,7 @@ public:
 
 private:
     Handle<Label> _addTimeText;
+    Handle<Node> _timersRow;
     Handle<Kit::Plate> _giveTimers;
     Handle<Label> _timersCaption;
     Handle<Label> _watchTimeText;
