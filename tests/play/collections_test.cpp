@@ -1089,7 +1089,7 @@ TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLat
 // before those still to buy and those still locked, sets of one standing in the order of the list, and the finished
 // sets last.
 TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedSetsLast) {
-    Model().NonRestartCompleteCount = 61;
+    Model().NonRestartCompleteCount = 64;
     Model().CollectionsFromEvents.Add("CollectionFunFair");
     auto& collections = Get<CollectionsController>();
     collections.RefreshActiveCollections();
@@ -1117,7 +1117,7 @@ TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedS
 }
 
 TEST_F(CollectionsRulesTest, APurchaseIsReportedWithTheWayItWasPaidFor) {
-    Model().NonRestartCompleteCount = 61;
+    Model().NonRestartCompleteCount = 64;
     Model().Tickets = 1;
     auto& collections = Get<CollectionsController>();
     Do("events");
