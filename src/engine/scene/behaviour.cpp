@@ -1,6 +1,8 @@
 #include "engine/scene/behaviour.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -9,7 +11,26 @@ namespace Engine {
 namespace {
 
 Static<List<Handle<Behaviour>>> Unstarted;
-Static<std::array<List<Handle<Behaviour>>, 3>> Ticked;
+
+/// A behaviour's place on a list of one tick: the lists run by it, so that one that comes back takes its old turn.
+struct Turn {
+    Handle<Behaviour> Ticked;
+    std::uint64_t Order;
+};
+
+struct TickLists {
+    /// By order.
+    List<Turn> Running;
+    /// Those that pause while hidden and are hidden, in any order: a tick passes them by without reading them.
+    List<Turn> Resting;
+    /// How many were resting when the dead among them were last let go.
+    int RestingBefore = 0;
+    /// Where the tick's pass stands, or -1 between passes.
+    int Passing = -1;
+};
+
+Static<std::array<TickLists, 3>> Ticked;
+Static<std::uint64_t> LatestOrder;
 
 constexpr int TickLookAhead = 8;
 
@@ -38,10 +59,12 @@ void Behaviour::PauseWhileHidden() {
     if (_node) FollowHidden(_node->_hidden);
 }
 
-/// It keeps its place on the lists, so that one back on show takes its turn where it took it before.
+/// It keeps its turn on the lists, so that one back on show takes it where it took it before.
 void Behaviour::FollowHidden(bool hidden) {
     const bool paused = hidden && _pausesWhileHidden;
-    if (std::exchange(_paused, paused) == paused || !_running) return;
+    if (std::exchange(_paused, paused) == paused) return;
+    if (!paused) Wake();
+    if (!_running) return;
     if (paused) {
         Guarded([this] { OnHidden(); });
     } else {
@@ -80,10 +103,31 @@ void Behaviour::Refresh() {
 }
 
 void Behaviour::Enlist() {
+    const std::uint64_t order = ++*LatestOrder;
     for (const Tick tick : {Tick::Fixed, Tick::Frame, Tick::Late}) {
         if ((_declined | _listed) & Bit(tick)) continue;
         _listed |= Bit(tick);
-        (*Ticked)[static_cast<size_t>(tick)].Add(this);
+        (*Ticked)[static_cast<size_t>(tick)].Running.Add({this, order});
+    }
+}
+
+// Back among the running in its old turn; a pass under way that has gone by that turn goes on from where it was.
+void Behaviour::Wake() {
+    for (const Tick tick : {Tick::Fixed, Tick::Frame, Tick::Late}) {
+        if (!(std::exchange(_resting, _resting & ~Bit(tick)) & Bit(tick))) continue;
+        TickLists& lists = (*Ticked)[static_cast<size_t>(tick)];
+        // Those shown together rested together, last.
+        int at = lists.Resting.Count() - 1;
+        while (at >= 0 && lists.Resting[at].Ticked.Get() != this) --at;
+        if (at < 0) continue;
+        const Turn turn = lists.Resting[at];
+        lists.Resting[at] = lists.Resting.Last();
+        lists.Resting.RemoveLast();
+        const Turn* running = lists.Running.Data();
+        const auto place = static_cast<int>(
+            std::ranges::upper_bound(running, running + lists.Running.Count(), turn.Order, {}, &Turn::Order) - running);
+        lists.Running.Insert(place, turn);
+        if (lists.Passing >= place) ++lists.Passing;
     }
 }
 
@@ -100,22 +144,35 @@ void Behaviour::StartAll() {
 
 void Behaviour::TickAll(Tick tick, void (Behaviour::*callback)()) {
     StartAll();
-    List<Handle<Behaviour>>& listed = (*Ticked)[static_cast<size_t>(tick)];
-    // By position, since a call may list more. The behaviours lie all over the heap: each is asked for some turns
-    // before its own, so that the memory brings several at once rather than one at each call. One that is paused
-    // costs only that look at its flags: what it would read stays out of the cache.
-    for (int index = 0; index < listed.Count(); ++index) {
-        if (index + 2 * TickLookAhead < listed.Count()) PrefetchLife(listed[index + 2 * TickLookAhead]);
-        if (index + TickLookAhead < listed.Count()) PrefetchObject(listed[index + TickLookAhead].Get());
-        Behaviour* behaviour = listed[index].Get();
+    TickLists& lists = (*Ticked)[static_cast<size_t>(tick)];
+    List<Turn>& listed = lists.Running;
+    // By position, since a call may list more, or wake more in their turns. The behaviours lie all over the heap: each
+    // is asked for some turns before its own, so that the memory brings several at once rather than one at each call.
+    for (int& index = lists.Passing = 0; index < listed.Count(); ++index) {
+        if (index + 2 * TickLookAhead < listed.Count()) PrefetchLife(listed[index + 2 * TickLookAhead].Ticked);
+        if (index + TickLookAhead < listed.Count()) PrefetchObject(listed[index + TickLookAhead].Ticked.Get());
+        Behaviour* behaviour = listed[index].Ticked.Get();
         if (behaviour && behaviour->_running && !behaviour->_paused) Guarded([&] { (behaviour->*callback)(); });
     }
-    listed.RemoveAll([tick](const Handle<Behaviour>& behaviour) {
+    lists.Passing = -1;
+    // One that is paused rests apart until it is shown again, and costs the passes nothing.
+    listed.RemoveAll([tick, &lists](const Turn& turn) {
+        Behaviour* behaviour = turn.Ticked.Get();
         if (!behaviour) return true;
-        if (behaviour->_running && !(behaviour->_declined & Bit(tick))) return false;
-        behaviour->_listed &= ~Bit(tick);
+        if (behaviour->_declined & Bit(tick) || !behaviour->_running) {
+            behaviour->_listed &= ~Bit(tick);
+            return true;
+        }
+        if (!behaviour->_paused) return false;
+        behaviour->_resting |= Bit(tick);
+        lists.Resting.Add(turn);
         return true;
     });
+    // Those destroyed while resting are let go now and then, by their lives alone.
+    if (lists.Resting.Count() > 2 * lists.RestingBefore + TickLookAhead) {
+        lists.Resting.RemoveAll([](const Turn& turn) { return !turn.Ticked; });
+        lists.RestingBefore = lists.Resting.Count();
+    }
 }
 
 void Behaviour::FixedUpdateAll() {

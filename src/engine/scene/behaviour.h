@@ -66,6 +66,8 @@ private:
     static void TickAll(Tick tick, void (Behaviour::*callback)());
     void Decline(Tick tick) { _declined |= Bit(tick); }
     void Enlist();
+    /// Back from resting, as it is shown again.
+    void Wake();
     void Refresh();
     /// Follows its node's branch being hidden or shown.
     void FollowHidden(bool hidden);
@@ -83,6 +85,8 @@ private:
     bool _pausesWhileHidden = false;
     bool _paused = false;
     bool _hidesBranch = false;
+    /// The ticks whose lists it rests apart on while paused; it still counts as listed on them.
+    std::uint8_t _resting = 0;
 };
 
 }  // namespace Engine

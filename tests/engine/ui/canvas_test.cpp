@@ -54,6 +54,44 @@ TEST_F(CanvasTest, WhatRestsWhileHiddenIsLaidOutOnTheFrameItIsBackOnShow) {
     EXPECT_EQ(going.Count, 9);
 }
 
+// Writes its name down at each late update; one that opens a canvas does so in its late update when asked.
+struct LateLog : UiBehaviour {
+    LateLog(std::string name, std::string& log, bool pauses) : Name(std::move(name)), Log(&log) {
+        if (pauses) PauseWhileHidden();
+    }
+    void LateUpdate() override {
+        *Log += Name + " ";
+        if (Opens) std::exchange(Opens, nullptr)->SetEnabled(true);
+    }
+    std::string Name;
+    std::string* Log;
+    Canvas* Opens = nullptr;
+};
+
+// What rested while hidden takes its old turns back, and a pass that shows it goes on from where it was: what had
+// its turn before the one that showed it waits for the next frame, and nothing is passed twice or skipped.
+TEST_F(CanvasTest, WhatRestedTakesItsOldTurnsBack) {
+    Node& window = Root->AddChild("window");
+    Canvas& canvas = window.Add<Canvas>();
+    std::string log;
+    window.Add<LateLog>("a", log, true);
+    LateLog& opener = Root->Add<LateLog>("opener", log, false);
+    window.AddChild("part").Add<LateLog>("c", log, true);
+    Root->Add<LateLog>("d", log, false);
+    const auto frame = [&] {
+        log.clear();
+        Loop::Frame();
+        return log;
+    };
+    EXPECT_EQ(frame(), "a opener c d ");
+    canvas.SetEnabled(false);
+    EXPECT_EQ(frame(), "opener d ");
+    EXPECT_EQ(frame(), "opener d ");
+    opener.Opens = &canvas;
+    EXPECT_EQ(frame(), "opener c d ");
+    EXPECT_EQ(frame(), "a opener c d ");
+}
+
 TEST_F(CanvasTest, AHiddenListComesBackAtRest) {
     Node& window = Root->AddChild("window");
     Canvas& canvas = window.Add<Canvas>();
