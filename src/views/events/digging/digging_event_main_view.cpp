@@ -30,9 +30,9 @@ void DiggingEventLastExitView::SetPickaxeText(int count) {
 void DiggingEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow();
 
-    const auto pickaxes = Kit::Group(_header, "Pickaxes").Size(240, 110).Right(Theme::Margin).Bottom(40);
+    const auto pickaxes = Kit::Group(_header, "Pickaxes").Size(240, 100).Right(Theme::Margin).Bottom(16);
     _pickaxesBgRt = pickaxes;
-    Kit::Rounded(pickaxes, Theme::White, 55).Fill();
+    Kit::Rounded(pickaxes, Theme::White, 50).Fill();
     const auto row = Kit::Row(pickaxes, 10).Fill().Padding(16, 24, 0, 0);
     PickaxeImageRt = Kit::Icon(row, "emoji/pick", 80)->Self();
     _pickaxesText = Kit::Text(row, "0", Theme::Heading).Grow();
