@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "content/configs/game_config.h"
@@ -27,6 +28,7 @@
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/model/level_progress.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
@@ -39,6 +41,7 @@
 #include "views/events/premium_priced_event_panel_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/level_tap_chain_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/energy_restore_view.h"
 
@@ -735,4 +738,44 @@ TEST_F(CommonEventsTest, ATimedLevelsClockSaysItStartsOnTheFirstMove) {
     Do("solve 1");
     Do("wait 0.5");
     EXPECT_FALSE(shows());
+}
+
+// Boosters used before the first move fill the combo bar, which the note gives way to at once; the clock still
+// waits for that move.
+TEST_F(CommonEventsTest, ATimedLevelsComboBarShowsWhatBoostersFilledBeforeTheFirstMove) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    Press("EventPopupView/Play");
+    Do("wait 3");
+    DismissPopups();
+    Reopen("sugar_sprint");
+    Model().BoostersAmount[int(BoosterType::Bomb)] = 5;
+    Press("PlayLevel");
+    Do("wait 3");
+    const std::string note = Localization::Translate("level.timer_waits");
+    const auto shows = [&](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Json(text)) != texts.end();
+    };
+    ASSERT_EQ(Substate(), "GameplayState");
+    ASSERT_TRUE(shows(note));
+    const size_t closed = Do("board")["cells"].size();
+    Press("BoosterButtonView/Bomb");
+    Do("wait 1");
+    const Json cells = Do("board")["cells"];
+    const Json& cell = cells[cells.size() / 2];
+    Do("tap " + cell["px"].dump() + " " + cell["py"].dump());
+    Do("wait 2");
+    ASSERT_LT(Do("board")["cells"].size(), closed) << "the bomb opened cells";
+    EXPECT_FALSE(shows(note));
+    EXPECT_TRUE(shows(Localization::Translate("level.combo")));
+    const LevelProgress& progress = *Container::Current()->Resolve<LevelContext>()->LevelProgress();
+    EXPECT_FALSE(progress.TimerStarted);
+    EXPECT_EQ(progress.TimeSpent, 0);
+    // The blast filled a step and went on into the next, which the bar shows once the step's reward has flown.
+    ASSERT_GT(progress.ChainIndex, 0);
+    ASSERT_GT(progress.TapChainAmount, 0);
+    Do("wait 3");
+    const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
+    EXPECT_GT(bars->LevelTapChainBar->Progress(), 0);
 }

@@ -185,6 +185,9 @@ Promise<> LevelTapChainController::AnimateRewards() {
             .While(run);
         _bar->SetProgress(true, 0);
         SetBarRewardIcon(animation->NextChainIndex, false);
+        // Cells opened meanwhile, as by the rest of a bomb's blast, count toward the next step: the bar fills to
+        // them once the last reward in line has played.
+        if (_animateChain.IsEmpty()) UpdateProgressBar(false);
     }
     SetAnimating(false);
 }

@@ -51,7 +51,13 @@ void UpdateLevelTimerSystem::Execute() {
     }
     ShowTime(*_view, level.LevelTimer(), _board.Input, _board.Configs);
     _view->SetWaiting(!progress.TimerStarted);
-    if (_bars) _bars->ShowClockWaiting(!progress.TimerStarted && progress.TimeSpent == 0);
+    // The note that the clock waits for the first move gives way to the combo bar as soon as a booster is used or
+    // the bar has anything to show, as after a bomb opened cells: the clock itself still waits for the first tap.
+    const bool boosted = progress.BombBoostersUsed + progress.MagnetBoostersUsed + progress.HammerBoosterUsed +
+                             progress.HintBoostersUsed + progress.GlobalHintBoostersUsed >
+                         0;
+    const bool chainShows = progress.ChainIndex > 0 || progress.TapChainAmount > 0;
+    if (_bars) _bars->ShowClockWaiting(!progress.TimerStarted && progress.TimeSpent == 0 && !boosted && !chainShows);
 }
 
 bool AnimateTimerCellClickedSystem::Filter(Handle<LevelImageEntity> cell) const {

@@ -23,6 +23,8 @@ public:
 
     /// Resolves when the fill arrives, or when another takes over.
     Promise<> SetProgress(bool isInstant, float fill);
+    /// The share of the bar that its fill shows, or is on its way to.
+    float Progress() const { return _progress; }
     /// The bar narrows or widens, its fill with it at once, and the reward keeps to its end.
     void SetWidth(float width);
     void SetPremiumState(bool isPremium);
