@@ -14,8 +14,8 @@ namespace {
 
 constexpr float ButtonsSpacing = 20;
 constexpr float NoticeHeight = 124;
-/// Between the card's foot and a notice under it.
-constexpr float NoticeGap = 70;
+/// Between the card's foot and a notice under it: close under the card, so that it keeps off the tab bar below.
+constexpr float NoticeGap = 20;
 
 // A switch with its name, and under the name what it does where the name alone would not say.
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
