@@ -198,6 +198,9 @@ TEST_F(LoseTest, TheLoseScreenKeepsTheLevelsSpentHeartsInViewAndItsStockOfHearts
     for (const Rect below : {hearts.WorldRect(), lost->CoinsView->Self().WorldRect()}) {
         EXPECT_FALSE(tag->WorldRect().Overlaps(below));
     }
+    // And air under the coins: a gap of a quarter of the counter's height.
+    const Rect coins = lost->CoinsView->Self().WorldRect();
+    EXPECT_GE(coins.Min.y - tag->WorldRect().Max().y, coins.Size.y / 4) << "the tag has air under the coins";
     ASSERT_TRUE(Engine::CanvasWalk::IsOnShow(lost->TicketsView->Self()));
     EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(hearts.WorldRect()));
     EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(stock));

@@ -34,9 +34,11 @@ void GameLostView::Build() {
     using namespace HudMetrics;
     CoinsView = Kit::View<CoinsBarView>(bar).Size(CoinsWidth, 100);
     LieOverCoinsAt(CoinsX);
-    // The stock of hearts stands in the middle of the combo bar's row, the tickets beside it, which leaves the top
-    // row's level hearts in view.
-    const auto apart = Kit::Group(safe, "Means").Size(Theme::ContentWidth, BarHeight).Top(ComboRow - BarHeight / 2);
+    // The stock of hearts stands in the combo bar's row, a little low so that its tag keeps clear of the coins above,
+    // the tickets beside it, which leaves the top row's level hearts in view.
+    const auto apart = Kit::Group(safe, "Means")
+                           .Size(Theme::ContentWidth, BarHeight)
+                           .Top(ComboRow - BarHeight / 2 + GameLostView::StockLowered);
     _apartCanvasGroup = apart.With<CanvasGroup>();
     const auto stock = Kit::View<Code::EnergyPanelView>(apart);
     EnergyPanelView = stock;

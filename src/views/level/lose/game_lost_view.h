@@ -15,6 +15,9 @@ public:
     /// How dark its backdrop is: darker than a popup's, for the panel and its offer stand apart, and the board's
     /// arrows in the gaps around them would read as part of them.
     static constexpr float DimShare = 0.88f;
+    /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
+    /// under the coins; the panels under the stock stand as much lower.
+    static constexpr float StockLowered = 18;
 
     Handle<CoinsBarView> CoinsView;
     Handle<TicketsBarView> TicketsView;
