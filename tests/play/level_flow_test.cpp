@@ -439,37 +439,55 @@ TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
     }
 }
 
-// Golden tiles opened together under a bar, as by the magnet, say so at the edge of the room one below another, not
-// piled into one blot; one that lies out of the window, which the player never saw open, says nothing.
+// Golden tiles opened together under a bar, as by the magnet, say so at the edge of the room one beside another,
+// stacked away from that bar into the room, not piled into one blot; a spot leaves out all but three, and one that
+// lies out of the window, which the player never saw open, says nothing.
 TEST_F(LevelFlowTest, TextsRisingFromTilesUnderABarStandApart) {
     const Rect view = Camera::Main()->VisibleRect();
     const Rect room = Get<GameVariables>().ScreenRect;
     ASSERT_GT(view.Max().y - room.Max().y, 1.5f) << "two rows under the top bar";
-    for (const float y : {view.Max().y - 0.2f, view.Max().y - 1.2f, room.Max().y + 0.3f, view.Max().y + 3}) {
-        Get<FloatingTextFieldController>().SpawnGoldenCellText({view.Center().x, y});
-    }
-    int most = 0;
-    std::set<const Node*> seen;
-    for (int frame = 0; frame < 180; ++frame) {
-        Driver().RunFrames(1);
-        List<float> heights;
-        for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
-            if (!text->Self().ActiveInHierarchy()) continue;
-            const Handle<Label> label = text->Self().GetAllInChildren<Label>().First();
-            if (label->Color.A <= 0.5f) continue;
-            heights.Add(text->Self().Position().y);
-            seen.insert(&text->Self());
-        }
-        most = std::max(most, heights.Count());
-        for (int one = 0; one < heights.Count(); ++one) {
-            for (int other = one + 1; other < heights.Count(); ++other) {
-                EXPECT_GE(std::abs(heights[one] - heights[other]), FloatingTextFieldView::Height / 2)
-                    << "stacked at frame " << frame;
+    ASSERT_GT(room.Min.y - view.Min.y, 1.5f) << "two rows under the bottom bar";
+    const float x = view.Center().x;
+    const struct {
+        const char* Name;
+        std::vector<float> From;
+        size_t Seen;
+    } cases[] = {
+        {"under the top bar", {view.Max().y - 0.2f, view.Max().y - 1.2f, room.Max().y + 0.3f, view.Max().y + 3}, 3},
+        {"under the bottom bar", {view.Min.y + 0.2f, view.Min.y + 1.2f, room.Min.y - 0.3f, view.Min.y - 3}, 3},
+        {"many under the top bar", std::vector<float>(8, view.Max().y - 0.2f), 3},
+        {"many under the bottom bar", std::vector<float>(8, view.Min.y + 0.2f), 3},
+        {"many in the middle", std::vector<float>(8, room.Center().y), 3},
+    };
+    for (const auto& spots : cases) {
+        SCOPED_TRACE(spots.Name);
+        for (const float y : spots.From) Get<FloatingTextFieldController>().SpawnGoldenCellText({x, y});
+        int most = 0;
+        std::set<const Node*> seen;
+        for (int frame = 0; frame < 180; ++frame) {
+            Driver().RunFrames(1);
+            List<float> heights;
+            for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
+                if (!text->Self().ActiveInHierarchy()) continue;
+                const Handle<Label> label = text->Self().GetAllInChildren<Label>().First();
+                if (label->Color.A <= 0.5f) continue;
+                const float height = text->Self().Position().y;
+                EXPECT_GE(height - FloatingTextFieldView::Height / 2, room.Min.y) << "over the boosters";
+                EXPECT_LE(height + FloatingTextFieldView::Height / 2, room.Max().y) << "under the top bar";
+                heights.Add(height);
+                seen.insert(&text->Self());
+            }
+            most = std::max(most, heights.Count());
+            for (int one = 0; one < heights.Count(); ++one) {
+                for (int other = one + 1; other < heights.Count(); ++other) {
+                    EXPECT_GE(std::abs(heights[one] - heights[other]), FloatingTextFieldView::Height / 2)
+                        << "stacked at frame " << frame;
+                }
             }
         }
+        EXPECT_GE(most, 2) << "they rise together";
+        EXPECT_EQ(seen.size(), spots.Seen);
     }
-    EXPECT_GE(most, 2) << "they rise together";
-    EXPECT_EQ(seen.size(), 3u) << "each under the bar seen, and none for the tile out of the window";
 }
 
 TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {

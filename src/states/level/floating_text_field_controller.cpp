@@ -1,5 +1,7 @@
 #include "states/level/floating_text_field_controller.h"
 
+#include <algorithm>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
 #include "content/data/golden_tile_skin.h"
@@ -21,33 +23,43 @@ void FloatingTextFieldController::SpawnText(Vector2 position, const std::string&
         ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView);
     view->ShowText(position, text, sprite, scale, _variables.ScreenRect);
     // Where it begins, kept between the bars and the window's sides: tiles opened together under a bar share that
-    // edge. One that would rise through another still showing there begins below it instead, the two rising as a
-    // stack; a spot that has more than a few at once leaves the rest out.
-    constexpr int MostBelow = 2;
+    // edge. One that would rise through another still showing there begins beside it instead, the two rising as a
+    // stack: below it, or above it where a stack going down would leave the room, as under the bottom bar, so that a
+    // stack always grows away from a bar into the room. A spot that has more than a few at once leaves the rest out.
+    constexpr int MostStacked = 3;
     const float now = Time::Now();
     _starts.RemoveAll([&](const Start& earlier) { return earlier.Until <= now; });
+    const Rect& room = _variables.ScreenRect;
     Vector2 start = view->Self().Position();
     const float step = 1.2f * FloatingTextFieldView::Height * scale;
-    for (int below = 0;; ++below) {
-        bool clear = true;
-        for (const Start& earlier : _starts) {
+    // As low and as high as a text may begin: its half and a margin within the room, and at the top room to rise.
+    const float lowest = room.Min.y + 0.75f * FloatingTextFieldView::Height * scale;
+    const float highest =
+        room.Max().y - 0.75f * FloatingTextFieldView::Height * scale - FloatingTextFieldView::Rise * scale;
+    const bool upward = start.y - (MostStacked - 1) * step < lowest;
+    // How high an earlier text has come by now. Above that, as it rises on no faster than one that begins after it,
+    // a text stays clear of it all the way up.
+    const auto risenTo = [&](const Start& earlier) {
+        return earlier.Position.y +
+               FloatingTextFieldView::Rise * earlier.Scale * FloatingTextFieldView::RisenAfter(now - earlier.Began);
+    };
+    for (int stacked = 1;; ++stacked) {
+        const auto through = std::find_if(_starts.begin(), _starts.end(), [&](const Start& earlier) {
             const float width = 2 * FloatingTextFieldView::Height * std::max(scale, earlier.Scale);
-            const float path = FloatingTextFieldView::Rise * earlier.Scale;
-            if (std::abs(earlier.Position.x - start.x) >= width || start.y <= earlier.Position.y - step ||
-                start.y >= earlier.Position.y + path + step) {
-                continue;
-            }
-            start.y = earlier.Position.y - step;
-            clear = false;
-        }
-        if (clear) break;
-        if (below == MostBelow || start.y < _variables.ScreenRect.Min.y + step) {
+            const float top =
+                upward ? risenTo(earlier) : earlier.Position.y + FloatingTextFieldView::Rise * earlier.Scale;
+            return std::abs(earlier.Position.x - start.x) < width && start.y > earlier.Position.y - step &&
+                   start.y < top + step;
+        });
+        if (through == _starts.end()) break;
+        start.y = upward ? risenTo(*through) + step : through->Position.y - step;
+        if (stacked == MostStacked || start.y < lowest - 0.01f || start.y > highest + 0.01f) {
             view->Dispose();
             return;
         }
     }
     if (start != view->Self().Position()) view->ShowText(start, text, sprite, scale, _variables.ScreenRect);
-    _starts.Add({start, scale, now + FloatingTextFieldView::Seconds()});
+    _starts.Add({start, scale, now, now + FloatingTextFieldView::Seconds()});
     if (!_level.isLevelOver()) _fadeAway = 0;
     if (_fadeAway > 0) view->FadeAway(_fadeAway);
     _shown.RemoveAll([](const Handle<FloatingTextFieldView>& shown) { return !shown || !shown->Self().ActiveSelf(); });

@@ -16,7 +16,8 @@ public:
     static constexpr const char* GoldenCellAcquiredText = "+1";
 
     /// Texts that would rise from the same spot while one still shows there, as from tiles opened under a bar, rise
-    /// stacked one below another; a spot that has more than a few leaves the rest out.
+    /// stacked one beside another, away from the bar into the room; a spot that has more than a few leaves the rest
+    /// out.
     void SpawnText(Vector2 position, const std::string& text, const Sprite& sprite, float scale);
     /// From the tile there; none from a tile out of the window, as the magnet opens far off on a big board.
     void SpawnGoldenCellText(Vector2 position);
@@ -26,10 +27,11 @@ public:
 
 private:
     List<Handle<FloatingTextFieldView>> _shown;
-    /// Where each text that still shows began to rise, and until when it shows.
+    /// Where each text that still shows began to rise, when, and until when it shows.
     struct Start {
         Vector2 Position;
         float Scale = 1;
+        float Began = 0;
         float Until = 0;
     };
     List<Start> _starts;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/text/world_label.h"
+#include "engine/tween/ease.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
@@ -72,6 +73,11 @@ Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right,
 
 float FloatingTextFieldView::Seconds() {
     return RiseDuration + Pause + FadeDuration;
+}
+
+float FloatingTextFieldView::RisenAfter(float seconds) {
+    // As its rise eases, by the tweens' own default.
+    return Evaluate(Ease::OutQuad, std::clamp(seconds / RiseDuration, 0.f, 1.f));
 }
 
 void FloatingTextFieldView::FadeAway(float duration) {

@@ -23,6 +23,8 @@ public:
     static constexpr float Rise = 1.2f;
     /// How long it shows, from its start to the end of its fade.
     static float Seconds();
+    /// The share of its rise that it has come up by that long after it began.
+    static float RisenAfter(float seconds);
 
 private:
     static Vector2 InView(Vector2 position, float left, float right, float scale, const Rect& room);
