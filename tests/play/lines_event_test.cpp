@@ -1219,6 +1219,44 @@ TEST_F(LinesEventTest, ABoardThatFitsOpensWholeAndFillsTheRoomBetweenTheBars) {
     }
 }
 
+// Offers' icons that come during play bring their band below the bars: the view's clear part ends above it, taps and
+// drags keep to what shows, and a board that fits stands whole below it; once they leave, the room is the bars' again.
+TEST_F(LinesEventTest, TheViewFollowsTheOffersBandAsItComesAndGoesDuringPlay) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        Model().LinesTutorialCompleted = true;
+        Event()->Progress()->CurrentStageLevel = 1;
+        Event()->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        Do("wait 1");
+        const Ref<FatArrowsContext> board = Board();
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+        const Camera& camera = board->MetaCameraView->PictureCamera();
+        const float opened = board->ScreenRect.Max().y;
+        const auto followed = [&] {
+            const float band = 1 - OfferColumns::CoveredTop(*scene);
+            EXPECT_LE(camera.WorldToViewportPoint(board->ScreenRect.Max()).y, band + 1e-3f) << "the view ends above it";
+            const Rect card = LinesBoardCard::Bounds(board->LevelRect);
+            EXPECT_LE(camera.WorldToViewportPoint(card.Max()).y, band + 1e-3f) << "the board stands whole below it";
+            EXPECT_GE(camera.WorldToViewportPoint(card.Min).y, board->DeviceSafeAreaPercentBottom - 1e-3f);
+        };
+        List<Handle<OfferIngameWidget>> icons;
+        for (int i = 0; i < 4; ++i) icons.Add(offers.AddOfferView({}, 1));
+        Do("wait 2");
+        ASSERT_GT(OfferColumns::CoveredTop(*scene), 0) << "the band came";
+        followed();
+        for (const auto& icon : icons) offers.RemoveOfferView(icon);
+        Do("wait 2");
+        followed();
+        EXPECT_NEAR(board->ScreenRect.Max().y, opened, 0.05f) << "the room is the bars' again";
+    }
+}
+
 // A stage that gives nothing still writes its completion as shown at once, so that a game killed before its next save
 // does not play the stage's win again.
 TEST_F(LinesEventTest, AStageWithoutAGiftWritesItsCompletionShownAtOnce) {

@@ -118,6 +118,12 @@ void LinesGameState::Update() {
         context->HeartsChanged = false;
         if (_gameplayBarsView) _gameplayBarsView->HeartsBarView->Take(context->Hearts);
     }
+    // The view's clear part follows the offers' band as icons come and go during play: the farthest a pinch draws out
+    // to, what a drag keeps the view in and where taps count, and a board that fits stands on the middle of the room.
+    if (context->CanProcessInput && LinesInitState::MeasureGrounds(*context, _scene)) {
+        FatArrowsCameraUtils::CalculateRects(*context);
+        context->SettleAfterMove = true;
+    }
     FatArrowsCode::UpdateGame(*context);
     MarkBoardPastEdges(*context);
 }

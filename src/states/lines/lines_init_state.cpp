@@ -134,24 +134,36 @@ bool LinesInitState::InitGameData(FatArrowsContext& context, const Ref<LevelData
     return true;
 }
 
+bool LinesInitState::MeasureGrounds(FatArrowsContext& context, const SceneObjectContainer& scene) {
+    const float top = context.GroundTop;
+    const float bottom = context.GroundBottom;
+    // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
+    // the reference phone's makes the bars a smaller share of it.
+    if (const auto grounds = scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
+        // The offers' band below the bars is ground at the top too: the board passes under it.
+        context.GroundTop =
+            std::max(1 - grounds->ScreenTopGround() / Screen::Size().y, OfferColumns::CoveredTop(scene));
+        context.GroundBottom = grounds->ScreenBottomGround() / Screen::Size().y;
+    }
+    FatArrowsCameraUtils::SetIngameCameraClipping(context);
+    if (!context.MetaCameraView) return false;
+    // Drawn all the way out, the whole board shows between the bars, however big it is.
+    const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(scene));
+    context.MaxCamScale = std::max(context.FatArrowsConfig->MaxCamScale,
+                                   WholeZoom(context, context.MetaCameraView->PictureCamera().Aspect(), clearTop, 0));
+    // The bars' edges wander by a pixel or so as they settle; an offer's icon or the banner is far more.
+    constexpr float Unchanged = 0.005f;
+    return std::abs(context.GroundTop - top) > Unchanged || std::abs(context.GroundBottom - bottom) > Unchanged;
+}
+
 void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     if (!context.MetaCameraView) return;
     const FatArrowsConfig& config = *context.FatArrowsConfig;
     Camera& camera = context.MetaCameraView->PictureCamera();
     context.MinCamScale = config.MinCamScale;
-    // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
-    // the reference phone's makes the bars a smaller share of it.
-    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
-        // The offers' band below the bars is ground at the top too: the board passes under it.
-        context.GroundTop =
-            std::max(1 - grounds->ScreenTopGround() / Screen::Size().y, OfferColumns::CoveredTop(_scene));
-        context.GroundBottom = grounds->ScreenBottomGround() / Screen::Size().y;
-    }
-    FatArrowsCameraUtils::SetIngameCameraClipping(context);
+    MeasureGrounds(context, _scene);
     context.SideSoftEdge = CameraRules::SoftEdges(1).x;
-    // Drawn all the way out, the whole board shows between the bars, however big it is.
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
-    context.MaxCamScale = std::max(config.MaxCamScale, WholeZoom(context, camera.Aspect(), clearTop, 0));
     camera.OrthographicSize = context.MaxCamScale;
     context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
     FatArrowsCameraUtils::CalculateRects(context);

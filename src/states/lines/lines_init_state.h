@@ -28,6 +28,10 @@ public:
     /// Fills the context from the level; false, having gone back to the menu, when the board is missing or broken.
     bool InitGameData(FatArrowsContext& context, const Ref<LevelData>& level);
     void InitArrowEntities(FatArrowsContext& context);
+    /// Measures the grounds under the bars, and the offers' band below the top ones, that the view's clear part lies
+    /// between, with the farthest a pinch draws out to, which shows the whole board between them; whether they moved
+    /// since they were last measured, as when an offer's icon comes during play.
+    static bool MeasureGrounds(FatArrowsContext& context, const SceneObjectContainer& scene);
 
 private:
     Promise<> Load(Ref<FatArrowsContext> context);
