@@ -1236,6 +1236,55 @@ TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindow
     EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the next owed one comes after the win";
 }
 
+// The collections open before a launch were celebrated in earlier sessions: a level that the launch resumes, won
+// before the menu is ever entered, owes no window for them again.
+TEST_F(CollectionsWindowsTest, ALevelResumedAtLaunchOwesNoWindowForCollectionsOpenBeforeIt) {
+    ASSERT_TRUE(Model().UnseenCollectionsWindows.IsEmpty());
+    Press("GalleryView/Play");
+    Do("wait 2");
+    Relaunch();
+    ASSERT_EQ(Substate(), "GameplayState") << "the level resumes at launch";
+    WinLevel();
+    EXPECT_TRUE(Model().UnseenCollectionsWindows.IsEmpty()) << "the kitchen and the farmyard were open before";
+    EnterGallery();
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+}
+
+/// One level short of the kitchen.
+class NewCollectionTest : public CollectionsWindowsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(14, Monday);
+        DismissPopups();
+    }
+};
+
+// The win that opens a collection owes its window even when the game is closed on the win screen; the window comes
+// at the next launch's gallery, once: after Later it does not come back, nor after a level resumed at a launch.
+TEST_F(NewCollectionTest, ACollectionOpenedJustBeforeTheGameClosesIsCelebratedOnceAtTheNextLaunch) {
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("wait 1");
+    Relaunch();
+    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 20);
+    if (!Shows("CollectionsUnlockedView")) EnterGallery();
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Later"); }, 15);
+    Press("CollectionsUnlockedView/Later");
+    Do("wait 2");
+
+    Press("GalleryView/Play");
+    Do("wait 2");
+    Relaunch();
+    ASSERT_EQ(Substate(), "GameplayState");
+    WinLevel();
+    EnterGallery();
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+    EXPECT_TRUE(Model().UnseenCollectionsWindows.IsEmpty());
+}
+
 /// The stories mode is still locked at seven levels, though the winter story's own condition, six levels, passes.
 class LockedStoriesTest : public CollectionsTest {
 protected:

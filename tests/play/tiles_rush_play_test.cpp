@@ -123,8 +123,9 @@ TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
 // behind the balance and the card behind the levels won until the road's turn comes.
 TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
     KeepOnly({"tiles_rush"});
-    StartAt(15, Wednesday);
-    // The road's popup goes last, behind the collection windows that the record opened.
+    // The level won opens the kitchen.
+    StartAt(14, Wednesday);
+    // The road's popup goes last, behind the collection window.
     List<PopupViewType>& order = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->PopupsOrder;
     order = order.Where([](PopupViewType type) { return type != PopupViewType::TileRushRewards; });
     order.Add(PopupViewType::TileRushRewards);
@@ -133,11 +134,17 @@ TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustW
     WinAndReturn();
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
     ASSERT_EQ(Model().TileRushProgress, 0);
-    Do("wait 2");
+    // The win's toasts go first; the window and the coins come after them, together.
+    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 10);
     ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
+    const auto counted = [this] {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(std::to_string(Model().Coins))) != texts.end();
+    };
+    Driver().WaitUntil(counted, 3);
+    EXPECT_TRUE(counted()) << Do("screen")["texts"].dump();
+    EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the coins came beside the window";
     EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
-    const Json texts = Do("screen")["texts"];
-    EXPECT_NE(std::ranges::find(texts, Json(std::to_string(Model().Coins))), texts.end()) << texts.dump();
     DismissPopups();
 
     const int need = TilesRush().CurrentReward()->Tiles;

@@ -138,6 +138,7 @@ void CollectionsController::RefreshActiveCollections() {
     AddCollections(regular, CollectionType::Regular, false);
     ActiveCollections.Sort(
         [](const ActiveCollectionData& a, const ActiveCollectionData& b) { return a.CompareTo(b) < 0; });
+    OnActiveCollectionsRefreshed.Raise();
 }
 
 void CollectionsController::AddCollections(const List<std::string>& ids, CollectionType type, bool reversed) {

@@ -71,6 +71,8 @@ public:
     Event<> OnCollectionComplete;
     /// Asks the menu for another tab.
     Event<MetaStateType> OnBadgesEnter;
+    /// `ActiveCollections` was rebuilt: at start-up, as collections load, and as events grant them.
+    Event<> OnActiveCollectionsRefreshed;
 
     void Initialize();
     void Tick() override;

@@ -22,6 +22,23 @@ REGISTER_SERVICE(CollectionsUnlockedController);
 
 void CollectionsUnlockedController::Init() {
     _popups.OnPositionTriggered.Connect(this, &CollectionsUnlockedController::PopupShowerOnOnPositionTriggered);
+    auto& collections = *_collections.Resolve<CollectionsController>();
+    collections.OnActiveCollectionsRefreshed.Connect(this, &CollectionsUnlockedController::NoteNewlyActiveCollections);
+    NoteNewlyActiveCollections();
+}
+
+// What is open when it first comes on offer in a run was owed, or celebrated, in an earlier session (or came from an
+// event): a level that the launch resumes and the player wins before the menu is entered must not owe it again. The
+// collections come on offer as their data loads, a moment after start-up.
+void CollectionsUnlockedController::NoteNewlyActiveCollections() {
+    for (const ActiveCollectionData& entry : _collections.Resolve<CollectionsController>()->ActiveCollections) {
+        const std::string& id = entry.Collection->ID();
+        if (_offeredCollections.Contains(id)) continue;
+        _offeredCollections.Add(id);
+        if (ScriptableEventsExtensions::CheckCondition(entry.Collection->Condition, _factory)) {
+            _unlockedCollections.Add(id);
+        }
+    }
 }
 
 void CollectionsUnlockedController::ProcessUnlockedCollections() {

@@ -27,8 +27,9 @@ public:
     /// Asks the menu for the collections, at the one with this id.
     Event<std::string> OnBadgesEnter;
 
+    /// At start-up, once the collections are set up.
     void Init();
-    /// At each entry into the menu.
+    /// At each entry into the menu: takes note of the collections open now, which no later win owes.
     void ProcessUnlockedCollections();
     /// At each entry into the menu: collections open from the start need no window.
     void ProcessSeenCollectionsLockedOnLevel();
@@ -43,6 +44,7 @@ public:
 
 private:
     void PopupShowerOnOnPositionTriggered(WindowShowPosition position);
+    void NoteNewlyActiveCollections();
     Promise<> Present(Ref<LevelCollection> collection);
     void EnterCollections();
     void GoBack();
@@ -65,6 +67,8 @@ private:
     std::string _collectionId;
     std::string _collectionTerm;
     HashSet<std::string> _unlockedCollections;
+    /// The collections that have been on offer in this run.
+    HashSet<std::string> _offeredCollections;
     /// One window between two won levels: the next owed one waits for the next win instead of opening as soon as the
     /// player comes back from the collection the last one led to.
     bool _presentedSinceWin = false;

@@ -153,9 +153,10 @@ void InitializeGameState::CompleteInitialization() {
     _goldenTileSkin.Initialize();
     _rateUs.Init();
     _storiesUnlocked.Init();
-    _collectionsUnlocked.Init();
     _soundReset.Initialize();
     _collections.Initialize();
+    // After the collections: it takes note of those open already.
+    _collectionsUnlocked.Init();
     _coinsConfigFlag.Init();
     _energy.Initialize();
     _remoteRewards.Initialize();
