@@ -48,7 +48,8 @@ void CoinsController::UpdateReservedCoins(int amount) {
 void CoinsController::RefreshViews() {
     for (const Handle<CoinsBarView>& view : CoinViews) {
         if (!view) continue;
-        view->SetCoins(ToString(GetShownCoins()));
+        // Grouped in the language's own way, as every amount the game writes: "1,240", "1.240".
+        view->SetCoins(ToString(GetShownCoins(), "N0"));
         view->SetIcon(GetCoinsSprite());
     }
     OnShownUpdate.Raise(GetShownCoins());
