@@ -796,8 +796,8 @@ TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
 }
 
 // A coin price follows the counter: grey while the coins shown there do not cover it, also while bought coins are still
-// flying in (a tap then opens the bank), green once they have landed, and grey again when a purchase raises it beyond
-// them.
+// flying in, and green once they have landed. The coins on their way are the player's all the same: a tap then buys,
+// and the counter, which shows what has landed less what was spent, never reads a debt.
 TEST_F(BoostersTest, ABoostersPriceIsGreyUntilTheCoinsOnTheCounterCoverIt) {
     Configs().BoostersConfig->ProgressivePrices = {{Hammer, {10, 25}}};
     Stock(Hammer) = 0;
@@ -809,22 +809,23 @@ TEST_F(BoostersTest, ABoostersPriceIsGreyUntilTheCoinsOnTheCounterCoverIt) {
     };
     EXPECT_FALSE(hammer()->IsPayable()) << "no coins";
     auto& coins = *Container::Current()->Resolve<CoinsController>();
-    coins.UpdateReservedCoins(20);
-    coins.AddCoins(20, "test");
+    coins.UpdateReservedCoins(40);
+    coins.AddCoins(40, "test");
     EXPECT_FALSE(hammer()->IsPayable()) << "the coins are still on their way";
     Use(Hammer);
-    EXPECT_EQ(Substate(), "BankState") << "a grey price opens the bank, as its plus says";
-    EXPECT_EQ(Model().Coins, 20);
-    EXPECT_EQ(coins.GetShownCoins(), 0);
-    Do("back");
-    Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 5);
-    coins.UpdateReservedCoins(-20);
-    EXPECT_TRUE(hammer()->IsPayable()) << "landed";
-
-    Use(Hammer);
     Do("cell 0 0");
-    EXPECT_EQ(Model().Coins, 10);
-    EXPECT_FALSE(hammer()->IsPayable()) << "the next one costs 25";
+    EXPECT_EQ(Substate(), "GameplayState") << "bought with the coins on their way, not sent back to the bank";
+    EXPECT_EQ(Model().Coins, 30);
+    EXPECT_EQ(coins.GetShownCoins(), 0);
+    coins.UpdateReservedCoins(-40);
+    EXPECT_EQ(coins.GetShownCoins(), 30);
+    EXPECT_TRUE(hammer()->IsPayable()) << "landed, and they cover the next one's 25";
+
+    Do("wait 1.5");
+    Use(Hammer);
+    Do("cell 1 0");
+    EXPECT_EQ(Model().Coins, 5);
+    EXPECT_FALSE(hammer()->IsPayable()) << "the next one costs 25 again";
 }
 
 TEST_F(BoostersTest, AProgressivePriceThatAPatchLeftEmptyKeepsTheConfiguredPrice) {

@@ -603,23 +603,16 @@ TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterA
     EXPECT_TRUE(Board()->IsInputAvailable);
     EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], hints - 1);
 
-    // Without a hint in stock, coins buy a pack and use one of it at once; a price still grey while the coins fly in
-    // opens the bank instead, as in an arrow level.
+    // Without a hint in stock, coins buy a pack and use one of it at once, those still flying to the counter too.
     Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 0;
     Model().Coins = 500;
     auto& coins = *Container::Current()->Resolve<CoinsController>();
     coins.UpdateReservedCoins(500);
     Press("BoosterButtonView/Hint");
-    Do("wait 1");
-    EXPECT_TRUE(Shows("BankView"));
-    EXPECT_EQ(Model().Coins, 500);
-    Do("back");
-    Driver().WaitUntil([this] { return !Shows("BankView"); }, 5);
-    coins.UpdateReservedCoins(-500);
-    Do("wait 1");
-    Press("BoosterButtonView/Hint");
     Do("wait 4");
+    EXPECT_FALSE(Shows("BankView")) << "the coins just bought pay for it";
     EXPECT_LT(Model().Coins, 500);
+    coins.UpdateReservedCoins(-500);
     EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], 0) << "a pack of one, used";
     EXPECT_TRUE(Board()->IsInputAvailable);
 

@@ -126,7 +126,7 @@ void LinesHintBoosterController::OnBoosterClick(BoosterType type) {
     const Ref<ICurrency> price = _boosters.GetBoosterPrice(Booster);
     if (price.As<AdPrice>()) {
         WatchAdAsync();
-    } else if (_currencies.IsEnough(price) && !_boosters.IsShownUnpayable(price)) {
+    } else if (_currencies.IsEnough(price)) {
         price->SetPlace("buy_" + ToLower(EnumName(Booster)));
         _currencies.Remove(price);
         const Ref<ICurrency> pack = GetBoosterReward();

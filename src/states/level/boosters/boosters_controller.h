@@ -106,9 +106,6 @@ public:
     /// Flies a granted reward from a screen point to its button, or in the menu to the gallery's tab.
     Promise<> AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu);
 
-    /// A coin price the counter does not cover yet: it stands grey, and a tap on it opens the bank as its plus says.
-    bool IsShownUnpayable(const Ref<ICurrency>& price) const;
-
 private:
     static constexpr int MaxAnimations = 20;
     static constexpr float SoundDelay = 0.4f;

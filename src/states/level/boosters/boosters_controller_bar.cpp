@@ -117,10 +117,6 @@ void BoostersController::ShowPayablePrices() {
     }
 }
 
-bool BoostersController::IsShownUnpayable(const Ref<ICurrency>& price) const {
-    return price.As<Coins>() && _coins.GetShownCoins() < price->Amount();
-}
-
 void BoostersController::SubscribeTickets() {
     _tickets.OnUpdate.Connect(this, &BoostersController::OnTicketsUpdate);
     _coins.OnShownUpdate.Connect(this, [this](int) { ShowPayablePrices(); });

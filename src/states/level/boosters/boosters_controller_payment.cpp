@@ -71,7 +71,9 @@ bool BoostersController::TrySpendBooster(BoosterType type) {
 
 bool BoostersController::TryBuyBooster(BoosterType type) {
     const Ref<ICurrency> price = GetBoosterPrice(type);
-    if (!_currencies.IsEnough(price) || IsShownUnpayable(price)) {
+    // Coins still flying to the counter are the player's: a price they cover buys at once, though it stands grey until
+    // they land, rather than sending a player who has just paid back to the bank.
+    if (!_currencies.IsEnough(price)) {
         _states.Enter<BankState>(BankEnterType::Game);
         return false;
     }
