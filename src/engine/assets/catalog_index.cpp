@@ -110,7 +110,11 @@ private:
 std::string Write(const Catalog& catalog, std::string_view text) {
     Writer writer;
     writer.Put(catalog);
-    return fmt::format("{}\n{}\n{}\n{}\n", Magic, Checksum(text), QuickChecksum(text), QuickChecksum(writer.Out)) +
+    // The last line covers the text's checksum too, which becomes the catalogue's version: a version damaged in the
+    // index would have the game fetch the catalogue anew at every launch.
+    const std::string version = Checksum(text);
+    return fmt::format("{}\n{}\n{}\n{}\n", Magic, version, QuickChecksum(text),
+                       QuickChecksum({version, "\n", writer.Out})) +
            writer.Out;
 }
 
@@ -124,7 +128,8 @@ Indexed Read(std::string_view bytes, std::string_view text) {
     Indexed indexed{.TextChecksum = std::string(line())};
     if (line() != QuickChecksum(text))
         throw std::runtime_error("the catalogue's index was made from another catalogue");
-    if (line() != QuickChecksum(bytes)) throw std::runtime_error("the catalogue's index is damaged");
+    if (line() != QuickChecksum({indexed.TextChecksum, "\n", bytes}))
+        throw std::runtime_error("the catalogue's index is damaged");
     try {
         Reader reader(bytes);
         reader.Take(indexed.Contents);

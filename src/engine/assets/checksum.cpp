@@ -19,8 +19,14 @@ std::string Checksum(std::string_view bytes) {
 }
 
 std::string QuickChecksum(std::string_view bytes) {
+    return QuickChecksum({bytes});
+}
+
+std::string QuickChecksum(std::initializer_list<std::string_view> parts) {
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    for (const std::string_view part : parts) {
+        for (const char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
     return fmt::format("{:016x}", hash);
 }
 

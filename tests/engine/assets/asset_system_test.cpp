@@ -143,6 +143,8 @@ TEST_F(Assets, TheCatalogueIndexIsTheCatalogueAndAStaleOrDamagedOneIsSetAside) {
 
     std::string flipped = index;
     flipped[flipped.size() - 3] ^= 0x20;
+    std::string versionFlipped = index;
+    versionFlipped[index.find('\n') + 1] ^= 0x01;
     const struct {
         const char* Case;
         std::string Bytes;
@@ -151,6 +153,7 @@ TEST_F(Assets, TheCatalogueIndexIsTheCatalogueAndAStaleOrDamagedOneIsSetAside) {
     } cases[] = {
         {"made from another catalogue", index, text + " ", "another catalogue"},
         {"a byte changed", flipped, text, "damaged"},
+        {"its version changed", versionFlipped, text, "damaged"},
         {"cut short", index.substr(0, index.size() - 9), text, "damaged"},
         {"no index at all", text, text, "damaged"},
     };
