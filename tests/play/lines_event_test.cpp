@@ -10,6 +10,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/interstitial_ads_config.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -930,7 +931,9 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         const Ref<FatArrowsContext> board = Board();
         const MetaCameraView& camera = *board->MetaCameraView;
         const float reference = 20 * MetaCameraView::CanvasHeight() / 2436;
-        EXPECT_LE(camera.CameraSize(), reference + 1e-3f) << "no farther out than the reference's playing zoom";
+        // Drawn out a little at most, where its rows then stand whole between the grounds.
+        EXPECT_LE(camera.CameraSize(), reference / CameraRules::LeastWholeFace + 1e-3f)
+            << "no farther out than the reference's playing zoom";
         EXPECT_GT(camera.CameraSize(), 0.85f * reference) << "and nearer only to end on the lines between columns";
         const auto grounds =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
@@ -1042,8 +1045,6 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) 
                 Do("wait 1");
                 const Ref<FatArrowsContext> board = Board();
                 const Camera& camera = board->MetaCameraView->PictureCamera();
-                EXPECT_LE(board->MetaCameraView->CameraSize(), 20 * MetaCameraView::CanvasHeight() / 2436 + 1e-3f)
-                    << "its cells are drawn smaller than a finger takes";
                 const auto grounds =
                     Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
                 const auto offers = OfferColumns::Level(*Container::Current()->Resolve<SceneObjectContainer>());
@@ -1137,14 +1138,43 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) 
                         EXPECT_LT(std::min(off, pitch - off), 1) << "a column is sliced at the side at " << edge;
                     }
                 };
+                // The lines above and below the board's rows, on the screen.
+                const auto rowLines = [&] {
+                    const float inset = (FatArrowsUtils::ArrowSpriteSize.y - FatArrowsUtils::CellPositionSize.y) / 2;
+                    return std::pair{camera.WorldToScreenPoint(board->LevelRect.Min).y + inset * rowPitch,
+                                     camera.WorldToScreenPoint(board->LevelRect.Max()).y - inset * rowPitch};
+                };
+                // A board whose rows fit between the grounds stands whole there, clear of their soft ends, with no end
+                // marked, however little room it leaves.
+                const auto [openFoot, openHead] = rowLines();
+                const bool fitsRoom = openHead - openFoot <= top - bottom + 1;
+                const auto standsWhole = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    const auto [foot, head] = rowLines();
+                    EXPECT_NEAR(foot, openFoot, 1) << "the board moved up or down";
+                    EXPECT_GE(foot, bottom + ends - 1) << "its lowest row fades into the foot";
+                    EXPECT_LE(head, top - ends + 1) << "its highest row fades into the top";
+                    EXPECT_LT(grounds->TopMarked(), 0.5f) << "carets mark a top that nothing lies past";
+                    EXPECT_LT(grounds->BottomMarked(), 0.5f) << "carets mark a foot that nothing lies past";
+                };
+                // Only a board that stands whole up is drawn a little farther out than the cells a finger takes.
+                const float touchable = 20 * MetaCameraView::CanvasHeight() / 2436;
+                EXPECT_LE(board->MetaCameraView->CameraSize(),
+                          (fitsRoom ? touchable / CameraRules::LeastWholeFace : touchable) + 1e-3f)
+                    << "its cells are drawn smaller than a finger takes";
+                if (fitsRoom) standsWhole("opened");
                 if (cutLeft || cutRight) {
                     ++cut;
                     groundsOnLines("opened");
-                    // Dragged by a part of a column and let go, it glides back to a cut between two columns.
+                }
+                if (cutLeft || cutRight || fitsRoom) {
+                    // Dragged sideways by a part of a column and let go, it glides back to a cut between two columns,
+                    // or onto the middle, moving only sideways.
                     const Vector2 middle = window / 2.0f;
                     Driver().Drag(middle, middle + Vector2(pitch * 1.4f, 0));
                     Do("wait 2");
-                    groundsOnLines("dragged");
+                    if (cutLeft || cutRight) groundsOnLines("dragged");
+                    if (fitsRoom) standsWhole("dragged");
                 }
                 Do("back");
                 Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);

@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "content/configs/game_config.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
@@ -239,9 +240,13 @@ void Settle(FatArrowsContext& context, float deltaTime) {
         return;
     const Rect view = GetScreenRect(context);
     const Rect& board = context.LevelRect;
+    // Up, the board is whole only clear of the grounds' soft ends: one that reaches into them is left where the player
+    // put it, rather than centred with a row faded at either end.
+    const float ends = 2 * context.EndSoftEdge * context.MetaCameraView->CameraSize();
+    const Vector2 clear{view.Size.x, view.Size.y - ends};
     Vector2 way{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        if (view.Size[axis] >= board.Size[axis]) way[axis] = board.Center()[axis] - view.Center()[axis];
+        if (clear[axis] >= board.Size[axis]) way[axis] = board.Center()[axis] - view.Center()[axis];
     }
     if (view.Size.x < board.Size.x) way.x = OntoColumnLine(context, view);
     constexpr float Pace = 8;
@@ -337,6 +342,24 @@ std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, con
     // as wide as those columns between the soft edges, so that the view ends on the lines beside them.
     int columns = std::clamp(wholeLines(size, 0), 1, span.x);
     if (columns < span.x) size = static_cast<float>(columns) * pitch.x / clear.x;
+    // A board that all but fits up stands whole between the grounds, drawn a little farther out, as a whole board opens
+    // while its cells stay near enough to be touched; cut at the sides, it then shows the nearest whole number of
+    // columns, the sides' solid ground meeting the lines beside them within its give.
+    // Where those come to all of the board's columns, it is drawn out to show them whole too, if it may be.
+    const float farthest = size / CameraRules::LeastWholeFace;
+    const float wholeUp = static_cast<float>(span.y) * pitch.y / clear.y;
+    if (wholeLines(size, 1) < span.y && wholeUp <= farthest) {
+        float drawn = wholeUp;
+        int across = columns;
+        if (columns < span.x) {
+            across = std::clamp(static_cast<int>(std::lround(drawn * clear.x / pitch.x)), 1, span.x);
+            if (across == span.x) drawn = std::max(drawn, static_cast<float>(span.x) * pitch.x / clear.x);
+        }
+        if (drawn <= farthest) {
+            size = drawn;
+            columns = across;
+        }
+    }
     const bool tall = wholeLines(size, 1) < span.y;
     const int rows = tall ? std::max(1, wholeLines(size, 1)) : span.y;
     // A board that goes on past the top or the foot is drawn a little nearer again, just as tall as those rows between

@@ -70,7 +70,8 @@ struct OpeningView {
     float Size = 0;
     Vector2 Position{0, 0};
 };
-/// The view a board opens on for play where it does not show whole at `size`: no farther out than that, with the lines
+/// The view a board opens on for play where it does not show whole at `size`: no farther out than that, but for a
+/// board that all but fits up, drawn out a little to stand whole between the grounds; with the lines
 /// between two columns, and between two rows where the board goes on past an end, right at the soft edges, so that no
 /// arrow shows sliced there; placed to show a cell of as many arrows still to play as such a view can, and of those
 /// places the nearest the board's middle. None where the window leaves no clear room.

@@ -182,8 +182,10 @@ struct FatArrowsContext : Object {
     bool IsInertiaActive = false;
     /// The player's drag or zoom moved the view, which may then glide onto the board's middle.
     bool SettleAfterMove = false;
-    /// How far in the soft edges at the window's sides reach, in world units at a camera size of 1.
+    /// How far in the soft edges at the window's sides and at the grounds' ends reach, in world units at a camera
+    /// size of 1.
     float SideSoftEdge = 0;
+    float EndSoftEdge = 0;
     Vector2 InertiaVelocity{0, 0};
     Vector2 SmoothedVelocity{0, 0};
 

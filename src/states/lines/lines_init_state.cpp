@@ -163,6 +163,7 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     context.MinCamScale = config.MinCamScale;
     MeasureGrounds(context, _scene);
     context.SideSoftEdge = CameraRules::SoftEdges(1).x;
+    context.EndSoftEdge = CameraRules::SoftEdges(1).y;
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
     camera.OrthographicSize = context.MaxCamScale;
     context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
