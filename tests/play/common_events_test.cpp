@@ -735,6 +735,11 @@ TEST_F(CommonEventsTest, ATimedLevelsClockSaysItStartsOnTheFirstMove) {
     };
     ASSERT_EQ(Substate(), "GameplayState");
     EXPECT_TRUE(shows()) << Do("screen")["texts"].dump();
+    // A freeze's countdown, which stands beside the clock while it runs, does not share the bar with the note.
+    Press("BoosterButtonView/Freeze");
+    Do("wait 0.5");
+    ASSERT_TRUE(Container::Current()->Resolve<LevelContext>()->LevelProgress()->TimerStarted == false);
+    EXPECT_FALSE(shows()) << "the note stands beside a running freeze";
     Do("solve 1");
     Do("wait 0.5");
     EXPECT_FALSE(shows());

@@ -57,7 +57,12 @@ void UpdateLevelTimerSystem::Execute() {
                              progress.HintBoostersUsed + progress.GlobalHintBoostersUsed >
                          0;
     const bool chainShows = progress.ChainIndex > 0 || progress.TapChainAmount > 0;
-    if (_bars) _bars->ShowClockWaiting(!progress.TimerStarted && progress.TimeSpent == 0 && !boosted && !chainShows);
+    // A freeze counts no use, but its own countdown stands beside the clock while it runs.
+    const bool frozen = _board.Input.hasTimerFreeze();
+    if (_bars) {
+        _bars->ShowClockWaiting(!progress.TimerStarted && progress.TimeSpent == 0 && !boosted && !chainShows &&
+                                !frozen);
+    }
 }
 
 bool AnimateTimerCellClickedSystem::Filter(Handle<LevelImageEntity> cell) const {
