@@ -36,6 +36,7 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "shop/piggy/piggy_bank_win_button_view.h"
@@ -291,6 +292,27 @@ TEST_F(EventLevelsTest, TheCounterOfTheEventsScreenThatAWinLeadsBackToShowsTheCo
         if (button["name"] == "CoinsBarView/Coins") shown = button["text"];
     }
     EXPECT_EQ(shown, ToString(Model().Coins)) << screen.dump();
+}
+
+// The coin counter groups its thousands in the player's language's own way, as every other amount does.
+TEST_F(EventLevelsTest, TheCoinCounterGroupsItsThousandsInThePlayersLanguage) {
+    KeepOnly({});
+    StartAt(30, Monday);
+    DismissPopups();
+    auto& coins = *Container::Current()->Resolve<CoinsController>();
+    coins.AddCoins(1239 - Model().Coins, "test");
+    const auto shows = [&](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Json(text)) != texts.end();
+    };
+    int added = 0;
+    for (const auto& [language, shown] : {std::pair{"English", "1,24"}, std::pair{"German", "1.24"}}) {
+        Engine::Localization::SetLanguage(language);
+        coins.AddCoins(1, "test");
+        ++added;
+        EXPECT_TRUE(shows(std::string(shown) + std::to_string(added - 1))) << language;
+    }
+    Engine::Localization::SetLanguage("English");
 }
 
 TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewardDoublesThem) {
