@@ -67,13 +67,17 @@ TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
         float Discount;
         const char* Shown;
     } cases[] = {
-        {300, 0.5f, "600"},  {300, 0.3f, "428.57"}, {100, 0.3f, "142.86"},
-        {300, 0.25f, "400"}, {300, 0, "300"},       {10, 0.2f, "12.5"},
+        {300, 0.5f, "600"}, {300, 0.3f, "428.57"}, {100, 0.3f, "142.86"},    {300, 0.25f, "400"},
+        {300, 0, "300"},    {10, 0.2f, "12.5"},    {1000, 0.3f, "1,428.57"},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(OfferViewBase::FullPriceText(each.Amount, each.Discount), each.Shown)
             << each.Amount << " at " << each.Discount << " off";
     }
+    // In the language's own marks, as the discounted price beside it.
+    Engine::Localization::SetLanguage("German");
+    EXPECT_EQ(OfferViewBase::FullPriceText(1000, 0.3f), "1.428,57");
+    Engine::Localization::SetLanguage("English");
 }
 
 // A coin price reads its amount, then its coin a space apart, as every priced button spaces its sign and amount.

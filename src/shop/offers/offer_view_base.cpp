@@ -69,8 +69,11 @@ std::string OfferViewBase::FullPriceText(int amount, float discount) {
     const double cents = std::nearbyint(static_cast<double>(static_cast<float>(amount) * multiplier) * 100);
     const auto whole = static_cast<long long>(cents) / 100;
     const auto rest = static_cast<long long>(cents) % 100;
-    if (rest == 0) return Format("{0}", whole);
-    return rest % 10 == 0 ? Format("{0}.{1}", whole, rest / 10) : Format("{0}.{1:00}", whole, rest);
+    // Grouped, and with the decimal mark, of the player's language, as the price beside it.
+    const std::string grouped = TextExtensions::ToThousandsSeparator(static_cast<int>(whole));
+    if (rest == 0) return grouped;
+    const std::string mark = Localization::Translate("number.decimal_mark");
+    return rest % 10 == 0 ? Format("{0}{1}{2}", grouped, mark, rest / 10) : Format("{0}{1}{2:00}", grouped, mark, rest);
 }
 
 void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
