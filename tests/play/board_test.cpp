@@ -1700,6 +1700,39 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
     });
 }
 
+// The carets point where arrows are still to play: a column whose arrows past the top have all flown off is no longer
+// marked there, though the picture's tiles go on under the bars.
+TEST_F(BoardTest, TheCaretsAtAnEndMarkOnlyTheLinesWithArrowsLeftPastIt) {
+    PlayOnEachWindow(List<std::string>::Filled(30, "^^^^^"), [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
+        Do("wait 1");
+        ASSERT_EQ(CameraRules::LinesPastView(variables, variables.ScreenRect, 1).High, (List<int>{0, 1, 2, 3, 4}))
+            << "the foot in view, every column going on above";
+        // From the top down, every arrow that reaches past the top flies off, but in the middle column; those under the
+        // bars are tapped as the game's own taps are.
+        const float top = variables.ScreenRect.Max().y;
+        for (int y = 29; y + 0.5f > top - 0.5f; --y) {
+            for (const int x : {0, 1, 3, 4}) Board().TapCell({x, y}, true);
+            Do("wait 0.4");
+        }
+        Do("wait 2");
+        ASSERT_NEAR(variables.ScreenRect.Max().y, top, 0.01f) << "the view stays where it was";
+        EXPECT_EQ(CameraRules::LinesPastView(variables, variables.ScreenRect, 1).High, (List<int>{2}));
+        const Handle<Node> marks = grounds->Self().Find("TopMarks");
+        ASSERT_TRUE(marks);
+        int shown = 0;
+        for (int index = 0; index < marks->ChildCount(); ++index) {
+            const Node& mark = marks->Child(index);
+            if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) ++shown;
+        }
+        EXPECT_EQ(shown, 1) << "one caret, over the middle column";
+    });
+}
+
 // Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in
 // English, its rows as high and none of them pushed down under the boosters.
 TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage) {

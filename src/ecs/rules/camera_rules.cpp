@@ -232,12 +232,13 @@ Vector2 RestingMove(const GameVariables& variables, const Rect& view) {
 namespace {
 
 // Calls `visit` with each line of tiles across the way that the view shows, and whether it goes on past the view's low
-// and its high edge along the way.
+// and its high edge along the way: of the picture's tiles, or of the arrows still to play where `left`.
 template <class Visit>
-void VisitLinesPast(const GameVariables& variables, const Rect& view, int axis, Visit visit) {
+void VisitLinesPast(const GameVariables& variables, const Rect& view, int axis, Visit visit, bool left = false) {
     // A tile that reaches past by a sliver hides nothing of its face.
     constexpr float Sliver = 0.05f;
-    const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
+    const List<Vector2Int>& lines = left ? (axis == 0 ? variables.RowTilesLeft : variables.ColumnTilesLeft)
+                                         : (axis == 0 ? variables.RowTiles : variables.ColumnTiles);
     const int across = 1 - axis;
     const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
     const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
@@ -262,10 +263,13 @@ std::pair<bool, bool> AnyPast(const GameVariables& variables, const Rect& view, 
 void LinesPastView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past) {
     past.Low.Clear();
     past.High.Clear();
-    VisitLinesPast(variables, view, axis, [&](int line, bool low, bool high) {
-        if (low) past.Low.Add(line);
-        if (high) past.High.Add(line);
-    });
+    VisitLinesPast(
+        variables, view, axis,
+        [&](int line, bool low, bool high) {
+            if (low) past.Low.Add(line);
+            if (high) past.High.Add(line);
+        },
+        true);
 }
 
 LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis) {

@@ -64,9 +64,9 @@ Vector2 RestingMove(const GameVariables& variables, const Rect& view);
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
 /// Whether tiles of the rows that the view shows lie past its left and past its right side.
 std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view);
-/// The lines of tiles across a way that the view shows and that go on past its low and its high edge along it: the
-/// columns past its bottom and its top for the way up (1), the rows past its left and its right side for the way
-/// across (0).
+/// The lines of tiles across a way that the view shows and whose arrows still to play go on past its low and its high
+/// edge along it: the columns past its bottom and its top for the way up (1), the rows past its left and its right side
+/// for the way across (0). A line whose arrows beyond an edge have all been played goes on there no more.
 struct LinesPast {
     List<int> Low;
     List<int> High;

@@ -18,6 +18,8 @@ void GameVariables::Clear() {
     PictureMax = {};
     RowTiles.Clear();
     ColumnTiles.Clear();
+    RowTilesLeft.Clear();
+    ColumnTilesLeft.Clear();
     GodlenCoinsClicked = 0;
 }
 

@@ -69,6 +69,9 @@ public:
     /// The same in each row, across, and in each column, up; none where a line holds no tile.
     List<Vector2Int> RowTiles;
     List<Vector2Int> ColumnTiles;
+    /// The same for the arrows still to play, kept up as they leave the board; none until the board's first frame.
+    List<Vector2Int> RowTilesLeft;
+    List<Vector2Int> ColumnTilesLeft;
     // In world units: what the camera sees between the bars, and the padded play area.
     Rect ScreenRect;
     Rect ImageRect;

@@ -209,6 +209,9 @@ void LevelInitializer::SetBoardFacts(const LevelStartData& payload, const Ref<Le
         column = {std::min(column.x, cell.y), std::max(column.y, cell.y + 1)};
     }
     if (data->CellIndices.IsEmpty()) _variables.PictureMin = {0, 0}, _variables.PictureMax = size;
+    // Taken from the arrows themselves once they stand on the board.
+    _variables.RowTilesLeft.Clear();
+    _variables.ColumnTilesLeft.Clear();
     _level.ReplaceLevelData(data);
     _level.ReplaceLevelSize(size);
     _level.ReplaceLevelPadding(data->AlphaOffsets);

@@ -320,7 +320,30 @@ void StoreCameraPositionSystem::Execute() {
     _variables.LevelProgress->CameraSize = _variables.CameraView->CameraSize();
 }
 
+void ShowBoardUnderBarsSystem::KeepTilesLeft() {
+    List<Vector2Int>& rows = _variables.RowTilesLeft;
+    List<Vector2Int>& columns = _variables.ColumnTilesLeft;
+    const int count = _arrowsLeft.Count();
+    if (count == _arrowsCounted && rows.Count() == _variables.RowTiles.Count() &&
+        columns.Count() == _variables.ColumnTiles.Count())
+        return;
+    _arrowsCounted = count;
+    const int width = _variables.ColumnTiles.Count();
+    const int height = _variables.RowTiles.Count();
+    rows.Clear();
+    columns.Clear();
+    for (int row = 0; row < height; ++row) rows.Add({width, 0});
+    for (int column = 0; column < width; ++column) columns.Add({height, 0});
+    for (const auto arrow : _arrowsLeft) {
+        const Vector2Int cell = arrow->GridPosition();
+        if (cell.x < 0 || cell.y < 0 || cell.x >= width || cell.y >= height) continue;
+        rows[cell.y] = {std::min(rows[cell.y].x, cell.x), std::max(rows[cell.y].y, cell.x + 1)};
+        columns[cell.x] = {std::min(columns[cell.x].x, cell.y), std::max(columns[cell.x].y, cell.y + 1)};
+    }
+}
+
 void ShowBoardUnderBarsSystem::Execute() {
+    KeepTilesLeft();
     const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
     if (!grounds || !_variables.CameraView || IsHudGone(_board.Level, _scene)) return;
     // A cell's height and width on the canvas.
@@ -350,8 +373,8 @@ void ShowBoardUnderBarsSystem::Execute() {
         toLines = cell * Vector2(nearestLine(low) - low, high - nearestLine(high));
     }
     grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime(), toLines);
-    // Where the board goes on past an end, carets there point on over each line of tiles that does, once play has
-    // begun, after the opening's glide, and while no glide frames the board anew.
+    // Where arrows still to play lie past an end, carets there point on over each line of tiles that holds them, once
+    // play has begun, after the opening's glide, and while no glide frames the board anew.
     const Camera& picture = _variables.CameraView->PictureCamera();
     const auto across = [&](const List<int>& lines, int axis, List<float>& along) {
         along.Clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ecs/input_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
@@ -31,10 +33,16 @@ class UpdateCameraOffsetsSystem : public Service, public System {
 /// Shows the grounds under the bars as bars where the board goes on under them, and marks the ends where it does.
 class ShowBoardUnderBarsSystem : public Service, public System {
     void Execute() override;
+    void KeepTilesLeft();
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
     BoardServices& _board = Inject();
+    Group<LevelImageEntity>& _arrowsLeft =
+        _board.Cells.GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::DataArrow, LevelImageMatcher::GridPosition)
+                                  .NoneOf(LevelImageMatcher::UnlockedArrow));
+    // How many were left when the lines' spans of them were last taken.
+    int _arrowsCounted = -1;
     // Those of the last frame, whose room the next one takes over.
     CameraRules::LinesPast _columns;
     CameraRules::LinesPast _rows;
