@@ -1176,6 +1176,23 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) 
                     if (cutLeft || cutRight) groundsOnLines("dragged");
                     if (fitsRoom) standsWhole("dragged");
                 }
+                // Dragged far up or down and let go, it springs back: a board taller than the room between the grounds
+                // fills it to their soft ends with no empty ground past its end, and one that fits stands whole again.
+                for (const float way : {-0.7f, 0.7f}) {
+                    SCOPED_TRACE(way < 0 ? "dragged up" : "dragged down");
+                    const Vector2 middle = window / 2.0f;
+                    for (int drag = 0; drag < 3; ++drag) {
+                        Driver().Drag(middle - Vector2(0, way * window.y / 2), middle + Vector2(0, way * window.y / 2));
+                    }
+                    Do("wait 2");
+                    if (fitsRoom) {
+                        standsWhole("sprung back");
+                        continue;
+                    }
+                    const auto [foot, head] = rowLines();
+                    EXPECT_LE(foot, bottom + ends + 1) << "empty ground shows above the foot";
+                    EXPECT_GE(head, top - ends - 1) << "empty ground shows below the top";
+                }
                 Do("back");
                 Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);
             }

@@ -5,6 +5,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/utils/camera_utils.h"
 #include "levels/data/lines_gameplay_data.h"
@@ -210,10 +211,10 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
 // How far the view should move across so that a side that the board goes on past falls on the line between two
 // columns at the soft edge there; where it goes on past both, and the view is not a whole number of columns wide, both
 // sides stand as far off their nearest lines, which the solid ground at the sides then meets.
-float OntoColumnLine(const FatArrowsContext& context, const Rect& view) {
+float OntoColumnLine(const FatArrowsContext& context, const Rect& view, float size) {
     constexpr float Tolerance = 1e-3f;
     const float pitch = FatArrowsUtils::CellPositionSize.x;
-    const float margin = context.SideSoftEdge * context.MetaCameraView->CameraSize();
+    const float margin = context.SideSoftEdge * size;
     const auto toLine = [pitch](float x) { return (std::round(x / pitch - 0.5f) + 0.5f) * pitch - x; };
     const float low = view.Min.x + margin;
     const float high = view.Max().x - margin;
@@ -228,27 +229,46 @@ float OntoColumnLine(const FatArrowsContext& context, const Rect& view) {
     return (onLow + onHigh) / 2;
 }
 
+// How far a view should move to rest: along a way that it holds the whole board, onto the board's middle; along one
+// that the board goes on past, so that the board's outer lines stand no farther in than the soft edges there, as a
+// drag past the board's end leaves empty ground in view; across a board that goes on past a side, by less than half a
+// column to cut it between two.
+Vector2 ToRest(const FatArrowsContext& context, const Rect& view, float size) {
+    const Rect& board = context.LevelRect;
+    // Up, the board is whole only clear of the grounds' soft ends: one that reaches into them fills the part between
+    // them, rather than stand centred with a row faded at either end.
+    const Vector2 soft{context.SideSoftEdge * size, context.EndSoftEdge * size};
+    const Vector2 clear{view.Size.x, view.Size.y - 2 * soft.y};
+    // The lines round the board's outer cells, inside the rect that its sprites take.
+    const Vector2 inset = (FatArrowsUtils::ArrowSpriteSize - FatArrowsUtils::CellPositionSize) / 2.0f;
+    const Vector2 linesLow = board.Min + inset;
+    const Vector2 linesHigh = board.Max() - inset;
+    Vector2 way{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (clear[axis] >= linesHigh[axis] - linesLow[axis]) {
+            way[axis] = board.Center()[axis] - view.Center()[axis];
+            continue;
+        }
+        // Else the part between the soft edges stays on the board.
+        const float low = view.Min[axis] + soft[axis];
+        const float high = view.Max()[axis] - soft[axis];
+        way[axis] = std::max(linesLow[axis] - low, 0.0f) + std::min(linesHigh[axis] - high, 0.0f);
+    }
+    if (view.Size.x < board.Size.x && way.x == 0) way.x = OntoColumnLine(context, view, size);
+    return way;
+}
+
 // Along a way that the view holds the whole board, as drawn out, it glides onto the board's middle once let go, rather
-// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge; across a
-// board that goes on past a side, it glides by less than half a column to cut it between two, as it opened, rather
-// than through a column's tiles. Only after such a move: the opening places the board clear of the offers' row and the
-// lesson's note, and it stays there.
+// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge; past the
+// board's end it springs back to it; across a board that goes on past a side, it glides by less than half a column to
+// cut it between two, as it opened, rather than through a column's tiles. Only after such a move: the opening places
+// the board clear of the offers' row and the lesson's note, and it stays there.
 void Settle(FatArrowsContext& context, float deltaTime) {
     // Nor under the lesson's hand, which points at a piece where it stands on the screen.
     if (!context.SettleAfterMove || !context.IsInputAvailable || context.WaitingForGameLost ||
         context.NeedToClickTutorialArrow || IsOngoing(context) || context.IsInertiaActive || Input::TouchCount() > 0)
         return;
-    const Rect view = GetScreenRect(context);
-    const Rect& board = context.LevelRect;
-    // Up, the board is whole only clear of the grounds' soft ends: one that reaches into them is left where the player
-    // put it, rather than centred with a row faded at either end.
-    const float ends = 2 * context.EndSoftEdge * context.MetaCameraView->CameraSize();
-    const Vector2 clear{view.Size.x, view.Size.y - ends};
-    Vector2 way{0, 0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (clear[axis] >= board.Size[axis]) way[axis] = board.Center()[axis] - view.Center()[axis];
-    }
-    if (view.Size.x < board.Size.x) way.x = OntoColumnLine(context, view);
+    const Vector2 way = ToRest(context, GetScreenRect(context), context.MetaCameraView->CameraSize());
     constexpr float Pace = 8;
     constexpr float Close = 0.01f;
     if (glm::length(way) <= Close) context.SettleAfterMove = false;
@@ -293,11 +313,20 @@ void CalculateRects(FatArrowsContext& context) {
 Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float size) {
     if (!context.MetaCameraView) return position;
     // The view between the bars that the camera would have there, at that size.
-    const float aspect = CameraOf(context).Aspect();
-    const Rect view = Rect::Between(position + Vector2(-aspect, 2 * context.DeviceSafeAreaPercentBottom - 1) * size,
-                                    position + Vector2(aspect, 1 - 2 * context.DeviceSafeAreaPercentTop) * size);
+    const Rect view = ViewAt(context, position, size);
     const Rect bounds = BoundsFor(context, view);
     return position + glm::max(bounds.Min - view.Min, 0.0f) - glm::max(view.Max() - bounds.Max(), 0.0f);
+}
+
+Rect ViewAt(const FatArrowsContext& context, Vector2 position, float size) {
+    // The camera's aspect is the window's.
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    return Rect::Between(position + Vector2(-aspect, 2 * context.DeviceSafeAreaPercentBottom - 1) * size,
+                         position + Vector2(aspect, 1 - 2 * context.DeviceSafeAreaPercentTop) * size);
+}
+
+Vector2 AtRest(const FatArrowsContext& context, Vector2 position, float size) {
+    return position + ToRest(context, ViewAt(context, position, size), size);
 }
 
 namespace {

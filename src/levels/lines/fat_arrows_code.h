@@ -57,6 +57,12 @@ void CalculateRects(FatArrowsContext& context);
 /// The nearest camera position to that one whose view, at that size, a drag could reach: as a view saved on another
 /// window comes back within this one's limits.
 Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float size);
+/// The view between the bars that a camera of that size at that position has.
+Rect ViewAt(const FatArrowsContext& context, Vector2 position, float size);
+/// Where a camera of that size near that position comes to rest: on the board's middle along a way that shows it
+/// whole, with no empty ground past the board's end within the soft edges along a way that it goes on past, and cut
+/// between two columns at a side that it goes on past.
+Vector2 AtRest(const FatArrowsContext& context, Vector2 position, float size);
 /// Where the clear part of the window lies, as shares of it: its width over its height, and the shares of its height
 /// that the bars, with what stands below them, cover at the top and the bottom; and how far in the soft edges at the
 /// window's sides and the grounds' ends reach, in world units at a camera size of 1.
