@@ -75,11 +75,15 @@ void TimedEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards, int index, st
 }
 
 Promise<> TimedEvent::ShowRewards(const List<Ref<ICurrency>>& rewards, Vector2 position, GiftSize size,
-                                  const std::string& descriptionTerm) {
+                                  const std::string& descriptionTerm, const Sprite& picture) {
     if (rewards.IsEmpty()) return Promise<>::Resolved();
     const bool congratulates = !descriptionTerm.empty();
-    return _claimRewardView.ShowRewardView(rewards, position, size, false, congratulates, congratulates,
-                                           descriptionTerm);
+    return _claimRewardView.ShowRewardView(rewards, position, picture ? picture : _claimRewardView.GiftIcon(size), size,
+                                           false, congratulates, congratulates, descriptionTerm);
+}
+
+Sprite TimedEvent::DueGiftPicture() const {
+    return _claimRewardView.GiftIcon(GiftSize::Triple);
 }
 
 void TimedEvent::OnPopupPosition(WindowShowPosition position) {
@@ -124,8 +128,9 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
     }
     const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
     _popups.ShowGoods(*view, DueRewards());
-    // A gift that stands for the goods wears the picture of its size that the claim window opens.
-    _popups.ShowGift(*view, _claimRewardView.GiftIcon(GiftSize::Triple));
+    // A gift that stands for the goods looks as the event promised it, here and in the claim window that opens it.
+    const Sprite gift = DueGiftPicture();
+    _popups.ShowGift(*view, gift);
 
     // The grant, its mark and the event's completion reach the disk together, so that quitting before the tap cannot
     // pay twice, nor quitting while the goods fly leave the event uncompleted.
@@ -139,7 +144,8 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
     if (_popups.ShowsGoods(*view)) {
         co_await _popups.FlyGoods(*view, *rewards).While(_run);
     } else {
-        co_await ShowRewards(*rewards, _popups.GiftPosition(*view), GiftSize::Triple, EndRewardTerm()).While(_run);
+        co_await ShowRewards(*rewards, _popups.GiftPosition(*view), GiftSize::Triple, EndRewardTerm(), gift)
+            .While(_run);
     }
     CompleteEvent();
     co_return PopupShowResult::Continue;

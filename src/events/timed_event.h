@@ -39,9 +39,10 @@ public:
     bool IsMarkedCompleted() const;
     CommonEventAnalyticsData GetCommonAnalyticsData() const;
 
-    /// The reward screen for goods that `Grant` has given. With a description it congratulates.
+    /// The reward screen for goods that `Grant` has given. With a description it congratulates. The gift wears
+    /// `picture`, or else the picture of its size.
     Promise<> ShowRewards(const List<Ref<ICurrency>>& rewards, Vector2 position, GiftSize size,
-                          const std::string& descriptionTerm = {});
+                          const std::string& descriptionTerm = {}, const Sprite& picture = {});
 
 protected:
     /// Enters the kind's state of `_menu`.
@@ -50,6 +51,9 @@ protected:
     virtual List<Ref<ICurrency>> ClaimDueRewards() { return {}; }
     /// What `ClaimDueRewards` would give, for the end popup to show before it pays.
     virtual List<Ref<ICurrency>> DueRewards() const { return {}; }
+    /// The gift that `ClaimDueRewards` pays as the event's own window promised it, for the end popup and the reward
+    /// screen after it to wear; the kinds that show no gift of their own leave the reward screen's gift of all.
+    virtual Sprite DueGiftPicture() const;
 
     /// The key of a template of `EventCardView`.
     virtual std::string CardTemplate() const { return "EventCardView"; }

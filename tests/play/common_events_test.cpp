@@ -308,28 +308,39 @@ TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNex
     }
 }
 
-// The gift that an ended event's window pays wears one picture, that of its size, from that window to the claim
-// window that opens it.
+// The gift that an ended event's end popup pays looks as the event's window promised it, on the popup and in the
+// claim window that opens it: the keys' next lock, or the biggest of the common event's tiers that are due.
 TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaimThatOpensIt) {
-    KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
-    DismissPopups();
-    MarkWonWithKeys(0, 4, 3);
-    const Sprite gift =
-        Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(GiftSize::Triple).BigIcon;
-    const auto wears = [&gift](const Node& window) {
-        for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
-            if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
+    for (const std::string remoteId : {"coral_reef", "safari_secrets"}) {
+        SCOPED_TRACE(remoteId);
+        KeepOnly({remoteId});
+        const bool isKeys = remoteId == "safari_secrets";
+        StartAt(isKeys ? 30 : 10, isKeys ? Wednesday : Monday);
+        DismissPopups();
+        GiftSize promised = GiftSize::Medium;
+        if (isKeys) {
+            MarkWonWithKeys(0, 4, 3);
+            promised = Running<CommonKeysEvent>()->Data->Stages[0].GiftType;
+        } else {
+            MarkWon(Running<CommonEvent>()->Data->MediumCompleteLevels);
         }
-        return false;
-    };
+        const Sprite gift =
+            Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(promised).BigIcon;
+        const auto wears = [&gift](const Node& window) {
+            for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
+                if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
+            }
+            return false;
+        };
 
-    Do("skip " + std::to_string(2 * SecondsPerDay));
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
-    EXPECT_TRUE(wears(Node::World().GetInChildren<EventClaimRewardsView>()->Self()));
-    Press("EventClaimRewardsView/Claim");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
-    EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self()));
+        Do("skip " + std::to_string(2 * SecondsPerDay));
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
+        EXPECT_TRUE(wears(Node::World().GetInChildren<EventClaimRewardsView>()->Self()));
+        Press("EventClaimRewardsView/Claim");
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+        EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self()));
+        DismissPopups();
+    }
 }
 
 TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {

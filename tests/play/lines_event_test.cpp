@@ -47,11 +47,13 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
+#include "ui/rewards/claim_reward_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/ui_utils.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_event_main_view.h"
+#include "views/events/lines/lines_level_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
@@ -149,8 +151,19 @@ TEST_F(LinesEventTest, IsEnteredFromItsCardAndWonLevelAfterLevelUpToAStagesGift)
     const int before = Model().Coins;
     Do("back");
     DismissPopups();
+    OpenCard(Trail);
+    DismissPopups();
+    // The stage's gift looks the same on the map and in the claim window that pays it.
+    Sprite promised;
+    for (const auto& level : Node::World().GetAllInChildren<LinesLevelView>()) {
+        if (level->GiftRect->ActiveInHierarchy()) promised = level->GiftPicture();
+    }
+    ASSERT_TRUE(promised);
     EnterLevel();
     WinAndReturn();
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 10));
+    EXPECT_TRUE(Node::World().GetInChildren<ClaimRewardView>()->Self().GetAllInChildren<Image>().Any(
+        [&](const Handle<Image>& image) { return image->Self().ActiveInHierarchy() && image->Sprite == promised; }));
     DismissPopups();
     EXPECT_EQ(Event()->Progress()->CurrentStage, 1);
     EXPECT_EQ(Event()->Progress()->RewardsClaimed, 1);

@@ -50,6 +50,8 @@ public:
     List<Ref<ICurrency>> GetRewards(int firstPage, int endPage) const;
     /// Grants every pending gift and marks it claimed. The caller saves.
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    /// The pages' gift.
+    Sprite DueGiftPicture() const override { return Data->Gift ? Data->Gift : EventKind::DueGiftPicture(); }
 
     /// A regular level was won for the first time.
     void CountRegularLevelCompleted();

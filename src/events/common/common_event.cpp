@@ -5,6 +5,7 @@
 #include "events/event_kinds.h"
 #include "events/events_utils.h"
 #include "playerdata/goods/currency.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 
 namespace Code {
 
@@ -71,14 +72,21 @@ Promise<> CommonEvent::ClaimGift(int tier, Vector2 position) {
     if (!IsDue(tier)) return Promise<>::Resolved();
     ClaimTier(tier);
     _playerData.Save(true);
-    return ShowRewards(Rewards(tier), position, std::array{GiftSize::Small, GiftSize::Medium, GiftSize::Big}.at(tier));
+    return ShowRewards(Rewards(tier), position, TierGift(tier));
+}
+
+Sprite CommonEvent::DueGiftPicture() const {
+    for (int tier = TierCount - 1; tier >= 0; --tier) {
+        if (IsDue(tier)) return _claimRewardView.GiftIcon(TierGift(tier));
+    }
+    return EventKind::DueGiftPicture();
 }
 
 Promise<> CommonEvent::ShowFullCompleteEvent(Vector2 position) {
     const List<Ref<ICurrency>> rewards = ClaimDueRewards();
     CompleteEvent();
     _playerData.Save(true);
-    return ShowRewards(rewards, position, GiftSize::Big, Data->FinalRewardTerm);
+    return ShowRewards(rewards, position, TierGift(TierCount - 1), Data->FinalRewardTerm);
 }
 
 // The progress stays until the scheduler ends the run: a restart before that must not find a fresh event.

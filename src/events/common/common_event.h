@@ -20,6 +20,8 @@ public:
     int CompletedLevelCount() const override;
     bool IsCompleted() const { return CompletedLevelCount() >= GetLevelCount(); }
 
+    /// The gift that stands for a tier wherever it is shown.
+    static GiftSize TierGift(int tier) { return std::array{GiftSize::Small, GiftSize::Medium, GiftSize::Big}.at(tier); }
     /// The completed levels that a tier takes.
     int Threshold(int tier) const;
     const List<Ref<ICurrency>>& Rewards(int tier) const;
@@ -40,6 +42,8 @@ private:
     void OnStopped() override { _premiumLevels.Unregister(); }
     void OpenWindow(const std::string& enterType) override;
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    /// The biggest tier's gift, when several are paid together.
+    Sprite DueGiftPicture() const override;
     std::string CardTemplate() const override { return "CommonEventCardView"; }
     void FillCard(EventCardView& card) override;
 

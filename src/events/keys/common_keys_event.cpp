@@ -4,6 +4,7 @@
 #include "events/event_kinds.h"
 #include "events/keys/common_keys_event_screens.h"
 #include "playerdata/goods/currency.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 
 namespace Code {
 
@@ -65,6 +66,11 @@ List<Ref<ICurrency>> CommonKeysEvent::ClaimDueRewards() {
     ClaimRewards(Data->Stages[stage].Rewards, stage);
     RefreshCard();
     return Data->Stages[stage].Rewards;
+}
+
+Sprite CommonKeysEvent::DueGiftPicture() const {
+    if (!Data->Stages.HasIndex(NextStage())) return EventKind::DueGiftPicture();
+    return _claimRewardView.GiftIcon(Data->Stages[NextStage()].GiftType);
 }
 
 void CommonKeysEvent::OnStarted() {

@@ -31,6 +31,8 @@ public:
     bool HasUnclaimedRewards() const override;
     /// Spends the keys on the next lock and grants its rewards, if they are enough.
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    /// The gift of the next lock, or the chest.
+    Sprite DueGiftPicture() const override;
 
 private:
     void OnStarted() override;

@@ -14,6 +14,9 @@ struct LinesLevelAnalyticsData;
 /// of the last stage finishes the event.
 class LinesEvent : public EventKind<LinesEventData, LinesEventProgress, &PlayerModel::LinesEventsProgress> {
 public:
+    /// The gift of every stage, on the map and on the reward screen that pays it.
+    static constexpr GiftSize StageGift = GiftSize::Big;
+
     List<std::string> LevelIds() const override;
     int CompletedLevelCount() const override;
     bool IsAllLevelsCompleted() const;

@@ -47,6 +47,10 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
                              : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
 }
 
+void CalendarRewardsProgressView::SetGiftPicture(int index, const Sprite& picture) {
+    if (picture) _gifts.at(index).Icon->Sprite = picture;
+}
+
 void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {
     _small = small;
     _medium = medium;
@@ -100,14 +104,14 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
     Tweens::Kill(gift.Rays);
     const bool isShining = withRays && gift.IsWaiting();
     gift.Rays->SetLocalScale(isShining ? 1 : 0).SetLocalRotation(0);
-    gift.Icon->SetLocalScale(gift.Claimed ? 0 : 1);
+    gift.Icon->Self().SetLocalScale(gift.Claimed ? 0 : 1);
     gift.Check->SetActive(gift.Claimed);
     gift.Threshold->SetActive(!gift.Claimed);
     if (!isShining) return;
 
     gift.Sequence = Tweens::Sequence(this).Append(Tweens::Rotate(gift.Rays, -180, 15).SetEase(Ease::Linear));
     for (const float at : {4.1f, 4.5f, 8.6f, 9.f, 14.6f, 15.f}) {
-        gift.Sequence.Insert(at, Tweens::PunchScale(gift.Icon, 0.25f, 0.4f, 0));
+        gift.Sequence.Insert(at, Tweens::PunchScale(gift.Icon->Self(), 0.25f, 0.4f, 0));
     }
     gift.Sequence.SetLoops(Tween::Endless);
 }

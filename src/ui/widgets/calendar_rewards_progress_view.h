@@ -25,6 +25,8 @@ public:
     /// should stay in sight.
     void Build(float width = 1000, bool bubblesBeside = false);
 
+    /// The gifts are drawn as the game's small, medium and big gifts until an owner gives its own.
+    void SetGiftPicture(int index, const Sprite& picture);
     void SetCompletionSizes(int small, int medium);
     /// Puts the gifts where their thresholds lie.
     void RewritePositions(int total);
@@ -49,7 +51,7 @@ private:
     struct Gift {
         Handle<Node> Holder;
         Handle<Node> Rays;
-        Handle<Node> Icon;
+        Handle<Image> Icon;
         Handle<Node> Check;
         Handle<Kit::Plate> Threshold;
         Handle<CalendarGiftInfoView> Info;

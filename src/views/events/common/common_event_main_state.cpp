@@ -3,6 +3,7 @@
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/common/common_event.h"
 #include "sdks/analytics/feature_events.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
 #include "views/events/common/common_event_progression_state.h"
 #include "views/events/common/common_event_regular_state.h"
@@ -39,6 +40,9 @@ void CommonEventMainState::ShowGifts(bool wasLevelCompletion) {
     const CommonEvent& event = *_payload.Event;
     CalendarRewardsProgressView& gifts = *MainView().RewardsProgress;
     gifts.OnGiftClick.Connect(this, &CommonEventMainState::OnGiftClick);
+    for (int tier = 0; tier < CommonEvent::TierCount; ++tier) {
+        gifts.SetGiftPicture(tier, _claimWindow.GiftIcon(CommonEvent::TierGift(tier)));
+    }
     MainView().SetFound(event.CompletedLevelCount(), event.GetLevelCount());
     gifts.SetCompletionSizes(event.Threshold(0), event.Threshold(1));
     gifts.SetFill(event.GetLevelCount(), event.CompletedLevelCount(), wasLevelCompletion);

@@ -7,6 +7,7 @@
 namespace Code {
 
 class AchievementsPlatesController;
+class ClaimRewardViewController;
 class CurrencyProcessor;
 
 /// The screen of a common event. It runs the gifts, and leaves the levels to `CommonEventStateMachine`.
@@ -26,6 +27,7 @@ private:
 
     CommonEventStateMachine& _body = Inject();
     CurrencyProcessor& _currency = Inject();
+    ClaimRewardViewController& _claimWindow = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
 
     /// The latest reward screen.

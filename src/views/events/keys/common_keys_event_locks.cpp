@@ -1,5 +1,4 @@
 #include "content/configs/configs_provider.h"
-#include "content/configs/game_config.h"
 #include "content/configs/sound_clip.h"
 #include "engine/core/random.h"
 #include "events/keys/common_keys_event.h"
@@ -48,7 +47,7 @@ void CommonKeysEventMainState::AddAdditionalViews() {
 
     if (stages.HasIndex(next + 1)) {
         CommonKeyLockedView& lock = Template<CommonKeyLockedView>::Default().Instantiate(MainView().Self());
-        lock.SetGift(_configs.GameConfig->GiftData.GetOr(stages[next].GiftType).Icon);
+        lock.SetGift(_claimRewardView.GiftIcon(stages[next].GiftType));
         for (int i = 0; i < std::ssize(lock.Levels); ++i) {
             const bool exists = stages[next + 1].Levels.HasIndex(i);
             lock.Levels[i]->SetActive(exists);

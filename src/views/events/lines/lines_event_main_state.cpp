@@ -16,6 +16,7 @@
 #include "playerdata/player_data_controller.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
@@ -91,6 +92,7 @@ void LinesEventMainState::SetupItems(int completedCount, bool animated) {
             const Handle<LinesLevelView> view = items[index]->LevelView;
             view->Setup(levelId, index + 1, stage, won && !isAnimated,
                         (index == completedCount && !allDone) || isAnimated, gift);
+            if (gift) view->SetGiftPicture(_claimWindow.GiftIcon(LinesEvent::StageGift));
             view->OnClick.Connect(Visit(), "click", [this](Handle<LinesLevelView> level) { OnLevelClick(level); });
             view->OnGiftClick.Connect(Visit(), "gift click",
                                       [this](Handle<LinesLevelView> level) { OnGiftClick(level); });
@@ -116,7 +118,8 @@ Promise<> LinesEventMainState::ShowStageRewards(Handle<LinesEventMainItemView> c
     if (allDone) event.CompleteEvent();
     if (rewards.IsEmpty()) co_return;
     const Vector2 from = completed->LevelView->GiftRect->Position();
-    co_await event.ShowRewards(rewards, from, GiftSize::Big, allDone ? event.Data->FinalRewardTerm : std::string())
+    co_await event
+        .ShowRewards(rewards, from, LinesEvent::StageGift, allDone ? event.Data->FinalRewardTerm : std::string())
         .While(Visit());
 }
 

@@ -45,6 +45,7 @@ private:
 
     ConfigsProvider& _configs = Inject();
     CurrencyProcessor& _currency = Inject();
+    ClaimRewardViewController& _claimWindow = Inject();
     PopupShower& _popupShower = Inject();
     LevelRestartController& _restart = Inject();
 

@@ -105,7 +105,7 @@ void LinesLevelView::Build() {
     const auto gift = Kit::BareButton(this, "Gift").Size(GiftSize).At(-Size / 2 - GiftSize / 2, 0).Pivot(0.5f, 0.5f);
     _giftButton = gift;
     GiftRect = gift;
-    Kit::Icon(gift->Body, "emoji/wrapped-gift", 120);
+    _giftIcon = Kit::Icon(gift->Body, {}, 120);
     GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
     _activePlateColor = Yarn;
     _lockedPlateColor = Theme::Muted.Lip;
@@ -184,6 +184,14 @@ void LinesLevelView::SetDifficulty(const LevelDifficultyData* data) {
     _difficulty->SetActive(data->Visible);
     _difficulty->Caption->SetTerm(data->Term);
     _difficulty->SetTone({data->Color, data->Color * 0.8f});
+}
+
+void LinesLevelView::SetGiftPicture(const Sprite& picture) {
+    _giftIcon->Sprite = picture;
+}
+
+const Sprite& LinesLevelView::GiftPicture() const {
+    return _giftIcon->Sprite;
 }
 
 void LinesLevelView::HideGift() {

@@ -44,6 +44,8 @@ public:
     void ApplyState();
     void SetSprites(const Sprite& levelSprite, const Sprite& lockedSprite);
     void SetDifficulty(const LevelDifficultyData* data);
+    void SetGiftPicture(const Sprite& picture);
+    const Sprite& GiftPicture() const;
     void HideGift();
     Promise<> ShowCompletion();
     void KillSequence();
@@ -55,6 +57,7 @@ private:
     Handle<Button> _button;
     Handle<Kit::PushButton> _card;
     Handle<Button> _giftButton;
+    Handle<Image> _giftIcon;
     Handle<Node> _activeFrameGo;
     Handle<Image> _levelIcon;
     Handle<Image> _lockedIcon;
