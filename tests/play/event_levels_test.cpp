@@ -300,17 +300,16 @@ TEST_F(EventLevelsTest, TheCoinCounterGroupsItsThousandsInThePlayersLanguage) {
     StartAt(30, Monday);
     DismissPopups();
     auto& coins = *Container::Current()->Resolve<CoinsController>();
-    coins.AddCoins(1239 - Model().Coins, "test");
+    coins.AddCoins(1240 - Model().Coins, "test");
     const auto shows = [&](const std::string& text) {
         const Json texts = Do("screen")["texts"];
         return std::find(texts.begin(), texts.end(), Json(text)) != texts.end();
     };
-    int added = 0;
-    for (const auto& [language, shown] : {std::pair{"English", "1,24"}, std::pair{"German", "1.24"}}) {
+    // A switch of language alone regroups the counter, with no coin gained or spent.
+    for (const auto& [language, shown] :
+         {std::pair{"German", "1.240"}, std::pair{"English", "1,240"}, std::pair{"German", "1.240"}}) {
         Engine::Localization::SetLanguage(language);
-        coins.AddCoins(1, "test");
-        ++added;
-        EXPECT_TRUE(shows(std::string(shown) + std::to_string(added - 1))) << language;
+        EXPECT_TRUE(shows(shown)) << language;
     }
     Engine::Localization::SetLanguage("English");
 }

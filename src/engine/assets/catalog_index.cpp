@@ -128,7 +128,10 @@ Indexed Read(std::string_view bytes, std::string_view text) {
     Indexed indexed{.TextChecksum = std::string(line())};
     if (line() != QuickChecksum(text))
         throw std::runtime_error("the catalogue's index was made from another catalogue");
-    if (line() != QuickChecksum({indexed.TextChecksum, "\n", bytes}))
+    // The contents' checksum is read before what follows it is summed: the two sides of a comparison may be taken in
+    // either order.
+    const std::string_view contentsChecksum = line();
+    if (contentsChecksum != QuickChecksum({indexed.TextChecksum, "\n", bytes}))
         throw std::runtime_error("the catalogue's index is damaged");
     try {
         Reader reader(bytes);

@@ -2,6 +2,7 @@
 
 #include "content/configs/coins_config.h"
 #include "content/configs/configs_provider.h"
+#include "engine/text/localization.h"
 #include "playerdata/goods/counter.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -14,6 +15,8 @@ REGISTER_SERVICE(CoinsController);
 
 void CoinsController::Initialize() {
     _reservedCoins = 0;
+    // The counter's grouping is its language's: "1,240", "1.240".
+    Localization::OnLanguageChanged().Connect(this, &CoinsController::RefreshViews);
     RefreshViews();
     OnUpdate.Raise(GetCoins());
 }

@@ -230,6 +230,8 @@ std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     const int amount = price ? price->Amount() : 0;
     const TextSpriteID sprite = price ? price->SpriteId() : TextSpriteID::None;
+    _priceAmount = amount;
+    _priceDiscount = discount;
     SetPrices(FullPriceText(amount, discount), PriceText(amount, sprite));
     _fullPriceText->SetActive(discount > 0);
     _buyButton->SetTone(Kit::PriceTone(sprite));
@@ -407,6 +409,8 @@ Promise<> OfferViewBase::Hide() {
 
 void OfferViewBase::Translate() {
     _titleText->SetTerm(_titleTerm);
+    // The prices are grouped in the language's own way.
+    SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));
     SetTimer(_lastSeconds);
 }
 
