@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/preferences.h"
 #include "platform/startup_error.h"
 #include "play/play_test.h"
@@ -52,6 +53,29 @@ TEST_F(DriverTest, ReportsEachErrorOnce) {
     Log::Error("on purpose");
     EXPECT_EQ(Do("errors")["errors"], Json::array({"on purpose"}));
     EXPECT_TRUE(Do("errors")["errors"].empty());
+}
+
+// A picture taken after the window has changed size holds the whole of it, narrower or wider than the first.
+TEST_F(DriverTest, APictureAfterAResizeHoldsTheWholeWindow) {
+    Options.Width = 200;
+    Options.Height = 400;
+    Do("wait 0");
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<CanvasScaler>().ReferenceResolution = Screen::Size();
+    canvas.Add<Canvas>();
+    canvas.AddChild("Ground").Stretch().Add<Image>().Color = Color(1, 0, 0, 1);
+    for (const Vector2Int size : {Vector2Int(200, 400), Vector2Int(300, 400), Vector2Int(150, 300)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        canvas.Get<CanvasScaler>()->ReferenceResolution = Screen::Size();
+        Do("wait 0.1");
+        const TexturePtr picture = Driver().Photograph();
+        ASSERT_EQ(Vector2Int(picture->Width(), picture->Height()), size);
+        for (const Vector2Int corner : {Vector2Int(2, 2), Vector2Int(size.x - 3, size.y - 3)}) {
+            const Engine::Color color = picture->GetPixel(corner.x, corner.y);
+            EXPECT_GT(color.R, 0.9f) << "drawn at " << corner.x << "," << corner.y;
+        }
+    }
 }
 
 TEST_F(DriverTest, InputGoesThroughTheHitTestInWindowPixels) {

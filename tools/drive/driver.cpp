@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/scene/loop.h"
 #include "platform/build_settings.h"
 #include "platform/http.h"
@@ -142,11 +143,22 @@ void Driver::Back() {
     RunFrames(FramesAfterInput);
 }
 
-void Driver::Shoot(const std::string& file) {
-    if (!_photographer) _photographer = std::make_unique<Photographer>();
+Engine::TexturePtr Driver::Photograph() {
+    // The surface drawn in keeps the size it was made with: a window that has changed size since needs a new one,
+    // or its picture would be cut to the old size.
+    const std::pair size{Engine::Screen::WindowWidth(), Engine::Screen::Height()};
+    if (_photographer && size != _photographed) _photographer.reset();
+    if (!_photographer) {
+        _photographer = std::make_unique<Photographer>();
+        _photographed = size;
+    }
     const Engine::DrawList& frame = _application.Draw();
     _shownPicture = frame.Fingerprint();
-    const Engine::TexturePtr picture = _photographer->Photograph(frame);
+    return _photographer->Photograph(frame);
+}
+
+void Driver::Shoot(const std::string& file) {
+    const Engine::TexturePtr picture = Photograph();
     if (!Platform::Files::WriteAtomically(file, EncodePng(*picture))) throw CommandError("cannot write " + file);
 }
 

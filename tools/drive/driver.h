@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 
 namespace Drive {
 
@@ -52,8 +53,11 @@ public:
     void Wheel(Engine::Vector2 position, float steps);
     void Back();
 
-    /// Writes the whole window to a PNG file. The graphics context is only made for the first picture.
+    /// Writes the whole window to a PNG file. The graphics context is only made for the first picture, and made anew
+    /// for one after the window has changed size.
     void Shoot(const std::string& file);
+    /// The whole window as `Shoot` draws it.
+    Engine::TexturePtr Photograph();
     /// Runs a frame and, if it shows what the last picture showed, rests the renderer as the game's window does for
     /// such a frame. Whether it rested.
     bool Rest();
@@ -89,6 +93,8 @@ private:
     Engine::Log::Listener _listener;
     Code::Application _application;
     std::unique_ptr<Photographer> _photographer;
+    // The window's size that the photographer's surface was made for, in pixels.
+    std::pair<int, int> _photographed{0, 0};
     std::size_t _shownPicture = 0;
 };
 
