@@ -230,6 +230,7 @@ std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     const int amount = price ? price->Amount() : 0;
     const TextSpriteID sprite = price ? price->SpriteId() : TextSpriteID::None;
+    _priced = true;
     _priceAmount = amount;
     _priceDiscount = discount;
     SetPrices(FullPriceText(amount, discount), PriceText(amount, sprite));
@@ -410,7 +411,7 @@ Promise<> OfferViewBase::Hide() {
 void OfferViewBase::Translate() {
     _titleText->SetTerm(_titleTerm);
     // The prices are grouped in the language's own way.
-    SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));
+    if (_priced) SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));
     SetTimer(_lastSeconds);
 }
 

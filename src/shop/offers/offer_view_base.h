@@ -112,6 +112,7 @@ private:
     /// Under the price, while the player has too few coins or tickets for it.
     Handle<Label> _shortText;
     TextSpriteID _priceSprite = TextSpriteID::Coin;
+    bool _priced = false;
     int _priceAmount = 0;
     float _priceDiscount = 0;
     Tween _shortNod;
