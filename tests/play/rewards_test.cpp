@@ -99,6 +99,34 @@ TEST_F(RewardsTest, APrizeBuildsOnlyTheCardsItShows) {
     }
 }
 
+/// Shows a prize and taps its gift on the first frame that asks for the tap; whether that tap opened it.
+bool OpensOnTheFirstTapItAsksFor(Drive::Driver& driver) {
+    auto& window = *Container::Current()->Resolve<ClaimRewardViewController>();
+    bool opened = false;
+    window.OnGiftClicked.Connect(nullptr, [&opened] { opened = true; });
+    const auto coins = New<Coins>(10, "test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(coins);
+    Container::Current()->Resolve<CurrencyProcessor>()->ReserveAdd(coins);
+    const Promise<> closed = window.ShowRewardView({coins}, {0, 0}, GiftSize::Small);
+    const auto asks = [&driver] {
+        const Drive::Json texts = driver.Execute("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), "Tap to open") != texts.end();
+    };
+    if (!driver.WaitUntil(asks, 5)) return false;
+    driver.Execute("press ClaimRewardView/TapToContinue");
+    window.OnGiftClicked.Disconnect(nullptr);
+    const bool answered = opened;
+    driver.Execute("press ClaimRewardView/Claim");
+    driver.WaitUntil([&] { return closed.IsResolved(); }, 8);
+    return answered;
+}
+
+// The words that ask for the tap show only when a tap opens the gift: in the menu as the gift comes in, over a level
+// once it has settled.
+TEST_F(RewardsTest, TheGiftOpensOnTheFirstTapItsWordsAskFor) {
+    EXPECT_TRUE(OpensOnTheFirstTapItAsksFor(Driver()));
+}
+
 // A league's badge comes with the first place's goods, named beneath its picture as the goods carry their counts.
 TEST_F(RewardsTest, ABadgeAmongTheGoodsIsNamed) {
     const auto badge = New<BadgeReward>("league_bronze");
@@ -233,6 +261,11 @@ TEST_F(RewardsTest, ALongAbsenceBringsBackSetsThatEndedMeanwhileIfTheyAreOpenToT
 }
 
 using LevelRewardsTest = BoardTest;
+
+TEST_F(LevelRewardsTest, TheGiftOpensOnTheFirstTapItsWordsAskFor) {
+    Play({">>^"});
+    EXPECT_TRUE(OpensOnTheFirstTapItAsksFor(Driver()));
+}
 
 TEST_F(LevelRewardsTest, AClaimInsideALevelEndsAfterItsFlights) {
     Play({">>^"});

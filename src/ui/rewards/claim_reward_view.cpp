@@ -50,6 +50,7 @@ void ClaimRewardView::Reset() {
 
     _origin->SetActive(false);
     _giftButton->SetActive(false);
+    _giftOpened = false;
     _claimButton->Interactable = false;
     _giftCanvas->Alpha = 0;
     _tapToContinueText->Color.A = 0;
@@ -168,23 +169,33 @@ void ClaimRewardView::ShowBg() {
     Tweens::Fade(_bg, BgAlpha, ShowDuration).SetUnscaled();
 }
 
+// The words that ask for the tap show when a tap opens the gift: at once in the menu, where the gift takes one as it
+// comes in, and over play only once it has settled.
 Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
     _bg->RaycastTarget = !touchesThrough;
     _overPlay = touchesThrough;
-    Tweens::Fade(_tapToContinueText, 1, ShowDuration);
+    if (!touchesThrough) {
+        _giftButton->SetActive(true);
+        Tweens::Fade(_tapToContinueText, 1, ShowDuration);
+    }
     Tweens::Scale(_giftRect, 1, 1);
     return Tweens::AnchorMove(_giftRect, {0, 0}, 0.7f);
 }
 
 void ClaimRewardView::ShakeGift() {
+    if (_giftOpened) return;
     _bg->RaycastTarget = true;
     _giftButton->SetActive(true);
-    if (_overPlay) Kit::HoldPresses(_giftButton->Self(), Kit::SettlingTime);
+    if (_overPlay) {
+        Kit::HoldPresses(_giftButton->Self(), Kit::SettlingTime);
+        Tweens::Fade(_tapToContinueText, 1, ShowDuration).SetDelay(Kit::SettlingTime);
+    }
     // The picture shakes, since the gift around it is still growing.
     Tweens::PunchScale(_giftImage->Self(), 0.1f, 1, 1, 1).SetLoops(Tween::Endless);
 }
 
 void ClaimRewardView::ShowReward(bool showParticles) {
+    _giftOpened = true;
     Tweens::Kill(_giftRect);
     Tweens::Kill(_giftImage->Self());
     _giftImage->Self().SetLocalScale(1);
@@ -193,6 +204,7 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _claimButton->Interactable = true;
     if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
     Tweens::Fade(_giftCanvas, 0, GiftFadeDuration);
+    Tweens::Kill(_tapToContinueText);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration);
 
     Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetUnscaled();

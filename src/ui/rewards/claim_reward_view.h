@@ -49,10 +49,12 @@ public:
     /// Until the next set-up.
     void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
-    /// The gift drops in; with `touchesThrough`, what lies under the window keeps taking the touches until it is whole,
-    /// so that a tap made as it comes up is not lost to its dim, and its buttons then wait a moment before they take
-    /// one, so that a tap meant for what lay under it neither opens nor claims it unseen.
+    /// The gift drops in, and a tap opens it as it comes; with `touchesThrough`, what lies under the window keeps
+    /// taking the touches until it is whole, so that a tap made as it comes up is not lost to its dim, and its buttons
+    /// then wait a moment before they take one, so that a tap meant for what lay under it neither opens nor claims it
+    /// unseen. The words that ask for the tap wait for the gift to take it.
     Promise<> ShowGift(bool touchesThrough = false);
+    /// Once the gift is in; nothing if it has been opened already.
     void ShakeGift();
     void ShowReward(bool showParticles);
     /// Hides what the window shows; with `keepDim`, its dim stays until `HideDim`, for what flies out of it.
@@ -96,6 +98,7 @@ private:
     Handle<Label> _tapToContinueText;
     /// The gift came up over play that the player may still be tapping at.
     bool _overPlay = false;
+    bool _giftOpened = false;
 
     Handle<Node> _origin;
     Handle<Label> _originText;
