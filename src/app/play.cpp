@@ -24,10 +24,15 @@ namespace {
 /// Sleeps between frames to hold 60 a second, whatever the display's own rate is.
 class FramePacer {
 public:
-    /// Returns the seconds since the frame before.
-    float WaitForNextFrame() {
+    /// Returns the seconds since the frame before. A frame that need not keep the pace follows at once, and the next
+    /// that keeps it comes a period after it.
+    float WaitForNextFrame(bool keepsPace) {
         _due = std::max(_due + Period, Clock::now() - Period);
-        std::this_thread::sleep_until(_due);
+        if (keepsPace) {
+            std::this_thread::sleep_until(_due);
+        } else {
+            _due = Clock::now();
+        }
         const Clock::time_point now = Clock::now();
         return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
     }
@@ -64,7 +69,8 @@ void Play(const LaunchOptions& options) {
     FramePacer pacer;
     std::size_t shownPicture = 0;
     while (!Engine::Loop::IsQuitRequested()) {
-        const float seconds = pacer.WaitForNextFrame();
+        // What no window shows yet keeps no pace while the game hurries.
+        const float seconds = pacer.WaitForNextFrame(window || !Engine::Loop::IsHurried());
         if (!window && opening.IsOpen()) {
             window = opening.Take();
             heldLog.Release();

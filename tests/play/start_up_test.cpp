@@ -2,6 +2,7 @@
 
 #include "content/assets/downloaded_bundles_checker.h"
 #include "drive/level_launcher.h"
+#include "engine/scene/loop.h"
 #include "foundation/injection/container.h"
 #include "play/play_test.h"
 #include "states/game/required_bundles_downloader.h"
@@ -99,6 +100,7 @@ TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
 
 // Past consent each step of the loading waits only for the frames that it asks for: the save is read within the first
 // frame, the consent flow takes the clock's next two ticks, and the main scene loads in the frame where that ends.
+// Those frames are hurried, and the frames from the cover's fade on keep their pace again.
 TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
     ConsentAsInAWindow();
     Do("wait 1");
@@ -108,8 +110,12 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
         return state.empty() || state == "GameLoadingState" || state == "InitializeGameState";
     };
     int frames = 0;
-    for (; isLoading() && frames < 60; ++frames) Driver().RunFrames(1);
+    for (; isLoading() && frames < 60; ++frames) {
+        Driver().RunFrames(1);
+        EXPECT_EQ(Engine::Loop::IsHurried(), isLoading()) << frames;
+    }
     EXPECT_EQ(frames, 6);
+    EXPECT_FALSE(Engine::Loop::IsHurried());
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

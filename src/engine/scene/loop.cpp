@@ -16,6 +16,7 @@ struct LoopState {
     float FixedTimeOwed = 0;
     bool Focused = true;
     bool QuitRequested = false;
+    bool Hurried = false;
     Event<bool> FocusChanged;
     Event<> Quitting;
     Event<> Quit;
@@ -61,6 +62,14 @@ void SetFocus(bool focused) {
 
 Event<bool>& OnFocusChanged() {
     return State->FocusChanged;
+}
+
+void SetHurried(bool hurried) {
+    State->Hurried = hurried;
+}
+
+bool IsHurried() {
+    return State->Hurried;
 }
 
 void RequestQuit() {

@@ -16,6 +16,12 @@ bool HasFocus();
 void SetFocus(bool focused);
 Event<bool>& OnFocusChanged();
 
+/// Set while the game loads behind a cover that stands still: until a window shows them, its frames then need not keep
+/// to 60 a second, and the program runs them one after another, so that the frames that the loading waits for pass in
+/// the time that their work takes.
+void SetHurried(bool hurried);
+bool IsHurried();
+
 /// Asks the program to close after this frame.
 void RequestQuit();
 bool IsQuitRequested();

@@ -1,5 +1,6 @@
 #include "states/game/splash_progress.h"
 
+#include "engine/scene/loop.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/splash/splash_view.h"
@@ -20,6 +21,8 @@ Handle<SplashView> SplashProgress::View() const {
 void SplashProgress::Reset() {
     _fillAmount = _lastFillAmount = 0;
     View()->SetFillInstant(0);
+    // The cover only fills while the game loads: nothing on it needs the frames to keep their pace.
+    Engine::Loop::SetHurried(true);
 }
 
 void SplashProgress::Advance(int steps) {
@@ -40,6 +43,8 @@ bool SplashProgress::IsShown() const {
 }
 
 void SplashProgress::Hide() {
+    // From the fade on the frames keep their pace: the session's start counts frames in its waits.
+    Engine::Loop::SetHurried(false);
     const Handle<SplashView> splash = View();
     splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
     splash->IsFinalAnim = true;
