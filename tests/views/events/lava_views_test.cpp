@@ -65,7 +65,8 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
 }
 
 // A fall is said in the header between the title and the timer once the player has gone down with the barrel, not
-// while the others still jump on: clear of every other word of the window and of the play button's place. A tap
+// while the others still jump on: clear of every other word of the window, of its info button and of the play
+// button's place. A tap
 // before then does not skip it. A stage won says nothing of the kind.
 TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -117,6 +118,7 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         EXPECT_LE(card.Max().x, root->WorldRect().Max().x);
         EXPECT_FALSE(card.Overlaps(lava->Self().Find("PlayGroup")->WorldRect())) << "over the play button";
         EXPECT_FALSE(card.Overlaps(lava->Self().Find("Figures")->WorldRect())) << "over the figures";
+        EXPECT_FALSE(card.Overlaps(lava->Self().Find("Info")->WorldRect())) << "over the info button";
         for (const Handle<Label>& label : lava->Self().GetAllInChildren<Label>()) {
             if (label->Self().ActiveInHierarchy() && !within(Handle<Node>(label->Self())) && !label->Text().empty())
                 EXPECT_FALSE(card.Overlaps(label->Self().WorldRect())) << "over " << label->Text();

@@ -106,15 +106,18 @@ void LavaEventMainView::Build() {
 }
 
 // After a fall the header says so in the volcano's place, between the title and the timer that counts down to the
-// next run, clear of the figures and of everything that moves in the lava below.
+// next run, clear of the figures and of everything that moves in the lava below, and as narrow on both sides as the
+// info button beside the volcano needs, so that the button stays in sight and in reach.
 void LavaEventMainView::BuildFallNotice() {
     _heroGroup = Kit::Box(_heroDisc).With<CanvasGroup>();
-    const auto notice = Kit::Fader(_header, "Fell").Size(Theme::ContentWidth - 2 * Theme::Margin, 236).Bottom(88);
+    constexpr float besideInfo = Theme::Margin + Theme::TouchSize + Theme::Gap / 2;
+    const auto notice = Kit::Fader(_header, "Fell").Size(Theme::ContentWidth - 2 * besideInfo, 268).Bottom(88);
     _fallNotice = notice;
     const auto card = Kit::Card(notice, Theme::Paper).Fill();
     card.AsColumn(4).Padding(Theme::Gap, Theme::Gap, 24, 24 + Theme::Lip).Aligned({0.5f, 0.5f});
     Kit::Text(card, "lava.fell_title", Theme::Heading.In(Theme::Red.Lip)).FillWidth().Height(96);
-    Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(72);
+    // A long description takes a second line rather than a smaller type.
+    Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(104)->Wraps = true;
     notice.Hidden();
 }
 
