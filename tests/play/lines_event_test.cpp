@@ -1176,6 +1176,26 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) 
                           (fitsRoom ? touchable / CameraRules::LeastWholeFace : touchable) + 1e-3f)
                     << "its cells are drawn smaller than a finger takes";
                 if (fitsRoom) standsWhole("opened");
+                // Offers' icons that come during play put their band below the bars: a board that stood whole stands
+                // whole below it, drawn out where it may be, or else opens anew cut with carets where it goes on; once
+                // they go it stands as it opened.
+                if (fitsRoom && !turn.Offers) {
+                    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+                    OffersContainerView& row = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+                    List<Handle<OfferIngameWidget>> icons;
+                    for (int i = 0; i < 4; ++i) icons.Add(row.AddOfferView({}, 1));
+                    Do("wait 2");
+                    const auto [foot, head] = rowLines();
+                    const float band = row.ScreenBandFoot();
+                    ASSERT_LT(band, top) << "the band came";
+                    if (foot < bottom + ends - 1 || head > band - ends + 1) {
+                        EXPECT_TRUE(grounds->TopMarked() > 0.5f || grounds->BottomMarked() > 0.5f)
+                            << "below the band, a row fades into its end or the foot unmarked";
+                    }
+                    for (const auto& icon : icons) row.RemoveOfferView(icon);
+                    Do("wait 2");
+                    standsWhole("the band gone");
+                }
                 if (cutLeft || cutRight) {
                     ++cut;
                     groundsOnLines("opened");
@@ -1273,40 +1293,55 @@ TEST_F(LinesEventTest, ABoardThatFitsOpensWholeAndFillsTheRoomBetweenTheBars) {
 }
 
 // Offers' icons that come during play bring their band below the bars: the view's clear part ends above it, taps and
-// drags keep to what shows, and a board that fits stands whole below it; once they leave, the room is the bars' again.
+// drags keep to what shows, the widest view is measured again, and a board that fits stands whole below it, drawn out
+// where it filled the room; once they leave, the room is the bars' again and the board as it opened.
 TEST_F(LinesEventTest, TheViewFollowsTheOffersBandAsItComesAndGoesDuringPlay) {
     KeepOnly({Trail});
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        Options.Width = size.x;
-        Options.Height = size.y;
-        StartAt(46, Friday);
-        Model().LinesTutorialCompleted = true;
-        Event()->Progress()->CurrentStageLevel = 1;
-        Event()->Progress()->LevelProgress.Clear();
-        EnterLevel();
-        Do("wait 1");
-        const Ref<FatArrowsContext> board = Board();
-        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
-        OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
-        const Camera& camera = board->MetaCameraView->PictureCamera();
-        const float opened = board->ScreenRect.Max().y;
-        const auto followed = [&] {
-            const float band = 1 - OfferColumns::CoveredTop(*scene);
-            EXPECT_LE(camera.WorldToViewportPoint(board->ScreenRect.Max()).y, band + 1e-3f) << "the view ends above it";
-            const Rect card = LinesBoardCard::Bounds(board->LevelRect);
-            EXPECT_LE(camera.WorldToViewportPoint(card.Max()).y, band + 1e-3f) << "the board stands whole below it";
-            EXPECT_GE(camera.WorldToViewportPoint(card.Min).y, board->DeviceSafeAreaPercentBottom - 1e-3f);
-        };
-        List<Handle<OfferIngameWidget>> icons;
-        for (int i = 0; i < 4; ++i) icons.Add(offers.AddOfferView({}, 1));
-        Do("wait 2");
-        ASSERT_GT(OfferColumns::CoveredTop(*scene), 0) << "the band came";
-        followed();
-        for (const auto& icon : icons) offers.RemoveOfferView(icon);
-        Do("wait 2");
-        followed();
-        EXPECT_NEAR(board->ScreenRect.Max().y, opened, 0.05f) << "the room is the bars' again";
+    // A small board, and one that fills the room of a 3:4 window.
+    for (const int level : {1, 6}) {
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " level " << level);
+            Options.Width = size.x;
+            Options.Height = size.y;
+            StartAt(46, Friday);
+            Model().LinesTutorialCompleted = true;
+            LinesEventProgress& progress = *Event()->Progress();
+            progress.CurrentStage = 0;
+            progress.CurrentStageLevel = level;
+            while (progress.CurrentStageLevel >= Event()->Data->Stages[progress.CurrentStage].Levels.Count()) {
+                progress.CurrentStageLevel -= Event()->Data->Stages[progress.CurrentStage++].Levels.Count();
+            }
+            progress.LevelProgress.Clear();
+            EnterLevel();
+            Do("wait 1");
+            const Ref<FatArrowsContext> board = Board();
+            const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+            OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+            const Camera& camera = board->MetaCameraView->PictureCamera();
+            const float opened = board->ScreenRect.Max().y;
+            const float openedSize = board->MetaCameraView->CameraSize();
+            const auto followed = [&] {
+                const float band = 1 - OfferColumns::CoveredTop(*scene);
+                EXPECT_LE(camera.WorldToViewportPoint(board->ScreenRect.Max()).y, band + 1e-3f)
+                    << "the view ends above it";
+                const float clear = 1 - board->DeviceSafeAreaPercentTop - board->DeviceSafeAreaPercentBottom;
+                EXPECT_NEAR(board->MaxScreenRect.Height(), 2 * board->MaxCamScale * clear, 1e-2f)
+                    << "the widest view is measured between the band and the foot";
+                const Rect card = LinesBoardCard::Bounds(board->LevelRect);
+                EXPECT_LE(camera.WorldToViewportPoint(card.Max()).y, band + 1e-3f) << "the board stands whole below it";
+                EXPECT_GE(camera.WorldToViewportPoint(card.Min).y, board->DeviceSafeAreaPercentBottom - 1e-3f);
+            };
+            List<Handle<OfferIngameWidget>> icons;
+            for (int i = 0; i < 4; ++i) icons.Add(offers.AddOfferView({}, 1));
+            Do("wait 2");
+            ASSERT_GT(OfferColumns::CoveredTop(*scene), 0) << "the band came";
+            followed();
+            for (const auto& icon : icons) offers.RemoveOfferView(icon);
+            Do("wait 2");
+            followed();
+            EXPECT_NEAR(board->ScreenRect.Max().y, opened, 0.05f) << "the room is the bars' again";
+            EXPECT_NEAR(board->MetaCameraView->CameraSize(), openedSize, 0.01f) << "and the board as it opened";
+        }
     }
 }
 

@@ -143,6 +143,7 @@ void Zoom(FatArrowsContext& context) {
     const float size =
         std::min(std::max(camera.OrthographicSize - delta * ZoomPerPixel, context.MinCamScale), context.MaxCamScale);
     context.SettleAfterMove = true;
+    context.FrameGlide.reset();
     if (context.TwoFingerMiddlePosition) {
         const Vector2 before = camera.ScreenToWorldPoint(*context.TwoFingerMiddlePosition);
         camera.OrthographicSize = size;
@@ -273,6 +274,31 @@ void Settle(FatArrowsContext& context, float deltaTime) {
     constexpr float Close = 0.01f;
     if (glm::length(way) <= Close) context.SettleAfterMove = false;
     MoveCamera(context, glm::length(way) <= Close ? way : way * std::min(1.0f, deltaTime * Pace));
+}
+
+// A view framed anew for the grounds glides there, drawn in or out with its move, unless a touch takes it.
+void GlideToFrame(FatArrowsContext& context, float deltaTime) {
+    if (!context.FrameGlide) return;
+    if (IsOngoing(context) || Input::TouchCount() > 0 || context.IsInertiaActive) {
+        context.FrameGlide.reset();
+        return;
+    }
+    if (!context.IsInputAvailable || context.WaitingForGameLost) return;
+    MetaCameraView& view = *context.MetaCameraView;
+    Node& camera = CameraNode(context);
+    const Vector2 way = *context.FrameGlide - camera.Position();
+    const float sizeWay = context.FrameGlideSize - view.CameraSize();
+    constexpr float Pace = 8;
+    constexpr float Close = 0.01f;
+    if (glm::length(way) <= Close && std::abs(sizeWay) <= Close) {
+        camera.SetPosition(*context.FrameGlide);
+        view.SetCameraSize(context.FrameGlideSize);
+        context.FrameGlide.reset();
+        return;
+    }
+    const float share = std::min(1.0f, deltaTime * Pace);
+    camera.SetPosition(camera.Position() + way * share);
+    view.SetCameraSize(view.CameraSize() + sizeWay * share);
 }
 
 }  // namespace
@@ -455,7 +481,8 @@ void ProcessInput(FatArrowsContext& context, float deltaTime) {
     Zoom(context);
     if (!context.CurrentTouchPosition) context.TwoFingerMiddlePosition.reset();
     DragOrGlide(context, deltaTime);
-    Settle(context, deltaTime);
+    GlideToFrame(context, deltaTime);
+    if (!context.FrameGlide) Settle(context, deltaTime);
 }
 
 void ResetTouch(FatArrowsContext& context) {

@@ -75,6 +75,8 @@ struct OpeningRoom {
 struct OpeningView {
     float Size = 0;
     Vector2 Position{0, 0};
+    /// The board goes on past the view.
+    bool Cut = false;
 };
 /// The view a board opens on for play where it does not show whole at `size`: no farther out than that, but for a
 /// board that all but fits up, drawn out a little to stand whole between the grounds; with the lines

@@ -107,8 +107,6 @@ struct FatArrowsContext : Object {
     float StartCameraInitSize = 0;
     float StartCameraZoomOutSize = 0;
     float StartCameraZoomInSize = 0;
-    /// Where play begins, for a board that opens cut at its sides or ends; none for one on the middle of the room.
-    std::optional<Vector2> StartCameraZoomInPosition;
     /// The share of the screen's height that the board opens clear of, below it, for the lesson's note.
     float StartCameraNoteRoom = 0;
 
@@ -182,6 +180,12 @@ struct FatArrowsContext : Object {
     bool IsInertiaActive = false;
     /// The player's drag or zoom moved the view, which may then glide onto the board's middle.
     bool SettleAfterMove = false;
+    /// Where play framed the board, while the view stands there: the grounds' moving frames it anew.
+    std::optional<Vector2> FramedPosition;
+    float FramedSize = 0;
+    /// Where a view framed anew glides to, until a touch takes it.
+    std::optional<Vector2> FrameGlide;
+    float FrameGlideSize = 0;
     /// How far in the soft edges at the window's sides and at the grounds' ends reach, in world units at a camera
     /// size of 1.
     float SideSoftEdge = 0;

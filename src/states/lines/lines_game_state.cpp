@@ -118,14 +118,39 @@ void LinesGameState::Update() {
         context->HeartsChanged = false;
         if (_gameplayBarsView) _gameplayBarsView->HeartsBarView->Take(context->Hearts);
     }
-    // The view's clear part follows the offers' band as icons come and go during play: the farthest a pinch draws out
-    // to, what a drag keeps the view in and where taps count, and a board that fits stands on the middle of the room.
-    if (context->CanProcessInput && LinesInitState::MeasureGrounds(*context, _scene)) {
-        FatArrowsCameraUtils::CalculateRects(*context);
-        context->SettleAfterMove = true;
-    }
+    if (context->CanProcessInput && LinesInitState::MeasureRoom(*context, _scene)) FrameAnew(*context);
     FatArrowsCode::UpdateGame(*context);
     MarkBoardPastEdges(*context);
+}
+
+// The view's clear part follows the offers' band as icons come and go during play: the widest view, the farthest a
+// pinch draws out to, what a drag keeps the view in and where taps count are measured again. A view that stands where
+// play framed the board is framed anew, as play opens: a board that showed whole is drawn out to stand whole below the
+// band, and back once it goes. Any other comes to rest within the new room.
+void LinesGameState::FrameAnew(FatArrowsContext& context) {
+    if (!context.MetaCameraView) return;
+    MetaCameraView& view = *context.MetaCameraView;
+    const Vector2 position = view.PictureCameraTransform().Position();
+    const float size = view.CameraSize();
+    constexpr float Unmoved = 0.02f;
+    const bool framed = context.FramedPosition && std::abs(size - context.FramedSize) <= Unmoved &&
+                        Length(position - *context.FramedPosition) <= Unmoved;
+    const bool gliding = context.FrameGlide && context.FramedPosition &&
+                         Length(*context.FrameGlide - *context.FramedPosition) <= Unmoved;
+    if (!framed && !gliding) {
+        context.FramedPosition.reset();
+        context.SettleAfterMove = true;
+        return;
+    }
+    const FatArrowsCameraUtils::OpeningView frame = LinesInitState::FrameBoard(context, _scene);
+    // A board cut at the same size keeps its place across, and only comes to rest within the new room.
+    if (frame.Cut && std::abs(frame.Size - size) <= Unmoved) {
+        context.FramedPosition.reset();
+        context.SettleAfterMove = true;
+        return;
+    }
+    context.FramedPosition = context.FrameGlide = frame.Position;
+    context.FramedSize = context.FrameGlideSize = frame.Size;
 }
 
 // Where the board goes on past a side of the view or under the bars' grounds, the grounds say so as over an arrow

@@ -41,6 +41,7 @@ private:
     void ShowBars();
     void TearDownContext();
     void MarkBoardPastEdges(const FatArrowsContext& context);
+    void FrameAnew(FatArrowsContext& context);
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();

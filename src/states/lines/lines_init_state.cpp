@@ -164,7 +164,6 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     MeasureGrounds(context, _scene);
     context.SideSoftEdge = CameraRules::SoftEdges(1).x;
     context.EndSoftEdge = CameraRules::SoftEdges(1).y;
-    const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
     camera.OrthographicSize = context.MaxCamScale;
     context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
     FatArrowsCameraUtils::CalculateRects(context);
@@ -178,6 +177,29 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const bool lesson =
         !_playerData.Model().LinesTutorialCompleted && _payload.Event && _scene.TryGetObject<TutorialView>();
     context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
+    // Framed again once the move in sets off, for the bars as they then stand.
+    context.StartCameraZoomInSize = FrameBoard(context, _scene).Size;
+    context.StartCameraNeedsAnimation = true;
+    camera.OrthographicSize = size;
+    const Vector2 center = context.LevelRect.Center();
+    context.MetaCameraView->PictureCameraTransform().SetPosition({center.x, center.y + size * top - size * bottom});
+}
+
+bool LinesInitState::MeasureRoom(FatArrowsContext& context, const SceneObjectContainer& scene) {
+    const bool moved = MeasureGrounds(context, scene);
+    if (context.MetaCameraView) {
+        context.MaxScreenRect = FatArrowsCameraUtils::ViewAt(
+            context, context.MetaCameraView->PictureCameraTransform().Position(), context.MaxCamScale);
+    }
+    FatArrowsCameraUtils::CalculateRects(context);
+    return moved;
+}
+
+FatArrowsCameraUtils::OpeningView LinesInitState::FrameBoard(const FatArrowsContext& context,
+                                                             const SceneObjectContainer& scene) {
+    const Camera& camera = context.MetaCameraView->PictureCamera();
+    const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(scene));
+    const float bottom = context.DeviceSafeAreaPercentBottom + context.StartCameraNoteRoom;
     // Play begins with the whole board in view, down to the cells the reference phone's playing zoom draws on a
     // window of any height: a tap takes the arrows within the cursor's reach, a circle of one size at every zoom, so
     // that cells need not be as big as a tile to be touched, but no smaller. A bigger board opens at that size, cut as
@@ -188,22 +210,20 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const float farthest =
         std::max(context.MinCamScale, PlayingZoomOnReference * MetaCameraView::CanvasHeight() / UiUtils::IphoneHeight);
     // No farther out than a pinch may draw it, which a wider window than 3:4 lets show the whole board across it.
-    context.StartCameraZoomInSize = std::clamp(std::min(whole, farthest), context.MinCamScale, context.MaxCamScale);
-    context.StartCameraZoomInPosition.reset();
+    FatArrowsCameraUtils::OpeningView view;
+    view.Size = std::clamp(std::min(whole, farthest), context.MinCamScale, context.MaxCamScale);
+    // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
+    const Vector2 middle = context.LevelRect.Center();
+    view.Position = {middle.x, middle.y + view.Size * (clearTop - bottom)};
     if (whole > farthest) {
-        const FatArrowsCameraUtils::OpeningRoom room{camera.Aspect(), clearTop, bottom + context.StartCameraNoteRoom,
-                                                     CameraRules::SoftEdges(1)};
-        const auto cut = FatArrowsCameraUtils::CutOpening(*context.GameplayData, context.LevelProgress->UnlockedArrows,
-                                                          room, context.StartCameraZoomInSize);
-        if (cut) {
-            context.StartCameraZoomInSize = cut->Size;
-            context.StartCameraZoomInPosition = cut->Position;
+        const FatArrowsCameraUtils::OpeningRoom room{camera.Aspect(), clearTop, bottom, CameraRules::SoftEdges(1)};
+        if (const auto cut = FatArrowsCameraUtils::CutOpening(*context.GameplayData,
+                                                              context.LevelProgress->UnlockedArrows, room, view.Size)) {
+            view = *cut;
+            view.Cut = true;
         }
     }
-    context.StartCameraNeedsAnimation = true;
-    camera.OrthographicSize = size;
-    const Vector2 center = context.LevelRect.Center();
-    context.MetaCameraView->PictureCameraTransform().SetPosition({center.x, center.y + size * top - size * bottom});
+    return view;
 }
 
 void LinesInitState::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/lines/fat_arrows_code.h"
 #include "states/game/lines_level_payload.h"
 #include "states/lines/lines_state_machine.h"
 
@@ -32,6 +33,12 @@ public:
     /// between, with the farthest a pinch draws out to, which shows the whole board between them; whether they moved
     /// since they were last measured, as when an offer's icon comes during play.
     static bool MeasureGrounds(FatArrowsContext& context, const SceneObjectContainer& scene);
+    /// The same, and the widest view and the rects that bound the camera, measured anew between them.
+    static bool MeasureRoom(FatArrowsContext& context, const SceneObjectContainer& scene);
+    /// The view that play frames the board on between the grounds as they stand: whole where its cells can be touched
+    /// so, else cut where the most arrows still to play show.
+    static FatArrowsCameraUtils::OpeningView FrameBoard(const FatArrowsContext& context,
+                                                        const SceneObjectContainer& scene);
 
 private:
     Promise<> Load(Ref<FatArrowsContext> context);

@@ -7,6 +7,7 @@
 #include "levels/lines/lines_level_progress.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/lines/lines_gameplay_state.h"
+#include "states/lines/lines_init_state.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -41,16 +42,20 @@ void LinesStartAnimState::MoveIn() {
     const FatArrowsConfig& config = *context->FatArrowsConfig;
     MetaCameraView& camera = *context->MetaCameraView;
     // A view saved on another window keeps to this one's limits.
-    const float zoom = progress.CameraSize != 0
-                           ? std::clamp(progress.CameraSize, context->MinCamScale, context->MaxCamScale)
-                           : context->StartCameraZoomInSize;
+    float zoom = progress.CameraSize != 0 ? std::clamp(progress.CameraSize, context->MinCamScale, context->MaxCamScale)
+                                          : context->StartCameraZoomInSize;
     const bool hasPosition = progress.CameraPositionX != 0 || progress.CameraPositionY != 0;
     Vector2 target = camera.PictureCameraTransform().Position();
     if (hasPosition) {
         target =
             FatArrowsCameraUtils::WithinBounds(*context, {progress.CameraPositionX, progress.CameraPositionY}, zoom);
-    } else if (context->StartCameraZoomInPosition) {
-        target = *context->StartCameraZoomInPosition;
+    } else if (progress.CameraSize == 0) {
+        // Framed for the bars and the offers' row below them as they now stand, which may differ from when the level
+        // was laid out.
+        LinesInitState::MeasureRoom(*context, _scene);
+        const FatArrowsCameraUtils::OpeningView frame = LinesInitState::FrameBoard(*context, _scene);
+        zoom = context->StartCameraZoomInSize = frame.Size;
+        target = frame.Position;
     } else {
         // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
         const float top = std::max(context->DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
@@ -58,11 +63,18 @@ void LinesStartAnimState::MoveIn() {
         const float bottom = context->DeviceSafeAreaPercentBottom + context->StartCameraNoteRoom;
         target = {middle.x, middle.y + zoom * (top - bottom)};
     }
-    _cameraSequence = Tweens::Sequence(this)
-                          .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
-                          .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)
-                                    .SetEase(config.StartMoveInEase))
-                          .OnComplete(this, [this] { _cameraDone = true; });
+    _cameraSequence =
+        Tweens::Sequence(this)
+            .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
+            .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)
+                      .SetEase(config.StartMoveInEase))
+            .OnComplete(this, [this, context, framed = !hasPosition && progress.CameraSize == 0, target, zoom] {
+                _cameraDone = true;
+                // Play framed the board there, rather than bring back the player's own view.
+                if (!framed) return;
+                context->FramedPosition = target;
+                context->FramedSize = zoom;
+            });
 }
 
 void LinesStartAnimState::Leave(bool byBackKey) {
