@@ -21,6 +21,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_main_view.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_view.h"
@@ -364,6 +365,28 @@ TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
     EXPECT_EQ(pass->Progress()->Points, points);
     EXPECT_EQ(safe->RewardType(), RewardType::Coins);
     EXPECT_EQ(Model().Coins, coins + 50);
+}
+
+// The pass's card counts the stages as its window does: the number beside its timer is the one the window shows, a
+// star before the first stage is reached, and the last stage's once every one is.
+TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 0);
+    const int last = pass->Data->Stages.Count() - 1;
+    for (const int reached : {-1, 0, 1, 4, last}) {
+        SCOPED_TRACE(testing::Message() << "reached up to " << reached);
+        pass->Progress()->Points = reached < 0 ? 0 : pass->Threshold(reached);
+        pass->AddPoints(0, "");
+        OpenCard("golden_meadow");
+        DismissPopups();
+        ASSERT_EQ(Substate(), "PassEventMainState");
+        const int shown = pass->Progress()->SeenStage;
+        EXPECT_EQ(shown, reached == last ? last : reached + 1) << "the window's stage";
+        Do("back");
+        DismissPopups();
+        const auto card = Node::World().GetInChildren<PassEventCardView>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->StageShown(), shown == 0 ? "" : std::to_string(shown));
+    }
 }
 
 // A short window squeezes the map's levels together rather than hide the next stage's place above the current level.

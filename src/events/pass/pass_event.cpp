@@ -52,6 +52,15 @@ int PassEvent::GetStageIndex() const {
     return reached;
 }
 
+int PassEvent::ShownStage() const {
+    const int points = HasProgress() ? Progress()->Points : 0;
+    const int count = Data->Stages.Count();
+    for (int stage = 0; stage < count; ++stage) {
+        if (points < Threshold(stage)) return stage;
+    }
+    return std::max(0, count - 1);
+}
+
 bool PassEvent::IsEventCompleted() const {
     return HasProgress() && Progress()->Points >= Threshold(Data->Stages.Count() - 1);
 }
@@ -141,8 +150,8 @@ void PassEvent::OpenWindow(const std::string& enterType) {
 }
 
 void PassEvent::FillCard(EventCardView& card) {
-    _screens.FillCard(
-        card, {.Stage = Progress()->Stage, .HasClaims = GetStagesToOpen() > 0, .ButtonTerm = Data->CardButtonTerm});
+    _screens.FillCard(card,
+                      {.Stage = ShownStage(), .HasClaims = GetStagesToOpen() > 0, .ButtonTerm = Data->CardButtonTerm});
 }
 
 void PassEvent::FillPopup(EventPopupView& popup) {

@@ -26,6 +26,9 @@ public:
     int Threshold(int index) const;
     /// The last stage reached; 0 when none is.
     int GetStageIndex() const;
+    /// The stage whose number the window and the card show: the first still out of reach, or the last when every one
+    /// is reached.
+    int ShownStage() const;
     bool IsEventCompleted() const;
     bool HasUnclaimedRewards() const override;
     /// Reached stages whose free reward waits.

@@ -13,6 +13,7 @@ struct PassEventProgress;
 
 /// What the pass's gallery card shows.
 struct PassCardFace {
+    /// The stage whose number the window shows, a star for the first.
     int Stage = 0;
     /// A reached stage waits to be claimed: the card stands in focus, with the event's button.
     bool HasClaims = false;

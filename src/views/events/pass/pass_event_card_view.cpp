@@ -32,6 +32,10 @@ void PassEventCardView::SetStage(int stage) {
     _stage->Caption->SetText(std::to_string(stage));
 }
 
+std::string PassEventCardView::StageShown() const {
+    return _stage->Caption->Self().ActiveSelf() ? _stage->Caption->Text() : std::string();
+}
+
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {
     _buttonTerm = std::move(buttonTerm);
     _giftGo->SetActive(!isDefault);

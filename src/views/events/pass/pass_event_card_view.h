@@ -11,6 +11,8 @@ public:
 
     /// 0 shows a star, any other stage its number.
     void SetStage(int stage);
+    /// What the counter beside the timer reads: empty while it shows the star.
+    std::string StageShown() const;
     /// The claim look, a glowing gift on the button, unless `isDefault`.
     void SetupButton(bool isDefault, std::string buttonTerm);
 

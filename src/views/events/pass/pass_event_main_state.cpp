@@ -166,7 +166,7 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
     if (onEnter) MainView().Rebuild();
 
     const bool allReached = current < 0;
-    const int shownStage = allReached ? std::max(0, stages.Count() - 1) : current;
+    const int shownStage = event.ShownStage();
     const int lastReached = allReached ? shownStage : current - 1;
     if (allReached && stages.HasIndex(shownStage)) barMax = barValue = stages[shownStage].PointsToOpen;
 
