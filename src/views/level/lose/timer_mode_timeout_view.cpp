@@ -17,10 +17,11 @@ void TimerModeTimeoutView::Build() {
     _ticketGap = "";
     Kit::Place(SpawnParentRect).Height(550);
     _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
-    const auto timers = Kit::Row(DisableGo, 16).HugWidth().Height(100).AtX(0).Top(HeroSize + BadgeHeight / 2 + 24);
+    // The words say what the count buys, so they read in full ink beside it rather than as a grey footnote.
+    const auto timers = Kit::Row(DisableGo, 24).HugWidth().Height(100).AtX(0).Top(HeroSize + BadgeHeight / 2 + 24);
     _timersRow = timers;
     _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(200);
-    _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Caption).HugWidth().MaxWidth(560).HugHeight();
+    _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Small).HugWidth().MaxWidth(560).HugHeight();
     _timersCaption->Wraps = true;
     // Each button says what it gives, as the other lose panels' buttons do.
     _watchTimeText = Kit::AmountTag(ADButton->Body, "emoji/alarm-clock");
