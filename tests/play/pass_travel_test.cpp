@@ -487,6 +487,12 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     DismissPopups();
     EXPECT_EQ(Model().Coins, paid);
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+    // The finished journey says so where its play button stood, over the way back to the gallery.
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json(Localization::Translate(travel->Data->FinalRewardTerm))), texts.end());
+    Press("TravelEventMainView/Done");
+    Do("wait 1.5");
+    EXPECT_EQ(Substate(), "GalleryState");
 }
 
 TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {

@@ -207,8 +207,8 @@ void ExpectInOpenWater(const Node& part, const Rect& map, const List<Rect>& shad
 // the pictures stand whole in their frames on their islands, cut to no shape, with each number on its island's sand;
 // and a first stage fits the map whole, with the clouds of the next one, none of it under the map's faded ends. On a
 // longer stage the ship's island and the stage's gift are in view; at the journey's end the ship lies at its last
-// island. No stop stands on another's island, and where the islands stand well apart the sea has sights of its own
-// between them, over none of them.
+// island, over the words that end it. No stop stands on another's island, and where the islands stand well apart the
+// sea has sights of its own between them, over none of them.
 TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     const auto check = [](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
@@ -218,7 +218,7 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             SCOPED_TRACE(testing::Message() << levels << " levels, at " << current + 1);
             // As the window's state lays it out: the next stage's place on top, then the levels from the newest down.
             const bool done = current == levels, hasNextStage = !done;
-            window->Setup(done);
+            window->Setup(done, "sunny_islands.final_reward");
             if (hasNextStage) window->SpawnView(levels)->SetEmpty();
             for (int index = levels - 1; index >= 0; --index) {
                 const auto item = window->SpawnView(index);
@@ -271,9 +271,12 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                             << "level " << index + 1 << " lies under a shade";
                 }
             }
-            // The sea stops above the play button, and runs on where it stood once no level is left to play.
+            // The sea stops above the play button, and once no level is left to play, above the journey's end and
+            // the way on that stand in its place.
             const float button = window->PlayButtonRect->WorldRect().Max().y;
-            if (done) EXPECT_LT(map.Min.y, button) << "the map leaves the play button's strip empty";
+            const Handle<Node> finished = window->Self().Find("Finished");
+            EXPECT_EQ(finished->ActiveInHierarchy(), done);
+            if (done) EXPECT_GE(map.Min.y, finished->WorldRect().Max().y - 0.5f) << "the map runs under its end";
             if (!done) EXPECT_GE(map.Min.y, button - 0.5f) << "the map runs under the play button";
 
             const Handle<Node> ship = stop(moored)->Self().Find("Ship");

@@ -66,8 +66,9 @@ Promise<> TravelEventMainState::OnWindowLoaded() {
     const bool allCompleted = !event.Data->Stages.HasIndex(progress.CurrentStage);
     const int shownStage = allCompleted ? stageCount - 1 : progress.CurrentStage;
     const bool hasNextStage = shownStage < stageCount - 1;
-    MainView().Setup(allCompleted);
+    MainView().Setup(allCompleted, event.Data->FinalRewardTerm);
     MainView().OnPlayClick.Connect(visit, [this] { OnPlayClick(); });
+    MainView().OnDoneClick.Connect(visit, [this] { CloseWindowButton(); });
     const Handle<TravelEventMainItemView> current = BuildMap(shownStage);
     MainView().Rebuild(hasNextStage, event.IsEventEnergyEnabled());
     MainView().SetCloudsState(hasNextStage);

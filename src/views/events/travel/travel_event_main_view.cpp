@@ -15,6 +15,8 @@ constexpr float LeastSpacing = 195;
 constexpr float BottomPadding = 40;
 /// The strip under the map that holds the play button.
 constexpr float ButtonStrip = 250;
+/// A finished journey's strip holds its end over the button that leads on.
+constexpr float FinishedNote = 110;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
 constexpr float MapEdgeFade = 100;
@@ -78,13 +80,28 @@ void TravelEventMainView::Build() {
     PlayButtonRect = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
     EnergyContainerRect = Kit::Group(sheet, "Energy").Size(620, 130).Top(20);
+    BuildFinished(sheet);
 }
 
-void TravelEventMainView::Setup(bool allCompleted) {
+// Where the play button stood, the journey's end is said over the way back to the gallery.
+void TravelEventMainView::BuildFinished(Kit::Box sheet) {
+    const auto finished =
+        Kit::Group(sheet, "Finished").FillWidth(Theme::Margin).Height(ButtonStrip + FinishedNote - 40);
+    finished.Bottom(40);
+    _finished = finished;
+    _finishedText = Kit::OutlinedText(finished, {}, 60).FillWidth().Height(FinishedNote).Top(0);
+    const auto done = Kit::TextButton(finished, "Done", "travel_event.to_gallery").Bottom(0);
+    done->OnClick.Connect(this, OnDoneClick);
+    finished.Hidden();
+}
+
+void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm) {
     _allCompleted = allCompleted;
     _playButton->SetActive(!allCompleted);
-    // Without a level left to play, the sea runs on down to the foot of the sheet.
-    _map->SetOffsets({_map->OffsetMin().x, allCompleted ? BottomPadding : ButtonStrip}, _map->OffsetMax());
+    _finished->SetActive(allCompleted);
+    _finishedText->SetTerm(finishedTerm);
+    const float strip = allCompleted ? ButtonStrip + FinishedNote : ButtonStrip;
+    _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
     PlayButtonRect->SetLocalScale(1);
 }
 

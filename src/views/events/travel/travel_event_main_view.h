@@ -9,10 +9,12 @@ class TravelEventMainItemView;
 struct EventArtPositionSettings;
 
 /// The travel event's window: a map of levels that zigzags up from the bottom, the clouds that hide the next stage,
-/// and the play button.
+/// and the play button, which gives way to the journey's end and a way back to the gallery once every level is won.
 class TravelEventMainView : public EventMainView {
 public:
     Event<> OnPlayClick;
+    /// The way on from a finished journey.
+    Event<> OnDoneClick;
     Handle<Node> PlayButtonRect;
     /// Where the state puts the energy bar.
     Handle<Node> EnergyContainerRect;
@@ -20,7 +22,8 @@ public:
 
     void Build();
 
-    void Setup(bool allCompleted);
+    /// A finished journey says so with `finishedTerm`.
+    void Setup(bool allCompleted, std::string_view finishedTerm);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
     Handle<TravelEventMainItemView> SpawnView(int index);
     void Rebuild(bool hasNextStage, bool isEnergy);
@@ -43,6 +46,7 @@ public:
     List<Handle<TravelEventMainItemView>> Dispose();
 
 private:
+    void BuildFinished(Kit::Box sheet);
     void Update() override;
     /// Fades out each island whose picture slips under the map's faded foot.
     void FadeStopsUnderTheFoot() const;
@@ -58,6 +62,8 @@ private:
     Handle<CanvasGroup> _clouds;
     Handle<Node> _waves;
     Handle<Kit::PushButton> _playButton;
+    Handle<Node> _finished;
+    Handle<Label> _finishedText;
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
     float _bottomPadding = 40;
