@@ -5,6 +5,7 @@
 
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "content/configs/events_config.h"
 #include "content/configs/game_config.h"
 #include "ecs/level_context.h"
@@ -723,8 +724,9 @@ TEST_P(EventHeartsTest, TakenOverAnEventsWindowTheyShowAndStandClearOfItsButtons
     Do("press EnergyRestoreItemView/Price");
     Do("wait 0.3");
     const std::vector<std::string> texts = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("+10"); }))
-        << "the ten hearts that came";
+    const std::string came = Format("+{0}", Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig->MaxEnergy);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(came); }))
+        << "the stock's worth of hearts that came";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EventHeartsTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

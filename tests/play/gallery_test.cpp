@@ -234,6 +234,36 @@ TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {
     EXPECT_EQ(Model().Energy, hearts - price) << "going on with a picture is free";
 }
 
+// Out of hearts, the button promises no start it cannot give: its tag wears the refill's plus, a press opens the refill
+// window, and the cost comes back on the tag with the next heart, in the same gallery.
+TEST_F(GalleryTest, ThePlayButtonOutOfHeartsOffersTheRefillUntilAHeartComesBack) {
+    auto& hearts = Get<EnergyController>();
+    const EnergyConfig& energy = *Get<ConfigsProvider>().EnergyConfig;
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Model().EnergyFreeClaimed = true;
+    while (hearts.IsEnoughEnergy()) ASSERT_TRUE(hearts.TryStartLevel());
+    Reenter();
+    Do("wait 2");
+    const auto playText = [&] {
+        const Json buttons = Do("screen")["buttons"];
+        for (const Json& button : buttons)
+            if (button["name"] == "GalleryView/Play") return button["text"].get<std::string>();
+        return std::string("no play button");
+    };
+    const std::string cost = Format("-{0}", energy.LevelPrice);
+    EXPECT_EQ(playText(), Localization::Translate(Config().PlayButtonPlayTerm)) << "no cost on its tag";
+
+    Do("press GalleryView/Play");
+    Do("wait 1");
+    const std::vector<std::string> windows = Do("screen")["windows"];
+    EXPECT_EQ(std::ranges::count(windows, "EnergyRestoreView"), 1);
+    Do("back");
+    Do("wait 1");
+    Do(Format("skip {0}", energy.RestoreDuration * 60));
+    Do("wait 1.5");
+    EXPECT_THAT(playText(), testing::HasSubstr(cost));
+}
+
 // A set-up that finds the button no longer due hides it and forgets its level, but keeps answering it: a click that
 // still gets through starts nothing, and says so.
 TEST_F(GalleryTest, AClickOnAPlayButtonNoLongerDueStartsNothing) {

@@ -40,7 +40,7 @@ std::vector<std::string> Offers(const Drive::Json& texts) {
 TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     const EnergyConfig& config = *Configs().EnergyConfig;
     ASSERT_GE(config.MaxEnergy, 3) << "a loss must cost one of a few hearts";
-    ASSERT_LE(config.MaxEnergy, 10);
+    ASSERT_LE(config.MaxEnergy, 30) << "a long first session runs dry";
     ASSERT_GE(config.RestoreDuration, 10) << "hearts come back over tens of minutes";
     Model().EnergyFreeClaimed = true;
     auto& hearts = Get<EnergyController>();

@@ -3,6 +3,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/stories_config.h"
 #include "content/configs/tap_chain_data.h"
@@ -262,10 +263,12 @@ namespace {
 
 using NewPlayerTest = PlayTest;
 
-// A new install plays on past its hearts: the tutorials are free, five hearts and the free refill take ten levels more,
-// and the fourteenth win waits for a heart to come back.
+// A new install plays on past its hearts: on a stock of five, the tutorials are free, five hearts and the free refill
+// take ten levels more, and the fourteenth win waits for a heart to come back.
 TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
-    Do("advance 14");
+    Do("advance 3");
+    Get<ConfigsProvider>().EnergyConfig->MaxEnergy = Get<PlayerDataController>().Model().Energy = 5;
+    Do("advance 11");
     const Json record = Do("record")["record"];
     EXPECT_TRUE(record["EnergyFreeClaimed"]);
     EXPECT_EQ(record["TotalCompleteCount"].get<int>() + record["NewStartTutorsCompleted"].get<int>(), 14);

@@ -50,7 +50,7 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
         _view->SetDownloadLevelState();
         return _view->SetPlayCost(0);
     }
-    _view->SetPlayCost(PlayCost(*cell));
+    _view->SetPlayCost(PlayCost(*cell), !_energy.IsEnoughEnergy());
     if (unlocked && cell->LevelIsPlayable) {
         ProcessPlayButtonPrice();
         if (cell->IsBought || WasPlayed(*cell)) {

@@ -204,9 +204,9 @@ void CalendarView::SetPlayButton() {
     caption.SetText(Format(Localization::Translate("calendar.play_price"), _priceLabel));
 }
 
-void CalendarView::SetPlayCost(int hearts) {
-    Kit::ShowCost(*_playCost, _isDownload ? 0 : hearts);
-    Kit::ShowCost(*_adCost, hearts);
+void CalendarView::SetPlayCost(int hearts, bool isShort) {
+    Kit::ShowCost(*_playCost, _isDownload ? 0 : hearts, isShort);
+    Kit::ShowCost(*_adCost, hearts, isShort);
 }
 
 void CalendarView::SetAdButtonInteractable(bool interactable) {

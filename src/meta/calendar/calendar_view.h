@@ -38,7 +38,7 @@ public:
     void SetDownloadLevelState();
     void SetPlayButton();
     /// The hearts that the chosen day's start takes, on the face of the button that starts it.
-    void SetPlayCost(int hearts);
+    void SetPlayCost(int hearts, bool isShort = false);
     /// It stays pressable either way.
     void SetAdButtonInteractable(bool interactable);
     void SetLevelsCondition(int levels);

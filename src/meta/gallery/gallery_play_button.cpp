@@ -8,6 +8,7 @@
 #include "levels/level_start_data.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_view.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/continue_level_controller.h"
@@ -42,16 +43,18 @@ bool GalleryPlayButton::PlayButtonConditionsValid() const {
 /// A level left mid-play is always offered to go on with, even before the wins that open the button for new levels:
 /// otherwise a new player who leaves the first gallery picture finds no way back but its card.
 Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
+    _cost = 0;
+    _timeProvider.OnEverySecond.Connect(_setup, [this] { RefreshCost(); });
     _galleryButtonContinueLevel = co_await _continueLevel.FindContinueLevel().While(_setup);
     if (_galleryButtonContinueLevel) {
         Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
-        co_return _view->SetPlayButtonCost(_levelStart.EnergyToStart(*_galleryButtonContinueLevel));
+        co_return ShowCost(_levelStart.EnergyToStart(*_galleryButtonContinueLevel));
     }
     if (!offersNewLevels) {
         _galleryButtonPlayLevel = _levels.GetBegunGalleryLevel();
         if (!_galleryButtonPlayLevel.Valid) co_return;
         Offer(_configs.GameConfig->PlayButtonPlayTerm, true);
-        co_return _view->SetPlayButtonCost(PlayLevelCost());
+        co_return ShowCost(PlayLevelCost());
     }
 
     _timeProvider.OnEverySecond.Connect(_setup, [this] { CheckNeedUpdatePlayButton(); });
@@ -59,7 +62,7 @@ Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
     _cachedCollectionsCount = _collections.Resolve<CollectionsController>()->ActiveCollections.Count();
     _galleryButtonPlayLevel = _levels.GetGalleryPlayButtonLevel();
     Offer(_configs.GameConfig->PlayButtonPlayTerm, HasSomethingToPlay());
-    _view->SetPlayButtonCost(PlayLevelCost());
+    ShowCost(PlayLevelCost());
 }
 
 /// A gallery level starts at once, and its start may take hearts; any other opens its own screen first.
@@ -69,6 +72,16 @@ int GalleryPlayButton::PlayLevelCost() const {
     start.LevelId = _galleryButtonPlayLevel.LevelID;
     start.Type = LevelType::Main;
     return _levelStart.EnergyToStart(start);
+}
+
+void GalleryPlayButton::ShowCost(int hearts) {
+    _cost = hearts;
+    RefreshCost();
+}
+
+/// Without the hearts for it, a press opens the refill window instead, and the tag says so until a heart comes back.
+void GalleryPlayButton::RefreshCost() {
+    _view->SetPlayButtonCost(_cost, _cost > 0 && !_energy.IsEnoughEnergy());
 }
 
 void GalleryPlayButton::Offer(const std::string& term, bool isShown) {

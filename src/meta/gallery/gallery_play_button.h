@@ -6,6 +6,7 @@
 namespace Code {
 
 class CollectionsController;
+class EnergyController;
 class ContinueLevelController;
 class EventsObserver;
 class GalleryView;
@@ -24,6 +25,8 @@ public:
 
 private:
     int PlayLevelCost() const;
+    void ShowCost(int hearts);
+    void RefreshCost();
     bool PlayButtonConditionsValid() const;
     Promise<> FindLevel(bool offersNewLevels);
     void Offer(const std::string& term, bool isShown);
@@ -41,6 +44,7 @@ private:
     EventsObserver& _eventsObserver = Inject();
     ContinueLevelController& _continueLevel = Inject();
     LevelStartController& _levelStart = Inject();
+    EnergyController& _energy = Inject();
     IFactory<CollectionsController>& _collections = Inject();
 
     Handle<GalleryView> _view;
@@ -50,6 +54,8 @@ private:
     Lifetime _click;
     Ref<LevelStartData> _galleryButtonContinueLevel;
     GetFirstLevelResult _galleryButtonPlayLevel;
+    /// The hearts a press takes, shown on the button's tag.
+    int _cost = 0;
     int _cachedEventsCount = 0;
     int _cachedCollectionsCount = 0;
     bool _playButtonWasActive = false;

@@ -133,8 +133,8 @@ void GalleryView::SetPlayButtonTerm(std::string_view term) {
     _playButton->Caption->SetTerm(term);
 }
 
-void GalleryView::SetPlayButtonCost(int hearts) {
-    Kit::ShowCost(*_playCost, hearts);
+void GalleryView::SetPlayButtonCost(int hearts, bool isShort) {
+    Kit::ShowCost(*_playCost, hearts, isShort);
 }
 
 float GalleryView::GetPlayButtonRowOffset() const {

@@ -70,7 +70,7 @@ public:
     void SetActivePlayButton(bool active);
     void SetPlayButtonTerm(std::string_view term);
     /// The hearts that the play button's start takes, on a tag at its corner; none hides it.
-    void SetPlayButtonCost(int hearts);
+    void SetPlayButtonCost(int hearts, bool isShort);
     float GetPlayButtonRowOffset() const;
 
     // The carousel: gallery_view_cards.cpp

@@ -325,7 +325,7 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
 Handle<Label> AmountTag(Box button, Picture icon) {
     const auto tag = Card(button, Theme::Mist, Theme::FullyRound).Height(76).HugWidth().Top(-44).Right(-10);
     tag.AsRow(6).Padding(16, 22, 0, Theme::Lip);
-    Icon(tag, icon, 48);
+    Icon(tag, icon, 48).Named("Picture");
     return Text(tag, {}, Theme::Small.Sized(42));
 }
 
@@ -334,13 +334,22 @@ Handle<Label> CostTag(PushButton& button, Picture icon) {
     Place(tag->Self().Parent()).Right(CostTagRight).AtY(Theme::Lip / 2);
     if (button.Caption)
         button.Caption->Self().Add<CostTagRoom>(tag->Self().Parent(), button.Caption->Self().OffsetMin().x);
+    // Short of the price, the press opens a way to refill instead: the tag then wears the refill's own plus beside a
+    // dimmed picture, as the stock's counter does, in place of a cost it cannot take.
+    const auto refill = Circle(Box(tag->Self().Parent()), 48, Theme::Green).Named("Refill");
+    Icon(refill, "glyph/plus-bold", 32);
+    refill.Hidden();
     ShowCost(*tag, 0);
     return tag;
 }
 
-void ShowCost(Label& tag, int amount) {
-    tag.Self().Parent()->SetActive(amount > 0);
+void ShowCost(Label& tag, int amount, bool isShort) {
+    const Handle<Node> card = tag.Self().Parent();
+    card->SetActive(amount > 0);
     tag.SetText(Format("-{0}", amount));
+    tag.Self().SetActive(!isShort);
+    if (const Handle<Node> refill = card->Find("Refill")) refill->SetActive(isShort);
+    if (const Handle<Node> picture = card->Find("Picture")) picture->Get<Image>()->Color.A = isShort ? 0.3f : 1;
 }
 
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {

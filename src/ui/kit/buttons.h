@@ -118,9 +118,9 @@ Item<Switch> Toggle(Box parent, std::string_view name);
 Handle<Label> AmountTag(Box button, Picture icon);
 /// What a press takes, as "-N" beside `icon` on the button's own face at its right end, clear of whatever the button
 /// floats over; the button's words keep to the room left of it while it shows. Hidden until `ShowCost` gives it more
-/// than nothing.
+/// than nothing. Where the player `isShort` of it, the tag shows the refill's plus instead of the cost.
 Handle<Label> CostTag(PushButton& button, Picture icon);
-void ShowCost(Label& tag, int amount);
+void ShowCost(Label& tag, int amount, bool isShort = false);
 
 /// Invisible and silent, and fills its parent: "tap anywhere".
 Item<Button> TapArea(Box parent, std::string_view name);
