@@ -274,8 +274,10 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
 
 // The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: the
 // fingertip presses within one tile all through its stroke, that tile hides a treasure, and a tap on it digs the
-// treasure up, though the field grows back to its full size once the line goes.
+// treasure up, while the field stays where it stood, so that the next tap lands where it is aimed. On a 3:4 window,
+// where the note's room takes from the field's height.
 TEST_F(DiggingEventTest, TheFirstVisitsHandPointsAtATreasureThatTheTapItAsksForDigsUp) {
+    Screen::SetWindowSize(750, 1000);
     KeepOnly({Cove});
     StartAt(30, Saturday);
     DismissPopups();
@@ -302,17 +304,19 @@ TEST_F(DiggingEventTest, TheFirstVisitsHandPointsAtATreasureThatTheTapItAsksForD
     const int pickaxes = Digging()->Progress()->PickaxesCount;
     const int cells = Digging()->Progress()->OpenedCells.Count();
     Driver().TakeEvents();
-    // The field's top, a share of the window's height: it rises while the field grows back.
-    const auto topRow = [&view] { return TipRoom::OnScreen(*view->FieldRt).Max().y; };
+    // The field's top and its width, shares of the window.
+    const auto placed = [&view] {
+        const Rect field = TipRoom::OnScreen(*view->FieldRt);
+        return std::pair(field.Max().y, field.Size.x);
+    };
+    const auto before = placed();
     Do(Format("tap {0} {1}", static_cast<int>(centre.x), static_cast<int>(Screen::Size().y - centre.y)));
-    const float afterLift = topRow();
     // A frame as long as the game's slowest, as the dig's first drawing of its find may take on a device.
     Loop::Frame(0.3f);
-    Do("wait 0.05");
-    const float growing = topRow();
     Do("wait 1");
-    EXPECT_LT(afterLift, growing) << "the field glides into its room after the lift, not in one frame";
-    EXPECT_LT(growing, topRow()) << "and is still on its way a moment later, even after a slow frame";
+    const auto after = placed();
+    EXPECT_NEAR(after.first, before.first, 1e-4f) << "the field stays where it stood";
+    EXPECT_NEAR(after.second, before.second, 1e-4f) << "and as large";
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
     EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes - 1) << "the tap dug";
     EXPECT_EQ(Digging()->Progress()->OpenedCells.Count(), cells + 1);

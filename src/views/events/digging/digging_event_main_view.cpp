@@ -105,11 +105,8 @@ TipArea DiggingEventMainView::TipBand() const {
     return area;
 }
 
-void DiggingEventMainView::MakeRoomForNote(bool room, bool glide) {
-    const bool growing = glide && !room && _noteRoom;
+void DiggingEventMainView::MakeRoomForNote(bool room) {
     _noteRoom = room;
-    _noteGlide = growing ? 0 : -1;
-    if (growing) return;
     // At once, so that a hand shown over a cell next points where the cell stands.
     FitField();
     Layout::Refresh(Self());
@@ -117,23 +114,12 @@ void DiggingEventMainView::MakeRoomForNote(bool room, bool glide) {
 }
 
 void DiggingEventMainView::LateUpdate() {
-    if (_noteGlide >= 0) {
-        // A frame that the first dig holds up, drawing its find for the first time, moves the glide on no further
-        // than a short one: the field grows into its room in sight rather than in one step.
-        _noteGlide += std::min(Time::DeltaTime(), LongestGlideStep);
-        if (_noteGlide >= NoteGlideTime) _noteGlide = -1;
-    }
     FitField();
 }
 
 void DiggingEventMainView::FitField() {
     const float message = _messageRoom ? MessageHeight + FoundGap : 0;
-    // The room the note left eases away, so the player sees the field grow into it: evenly, since an ease that does
-    // most of its way at the start looks, a frame after the lift, like a jump.
-    const float noteShare = _noteRoom         ? 1
-                            : _noteGlide >= 0 ? 1 - Evaluate(Ease::InOutSine, _noteGlide / NoteGlideTime)
-                                              : 0;
-    const float areaTop = FoundTop + message + noteShare * (NoteRoom + FoundGap);
+    const float areaTop = FoundTop + message + (_noteRoom ? NoteRoom + FoundGap : 0);
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
         _fieldAreaTop = areaTop;
         Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);

@@ -88,8 +88,7 @@ public:
     TipArea TipBand() const;
     /// While a lesson's note shows, the field makes room for it under the header's pills, as it does for the last
     /// visit's message.
-    /// With glide the field grows back into the note's room over a moment, where it otherwise moves at once.
-    void MakeRoomForNote(bool room, bool glide = false);
+    void MakeRoomForNote(bool room);
 
 private:
     void OnDestroy() override;
@@ -116,10 +115,6 @@ private:
     Handle<Button> _treasuresButton;
     bool _isTimerFinished = false;
     bool _noteRoom = false;
-    /// Seconds the field has been growing back into the note's room; negative while it is not.
-    float _noteGlide = -1;
-    static constexpr float NoteGlideTime = 0.35f;
-    static constexpr float LongestGlideStep = 1.0f / 30;
     /// The last visit's message has shown in this visit: the field stays clear of where it stood.
     bool _messageRoom = false;
     /// Where the field's area starts below the sheet's top: lower in a visit that shows the last visit's message.

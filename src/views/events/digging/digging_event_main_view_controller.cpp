@@ -310,10 +310,10 @@ void DiggingEventMainViewController::OnUpdate() {
     const bool newTouch =
         std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; });
     if (newTouch && !PopupWindow::IsAnyOpen() && !_claimRewardView.IsOpen()) _view->HideLastEnterMessage();
-    // The first touch closes the lesson, yet the field grows back only after it: grown under the finger, it would
-    // move the pointed tile away before the tap lands, and the tap would dig nothing.
+    // The first touch closes the lesson, yet the field keeps the room it made for the note for the rest of the visit,
+    // as for the last visit's message: grown under the finger, it would move the pointed tile away before the tap
+    // lands, and a quick next tap would land on another tile than the one it was aimed at.
     if (touching && _tutorialView && !_wasTouching) CloseTutorial(true);
-    if (!touching && std::exchange(_noteRoomHeld, false)) _view->MakeRoomForNote(false, true);
     if (_view->GiftInfoView->Opened && !_showingFinalReward) {
         if (!touching) {
             _clickedOnGiftSpawn = false;

@@ -131,7 +131,7 @@ private:
     bool _isLastReward = false;
     bool _showingFinalReward = false;
     bool _wasTouching = false;
-    /// The note has gone under a finger that is still down: the field gives its room back once the finger lifts.
+    /// The note has gone at the visit's first touch: the field keeps its room until the window closes.
     bool _noteRoomHeld = false;
     /// The cove has ended and this is its last opening: pickaxes run out for good here.
     bool _lastShowing = false;
