@@ -508,45 +508,60 @@ Handle<LinesEventMainView> LinesMap(Handle<Node> root) {
 
 // The levels stand whole in the map, cut at neither end, and the stage's gift stands beside its level, over none.
 TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto window = LinesMap(root);
-        const List<Handle<LinesEventMainItemView>>& items = window->Items();
-        for (int current = 0; current < items.Count(); ++current) {
-            SCOPED_TRACE(testing::Message() << "level " << current + 1);
-            const int stage = current / 5;
-            for (int i = 0; i < items.Count(); ++i) {
-                items[i]->LevelView->Setup("level", i + 1, i / 5, i < current, i == current,
-                                           i % 5 == 4 && i / 5 >= stage);
-            }
-            window->SetScrollLimit(items[stage * 5 + 4]);
-            window->ScrollTo(items[current]);
-            Layout::Refresh(*root);
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2) {
+            const auto window = LinesMap(root);
+            const List<Handle<LinesEventMainItemView>>& items = window->Items();
+            for (int current = 0; current < items.Count(); ++current) {
+                SCOPED_TRACE(testing::Message() << "level " << current + 1);
+                const int stage = current / 5;
+                for (int i = 0; i < items.Count(); ++i) {
+                    items[i]->LevelView->Setup("level", i + 1, i / 5, i < current, i == current,
+                                               i % 5 == 4 && i / 5 >= stage);
+                }
+                window->SetScrollLimit(items[stage * 5 + 4]);
+                window->ScrollTo(items[current]);
+                Layout::Refresh(*root);
 
-            const Rect map = window->ScrollRect()->Self().WorldRect();
-            const List<Rect> shaded = ShadedEnds(window->Self());
-            for (int i = 0; i < items.Count(); ++i) {
-                const Node& level = items[i]->LevelView->Self();
-                if (!level.ActiveInHierarchy() || level.WorldRect().Min.y > map.Max().y) continue;
-                EXPECT_LE(TopOf(level), map.Max().y + 0.5f) << "level " << i + 1 << " is cut at the map's top";
-                // At the foot, above the play button, a level stands whole, or what shows of it lies under the
-                // map's faded foot.
-                if (BottomOf(level) >= map.Min.y - 0.5f || TopOf(level) <= map.Min.y) continue;
-                EXPECT_TRUE(std::ranges::any_of(shaded,
-                                                [&](const Rect& shade) {
-                                                    return shade.Min.y <= map.Min.y + 0.5f &&
-                                                           shade.Max().y >= TopOf(level) - 0.5f;
-                                                }))
-                    << "level " << i + 1 << " is cut at the map's foot, " << TopOf(level) - map.Min.y << " of it shows";
+                const Rect map = window->ScrollRect()->Self().WorldRect();
+                const List<Rect> shaded = ShadedEnds(window->Self());
+                for (int i = 0; i < items.Count(); ++i) {
+                    const Node& level = items[i]->LevelView->Self();
+                    if (!level.ActiveInHierarchy() || level.WorldRect().Min.y > map.Max().y) continue;
+                    EXPECT_LE(TopOf(level), map.Max().y + 0.5f) << "level " << i + 1 << " is cut at the map's top";
+                    // At the foot, above the play button, a level stands whole, or what shows of it lies under the
+                    // map's faded foot.
+                    if (BottomOf(level) >= map.Min.y - 0.5f || TopOf(level) <= map.Min.y) continue;
+                    EXPECT_TRUE(std::ranges::any_of(shaded,
+                                                    [&](const Rect& shade) {
+                                                        return shade.Min.y <= map.Min.y + 0.5f &&
+                                                               shade.Max().y >= TopOf(level) - 0.5f;
+                                                    }))
+                        << "level " << i + 1 << " is cut at the map's foot, " << TopOf(level) - map.Min.y
+                        << " of it shows";
+                }
+                // The level to play stands clear of the map's faded ends where the map holds it so with the levels
+                // ahead up to the stage's gift.
+                const Node& playing = items[current]->LevelView->Self();
+                const float units = root->WorldRect().Height() / root->Height();
+                const float ahead = items[stage * 5 + 4]->LevelView->Self().WorldRect().Center().y -
+                                    playing.WorldRect().Center().y + 2 * LinesLevelView::Reach * units;
+                for (const Rect& shade : shaded) {
+                    if (ahead + shade.Height() > map.Height()) continue;
+                    const bool foot = shade.Min.y <= map.Min.y + 0.5f;
+                    EXPECT_TRUE(foot ? BottomOf(playing) >= shade.Max().y - 0.5f : TopOf(playing) <= shade.Min.y + 0.5f)
+                        << "the level to play lies under the map's faded " << (foot ? "foot" : "top");
+                }
+                const Rect gift = items[stage * 5 + 4]->LevelView->GiftRect->WorldRect();
+                EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";
+                for (int i = 0; i < items.Count(); ++i) {
+                    const Rect level = items[i]->LevelView->Self().WorldRect();
+                    EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
+                }
             }
-            const Rect gift = items[stage * 5 + 4]->LevelView->GiftRect->WorldRect();
-            EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";
-            for (int i = 0; i < items.Count(); ++i) {
-                const Rect level = items[i]->LevelView->Self().WorldRect();
-                EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
-            }
-        }
-        window->Dispose();
-    });
+            window->Dispose();
+        },
+        {Vector2(450, 1100)});
 }
 
 /// Whether the pieces a-b and c-d cross, meeting anywhere but at a shared end.

@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/line_animation_view.h"
 #include "views/events/lines/lines_level_view.h"
@@ -49,7 +50,7 @@ void LinesEventMainView::Build() {
         side->Gradient = left ? CornerColors{Meadow, Meadow, Meadow.WithAlpha(0), Meadow.WithAlpha(0)}
                               : CornerColors{Meadow.WithAlpha(0), Meadow.WithAlpha(0), Meadow, Meadow};
     }
-    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
+    _fades = Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
     _levelStep = LinesEventMainItemView::LevelStep;
@@ -119,10 +120,25 @@ float LinesEventMainView::GetMinScrollPosY() const {
     return std::min(0.0f, _scroll->Self().Height() - ContentHeight());
 }
 
+namespace {
+
+// How far up from the map's foot its fade reaches where the map is rolled to y: it shades no deeper than twice what
+// lies out of sight below.
+float FootFadeAt(float y) {
+    return std::min(-2 * y, MapFootFade);
+}
+
+// The lowest the map may be rolled to with a level at that height clear of the fade at its foot.
+float ClearOfFoot(float level) {
+    const float belowFullFade = MapFootFade + LinesLevelView::Reach - level;
+    return belowFullFade <= -MapFootFade / 2 ? belowFullFade : (LinesLevelView::Reach - level) / 3;
+}
+
+}  // namespace
+
 float LinesEventMainView::GetScrollPosY(Handle<LinesEventMainItemView> item) const {
-    const float focus =
-        std::clamp(_scroll->Self().Height() * _focusViewportPosition - item->Self().AnchoredPosition().y,
-                   GetMinScrollPosY(), 0.0f);
+    const float at = item->Self().AnchoredPosition().y;
+    const float low = std::clamp(_scroll->Self().Height() * _focusViewportPosition - at, GetMinScrollPosY(), 0.0f);
     // The map rests with no level cut by its foot, above the play button. Those that would be roll up, whole over the
     // fade, where that cuts nothing at the map's top; or else down out of sight, where the level in focus stays whole.
     // The lowest and the highest level on show that the edge cuts.
@@ -138,12 +154,20 @@ float LinesEventMainView::GetScrollPosY(Handle<LinesEventMainItemView> item) con
         }
         return cut;
     };
+    // Low in the map, though clear of the shade at its foot, so that the level stands whole and undimmed; but no higher
+    // than cuts a level at the map's top, where the levels ahead, up to the stage's gift, would leave the view.
+    float focus = std::clamp(std::max(low, ClearOfFoot(at)), GetMinScrollPosY(), 0.0f);
+    for (int step = 0; step < 4 && focus > low; ++step) {
+        const Handle<LinesEventMainItemView> cut = cutAt(focus, _scroll->Self().Height()).first;
+        if (!cut) break;
+        focus = std::max(low, _scroll->Self().Height() - LinesLevelView::Reach - cut->Self().AnchoredPosition().y);
+    }
     const auto [lowest, highest] = cutAt(focus, MapEdgeFade);
     if (!lowest) return focus;
     const float up = std::min(MapEdgeFade + LinesLevelView::Reach - lowest->Self().AnchoredPosition().y, 0.0f);
     if (!cutAt(up, _scroll->Self().Height()).first && !cutAt(up, MapEdgeFade).first) return up;
     const float down = std::max(-LinesLevelView::Reach - highest->Self().AnchoredPosition().y, GetMinScrollPosY());
-    if (item->Self().AnchoredPosition().y + down - LinesLevelView::Reach >= 0 && !cutAt(down, 0).first) return down;
+    if (at + down - LinesLevelView::Reach >= FootFadeAt(down) && !cutAt(down, 0).first) return down;
     return focus;
 }
 
@@ -160,7 +184,17 @@ void LinesEventMainView::SetMapY(float y) {
 
 void LinesEventMainView::ScrollTo(Handle<LinesEventMainItemView> item) {
     Tweens::Kill(_scroll->Content);
-    if (item) SetMapY(GetScrollPosY(item));
+    if (!item) return;
+    const float y = GetScrollPosY(item);
+    SetMapY(y);
+    ShadeBelow(item, y);
+}
+
+void LinesEventMainView::ShadeBelow(Handle<LinesEventMainItemView> item, float y) {
+    // Where the map is too short to hold the level clear of its deep shade with the levels ahead up to the stage's
+    // gift, the shade is shallower: the level stands undimmed, and one below it that the foot cuts fades out lower.
+    const float foot = item->Self().AnchoredPosition().y + y - LinesLevelView::Reach;
+    _fades->BottomLength = std::clamp(foot, MapEdgeFade, MapFootFade);
 }
 
 void LinesEventMainView::OnScroll() {
@@ -184,7 +218,9 @@ Promise<> LinesEventMainView::FocusNext(Handle<LinesEventMainItemView> next) {
     _scroll->SetEnabled(false);
     _sequence.Kill();
     const float end = std::max(0.0f, ContentHeight() - _scroll->Self().Height());
-    const float target = std::clamp(end + GetScrollPosY(next), 0.0f, end);
+    const float y = GetScrollPosY(next);
+    const float target = std::clamp(end + y, 0.0f, end);
+    ShadeBelow(next, y);
     _sequence = Tweens::Sequence(this)
                     .AppendInterval(FocusDelay)
                     .Append(Tweens::AnchorMoveY(_scroll->Content, target, ScrollDuration).SetEase(Ease::InOutSine))

@@ -6,6 +6,7 @@
 namespace Code {
 
 class LineAnimationView;
+class ScrollEdgeFade;
 class LinesEventMainItemView;
 
 /// The Lines event's window: a map of its levels from the bottom up, stage by stage, with the play button below.
@@ -40,10 +41,13 @@ private:
     void SetMapY(float y);
     float MapY() const;
     float ContentHeight() const;
+    /// Shades the map's foot no higher than the foot of the level to play, where the map is rolled to y.
+    void ShadeBelow(Handle<LinesEventMainItemView> item, float y);
 
     Handle<Engine::ScrollRect> _scroll;
     Handle<Kit::PushButton> _playButton;
     Handle<LineAnimationView> _lineAnimationView;
+    Handle<ScrollEdgeFade> _fades;
     List<Color> _connectorColors;
     Color _startConnectorColor;
     float _bottomPadding = 260;
