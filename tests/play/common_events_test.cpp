@@ -344,6 +344,20 @@ TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaim
     }
 }
 
+// A tap on the end popup's button while the popup still grows in is answered once it is up, not lost.
+TEST_F(CommonEventsTest, AnEndPopupTakesATapMadeWhileItComesUp) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    DismissPopups();
+    MarkWon(Running<CommonEvent>()->Data->SmallCompleteLevels);
+
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Shows("EventClaimRewardsView"); }, 5));
+    Do("wait 0.15");
+    Do("press EventClaimRewardsView/Claim");
+    EXPECT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 2));
+}
+
 TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {
     KeepOnly({"safari_secrets"});
     StartAt(30, Wednesday);

@@ -31,10 +31,10 @@ Promise<bool> EventPopupPresenter::Present(Handle<EventPopupView> view, Action<>
 
     ExitViewMediator::SetPopupActive(true);
     view->Enable();
-    view->Show().Then(showing, [this, view, onShown, owner = Owner(showing)] {
-        Listen(view, owner);
+    const Promise<> shown = view->Show().Then(showing, [onShown] {
         if (onShown) onShown();
     });
+    Listen(view, showing, shown);
     const bool isPlay = co_await view->Ask();
 
     showing.End();
@@ -46,11 +46,15 @@ Promise<bool> EventPopupPresenter::Present(Handle<EventPopupView> view, Action<>
     co_return isPlay;
 }
 
-void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showing) {
-    const auto dismiss = [view] { view->Answer(false); };
-    view->OnPlayClicked.Connect(showing, [view] { view->Answer(true); });
-    view->OnExitClicked.Connect(showing, dismiss);
-    if (view->CanDismiss()) _exitMediator.OnBack.Connect(showing, dismiss);
+// A tap made while the popup still comes up is answered as soon as it is up, rather than lost: the player sees the
+// button, taps it, and the popup goes on from there.
+void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showing, const Promise<>& shown) {
+    const auto answer = [view, showing, shown](bool isPlay) {
+        shown.Then(showing, [view, isPlay] { view->Answer(isPlay); });
+    };
+    view->OnPlayClicked.Connect(showing, [answer] { answer(true); });
+    view->OnExitClicked.Connect(showing, [answer] { answer(false); });
+    if (view->CanDismiss()) _exitMediator.OnBack.Connect(showing, [answer] { answer(false); });
 }
 
 Promise<> EventPopupPresenter::FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) {

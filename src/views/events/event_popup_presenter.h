@@ -29,7 +29,7 @@ public:
     void Close(EventPopupView& view) override { view.ForceDispose(); }
 
 private:
-    void Listen(Handle<EventPopupView> view, const Owner& showing);
+    void Listen(Handle<EventPopupView> view, const Owner& showing, const Promise<>& shown);
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
