@@ -13,17 +13,22 @@ namespace {
 
 /// The goods' cells, and the smaller ones that they take over the line about locked boosters, where they rise.
 constexpr float CloseGoodSize = 156;
-constexpr float GoodsYOverNote = 22;
+constexpr float GoodsYOverNote = 30;
 /// Without the note the goods stand a little above the middle, so that their amounts' plates stay inside the band,
 /// clear of the line under it.
 constexpr float GoodsY = 14;
-constexpr float LockNoteHeight = 44;
+/// The line about locked boosters has a band of its own: the card grows by it, so that the line stands clear of the
+/// band's foot and the goods' amounts above it.
+constexpr float LockNoteHeight = 48;
+constexpr float LockNoteBottom = 14;
+constexpr float LockNoteRoom = 40;
 /// The row under the goods: the price's plate, and the line of what it gives back beside it, centred on its face, with
 /// room between the goods' band and the card's foot.
 constexpr float PlateBottom = 20;
 constexpr float BelowBody = PlateBottom + BankCardKit::PlateHeight + 22;
 constexpr float InfoHeight = 64;
 constexpr float InfoBottom = PlateBottom + Theme::Lip + (BankCardKit::PlateHeight - Theme::Lip - InfoHeight) / 2;
+constexpr float CardHeight = 142 + 230 + BelowBody;
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
     return Sprite(Lives::Picture(Lives::Of(isHeart, isKey)));
@@ -75,7 +80,7 @@ void NoHeartsBottomInfoOfferView::SetupTime(int seconds) {
 }
 
 void NoHeartsOfferCurrencyView::Build() {
-    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, 142 + 230 + BelowBody));
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, CardHeight));
 
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
@@ -89,7 +94,7 @@ void NoHeartsOfferCurrencyView::Build() {
     // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
     _goodsRow = goods;
-    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(LockNoteHeight).Bottom(4);
+    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(LockNoteHeight).Bottom(LockNoteBottom);
     _currency = Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize);
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
@@ -132,6 +137,7 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
             _boosters[i]->Show(boosterIcons[i], AmountText(RewardType::Booster, offerData.Boosters[i]->Amount()));
     }
     _lockNote->Self().SetActive(anyLocked);
+    Kit::Place(this).Height(CardHeight + (anyLocked ? LockNoteRoom : 0));
     Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : GoodsY);
     const float size = anyLocked ? CloseGoodSize : BankCardKit::GoodSize;
     _currency->Self().SetSize(Vector2(size));
