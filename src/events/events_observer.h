@@ -53,7 +53,8 @@ public:
     /// them is still on its way.
     bool AdvanceLoading();
     /// Loads the running events' assets frame by frame, for at most that many frames, and then takes a pass of the
-    /// schedule, which winds down the runs that ended while the game was closed.
+    /// schedule, which winds down the runs that ended while the game was closed; runs that this pass starts are loaded
+    /// in the frames left.
     Promise<> LoadRunningEvents(int mostFrames);
 
     /// The running events of one class, in the order of the entries.

@@ -35,8 +35,13 @@ void EventsObserver::LoadAndInitEvents() {
 }
 
 Promise<> EventsObserver::LoadRunningEvents(int mostFrames) {
-    for (int frame = 0; frame < mostFrames && AdvanceLoading(); ++frame) co_await NextFrame();
-    CheckEvents();
+    int frame = 0;
+    // A run that may start only while another is running, such as a pass's offer, starts once that one has come in:
+    // it is loaded too, so that the first gallery shows it with the rest.
+    do {
+        for (; frame < mostFrames && AdvanceLoading(); ++frame) co_await NextFrame();
+        CheckEvents();
+    } while (frame < mostFrames && AdvanceLoading());
 }
 
 bool EventsObserver::AdvanceLoading() {
