@@ -197,7 +197,7 @@ TEST_F(BackKeyWindowTest, TheWheelTheTilesRushReplaysAndExplanationsCloseOneWind
 
 TEST_F(BackKeyWindowTest, AnEventsExplanationGoesBeforeItsWindow) {
     KeepOnly({"golden_meadow", "book_sea_chains"});
-    StartAt(60, Monday);
+    StartAt(60, Tuesday);
     DismissPopups();
     Check({
         {"the pass",

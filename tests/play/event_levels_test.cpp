@@ -316,7 +316,7 @@ TEST_F(EventLevelsTest, TheCoinCounterGroupsItsThousandsInThePlayersLanguage) {
 
 TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewardDoublesThem) {
     KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     const Ref<PassEvent> pass = Running<PassEvent>();
     ASSERT_TRUE(pass);
     PlayFromGallery();
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, t
 // With nothing of the pass waiting to be claimed, the win's chip for it reads the event's name, as its card does.
 TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) {
     KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     const Ref<PassEvent> pass = Running<PassEvent>();
     ASSERT_TRUE(pass);
     PlayFromGallery();
@@ -858,7 +858,7 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
         KeepOnly({withPass ? "golden_meadow" : "no_event"});
-        StartAt(45, Monday);
+        StartAt(45, Tuesday);
         ASSERT_EQ(Running<PassEvent>() != nullptr, withPass);
         PlayFromGallery();
         Progress().CollectedGold = 3;

@@ -156,7 +156,7 @@ std::vector<std::vector<Rect>> ShownGoods() {
 // the popup shows all six, where a gallery's card may count some in a cell of their own.
 TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Tuesday);
+    StartAt(45, Wednesday);
     DismissPopups();
     ReadyToLose();
     PlayALevel();
@@ -203,7 +203,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
 // and every text, the line that says which currency is short too, stands inside the card, clear of the goods.
 TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Tuesday);
+    StartAt(45, Wednesday);
     DismissPopups();
     int shown = 0, counted = 0, short_ = 0;
     for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
@@ -286,7 +286,7 @@ TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy
     for (const char* offer : {"PassHoneyBundle", "ChainedHoneyTrail"}) {
         SCOPED_TRACE(offer);
         KeepOnly({"golden_meadow", offer});
-        StartAt(45, Tuesday);
+        StartAt(45, Wednesday);
         DismissPopups();
         ReadyToLose();
         PlayALevel();
@@ -345,7 +345,7 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
 // goods, and its discount hides none of the goods and no words.
 TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
-    StartAt(45, Tuesday);
+    StartAt(45, Wednesday);
     DismissPopups();
     // The banner is the one with the bubble that says what a purchase on the lose screen gives back.
     const auto check = [](const char* where, bool banner, int offers) {
@@ -430,7 +430,7 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
 
 TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
     KeepOnly({"golden_meadow", "PassHoneyBundle"});
-    StartAt(45, Tuesday);
+    StartAt(45, Wednesday);
     DismissPopups();
     Model().Coins = 1000;
     const int tickets = Model().Tickets;
@@ -448,7 +448,7 @@ TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
 
 TEST_F(OffersTest, ThePassBundleEndsWithThePassAndSellsNoPointsWithoutIt) {
     KeepOnly({"golden_meadow", "PassHoneyBundle"});
-    StartAt(45, Wednesday);
+    StartAt(45, Thursday);
     DismissPopups();
     ASSERT_TRUE(Running<PassEventOfferEvent>("PassHoneyBundle"));
     Do("skip " + std::to_string(14 * 3600));
@@ -502,7 +502,7 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
 // nothing, in the gallery and on the lose screen alike.
 TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Model().Tickets = 10;
     const auto tapGoods = [this](const char* where) {
@@ -639,7 +639,7 @@ TEST_F(OffersTest, EachLoseScreenGetsABannerOfItsOwnAndAnEndedOfferNone) {
 
 TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     PlayALevel();
     Model().Coins = 100;
@@ -698,13 +698,14 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
 // The chain's popup opens, as every event's popup, on the picture its card shows, above its title, and keeps its last
 // link inside the window on a phone and on a 3:4 tablet.
 TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
     for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         Options.Width = width;
         Options.Height = height;
+        Do("prepare 45");
         Relaunch();
-        KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-        StartAt(45, Monday);
         DismissPopups();
         PlayALevel();
         Press("OfferIngameWidget/Offer");
@@ -733,7 +734,7 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
 
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Model().Coins = 1000;
     ReadyToLose();
@@ -755,9 +756,9 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
 
 TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-    StartAt(45, Wednesday);
+    StartAt(45, Thursday);
     DismissPopups();
-    // Two in the morning of Thursday: the pass is over, and the chain has ten hours left.
+    // Two in the morning of Friday: the pass is over, and the chain has ten hours left.
     Do("skip 50400");
     Driver().Wait(3);
     DismissPopups();
@@ -774,7 +775,7 @@ TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
 
 TEST_F(OffersTest, OffersReportThemselvesByTheNameOfTheirAsset) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     // An asset may name an id of its own: analytics still know the offer by its asset.
     Running<StarterPackOfferEvent>("StarterPackWelcome")->Data->id = "welcome";
@@ -801,7 +802,7 @@ TEST_F(OffersTest, OffersReportThemselvesByTheNameOfTheirAsset) {
 
 TEST_F(OffersTest, EveryOffersIconAboveTheBoardCountsDownBehindTheClock) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     PlayALevel();
     Driver().Wait(1.5);
@@ -820,7 +821,7 @@ TEST_F(OffersTest, EveryOffersIconAboveTheBoardCountsDownBehindTheClock) {
 // board stays where the opening left it, and a level taken up again opens where the player left it.
 TEST_F(OffersTest, TheOffersRowIsThereFromTheLevelsFirstFrameAndTheBoardStaysWherePlayOpened) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     const auto place = [&] {
         const Json cell = Do("board")["cells"][0];
@@ -893,7 +894,7 @@ TEST_F(OffersTest, AnOfferThatEndsLeavesTheBackKeyToThePopupOfAnother) {
 
 TEST_F(OffersTest, ViewsShowOnlyTheBoostersAndLinksThatAPatchLeft) {
     KeepOnly({"golden_meadow", "PassHoneyBundle", "ChainedHoneyTrail"});
-    StartAt(45, Tuesday);
+    StartAt(45, Wednesday);
     DismissPopups();
     Running<PassEventOfferEvent>("PassHoneyBundle")->Data->Boosters.RemoveAt(2);
     Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->Links.RemoveAt(3);
@@ -920,7 +921,7 @@ TEST_F(OffersTest, ViewsShowOnlyTheBoostersAndLinksThatAPatchLeft) {
 TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
     ShowPopupsInARow(2);
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Model().Coins = 1000;
     Model().Tickets = 10;
@@ -972,7 +973,7 @@ TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
 // fly: a popup that opens in that time keeps the back key once they land.
 TEST_F(OffersTest, AChainEndedByItsLastLinkLeavesTheBackKeyToAPopupOpenedWhileItsGoodsFly) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     DismissPopups();
     Model().Tickets = 10;
     ReadyToLose();

@@ -122,7 +122,7 @@ protected:
 };
 
 TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
-    const Ref<PassEvent> pass = OpenThePass(Monday);
+    const Ref<PassEvent> pass = OpenThePass(Tuesday);
     const List<PassEventStage>& stages = pass->Data->Stages;
     int coins = 0;
     for (const PassEventStage& stage : stages) coins += CoinsIn(stage.FreeRewards.Rewards);
@@ -155,13 +155,13 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
 
 // The pass has no levels of its own: its window's way on is the gallery's play button, as it is.
 TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
-    OpenThePass(Monday);
+    OpenThePass(Tuesday);
     ExpectToPlayAsTheGallery("PassEventMainView/Play");
 }
 
 // While the window opens, with its info of a first visit over it, a reached stage's gift waits to be claimed.
 TEST_F(PassTravelTest, AStageIsClaimedOnlyOnceTheWindowHasOpened) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 4);
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 4);
     OpenCard("golden_meadow");
     if (CanPress("PassEventItemView/Claim")) Do("press PassEventItemView/Claim");
     Do("wait 1");
@@ -177,7 +177,7 @@ TEST_F(PassTravelTest, AStageIsClaimedOnlyOnceTheWindowHasOpened) {
 // A first visit's rules open with the window, though stages were reached before it: the track fills their rows once
 // the rules are read, rather than keeping them waiting.
 TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFillOnceTheyAreRead) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 4);
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 4);
     const int seen = pass->Progress()->SeenReward;
     ASSERT_LT(seen, 4);
     OpenCard("golden_meadow");
@@ -191,7 +191,7 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
-    OpenThePass(Monday);
+    OpenThePass(Tuesday);
     const auto openBubbles = [] {
         const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>();
         return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->Opened; });
@@ -225,7 +225,7 @@ TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
 }
 
 TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
-    const Ref<PassEvent> pass = OpenThePass(Monday);
+    const Ref<PassEvent> pass = OpenThePass(Tuesday);
     const List<PassEventStage>& stages = pass->Data->Stages;
     const auto withAd =
         std::ranges::find_if(stages, [](const PassEventStage& stage) { return stage.FreeRewards.HasAdRewards(); });
@@ -263,7 +263,7 @@ TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
 }
 
 TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {
-    const Ref<PassEvent> pass = OpenThePass(Wednesday);
+    const Ref<PassEvent> pass = OpenThePass(Thursday);
     pass->AddPoints(pass->Threshold(1), "");
     const int before = Model().Coins;
     const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
@@ -301,7 +301,7 @@ TEST_F(PassTravelTest, ThePassEndWindowOverOneGiftSpeaksOfIt) {
 }
 
 TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGallery) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 1);
+    const Ref<PassEvent> pass = StartWithStagesReached(Thursday, 1);
     const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
 
     Press("GalleryView/Play");
@@ -325,7 +325,7 @@ TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGalle
 // The stages left at the end are claimed before the gallery comes back, so no end popup is due: the pass still goes
 // recorded as completed, once.
 TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillRecordedCompletedOnce) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 1);
+    const Ref<PassEvent> pass = StartWithStagesReached(Thursday, 1);
     Press("GalleryView/Play");
     Do("wait 3");
     Do("skip 43200");
@@ -345,7 +345,7 @@ TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillReco
 // Once ended, the pass takes points from no reward list: a plain grant of them is dropped, and a gift that offers
 // them with a fallback pays the fallback. What was reached at the end is what the end popup pays.
 TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 0);
+    const Ref<PassEvent> pass = StartWithStagesReached(Thursday, 0);
     Press("GalleryView/Play");
     Do("wait 3");
     Do("skip 43200");
@@ -370,7 +370,7 @@ TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
 // The pass's card counts the stages as its window does: the number beside its timer is the one the window shows, a
 // star before the first stage is reached, and the last stage's once every one is.
 TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
-    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 0);
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 0);
     const int last = pass->Data->Stages.Count() - 1;
     for (const int reached : {-1, 0, 1, 4, last}) {
         SCOPED_TRACE(testing::Message() << "reached up to " << reached);
@@ -393,7 +393,7 @@ TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
 // However many rows a window holds, the track opens with the last stage reached whole at its top, with its reward to
 // claim, and the stage played for whole below it.
 TEST_F(PassTravelTest, TheTrackOpensOnTheLastStageReachedOnEveryWindow) {
-    const Ref<PassEvent> pass = OpenThePass(Monday);
+    const Ref<PassEvent> pass = OpenThePass(Tuesday);
     pass->AddPoints(pass->Threshold(5), "");
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -905,7 +905,7 @@ TEST_F(PassTravelTest, ALevelLeftAfterItsJourneyBeganAgainLeadsToTheGallery) {
 
 TEST_F(PassTravelTest, PassStagesOpenAtTheirThresholdsAndTheEndPopupPaysOnce) {
     KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
+    StartAt(45, Tuesday);
     const Ref<PassEvent> pass = Running<PassEvent>();
     ASSERT_TRUE(pass);
     const int first = pass->Data->Stages[0].PointsToOpen;
