@@ -6,11 +6,13 @@
 #include "content/configs/events_config.h"
 #include "engine/assets/asset_system.h"
 #include "events/common/common_event.h"
+#include "events/digging/digging_event.h"
 #include "events/event_info.h"
 #include "events/events_observer.h"
 #include "events/events_utils.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -194,6 +196,69 @@ TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByIt
     EXPECT_EQ(data.EventName, "CommonCoralReef");
     EXPECT_EQ(data.EventNum, 3);
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
+}
+
+// A Monday after a weekend of play: the cup's result and the cove's last look open the day, and of the events that
+// begin, one window comes between two levels, none at the launch behind the cove.
+TEST_F(EventScheduleTest, AMondaysEventWindowsComeOneBetweenTwoLevels) {
+    StartAt(50, Saturday);
+    DismissPopups();
+    Try("press TopPanelView/Back");
+    DismissPopups();
+    ASSERT_GT(Running<DiggingEvent>()->Progress()->PickaxesCount, 0);
+    // Monday at nine.
+    Relaunch(45 * 3600, 0);
+
+    // The windows that open in a visit, each taken its free way out; an event window is left for the gallery.
+    const HashSet<std::string> eventWindows{"PassEventPopupView", "BookEventPopupView",      "EventPopupView",
+                                            "LavaEventPopupView", "LeaguesEventPopupView",   "DiggingEventMainView",
+                                            "TilesRushPopupView", "CommonKeysEventPopupView"};
+    const auto visit = [&] {
+        List<std::string> opened;
+        HashSet<std::string> before;
+        for (int round = 0, quiet = 0; round < 80 && quiet < 6; ++round) {
+            Do("wait 0.5");
+            const Json screen = Do("screen");
+            HashSet<std::string> now;
+            for (const Json& window : screen["windows"]) now.Add(window.get<std::string>());
+            for (const std::string& window : now) {
+                if (!before.Contains(window) && eventWindows.Contains(window)) opened.Add(window);
+            }
+            before = now;
+            if (Try("press DiggingEventLastExitView/Leave")["ok"] || Try("press EventInfoView/Continue")["ok"])
+                continue;
+            const Json& buttons = screen["buttons"];
+            const auto way = std::ranges::find_if(buttons, [](const Json& button) {
+                const std::string name = button["name"];
+                return name.ends_with("/Close") || name.ends_with("/Ok") || name.ends_with("/Claim") ||
+                       name.ends_with("/Later") || name.ends_with("/TapToContinue") || name.ends_with("/Collect");
+            });
+            if (way != buttons.end()) {
+                Do(Format("tap {0} {1}", (*way)["x"].get<int>(), (*way)["y"].get<int>()));
+                quiet = 0;
+            } else if (screen["substate"] != "GalleryState") {
+                Do("back");
+                quiet = 0;
+            } else {
+                quiet += !MetaGameInputBlocker::IsInputBlocked();
+            }
+        }
+        EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+        return opened;
+    };
+
+    const List<std::string> atLaunch = visit();
+    EXPECT_EQ(atLaunch, List<std::string>{"DiggingEventMainView"}) << "the cove's last look, and nothing after it";
+    int windows = 0;
+    for (int level = 1; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        Press("GalleryView/Play");
+        WinAndReturn();
+        const List<std::string> opened = visit();
+        EXPECT_LE(opened.Count(), 1);
+        windows += opened.Count();
+    }
+    EXPECT_GE(windows, 2) << "what began is told of";
 }
 
 TEST_F(EventScheduleTest, MergedRewardsPayOnlyTheChosenOptionOfABooster) {

@@ -170,7 +170,14 @@ void DiggingEvent::ResolveCleanup() {
 }
 
 void DiggingEvent::OnPopupPosition(WindowShowPosition position) {
-    if (position == WindowShowPosition::GalleryEntered) ReserveForceShow();
+    if (position != WindowShowPosition::GalleryEntered) return;
+    // The last look at the cove is the event window of its stretch of play: other events' start windows wait for the
+    // next stretch rather than follow it.
+    if (_isLastShowDue && !_isForceShowReserved) {
+        _isForceShowReserved = _popupShower.TryReserveEventPopupSlot();
+        return;
+    }
+    ReserveForceShow();
 }
 
 void DiggingEvent::ReserveForceShow() {
@@ -187,6 +194,8 @@ void DiggingEvent::OnEveryTick() {
     bool isLastTime = false;
     if (std::exchange(_isLastShowDue, false)) {
         isLastTime = true;
+        // It opens by itself even after another event's window, and takes the slot if it is still free.
+        if (!std::exchange(_isForceShowReserved, false)) _popupShower.TryReserveEventPopupSlot();
         if (HasProgress()) {
             Progress()->LastShowingOpened = true;
             _playerData.Save();
