@@ -282,10 +282,14 @@ TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
         return 0;
     };
     book->Progress()->RegularLevelsCompleted = book->Quota(0) - 1;
+    const std::string delay = "skip " + std::to_string(book->Data->PushPopupDelay * 60 + 60);
 
     WinRegularLevel();
     ASSERT_TRUE(book->HasUncompletedPages());
-    EXPECT_EQ(recalls(), 1) << "the win that readies the page brings the reminder";
+    EXPECT_EQ(recalls(), 0) << "the start window told of the book within the delay";
+    Do(delay);
+    WinRegularLevel();
+    EXPECT_EQ(recalls(), 1) << "a win with the page ready brings the reminder";
     Press("BookEventPopupView/Play");
     Do("wait 2");
     DismissPopups();
@@ -295,7 +299,7 @@ TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
 
     WinRegularLevel();
     EXPECT_EQ(recalls(), 0) << "not again within its delay";
-    Do("skip " + std::to_string(book->Data->PushPopupDelay * 60 + 60));
+    Do(delay);
     Press("TabMainButton/Stories");
     Press("TabMainButton/Gallery");
     Do("wait 2");

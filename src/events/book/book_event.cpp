@@ -212,6 +212,11 @@ bool BookEvent::IsPushDue() const {
     return _timeProvider.GetTimeStamp() >= Progress()->PushPopupSeenTimestamp + Data->PushPopupDelay * SecondsPerMinute;
 }
 
+void BookEvent::MarkStartSeen() {
+    EventKind::MarkStartSeen();
+    if (HasProgress()) Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
+}
+
 Promise<PopupShowResult> BookEvent::ShowEventStart() {
     if (Data->IsEarlyAccess && !CanAccessEarlyContent()) co_return PopupShowResult::Continue;
     co_return co_await TimedEvent::ShowEventStart();

@@ -33,6 +33,8 @@ public:
 
     List<std::string> LevelIds() const override;
     int CompletedLevelCount() const override { return PagesCompleted(); }
+    /// The start window counts as a reminder too: the next one waits its delay after it.
+    void MarkStartSeen() override;
 
     int PageCount() const { return Data->Pages.Count(); }
     /// The saved counts, held within the pages, since a cloud save or a patched book can put them out of range.
