@@ -198,6 +198,28 @@ TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByIt
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
 }
 
+// An event that a player first reaches with only a few hours of its run left is not announced as new: it waits on its
+// card.
+TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursOpensNoStartWindow) {
+    KeepOnly({"coral_reef"});
+    // The reef runs from Monday to Tuesday's last minute: at half past eight it has three and a half hours left.
+    StartAt(9, Tuesday);
+    DismissPopups();
+    Do("skip " + std::to_string(8 * 3600 + 1800));
+    ++Model().NonRestartCompleteCount;
+    Do("wait 4");
+    ASSERT_TRUE(RunningEvent());
+    Try("press TabMainButton/Stories");
+    Do("wait 1");
+    Press("TabMainButton/Gallery");
+    Do("wait 3");
+    EXPECT_FALSE(Shows("EventPopupView"));
+    EXPECT_TRUE(RunningEvent()->Progress()->NeedToShowPopUp) << "nor is it marked seen";
+    EXPECT_TRUE(Do("card coral_reef")["ok"]);
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["substate"], "CommonEventRegularState") << "its card opens it";
+}
+
 // A Monday after a weekend of play: the cup's result and the cove's last look open the day, and of the events that
 // begin, one window comes between two levels, none at the launch behind the cove.
 TEST_F(EventScheduleTest, AMondaysEventWindowsComeOneBetweenTwoLevels) {

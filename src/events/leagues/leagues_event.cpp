@@ -287,7 +287,7 @@ void LeaguesEvent::OpenWindow(const std::string& enterType) {
 
 void LeaguesEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered || !HasProgress() || NeedToCleanup) return;
-    if (Progress()->Status == LeaguesEventStatus::Finished || !Progress()->NeedToShowPopUp) return;
+    if (Progress()->Status == LeaguesEventStatus::Finished || !IsStartDue()) return;
     Enqueue({.Position = position,
              .Function = [this](WindowShowPosition) { return ShowEventStart(); },
              .Type = PopupViewType::GameEventStart});
