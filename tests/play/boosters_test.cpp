@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <set>
 
@@ -10,8 +11,11 @@
 #include "ecs/components/magnet_side.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "ecs/rules/magnet_pull.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
@@ -60,6 +64,66 @@ protected:
     static Vector2 SoftEdges() {
         const float size = Container::Current()->Resolve<GameVariables>()->CameraView->CameraSize();
         return 2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+    }
+    // The cells of the arrows still to play.
+    List<Vector2Int> ArrowsToPlay() const {
+        List<Vector2Int> cells;
+        const auto& board = *Container::Current()->Resolve<LevelImageContext>();
+        for (int y = 0; y < Data->Height; ++y) {
+            for (int x = 0; x < Data->Width; ++x) {
+                const auto cell = board.GetEntityWithGridPosition({x, y});
+                if (cell && cell->hasArrowDirection() && cell->ArrowDirection() != ArrowDirection::None &&
+                    !cell->isUnlockedArrow() && !cell->hasEasterEggBasketIndex()) {
+                    cells.Add({x, y});
+                }
+            }
+        }
+        return cells;
+    }
+    // Those cells in order, as a message reads them.
+    static std::string Named(const List<Vector2Int>& cells) {
+        std::set<std::pair<int, int>> sorted;
+        for (const Vector2Int cell : cells) sorted.emplace(cell.x, cell.y);
+        std::string names;
+        for (const auto& [x, y] : sorted) names += Format(" {0},{1}", x, y);
+        return names;
+    }
+    // How many of those cells lie whole in that part of the world.
+    static int Within(const List<Vector2Int>& cells, const Rect& part) {
+        const Rect room = RectangleExtensions::AddRadiusTo(part, Vector2(0.15f));
+        return cells
+            .Where([&](Vector2Int cell) {
+                return RectangleExtensions::RectInsideRectangle(
+                    room, Rect::Between(Vector2(cell) - Vector2(0.5f), Vector2(cell) + Vector2(0.5f)));
+            })
+            .Count();
+    }
+    // The most of those cells that the view between the bars would show whole, of its size, anywhere on the board.
+    static int MostInView(const List<Vector2Int>& cells) {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const Rect shown = variables.ScreenRect;
+        const Rect board = CameraRules::Board(variables);
+        const Vector2 soft = CameraRules::SoftEdges(variables.CameraView->CameraSize());
+        std::array<List<float>, 2> middles;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float half = shown.Size[axis] / 2;
+            if (board.Size[axis] <= shown.Size[axis]) {
+                middles[axis].Add(board.Center()[axis]);
+                continue;
+            }
+            for (float at = board.Min[axis] + half - soft[axis]; at <= board.Max()[axis] - half + soft[axis];
+                 at += 0.25f) {
+                middles[axis].Add(at);
+            }
+        }
+        int most = 0;
+        for (const float x : middles[0]) {
+            for (const float y : middles[1]) {
+                most = std::max(most, Within(cells, Rect::Between(Vector2(x, y) - shown.Size / 2.0f,
+                                                                  Vector2(x, y) + shown.Size / 2.0f)));
+            }
+        }
+        return most;
     }
     // How tall a tile's face stands, in units of the canvas.
     static float TileFace(const MetaCameraView& camera) {
@@ -487,9 +551,36 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
     EXPECT_FALSE(Try("press BoostersView/MagnetUp")["ok"]) << "none points up now";
 }
 
+// What the magnet's view frames before the pull is what the pull leaves: the arrows beyond the innermost one pulled in
+// each line, and golden ones in its path.
+TEST_F(BoostersTest, TheMagnetForetellsTheArrowsItsPullLeaves) {
+    const struct {
+        const char* Button;
+        MagnetSide Side;
+    } sides[] = {{"MagnetUp", MagnetSide::Up},
+                 {"MagnetDown", MagnetSide::Down},
+                 {"MagnetLeft", MagnetSide::Left},
+                 {"MagnetRight", MagnetSide::Right}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.Button);
+        Stock(Magnet) = 3;
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play({"<^>v<", "v<^>>", "^>v<^", "><v^<"});
+        Cell(2, 2).isGoldenArrow(true);
+        const List<Vector2Int> foretold =
+            EcsExtensions::ArrowsLeftByPull(*Container::Current()->Resolve<BoardServices>(), side.Side);
+        Use(Magnet);
+        Do(std::string("press BoostersView/") + side.Button);
+        Do("wait 4");
+        EXPECT_EQ(Named(foretold), Named(ArrowsToPlay()));
+        EXPECT_FALSE(Named(foretold).empty()) << "some are left";
+    }
+}
+
 // On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
-// side the arrows leave by, still on the board: the line of tiles at that side whole, clear of the soft edge there.
-TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
+// side the arrows leave by, still on the board: the line of tiles at that side whole, clear of the soft edge there;
+// unless the pull empties that side, when it goes to where the arrows left to play lie.
+TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells) {
     // Two pulls clear enough of a shipped board to bring the quick solve's button, which the view then makes room for.
     Configs().QuickSolveConfig->IsEnabled = false;
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
@@ -527,12 +618,16 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
         EXPECT_LE(camera.CameraSize(), std::max(farthest, variables.StartSize) + 1e-3f)
             << "no farther out than play may open, or than it began";
         const Rect shown = variables.ScreenRect;
-        const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right;
-        const std::optional<float> pulledTo = side.Side == MagnetSide::Up     ? cut.Top
-                                              : side.Side == MagnetSide::Down ? cut.Bottom
-                                              : side.Side == MagnetSide::Left ? cut.Left
-                                                                              : cut.Right;
-        EXPECT_FALSE(pulledTo) << "the side pulled to shows whole";
+        // Toward the side pulled to where that still holds nearly as much of the play left as any view of its size
+        // shows, else toward the play: never on an emptied side while the arrows still to play lie under the bars.
+        const List<Vector2Int> left = ArrowsToPlay();
+        const int most = MostInView(left);
+        EXPECT_GE(Within(left, shown), 0.85f * static_cast<float>(most) - 3)
+            << "of the " << left.Count()
+            << " arrows left, as many in view as nearly any view of its size shows: " << most;
+        // A view that frames a side of a board cut across keeps that side's column whole at the window's edge.
+        const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
+                             cut.Left.has_value() != cut.Right.has_value();
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
             if (far) {
                 EXPECT_LE(OffBetweenLines(*far), toASide ? 0.26f : 0.1f)
@@ -555,6 +650,9 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
             // past it.
             if (side.Side == MagnetSide::Up) EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
             if (side.Side == MagnetSide::Down) EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
+            // A pull to a side takes every arrow but the column at the other, which the view then shows.
+            if (side.Side == MagnetSide::Left) EXPECT_NEAR(shown.Max().x, 17.5f + SoftEdges().x, 0.05f);
+            if (side.Side == MagnetSide::Right) EXPECT_NEAR(shown.Min.x, -0.5f - SoftEdges().x, 0.05f);
         });
     }
     // On shipped boards, every chain of three pulls: the first comes as the view still glides to make room for the

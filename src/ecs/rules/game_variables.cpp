@@ -9,6 +9,7 @@ void GameVariables::Clear() {
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();
+    MagnetPlay.Clear();
     SideHeldAt.reset();
     HoldsSide = false;
     FramingBeforeBars.reset();

@@ -49,6 +49,8 @@ public:
     /// The side that the magnet has drawn the view out to, until the player moves it: bars that change meanwhile, as
     /// the offers' icons that leave the combo bar's side for their row below it, frame that side of the board anew.
     std::optional<MagnetSide> MagnetSideShown;
+    /// The cells of the arrows that its pull leaves to play, which that view shows as many of as it can.
+    List<Vector2Int> MagnetPlay;
     /// Where the magnet left the view, and at what size. While it stands there, a board that all but fits across keeps
     /// the side that the view shows whole, or its columns cut between two as the magnet cut them, rather than coming to
     /// rest on its middle with the edge columns at both sides under the soft edges; any move of the view ends that.

@@ -1,9 +1,12 @@
 #include "ui/widgets/camera_extensions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
@@ -113,6 +116,178 @@ CameraPlacement Rested(const GameVariables& variables, CameraPlacement view) {
     return view;
 }
 
+// The arrows left to play, counted by cells, so that many views may be asked quickly how many of them they show.
+class PlayCount {
+public:
+    explicit PlayCount(const List<Vector2Int>& cells) {
+        if (cells.IsEmpty()) return;
+        _min = cells.First();
+        Vector2Int max = _min;
+        for (const Vector2Int cell : cells) {
+            _min = glm::min(_min, cell);
+            max = glm::max(max, cell);
+        }
+        _size = max - _min + Vector2Int(1);
+        _sums = List<int>::Filled((_size.x + 1) * (_size.y + 1), 0);
+        for (const Vector2Int cell : cells) ++_sums[Index(cell - _min + Vector2Int(1))];
+        for (int y = 1; y <= _size.y; ++y) {
+            for (int x = 1; x <= _size.x; ++x) {
+                _sums[Index({x, y})] +=
+                    _sums[Index({x - 1, y})] + _sums[Index({x, y - 1})] - _sums[Index({x - 1, y - 1})];
+            }
+        }
+    }
+
+    bool IsEmpty() const { return _sums.IsEmpty(); }
+    /// The tiles from the first to the last, both ways.
+    Vector2 Extent() const { return Vector2(_size); }
+
+    /// How many lie whole within that reach of the middle.
+    int Shown(Vector2 middle, Vector2 reach) const {
+        if (IsEmpty()) return 0;
+        // A hair over the edge still reads as whole.
+        constexpr float Hair = 0.15f;
+        const Vector2 low = glm::ceil(middle - reach + Vector2(0.5f - Hair)) - Vector2(_min);
+        const Vector2 high = glm::floor(middle + reach - Vector2(0.5f - Hair)) - Vector2(_min);
+        const Vector2Int from = glm::clamp(Vector2Int(low), Vector2Int(0), _size);
+        const Vector2Int to = glm::clamp(Vector2Int(high) + Vector2Int(1), Vector2Int(0), _size);
+        if (from.x >= to.x || from.y >= to.y) return 0;
+        return _sums[Index(to)] - _sums[Index({from.x, to.y})] - _sums[Index({to.x, from.y})] + _sums[Index(from)];
+    }
+
+private:
+    int Index(Vector2Int at) const { return at.y * (_size.x + 1) + at.x; }
+
+    Vector2Int _min{0, 0};
+    Vector2Int _size{0, 0};
+    // Of the cells below and left of each corner.
+    List<int> _sums;
+};
+
+// The view of that size toward where play goes on once the pull is over: toward the side, as the pull's arrows leave
+// by it, unless a view elsewhere shows plainly more of the arrows that are left. Says which side it frames whole, if
+// any.
+std::pair<Vector2, MagnetSide> TowardPlay(const GameVariables& variables, MagnetSide side,
+                                          const ZoomOutCameraData& view, const PlayCount& play) {
+    const Vector2 sideward = TowardSide(variables, side, view);
+    if (play.IsEmpty()) return {sideward, side};
+    const float size = view.CameraSize;
+    const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    const Vector2 lift{0, size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
+    const Rect board = CameraRules::Board(variables);
+    const Vector2 soft = CameraRules::SoftEdges(size);
+    // The middles that the view may stand on, as `FrameOnBoard` keeps it on the board, a quarter of a tile apart.
+    constexpr float Pace = 0.25f;
+    std::array<List<float>, 2> middles;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (board.Size[axis] <= 2 * reach[axis]) {
+            middles[axis].Add(board.Center()[axis]);
+            continue;
+        }
+        const float low = board.Min[axis] + reach[axis] - soft[axis];
+        const float high = board.Max()[axis] - reach[axis] + soft[axis];
+        for (float at = low; at < high; at += Pace) middles[axis].Add(at);
+        middles[axis].Add(high);
+    }
+    const int kept = play.Shown(sideward + lift, reach);
+    // The views toward the other sides, which lie on the board's edges as the one toward the side pulled to does, and
+    // those between, anywhere on the board.
+    Vector2 towardOther;
+    MagnetSide other = MagnetSide::None;
+    int byOther = 0;
+    for (const MagnetSide edge : {MagnetSide::Up, MagnetSide::Down, MagnetSide::Left, MagnetSide::Right}) {
+        if (edge == side) continue;
+        const Vector2 framed = TowardSide(variables, edge, view);
+        const int shown = play.Shown(framed + lift, reach);
+        if (shown > byOther) {
+            byOther = shown;
+            towardOther = framed;
+            other = edge;
+        }
+    }
+    Vector2 between;
+    int byBetween = 0;
+    for (const float x : middles[0]) {
+        for (const float y : middles[1]) {
+            const int shown = play.Shown({x, y}, reach);
+            if (shown > byBetween) {
+                byBetween = shown;
+                between = {x, y};
+            }
+        }
+    }
+    // The side pulled to holds its own where it shows nearly as many as any, and another side before a view between.
+    constexpr float Plainly = 0.85f;
+    const float most = Plainly * static_cast<float>(std::max({kept, byOther, byBetween}));
+    if (static_cast<float>(kept) >= most) return {sideward, side};
+    if (static_cast<float>(byOther) >= most) return {towardOther, other};
+    return {FrameOnBoard(variables, size, between), MagnetSide::None};
+}
+
+// How far a view's cut ends and sides lie off the lines between two rows or columns, the farther of the two.
+float OffLines(const GameVariables& variables, CameraPlacement at) {
+    return std::max(CameraRules::EndsOffLines(variables, at), CameraRules::SidesOffLines(variables, at));
+}
+
+// How many of the arrows left to play a view shows.
+int PlayShown(const GameVariables& variables, CameraPlacement at, const PlayCount& play) {
+    const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
+    const Vector2 lift{0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
+    return play.Shown(at.Position + lift, {at.Size * Aspect(), at.Size * clear});
+}
+
+// A view cut between lines, moved by whole tiles, which keeps its cuts between lines, where that shows more of the
+// play left: a cut may else hide a line of it under a bar or at the window's side. One that frames a side whole moves
+// only along that side, and brings in no line that goes on past it.
+CameraPlacement ShowMorePlay(const GameVariables& variables, CameraPlacement at, const PlayCount& play,
+                             MagnetSide side) {
+    if (play.IsEmpty()) return at;
+    const bool alongRows = side == MagnetSide::Up || side == MagnetSide::Down;
+    const bool alongColumns = side == MagnetSide::Left || side == MagnetSide::Right;
+    constexpr int Reach = 2;
+    constexpr float Still = 0.01f;
+    // Cut as clearly as it was: by the same measure where that found its cuts clear, else no farther off the lines.
+    const auto clearly = [&](CameraPlacement view, bool pinch) {
+        const std::optional<float> ends = CameraRules::ClearCutAtEnds(variables, view, pinch);
+        const std::optional<float> sides = CameraRules::ClearCutAtSides(variables, view, pinch);
+        return ends && sides && std::abs(*ends) <= Still && std::abs(*sides) <= Still;
+    };
+    const bool wasClear = clearly(at, false);
+    const bool wasClearAtAPinch = wasClear || clearly(at, true);
+    const float ends = CameraRules::EndsOffLines(variables, at) + Still;
+    const float sides = CameraRules::SidesOffLines(variables, at) + Still;
+    const auto past = [&](CameraPlacement view) {
+        return side == MagnetSide::None ? 0 : CameraRules::PastSoftEdges(variables, view)[EdgeOf(side)];
+    };
+    const float hidden = std::max(past(at), Still);
+    CameraPlacement best = at;
+    int most = PlayShown(variables, at, play);
+    float nearest = 0;
+    for (int x = alongColumns ? 0 : -Reach; x <= (alongColumns ? 0 : Reach); ++x) {
+        for (int y = alongRows ? 0 : -Reach; y <= (alongRows ? 0 : Reach); ++y) {
+            // Where it comes to rest, as on the picture's edge where it would show the empty grid past it.
+            CameraPlacement moved = at;
+            moved.Position += Vector2(x, y);
+            moved = Rested(variables, moved);
+            const int shown = PlayShown(variables, moved, play);
+            const float away = Length(moved.Position - at.Position);
+            if (shown < most || (shown == most && away >= nearest)) continue;
+            const bool asClear = wasClear           ? clearly(moved, false)
+                                 : wasClearAtAPinch ? clearly(moved, true)
+                                                    : CameraRules::EndsOffLines(variables, moved) <= ends &&
+                                                          CameraRules::SidesOffLines(variables, moved) <= sides;
+            if (!asClear || past(moved) > hidden ||
+                Length(Rested(variables, moved).Position - moved.Position) > Still) {
+                continue;
+            }
+            best = moved;
+            most = shown;
+            nearest = away;
+        }
+    }
+    return best;
+}
+
 ZoomOutCameraData Resized(ZoomOutCameraData view, float size) {
     view.CroppedCameraSize *= size / view.CameraSize;
     view.HalfWidth *= size / view.CameraSize;
@@ -136,8 +311,12 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
     return MagnetFocus(variables, side, Resized(GetZoomOutCameraData(variables), size));
 }
 
-CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
-                           float farthest, float now) {
+namespace {
+
+// The magnet's view, and whether it cuts the board near enough between its lines.
+std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables, MagnetSide side,
+                                                  const ZoomOutCameraData& view, float farthest, float now,
+                                                  const List<Vector2Int>& play) {
     // The magnet draws out: to the size drawn out, or a little farther where that cuts the rows between two at an end
     // that the board goes on past, within the sizes that play may open at; where the view before the pull was closer
     // than the size drawn out, a little in from that size will do as well, but never closer than that view. It keeps
@@ -149,9 +328,16 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     constexpr float Still = 0.01f;
-    const bool toASide = side == MagnetSide::Left || side == MagnetSide::Right;
-    const float least = std::max(view.CameraSize, now);
+    const PlayCount left(play);
+    float least = std::max(view.CameraSize, now);
     const float most = std::max(least, farthest / CameraRules::LeastOpeningFace);
+    // Out as far as shows all the arrows left to play, where play may open that far.
+    if (!left.IsEmpty()) {
+        const Vector2 room{2 * Aspect(), 2 * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+        const Vector2 holds = left.Extent() / room;
+        const float all = std::max(holds.x, holds.y);
+        if (all <= most) least = std::max(least, all);
+    }
     const float closest = std::max(now, view.CameraSize * Closest);
     // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
     // closer than that, in from it as far as that view.
@@ -174,17 +360,20 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     const float fitsOneWay = std::min(whole.x, whole.y);
     const float utmost = farthest / CameraRules::LeastWholeFace;
     if (fitsOneWay <= utmost) outward(std::max(fitsOneWay, most), utmost);
+    // The side that the size weighed frames whole: the side pulled to, or another where the play left lies there, or
+    // none where it lies between.
+    MagnetSide framing = side;
     const auto across = [&](CameraPlacement at, bool pinch) -> std::optional<CameraPlacement> {
+        const bool toASide = framing == MagnetSide::Left || framing == MagnetSide::Right;
         const std::optional<float> move = CameraRules::ClearCutAtSides(variables, at, pinch);
         if (!move || (toASide && std::abs(*move) > Still)) return std::nullopt;
         at.Position.x += *move;
-        return at;
+        return ShowMorePlay(variables, at, left, framing);
     };
     // Where no size cuts the board clearly both ways, as a pull from a view already drawn out leaves few sizes to try,
     // the one whose ends and sides lie nearest between two lines, the rows cut at a pinch where they must be.
-    const auto offLines = [&](CameraPlacement at) {
-        return std::max(CameraRules::EndsOffLines(variables, at), CameraRules::SidesOffLines(variables, at));
-    };
+    const auto offLines = [&](CameraPlacement at) { return OffLines(variables, at); };
+    constexpr float NearEnough = 0.05f;
     std::optional<CameraPlacement> nearest;
     float nearestOff = std::numeric_limits<float>::infinity();
     const auto weigh = [&](CameraPlacement at) {
@@ -192,10 +381,10 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
         constexpr float Plainly = 0.01f;
         // Each is weighed where it comes to rest, back on the tiles, as a drag leaves it.
         at = Rested(variables, at);
-        if (side != MagnetSide::None) {
+        if (framing != MagnetSide::None) {
             // Where the rows or columns that a cut at the ends brought into view reach past the side pulled to, the
             // view goes on that way until they end clear of its soft edge.
-            const int edge = EdgeOf(side);
+            const int edge = EdgeOf(framing);
             const float past = CameraRules::PastSoftEdges(variables, at)[edge];
             if (past > Still) {
                 at.Position[edge < 2 ? 0 : 1] += edge % 2 == 0 ? -past : past;
@@ -203,7 +392,8 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
             }
         }
         // One that still leaves the side pulled to under its soft edge comes after every one that shows it whole.
-        const float hidden = side == MagnetSide::None ? 0 : CameraRules::PastSoftEdges(variables, at)[EdgeOf(side)];
+        const float hidden =
+            framing == MagnetSide::None ? 0 : CameraRules::PastSoftEdges(variables, at)[EdgeOf(framing)];
         const float off = offLines(at) + (hidden > Still ? 1 + hidden : 0);
         if (off < nearestOff - Plainly) {
             nearestOff = off;
@@ -211,37 +401,54 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
         }
         // Near enough the lines, the first size met that is so will do: the least drawn out, which leaves room for a
         // pull after it to draw out farther.
-        constexpr float NearEnough = 0.05f;
         return off <= NearEnough;
     };
     for (int index = 0; index < sizes.Count(); ++index) {
         const float size = sizes[index];
         // The sizes farther out only where none nearer shows the side pulled to whole.
         if (index == near && nearestOff < 1) break;
-        const Vector2 framed = TowardSide(variables, side, Resized(view, size));
+        Vector2 framed;
+        std::tie(framed, framing) = TowardPlay(variables, side, Resized(view, size), left);
         const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
         if (cut) {
             const CameraPlacement rows{framed + Vector2(0, *cut), size};
             // Only where the view stays once there: one that would come to rest elsewhere, as on the middle of a
             // board that it holds whole across, is weighed where it rests.
             const std::optional<CameraPlacement> clear = across(rows, false);
-            if (clear && Rested(variables, *clear).Position == clear->Position) return *clear;
-            if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return *nearest;
+            if (clear && Rested(variables, *clear).Position == clear->Position) return {*clear, true};
+            if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return {*nearest, true};
             continue;
         }
         const CameraPlacement rows{
             framed + Vector2(0, CameraRules::ClearCutAtEnds(variables, {framed, size}, true).value_or(0)), size};
-        if (weigh(across(rows, true).value_or(rows))) return *nearest;
+        if (weigh(across(rows, true).value_or(rows))) return {*nearest, true};
     }
-    if (nearest) return *nearest;
-    return {MagnetFocus(variables, side, Resized(view, least)), least};
+    if (nearest) return {*nearest, false};
+    const Vector2 framed = left.IsEmpty() ? MagnetFocus(variables, side, Resized(view, least))
+                                          : TowardPlay(variables, side, Resized(view, least), left).first;
+    return {{framed, least}, false};
+}
+
+}  // namespace
+
+CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
+                           float farthest, float now, const List<Vector2Int>& play) {
+    // The play left, where a view on it cuts the board between its lines; else the side, as the pull's arrows leave by
+    // it, which the lines allow more often, unless the view on the play lies hardly farther off them.
+    if (play.IsEmpty()) return SearchMagnetView(variables, side, view, farthest, now, {}).first;
+    const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
+    if (clean) return onPlay;
+    const CameraPlacement toSide = SearchMagnetView(variables, side, view, farthest, now, {}).first;
+    constexpr float Hardly = 0.05f;
+    return OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide;
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {
     const MetaCameraView& camera = *variables.CameraView;
     PictureFrame frame = FrameOf(variables);
     frame.MaxSize = std::max(camera.PictureMaxScale(), variables.StartSize);
-    return MagnetView(variables, side, GetZoomOutCameraData(frame), camera.PictureMaxScale(), camera.CameraSize());
+    return MagnetView(variables, side, GetZoomOutCameraData(frame), camera.PictureMaxScale(), camera.CameraSize(),
+                      variables.MagnetPlay);
 }
 
 CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now) {

@@ -63,10 +63,14 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 /// ends and sides, where it comes to rest, lie nearest between two lines, with the side pulled to whole; where none
 /// near shows that side whole, out to where the board shows whole up or across, no farther than play opens a whole
 /// board at.
+/// With the cells of the arrows that the pull leaves to play, it frames those instead, where a view of a size tried
+/// shows plainly more of them elsewhere than toward the side: drawn out as far as shows them all, where play may open
+/// that far, and else where it shows the most, as near the side as that allows.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
-                           float farthest, float now);
+                           float farthest, float now, const List<Vector2Int>& play = {});
 /// The magnet's view toward that side from where the camera stands, between the bars as they stand: drawn out as far
-/// as a tile can be touched, or as play began where that was farther, so that a board that opened whole stays whole.
+/// as a tile can be touched, or as play began where that was farther, so that a board that opened whole stays whole;
+/// on the arrows of `GameVariables::MagnetPlay`.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side);
 
 /// The view onto a part of the board, as a locked area about to open: at the size given, or a little closer or

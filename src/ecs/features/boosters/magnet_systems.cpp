@@ -8,6 +8,7 @@
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/ecs_utils.h"
+#include "ecs/rules/magnet_pull.h"
 #include "levels/data/level_data.h"
 #include "levels/position_extensions.h"
 #include "playerdata/model/level_progress.h"
@@ -20,25 +21,6 @@
 #include "views/level/boosters/boosters_view.h"
 
 namespace Code {
-namespace {
-
-ArrowDirection DirectionOf(MagnetSide side) {
-    switch (side) {
-        case MagnetSide::Up: return ArrowDirection::Up;
-        case MagnetSide::Down: return ArrowDirection::Down;
-        case MagnetSide::Left: return ArrowDirection::Left;
-        case MagnetSide::Right: return ArrowDirection::Right;
-        default: return ArrowDirection::None;
-    }
-}
-
-bool IsPulled(Handle<LevelImageEntity> cell, ArrowDirection direction) {
-    if (!cell || !cell->hasArrowDirection() || cell->ArrowDirection() != direction) return false;
-    return !cell->isUnlockedArrow() && !cell->isLongArrowLink() && !cell->isMagnetUnlockedArrow() &&
-           !cell->hasBlockedByArea();
-}
-
-}  // namespace
 
 REGISTER_SERVICE(ProcessMagnetBoosterSystem);
 REGISTER_SERVICE(ProcessMagnetArrowsSystem);
@@ -64,7 +46,7 @@ void ProcessMagnetBoosterSystem::Execute() {
 
 bool ProcessMagnetBoosterSystem::UnlockArrowsByDirection(MagnetSide side) {
     const LevelData& data = *_board.Level.LevelData();
-    const ArrowDirection direction = DirectionOf(side);
+    const ArrowDirection direction = EcsExtensions::PulledDirection(side);
     const bool alongRows = IsHorizontal(direction);
     const int edge = side == MagnetSide::Up ? data.Height - 1 : side == MagnetSide::Right ? data.Width - 1 : 0;
     bool hasMet = false;
@@ -80,7 +62,7 @@ bool ProcessMagnetBoosterSystem::PickLine(Vector2Int edge, ArrowDirection direct
     int place = 0;
     for (int depth = 0; depth < (IsHorizontal(direction) ? data.Width : data.Height); ++depth) {
         const auto met = _board.Cells.GetEntityWithGridPosition(edge - depth * outwards);
-        if (!IsPulled(met, direction)) continue;
+        if (!EcsExtensions::IsPulled(met, direction)) continue;
         const CellList arrow = EcsExtensions::LinkedCells(_board, *met);
         if (!arrow.Any([](const auto& cell) { return cell->hasEasterEggBasketIndex(); })) {
             const float wait = place * _boosters.GetMagnetDelay();

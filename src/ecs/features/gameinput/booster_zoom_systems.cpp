@@ -6,6 +6,7 @@
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "ecs/rules/magnet_pull.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/widgets/camera_extensions.h"
@@ -101,14 +102,17 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     // As far out as a tile can be touched, or as play began where that was farther, as the hint draws out: a board
     // that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft edges.
     // Weighed where it will rest: holding the side that it frames.
+    // On where play goes on once the pull is over.
     _variables.HoldsSide = true;
-    const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked());
+    const MagnetSide side = _board.Input.ProcessMagnetSideClicked();
+    _variables.MagnetPlay = EcsExtensions::ArrowsLeftByPull(_board, side);
+    const CameraPlacement target = CameraExtensions::MagnetView(_variables, side);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(target.Size, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));
-    zoom.OnComplete(this, [this, side = _board.Input.ProcessMagnetSideClicked(), target] {
+    zoom.OnComplete(this, [this, side, target] {
         _board.ResumeInput();
         _board.Input.isAnimatingMagnet(false);
         _variables.MagnetSideShown = side;
