@@ -48,7 +48,10 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) system->_particles.clear();
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) {
+        system->_particles.clear();
+        system->_birthplaces.clear();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
@@ -65,6 +68,7 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
     _emitting = false;
     _particles = std::vector<Particle>();
+    _birthplaces = std::vector<Affine>();
 }
 
 // Playing on enable waits for the end of the frame, by when the system has been set up and placed.
@@ -88,7 +92,23 @@ void ParticleSystem::Move(float seconds) {
         particle.Position += particle.Velocity * seconds;
         particle.Rotation += particle.Spin * seconds;
     }
-    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+    RemoveExpired();
+}
+
+// The birthplaces are moved only from the first particle let go on, and most frames let none go.
+void ParticleSystem::RemoveExpired() {
+    const auto isExpired = [](const Particle& particle) { return particle.Age >= particle.Lifetime; };
+    const auto first = std::ranges::find_if(_particles, isExpired);
+    if (first == _particles.end()) return;
+    std::size_t kept = static_cast<std::size_t>(first - _particles.begin());
+    for (std::size_t index = kept + 1; index < _particles.size(); ++index) {
+        if (isExpired(_particles[index])) continue;
+        _particles[kept] = _particles[index];
+        _birthplaces[kept] = _birthplaces[index];
+        ++kept;
+    }
+    _particles.resize(kept);
+    _birthplaces.resize(kept);
 }
 
 void ParticleSystem::RunSchedule(float seconds) {
@@ -137,8 +157,8 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
     const Vector2 way{std::cos(heading), std::sin(heading)};
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
     const Color hue = Settings.Colors.empty() ? Color{1, 1, 1, 1} : Settings.Colors[PickIndex(Settings.Colors.size())];
-    _particles.push_back({.Birthplace = birthplace,
-                          .Position = inBox + way * (Settings.Radius * std::sqrt(Pick({0, 1}))),
+    _birthplaces.push_back(birthplace);
+    _particles.push_back({.Position = inBox + way * (Settings.Radius * std::sqrt(Pick({0, 1}))),
                           .Velocity = way * Pick(Settings.StartSpeed),
                           .Age = 0,
                           .Lifetime = std::max(Pick(Settings.StartLifetime), 0.001f),
@@ -147,7 +167,7 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
                           .Spin = Pick(Settings.Spin),
                           .Tumble = Pick(Settings.Tumble),
                           .Color = hue * Settings.StartColor,
-                          .SpriteIndex = PickIndex(Settings.Sprites.size())});
+                          .SpriteIndex = static_cast<std::uint32_t>(PickIndex(Settings.Sprites.size()))});
 }
 
 void ParticleSystem::Draw(DrawList& list) {
@@ -173,10 +193,11 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
     // With few sprites, the last look is the plain square's, for the particles past them.
     for (std::size_t index = 0; index <= lookedUp; ++index) looks[index] = LookOf(index);
     const Affine& placement = Self().LocalToWorld();
-    for (const Particle& particle : _particles) {
-        const std::size_t index = std::min(particle.SpriteIndex, Settings.Sprites.size());
+    for (std::size_t each = 0; each < _particles.size(); ++each) {
+        const Particle& particle = _particles[each];
+        const std::size_t index = std::min<std::size_t>(particle.SpriteIndex, Settings.Sprites.size());
         DrawParticle(list, particle, alpha, index <= lookedUp ? looks[index] : LookOf(index),
-                     Settings.WorldSpace ? particle.Birthplace : placement);
+                     Settings.WorldSpace ? _birthplaces[each] : placement);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "engine/world/particle_settings.h"
@@ -22,7 +24,9 @@ public:
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     /// What its particles take, with the room that it keeps for more.
-    std::size_t ParticleBytes() const { return _particles.capacity() * sizeof(Particle); }
+    std::size_t ParticleBytes() const {
+        return _particles.capacity() * sizeof(Particle) + _birthplaces.capacity() * sizeof(Affine);
+    }
 
     void Draw(DrawList& list) override;
     void DrawParticles(DrawList& list, float alpha) const;
@@ -33,8 +37,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    /// What a frame moves and draws, kept small: a frame reads every live particle twice.
     struct Particle {
-        Affine Birthplace;
         Vector2 Position;
         Vector2 Velocity;
         float Age;
@@ -44,11 +48,13 @@ private:
         float Spin;
         float Tumble;
         Engine::Color Color;
-        std::size_t SpriteIndex;
+        std::uint32_t SpriteIndex;
     };
 
     void Begin();
     void Move(float seconds);
+    /// Lets go of the particles whose time is up, keeping the rest in order.
+    void RemoveExpired();
     void RunSchedule(float seconds);
     void FireBursts(float from, float to);
     void EmitAlongPath();
@@ -66,6 +72,8 @@ private:
     std::size_t PickIndex(std::size_t count);
 
     std::vector<Particle> _particles;
+    /// Where each particle was born, by its index: only a system in world space draws from it.
+    std::vector<Affine> _birthplaces;
     /// Its own chance, so that decoration never changes what a seed means for the game.
     RandomStream _random{Order().Sequence};
     bool _emitting = false;

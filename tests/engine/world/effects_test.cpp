@@ -89,6 +89,22 @@ TEST_F(EffectsTest, ASwitchedOffSystemKeepsNoRoomForParticles) {
     EXPECT_EQ(system.ParticleCount(), 3) << "it emits again once switched on";
 }
 
+// Particles that outlive one born between them stay where each of them was born.
+TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
+    Node& node = Node::Create("Sparks");
+    ParticleSystem& system = node.Add<ParticleSystem>();
+    system.Settings = {.PlayOnEnable = false, .WorldSpace = true};
+    for (const auto [x, lifetime] : {std::pair{0.f, 9.f}, {50.f, 0.1f}, {100.f, 9.f}}) {
+        node.SetPosition({x, 0});
+        system.Settings.StartLifetime = lifetime;
+        system.Emit(1);
+    }
+    const float width = DrawnExtent().Width();
+    Loop::Run(0.5f);
+    ASSERT_EQ(system.ParticleCount(), 2);
+    EXPECT_NEAR(DrawnExtent().Width(), width, 0.01f);
+}
+
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
     Node& node = Node::Create("Comet").SetPosition({10, 10});
     node.Add<ParticleSystem>().Settings = {.Duration = 9, .RateOverDistance = 1, .WorldSpace = true};
