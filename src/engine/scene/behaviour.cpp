@@ -77,6 +77,7 @@ void Behaviour::Destroy() {
     NotifyDestroy();
     if (_node->_behaviours.Remove(this)) Retire(this);
     if (_hidesBranch) _node->SetBranchHidden(false);
+    Node::TreeChanged();
     _node->BranchChanged();
 }
 

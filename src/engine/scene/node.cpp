@@ -8,6 +8,7 @@ namespace {
 
 Static<Handle<Node>> WorldNode;
 unsigned LatestBranchVersion = 0;
+unsigned LatestTreeVersion = 1;
 
 float DivideOrKeep(float value, float divisor) {
     return divisor == 0 ? value : value / divisor;
@@ -21,6 +22,14 @@ Node& Node::World() {
         (*WorldNode)->_activeInHierarchy = true;
     }
     return **WorldNode;
+}
+
+unsigned Node::TreeVersion() {
+    return LatestTreeVersion;
+}
+
+void Node::TreeChanged() {
+    ++LatestTreeVersion;
 }
 
 void Node::BranchChanged() {
@@ -108,6 +117,7 @@ void Node::Link(Node* parent) {
     }
     _parent = parent;
     if (_parent) _parent->_children.Add(this);
+    TreeChanged();
     Invalidate();
     BranchChanged();
 }
@@ -178,6 +188,7 @@ void Node::Attach(Behaviour* behaviour) {
     if (!IsAlive()) return Retire(behaviour);
     _behaviours.Add(behaviour);
     behaviour->_paused = _hidden && behaviour->_pausesWhileHidden;
+    TreeChanged();
     BranchChanged();
     behaviour->Refresh();
 }

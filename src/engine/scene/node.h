@@ -34,6 +34,9 @@ public:
     /// Changes whenever a node or behaviour in this branch is added, moved, switched or destroyed; for caches of the
     /// branch.
     unsigned BranchVersion() const { return _branchVersion; }
+    /// Changes whenever any node takes another parent, or any behaviour is added or destroyed, and never as nodes and
+    /// behaviours are merely switched on or off; for caches of what lies above or beside a node.
+    static unsigned TreeVersion();
 
     /// Empty for a top-level node.
     Handle<Node> Parent() const;
@@ -161,6 +164,7 @@ private:
     explicit Node(std::string name) : Name(std::move(name)) {}
     /// Gives this node and all above it a new branch version.
     void BranchChanged();
+    static void TreeChanged();
 
     template <class T>
     Node& Change(T& field, T value) {

@@ -13,12 +13,20 @@ namespace {
 // Canvases take themselves off as they are disabled or destroyed.
 std::vector<Canvas*> enabledCanvases;
 
-Handle<Canvas> ParentCanvas(const Canvas& canvas) {
-    const Handle<Node> parent = canvas.Self().Parent();
-    return parent ? Canvas::Above(*parent) : nullptr;
-}
-
 }  // namespace
+
+// A frame asks each canvas several times whether it is a root and what lies above it: each answer would search the
+// parts of every node up the tree.
+const Canvas::Standing& Canvas::Stand() const {
+    if (_standing.TreeVersion == Node::TreeVersion()) return _standing;
+    _standing.TreeVersion = Node::TreeVersion();
+    _standing.IsRoot = static_cast<bool>(Self().Get<CanvasScaler>());
+    const Handle<Node> parent = Self().Parent();
+    _standing.Parent = parent ? Canvas::Above(*parent) : nullptr;
+    const Handle<Canvas> above = _standing.IsRoot ? nullptr : _standing.Parent;
+    _standing.Root = above ? above->RootCanvas() : Self().Get<Canvas>();
+    return _standing;
+}
 
 RenderMode Canvas::Mode() const {
     return RootCanvas()->_mode;
@@ -35,12 +43,11 @@ Handle<Canvas> Canvas::Above(const Node& node) {
 }
 
 Handle<Canvas> Canvas::RootCanvas() const {
-    const Handle<Canvas> parent = IsRoot() ? nullptr : ParentCanvas(*this);
-    return parent ? parent->RootCanvas() : Self().Get<Canvas>();
+    return Stand().Root;
 }
 
 DrawOrder Canvas::PlacedOrder() const {
-    const Handle<Canvas> parent = OverrideSorting || IsRoot() ? nullptr : ParentCanvas(*this);
+    const Handle<Canvas> parent = OverrideSorting || IsRoot() ? nullptr : Stand().Parent;
     return parent ? parent->PlacedOrder() : Order();
 }
 
@@ -52,12 +59,8 @@ float Canvas::ScaleFactor() const {
 bool Canvas::IsShown() const {
     if (!Enabled() || !Self().ActiveInHierarchy()) return false;
     if (IsRoot()) return true;
-    const Handle<Canvas> parent = ParentCanvas(*this);
+    const Handle<Canvas> parent = Stand().Parent;
     return parent && parent->IsShown();
-}
-
-bool Canvas::IsRoot() const {
-    return static_cast<bool>(Self().Get<CanvasScaler>());
 }
 
 DrawLayer Canvas::Layer() const {

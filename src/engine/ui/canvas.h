@@ -52,9 +52,20 @@ protected:
     void OnDisable() override;
 
 private:
-    bool IsRoot() const;
+    /// Where the canvas stands in the tree, looked up again only once the tree has changed.
+    struct Standing {
+        unsigned TreeVersion = 0;
+        bool IsRoot = false;
+        /// The nearest canvas above it, for one that is not a root.
+        Handle<Canvas> Parent;
+        Handle<Canvas> Root;
+    };
+
+    const Standing& Stand() const;
+    bool IsRoot() const { return Stand().IsRoot; }
     bool HasOwnPlace() const { return (OverrideSorting || IsRoot()) && IsShown(); }
 
+    mutable Standing _standing;
     RenderMode _mode = RenderMode::Overlay;
     ShownLayouts _layouts;
     DrawnBranch _drawn;

@@ -171,5 +171,31 @@ TEST_F(CanvasTest, WhatACanvasDrawsFollowsItsBranch) {
     }
 }
 
+// Whether a canvas is on show, and which root it draws for, follow it as it is moved and as scalers come and go.
+TEST_F(CanvasTest, ACanvasFollowsWhatLiesAboveItAsTheTreeChanges) {
+    Node& window = Root->AddChild("window");
+    Canvas& outer = window.Add<Canvas>();
+    Node& inner = window.AddChild("inner");
+    Canvas& canvas = inner.Add<Canvas>();
+    const Handle<Canvas> root = Root->Get<Canvas>();
+    const auto standing = [&] { return std::pair{canvas.IsShown(), canvas.RootCanvas().Get()}; };
+    EXPECT_EQ(standing(), std::pair(true, root.Get()));
+    outer.SetEnabled(false);
+    EXPECT_EQ(standing(), std::pair(false, root.Get())) << "under a disabled canvas";
+
+    inner.SetParent(&Root->AddChild("beside"));
+    EXPECT_EQ(standing(), std::pair(true, root.Get())) << "moved from under it";
+    inner.SetParent(nullptr);
+    EXPECT_EQ(standing(), std::pair(false, &canvas)) << "on its own, with no scaler";
+    CanvasScaler& scaler = inner.Add<CanvasScaler>();
+    EXPECT_EQ(standing(), std::pair(true, &canvas)) << "made a root";
+    scaler.Destroy();
+    EXPECT_EQ(standing(), std::pair(false, &canvas)) << "its scaler gone";
+    inner.SetParent(&window);
+    outer.SetEnabled(true);
+    outer.Destroy();
+    EXPECT_EQ(standing(), std::pair(true, root.Get())) << "the canvas between gone";
+}
+
 }  // namespace
 }  // namespace Code
