@@ -163,7 +163,7 @@ TEST(LinesRules, ATapFreesTheNearestFreeArrowInReachElseFailsTheNearestBlockedOn
     }
 }
 
-TEST(LinesRules, AHintShowsItsArrowAtThePlayersOwnZoomWithinTheBoard) {
+TEST(LinesRules, AHintFramesItsArrowAtTheHintZoomWithinTheBoard) {
     const Ref<FatArrowsContext> board = Board();
     FatArrowsContext& context = *board;
     // Far wider than any window, so that only its height bounds the view; the picture is the board and as much again
@@ -174,7 +174,6 @@ TEST(LinesRules, AHintShowsItsArrowAtThePlayersOwnZoomWithinTheBoard) {
     context.DeviceSafeAreaPercentBottom = 0.05f;
     context.MinCamScale = 4;
     context.MaxCamScale = 30;
-    context.StartCameraZoomInSize = 20;
     using Hint = LinesHintBoosterController;
     struct Case {
         const char* name;
@@ -188,12 +187,10 @@ TEST(LinesRules, AHintShowsItsArrowAtThePlayersOwnZoomWithinTheBoard) {
     const float foot = -40 + (FatArrowsUtils::ArrowSpriteSize.y - FatArrowsUtils::CellPositionSize.y) / 2;
     const std::vector<Case> cases = {
         {"already there", {0, 0}, 15, {0, 0}, {}, {}},
-        {"near enough", {4, 0}, 14.8f, {0, 0}, {}, {}},
+        {"near enough and nearly at the zoom", {4, 0}, 14.8f, {0, 0}, {}, {}},
         {"too far", {6, 0}, 15, {0, 0}, Vector2{0, 0}, {}},
-        {"played closer: the zoom stays", {0, 0}, 8, {0, 0}, {}, {}},
-        {"played between the hint's zoom and the opening's: the zoom stays", {0, 0}, 18, {0, 0}, {}, {}},
-        {"drawn out past the opening: drawn in to it", {0, 0}, 25, {0, 0}, {}, 20},
-        {"close, with the arrow near but out of view", {0, 0}, 6, {3, 0}, Vector2{3, 0}, {}},
+        {"played closer: drawn back to the hint's zoom", {0, 0}, 8, {0, 0}, {}, 15},
+        {"played farther", {0, 0}, 25, {0, 0}, {}, 15},
         // At the board's foot the view ends on its lowest row's line, with no empty ground below it: the view reaches
         // 15 x (1 - 2 x 0.05) below the camera.
         {"an arrow in the lowest row", {0, 0}, 15, {0, -39.4f}, Vector2{0, foot + 13.5f}, {}},
@@ -209,9 +206,12 @@ TEST(LinesRules, AHintShowsItsArrowAtThePlayersOwnZoomWithinTheBoard) {
         EXPECT_EQ(move.Size, test.zoom) << test.name;
     }
 
-    // Never farther out than a pinch can take the camera.
+    // A short picture holds the view to its height, and the camera never goes farther than a pinch can take it.
+    context.LevelImageRect = Rect::Between({-500, -10}, {500, 10});
+    EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 10);
+    context.LevelImageRect = Rect::Between({-500, -50}, {500, 50});
     context.MaxCamScale = 12;
-    EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 14, {0, 0}).Size, 12);
+    EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 12);
 }
 
 using LinesHintTest = EngineTest;

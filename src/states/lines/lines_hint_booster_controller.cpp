@@ -10,7 +10,6 @@
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/fat_arrows_utils.h"
-#include "levels/rectangle_extensions.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -76,24 +75,16 @@ void LinesHintBoosterController::Hide() {
 LinesHintBoosterController::CameraMove LinesHintBoosterController::PlanCamera(const FatArrowsContext& context,
                                                                               Vector2 position, float size,
                                                                               Vector2 focus) {
-    // The hint keeps the player's zoom, so that the board is not left drawn in or out once it has played: only a view
-    // drawn out farther than play opened at and than the hint's own zoom draws in, to the nearer of those.
-    const float farthest = std::max(HintZoomSize, context.StartCameraZoomInSize);
-    float zoom = std::min(size, farthest);
-    if (context.MaxCamScale > 0) zoom = std::min(zoom, context.MaxCamScale);
-    // Held to the picture at that zoom, and at rest there as a drag leaves it: no empty ground past the board's end.
+    // At the hint's zoom, held to the picture, and never farther out than a pinch can take the camera.
     PictureFrame frame{context.LevelImageRect, context.DeviceSafeAreaPercentTop, context.DeviceSafeAreaPercentBottom};
-    frame.MaxSize = zoom;
-    const CameraPlacement target = CameraExtensions::GetCameraPos(frame, zoom, focus);
-    zoom = target.Size > 0 ? target.Size : zoom;
-    const Vector2 resting = FatArrowsCameraUtils::AtRest(context, target.Position, zoom);
-    // Near enough to the arrow, the view stays, unless the arrow lies out of it or at its very edge, as a close view
-    // may leave it.
-    const Rect shown = RectangleExtensions::AddRadiusTo(FatArrowsCameraUtils::ViewAt(context, position, size),
-                                                        -FatArrowsUtils::CellPositionSize);
+    if (context.MaxCamScale > 0) frame.MaxSize = context.MaxCamScale;
+    const CameraPlacement target = CameraExtensions::GetCameraPos(frame, HintZoomSize, focus);
+    // At rest there as a drag leaves the view: no empty ground past the board's end.
+    const Vector2 resting =
+        FatArrowsCameraUtils::AtRest(context, target.Position, target.Size > 0 ? target.Size : HintZoomSize);
     CameraMove move;
-    if (glm::length(position - resting) > DistanceFromCenter || !shown.Contains(focus)) move.Position = resting;
-    if (std::abs(size - zoom) > 0.3f) move.Size = zoom;
+    if (glm::length(position - resting) > DistanceFromCenter) move.Position = resting;
+    if (target.Size > 0 && std::abs(size - HintZoomSize) > 0.3f) move.Size = target.Size;
     return move;
 }
 
