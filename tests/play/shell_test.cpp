@@ -8,6 +8,7 @@
 #include "engine/core/date_time.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "platform/desktop.h"
 #include "platform/stand_in.h"
@@ -20,6 +21,7 @@
 #include "ui/settings/settings_language_view.h"
 #include "ui/settings/settings_view.h"
 #include "ui/settings/settings_view_controller.h"
+#include "ui/settings/slider_view.h"
 
 namespace Code {
 namespace {
@@ -119,7 +121,13 @@ TEST_F(ShellTest, TheSwitchesTakeEffectAndOutliveARestart) {
     EXPECT_EQ(Recorded("notifications.jsonl"), "");
 
     OpenSettings();
+    const auto speaker = [] {
+        const Handle<SettingsView> view = Node::World().GetAllInChildren<SettingsView>().First();
+        return view->SoundSlider->Self().Parent()->Find("Glyph")->Get<Image>()->Sprite.Key();
+    };
+    EXPECT_EQ(speaker(), "glyph/speaker-high-fill");
     for (const char* name : {"Sound", "Vibration", "Notifications"}) Press(std::string("SliderView/") + name);
+    EXPECT_EQ(speaker(), "glyph/speaker-slash-fill") << "the speaker says that sounds are off";
     Restart();
     Do("wait 5");
 
@@ -204,8 +212,11 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     const auto still = corners();
     ASSERT_EQ(still.size(), 2u);
     Press("SettingsView/Support");
-    EXPECT_EQ(notice(), "If you have a mail app, a letter with your game's details opens in it.");
+    EXPECT_EQ(notice(), "A letter to us opens in your mail app, with your game's details.");
     EXPECT_EQ(corners(), still);
+    Press("SettingsView/Language");
+    Press("SettingsLanguageView/Close");
+    EXPECT_EQ(notice(), "") << "the trip into the languages leaves the notice behind";
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         Press("SettingsView/Support");

@@ -21,7 +21,7 @@ constexpr float NoticeGap = 20;
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
                                 std::string_view hint = {}) {
     const auto row = Kit::Group(parent, name).Height(Theme::TouchSize).FillWidth().AsRow(Theme::Gap).Padding(12, 0);
-    Kit::Icon(row, glyph, 72, Theme::Blue);
+    Kit::Icon(row, glyph, 72, Theme::Blue).Named("Glyph");
     if (hint.empty()) {
         Kit::Text(row, term).Grow();
     } else {
@@ -89,6 +89,11 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     const auto extras = newRow();
     _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Blue);
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
+}
+
+void SettingsView::ShowSoundOn(bool isOn) {
+    SoundSlider->Self().Parent()->Find("Glyph")->Get<Image>()->Sprite =
+        Sprite(isOn ? "glyph/speaker-high-fill" : "glyph/speaker-slash-fill");
 }
 
 void SettingsView::ShowNotice(std::string_view picture, std::string_view text, bool isProblem) {

@@ -90,6 +90,7 @@ void SettingsViewController::SetShowingPromise(const Promise<>& promise) {
 
 void SettingsViewController::RefreshSwitches() {
     _settingsView->SoundSlider->SetState(_playerData.IsSoundEnabled());
+    _settingsView->ShowSoundOn(_playerData.IsSoundEnabled());
     _settingsView->MusicSlider->SetState(_playerData.IsMusicEnabled());
     _settingsView->VibrationSlider->SetState(_playerData.IsVibrationEnabled());
     _settingsView->NotifSlider->SetState(_playerData.IsNotificationsEnabled());
@@ -122,7 +123,11 @@ void SettingsViewController::BindSwitches() {
 void SettingsViewController::BindButtons() {
     SettingsView& view = *_settingsView;
     view.OnCloseClick.Connect(_opening, [this] { OnCloseClick(); });
-    view.OnLanguageClick.Connect(_opening, [this] { _languages.Show(); });
+    // A notice answers the last press; the trip into the languages leaves it behind.
+    view.OnLanguageClick.Connect(_opening, [this] {
+        _settingsView->HideNotice();
+        _languages.Show();
+    });
     view.OnSupportClick.Connect(_opening, [this] { WriteToSupport(); });
     view.OnUserIdClick.Connect(_opening, [this] {
         Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID());
