@@ -5,9 +5,11 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "platform/window.h"
 
 namespace Platform {
 namespace {
@@ -73,6 +75,7 @@ struct AudioDevice::Voices {
 };
 
 AudioDevice::AudioDevice() {
+    const std::lock_guard starting(Window::StartingLock());
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) {
         Engine::Log::Info(std::string("[Audio] Playing without sound: ") + Mix_GetError());
         return;

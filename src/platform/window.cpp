@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -66,9 +67,17 @@ void ShrinkToDesktop(int& width, int& height) {
 
 }  // namespace
 
+std::mutex& Window::StartingLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 Window::Window(Kind kind, int width, int height) {
     try {
-        StartVideo(kind);
+        {
+            const std::lock_guard starting(StartingLock());
+            StartVideo(kind);
+        }
         Make(kind, width, height);
         Adopt(kind);
     } catch (...) {
@@ -94,17 +103,21 @@ Window::~Window() {
 Window::Opening::Opening(Kind kind, int width, int height, std::function<void()> prepare) : _kind(kind) {
     // Before the driver loads beside, which would hold them up.
     Engine::Workers::Start();
-    try {
-        StartVideo(kind);
-    } catch (...) {
-        StopVideo();
-        throw;
-    }
     _window = std::async(std::launch::async, [kind, width, height, prepare = std::move(prepare)] {
         // SDL frees what it keeps for a thread (its error text) only on threads that it started itself.
         struct ForgetsSdlsThreadState {
             ~ForgetsSdlsThreadState() { SDL_TLSCleanup(); }
         } forgets;
+        // The display answers in round trips that would hold up the game's first frames.
+        {
+            const std::lock_guard starting(StartingLock());
+            try {
+                StartVideo(kind);
+            } catch (...) {
+                StopVideo();
+                throw;
+            }
+        }
         auto window = std::unique_ptr<Window>(new Window(kind, width, height, Aside{}));
         if (prepare) prepare();
         // A context is current on one thread at a time.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -30,11 +31,14 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Opens a window on a thread of its own while this one goes on, since most of a window's cost lies in loading
-    /// and starting the graphics driver. The video starts here first, so a missing display is known at once, and this
-    /// thread is the one that takes the window and then polls its events. Until then it may start SDL's sound, but
-    /// nothing more of its video.
+    /// Opens a window on a thread of its own while this one goes on, since most of a window's cost lies in starting
+    /// the video, loading the graphics driver and starting it. A missing display is known once the window is taken,
+    /// and this thread is the one that takes the window and then polls its events. Until then it may start SDL's
+    /// sound, but nothing of its video.
     class Opening;
+
+    /// SDL does not start its parts side by side: held while the video starts and while the sound does.
+    static std::mutex& StartingLock();
 
     WindowNews PollEvents();
     bool IsMinimised() const;

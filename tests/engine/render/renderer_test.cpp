@@ -1,4 +1,5 @@
 #include <cstring>
+#include <mutex>
 
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
@@ -50,8 +51,12 @@ protected:
     void OpenAside() {
         _photographer.reset();
         Engine::Renderer::WarmUp warmUp;
+        // The video starts beside this thread too: the opening lets it go on while the video cannot start yet.
+        std::unique_lock starting(Platform::Window::StartingLock());
         Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, Screen::WindowWidth(), Screen::Height(),
                                           [&warmUp] { warmUp.Run(); });
+        EXPECT_FALSE(opening.IsOpen());
+        starting.unlock();
         _photographer.emplace(opening.Take(), warmUp);
     }
 
@@ -629,8 +634,8 @@ TEST_F(RendererTest, APictureThatCarriesItsLevelsLooksAsOneWhoseLevelsAreMadeOnU
     }
 }
 
-// The game opens its window on another thread while it starts, compiles its first shaders there, and draws in it on its
-// own thread once it has taken it, with the programs compiled there.
+// The game opens its window on another thread while it starts, starts the video and compiles its first shaders there,
+// and draws in it on its own thread once it has taken it, with the programs compiled there.
 TEST_F(RendererTest, AWindowOpenedOnAnotherThreadDrawsOnTheOneThatTakesIt) {
     OpenAside();
     EXPECT_TRUE(Renderer().HoldsCompiler()) << "set up by the programs that it took";
