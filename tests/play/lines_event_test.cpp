@@ -748,6 +748,18 @@ TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
     const Handle<Node> play = main->Self().Find("Play");
     ASSERT_TRUE(play);
     EXPECT_FALSE(prompt.Overlaps(play->WorldRect())) << "the prompt keeps off the Play button";
+
+    // Without a picture of the event's own, the hint about a stage's gift shows the gift that the map shows.
+    data->InfoViewHint3 = {};
+    DismissPopups();
+    Press("LinesEventMainView/Info");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Shows("EventInfoView"); }, 5));
+    const Handle<EventInfoView> again = overlays->Self().GetInChildren<EventInfoView>();
+    ASSERT_TRUE(again);
+    for (const auto& level : Node::World().GetAllInChildren<LinesLevelView>()) {
+        if (level->GiftRect->ActiveInHierarchy()) EXPECT_EQ(again->StepIcon(2).Sprite, level->GiftPicture());
+    }
+    EXPECT_NE(again->StepIcon(2).Sprite, Sprite("emoji/wrapped-gift"));
 }
 
 TEST_F(LinesEventTest, ASavedPlaceOutsideItsStageIsHeldInsideIt) {

@@ -125,11 +125,13 @@ Promise<> LinesEventMainState::ShowStageRewards(Handle<LinesEventMainItemView> c
 
 Promise<> LinesEventMainState::ShowInfo() {
     const Ref<LinesEventData> data = _payload.Event->Data;
-    return _session.ShowInfo("LinesEventInfoView", [data](EventInfoView& view) {
+    const Sprite gift = _claimWindow.GiftIcon(LinesEvent::StageGift);
+    return _session.ShowInfo("LinesEventInfoView", [data, gift](EventInfoView& view) {
         view.SetTitle(data->TitleTerm);
-        // The event's pictures for the second and third hints; the window's own stand in for those it lacks.
+        // The event's pictures for the second and third hints; for those it lacks, the window's own, and for the
+        // third, which speaks of a stage's gift, the gift the map shows.
         if (data->InfoViewHint2) view.StepIcon(1).Sprite = data->InfoViewHint2;
-        if (data->InfoViewHint3) view.StepIcon(2).Sprite = data->InfoViewHint3;
+        view.StepIcon(2).Sprite = data->InfoViewHint3 ? data->InfoViewHint3 : gift;
     });
 }
 

@@ -279,8 +279,14 @@ void TravelEventMainState::OnGiftClick(Handle<TravelLevelView> levelView) {
 Promise<> TravelEventMainState::ShowInfo() {
     const TravelEvent& event = *_payload.Event;
     const std::string title = event.Data->TitleTerm;
-    const std::string key = event.IsEventEnergyEnabled() ? "TravelEventInfoEnergyView" : "TravelEventInfoView";
-    return _session.ShowInfo(key, [title](EventInfoView& view) { view.SetTitle(title); });
+    const bool isEnergy = event.IsEventEnergyEnabled();
+    const std::string key = isEnergy ? "TravelEventInfoEnergyView" : "TravelEventInfoView";
+    // The hint about a stage's gift shows the gift that the map shows.
+    const Sprite gift = _claimRewardView.GiftIcon(StageGift);
+    return _session.ShowInfo(key, [title, gift, isEnergy](EventInfoView& view) {
+        view.SetTitle(title);
+        view.StepIcon(isEnergy ? 2 : 1).Sprite = gift;
+    });
 }
 
 void TravelEventMainState::OnSecondTick() {
