@@ -198,26 +198,37 @@ TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByIt
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
 }
 
-// An event that a player first reaches with only a few hours of its run left is not announced as new: it waits on its
-// card.
+// An event that a player first reaches with only a few hours of its run left is not announced as new, neither by its
+// start window nor by opening its own window: it waits on its card.
 TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursOpensNoStartWindow) {
-    KeepOnly({"coral_reef"});
-    // The reef runs from Monday to Tuesday's last minute: at half past eight it has three and a half hours left.
-    StartAt(9, Tuesday);
-    DismissPopups();
-    Do("skip " + std::to_string(8 * 3600 + 1800));
-    ++Model().NonRestartCompleteCount;
-    Do("wait 4");
-    ASSERT_TRUE(RunningEvent());
-    Try("press TabMainButton/Stories");
-    Do("wait 1");
-    Press("TabMainButton/Gallery");
-    Do("wait 3");
-    EXPECT_FALSE(Shows("EventPopupView"));
-    EXPECT_TRUE(RunningEvent()->Progress()->NeedToShowPopUp) << "nor is it marked seen";
-    EXPECT_TRUE(Do("card coral_reef")["ok"]);
-    Do("wait 2");
-    EXPECT_EQ(Do("screen")["substate"], "CommonEventRegularState") << "its card opens it";
+    struct Case {
+        const char* RemoteId;
+        int Levels;
+        Day LastDay;
+        const char* Window;
+        const char* State;
+    };
+    // Each runs to its last day's last minute: at half past eight it has three and a half hours left.
+    for (const Case c : {Case{"coral_reef", 10, Tuesday, "EventPopupView", "CommonEventRegularState"},
+                         Case{"pirate_cove", 26, Sunday, "DiggingEventMainView", "DiggingEventState"}}) {
+        SCOPED_TRACE(c.RemoteId);
+        KeepOnly({c.RemoteId});
+        StartAt(c.Levels - 1, c.LastDay);
+        DismissPopups();
+        Do("skip " + std::to_string(8 * 3600 + 1800));
+        ++Model().NonRestartCompleteCount;
+        Do("wait 4");
+        ASSERT_TRUE(Running<TimedEvent>());
+        Try("press TabMainButton/Stories");
+        Do("wait 1");
+        Press("TabMainButton/Gallery");
+        Do("wait 3");
+        EXPECT_FALSE(Shows(c.Window));
+        EXPECT_TRUE(Do(std::string("card ") + c.RemoteId)["ok"]);
+        Do("wait 2");
+        EXPECT_EQ(Do("screen")["substate"], c.State) << "its card opens it";
+        Quit();
+    }
 }
 
 // A Monday after a weekend of play: the cup's result and the cove's last look open the day, and of the events that

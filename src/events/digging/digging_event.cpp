@@ -115,7 +115,7 @@ bool DiggingEvent::IsCompleted() const {
 }
 
 bool DiggingEvent::NeedsForceShow() const {
-    return HasProgress() && Progress()->NeedToShowPopUp && Data->ForceShowMainView;
+    return IsStartDue() && Data->ForceShowMainView;
 }
 
 bool DiggingEvent::HasEndingDiggingEvent() const {
