@@ -291,6 +291,10 @@ void CalendarState::InitMonthView(CalendarMonthInfo& info) {
     const int days = DateTime::DaysInMonth(info.Date.Year(), info.Date.Month());
     top.RewardsProgress->SetCompletionSizes(CalendarLevelsProvider::SmallGiftDays,
                                             CalendarLevelsProvider::MediumGiftDays);
+    // The month's gifts as the claim window opens them.
+    for (int gift = 0; gift < CalendarRewardsProgressView::GiftCount; ++gift) {
+        top.RewardsProgress->SetGiftPicture(gift, _claimReward.GiftIcon(static_cast<GiftSize>(gift)));
+    }
     const int completed = _calendar.CountCompletedDays(days, info.Date);
     bot.SetMonthProgress(completed, days);
     bot.SetWeeks((first + days + BotCalendarView::Columns - 1) / BotCalendarView::Columns);
