@@ -164,13 +164,21 @@ private:
     List<int> _sums;
 };
 
-// The view of that size toward where play goes on once the pull is over: toward the side, as the pull's arrows leave
-// by it, unless a view elsewhere shows plainly more of the arrows that are left. Says which side it frames whole, if
-// any.
-std::pair<Vector2, MagnetSide> TowardPlay(const GameVariables& variables, MagnetSide side,
-                                          const ZoomOutCameraData& view, const PlayCount& play) {
+// A view of the size asked toward where play goes on, and the side of the board that it frames whole, if any.
+struct PlayFraming {
+    Vector2 Position;
+    MagnetSide Side = MagnetSide::None;
+    /// It shows nearly as many of the arrows left as any view of its size does.
+    bool Nearly = true;
+};
+
+// The views of that size toward where play goes on once the pull is over, the first to try first: toward the side, as
+// the pull's arrows leave by it, which may not show nearly as many of the arrows left as any view does; then toward
+// the other sides, which lie on the board's edges as well, and last a few of those between, each where it does.
+List<PlayFraming> TowardPlay(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
+                             const PlayCount& play) {
     const Vector2 sideward = TowardSide(variables, side, view);
-    if (play.IsEmpty()) return {sideward, side};
+    if (play.IsEmpty()) return {{sideward, side}};
     const float size = view.CameraSize;
     const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
     const Vector2 lift{0, size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
@@ -189,39 +197,49 @@ std::pair<Vector2, MagnetSide> TowardPlay(const GameVariables& variables, Magnet
         for (float at = low; at < high; at += Pace) middles[axis].Add(at);
         middles[axis].Add(high);
     }
-    const int kept = play.Shown(sideward + lift, reach);
-    // The views toward the other sides, which lie on the board's edges as the one toward the side pulled to does, and
-    // those between, anywhere on the board.
-    Vector2 towardOther;
-    MagnetSide other = MagnetSide::None;
-    int byOther = 0;
-    for (const MagnetSide edge : {MagnetSide::Up, MagnetSide::Down, MagnetSide::Left, MagnetSide::Right}) {
-        if (edge == side) continue;
-        const Vector2 framed = TowardSide(variables, edge, view);
-        const int shown = play.Shown(framed + lift, reach);
-        if (shown > byOther) {
-            byOther = shown;
-            towardOther = framed;
-            other = edge;
-        }
+    struct Counted {
+        PlayFraming Framing;
+        int Shown = 0;
+    };
+    List<Counted> sides;
+    for (const MagnetSide edge : {side, MagnetSide::Up, MagnetSide::Down, MagnetSide::Left, MagnetSide::Right}) {
+        if (edge == side && !sides.IsEmpty()) continue;
+        const Vector2 framed = edge == side ? sideward : TowardSide(variables, edge, view);
+        sides.Add({{framed, edge}, play.Shown(framed + lift, reach)});
     }
-    Vector2 between;
-    int byBetween = 0;
+    List<Counted> between;
     for (const float x : middles[0]) {
-        for (const float y : middles[1]) {
-            const int shown = play.Shown({x, y}, reach);
-            if (shown > byBetween) {
-                byBetween = shown;
-                between = {x, y};
-            }
-        }
+        for (const float y : middles[1]) between.Add({{{x, y}, MagnetSide::None}, play.Shown({x, y}, reach)});
     }
-    // The side pulled to holds its own where it shows nearly as many as any, and another side before a view between.
+    int most = 0;
+    for (const Counted& one : sides) most = std::max(most, one.Shown);
+    for (const Counted& one : between) most = std::max(most, one.Shown);
+    // Nearly as many: a view that shows fewer still holds its own where it would cut the board more cleanly.
     constexpr float Plainly = 0.85f;
-    const float most = Plainly * static_cast<float>(std::max({kept, byOther, byBetween}));
-    if (static_cast<float>(kept) >= most) return {sideward, side};
-    if (static_cast<float>(byOther) >= most) return {towardOther, other};
-    return {FrameOnBoard(variables, size, between), MagnetSide::None};
+    const auto nearly = [&](const Counted& one) { return static_cast<float>(one.Shown) >= Plainly * most; };
+    List<PlayFraming> framings;
+    framings.Add(sides.First().Framing);
+    framings.First().Nearly = nearly(sides.First());
+    std::stable_sort(sides.begin() + 1, sides.end(),
+                     [](const Counted& a, const Counted& b) { return a.Shown > b.Shown; });
+    for (int index = 1; index < sides.Count(); ++index) {
+        if (nearly(sides[index])) framings.Add(sides[index].Framing);
+    }
+    // Of those between, a few that show the most, each a tile or more from the others.
+    constexpr int Few = 4;
+    std::stable_sort(between.begin(), between.end(),
+                     [](const Counted& a, const Counted& b) { return a.Shown > b.Shown; });
+    List<Vector2> taken;
+    for (const Counted& one : between) {
+        if (taken.Count() == Few || !nearly(one)) break;
+        if (std::any_of(taken.begin(), taken.end(),
+                        [&](Vector2 at) { return Length(at - one.Framing.Position) < 1; })) {
+            continue;
+        }
+        taken.Add(one.Framing.Position);
+        framings.Add({FrameOnBoard(variables, size, one.Framing.Position), MagnetSide::None});
+    }
+    return framings;
 }
 
 // How far a view's cut ends and sides lie off the lines between two rows or columns, the farther of the two.
@@ -272,11 +290,11 @@ CameraPlacement ShowMorePlay(const GameVariables& variables, CameraPlacement at,
             const int shown = PlayShown(variables, moved, play);
             const float away = Length(moved.Position - at.Position);
             if (shown < most || (shown == most && away >= nearest)) continue;
-            const bool asClear = wasClear           ? clearly(moved, false)
-                                 : wasClearAtAPinch ? clearly(moved, true)
-                                                    : CameraRules::EndsOffLines(variables, moved) <= ends &&
-                                                          CameraRules::SidesOffLines(variables, moved) <= sides;
-            if (!asClear || past(moved) > hidden ||
+            const bool asClear = wasClear ? clearly(moved, false) : !wasClearAtAPinch || clearly(moved, true);
+            // Nor farther off the lines for it, where the lines that it shows reach on differently.
+            const bool asNear = CameraRules::EndsOffLines(variables, moved) <= ends &&
+                                CameraRules::SidesOffLines(variables, moved) <= sides;
+            if (!asClear || !asNear || past(moved) > hidden ||
                 Length(Rested(variables, moved).Position - moved.Position) > Still) {
                 continue;
             }
@@ -403,29 +421,40 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
         // pull after it to draw out farther.
         return off <= NearEnough;
     };
-    for (int index = 0; index < sizes.Count(); ++index) {
-        const float size = sizes[index];
-        // The sizes farther out only where none nearer shows the side pulled to whole.
-        if (index == near && nearestOff < 1) break;
-        Vector2 framed;
-        std::tie(framed, framing) = TowardPlay(variables, side, Resized(view, size), left);
-        const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
-        if (cut) {
-            const CameraPlacement rows{framed + Vector2(0, *cut), size};
-            // Only where the view stays once there: one that would come to rest elsewhere, as on the middle of a
-            // board that it holds whole across, is weighed where it rests.
-            const std::optional<CameraPlacement> clear = across(rows, false);
-            if (clear && Rested(variables, *clear).Position == clear->Position) return {*clear, true};
-            if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return {*nearest, true};
-            continue;
+    // Each way toward the play at every size before the next way: the side pulled to first, at every size, then the
+    // next that shows nearly as much of the play.
+    List<List<PlayFraming>> towards;
+    int ways = 0;
+    for (const float size : sizes) {
+        towards.Add(TowardPlay(variables, side, Resized(view, size), left));
+        ways = std::max(ways, towards.Last().Count());
+    }
+    for (int way = 0; way < ways; ++way) {
+        for (int index = 0; index < sizes.Count(); ++index) {
+            const float size = sizes[index];
+            // The sizes farther out only where none nearer shows the side pulled to whole.
+            if (index == near && nearestOff < 1) break;
+            if (way >= towards[index].Count() || !towards[index][way].Nearly) continue;
+            const Vector2 framed = towards[index][way].Position;
+            framing = towards[index][way].Side;
+            const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size});
+            if (cut) {
+                const CameraPlacement rows{framed + Vector2(0, *cut), size};
+                // Only where the view stays once there: one that would come to rest elsewhere, as on the middle of a
+                // board that it holds whole across, is weighed where it rests.
+                const std::optional<CameraPlacement> clear = across(rows, false);
+                if (clear && Rested(variables, *clear).Position == clear->Position) return {*clear, true};
+                if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return {*nearest, true};
+                continue;
+            }
+            const CameraPlacement rows{
+                framed + Vector2(0, CameraRules::ClearCutAtEnds(variables, {framed, size}, true).value_or(0)), size};
+            if (weigh(across(rows, true).value_or(rows))) return {*nearest, true};
         }
-        const CameraPlacement rows{
-            framed + Vector2(0, CameraRules::ClearCutAtEnds(variables, {framed, size}, true).value_or(0)), size};
-        if (weigh(across(rows, true).value_or(rows))) return {*nearest, true};
     }
     if (nearest) return {*nearest, false};
     const Vector2 framed = left.IsEmpty() ? MagnetFocus(variables, side, Resized(view, least))
-                                          : TowardPlay(variables, side, Resized(view, least), left).first;
+                                          : TowardPlay(variables, side, Resized(view, least), left).First().Position;
     return {{framed, least}, false};
 }
 
@@ -437,8 +466,8 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     // it, which the lines allow more often, unless the view on the play lies hardly farther off them.
     if (play.IsEmpty()) return SearchMagnetView(variables, side, view, farthest, now, {}).first;
     const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
-    if (clean) return onPlay;
     const CameraPlacement toSide = SearchMagnetView(variables, side, view, farthest, now, {}).first;
+    if (clean) return onPlay;
     constexpr float Hardly = 0.05f;
     return OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide;
 }
