@@ -286,6 +286,37 @@ TEST_F(BackKeyWindowTest, AHardLevelBeginsWhenItsWordOfEncouragementIsCalledOffB
     EXPECT_FALSE(TextPopupView::IsAnyVisible());
 }
 
+// A booster's button tapped while a hard level still opens, its word of encouragement standing over the whole board,
+// is not lost: the word gives way at once, the board comes in, and the booster is taken up as play begins.
+TEST_F(BackKeyWindowTest, ABoosterTappedWhileALevelOpensIsTakenUpAsPlayBegins) {
+    KeepOnly({});
+    StartAt(30, Monday);
+    DismissPopups();
+    WinRatesConfig& rates = *Container::Current()->Resolve<ConfigsProvider>()->WinRatesConfig;
+    rates.StartMotivationEnabled = true;
+    rates.LevelsWinRates = {};
+    rates.NonWinRateMedian = 1e9f;
+    Press("GalleryView/Play");
+    for (int frame = 0; frame < 120 && Substate() != "GameplayStartState"; ++frame) Driver().RunFrames(1);
+    Driver().Wait(1);
+    ASSERT_TRUE(TextPopupView::IsAnyVisible()) << "the level opened with its word";
+    const auto hints = [this] {
+        const auto screen = Do("screen");
+        for (const auto& button : screen["buttons"]) {
+            if (button["name"] == "BoosterButtonView/Hint") return button["text"].get<std::string>();
+        }
+        return std::string("no hint button");
+    };
+    const std::string before = hints();
+    Press("BoosterButtonView/Hint");
+    Do("wait 0.5");
+    EXPECT_FALSE(TextPopupView::IsAnyVisible()) << "the word gave way";
+    Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 4);
+    Do("wait 1");
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_NE(hints(), before) << "the hint was spent once play began";
+}
+
 // A skin too dear for the player opens the bank over the skins, which lie over a level's settings.
 TEST_F(BackKeyWindowTest, ABankOverTheSkinsInALevelClosesFirstAndLeavesNothingOpen) {
     KeepOnly({});

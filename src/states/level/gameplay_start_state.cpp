@@ -1,5 +1,7 @@
 #include "states/level/gameplay_start_state.h"
 
+#include <utility>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/tutorials_to_disable_config.h"
@@ -15,6 +17,7 @@
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/level_screen.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "states/level/gameplay_state.h"
 #include "states/level/level_initializer.h"
 #include "states/level/win/motivation_controller.h"
@@ -33,8 +36,11 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _visit.Renew();
     _isLeaving = false;
     _isExitAsked = false;
+    _askedBooster.reset();
     PrepareBars();
     _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
+    _scene.TryGetObject<BoostersView>()->OnBoosterClick.Connect(_visit,
+                                                                [this](BoosterType type) { OnBoosterClick(type); });
     _backKey.OnBack.Connect(_visit, [this] {
         if (_gameplay.BackKeyLeaves()) OnExitClick();
     });
@@ -81,6 +87,14 @@ void GameplayStartState::OnExitClick() {
     _gameplay.ProcessExit();
 }
 
+// A booster tapped while the level opens is not lost: the word of encouragement gives way at once, so that the board
+// comes, and the booster is used as play begins, as though tapped then.
+void GameplayStartState::OnBoosterClick(BoosterType type) {
+    if (_isLeaving) return;
+    _askedBooster = type;
+    _motivation.CloseMotivation();
+}
+
 Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     co_await _levelInitializer.SetCameraToStartValues(needPauseBefore).While(_visit);
     if (_isLeaving) co_return;
@@ -92,6 +106,10 @@ Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     if (_isExitAsked) {
         _gameplay.OnExitClick();
         co_return;
+    }
+    // A lesson that the level's start begins has the board's first move.
+    if (const auto asked = std::exchange(_askedBooster, std::nullopt); asked && !_tutorial.HasActiveSteps()) {
+        _boosters.UseBooster(*asked);
     }
     if (NeedsTutorialFocus()) co_await PlayTutorialFocus();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "content/configs/booster_type.h"
 #include "states/level/merge_state_machine.h"
 
 namespace Code {
 
 class AudioController;
+class BoostersController;
 class ConfigsProvider;
 class ExitViewMediator;
 class GameplayState;
@@ -20,7 +24,8 @@ class TutorialController;
 struct LevelStartData;
 
 /// Opens a level: perhaps a word of encouragement, then the camera's zoom onto the board. The board waits for the
-/// zoom, but the way out, by its button or the back key, answers from the first frame.
+/// zoom, but the way out, by its button or the back key, answers from the first frame, and a booster's button as well:
+/// the word gives way, and the booster is taken up as play begins.
 class GameplayStartState : public Service, public IMergeState, public IPayloadedState<Ref<LevelStartData>> {
 public:
     void Enter(Ref<LevelStartData> payload) override;
@@ -29,6 +34,7 @@ public:
 private:
     void PrepareBars();
     void OnExitClick();
+    void OnBoosterClick(BoosterType type);
     Promise<> StartZoom(bool needPauseBefore);
     bool NeedsTutorialFocus();
     Promise<> PlayTutorialFocus();
@@ -47,12 +53,15 @@ private:
     GameplayState& _gameplay = Inject();
     LevelScreen& _screen = Inject();
     ExitViewMediator& _backKey = Inject();
+    BoostersController& _boosters = Inject();
 
     Lifetime _visit;
     /// The player took the way out before the board was reached: the zoom then leads nowhere.
     bool _isLeaving = false;
     /// The way out was taken where it asks first: the question comes as the board is reached.
     bool _isExitAsked = false;
+    /// The booster last tapped before the board was reached, to be used once it is.
+    std::optional<BoosterType> _askedBooster;
 };
 
 }  // namespace Code
