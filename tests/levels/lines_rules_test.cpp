@@ -189,11 +189,16 @@ TEST(LinesRules, AHintFramesItsArrowAtTheHintZoomWithinTheBoard) {
         {"already there", {0, 0}, 15, {0, 0}, {}, {}},
         {"near enough and nearly at the zoom", {4, 0}, 14.8f, {0, 0}, {}, {}},
         {"too far", {6, 0}, 15, {0, 0}, Vector2{0, 0}, {}},
-        {"played closer: drawn back to the hint's zoom", {0, 0}, 8, {0, 0}, {}, 15},
-        {"played farther", {0, 0}, 25, {0, 0}, {}, 15},
+        // A new zoom rests as a drag leaves the view: across, between two columns.
+        {"played closer: drawn back to the hint's zoom", {0, 0}, 8, {0, 0}, Vector2{0, 0}, 15},
+        {"played farther", {0, 0}, 25, {0, 0}, Vector2{0, 0}, 15},
         // At the board's foot the view ends on its lowest row's line, with no empty ground below it: the view reaches
         // 15 x (1 - 2 x 0.05) below the camera.
         {"an arrow in the lowest row", {0, 0}, 15, {0, -39.4f}, Vector2{0, foot + 13.5f}, {}},
+        // Near enough to where the view rests, yet with the arrow past its foot.
+        {"near the rest, the arrow out of view", {0, foot + 18}, 15, {0, -39.4f}, Vector2{0, foot + 13.5f}, {}},
+        // Drawn out to the hint's zoom at the foot: moved up, so that no ground shows past the board's end.
+        {"drawn out near the foot", {0, foot + 12}, 8, {0, -36}, Vector2{0, foot + 13.5f}, 15},
     };
     for (const Case& test : cases) {
         const Hint::CameraMove move = Hint::PlanCamera(context, test.camera, test.size, test.focus);

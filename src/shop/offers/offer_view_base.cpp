@@ -411,7 +411,8 @@ Promise<> OfferViewBase::Hide() {
 void OfferViewBase::Translate() {
     _titleText->SetTerm(_titleTerm);
     // The prices are grouped in the language's own way.
-    if (_priced) SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));
+    if (_priced && !_bought)
+        SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));
     SetTimer(_lastSeconds);
 }
 

@@ -10,6 +10,7 @@
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/fat_arrows_utils.h"
+#include "levels/rectangle_extensions.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -79,12 +80,16 @@ LinesHintBoosterController::CameraMove LinesHintBoosterController::PlanCamera(co
     PictureFrame frame{context.LevelImageRect, context.DeviceSafeAreaPercentTop, context.DeviceSafeAreaPercentBottom};
     if (context.MaxCamScale > 0) frame.MaxSize = context.MaxCamScale;
     const CameraPlacement target = CameraExtensions::GetCameraPos(frame, HintZoomSize, focus);
-    // At rest there as a drag leaves the view: no empty ground past the board's end.
-    const Vector2 resting =
-        FatArrowsCameraUtils::AtRest(context, target.Position, target.Size > 0 ? target.Size : HintZoomSize);
     CameraMove move;
-    if (glm::length(position - resting) > DistanceFromCenter) move.Position = resting;
     if (target.Size > 0 && std::abs(size - HintZoomSize) > 0.3f) move.Size = target.Size;
+    const float zoom = move.Size.value_or(size);
+    // At rest there as a drag leaves the view: no empty ground past the board's end. A view that stays near enough
+    // must still show the arrow, and one that changes its zoom where it stands could show ground past the end.
+    const Vector2 resting = FatArrowsCameraUtils::AtRest(context, target.Position, zoom);
+    const Rect shown = RectangleExtensions::AddRadiusTo(FatArrowsCameraUtils::ViewAt(context, position, zoom),
+                                                        -FatArrowsUtils::CellPositionSize);
+    const float away = glm::length(position - resting);
+    if (away > DistanceFromCenter || !shown.Contains(focus) || (move.Size && away > 0.01f)) move.Position = resting;
     return move;
 }
 
