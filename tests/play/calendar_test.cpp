@@ -237,6 +237,22 @@ TEST_F(CalendarTest, ThePlayButtonShowsTheHeartsThatTheDaysStartTakes) {
     EXPECT_EQ(Model().Energy, hearts - price) << "as the button said";
 }
 
+// Out of hearts the tag wears the refill's plus, and the cost comes back on it with the next heart, the calendar open.
+TEST_F(CalendarTest, ThePlayButtonsCostComesBackWithTheNextHeart) {
+    auto& hearts = *Container::Current()->Resolve<EnergyController>();
+    const EnergyConfig& energy = *Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig;
+    Model().EnergyFreeClaimed = true;
+    while (hearts.IsEnoughEnergy()) ASSERT_TRUE(hearts.TryStartLevel());
+    OpenCalendar();
+    Do("wait 0.5");
+    const std::string cost = Format("-{0}", energy.LevelPrice);
+    EXPECT_EQ(ButtonText("CalendarView/Play").find(cost), std::string::npos) << "no cost on its tag";
+
+    Do(Format("skip {0}", energy.RestoreDuration * 60));
+    Do("wait 1.5");
+    EXPECT_NE(ButtonText("CalendarView/Play").find(cost), std::string::npos);
+}
+
 TEST_F(CalendarTest, AMonthAheadSellsAndStartsNothing) {
     const DateTime next = Month.AddMonths(1);
     Model().CompletedCalendarDays.Add(Today.DayNumber());

@@ -11,6 +11,7 @@
 #include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
 #include "foundation/utils/promise_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
@@ -22,6 +23,7 @@
 #include "meta/calendar/top_calendar_view.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -179,6 +181,10 @@ void CalendarState::Subscribe() {
         if (_lastSelectedView && _lastSelectedView->LevelDate != DateTime()) ShowChosenDay(*_lastSelectedView);
     });
     _calendar.OnUpdate.Connect(_visit, [this] { OnNewDay(); });
+    // A heart that comes back, or one spent elsewhere, turns the cost's tag while the calendar stays open.
+    _time.OnEverySecond.Connect(_visit, [this] {
+        if (_lastSelectedView && _shownShort != !_energy.IsEnoughEnergy()) RefreshPlayButton(_lastSelectedView);
+    });
 }
 
 /// Gives the month's views back, to be laid out again by the next frame; a win still to show keeps its day.

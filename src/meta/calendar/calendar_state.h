@@ -26,6 +26,7 @@ class LevelWinAnimationController;
 class RewardedAdsController;
 class TopCalendarView;
 class Ticket;
+class TimeProvider;
 
 /// The views of a month while it is near the screen.
 struct CalendarViewNode {
@@ -135,6 +136,7 @@ private:
     CoinsAnimationController& _coinsAnimation = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
     LevelWinAnimationController& _winAnimation = Inject();
+    TimeProvider& _time = Inject();
 
     Handle<CalendarView> _view;
     Handle<DayCellView> _cellToAnimate;
@@ -149,6 +151,8 @@ private:
     Handle<DayCellView> _lastSelectedView;
     bool _needLevels = false;
     bool _sentOpp = false;
+    /// Whether the cost's tag last said the player is short of hearts.
+    bool _shownShort = false;
     bool _inState = false;
     Lifetime _adWait;
 };

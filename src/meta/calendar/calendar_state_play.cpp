@@ -43,6 +43,7 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
     const bool hasTickets = _playerData.HasTickets();
     const bool loaded = _calendar.IsMonthLoaded(Current().MonthID);
     const bool isAdPrice = _configs.CalendarConfig->Price.Is<AdPrice>();
+    _shownShort = !_energy.IsEnoughEnergy();
 
     // A month that is not on the device yet is offered for download; play downloads it.
     if (unlocked && !loaded && _calendar.CanLoadRemoteMonth(Current().MonthID)) {
@@ -50,7 +51,7 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
         _view->SetDownloadLevelState();
         return _view->SetPlayCost(0);
     }
-    _view->SetPlayCost(PlayCost(*cell), !_energy.IsEnoughEnergy());
+    _view->SetPlayCost(PlayCost(*cell), _shownShort);
     if (unlocked && cell->LevelIsPlayable) {
         ProcessPlayButtonPrice();
         if (cell->IsBought || WasPlayed(*cell)) {
