@@ -21,6 +21,7 @@
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "playerdata/model/level_progress.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
@@ -52,6 +53,23 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
+    /// Wins the tutorial levels and picks the first picture, as the lesson in the gallery asks: the first level with a
+    /// combo bar opens, and the test goes on the moment the combo's note comes up over it.
+    void ReachTheFirstComboLevel() {
+        Do("advance 2");
+        Do("solve");
+        Do("await WinScreenButtonsView/Continue 20");
+        Do("press WinScreenButtonsView/Continue");
+        Do("await PoolMember/Target 20");
+        Do("press PoolMember/Target");
+        const Json note(Code::Localization::Translate("tutorial.combo"));
+        for (int frames = 0; frames < 200; ++frames) {
+            const Json texts = Do("screen")["texts"];
+            if (std::ranges::find(texts, note) != texts.end()) return;
+            Do("wait 0.05");
+        }
+    }
+
     /// Wins the seventh level from the gallery, after which the rows' explanation comes up in the menu; answers the
     /// screen.
     Drive::Json WinUntilTheRowsExplanation() {
@@ -815,21 +833,16 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
 
 namespace {
 
-// The combo's note comes up the moment the bar fills, in the middle of a streak. A tap that comes before it has been up
-// a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the next tap.
+// The combo's note comes with the first level that shows the bar, before its first tap. A tap that comes before it has
+// been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
+// next tap.
 TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlayed) {
-    Do("advance 3");
-    Do("press GalleryItemView/LevelCard");
-    Do("wait 3");
+    ReachTheFirstComboLevel();
     const std::string note = Code::Localization::Translate("tutorial.combo");
     const auto noteShows = [&] {
         const Json texts = Do("screen")["texts"];
         return std::ranges::find(texts, Json(note)) != texts.end();
     };
-    for (int taps = 0; taps < 80 && !noteShows(); ++taps) {
-        ASSERT_EQ(Do("solve 1")["tapped"], 1);
-        Do("wait 0.15");
-    }
     ASSERT_TRUE(noteShows());
     auto& container = *Code::Container::Current();
     const auto& level = *container.Resolve<Code::LevelContext>();
@@ -929,33 +942,34 @@ protected:
     }
 };
 
-// The combo's note comes up the moment the bar fills, in the middle of a streak. It stands through the first taps that
-// meet it, answering each, rather than closing unread, and the streak goes on after it without a life lost.
-TEST_F(PaceTest, TheComboNoteStandsThroughAStreakAtPaceAndCostsNoLife) {
+// Once the combo's note has been read, a streak at pace goes on through the bar's filling and the golden tiles of its
+// prize: no note comes over play, and every tap sends its arrow.
+TEST_F(PaceTest, AStreakAtPaceRunsThroughTheFirstFilledComboBar) {
     // On a window that shows every column of the board, so that the streak does not run out of free arrows in sight.
     Options.Width = 750;
     Options.Height = 1000;
-    Do("advance 3");
-    Do("press GalleryItemView/LevelCard");
-    Do("wait 3");
+    ReachTheFirstComboLevel();
     const std::string note = Code::Localization::Translate("tutorial.combo");
-    const int hearts = Do("board")["hearts"];
-    int throughTheNote = 0;
-    int answered = 0;
-    for (int taps = 0; taps < 80 && throughTheNote < 6; ++taps) {
-        const bool before = Shows(note);
-        const auto tap = TapAFreeArrow();
-        if (!tap) break;
-        if (throughTheNote == 0 && !before && !Shows(note)) continue;
-        ++throughTheNote;
-        // The tap that closes the note is neither played nor answered: the note goes.
-        EXPECT_TRUE(tap->Sent || tap->Answered || !Shows(note)) << "tap " << throughTheNote << " through the note";
-        answered += !tap->Sent;
-    }
-    ASSERT_GE(throughTheNote, 4) << "the note came, and the streak went on through it";
-    EXPECT_GE(answered, 2) << "the note stands a moment before a tap closes it";
+    ASSERT_TRUE(Shows(note));
+    Do("wait 2");
+    Do("tap 375 500");
     Do("wait 1");
-    EXPECT_FALSE(Shows(note));
+    ASSERT_FALSE(Shows(note));
+    const auto& progress = *Code::Container::Current()->Resolve<Code::LevelContext>()->LevelProgress();
+    const int hearts = Do("board")["hearts"];
+    int taps = 0;
+    for (; taps < 20 && progress.ChainIndex == 0; ++taps) {
+        const auto tap = TapAFreeArrow();
+        ASSERT_TRUE(tap);
+        EXPECT_TRUE(tap->Sent) << "tap " << taps;
+    }
+    ASSERT_EQ(progress.ChainIndex, 1) << "the bar filled";
+    for (int after = 0; after < 3; ++after) {
+        const auto tap = TapAFreeArrow();
+        ASSERT_TRUE(tap);
+        EXPECT_TRUE(tap->Sent) << "tap " << after << " after the bar filled";
+        EXPECT_FALSE(Shows(note));
+    }
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 

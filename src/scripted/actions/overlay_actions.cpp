@@ -77,7 +77,7 @@ REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 struct TapToContinue : LoggedActionData {};
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
-    /// A note that comes up over play, as the combo's in the middle of a streak, stands this long once its prompt is
+    /// A note that comes up over play, as the zoom lesson's as a board opens, stands this long once its prompt is
     /// in before a tap closes it, so that a player tapping on at pace sees it rather than closing it unread.
     static constexpr float ReadTime = 0.8f;
 
