@@ -29,7 +29,7 @@ public:
     /// The square an arrow stands on, at rest.
     static constexpr Color SquareColor = Color::White();
     /// An arrow stands out from its square by at least this contrast: a pale one is shaded darker, its hue kept.
-    static constexpr float LeastArrowContrast = 1.7f;
+    static constexpr float LeastArrowContrast = 2.3f;
 
     /// The cells that the view covers, across and up.
     Vector2 ViewScale{1, 1};
