@@ -234,11 +234,15 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                 return (*std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; }))
                     ->LevelView();
             };
+            // A journey sailed to its end has no level to play, and the window rests the map by itself.
             const int moored = std::min(current, levels - 1);
-            window->ScrollTo(stop(moored)->Self().Parent()->Get<TravelEventMainItemView>());
+            window->ScrollTo(done ? nullptr : stop(moored)->Self().Parent()->Get<TravelEventMainItemView>());
             Layout::Refresh(*root);
             const Rect map = window->Self().Find("Map")->WorldRect();
             const List<Rect> shaded = ShadedEnds(window->Self());
+            // It opens on the last islands, with no open sea between the map's top shade and the highest.
+            const float unit = root->WorldRect().Width() / root->Width();
+            if (done) EXPECT_GE(TopOf(stop(moored)->Self()), map.Max().y - 200 * unit) << "open sea above the end";
             // The route on from the stage's last island runs into the clouds of the next, not out into open sea.
             if (hasNextStage) {
                 const Rect bank = window->Self().Find("Clouds")->Children()[0]->WorldRect();
@@ -348,7 +352,6 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             }
             // Where the islands stand well apart, the sea has a sight beside each; where they stand close, the water
             // between them is the route's.
-            const float unit = root->WorldRect().Width() / root->Width();
             const Rect low = stop(0)->Self().WorldRect(), high = stop(1)->Self().WorldRect();
             if (high.Center().y - low.Center().y >= 280 * unit)
                 EXPECT_GE(sights, levels) << "the sea has something to see beside each island";

@@ -150,7 +150,8 @@ Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView
     } else if (progress.ShowStageCompletion) {
         co_await ShowStageCompletion(current, hasNextStage);
     } else {
-        if (current) MainView().ScrollTo(current);
+        // Without a level to play, the journey is sailed to its end, and the map opens on its last islands.
+        MainView().ScrollTo(current);
         if (!progress.StartInfoShowed) {
             progress.StartInfoShowed = true;
             _playerData.Save();

@@ -21,6 +21,8 @@ constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
 constexpr float MapEdgeFade = 100;
 constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
+/// How far above its slot's middle an island's picture, number and gift reach, drawn larger while in focus.
+constexpr float HighestReach = TravelLevelView::Size / 2 * FocusedScale + 20;
 /// The map is open sea, a shade lighter than the foot of the event's gradient.
 constexpr Color Sea = Color::Hex(0x4CC9E6);
 /// The height of the ripples' picture, after which it repeats.
@@ -156,8 +158,13 @@ float TravelEventMainView::EndPosition() const {
 }
 
 float TravelEventMainView::GetScrollToPosY(Handle<TravelEventMainItemView> item) const {
+    // With no level left to play, the map rests on the journey's last island, where the ship lies moored.
+    if (!item && _allCompleted && !_views.IsEmpty()) item = _views[0];
     if (!item) return EndPosition();
     const float fromTop = _content->Height() - item->Self().AnchoredPosition().y;
+    // A journey sailed to its end shows its last islands from the top down, the highest whole under the map's top
+    // shade, rather than the open sea kept above them.
+    if (_allCompleted) return std::clamp(fromTop - HighestReach - MapEdgeFade, 0.f, EndPosition());
     // The level to play stands low, its island whole above the map's foot, so that the map shows the way ahead to the
     // stage's gift, and the clouds of the next stage clear of the shade at the map's top.
     return std::clamp(fromTop - (_scrollRect->Self().Height() - LowestReach), 0.f, EndPosition());
