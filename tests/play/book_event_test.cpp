@@ -304,6 +304,11 @@ TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
     Press("TabMainButton/Gallery");
     Do("wait 2");
     EXPECT_EQ(recalls(), 0) << "not without a win just before";
+    // A visit to the book is no reminder of its page: the next win still brings one.
+    OpenCard(ThisWeeksBook);
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    Do("back");
+    DismissPopups();
     WinRegularLevel();
     EXPECT_EQ(recalls(), 1);
 }

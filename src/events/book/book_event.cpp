@@ -213,9 +213,12 @@ bool BookEvent::IsPushDue() const {
     return _timeProvider.GetTimeStamp() >= Progress()->PushPopupSeenTimestamp + Data->PushPopupDelay * SecondsPerMinute;
 }
 
+// Only the first sight of the book, its start window or its first visit, counts as a reminder of its page; later
+// visits do not put the reminder off.
 void BookEvent::MarkStartSeen() {
+    const bool isFirstSight = HasProgress() && Progress()->NeedToShowPopUp;
     EventKind::MarkStartSeen();
-    if (HasProgress()) Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
+    if (isFirstSight) Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
 }
 
 Promise<PopupShowResult> BookEvent::ShowEventStart() {
