@@ -309,6 +309,33 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["Fails"], 1);
 }
 
+// A tap on a button that the lesson keeps under its overlay, the settings' gear or the coins' plus, is answered as a
+// tap beside the arrow is: the hand presses again at once.
+TEST_F(TutorialTest, ATapOnAButtonUnderTheFirstLessonMakesTheHandPressAgain) {
+    Options.Width = 750;
+    Options.Height = 1000;
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], "tutorial_1");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const auto handAfter = [&](const std::string& tap) {
+        Do(tap);
+        Do("wait 0.3");
+        return tutorial->TutorialHandView->HandGo->Position();
+    };
+    // The gear and the coins' plus on the top bar, where the window draws them, tapped at different moments of the
+    // hand's stroke: each starts it again, so that it stands alike a moment after either.
+    Do("wait 0.4");
+    const Engine::Vector2 afterTheGear = handAfter("tap 566 60");
+    Do("wait 0.77");
+    EXPECT_LT(Code::Length(handAfter("tap 514 60") - afterTheGear), 0.01f);
+    Do("wait 0.5");
+    EXPECT_LT(Code::Length(handAfter("tap 566 60") - afterTheGear), 0.01f);
+}
+
 // The hand points at the arrow to tap from below it: all through its stroke the fingertip stays on the arrow's body,
 // the middle third of its tile, nearer to that arrow than to any other, and the hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {

@@ -7,6 +7,7 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/register_kind.h"
@@ -54,7 +55,8 @@ protected:
     LevelContext& _level = Inject();
 
 private:
-    /// A tap beside the cells asked for makes the hand press again at once, where it points.
+    /// A tap beside the cells asked for makes the hand press again at once, where it points; so does one on a button
+    /// under the overlay, as the settings' or the coins', which the lesson keeps from the player meanwhile.
     void PressAgainOnStrayTaps() {
         _input.GetGroup(InputMatcher::PictureTap).OnEntityAdded.Connect(this->_run, [this](Handle<InputEntity> tap) {
             if (!_target || !_input.hasTutorialAllowedArrow() || !_input.hasCameraView()) return;
@@ -62,6 +64,9 @@ private:
             if (_input.TutorialAllowedArrow().Contains(cell)) return;
             PressAgain();
         });
+        if (const auto overlay = this->Overlay()) {
+            overlay->BlockerButton->OnClick.Connect(this->_run, [this] { PressAgain(); });
+        }
     }
 
     void PressAgain() {
