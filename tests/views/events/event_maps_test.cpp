@@ -511,10 +511,13 @@ Handle<LinesEventMainView> LinesMap(Handle<Node> root) {
 
 // The levels stand whole in the map, cut at neither end, and the stage's gift stands beside its level, over none.
 TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
+    int shallow = 0;
     OnEveryWindow(
-        [](Handle<Node> root, Vector2) {
+        [&shallow](Handle<Node> root, Vector2) {
             const auto window = LinesMap(root);
             const List<Handle<LinesEventMainItemView>>& items = window->Items();
+            ScrollEdgeFade& fades = *window->Self().GetInChildren<ScrollEdgeFade>();
+            const float deepFoot = fades.BottomLength;
             for (int current = 0; current < items.Count(); ++current) {
                 SCOPED_TRACE(testing::Message() << "level " << current + 1);
                 const int stage = current / 5;
@@ -561,10 +564,26 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
                     const Rect level = items[i]->LevelView->Self().WorldRect();
                     EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
                 }
+                // A foot's shade made shallower for the level to play is as deep as ever once the map is rolled
+                // away from it, and shallow again back at rest.
+                if (fades.BottomLength >= deepFoot) continue;
+                const float rest = fades.BottomLength;
+                Node& content = *window->ScrollRect()->Content;
+                const float at = content.AnchoredPosition().y, end = content.Height() - map.Height() / units;
+                const float away = at > end / 2 ? 0 : end;
+                if (std::abs(away - at) < deepFoot) continue;
+                ++shallow;
+                content.SetAnchoredY(away);
+                window->ScrollRect()->OnValueChanged.Raise();
+                EXPECT_FLOAT_EQ(fades.BottomLength, deepFoot) << "the shallow shade stays on a map rolled away";
+                content.SetAnchoredY(at);
+                window->ScrollRect()->OnValueChanged.Raise();
+                EXPECT_FLOAT_EQ(fades.BottomLength, rest);
             }
             window->Dispose();
         },
         {Vector2(450, 1100)});
+    EXPECT_GT(shallow, 0) << "no level to play needs a shallower shade";
 }
 
 /// Whether the pieces a-b and c-d cross, meeting anywhere but at a shared end.

@@ -51,6 +51,7 @@ void LinesEventMainView::Build() {
                               : CornerColors{Meadow.WithAlpha(0), Meadow.WithAlpha(0), Meadow, Meadow};
     }
     _fades = Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
+    _shallowFoot = MapFootFade;
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
     _levelStep = LinesEventMainItemView::LevelStep;
@@ -194,13 +195,22 @@ void LinesEventMainView::ShadeBelow(Handle<LinesEventMainItemView> item, float y
     // Where the map is too short to hold the level clear of its deep shade with the levels ahead up to the stage's
     // gift, the shade is shallower: the level stands undimmed, and one below it that the foot cuts fades out lower.
     const float foot = item->Self().AnchoredPosition().y + y - LinesLevelView::Reach;
-    _fades->BottomLength = std::clamp(foot, MapEdgeFade, MapFootFade);
+    _shallowFoot = std::clamp(foot, MapEdgeFade, MapFootFade);
+    _shallowAt = std::clamp(y, -std::max(0.0f, ContentHeight() - _scroll->Self().Height()), 0.0f);
+    FollowShade();
+}
+
+// The shallower shade is the level's to play alone: as the map is rolled away from it, the shade deepens again, as far
+// as the map has moved, so that a level the foot cuts elsewhere fades out as deep as ever.
+void LinesEventMainView::FollowShade() {
+    _fades->BottomLength = std::min(_shallowFoot + std::abs(MapY() - _shallowAt), MapFootFade);
 }
 
 void LinesEventMainView::OnScroll() {
     // A drag may pull past the top of the map by a little only.
     if (_scroll->Content->AnchoredPosition().y < -ScrollRestrictAmount)
         _scroll->Content->SetAnchoredY(-ScrollRestrictAmount);
+    FollowShade();
 }
 
 Promise<> LinesEventMainView::ShowLevelCompletion(Handle<LinesEventMainItemView> completed,

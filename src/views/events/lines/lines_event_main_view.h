@@ -43,11 +43,15 @@ private:
     float ContentHeight() const;
     /// Shades the map's foot no higher than the foot of the level to play, where the map is rolled to y.
     void ShadeBelow(Handle<LinesEventMainItemView> item, float y);
+    void FollowShade();
 
     Handle<Engine::ScrollRect> _scroll;
     Handle<Kit::PushButton> _playButton;
     Handle<LineAnimationView> _lineAnimationView;
     Handle<ScrollEdgeFade> _fades;
+    /// The depth of the shade at the map's foot while the map rests where the level to play set it, at `_shallowAt`.
+    float _shallowFoot = 0;
+    float _shallowAt = 0;
     List<Color> _connectorColors;
     Color _startConnectorColor;
     float _bottomPadding = 260;
