@@ -53,15 +53,12 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
-    /// Wins the tutorial levels and picks the first picture, as the lesson in the gallery asks: the first level with a
-    /// combo bar opens, and the test goes on the moment the combo's note comes up over it.
+    /// Wins the tutorial levels and the first picture, and opens the next from the gallery: the combo's note waits
+    /// for that level, so that the gallery's own lesson before the first picture comes alone. The test goes on the
+    /// moment the note comes up over the bar.
     void ReachTheFirstComboLevel() {
-        Do("advance 2");
-        Do("solve");
-        Do("await WinScreenButtonsView/Continue 20");
-        Do("press WinScreenButtonsView/Continue");
-        Do("await PoolMember/Target 20");
-        Do("press PoolMember/Target");
+        Do("advance 4");
+        Do("press GalleryView/Play");
         const Json note(Code::Localization::Translate("tutorial.combo"));
         for (int frames = 0; frames < 200; ++frames) {
             const Json texts = Do("screen")["texts"];
@@ -860,7 +857,7 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
 
 namespace {
 
-// The combo's note comes with the first level that shows the bar, before its first tap. A tap that comes before it has
+// The combo's note comes with the second level that shows the bar, before its first tap. A tap that comes before it has
 // been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
 // next tap.
 TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlayed) {
