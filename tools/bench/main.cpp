@@ -23,7 +23,7 @@ constexpr Summary Summaries[] = {
     {"growth_10x", 12},
     {"draw_calls", 40},
     {"idle_allocations", 0},
-    {"start_over_empty_window", 2.5},
+    {"start_over_empty_window", 2.0},
     {"real_start_seconds", 0.5},
     {"memory_over_empty_window", 1.5},
     {"save_share_of_frame", 0.25},
