@@ -387,6 +387,56 @@ TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) 
     }
 }
 
+// However many rivals reach the island, with the player or after the player's fall, each comes to rest on its sand,
+// clear of the chest and of the water the crocodiles swim, and no badge covers another's face or letters.
+TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
+    const Course course = ShippedCourse();
+    const int last = course.Badges.Count() - 2;
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        for (const bool fall : {false, true}) {
+            for (int rivals = 1; rivals <= (fall ? 6 : 5); ++rivals) {
+                SCOPED_TRACE(testing::Message() << rivals << " rivals" << (fall ? ", fallen" : ", won"));
+                // The player and the two who stay behind on the barrel, and the rivals who jump.
+                const auto lava = CrowdAt(root, course, last, 3 + rivals - course.Badges[last]);
+                if (fall) {
+                    lava->ShowFailed(last, 100, 80, last + 1, 100);
+                } else {
+                    lava->ShowNextStageProgress(last, 100, 80, last + 1, 100);
+                }
+                Loop::Run(8);
+                Layout::Refresh(*root);
+                const Handle<Node> end = lava->Self().Find("End");
+                const Rect island = lava->Self().Find("Island")->WorldRect();
+                List<Rect> props{lava->Self().Find("Chest")->WorldRect()};
+                for (const Handle<LavaCrocView>& croc : root->GetAllInChildren<LavaCrocView>()) {
+                    const Vector2 start = croc->BodyRect->AnchoredPosition();
+                    const Rect from = croc->BodyRect->WorldRect();
+                    croc->BodyRect->SetAnchoredPosition(start + croc->BodyEndPos);
+                    Layout::Refresh(*root);
+                    props.Add(Union(from, croc->BodyRect->WorldRect()));
+                    croc->BodyRect->SetAnchoredPosition(start);
+                }
+                Layout::Refresh(*root);
+                List<Handle<LavaPlayerIcon>> landed;
+                for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                    if (!icon->Self().ActiveInHierarchy() || icon->Rect->Parent() != end) continue;
+                    landed.Add(icon);
+                    const Rect ring = icon->Self().Find("Face")->WorldRect();
+                    EXPECT_TRUE(island.Contains(icon->Rect->WorldRect().Center())) << "a badge off the island";
+                    EXPECT_GE(ring.Min.x, island.Min.x) << "a ring over the island's left shore";
+                    for (const Rect& prop : props)
+                        EXPECT_FALSE(Union(icon->Rect->WorldRect(), icon->Tab()->WorldRect()).Overlaps(prop))
+                            << "a badge over the chest or a crocodile";
+                }
+                EXPECT_FALSE(landed.IsEmpty()) << "nobody reached the island";
+                EXPECT_EQ(FaceOrLettersCovered(landed), "");
+                lava->Clear();
+                lava->Self().Destroy();
+            }
+        }
+    });
+}
+
 // No rival stands on open lava: at rest and after a stage won or lost, each rival beside a barrel stands on a rock,
 // unless the beach's sand lies under it, and no rock stands empty on the barrel where the crowd stands.
 TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {

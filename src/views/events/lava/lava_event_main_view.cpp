@@ -23,17 +23,35 @@ constexpr float LateBotsSpread = 0.5f;
 constexpr float IslandRest = 1.2f;
 /// The play button of a run fallen out of, which says in full that it plays a picture.
 constexpr float FallenPlayWidth = 660;
-/// Where the crowd on the island is centred, beside the point where it lands: the middle of its sand between its left
-/// shore and the chest.
-constexpr float IslandRowCentre = -43;
+/// The island and the chest at its right end: drawn wide enough for the crowd that crosses beside the chest, no taller
+/// than the room above the last barrel. The crocodiles swim on either side of it, never as far in as its shore.
+constexpr float IslandWidth = 676;
+constexpr float IslandHeight = 220;
+constexpr float ChestSize = 160;
+constexpr float ChestX = IslandWidth / 2 - 34;
+/// The sand where badges stand, between the island's left shore and the chest, in the island's own frame. The crowd
+/// lands around its middle.
+constexpr float SandLeft = -IslandWidth / 2;
+constexpr float SandRight = ChestX - ChestSize / 2;
+constexpr Vector2 IslandLanding{(SandLeft + SandRight) / 2, 40};
 /// The island is narrower than the formation on a barrel: rivals there stand side by side with their rings' rims
 /// behind one another, their faces and their letters clear; the widest letters take nearly a ring's width.
 constexpr float IslandStep = 108;
+/// How many rivals stand side by side in one row on the sand, each ring wholly on it.
+constexpr int IslandRowPlaces =
+    1 + static_cast<int>((SandRight - SandLeft - LavaPlayerIcon::Size * LavaPlayerIcon::RivalScale) / IslandStep);
 /// The player who crosses stands in the middle, on the sand a little before the landing point.
-constexpr Vector2 IslandPlayerSlot{IslandRowCentre, -35};
+constexpr Vector2 IslandPlayerSlot{0, -35};
 /// The rivals beside the player stand a little behind on either side: their letters above the player's word, which
 /// is wider than the player's ring, and clear of that ring.
 constexpr Vector2 IslandBeside{115, 65};
+/// Two rivals on each side of the player, their rings wholly on the sand.
+static_assert(IslandBeside.x + IslandStep + LavaPlayerIcon::Size * LavaPlayerIcon::RivalScale / 2 <=
+              (SandRight - SandLeft) / 2);
+/// A row too full for the sand leaves its last rivals in front of it, low on the sand, far enough below that their
+/// rings hide none of the letters of the row; beside the player they stand clear of the player's word.
+constexpr float IslandRowAhead = 170;
+constexpr float IslandAheadOfPlayer = 150;
 /// After a fall the player's barrel settles lower in the lava, or the player steps down the beach, clear of the row
 /// of rivals on the barrel they went on to just above.
 constexpr float FallenDrop = 60;
@@ -122,12 +140,24 @@ void LavaEventMainView::BuildFallNotice() {
 }
 
 Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) const {
+    // Beside the player two rivals stand on each side; without the player a row holds as many as the sand does, where
+    // those beside the player would stand.
+    const int row = withPlayer ? 4 : IslandRowPlaces;
+    const float rowY = IslandPlayerSlot.y + IslandBeside.y;
+    if (place >= row) {
+        const int ahead = place - row;
+        const float x =
+            withPlayer
+                ? (ahead % 2 == 0 ? -1.0f : 1.0f) * (IslandAheadOfPlayer + IslandStep * static_cast<float>(ahead / 2))
+                : (static_cast<float>(ahead) - static_cast<float>(rivals - row - 1) / 2) * IslandStep;
+        return {x, rowY - IslandRowAhead};
+    }
     if (!withPlayer) {
-        const float x = IslandRowCentre + (static_cast<float>(place) - static_cast<float>(rivals - 1) / 2) * IslandStep;
-        return {x, IslandPlayerSlot.y};
+        const int inRow = std::min(rivals, row);
+        return {(static_cast<float>(place) - static_cast<float>(inRow - 1) / 2) * IslandStep, rowY};
     }
     const float x = IslandBeside.x + IslandStep * static_cast<float>(place / 2);
-    return {IslandRowCentre + (place % 2 == 0 ? -x : x), IslandPlayerSlot.y + IslandBeside.y};
+    return {place % 2 == 0 ? -x : x, rowY};
 }
 
 // Those who reached the island without the player close up on its open side, clear of the chest, rather than keep
@@ -267,16 +297,16 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
     // On either side of the island they guard, above where any player stands.
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-80, 0}).At(470, 500));
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{80, 0}).At(-470, 480));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-40, 0}).At(530, 500));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{40, 0}).At(-530, 480));
 
-    const auto island = Kit::Group(scene, "Island").Size(560, 220).Top(0);
-    Kit::Icon(island, "lava/island", 560);
-    const auto chest = Kit::Group(island, "Chest").Size(200).At(200, 40);
+    const auto island = Kit::Group(scene, "Island").Size(IslandWidth, IslandHeight).Top(20);
+    Kit::Icon(island, "lava/island").Size(IslandWidth, IslandHeight)->PreserveAspect = false;
+    const auto chest = Kit::Group(island, "Chest").Size(ChestSize).At(ChestX, 40);
     Kit::Glow(chest, 300, Theme::Gold);
     Kit::Icon(chest, "emoji/treasure-chest", 170);
     _chestGlow = Kit::View<GlowView>(Kit::RoundedClip(Kit::Group(chest, "Shine").Size(170), 40).Fill(), 170.0f);
-    _endPlayersPoint = Kit::Group(island, "End").Size(0).At(-40, 50);
+    _endPlayersPoint = Kit::Group(island, "End").Size(0).At(IslandLanding.x, IslandLanding.y);
 
     // Under the beach the lava runs on to the screen's foot, which it keeps once the beach has gone.
     DrawLavaSurface(
