@@ -1,8 +1,6 @@
 #include "app/application.h"
 
-#include <cstdlib>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "engine/assets/asset_files.h"
@@ -18,19 +16,6 @@
 #include "platform/preferences.h"
 
 namespace Code {
-namespace {
-
-Application* Running = nullptr;
-std::thread::id RunningThread;
-
-/// A library may end the program with exit() from under the game: the windowing system's does so when the window is
-/// destroyed from outside. The game then quits as a closed window lets it, so that what it holds is saved; only from
-/// the game's own thread, since the game is not touched from any other.
-void QuitAtExit() {
-    if (Running && std::this_thread::get_id() == RunningThread) std::exchange(Running, nullptr)->Quit();
-}
-
-}  // namespace
 
 Application::Application(LaunchOptions options)
     : _options(std::move(options)),
@@ -46,15 +31,6 @@ Application::Application(LaunchOptions options)
     Engine::Screen::SetWindowSize(_options.Width, _options.Height);
     // The menu's tabs size themselves by their captions in every language once the game has loaded.
     Engine::Localization::ReadAllAside();
-    static const bool quitsAtExit = std::atexit(QuitAtExit) == 0;
-    if (quitsAtExit) {
-        Running = this;
-        RunningThread = std::this_thread::get_id();
-    }
-}
-
-Application::~Application() {
-    if (Running == this) Running = nullptr;
 }
 
 void Application::EngineRun::Shutdown() {

@@ -12,7 +12,6 @@ class Application {
 public:
     /// Throws when the data folder or the assets cannot be used.
     explicit Application(LaunchOptions options);
-    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 

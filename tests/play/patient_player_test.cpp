@@ -9,7 +9,6 @@
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
-#include "ecs/level_context.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -274,29 +273,6 @@ TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
     EXPECT_TRUE(record["EnergyFreeClaimed"]);
     EXPECT_EQ(record["TotalCompleteCount"].get<int>() + record["NewStartTutorsCompleted"].get<int>(), 14);
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
-}
-
-// A game ended by exit() from under it, as the windowing system ends one whose window was destroyed from outside, keeps
-// the moves of its level as closing the window would: the next launch resumes the level with them.
-TEST_F(NewPlayerTest, KeepsTheMovesOfALevelWhenTheProgramIsEndedFromUnderIt) {
-    const auto opened = [] { return Get<LevelContext>().LevelProgress()->OpenedCells.Count(); };
-    int kept = -1;
-    EXPECT_EXIT(
-        {
-            Do("advance 3");
-            Do("press GalleryView/Play");
-            Do("wait 3");
-            Do("solve 2");
-            std::exit(opened());
-        },
-        [&](int status) {
-            kept = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            return kept >= 2;
-        },
-        "");
-    Do("wait 8");
-    ASSERT_TRUE(Get<LevelContext>().hasLevelProgress()) << "the level was resumed";
-    EXPECT_EQ(opened(), kept);
 }
 
 // The levels a player has won are let go of as the next ones start, so that what the loader holds does not grow with
