@@ -30,7 +30,8 @@ std::optional<int> WinsAwaited(const Json& conditions) {
         } else if (type == "TutorialLevelsCompleted") {
             wins = condition.at("Levels").get<int>();
         } else if (type != "TutorialCompleted" && type != "CurrentGameplayType" && type != "BoosterIsActive" &&
-                   type != "HeartsRemaining" && !type.starts_with("RowRemove") && !type.starts_with("HasNotSeen")) {
+                   type != "HeartsRemaining" && type != "ComboBarShown" && !type.starts_with("RowRemove") &&
+                   !type.starts_with("HasNotSeen")) {
             return std::nullopt;
         }
     }

@@ -857,6 +857,32 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
 
 namespace {
 
+// The combo's note waits for a level that shows the bar: a won picture played again has none, and the next new one
+// brings it.
+TEST_F(TutorialTest, TheComboNoteWaitsForALevelThatShowsTheBar) {
+    const std::string note = Code::Localization::Translate("tutorial.combo");
+    const auto noteShows = [&] {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(note)) != texts.end();
+    };
+    Do("advance 4");
+    Do("press GalleryItemView/WonCard");
+    Do("await LevelRestartView/Restart");
+    Do("press LevelRestartView/Restart");
+    Do("wait 4");
+    EXPECT_FALSE(noteShows()) << "over a replay, which has no bar";
+    Do("press GameplayBarsView/Exit");
+    Do("wait 2");
+    Do("dismiss");
+    Do("press GalleryView/Play");
+    bool shown = false;
+    for (int frames = 0; frames < 200 && !shown; ++frames) {
+        shown = noteShows();
+        Do("wait 0.05");
+    }
+    EXPECT_TRUE(shown) << "over the next new picture";
+}
+
 // The combo's note comes with the second level that shows the bar, before its first tap. A tap that comes before it has
 // been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
 // next tap.

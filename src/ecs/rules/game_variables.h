@@ -60,6 +60,8 @@ public:
     bool HoldsSide = false;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
+    /// The level shows the combo bar: not a replay, nor a level the bar waits for.
+    bool ShowsComboBar = false;
     /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the
     /// size whose tiles can be touched.
     float StartSize = 0;

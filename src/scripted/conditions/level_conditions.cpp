@@ -77,6 +77,16 @@ class BoardOpensCutCondition : public LevelCondition<BoardOpensCut> {
 };
 REGISTER_SCRIPTED_KIND(BoardOpensCutCondition);
 
+struct ComboBarShown : IConditionData {};
+
+/// The running level shows the combo bar.
+class ComboBarShownCondition : public LevelCondition<ComboBarShown> {
+    bool Check() override { return _level.hasLevelId() && _variables.ShowsComboBar; }
+
+    GameVariables& _variables = Inject();
+};
+REGISTER_SCRIPTED_KIND(ComboBarShownCondition);
+
 struct ActiveEventEnergy : IConditionData {};
 
 class ActiveEventEnergyCondition : public LevelCondition<ActiveEventEnergy> {

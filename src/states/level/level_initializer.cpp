@@ -18,6 +18,7 @@
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
 #include "events/travel/travel_event.h"
+#include "foundation/injection/container.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/board_builder.h"
 #include "levels/data/level_data.h"
@@ -31,6 +32,7 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/level_events.h"
 #include "states/level/boosters/boosters_controller.h"
+#include "states/level/level_tap_chain_controller.h"
 
 namespace Code {
 
@@ -72,6 +74,7 @@ Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelDat
     SetUpCamera(data);
     KeepTipsOffTheBoard();
     _level.ReplaceSelectedSkin(co_await _skins.GetSelectedSkin(useBigArrows));
+    _variables.ShowsComboBar = !Container::Current()->Resolve<LevelTapChainController>()->IsOffForLevel();
     LevelEvents::SetLevelInitialized(true);
 }
 

@@ -47,8 +47,10 @@ public:
     /// Plays all waiting animations, leaving the bar's fill alone.
     Promise<> AnimateChain(bool hideIcon);
 
-private:
+    /// The running level shows no combo bar: a replay, a level the bar waits for, or before the tutorial's end.
     bool IsOffForLevel() const;
+
+private:
     LevelTapChain GetTapChain(int index) const;
     const TapChainData& Chain() const;
 
