@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
+#include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -298,16 +299,20 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
 
 // The last jump, won or fallen, lands every badge that reaches the island on its sand: none on a crocodile, off the
 // island or over the chest at any frame once it has landed, however wide the formation on the barrels was.
-class LavaLastJumpTest : public LavaTest, public ::testing::WithParamInterface<bool> {};
+class LavaLastJumpTest : public LavaTest, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 
 TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
-    const bool won = GetParam();
+    const auto [won, seed] = GetParam();
     JoinRace();
+    // Other draws of chance, for the crowd at each stage and the rivals' jumps.
+    Random::Seed(static_cast<uint64_t>(seed));
     const int levels = Lava().LevelsToComplete();
     for (int stage = 1; stage < levels; ++stage) {
         WinStage();
         Press("LavaEventMainView/TapToContinue", 30);
     }
+    // As many as the last stage allows run on to it, the largest crowd that can reach the island.
+    if (seed % 2 == 0) Run().PlayersRemain = Lava().StageAt(levels).MaxPlayers;
     if (won) {
         WinStage();
     } else {
@@ -379,8 +384,11 @@ TEST_F(LavaTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) {
     EXPECT_GE(now - lastMove, 1.0) << "the chest's window came as the last winner landed";
 }
 
-INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Fallen"; });
+INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(), ::testing::Values(1, 2, 3, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, int>>& info) {
+                             return std::string(std::get<0>(info.param) ? "Won" : "Fallen") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 // Out of hearts, giving up first warns that the run is at stake and then gives it up; the window then counts down to
 // the next run, and says so.
