@@ -308,4 +308,21 @@ TEST_F(EventScheduleTest, MergedRewardsPayOnlyTheChosenOptionOfABooster) {
     EXPECT_EQ(merged.Last().As<BadgeReward>()->Tier, BadgeTier::Tier3);
 }
 
+// The cove opens by itself at the first launch of its weekend and takes the event window of that stretch of play; the
+// cup, begun the same weekend, is announced at the return from the next level rather than lost behind it.
+TEST_F(EventScheduleTest, TheCupBegunBehindTheCovesOwnWindowIsAnnouncedAfterTheNextLevel) {
+    KeepOnly({"pirate_cove", "weekend_cup"});
+    StartAt(40, Saturday);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 10));
+    for (int round = 0; round < 40 && Do("screen")["substate"] != "GalleryState"; ++round) {
+        if (!Try("press EventInfoView/Continue")["ok"] && !Try("press TopPanelView/Back")["ok"]) Do("tap 225 300");
+        Do("wait 1");
+    }
+    Do("wait 2");
+    EXPECT_FALSE(Shows("TournamentEventPopupView")) << "one event window in a stretch";
+    Press("GalleryView/Play");
+    WinAndReturn();
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("TournamentEventPopupView"); }, 10));
+}
+
 }  // namespace
