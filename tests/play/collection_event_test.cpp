@@ -69,6 +69,8 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     // Analytics know the collection by the name of its asset, which may differ from its id.
     const std::string name = event->Data->name = "FunFairAsset";
     EXPECT_TRUE(Shows("CollectionEventPopupView"));
+    EXPECT_TRUE(Texts().contains("Win 6 more levels")) << "the popup tells what opens the collection";
+    EXPECT_FALSE(Texts().contains("6 pictures"));
     DismissPopups();
 
     const Handle<CollectionsWidget> card = event->Card();

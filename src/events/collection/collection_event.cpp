@@ -129,7 +129,7 @@ Promise<> CollectionEvent::PresentPopup() {
         co_return;
     }
     const Handle<EventPopupView> view = co_await _screens.SpawnPopup(_run);
-    _screens.SetPopupCollection(*view, *collection);
+    _screens.SetPopupCollection(*view, *collection, CardLock());
     const bool open = co_await Present(view);
     PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
     if (open) OnCollectionsWidgetClick(collection->id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -32,7 +34,9 @@ struct ICollectionEventScreens {
     /// The popup that advertises a collection: cancelled, with nothing spawned, if the owner is gone when it has
     /// loaded.
     virtual Promise<Handle<EventPopupView>> SpawnPopup(const Owner& owner) = 0;
-    virtual void SetPopupCollection(EventPopupView& popup, const LevelCollection& collection) = 0;
+    /// Dresses the popup for the collection; `levelsToWin` is set while it is locked.
+    virtual void SetPopupCollection(EventPopupView& popup, const LevelCollection& collection,
+                                    std::optional<int> levelsToWin) = 0;
 };
 
 }  // namespace Code

@@ -69,8 +69,9 @@ Promise<Handle<EventPopupView>> CollectionEventPresenter::SpawnPopup(const Owner
     return _popups.Spawn(NameOf<CollectionEventPopupView>(), owner);
 }
 
-void CollectionEventPresenter::SetPopupCollection(EventPopupView& popup, const LevelCollection& collection) {
-    dynamic_cast<CollectionEventPopupView&>(popup).SetCollection(collection);
+void CollectionEventPresenter::SetPopupCollection(EventPopupView& popup, const LevelCollection& collection,
+                                                  std::optional<int> levelsToWin) {
+    dynamic_cast<CollectionEventPopupView&>(popup).SetCollection(collection, levelsToWin);
 }
 
 }  // namespace Code

@@ -24,7 +24,8 @@ public:
     void OpenCollection(const std::string& id) override;
 
     Promise<Handle<EventPopupView>> SpawnPopup(const Owner& owner) override;
-    void SetPopupCollection(EventPopupView& popup, const LevelCollection& collection) override;
+    void SetPopupCollection(EventPopupView& popup, const LevelCollection& collection,
+                            std::optional<int> levelsToWin) override;
 
 private:
     EventPopupPresenter& _popups = Inject();

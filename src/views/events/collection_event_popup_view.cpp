@@ -13,7 +13,7 @@ void CollectionEventPopupView::Build() {
     _timer->Icon->Sprite = Sprite("glyph/image-fill");
 }
 
-void CollectionEventPopupView::SetCollection(const LevelCollection& collection) {
+void CollectionEventPopupView::SetCollection(const LevelCollection& collection, std::optional<int> levelsToWin) {
     SizeHeroPicture({collection.PopupWidth, collection.PopupHeight});
     SetTheme({collection.UpperCollectionColor,
               collection.BottomPanelColor,
@@ -22,8 +22,10 @@ void CollectionEventPopupView::SetCollection(const LevelCollection& collection) 
              {.Position = {collection.PopupPositionX, 0}});
     _titleText->SetTerm(collection.Term);
     _descriptionText->SetTerm(collection.DescriptionTerm);
-    _timer->Caption->SetText(Localization::Translate("collection_event.pictures",
-                                                     {{"complete_levels", std::to_string(collection.Levels.Count())}}));
+    _timer->Icon->Sprite = Sprite(levelsToWin ? "glyph/lock-fill" : "glyph/image-fill");
+    const int count = levelsToWin ? *levelsToWin : collection.Levels.Count();
+    const char* term = levelsToWin ? "collection_event.locked" : "collection_event.pictures";
+    _timer->Caption->SetText(Localization::Translate(term, {{"complete_levels", std::to_string(count)}}));
 }
 
 }  // namespace Code

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "views/events/event_popup_view.h"
 
 namespace Code {
@@ -10,7 +12,8 @@ struct LevelCollection;
 class CollectionEventPopupView : public EventPopupView {
 public:
     void Build();
-    void SetCollection(const LevelCollection& collection);
+    /// A collection still locked shows, in place of its number of pictures, the levels that open it.
+    void SetCollection(const LevelCollection& collection, std::optional<int> levelsToWin = std::nullopt);
 };
 
 }  // namespace Code
