@@ -387,7 +387,8 @@ TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWi
 
 INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, testing::Bool());
 
-// With nothing of the pass waiting to be claimed, the win's chip for it reads the event's name, as its card does.
+// With nothing of the pass waiting to be claimed, the win's chip for it reads the event's own short name, rather than a
+// bare "Pass", at a readable size on its card.
 TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Tuesday);
@@ -403,7 +404,10 @@ TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) 
     ASSERT_TRUE(chip);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
-        EXPECT_EQ(chip->Text(), Localization::Translate(pass->Data->TitleTerm)) << language;
+        EXPECT_EQ(chip->Text(), Localization::Translate("golden_meadow.tag")) << language;
+        EXPECT_NE(chip->Text(), Localization::Translate("pass_event.pass")) << language;
+        Layout::Refresh(win->Self());
+        EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
     }
     Localization::SetLanguage("English");
 }

@@ -39,7 +39,7 @@ constexpr float BadgeHeight = 60;
 constexpr float TimerOverlap = 24;
 // Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
 // language that writes its units out at more length gets the room that its own longest countdown takes.
-constexpr float TimerWidth = 240;
+constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
 // still fit four icons to a row above the board.
 constexpr float TimerSidePadding = BadgeHeight / 4;

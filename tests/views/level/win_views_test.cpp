@@ -178,6 +178,49 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
     });
 }
 
+// The events' cards beside the won picture stand close to one another and to the content's edges: each tag keeps
+// within the room the columns leave it about its card in every language, the words the cards show staying readable, and
+// a longer name shrinking to fit.
+TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
+    const std::string language = Localization::CurrentLanguage();
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        const auto pass = Kit::View<PassEventWinButtonView>(Root);
+        const auto digging = Kit::View<DiggingEventWinButtonView>(Root);
+        const auto book = Kit::View<BookEventWinButtonView>(Root);
+        book->SetPage(12);
+        const auto check = [&](IEventWinButtonView& card, bool shownOnACard) {
+            Layout::Refresh(*Root);
+            const Rect place = card.Self().WorldRect();
+            const float scale = place.Width() / card.Self().Width();
+            for (const auto& label : card.Self().GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                const Rect tag = label->Self().Parent()->WorldRect();
+                const float overhang = (WidgetColumnView::TagWidth - WidgetColumnView::WidgetSize) / 2 * scale;
+                EXPECT_GE(tag.Min.x, place.Min.x - overhang - 0.5f) << label->Text();
+                EXPECT_LE(tag.Max().x, place.Max().x + overhang + 0.5f) << label->Text();
+                EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                if (shownOnACard) EXPECT_GE(label->FittedFontSize() * scale, Theme::LeastTextSize) << label->Text();
+            }
+        };
+        for (const char* term : {"pass_event.pass", "pass_event.get", "golden_meadow.tag"}) {
+            pass->Setup({}, term, {});
+            check(*pass, true);
+        }
+        digging->Setup({}, "digging.dig");
+        check(*digging, true);
+        book->SetProgress("12/15");
+        check(*book, true);
+        book->SetPlayState();
+        check(*book, true);
+        pass->Setup({}, "golden_meadow.title", {});
+        check(*pass, false);
+        for (Node* card : {&pass->Self(), &digging->Self(), &book->Self()}) card->Destroy();
+    }
+    Localization::SetLanguage(language);
+}
+
 // Golden tiles count up in their own row and then pour into the coins: the emptied row stays, with its title, and
 // reads how many tiles paid them instead of 0, so that the tiles a reward road counts later were seen on the win. The
 // card holds its width all the while, and rows that name themselves need no caption over them.

@@ -10,7 +10,15 @@ void IEventWinButtonView::Build() {
     const auto button = Kit::CardButton(widget, "Open", Theme::Paper, 44).Fill();
     button->OnClick.Connect(this, OnClick);
     _icon = Kit::Icon(button, {}, 108).At(0, 12);
-    _caption = Kit::Badge(button, "common.play", Theme::Green, 54).Bottom(-WidgetColumnView::CaptionBelow)->Caption;
+    _caption = CardBadge(button, "common.play", Theme::Green, 54).Bottom(-WidgetColumnView::CaptionBelow)->Caption;
+}
+
+Kit::Item<Kit::Plate> IEventWinButtonView::CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
+                                                     float height) {
+    // A word too long for the room shrinks, so that its tag stays inside the content's edges and off the next card's.
+    const Kit::Item<Kit::Plate> badge = Kit::Badge(parent, term, tone, height);
+    Kit::Place(badge->Caption->Self()).MaxWidth(WidgetColumnView::TagWidth - 2 * Kit::BadgeSidePadding(height));
+    return badge;
 }
 
 void IEventWinButtonView::SetIcon(const Sprite& icon) {

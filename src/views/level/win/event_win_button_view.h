@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/kit.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -13,6 +14,10 @@ public:
     void SetIcon(const Sprite& icon);
 
 protected:
+    /// A tag on the card, no wider than `WidgetColumnView::TagWidth`.
+    static Kit::Item<Kit::Plate> CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
+                                           float height);
+
     Handle<Label> _caption;
 
 private:

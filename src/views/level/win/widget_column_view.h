@@ -18,6 +18,9 @@ public:
     static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 72;
     /// Across, the countdowns under the widgets, which are wider, set the step.
     static constexpr float AcrossStep = 250;
+    /// The widest a countdown or a tag under a widget may be. The columns stand inside the content's edges by as much
+    /// as that overhangs the widget, so that a word shrinks before its tag runs past them.
+    static constexpr float TagWidth = 240;
 
     /// Goes from row `maxCount - 1` down to 0. An empty row takes its turn too, so that two columns keep in step.
     Promise<> AnimateItems(float delayBetween, float duration, int maxCount);
