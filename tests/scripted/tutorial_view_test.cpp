@@ -197,6 +197,27 @@ TEST_F(TutorialViewTest, ANoteThatMustStandOverTheArrowsDimsTheBoardUnderIt) {
     }
 }
 
+// The prompt under a note at the top of the screen keeps off a board's arrows where the ground under the board holds
+// it, above the boosters; and above a low board, it keeps off them there.
+TEST_F(TutorialViewTest, ThePromptKeepsOffTheBoardsArrowsWhereTheGroundHoldsIt) {
+    for (const TipArea board :
+         {TipArea{.Floor = 0.1f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.2f}, {0.95f, 0.8f})},
+          TipArea{.Floor = 0.1f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.12f}, {0.95f, 0.5f})}}) {
+        SCOPED_TRACE(board.Kept.Min.y);
+        OverABoard(board, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.wrong_move", 0.88f, true);
+            view->ShowTap();
+            Loop::Run(0.5f);
+            const Handle<Node> pill = view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self();
+            const Rect prompt = TipRoom::OnScreen(*pill);
+            EXPECT_FALSE(prompt.Overlaps(board.Kept)) << prompt.Min.y << " to " << prompt.Max().y;
+            EXPECT_GE(prompt.Min.y, board.Floor) << "the prompt stands on the boosters";
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

@@ -272,6 +272,14 @@ void TutorialView::PlacePrompt() {
     const std::optional<TipArea> area = TipRoom::Current();
     const float floor = area ? area->Floor * pill.Parent()->Height() + Theme::Gap : 0;
     float bottom = std::max(PromptBottom, floor);
+    // Nor does it stand on the board's arrows where there is room for it above them or below.
+    if (area && area->Kept.Size.x > 0) {
+        const Vector2 room = pill.Parent()->Size();
+        const float left = room.x / 2 + pill.AnchoredPosition().x - pill.Width() / 2;
+        const TipRoom::Spot spot =
+            TipRoom::Placed(bottom / room.y, pill.Height() / room.y, 0, left / room.x, (left + pill.Width()) / room.x);
+        if (!spot.Covers) bottom = std::max(spot.Bottom * room.y, floor);
+    }
     for (Note* note : {&_text, &_dialogueText}) {
         Node& plate = note->Plate->Self();
         if (!plate.ActiveSelf()) continue;
