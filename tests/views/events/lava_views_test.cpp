@@ -389,6 +389,24 @@ TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) 
 
 // However many rivals reach the island, with the player or after the player's fall, each comes to rest on its sand,
 // clear of the chest and of the water the crocodiles swim, and no badge covers another's face or letters.
+// The jump onto the island goes on to the chest by itself: its tap prompt shows no words, while a jump to a barrel
+// asks for the tap it waits for.
+TEST_F(LavaViewsTest, OnlyAJumpThatWaitsForATapAsksForOne) {
+    const Course course = ShippedCourse();
+    const int last = course.Badges.Count() - 2;
+    for (const int stage : {1, last}) {
+        SCOPED_TRACE(stage);
+        const auto lava = CrowdAt(Root, course, stage, 3);
+        lava->ShowNextStageProgress(stage, 100, 80, last + 1, 100);
+        Loop::Run(2.5f);
+        const Handle<Node> prompt = lava->Self().Find("Tap");
+        const bool worded = prompt->ActiveInHierarchy() && prompt->Get<CanvasGroup>()->Alpha > 0.5f;
+        EXPECT_EQ(worded, stage != last);
+        lava->Clear();
+        lava->Self().Destroy();
+    }
+}
+
 TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
     const Course course = ShippedCourse();
     const int last = course.Badges.Count() - 2;

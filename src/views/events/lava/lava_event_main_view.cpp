@@ -560,9 +560,10 @@ Tween LavaEventMainView::SettleThePlayer(int levelsCompleted) {
         .SetEase(Ease::OutQuad);
 }
 
-void LavaEventMainView::ShowTapPrompt() {
+void LavaEventMainView::ShowTapPrompt(bool waits) {
     _tapCanvasGroup->Alpha = 0;
-    Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
+    // The jump onto the island goes on to the chest by itself: a tap still hurries it, but no words ask for one.
+    if (waits) Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
     _tapGo->SetActive(true);
     _tapButton->Self().SetActive(true);
     _tapButton->OnClick.Connect(this, "click", [this] { OnTapToContinue(); });
@@ -583,7 +584,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
         _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, end, SoundType::LavaPlayerJump,
                                                      SoundType::LavaPlayerLand, true, next));
     }
-    _stageSequence.AppendCallback([this] { ShowTapPrompt(); })
+    _stageSequence.AppendCallback([this, waits = bool(next)] { ShowTapPrompt(waits); })
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
     _stageSequence.Insert(bots, BotsJumps(target, next, true)).Insert(bots, SinkWhatIsLeft(levelsCompleted));

@@ -86,7 +86,7 @@ private:
     Tween CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain, int levels,
                         int maxPlayers);
     Tween SinkWhatIsLeft(int levelsCompleted);
-    void ShowTapPrompt();
+    void ShowTapPrompt(bool waits = true);
     void BeginStage();
     void OnTapToContinue();
 
