@@ -50,6 +50,7 @@
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
+#include "ui/widgets/floating_text_field_view.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
@@ -258,6 +259,45 @@ TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing
     Cell(isFirstData ? 1 : 0, 1).isCleanup(true);  // the view stays: the kept cell holds its data
     EXPECT_TRUE(Driver().WaitUntil([] { return EcsExtensions::ActiveArrowTweenCount() == 0; }, 5));
     EXPECT_FALSE(kept.isArrowFlying());
+}
+
+// Once risen, while the player looks for the next tap, a golden tile's "+1" hides none of the arrows left to play near
+// it: over the row above where that row is full, aside where the board opens there.
+TEST_F(BoardTest, AGoldenTilesTextStandsClearOfTheArrowsLeftToPlay) {
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+        Vector2Int Golden;
+    } cases[] = {
+        {"the row above full but for its own column", {"^^.^^", "^^^^^", "^^^^^"}, {2, 1}},
+        {"open to its right", {"^^^^..", "^^^>..", "^^^^^^", "^^^^^^"}, {3, 2}},
+    };
+    for (const auto& board : cases) {
+        SCOPED_TRACE(board.Name);
+        PlayOnEachWindow(board.Rows, [&] {
+            const Vector2Int golden = board.Golden;
+            Cell(golden.x, golden.y).isGoldenArrow(true);
+            ASSERT_TRUE(Cell(golden.x, golden.y).isDataArrow());
+            Do(Format("cell {0} {1}", golden.x, golden.y));
+            Do("wait 0.8");
+            const auto texts = Node::World().GetAllInChildren<FloatingTextFieldView>().Where(
+                [](const auto& text) { return text->Self().ActiveInHierarchy(); });
+            ASSERT_EQ(texts.Count(), 1);
+            const Node& text = texts.First()->Self();
+            const Rect extent = texts.First()->Extent();
+            const Rect shown{text.Position() + extent.Min * text.LocalScale().x, extent.Size * text.LocalScale().x};
+            EXPECT_LT(Distance(shown.Center(), Vector2(golden)), 3) << "by its tile";
+            for (const auto& cell : Board().Cells.GetGroup(LevelImageMatcher::GridPosition)) {
+                if (cell->isUnlockedArrow()) continue;
+                const Rect tile = Rect::Around(cell->GridPosition(), Vector2(0.9f));
+                const Vector2 low = glm::max(tile.Min, shown.Min);
+                const Vector2 high = glm::min(tile.Max(), shown.Max());
+                EXPECT_TRUE(high.x <= low.x + 0.01f || high.y <= low.y + 0.01f)
+                    << "over the arrow at " << cell->GridPosition().x << "," << cell->GridPosition().y;
+            }
+            Do("wait 2");
+        });
+    }
 }
 
 namespace {

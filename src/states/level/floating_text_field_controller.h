@@ -9,15 +9,17 @@ class ConfigsProvider;
 class FloatingTextFieldView;
 class GameVariables;
 class LevelContext;
+class LevelImageContext;
 
 /// Lets short texts rise from the board, between the level's bars.
 class FloatingTextFieldController : public Service {
 public:
     static constexpr const char* GoldenCellAcquiredText = "+1";
 
-    /// Texts that would rise from the same spot while one still shows there, as from tiles opened under a bar, rise
-    /// stacked one beside another, away from the bar into the room; a spot that has more than a few leaves the rest
-    /// out.
+    /// A text rises from about `position` to where it stands over none of the arrows still to play nearby, where the
+    /// board leaves such a spot. Texts that would rise from the same spot while one still shows there, as from tiles
+    /// opened under a bar, rise stacked one beside another, away from the bar into the room; a spot that has more than
+    /// a few leaves the rest out.
     void SpawnText(Vector2 position, const std::string& text, const Sprite& sprite, float scale);
     /// From the tile there; none from a tile out of the window, as the magnet opens far off on a big board.
     void SpawnGoldenCellText(Vector2 position);
@@ -26,6 +28,8 @@ public:
     void FadeAway(float duration);
 
 private:
+    Vector2 ClearOfArrows(Vector2 from, const Rect& extent, float scale) const;
+
     List<Handle<FloatingTextFieldView>> _shown;
     /// Where each text that still shows began to rise, when, and until when it shows.
     struct Start {
@@ -39,6 +43,7 @@ private:
     float _fadeAway = 0;
     ConfigsProvider& _configs = Inject();
     LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
     GameVariables& _variables = Inject();
 };
 

@@ -39,8 +39,9 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
     if (icon) _icon->Self().SetLocalScale(Height / _icon->LocalBounds().Size.y);
     const float iconX = (_text->PreferredWidth() + Height * 1.2f) / 2;
     _icon->Self().SetLocalPosition({iconX, 0});
-    position =
-        InView(position, -_text->PreferredWidth() / 2 * scale, (iconX + (icon ? Height / 2 : 0)) * scale, scale, room);
+    const float left = -_text->PreferredWidth() / 2;
+    _extent = Rect::Between({left, -Height / 2}, {iconX + (icon ? Height / 2 : 0), Height / 2});
+    position = InView(position, _extent, scale, room);
     Self().SetPosition(position).SetLocalScale(scale);
     SetAlpha(0);
 
@@ -56,7 +57,9 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
 
 // A text that would rise from a cell at the edge of the view starts far enough in for the whole of it to show, up to
 // the top of its rise, and one from a cell under a bar rises from the edge of the room, never over the bar.
-Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right, float scale, const Rect& room) {
+Vector2 FloatingTextFieldView::InView(Vector2 position, const Rect& extent, float scale, const Rect& room) {
+    const float left = extent.Min.x * scale;
+    const float right = extent.Max().x * scale;
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return position;
     const Rect window = camera->VisibleRect();

@@ -26,14 +26,20 @@ public:
     /// The share of its rise that it has come up by that long after it began.
     static float RisenAfter(float seconds);
 
+    /// What its text and icon cover around where it stands, at scale 1, as laid out by the last `ShowText`.
+    const Rect& Extent() const { return _extent; }
+    /// Where a text of that extent and scale that would begin at `position` begins, kept whole within `room` and the
+    /// window up to the top of its rise; as `ShowText` places it.
+    static Vector2 InView(Vector2 position, const Rect& extent, float scale, const Rect& room = {});
+
 private:
-    static Vector2 InView(Vector2 position, float left, float right, float scale, const Rect& room);
     void SetAlpha(float alpha);
     float Alpha() const;
 
     Handle<Label> _text;
     Handle<SpriteRenderer> _icon;
     Tween _tween;
+    Rect _extent;
 };
 
 }  // namespace Code
