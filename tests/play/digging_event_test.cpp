@@ -36,7 +36,9 @@ constexpr const char* Cove = "pirate_cove";
 
 class DiggingEventTest : public EventPlayTest {
 protected:
-    // The line of the first visit stands clear of every tile of the field.
+    // The line of the first visit stands clear of every tile of the field, and of the chests, which give way to it.
+    // The field under it is the field of every later visit: the line takes none of its room, so none is left empty
+    // once the line has gone.
     void ExpectTheFirstVisitsLineClearOfTiles(Vector2Int size) {
         Screen::SetWindowSize(size.x, size.y);
         KeepOnly({Cove});
@@ -72,10 +74,22 @@ protected:
             if (pill->ActiveInHierarchy()) EXPECT_FALSE(plate.Overlaps(TipRoom::OnScreen(*pill))) << pill->Name;
         }
         EXPECT_GT(pills.Count(), 3) << "the treasures to find are counted";
-        // The hand still points at a tile, wherever the field has gone to make room.
+        EXPECT_FALSE(view->ShowsStrip()) << "the chests' strip gives way to the line";
         const Rect field = TipRoom::OnScreen(*view->FieldRt);
         const Vector2 hand = TipRoom::OnScreen(*tutorial->TutorialHandView->ParentTransform).Center();
         EXPECT_TRUE(field.Contains(hand));
+
+        Do(Format("tap {0} {1}", Screen::Size().x / 2, Screen::Size().y / 4));
+        Do("wait 1");
+        EXPECT_TRUE(view->ShowsStrip()) << "and is back once the line has gone";
+        Do("back");
+        Do("wait 1");
+        DismissPopups();
+        OpenCard(Cove);
+        Do("wait 2");
+        const Rect later = TipRoom::OnScreen(*view->FieldRt);
+        EXPECT_NEAR(later.Min.y, field.Min.y, 1e-4f) << "the lesson's field stands where a later visit's does";
+        EXPECT_NEAR(later.Size.x, field.Size.x, 1e-4f) << "and is as large";
     }
 
     // Whichever tile the first visit's treasure lies under, the corner one beside the "?" too, no part of the hand,
@@ -275,7 +289,7 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
 // The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: the
 // fingertip presses within one tile all through its stroke, that tile hides a treasure, and a tap on it digs the
 // treasure up, while the field stays where it stood, so that the next tap lands where it is aimed. On a 3:4 window,
-// where the note's room takes from the field's height.
+// where the field's height is the tightest.
 TEST_F(DiggingEventTest, TheFirstVisitsHandPointsAtATreasureThatTheTapItAsksForDigsUp) {
     Screen::SetWindowSize(750, 1000);
     KeepOnly({Cove});

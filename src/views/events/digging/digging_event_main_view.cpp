@@ -50,7 +50,7 @@ void DiggingEventMainView::Build() {
     const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
     _fieldCanvasGroup = field->Add<CanvasGroup>();
-    Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
+    _frame = Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
     // The rim between the outer tiles and the frame is the brown of the cells' shadows, dug or not: the sand around
     // a pit spreads only between cells, never onto the frame.
     Kit::Rounded(field, CellShadowColor, 32).Fill();
@@ -63,6 +63,7 @@ void DiggingEventMainView::Build() {
     found->SetAsLastSibling();
 
     DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
+    _stripFader = DiggingEventProgressView->Self().Add<CanvasGroup>();
     GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
 
     // The last visit's message stands above the found treasures. The field makes room for it for the whole visit: were
@@ -87,17 +88,18 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     PickaxeImageRt->SetLocalScale(1);
     _lastEnterMsg->SetActive(false);
     _messageRoom = false;
+    MakeWayForNote(false, true);
     HideLastExitPanel();
     SetActiveTimerFinished(false);
 }
 
 TipArea DiggingEventMainView::TipBand() const {
     TipArea area;
-    area.Floor = TipRoom::OnScreen(DiggingEventProgressView->Self()).Max().y;
+    area.Floor = TipRoom::OnScreen(*_found->Parent()).Min.y;
     for (const Handle<Node> pill : {_pickaxesBgRt, Handle<Node>(_timer->Self()), Handle<Node>(_infoButton->Self())}) {
         if (pill->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*pill).Min.y);
     }
-    area.Kept = TipRoom::OnScreen(*FieldRt);
+    area.Kept = TipRoom::OnScreen(*_frame);
     if (_found->ActiveInHierarchy()) {
         const Rect found = TipRoom::OnScreen(*_found);
         area.Kept = Rect::Between(glm::min(area.Kept.Min, found.Min), glm::max(area.Kept.Max(), found.Max()));
@@ -105,12 +107,20 @@ TipArea DiggingEventMainView::TipBand() const {
     return area;
 }
 
-void DiggingEventMainView::MakeRoomForNote(bool room) {
-    _noteRoom = room;
-    // At once, so that a hand shown over a cell next points where the cell stands.
-    FitField();
-    Layout::Refresh(Self());
-    FitField();
+void DiggingEventMainView::MakeWayForNote(bool way, bool instant) {
+    const float alpha = way ? 0 : 1;
+    _stripFade.Kill();
+    // A chest hidden under the note takes no tap.
+    _stripFader->Interactable = _stripFader->BlocksRaycasts = !way;
+    if (instant) {
+        _stripFader->Alpha = alpha;
+    } else {
+        _stripFade = Tweens::Fade(_stripFader, alpha, StripFadeTime);
+    }
+}
+
+bool DiggingEventMainView::ShowsStrip() const {
+    return _stripFader->Alpha > 0 && DiggingEventProgressView->Self().ActiveInHierarchy();
 }
 
 void DiggingEventMainView::LateUpdate() {
@@ -119,7 +129,7 @@ void DiggingEventMainView::LateUpdate() {
 
 void DiggingEventMainView::FitField() {
     const float message = _messageRoom ? MessageHeight + FoundGap : 0;
-    const float areaTop = FoundTop + message + (_noteRoom ? NoteRoom + FoundGap : 0);
+    const float areaTop = FoundTop + message;
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
         _fieldAreaTop = areaTop;
         Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);
@@ -272,6 +282,7 @@ void DiggingEventMainView::OnDestroy() {
     _bubbleSequence.Kill();
     _lastEnterTween.Kill();
     _pickaxesSequence.Kill();
+    _stripFade.Kill();
 }
 
 }  // namespace Code

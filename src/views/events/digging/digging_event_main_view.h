@@ -37,8 +37,8 @@ public:
     static constexpr float FoundHeight = 170;
     static constexpr float FoundGap = 16;
     static constexpr float MessageHeight = 150;
-    /// What a lesson's note of two lines takes over the row of treasures to find.
-    static constexpr float NoteRoom = 230;
+    /// How long the chests' strip takes to give way to a lesson's note, and to come back.
+    static constexpr float StripFadeTime = 0.2f;
     /// What the timer says once the cove has ended: it is shown after the end only while pickaxes are left to spend,
     /// on its last showing. The gallery's card says the same.
     static constexpr std::string_view TimerFinishedTerm = "digging.last_chance";
@@ -84,11 +84,13 @@ public:
     void ShowLastExitPanel();
     void HideLastExitPanel();
     /// Where a lesson's note may stand: under the header's pills (the pickaxes, the timer and the info button) and
-    /// above the chests, off the field and the row of treasures to find over it. In fractions of the screen.
+    /// above the menu's bar, off the field, its frame and the row of treasures to find over it. In fractions of the
+    /// screen.
     TipArea TipBand() const;
-    /// While a lesson's note shows, the field makes room for it under the header's pills, as it does for the last
-    /// visit's message.
-    void MakeRoomForNote(bool room);
+    /// While a lesson's note shows, the chests' strip fades and the note stands in its place under the field, which
+    /// keeps its size: nothing moves when the note goes, and the field has the same room as on any other visit.
+    void MakeWayForNote(bool way, bool instant = false);
+    bool ShowsStrip() const;
 
 private:
     void OnDestroy() override;
@@ -114,7 +116,9 @@ private:
     Handle<Node> _lastEnterMsg;
     Handle<Button> _treasuresButton;
     bool _isTimerFinished = false;
-    bool _noteRoom = false;
+    Handle<Node> _frame;
+    Handle<CanvasGroup> _stripFader;
+    Tween _stripFade;
     /// The last visit's message has shown in this visit: the field stays clear of where it stood.
     bool _messageRoom = false;
     /// Where the field's area starts below the sheet's top: lower in a visit that shows the last visit's message.

@@ -75,7 +75,6 @@ void DiggingEventMainViewController::Dispose() {
     }
     _chests.Clear();
     CloseTutorial();
-    if (std::exchange(_noteRoomHeld, false) && _view) _view->MakeRoomForNote(false);
     _view = nullptr;
     _event = nullptr;
     _data = nullptr;
@@ -310,10 +309,9 @@ void DiggingEventMainViewController::OnUpdate() {
     const bool newTouch =
         std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; });
     if (newTouch && !PopupWindow::IsAnyOpen() && !_claimRewardView.IsOpen()) _view->HideLastEnterMessage();
-    // The first touch closes the lesson, yet the field keeps the room it made for the note for the rest of the visit,
-    // as for the last visit's message: grown under the finger, it would move the pointed tile away before the tap
-    // lands, and a quick next tap would land on another tile than the one it was aimed at.
-    if (touching && _tutorialView && !_wasTouching) CloseTutorial(true);
+    // The first touch closes the lesson. The field stands as it did under the note, so the tap lands on the tile it
+    // was aimed at.
+    if (touching && _tutorialView && !_wasTouching) CloseTutorial();
     if (_view->GiftInfoView->Opened && !_showingFinalReward) {
         if (!touching) {
             _clickedOnGiftSpawn = false;
@@ -341,7 +339,7 @@ void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
     if (!cell || !tutorial) return;
     _tutorialView = tutorial;
     tutorial->Enable();
-    _view->MakeRoomForNote(true);
+    _view->MakeWayForNote(true);
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
     // The fingertip presses within the tile it asks for, and the hand comes from the side that lies over the fewest
     // other tiles, so that it cannot be read as pointing at one of them. It never lies over the treasures to find, the
@@ -358,8 +356,8 @@ void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
     for (const Handle<DiggingEventChestView>& chest : _chests) keepOff(chest->Self());
     _hand.AnimateHandTap(tutorial->TutorialHandView, false, false, false, Tween::Endless, others,
                          ScreenSpace::RectOf(cell->Self()));
-    // A line says what the tap does, clear of the hand and of every tile: between the header's pills and the
-    // chests' strip, above or below the field.
+    // A line says what the tap does, clear of the hand and of every tile: under the field, where the chests' strip
+    // gives way to it, or above the field where the window has room there.
     TipRoom::KeepClear(_view->Self(), [this]() -> std::optional<TipArea> {
         if (!_tutorialView || !_view || !_view->Self().ActiveInHierarchy()) return std::nullopt;
         return _view->TipBand();
@@ -369,12 +367,11 @@ void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
     _wasTouching = true;
 }
 
-void DiggingEventMainViewController::CloseTutorial(bool keepRoom) {
+void DiggingEventMainViewController::CloseTutorial() {
     const Handle<TutorialView> tutorial = std::exchange(_tutorialView, nullptr);
     if (!tutorial) return;
     _hand.ClearHandViews(tutorial->TutorialHandView);
-    _noteRoomHeld = keepRoom && _view;
-    if (_view && !keepRoom) _view->MakeRoomForNote(false);
+    if (_view) _view->MakeWayForNote(false);
     tutorial->HideTextInstantly();
     tutorial->Disable();
 }

@@ -92,8 +92,7 @@ private:
     void ShowRewards(int index);
     void HideRewards(bool instant);
     void ClearField();
-    /// With keepRoom the field keeps the room it made for the note until the touch that closed it lifts.
-    void CloseTutorial(bool keepRoom = false);
+    void CloseTutorial();
     Vector2 CellCentre(Vector2Int cell) const;
     int CoveredTreasureCells() const;
     void Save();
@@ -131,8 +130,6 @@ private:
     bool _isLastReward = false;
     bool _showingFinalReward = false;
     bool _wasTouching = false;
-    /// The note has gone at the visit's first touch: the field keeps its room until the window closes.
-    bool _noteRoomHeld = false;
     /// The cove has ended and this is its last opening: pickaxes run out for good here.
     bool _lastShowing = false;
 };
