@@ -101,7 +101,8 @@ TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
             EXPECT_EQ(caption.FittedFontSize(), caption.FontSize) << language << ": " << caption.Text();
             EXPECT_LE(caption.PreferredWidth() + 16, tab->Self().Width()) << language << ": " << caption.Text();
         }
-        EXPECT_NEAR(used, Theme::ColumnWidth, 0.5f) << language;
+        // The column but for a little room at each side, off which the outer tabs' plates stand.
+        EXPECT_NEAR(used, Theme::ColumnWidth - 2 * 20, 0.5f) << language;
     }
     Engine::Localization::SetLanguage("English");
 }

@@ -231,14 +231,47 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
                 EXPECT_LE(rect.Max().x, right + 1) << node->Name;
             }
         }
-        // The menu's tabs spread over its column, from one side of it to the other, rather than bunch in its middle.
-        const List<Handle<TabMainButton>> tabs = menu[2]->Self().Get<BottomPanelView>()->Buttons().Where(
-            [](const Handle<TabMainButton>& tab) { return tab->Self().ActiveInHierarchy(); });
-        ASSERT_GE(tabs.Count(), 2);
-        const float left = window.x / 2 - menuColumn / 2 * unit, right = window.x - left;
-        EXPECT_NEAR(tabs.First()->Self().WorldRect().Min.x, left, 1);
-        EXPECT_NEAR(tabs.Last()->Self().WorldRect().Max().x, right, 1);
         for (const Handle<Behaviour>& view : views) view->Self().Destroy();
+    });
+}
+
+// The menu's tabs spread over its column rather than bunch in its middle, the outer ones standing a little off its
+// sides so that an open tab's plate does not touch the edge. Each language shares the room by its own words: where
+// they all fit an equal share the tabs stand evenly, and where some are long those take what they need, every caption
+// at full size.
+TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const Handle<BottomPanelView> bar = Kit::View<BottomPanelView>(root);
+        bar->Enable();
+        const float unit = root->WorldRect().Width() / root->Width();
+        const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
+        const float left = window.x / 2 - column / 2 * unit, right = window.x - left;
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            Loop::Frame();
+            const List<Handle<TabMainButton>> tabs =
+                bar->Buttons().Where([](const Handle<TabMainButton>& tab) { return tab->Self().ActiveInHierarchy(); });
+            ASSERT_EQ(tabs.Count(), 5);
+            const float first = tabs.First()->Self().WorldRect().Min.x, last = tabs.Last()->Self().WorldRect().Max().x;
+            EXPECT_GT(first, left + 10 * unit);
+            EXPECT_LT(first, left + 40 * unit);
+            EXPECT_NEAR(last - right, left - first, 1);
+            float narrowest = window.x, widest = 0;
+            for (const Handle<TabMainButton>& tab : tabs) {
+                const Handle<Label> caption = tab->Caption();
+                EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
+                EXPECT_NEAR(caption->FittedFontSize(), caption->FontSize, 0.1f) << caption->Text();
+                narrowest = std::min(narrowest, tab->Self().WorldRect().Width());
+                widest = std::max(widest, tab->Self().WorldRect().Width());
+            }
+            // English words all fit an equal share at either window.
+            if (language == "English") EXPECT_NEAR(narrowest, widest, 1);
+        }
+        Localization::SetLanguage("English");
+        bar->Self().Destroy();
     });
 }
 

@@ -10,6 +10,8 @@ namespace {
 
 /// The bar's face runs on below the safe area, to the edge of any screen.
 constexpr float Overhang = 300;
+/// Keeps the outer tabs' plates off the column's sides.
+constexpr float SidePadding = 20;
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void BottomPanelView::Build() {
     const auto column = Kit::MenuColumn(bar);
     column->ConformY = false;
     Kit::Place(column).Fill();
-    const auto row = Kit::Row(column, 0).Fill();
+    const auto row = Kit::Row(column, 0).Fill().Padding(SidePadding, 0);
     _layout = row;
     const auto tab = [&](TabButtonType type, Kit::Picture picture, std::string_view term) {
         return Kit::View<TabMainButton>(row, type, picture, term).Grow();
@@ -63,7 +65,7 @@ void BottomPanelView::ShareRoom() {
     for (const Handle<TabMainButton>* button :
          {&GalleryButton, &DailyButton, &StoriesButton, &MyWorksButton, &RewardsButton, &SkinShopButton})
         showing = showing << 1 | ((*button)->Self().ActiveSelf() ? 1 : 0);
-    const float width = _layout->Self().Width();
+    const float width = _layout->Self().Width() - 2 * SidePadding;
     const std::tuple sharedFor{Localization::Revision(), showing, width};
     if (std::exchange(_sharedFor, sharedFor) == sharedFor || showing == 0) return;
 

@@ -29,7 +29,7 @@ public:
 private:
     void Awake() override { Disable(); }
     void LateUpdate() override { ShareRoom(); }
-    /// The tabs share the bar evenly, save that one whose caption needs more in some language takes it from the
+    /// The tabs share the bar evenly, save that one whose caption needs more in the language shown takes it from the
     /// others' shares, so that a long word keeps clear of its neighbours.
     void ShareRoom();
 

@@ -1,7 +1,7 @@
 #include "ui/bars/tab_main_button.h"
 
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/layout_extensions.h"
 
 namespace Code {
 namespace {
@@ -16,7 +16,7 @@ constexpr float PageBandY = 24;
 constexpr float PageBodyY = -18;
 /// The month fills the band with the look's smallest text.
 constexpr float MonthSize = Theme::LeastTextSize;
-/// Keeps a caption off its neighbour's, narrow enough that the longest word of each tab in any language fits at the
+/// Keeps a caption off its neighbour's, narrow enough that each language's words for the tabs fit side by side at the
 /// look's smallest text.
 constexpr float CaptionInset = 8;
 
@@ -38,6 +38,8 @@ float IconAlpha(TabButtonState state) {
 void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string_view term) {
     _type = type;
     Kit::Place(this).Size(200, Theme::BottomBarHeight);
+    // The bar shares its width by the words of the language shown.
+    Self().Add<SizedByItsText>();
     const auto button = Kit::BareButton(this, ToString(type)).Fill();
     _button = button;
     _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-26, 26);
@@ -48,11 +50,10 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     _text = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset).AtY(-46);
 }
 
-/// The longest of its words in any language, so that the bar keeps one shape whatever language it speaks.
 float TabMainButton::NeededWidth() const {
     Label& caption = *_text;
     const FontWeight weight = std::exchange(caption.Weight, FontWeight::Black);
-    const float width = LayoutExtensions::WidestInAnyLanguage(caption);
+    const float width = caption.PreferredWidth();
     caption.Weight = weight;
     return width + 2 * CaptionInset;
 }

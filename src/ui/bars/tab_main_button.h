@@ -40,8 +40,8 @@ public:
     void SetState(TabButtonState state);
     /// Writes a day on the icon's page: its month's short name in the band, its number below.
     void ShowDate(std::string_view monthTerm, int day);
-    /// What its caption needs of the bar's width in any language, in the weight of the open tab and with a gap to its
-    /// neighbours.
+    /// What its caption needs of the bar's width in the language shown, in the weight of the open tab and with a gap to
+    /// its neighbours.
     float NeededWidth() const;
     Handle<Label> Caption() const { return _text; }
 
