@@ -387,8 +387,6 @@ TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) 
     }
 }
 
-// However many rivals reach the island, with the player or after the player's fall, each comes to rest on its sand,
-// clear of the chest and of the water the crocodiles swim, and no badge covers another's face or letters.
 // The jump onto the island goes on to the chest by itself: its tap prompt shows no words, while a jump to a barrel
 // asks for the tap it waits for.
 TEST_F(LavaViewsTest, OnlyAJumpThatWaitsForATapAsksForOne) {
@@ -407,6 +405,8 @@ TEST_F(LavaViewsTest, OnlyAJumpThatWaitsForATapAsksForOne) {
     }
 }
 
+// However many rivals reach the island, with the player or after the player's fall, each comes to rest on its sand,
+// clear of the chest and of the water the crocodiles swim, and no badge covers another's face or letters.
 TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
     const Course course = ShippedCourse();
     const int last = course.Badges.Count() - 2;
