@@ -98,6 +98,16 @@ protected:
             })
             .Count();
     }
+    // How far those cells reach across and up, from the first tile's edge to the last one's.
+    static Vector2 Reach(const List<Vector2Int>& cells) {
+        Vector2Int low = cells.First();
+        Vector2Int high = low;
+        for (const Vector2Int cell : cells) {
+            low = glm::min(low, cell);
+            high = glm::max(high, cell);
+        }
+        return Vector2(high - low + Vector2Int(1));
+    }
     // The most of those cells that the view between the bars would show whole, of its size, anywhere on the board.
     static int MostInView(const List<Vector2Int>& cells) {
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -625,19 +635,24 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         EXPECT_GE(Within(left, shown), 0.85f * static_cast<float>(most) - 3)
             << "of the " << left.Count()
             << " arrows left, as many in view as nearly any view of its size shows: " << most;
+        // All of them where they lie close enough together for one view of its size, which may then cut a line at an
+        // end or a side a little farther off the line between two, where no size near holds them all cut cleanly.
+        const bool allFit = !left.IsEmpty() && Reach(left).x <= shown.Size.x && Reach(left).y <= shown.Size.y;
+        if (allFit) EXPECT_EQ(Within(left, shown), left.Count()) << "the arrows left, all in view";
         // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
         // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a
         // little differently past its ends.
         const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
                              cut.Left.has_value() != cut.Right.has_value();
+        const float slack = allFit ? 0.1f : 0;
+        const float endsWithin = allFit ? 0.26f + slack : toASide ? 0.26f : 0.15f;
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
             if (far) {
-                EXPECT_LE(OffBetweenLines(*far), toASide ? 0.26f : 0.15f)
-                    << "the bar there falls near the line between two rows";
+                EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
             }
         }
         for (const std::optional<float> off : {cut.Left, cut.Right}) {
-            if (off) EXPECT_LE(*off, 0.1f) << "the window's side falls near the line between two columns";
+            if (off) EXPECT_LE(*off, 0.1f + slack) << "the window's side falls near the line between two columns";
         }
         const Vector2 at = camera.PictureCameraTransform().Position();
         Do("wait 1");

@@ -460,16 +460,104 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
 
 }  // namespace
 
+// The view of that size moved as little as brings every arrow left to play into it, clear of the soft edges or only
+// between the bars and the window's sides. Of the places that show them all, the one whose cut ends and sides lie
+// nearest between two lines, then the nearest; none where no view of that size holds them all so.
+std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraPlacement at, const PlayCount& count,
+                                         int total, Vector2 low, Vector2 high, bool clearOfSoftEdges) {
+    const Vector2 reach{at.Size * Aspect(), at.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    const Vector2 lift{0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
+    const Vector2 middle = at.Position + lift;
+    const Vector2 soft = CameraRules::SoftEdges(at.Size);
+    // The middles along each way that hold them all, a twentieth of a tile apart, and the one it stands on where it
+    // does.
+    constexpr float Pace = 0.05f;
+    std::array<List<float>, 2> middles;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float margin = clearOfSoftEdges ? soft[axis] : 0.0f;
+        const float from = high[axis] - reach[axis] + margin;
+        const float to = low[axis] + reach[axis] - margin;
+        if (from > to) return std::nullopt;
+        if (middle[axis] >= from && middle[axis] <= to) middles[axis].Add(middle[axis]);
+        for (float on = from; on < to; on += Pace) middles[axis].Add(on);
+        middles[axis].Add(to);
+    }
+    std::optional<CameraPlacement> best;
+    float bestOff = std::numeric_limits<float>::infinity();
+    float bestAway = bestOff;
+    for (const float x : middles[0]) {
+        for (const float y : middles[1]) {
+            // Where it comes to rest, which must still show them all.
+            const CameraPlacement moved = Rested(variables, {Vector2(x, y) - lift, at.Size});
+            if (PlayShown(variables, moved, count) < total) continue;
+            // A little nearer the lines counts only where it is plainly nearer.
+            constexpr float Plainly = 0.01f;
+            const float off = OffLines(variables, moved);
+            const float away = Length(moved.Position - at.Position);
+            if (off < bestOff - Plainly || (off <= bestOff + Plainly && away < bestAway)) {
+                best = moved;
+                bestOff = std::min(off, bestOff);
+                bestAway = away;
+            }
+        }
+    }
+    return best;
+}
+
+// The view moved, and drawn out a little where that helps, to show every arrow left to play where one of its size or
+// a little farther out, no farther than `most`, holds them all: at the first size that shows them with its cut ends and
+// sides near enough between two lines, clear of the soft edges where it can, else at the one whose cuts lie nearest
+// them. A view that shows them all, or
+// that no size up to `most` lets show them all, stays as it is.
+CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
+                            float most) {
+    if (play.IsEmpty()) return at;
+    const PlayCount count(play);
+    if (PlayShown(variables, at, count) == play.Count()) return at;
+    Vector2 low(std::numeric_limits<float>::infinity());
+    Vector2 high(-std::numeric_limits<float>::infinity());
+    for (const Vector2Int cell : play) {
+        low = glm::min(low, Vector2(cell) - Vector2(0.5f));
+        high = glm::max(high, Vector2(cell) + Vector2(0.5f));
+    }
+    constexpr float Step = 0.005f;
+    constexpr float NearEnough = 0.05f;
+    constexpr float Plainly = 0.01f;
+    std::optional<CameraPlacement> nearest;
+    float nearestOff = std::numeric_limits<float>::infinity();
+    // A view already drawn out past that, to show the board whole one way, tries its own size alone.
+    most = std::max(most, at.Size);
+    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
+        const float size = at.Size * (1 + static_cast<float>(step) * Step);
+        // Clear of the soft edges where that cuts the board cleanly, else under them.
+        for (const bool clear : {true, false}) {
+            const std::optional<CameraPlacement> all =
+                AllPlayAt(variables, {at.Position, size}, count, play.Count(), low, high, clear);
+            if (!all) continue;
+            const float off = OffLines(variables, *all);
+            if (off <= NearEnough) return *all;
+            if (off < nearestOff - Plainly) {
+                nearestOff = off;
+                nearest = all;
+            }
+        }
+    }
+    return nearest.value_or(at);
+}
+
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now, const List<Vector2Int>& play) {
     // The play left, where a view on it cuts the board between its lines; else the side, as the pull's arrows leave by
-    // it, which the lines allow more often, unless the view on the play lies hardly farther off them.
+    // it, which the lines allow more often, unless the view on the play lies hardly farther off them. Either way it
+    // shows all the play left where a view of its size can.
     if (play.IsEmpty()) return SearchMagnetView(variables, side, view, farthest, now, {}).first;
+    const float most = std::max({view.CameraSize, now, farthest / CameraRules::LeastOpeningFace});
     const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
+    if (clean) return ShowAllPlay(variables, onPlay, play, most);
     const CameraPlacement toSide = SearchMagnetView(variables, side, view, farthest, now, {}).first;
-    if (clean) return onPlay;
     constexpr float Hardly = 0.05f;
-    return OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide;
+    return ShowAllPlay(variables, OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide,
+                       play, most);
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {
