@@ -1442,3 +1442,21 @@ TEST_F(LinesEventTest, OnAPhoneATapATileOffAFreeArrowFreesItRatherThanFailingThe
     }
     EXPECT_EQ(taps, 4) << "the board has free arrows beside blocked ones";
 }
+
+// A hint draws the board in to its arrow, and the board then rests with its outer column just inside the window's
+// edge, where a player still taps it: the driver's solve reaches it there too, and plays the level to its end.
+TEST_F(LinesEventTest, TheDriverSolvesALevelWhoseHintsLeftItsOuterColumnAtTheEdge) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    for (int level = 0; level < 12; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    Engine::Screen::SetWindowSize(750, 1000);
+    EnterLevel();
+    Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 3;
+    for (const char* solve : {"solve 4", "solve 4", "solve"}) {
+        Press("BoosterButtonView/Hint");
+        Do("wait 3");
+        Do(solve);
+    }
+    EXPECT_TRUE(Board()->GameWon);
+}

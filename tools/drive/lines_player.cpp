@@ -63,10 +63,14 @@ bool LinesPlayer::IsOver() const {
     return RunningContext() != _context || _context->GameWon || _context->GameLost || _context->WaitingForGameLost;
 }
 
+// As a player sees it: the whole tile shows in the view between the bars, not under a button. The board settles with
+// its outer lines no farther in than the soft edges, so a tile of the outer column or row is whole there, though only
+// just: a drag that takes it farther in springs back.
 bool LinesPlayer::IsInReach(Vector2Int cell) const {
     const Vector2 world = FatArrowsUtils::GetRealPosition(cell);
     const Rect& screen = _context->ScreenRect;
-    const Rect inner = Rect::Between(screen.Min + Vector2(1, 1), screen.Max() - Vector2(1, 1));
+    const Vector2 half = FatArrowsUtils::CellPositionSize / 2.0f - Vector2(0.02f);
+    const Rect inner = Rect::Between(screen.Min + half, screen.Max() - half);
     return inner.Contains(world) && !EventSystem::IsOverInterface(ScreenPointOf(cell));
 }
 
