@@ -213,7 +213,7 @@ TEST_F(BackKeyWindowTest, AnEventsExplanationGoesBeforeItsWindow) {
 
 TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
     KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
+    StartAt(30, Thursday);
     Press("EventPopupView/Play");
     DismissPopups();
     const auto keys = Container::Current()->Resolve<EventsObserver>()->Running<CommonKeysEvent>().GetOr(0);

@@ -63,10 +63,10 @@ protected:
         Do(Format("tap {0} {1}", first.second, first.first));
     }
 
-    /// Opens the keys event's first level on a Wednesday.
+    /// Opens the keys event's first level on a Thursday.
     void OpenTheFirstKeysLevel() {
         KeepOnly({"safari_secrets"});
-        StartAt(30, Wednesday);
+        StartAt(30, Thursday);
         Press("EventPopupView/Play");
         DismissPopups();
         TapFirstLevel();
@@ -225,7 +225,7 @@ TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
 
 TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) {
     KeepOnly({"coral_reef"});
-    StartAt(10, Monday);
+    StartAt(10, Tuesday);
     const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
     MarkWon(data->MediumCompleteLevels);
     const int coins = Model().Coins;
@@ -246,7 +246,7 @@ TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) 
 
 TEST_F(CommonEventsTest, EndingUnderAPopupAWindowOrALevelLeavesTheMenuFree) {
     KeepOnly({"coral_reef"});
-    StartAt(10, Monday);
+    StartAt(10, Tuesday);
     for (const std::string place : {"popup", "window", "level"}) {
         SCOPED_TRACE(place);
         if (place != "popup") {
@@ -276,7 +276,7 @@ TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNex
         std::string Claim;
     };
     for (const Case& test :
-         {Case{"coral_reef", 10, Monday, "Gift1"}, Case{"safari_secrets", 30, Wednesday, "Unlock"}}) {
+         {Case{"coral_reef", 10, Tuesday, "Gift1"}, Case{"safari_secrets", 30, Thursday, "Unlock"}}) {
         SCOPED_TRACE(test.RemoteId);
         KeepOnly({test.RemoteId});
         StartAt(test.Levels, test.Start);
@@ -316,7 +316,7 @@ TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaim
         SCOPED_TRACE(remoteId);
         KeepOnly({remoteId});
         const bool isKeys = remoteId == "safari_secrets";
-        StartAt(isKeys ? 30 : 10, isKeys ? Wednesday : Monday);
+        StartAt(isKeys ? 30 : 10, isKeys ? Thursday : Tuesday);
         DismissPopups();
         GiftSize promised = GiftSize::Medium;
         if (isKeys) {
@@ -347,7 +347,7 @@ TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaim
 // A tap on the end popup's button while the popup still grows in is answered once it is up, not lost.
 TEST_F(CommonEventsTest, AnEndPopupTakesATapMadeWhileItComesUp) {
     KeepOnly({"coral_reef"});
-    StartAt(10, Monday);
+    StartAt(10, Tuesday);
     DismissPopups();
     MarkWon(Running<CommonEvent>()->Data->SmallCompleteLevels);
 
@@ -360,7 +360,7 @@ TEST_F(CommonEventsTest, AnEndPopupTakesATapMadeWhileItComesUp) {
 
 TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {
     KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
+    StartAt(30, Thursday);
     DismissPopups();
     const auto event = Running<CommonKeysEvent>();
     MarkWonWithKeys(0, 4, 3);
@@ -508,7 +508,7 @@ TEST_F(CommonEventsTest, KeysOpenEachLockOnceAndThenTheChest) {
 
 TEST_F(CommonEventsTest, TheKeysWindowReportsItsEventByTheNameOfItsAsset) {
     KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
+    StartAt(30, Thursday);
     DismissPopups();
     // An asset may name an id of its own: analytics still know the event by its asset.
     Running<CommonKeysEvent>()->Data->id = "safari";
@@ -526,7 +526,7 @@ TEST_F(CommonEventsTest, TheKeysWindowReportsItsEventByTheNameOfItsAsset) {
 
 TEST_F(CommonEventsTest, AnExpiredKeysEventPaysItsDueLockAndTakesItsPremiumLevelsBack) {
     KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
+    StartAt(30, Thursday);
     DismissPopups();
     MarkWonWithKeys(0, 4, 3);
     Relaunch();
@@ -614,7 +614,7 @@ TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {
 
 TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
     KeepOnly({"midweek_prices"});
-    StartAt(30, Wednesday);
+    StartAt(30, Thursday);
     DismissPopups();
     ASSERT_TRUE(ScrollToAPrice());
 
@@ -634,7 +634,7 @@ TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
 
 TEST_F(CommonEventsTest, ThePricesReachThePremiumLevelsOfTheGridAndKeysEvents) {
     KeepOnly({"midweek_prices", "coral_reef"});
-    StartAt(30, Tuesday);
+    StartAt(30, Wednesday);
     DismissPopups();
     OpenCard("coral_reef");
     DismissPopups();

@@ -515,7 +515,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
 // taller by what a restart costs, pushes the offer down rather than rise over the piggy's count.
 TEST_F(EventLevelsTest, TheRestartQuestionOfALostKeysLevelLeavesThePiggyInView) {
     KeepOnly({"safari_secrets"});
-    StartAt(60, Wednesday);
+    StartAt(60, Thursday);
     DismissPopups();
     if (Substate() != "GalleryState") Press("TopPanelView/Back");
     DismissPopups();

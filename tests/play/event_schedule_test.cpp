@@ -209,7 +209,7 @@ TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursOpensNoStartWindow) {
         const char* State;
     };
     // Each runs to its last day's last minute: at half past eight it has three and a half hours left.
-    for (const Case c : {Case{"coral_reef", 10, Tuesday, "EventPopupView", "CommonEventRegularState"},
+    for (const Case c : {Case{"coral_reef", 10, Wednesday, "EventPopupView", "CommonEventRegularState"},
                          Case{"pirate_cove", 26, Sunday, "DiggingEventMainView", "DiggingEventState"}}) {
         SCOPED_TRACE(c.RemoteId);
         KeepOnly({c.RemoteId});

@@ -226,7 +226,7 @@ TEST_F(PatientPlayerMenuTest, ScrollsASetsPageThatTheGalleryOpensDownToTheLevels
 // A keys event whose open levels are won, with keys enough for its lock, waits for the lock to be opened.
 TEST_F(PatientPlayerMenuTest, OpensTheLockOfAKeysEventWhoseOpenLevelsAreWon) {
     KeepOnly({"safari_secrets"});
-    StartAt(60, Wednesday);
+    StartAt(60, Thursday);
     DismissPopups();
     for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
     const auto event = Running<CommonKeysEvent>();
