@@ -224,7 +224,7 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     }
     Localization::SetLanguage("English");
     Press("SettingsView/UserId");
-    EXPECT_EQ(notice(), "Your ID is copied.");
+    EXPECT_EQ(notice(), "ID copied.");
     EXPECT_EQ(corners(), still);
 
     Do("network off");
@@ -233,7 +233,7 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     EXPECT_THAT(OnScreen("texts"), Contains("Sign in"));
     Do("network on");
     Press("SettingsView/SignIn");
-    EXPECT_EQ(notice(), "You're signed in: your progress is kept in your account.");
+    EXPECT_EQ(notice(), "Signed in. Your progress is saved in your account.");
 
     Press("SettingsView/Close");
     OpenSettings();
