@@ -121,13 +121,18 @@ TEST_F(ShellTest, TheSwitchesTakeEffectAndOutliveARestart) {
     EXPECT_EQ(Recorded("notifications.jsonl"), "");
 
     OpenSettings();
-    const auto speaker = [] {
+    const auto glyph = [](Handle<SliderView> SettingsView::* slider) {
         const Handle<SettingsView> view = Node::World().GetAllInChildren<SettingsView>().First();
-        return view->SoundSlider->Self().Parent()->Find("Glyph")->Get<Image>()->Sprite.Key();
+        return ((*view).*slider)->Self().Parent()->Find("Glyph")->Get<Image>();
     };
-    EXPECT_EQ(speaker(), "glyph/speaker-high-fill");
+    EXPECT_EQ(glyph(&SettingsView::SoundSlider)->Sprite.Key(), "glyph/speaker-high-fill");
+    const Color on = glyph(&SettingsView::VibrationSlider)->Color;
     for (const char* name : {"Sound", "Vibration", "Notifications"}) Press(std::string("SliderView/") + name);
-    EXPECT_EQ(speaker(), "glyph/speaker-slash-fill") << "the speaker says that sounds are off";
+    EXPECT_EQ(glyph(&SettingsView::SoundSlider)->Sprite.Key(), "glyph/speaker-slash-fill")
+        << "the speaker says that sounds are off";
+    EXPECT_EQ(glyph(&SettingsView::NotifSlider)->Sprite.Key(), "glyph/bell-slash-fill");
+    EXPECT_NE(glyph(&SettingsView::VibrationSlider)->Color, on) << "a switch that is off pales its picture";
+    EXPECT_EQ(glyph(&SettingsView::MusicSlider)->Color, on);
     Restart();
     Do("wait 5");
 

@@ -91,9 +91,12 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
 }
 
-void SettingsView::ShowSoundOn(bool isOn) {
-    SoundSlider->Self().Parent()->Find("Glyph")->Get<Image>()->Sprite =
-        Sprite(isOn ? "glyph/speaker-high-fill" : "glyph/speaker-slash-fill");
+void SettingsView::ShowSwitch(Handle<SliderView> slider, bool isOn) {
+    // Every switch's picture pales while it is off; the speaker and the bell are struck through as well.
+    const Handle<Image> glyph = slider->Self().Parent()->Find("Glyph")->Get<Image>();
+    glyph->Color = isOn ? Color(Theme::Blue) : Color(Theme::Muted);
+    if (slider == SoundSlider) glyph->Sprite = Sprite(isOn ? "glyph/speaker-high-fill" : "glyph/speaker-slash-fill");
+    if (slider == NotifSlider) glyph->Sprite = Sprite(isOn ? "glyph/bell-fill" : "glyph/bell-slash-fill");
 }
 
 void SettingsView::ShowNotice(std::string_view picture, std::string_view text, bool isProblem) {

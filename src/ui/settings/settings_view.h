@@ -41,7 +41,7 @@ public:
     void ToggleRowRemoveSlider(bool isVisible) { RowRemoveRectTransform->SetActive(isVisible); }
 
     /// The speaker beside the sound's switch is struck through while sounds are off.
-    void ShowSoundOn(bool isOn);
+    void ShowSwitch(Handle<SliderView> slider, bool isOn);
     /// Says what a tap has just set going, or how it ended, in a strip under the buttons until the window closes or
     /// says something else. A problem is drawn in red.
     void ShowNotice(std::string_view picture, std::string_view text, bool isProblem = false);

@@ -89,12 +89,15 @@ void SettingsViewController::SetShowingPromise(const Promise<>& promise) {
 }
 
 void SettingsViewController::RefreshSwitches() {
-    _settingsView->SoundSlider->SetState(_playerData.IsSoundEnabled());
-    _settingsView->ShowSoundOn(_playerData.IsSoundEnabled());
-    _settingsView->MusicSlider->SetState(_playerData.IsMusicEnabled());
-    _settingsView->VibrationSlider->SetState(_playerData.IsVibrationEnabled());
-    _settingsView->NotifSlider->SetState(_playerData.IsNotificationsEnabled());
-    _settingsView->RowRemoveSlider->SetState(_playerData.IsRowRemoveEnabled());
+    const auto show = [this](Handle<SliderView> slider, bool isOn) {
+        slider->SetState(isOn);
+        _settingsView->ShowSwitch(slider, isOn);
+    };
+    show(_settingsView->SoundSlider, _playerData.IsSoundEnabled());
+    show(_settingsView->MusicSlider, _playerData.IsMusicEnabled());
+    show(_settingsView->VibrationSlider, _playerData.IsVibrationEnabled());
+    show(_settingsView->NotifSlider, _playerData.IsNotificationsEnabled());
+    show(_settingsView->RowRemoveSlider, _playerData.IsRowRemoveEnabled());
     _settingsView->ToggleRowRemoveSlider(_configs.GalleryRowsConfig->HelpScreenEnabled);
 }
 
