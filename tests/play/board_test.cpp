@@ -1773,6 +1773,48 @@ TEST_F(BoardTest, TheCaretsAtAnEndMarkOnlyTheLinesWithArrowsLeftPastIt) {
     });
 }
 
+// Arrows left only past a corner of the view, in no row or column that it shows, are marked all the same: the line in
+// view nearest that corner carries the caret, at the end and the side beyond which they lie.
+TEST_F(BoardTest, ArrowsLeftPastACornerOfTheViewAreMarked) {
+    List<std::string> rows = List<std::string>::Filled(30, std::string(20, 'o'));
+    rows[29][19] = '>';
+    PlayOnEachWindow(rows, [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        // The plain tiles hold nothing to play.
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                if (x != 19 || y != 0) Cell(x, y).isUnlockedArrow(true);
+            }
+        }
+        // To the top left.
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(200, -200));
+        Do("wait 1");
+        const Rect shown = variables.ScreenRect;
+        ASSERT_LT(shown.Max().x, 18.5f) << "the arrow's column out of view";
+        ASSERT_GT(shown.Min.y, 0.5f) << "and its row";
+        const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, shown, 1);
+        const CameraRules::LinesPast rows = CameraRules::LinesCutByView(variables, shown, 0);
+        EXPECT_TRUE(columns.High.IsEmpty() && rows.Low.IsEmpty()) << "nothing left above or to the left";
+        ASSERT_EQ(columns.Low.Count(), 1) << "the column nearest the corner, at the foot";
+        EXPECT_GT(static_cast<float>(columns.Low.First()), shown.Max().x - 1.5f);
+        ASSERT_EQ(rows.High.Count(), 1) << "the row nearest the corner, at the right";
+        EXPECT_LT(static_cast<float>(rows.High.First()), shown.Min.y + 1.5f);
+        int marks = 0;
+        for (const char* name : {"BottomMarks", "RightMarks"}) {
+            const Handle<Node> row = grounds->Self().Find(name);
+            ASSERT_TRUE(row) << name;
+            for (int index = 0; index < row->ChildCount(); ++index) {
+                const Node& mark = row->Child(index);
+                if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) ++marks;
+            }
+        }
+        EXPECT_GT(marks, 0) << "a caret shows toward the corner";
+    });
+}
+
 // Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in
 // English, its rows as high and none of them pushed down under the boosters.
 TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage) {

@@ -270,6 +270,31 @@ void LinesPastView(const GameVariables& variables, const Rect& view, int axis, L
             if (high) past.High.Add(line);
         },
         true);
+    // Arrows past a corner lie in no line that the view shows either way: the line in view nearest that corner is
+    // marked for them, so that they are not lost from sight.
+    const List<Vector2Int>& lines = axis == 0 ? variables.RowTilesLeft : variables.ColumnTilesLeft;
+    const int across = 1 - axis;
+    constexpr float Sliver = 0.05f;
+    const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
+    const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
+    // The nearest lines to each side whose middles lie in view.
+    const int lowest = std::max(0, static_cast<int>(std::ceil(view.Min[across])));
+    const int highest = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across])));
+    if (lowest > highest) return;
+    const auto mark = [](List<int>& marked, int line) {
+        const auto at = std::lower_bound(marked.begin(), marked.end(), line);
+        if (at == marked.end() || *at != line) marked.Insert(static_cast<int>(at - marked.begin()), line);
+    };
+    for (int line = 0; line < lines.Count(); ++line) {
+        if (line >= first && line <= last) {
+            line = last;
+            continue;
+        }
+        if (lines[line].y <= lines[line].x) continue;
+        const int nearest = line < first ? lowest : highest;
+        if (lines[line].x - 0.5f < view.Min[axis] - Sliver) mark(past.Low, nearest);
+        if (lines[line].y - 0.5f > view.Max()[axis] + Sliver) mark(past.High, nearest);
+    }
 }
 
 LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis) {

@@ -66,7 +66,8 @@ std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& 
 std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view);
 /// The lines of tiles across a way that the view shows and whose arrows still to play go on past its low and its high
 /// edge along it: the columns past its bottom and its top for the way up (1), the rows past its left and its right side
-/// for the way across (0). A line whose arrows beyond an edge have all been played goes on there no more.
+/// for the way across (0). A line whose arrows beyond an edge have all been played goes on there no more. Arrows past a
+/// corner of the view, in no line that it shows either way, count for the line in view nearest that corner.
 struct LinesPast {
     List<int> Low;
     List<int> High;
