@@ -498,14 +498,15 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
 
-// Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, does
-// nothing, in the gallery and on the lose screen alike.
+// Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, buys
+// nothing. In the gallery that tap opens the offer's window, which shows the goods that the card counts as "+N"; on
+// the lose screen it does nothing, over a level that waits.
 TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
     DismissPopups();
     Model().Tickets = 10;
-    const auto tapGoods = [this](const char* where) {
+    const auto tapGoods = [this](const char* where, bool opensWindow) {
         SCOPED_TRACE(where);
         for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
             if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
@@ -514,7 +515,12 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
             Driver().Tap(ScreenSpace::CenterOf(goods->Self()));
             Driver().Wait(2);
             EXPECT_EQ(Model().Tickets, 10);
-            EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "no popup came up over the card";
+            EXPECT_EQ(CanPress("UniversalOfferView/Close"), opensWindow);
+            if (opensWindow) {
+                Press("UniversalOfferView/Close");
+                Driver().Wait(1);
+            }
+            EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "the card is there to buy";
             return;
         }
         ADD_FAILURE() << "no card";
@@ -522,13 +528,14 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
         if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) ShowInCarousel(view->Self());
     }
-    tapGoods("the gallery's card");
+    tapGoods("the gallery's card", true);
+    EXPECT_EQ(Model().Tickets, 10) << "the window's own price was not tapped";
 
     ReadyToLose();
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
     PlayALevel();
     Lose();
-    tapGoods("the lose screen's banner");
+    tapGoods("the lose screen's banner", false);
     EXPECT_EQ(Substate(), "NoHeartsState");
     Press("UniversalOfferView/Buy");
     Driver().Wait(5);

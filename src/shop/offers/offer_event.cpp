@@ -236,6 +236,7 @@ Promise<> OfferEvent::ShowGalleryOfferView() {
     SetupView(*view, OfferViewType::Gallery);
     UpdateViewPrices();
     view->OnBuy.Connect(_run, [this] { OnGalleryOfferBuy(); });
+    view->OnOpen.Connect(_run, [this] { OnGalleryOfferOpen(); });
     if (ReportsCardShows()) view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
     UpdateViewTimers();
     co_await view->Show();
@@ -248,6 +249,14 @@ void OfferEvent::OnGalleryOfferBuy() {
     CurrencyOfferBuy(_galleryView->Self().Position());
 }
 
+// The card has room for a few goods only: its window shows them all, and the price again.
+void OfferEvent::OnGalleryOfferOpen() {
+    if (_popupView || _popupOpening || _buyInProgress) return;
+    _lastPlacement = "gallery_banner";
+    _lastReason = OfferViewReason::GalleryBannerClick;
+    ShowPopupView();
+}
+
 void OfferEvent::OnGalleryOfferShow() {
     _lastPlacement = "gallery_banner";
     _lastReason = OfferViewReason::GalleryBanner;
@@ -258,6 +267,7 @@ void OfferEvent::DisableGalleryOfferView() {
     const Handle<OfferViewBase> view = std::exchange(_galleryView, nullptr);
     if (!view) return;
     view->OnBuy.Clear();
+    view->OnOpen.Clear();
     view->OnShow.Clear();
     if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(view);
     view->Cleanup();

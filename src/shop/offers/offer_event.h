@@ -81,6 +81,7 @@ private:
 
     Promise<> ShowGalleryOfferView();
     void OnGalleryOfferBuy();
+    void OnGalleryOfferOpen();
     void OnGalleryOfferShow();
     void DisableGalleryOfferView();
 

@@ -99,10 +99,12 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const bool isCard = use == OfferViewType::Gallery;
         const float width = isCard ? CardWidth : BannerWidth;
         const float height = isCard ? CardHeight : BannerHeight;
-        // Only the buy button buys: a tap on the goods, or one meant for the gallery behind, spends nothing.
+        // Only the buy button buys: a tap on the goods, or one meant for the gallery behind, spends nothing. On the
+        // card, a tap anywhere else opens the offer's window, which lists every good that the card has no room for.
         const auto card = BankCardKit::Card(Kit::Place(this).Size(width, height));
         _gradientHolder = card->Face;
         frame = card;
+        if (isCard) _openButton = Kit::BareButton(card, "Card").Fill();
         _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), SideArtSize)
                        .Left(SideArtLeft)
                        .AtY(isCard ? -45 : -40)
@@ -195,6 +197,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 
 void OfferViewBase::Awake() {
     _buyButton->OnClick.Connect(this, &OfferViewBase::OnBuyClick);
+    if (_openButton) _openButton->OnClick.Connect(this, OnOpen);
     if (_exitButton) _exitButton->OnClick.Connect(this, OnExit);
     Localization::OnLanguageChanged().Connect(this, &OfferViewBase::Translate);
 }

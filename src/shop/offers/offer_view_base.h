@@ -28,12 +28,14 @@ struct OfferGoodCell {
 
 /// What the views of every offer share: a title, a discount, a countdown, the goods, the full and the real price, and
 /// a buy button. One class serves all three places; it is built for one of them (`Build`) and set up for it again at
-/// every spawn. Views hold no game state: they raise `OnBuy`, `OnExit` and `OnShow`.
+/// every spawn. Views hold no game state: they raise `OnBuy`, `OnExit`, `OnShow` and `OnOpen`.
 class OfferViewBase : public ITopPanelGalleryView {
 public:
     Event<> OnBuy;
     Event<> OnExit;
     Event<> OnShow;
+    /// A tap on the gallery's card anywhere but its price: the player asks to see the whole pack.
+    Event<> OnOpen;
 
     CardViewType Type() const override { return CardViewType::Offers; }
     void ShowInvoke() override;
@@ -109,6 +111,8 @@ private:
     Handle<Label> _discountText;
     Handle<Label> _fullPriceText;
     Handle<Kit::PushButton> _buyButton;
+    /// The gallery card's face, under everything else on it.
+    Handle<Kit::PushButton> _openButton;
     /// Under the price, while the player has too few coins or tickets for it.
     Handle<Label> _shortText;
     TextSpriteID _priceSprite = TextSpriteID::Coin;

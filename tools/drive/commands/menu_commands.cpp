@@ -75,14 +75,15 @@ void TapCardOfView(Drive::Driver& driver, const std::string& view) {
     }();
     if (!row) throw Drive::CommandError("no card is in reach");
     const float width = static_cast<float>(Engine::Screen::Width());
-    for (int swipes = 0; swipes < 30; ++swipes) {
+    // A carousel holds up to about twenty cards: all the way along, then all the way back.
+    for (int swipes = 0; swipes < 44; ++swipes) {
         const auto card = Drive::FindButtonNamed(name);
         if (card && std::abs(card->Position.x - width / 2) < width / 4) {
             driver.Tap(card->Position);
             driver.Wait(1);
             return;
         }
-        Swipe(driver, *row, swipes < 10);
+        Swipe(driver, *row, swipes < 22);
     }
     throw Drive::CommandError("no card \"" + view + "\" is in the gallery");
 }
@@ -120,10 +121,10 @@ DRIVER_COMMAND(dismiss) {
 
 // Swipes the gallery's event carousel until the card of that remote id is on the screen, and taps it. An id that ends
 // in `*` takes the first live card whose id starts so, for events that take turns, and the name of a card's view
-// class, such as `TileRushCardView`, one of the cards beside the schedule.
+// class, such as `TileRushCardView` or `UniversalOfferView`, one of the cards beside the schedule (the first of them).
 DRIVER_COMMAND(card) {
     const std::string id = arguments.Word();
-    if (id.ends_with("CardView")) return TapCardOfView(driver, id);
+    if (id.ends_with("View")) return TapCardOfView(driver, id);
     const Code::Handle<Code::EventCardView> card = FindCard(id);
     if (!card) throw Drive::CommandError("no card \"" + id + "\" is in the gallery");
 
