@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
 #include "levels/data/lines_gameplay_data.h"
 #include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/lines/lines_levels_table.h"
+#include "levels/rectangle_extensions.h"
 #include "states/lines/lines_hint_booster_controller.h"
 #include "support/engine_test.h"
 
@@ -217,6 +219,50 @@ TEST(LinesRules, AHintFramesItsArrowAtTheHintZoomWithinTheBoard) {
     context.LevelImageRect = Rect::Between({-500, -50}, {500, 50});
     context.MaxCamScale = 12;
     EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 12);
+}
+
+// A board that fits the window across only with its outer columns under the soft edges at the sides would stand flush
+// with both of the window's sides at the hint's zoom: it stands cut between two columns at the side away from the
+// arrow instead, the arrow's side clear of its soft edge; and a view that would leave the arrow's tail under a soft
+// edge moves.
+TEST(LinesRules, AHintLeavesABoardThatOnlyJustFitsAcrossClearOfTheWindowsSideByItsArrow) {
+    const Ref<FatArrowsContext> board = Board();
+    FatArrowsContext& context = *board;
+    using Hint = LinesHintBoosterController;
+    const float pitch = FatArrowsUtils::CellPositionSize.x;
+    const float aspect = Engine::Screen::Size().x / Engine::Screen::Size().y;
+    const float window = 2 * aspect * Hint::HintZoomSize;
+    const int columns = static_cast<int>(std::floor((window - 0.2f) / pitch));
+    const float half = static_cast<float>(columns) * pitch / 2;
+    // Soft edges a little wider than what the columns leave of the window at each side.
+    const float soft = (window - 2 * half) / 2 + 0.3f;
+    context.SideSoftEdge = soft / Hint::HintZoomSize;
+    context.LevelRect = Rect::Between({-half, -40}, {half, 40});
+    context.LevelImageRect = RectangleExtensions::AddRadiusTo(context.LevelRect, Vector2(window, 40));
+    context.DeviceSafeAreaPercentTop = 0.1f;
+    context.DeviceSafeAreaPercentBottom = 0.05f;
+    context.MaxCamScale = 30;
+    for (const float side : {-1.f, 1.f}) {
+        SCOPED_TRACE(side < 0 ? "an arrow at the left" : "an arrow at the right");
+        const Vector2 head{side * (half - 2 * pitch), 0};
+        const Hint::CameraMove move = Hint::PlanCamera(context, {0, 0}, 8, head);
+        ASSERT_TRUE(move.Position);
+        const Rect view = FatArrowsCameraUtils::ViewAt(context, *move.Position, Hint::HintZoomSize);
+        const float nearEdge = side < 0 ? view.Min.x + soft : view.Max().x - soft;
+        const float farEdge = side < 0 ? view.Max().x - soft : view.Min.x + soft;
+        const float nearLine = side * half;
+        EXPECT_GE(side * (nearEdge - nearLine), -1e-3f) << "the arrow's side stands clear of its soft edge";
+        EXPECT_LT(side * (nearEdge - nearLine), pitch) << "and shows the board's end";
+        const float cut = (farEdge - (side < 0 ? -half : half)) / pitch;
+        EXPECT_NEAR(cut, std::round(cut), 1e-3f) << "the other side is cut between two columns";
+        EXPECT_GT(std::abs(cut), 0.5f) << "the other side is cut";
+
+        // From there, an arrow whose head shows but whose tail lies in the cut column draws the view over.
+        const Vector2 tail{-side * (half - pitch / 2), 0};
+        const Vector2 inside = tail + Vector2(2 * side * pitch, 0);
+        EXPECT_FALSE(Hint::PlanCamera(context, *move.Position, Hint::HintZoomSize, inside).Position);
+        EXPECT_TRUE(Hint::PlanCamera(context, *move.Position, Hint::HintZoomSize, inside, {inside, tail}).Position);
+    }
 }
 
 using LinesHintTest = EngineTest;

@@ -256,6 +256,20 @@ Vector2 ToRest(const FatArrowsContext& context, const Rect& view, float size) {
         way[axis] = std::max(linesLow[axis] - low, 0.0f) + std::min(linesHigh[axis] - high, 0.0f);
     }
     if (view.Size.x < board.Size.x && way.x == 0) way.x = OntoColumnLine(context, view, size);
+    // A board that fits the window across only with its outer columns under the soft edges at the sides would stand
+    // flush with both of the window's sides, as at the hint's zoom: it stands cut at one side instead, between two
+    // columns at the soft edge there, its other side clear of the soft edge by what the columns leave over. That side
+    // is the one the view leans to, where the hint's arrow lies.
+    const float across = linesHigh.x - linesLow.x;
+    const float between = view.Size.x - 2 * soft.x;
+    constexpr float Tolerance = 1e-3f;
+    if (across > between + Tolerance && across <= view.Size.x + Tolerance) {
+        const float pitch = FatArrowsUtils::CellPositionSize.x;
+        const float shown = std::floor(between / pitch + Tolerance) * pitch;
+        const float over = between - shown;
+        way.x = view.Center().x <= board.Center().x ? linesLow.x - over - (view.Min.x + soft.x)
+                                                    : linesHigh.x + over - (view.Max().x - soft.x);
+    }
     return way;
 }
 

@@ -75,7 +75,8 @@ void LinesHintBoosterController::Hide() {
 
 LinesHintBoosterController::CameraMove LinesHintBoosterController::PlanCamera(const FatArrowsContext& context,
                                                                               Vector2 position, float size,
-                                                                              Vector2 focus) {
+                                                                              Vector2 focus,
+                                                                              const List<Vector2>& tiles) {
     // At the hint's zoom, held to the picture, and never farther out than a pinch can take the camera.
     PictureFrame frame{context.LevelImageRect, context.DeviceSafeAreaPercentTop, context.DeviceSafeAreaPercentBottom};
     if (context.MaxCamScale > 0) frame.MaxSize = context.MaxCamScale;
@@ -86,10 +87,15 @@ LinesHintBoosterController::CameraMove LinesHintBoosterController::PlanCamera(co
     // At rest there as a drag leaves the view: no empty ground past the board's end. A view that stays near enough
     // must still show the arrow, and one that changes its zoom where it stands could show ground past the end.
     const Vector2 resting = FatArrowsCameraUtils::AtRest(context, target.Position, zoom);
-    const Rect shown = RectangleExtensions::AddRadiusTo(FatArrowsCameraUtils::ViewAt(context, position, zoom),
-                                                        -FatArrowsUtils::CellPositionSize);
+    // The arrow shows whole, clear of the soft edges, as a board cut at a side has its outer column under the one
+    // there.
+    const Vector2 soft = Vector2(context.SideSoftEdge, context.EndSoftEdge) * zoom;
+    const Rect view = FatArrowsCameraUtils::ViewAt(context, position, zoom);
+    const Rect shown = RectangleExtensions::AddRadiusTo(view, -FatArrowsUtils::CellPositionSize - soft);
+    const Rect whole = RectangleExtensions::AddRadiusTo(view, -FatArrowsUtils::CellPositionSize / 2.0f - soft);
+    const bool arrowShows = shown.Contains(focus) && tiles.All([&](Vector2 tile) { return whole.Contains(tile); });
     const float away = glm::length(position - resting);
-    if (away > DistanceFromCenter || !shown.Contains(focus) || (move.Size && away > 0.01f)) move.Position = resting;
+    if (away > DistanceFromCenter || !arrowShows || (move.Size && away > 0.01f)) move.Position = resting;
     return move;
 }
 
@@ -164,8 +170,11 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
     if (context.MetaCameraView) {
         MetaCameraView& camera = *context.MetaCameraView;
         const Handle<Node> node = camera.PictureCameraTransform();
+        List<Vector2> tiles;
+        for (const vec2int cell : context.Cells(arrowIndex))
+            tiles.Add(FatArrowsUtils::GetRealPosition({cell.x, cell.y}));
         const CameraMove move = PlanCamera(context, node->Position(), camera.CameraSize(),
-                                           FatArrowsUtils::GetRealPosition(entity.HeadPosition));
+                                           FatArrowsUtils::GetRealPosition(entity.HeadPosition), tiles);
         const float duration = context.FieldConfig ? context.FieldConfig->MoveDuration : 0.4f;
         const Ease ease = context.FieldConfig ? context.FieldConfig->EaseType : Ease::OutQuad;
         if (move.Position) sequence.Append(Tweens::Move(node, *move.Position, duration).SetEase(ease));

@@ -46,7 +46,9 @@ public:
         std::optional<Vector2> Position;
         std::optional<float> Size;
     };
-    static CameraMove PlanCamera(const FatArrowsContext& context, Vector2 position, float size, Vector2 focus);
+    /// Onto the arrow's head at `focus`; a view that stays must show `tiles`, the arrow's own, clear of its soft edges.
+    static CameraMove PlanCamera(const FatArrowsContext& context, Vector2 position, float size, Vector2 focus,
+                                 const List<Vector2>& tiles = {});
     Ref<ICurrency> GetBoosterReward() const;
     void ShowTicketUse();
 
