@@ -1,5 +1,6 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/daily_quest_config.h"
+#include "content/configs/level_reward_config.h"
 #include "content/configs/new_start_config.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
@@ -9,7 +10,9 @@
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
+#include "playerdata/goods/currency.h"
 #include "ui/kit/theme.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/quests/daily_quests_view.h"
 
 using namespace Code;
@@ -133,6 +136,32 @@ TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem)
         [](const Handle<DailyQuestsWinCard>& card) { return card->Self().ActiveInHierarchy(); });
     ASSERT_EQ(shown.Count(), 1);
     checkCard(shown[0]->Self(), "on the win screen");
+}
+
+// The streak's gift tells what it holds, as the calendar's gifts do: a tap on it opens a bubble over it with the
+// streak's reward, and the next touch closes it.
+TEST_F(QuestsTest, TheStreaksGiftShowsWhatItHoldsWhenTapped) {
+    DismissPopups();
+    const Node& card = Quests().MainScreenCard()->Self();
+    ShowInCarousel(card);
+    const Handle<CalendarGiftInfoView> bubble = card.GetInChildren<CalendarGiftInfoView>();
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->Opened);
+
+    Press("DailyStreakProgressBarView/Gift");
+    Do("wait 0.5");
+    ASSERT_TRUE(bubble->Opened);
+    const auto items = bubble->Self().GetAllInChildren<CalendarGifItem>().Where(
+        [](const Handle<CalendarGifItem>& item) { return item->Self().ActiveInHierarchy(); });
+    EXPECT_EQ(items.Count(), 1) << "the streak pays one good";
+    const Ref<ICurrency> gift = Container::Current()->Resolve<ConfigsProvider>()->LevelRewardConfig->DailyStreakReward;
+    const std::vector<std::string> texts = Inspector::VisibleTexts();
+    EXPECT_NE(std::ranges::find(texts, Format("x{0}", gift->Amount())), texts.end()) << "its amount shows";
+
+    Do("tap 10 600");
+    Do("wait 0.5");
+    EXPECT_FALSE(bubble->Opened);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "the closing touch starts nothing";
 }
 
 // Each quest's caption keeps to the look's smallest text in every language, on its two lines, and so does the streak's

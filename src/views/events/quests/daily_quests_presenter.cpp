@@ -1,5 +1,7 @@
 #include "views/events/quests/daily_quests_presenter.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/level_reward_config.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_view.h"
@@ -27,7 +29,13 @@ void DailyQuestsPresenter::AddGalleryCard(bool streakVisible) {
     if (!gallery || _galleryCard) return;
     _galleryCard = ObjectPool::CreatePoolAndSpawn<DailyQuestsView>(gallery->WidgetContent);
     _galleryCard->SetStreakVisible(streakVisible);
+    _galleryCard->OnStreakGiftClicked.Connect(this, &DailyQuestsPresenter::OnStreakGiftClicked);
     gallery->AddTopScrollView(_galleryCard);
+}
+
+void DailyQuestsPresenter::OnStreakGiftClicked() {
+    const Ref<ICurrency> gift = _configs.LevelRewardConfig ? _configs.LevelRewardConfig->DailyStreakReward : nullptr;
+    if (_galleryCard && gift) _galleryCard->ShowStreakGift({gift}, _currency);
 }
 
 void DailyQuestsPresenter::RemoveGalleryCard() {
@@ -36,6 +44,7 @@ void DailyQuestsPresenter::RemoveGalleryCard() {
     gallery->RemoveTopScrollView(_galleryCard);
     _galleryCard->Clear();
     _galleryCard->OnSecretClicked.Disconnect(this);
+    _galleryCard->OnStreakGiftClicked.Disconnect(this);
     ObjectPool::Recycle(std::exchange(_galleryCard, nullptr));
 }
 

@@ -5,6 +5,8 @@
 
 namespace Code {
 
+class ConfigsProvider;
+class CurrencyProcessor;
 class DailyQuestsWinCard;
 class SceneObjectContainer;
 
@@ -32,8 +34,11 @@ public:
 private:
     static void ShowSecret(DailyQuestsView& card, const DailyQuestsCardFace& face);
     void OnSecretClicked() { OnSecretClick.Raise(); }
+    void OnStreakGiftClicked();
 
     SceneObjectContainer& _scene = Inject();
+    ConfigsProvider& _configs = Inject();
+    CurrencyProcessor& _currency = Inject();
 
     Handle<DailyQuestsView> _galleryCard;
     Handle<DailyQuestsWinCard> _winCard;

@@ -4,6 +4,7 @@
 #include "events/quests/daily_quest_progress.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {
@@ -189,10 +190,23 @@ void DailyStreakProgressBarView::Build() {
     const auto reward = Kit::Group(row, "Reward").Size(StreakGiftSize);
     reward.Root->SetAnchor({StreakDayAnchor(TotalProgress), 0.5f}).SetAnchoredPosition({0, 0}).SetPivot({0.5f, 0.5f});
     _reward = reward;
-    Kit::Icon(reward, "emoji/wrapped-gift", StreakGiftSize);
+    // A tap on the gift, or a finger's breadth around it, shows what it holds, as the calendar's gifts do.
+    const auto button = Kit::BareButton(reward, "Gift").Size(Theme::TouchSize).Pivot(0.5f, 0.5f);
+    button->OnClick.Connect(this, OnGiftClick);
+    Kit::Icon(button, "emoji/wrapped-gift", StreakGiftSize);
     const auto check = Kit::Circle(reward, 40, Theme::Green).At(28, -26);
     Kit::Icon(check, "glyph/check-bold", 26);
     _rewardCheckmark = check;
+    // Over the gift, across the quests, which the card has room for above the track.
+    _giftInfo = Kit::View<CalendarGiftInfoView>(reward, true).At(0, StreakGiftSize / 2);
+}
+
+void DailyStreakProgressBarView::ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
+    _giftInfo->ShowRewards(rewards, currency);
+}
+
+void DailyStreakProgressBarView::HideGift() {
+    _giftInfo->Hide(true);
 }
 
 void DailyStreakProgressBarView::SetCaption(std::string_view term) {
@@ -330,6 +344,7 @@ void DailyQuestsView::Build() {
     _completeAllStreakHintText = Kit::Text(hint, {}, Theme::Body.In(Theme::White)).Fill().TextAligned(TextAlign::Left);
 
     _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40).Bottom(StreakBottom);
+    _streakProgressBar->OnGiftClick.Connect(this, OnStreakGiftClicked);
     _secretLevelGo->SetActive(false);
     _completedStreakGo->SetActive(false);
 }
@@ -391,7 +406,12 @@ void DailyQuestsView::ClearQuests() {
     _elementCount = 0;
 }
 
+void DailyQuestsView::ShowStreakGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
+    if (_isStreakActive) _streakProgressBar->ShowGift(rewards, currency);
+}
+
 void DailyQuestsView::Clear() {
+    _streakProgressBar->HideGift();
     ClearQuests();
     RecycleSecretItem();
     _secretLevelGo->SetActive(false);

@@ -6,6 +6,9 @@
 
 namespace Code {
 
+class CalendarGiftInfoView;
+class CurrencyProcessor;
+class ICurrency;
 struct DailyQuestConfig;
 struct DailyQuestProgress;
 
@@ -49,7 +52,12 @@ class DailyStreakProgressBarView : public Behaviour {
 public:
     static constexpr int TotalProgress = 7;
 
+    Event<> OnGiftClick;
+
     void Build();
+    /// Opens the bubble over the gift that lists what it holds; the next touch closes it.
+    void ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
+    void HideGift();
     void SetProgress(int progress);
     /// The line over the track: what its days are, unless the card has something more pressing to say.
     void SetCaption(std::string_view term);
@@ -76,6 +84,7 @@ private:
     List<Goal> _goals;
     Handle<Node> _reward;
     Handle<Node> _rewardCheckmark;
+    Handle<CalendarGiftInfoView> _giftInfo;
     float _fillDuration = 0.3f;
     float _goalPunchOverlap = 0.08f;
     float _goalPunchScale = 0.2f;
@@ -95,6 +104,8 @@ private:
 class DailyQuestsView : public ITopPanelGalleryView {
 public:
     Event<> OnSecretClicked;
+    /// The gift at the end of the streak was tapped.
+    Event<> OnStreakGiftClicked;
 
     void Build();
     CardViewType Type() const override;
@@ -107,6 +118,8 @@ public:
     void SetTimeRemaining(const std::string& text);
     void SetStreakVisible(bool isVisible);
     void SetDailyStreakProgress(int progress);
+    /// What the streak's gift holds, in a bubble over it.
+    void ShowStreakGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
     void Show();
     void Translate();
     /// Over the quests: the secret level's play button, or its quest with a check mark once played.
