@@ -22,10 +22,6 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
         {ToTimer(86400), "24h 00m"},
         {ToTimer(90061), "1d 01h"},
         {ToTimer(-5), "0m -05s"},
-        {ToTimerCompact(45), "45s"},
-        {ToTimerCompact(3599), "59m"},
-        {ToTimerCompact(86400), "24h"},
-        {ToTimerCompact(90061), "1d 01h"},
         {ToTimerLargestUnit(3599), "59m"},
         {ToTimerLargestUnit(86400), "24h"},
         {ToTimerLargestUnit(9 * 86400 + 23 * 3600), "9d"},
@@ -53,15 +49,15 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
     const std::string nb = "\u00a0";
     const struct {
         const char* language;
-        std::string timer, hours, days, minutes, discount, compact;
+        std::string timer, hours, days, minutes, discount;
     } cases[] = {
-        {"English", "9m 46s", "11h 58m", "1d 23h", "10m", "-40%", "11h"},
+        {"English", "9m 46s", "11h 58m", "1d 23h", "10m", "-40%"},
         {"French", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "j 23" + nb + "h",
-         "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
+         "10" + nb + "min", "-40" + nb + "%"},
         {"Russian", "9" + nb + "мин 46" + nb + "с", "11" + nb + "ч 58" + nb + "мин", "1" + nb + "д 23" + nb + "ч",
-         "10" + nb + "мин", "-40%", "11" + nb + "ч"},
+         "10" + nb + "мин", "-40%"},
         {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "Tg. 23" + nb + "h",
-         "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
+         "10" + nb + "min", "-40" + nb + "%"},
     };
     for (const auto& c : cases) {
         Localization::SetLanguage(c.language);
@@ -70,7 +66,6 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
         EXPECT_EQ(ToTimer(169200), c.days) << c.language;
         EXPECT_EQ(ToTimerMinutes(600), c.minutes) << c.language;
         EXPECT_EQ(TextExtensions::ToDiscount(0.4f), c.discount) << c.language;
-        EXPECT_EQ(ToTimerCompact(43080), c.compact) << c.language;
     }
     Localization::SetLanguage("English");
 }

@@ -47,12 +47,6 @@ std::string ToTimer(int seconds) {
     return Timer(seconds, " ");
 }
 
-std::string ToTimerCompact(int seconds) {
-    // Up to a day only its largest unit, written as every other countdown writes it, so that a badge too narrow for
-    // two units still reads in the game's own words beside the days and hours of a longer countdown.
-    return seconds <= OneDayInSeconds ? ToTimerLargestUnit(seconds) : ToTimer(seconds);
-}
-
 std::string ToTimerLargestUnit(int seconds) {
     if (seconds < 60) return Amount(seconds, SecondShortestKey);
     if (seconds < OneHourInSeconds) return Amount(WholeMinutes(seconds), MinuteShortestKey);

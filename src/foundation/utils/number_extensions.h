@@ -10,9 +10,7 @@ constexpr int OneDayInSeconds = 86400;
 
 /// The two largest units: "5m 03s", "2h 05m", "1d 02h".
 std::string ToTimer(int seconds);
-/// Its largest unit alone, for a place too narrow for `ToTimer`: "45s", "5m", "2h", and as `ToTimer` beyond a day.
-std::string ToTimerCompact(int seconds);
-/// Its largest unit alone at any length, for a place too narrow even for `ToTimerCompact`: "45s", "5m", "2h", "3d".
+/// Its largest unit alone, for a place too narrow for `ToTimer`: "45s", "5m", "2h", "3d".
 std::string ToTimerLargestUnit(int seconds);
 /// "45s", "2m 5s".
 std::string ToTimerShortest(int seconds);

@@ -44,17 +44,16 @@ constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // still fit four icons to a row above the board.
 constexpr float TimerSidePadding = BadgeHeight / 4;
 
-std::string TimeLeft(int seconds, CountdownForm form) {
+std::string TimerText(int seconds, CountdownForm form) {
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     switch (form) {
-        case CountdownForm::Compact: return NumberExtensions::ToTimerCompact(seconds);
-        case CountdownForm::LargestUnit: return NumberExtensions::ToTimerLargestUnit(seconds);
+        // A language whose units run too wide for the badge beside the clock gives up the clock before a unit, so
+        // that its countdown reads to the minute as another language's does: "23 h 59 min" beside "⏰ 23h 59m".
+        case CountdownForm::Compact: return NumberExtensions::ToTimer(seconds);
+        case CountdownForm::LargestUnit: return clock + NumberExtensions::ToTimerLargestUnit(seconds);
         case CountdownForm::Full: break;
     }
-    return NumberExtensions::ToTimer(seconds);
-}
-
-std::string TimerText(int seconds, CountdownForm form) {
-    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + TimeLeft(seconds, form);
+    return clock + NumberExtensions::ToTimer(seconds);
 }
 
 }  // namespace
@@ -350,12 +349,12 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Where a language writes its countdowns longer than the room that the icons above the board have, they show
-    // their largest unit alone under a day, so that the icons stand as close and the bar narrows as little for them as
-    // in any language, rather than let them go on in a second row over the board or their badges grow taller. So too
-    // on the win screen, where the countdowns stand under cards in a column or a line and run to the window's edge or
-    // into one another past that room. Where days and hours would still leave fewer icons to a row above the board,
-    // they show the days alone there.
+    // Where a language writes its countdowns longer than the room that the icons above the board have, they go
+    // without the clock, so that the icons stand as close and the bar narrows as little for them as in any language,
+    // rather than let them go on in a second row over the board or their badges grow taller. So too on the win screen,
+    // where the countdowns stand under cards in a column or a line and run to the window's edge or into one another
+    // past that room. Where the two units would still leave fewer icons to a row above the board, they show the
+    // largest unit alone there.
     _timerForm = CountdownForm::Full;
     if (!_views.IsEmpty()) {
         const float width = OfferIngameWidget::Width(_cardScale);

@@ -23,8 +23,8 @@ Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
-/// How much of the time left an offer's countdown writes, the fullest first: two units; the largest unit alone under
-/// a day, and days and hours beyond; the largest unit alone, days too.
+/// How an offer's countdown writes the time left, the fullest first: the clock and two units; the two units without
+/// the clock; the clock and the largest unit alone.
 enum class CountdownForm { Full, Compact, LargestUnit };
 
 /// The icon of a running offer, with its countdown. The offer writes the text.

@@ -9,6 +9,7 @@
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/lives.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/travel/event_energy_panel_view.h"
@@ -420,15 +421,15 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInF
         icons.Add(bars->OffersParent->AddOfferView({}, count));
         icons.Last()->SetTimer(23 * 3600);
     }
-    ASSERT_NE(icons[0]->Text->Text().find(NumberExtensions::ToTimerCompact(23 * 3600)), std::string::npos)
-        << "four read in their largest unit";
+    ASSERT_EQ(icons[0]->Text->Text(), NumberExtensions::ToTimer(23 * 3600)) << "four read without the clock";
     for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     Localization::SetLanguage("English");
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> icon = column->AddOfferView({}, 1);
     icon->SetTimer(23 * 3600);
-    EXPECT_NE(icon->Text->Text().find(NumberExtensions::ToTimer(23 * 3600)), std::string::npos) << icon->Text->Text();
+    EXPECT_EQ(icon->Text->Text(),
+              TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(23 * 3600));
     EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(1));
     Localization::SetLanguage("English");
 }
@@ -481,6 +482,8 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                         const std::string& text = icon->Text->Text();
                         if (text.find(':') != std::string::npos)
                             EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
+                        EXPECT_NE(text.find(NumberExtensions::ToTimer(icon->Seconds())), std::string::npos)
+                            << "both units, as in English: " << text;
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;

@@ -81,8 +81,8 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadApartAndInsideTheWindowInEveryLangua
                 const Rect b = second->Text->Self().Parent()->WorldRect();
                 EXPECT_FALSE(a.Overlaps(b)) << first->Text->Text() << " and " << second->Text->Text();
                 // Under the cards there is room for the hours beside the days, as the row above the board may lack.
-                EXPECT_NE(first->Text->Text().find(NumberExtensions::ToTimerCompact(NumberExtensions::OneDayInSeconds +
-                                                                                    23 * 3600 + 59 * 60)),
+                EXPECT_NE(first->Text->Text().find(
+                              NumberExtensions::ToTimer(NumberExtensions::OneDayInSeconds + 23 * 3600 + 59 * 60)),
                           std::string::npos)
                     << first->Text->Text();
                 for (const Rect& timer : {a, b}) {
