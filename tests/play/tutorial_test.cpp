@@ -520,6 +520,40 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";
 }
 
+// The last tutorial level's note greets its whole picture once: closed after the player began it and opened again,
+// the level points at an arrow with the hand alone, over the board as the player left it.
+TEST_F(TutorialTest, TheLastTutorialLevelBegunAndOpenedAgainPointsWithoutItsNote) {
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    const std::string note = Code::Localization::Translate("tutorial.whole_picture");
+    const auto saysNote = [&] {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(note)) != texts.end();
+    };
+    for (int level = 0; level < 2; ++level) {
+        Do("solve");
+        Do("advance 0");
+    }
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    Do("wait 2");
+    EXPECT_TRUE(saysNote()) << "at its start";
+    Do("solve 3");
+    Do("wait 2");
+    const size_t left = Do("board")["cells"].size();
+
+    Restart();
+    Do("wait 8");
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    EXPECT_EQ(Do("board")["cells"].size(), left);
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->TutorialHandView->Hand->Self().ActiveInHierarchy()) << "the hand points";
+    EXPECT_FALSE(saysNote());
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
+}
+
 // A player who goes on at once after the guided arrow loses no tap: the first tap brings the note's prompt in at once,
 // the next one answers it, and the one after that is the board's, even while the note is still on its way out.
 TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {

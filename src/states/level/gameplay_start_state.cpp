@@ -136,16 +136,22 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
         // The hand says what it asks: on a level played again, as the first lesson did; on the last tutorial level,
         // which has no lesson of its own, that this is the first whole picture and the rest is the player's to find.
         // The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there yet.
+        // A level the player has already begun, closed and opened again, has had its note: the hand alone shows
+        // where to go on.
         const List<std::string>& tutorials = _levels.TutorialLevels();
         const bool isLast = !tutorials.IsEmpty() && tutorials.Last() == _level.LevelId();
-        const auto say = New<Scripted::ShowText>();
-        say->Text = isLast ? "tutorial.whole_picture" : "tutorial.tap_arrow";
-        say->ScreenHeight = 0.7f;
-        say->DarkShadow = true;
-        const Promise<> said = _tutorial.PlayAction(say);
-        co_await _tutorial.PlayAction(tap);
-        co_await said;
-        co_await _tutorial.PlayAction(New<Scripted::HideText>());
+        if (_level.LevelProgress()->ArrowTaps > 0) {
+            co_await _tutorial.PlayAction(tap);
+        } else {
+            const auto say = New<Scripted::ShowText>();
+            say->Text = isLast ? "tutorial.whole_picture" : "tutorial.tap_arrow";
+            say->ScreenHeight = 0.7f;
+            say->DarkShadow = true;
+            const Promise<> said = _tutorial.PlayAction(say);
+            co_await _tutorial.PlayAction(tap);
+            co_await said;
+            co_await _tutorial.PlayAction(New<Scripted::HideText>());
+        }
     }
     _tutorial.EndCustomActions();
 }
