@@ -406,7 +406,8 @@ TEST_F(LavaViewsTest, OnlyAJumpThatWaitsForATapAsksForOne) {
 }
 
 // However many rivals reach the island, with the player or after the player's fall, each comes to rest on its sand,
-// clear of the chest and of the water the crocodiles swim, and no badge covers another's face or letters.
+// its letters too, clear of the chest and of the water the crocodiles swim, and no badge covers another's face or
+// letters. The island's picture keeps its own proportions.
 TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
     const Course course = ShippedCourse();
     const int last = course.Badges.Count() - 2;
@@ -425,6 +426,18 @@ TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
                 Layout::Refresh(*root);
                 const Handle<Node> end = lava->Self().Find("End");
                 const Rect island = lava->Self().Find("Island")->WorldRect();
+                const Image& art = *lava->Self().Find("Island")->GetInChildren<Image>();
+                ASSERT_TRUE(art.Sprite);
+                const Vector2 drawn = art.Self().Size(), picture = art.Sprite.PixelSize();
+                EXPECT_NEAR(drawn.x / drawn.y, picture.x / picture.y, 0.01f) << "the island's picture is stretched";
+                const ImageCells sand = OpaqueCells(art, 135);
+                // A point of the screen that the island's picture covers.
+                const auto onSand = [&](Vector2 world) {
+                    const Vector2 at = art.Self().InverseTransformPoint(world);
+                    return sand.Centers.Any([&](Vector2 cell) {
+                        return std::abs(cell.x - at.x) <= sand.Side / 2 && std::abs(cell.y - at.y) <= sand.Side / 2;
+                    });
+                };
                 List<Rect> props{lava->Self().Find("Chest")->WorldRect()};
                 for (const Handle<LavaCrocView>& croc : root->GetAllInChildren<LavaCrocView>()) {
                     const Vector2 start = croc->BodyRect->AnchoredPosition();
@@ -442,6 +455,9 @@ TEST_F(LavaViewsTest, EveryCrowdThatReachesTheIslandRestsOnItsSand) {
                     const Rect ring = icon->Self().Find("Face")->WorldRect();
                     EXPECT_TRUE(island.Contains(icon->Rect->WorldRect().Center())) << "a badge off the island";
                     EXPECT_GE(ring.Min.x, island.Min.x) << "a ring over the island's left shore";
+                    const Rect tab = icon->Tab()->WorldRect();
+                    for (const float x : {tab.Min.x, tab.Center().x, tab.Max().x})
+                        EXPECT_TRUE(onSand({x, tab.Min.y})) << "letters over the lava";
                     for (const Rect& prop : props)
                         EXPECT_FALSE(Union(icon->Rect->WorldRect(), icon->Tab()->WorldRect()).Overlaps(prop))
                             << "a badge over the chest or a crocodile";

@@ -27,6 +27,9 @@ constexpr float FallenPlayWidth = 660;
 /// than the room above the last barrel. The crocodiles swim on either side of it, never as far in as its shore.
 constexpr float IslandWidth = 676;
 constexpr float IslandHeight = 220;
+/// The island's picture, at its own proportions: its point of sand at the front left reaches below the island's
+/// place, where the lava is open above the last barrel, and holds the one who stands in front of the row.
+constexpr float IslandArtHeight = 306;
 constexpr float ChestSize = 160;
 constexpr float ChestX = IslandWidth / 2 - 34;
 /// The sand where badges stand, between the island's left shore and the chest, in the island's own frame. The crowd
@@ -48,9 +51,9 @@ constexpr Vector2 IslandBeside{115, 65};
 /// Two rivals on each side of the player, their rings wholly on the sand.
 static_assert(IslandBeside.x + IslandStep + LavaPlayerIcon::Size * LavaPlayerIcon::RivalScale / 2 <=
               (SandRight - SandLeft) / 2);
-/// A row too full for the sand leaves its last rivals in front of it, low on the sand, far enough below that their
-/// rings hide none of the letters of the row; beside the player they stand clear of the player's word.
-constexpr float IslandRowAhead = 170;
+/// A row too full for the sand leaves its last rival in front of it, on the island's point of sand, far enough below
+/// that its ring hides none of the letters of the row, and clear of the player's word beside the player.
+constexpr float IslandRowAhead = 164;
 constexpr float IslandAheadOfPlayer = 150;
 /// After a fall the player's barrel settles lower in the lava, or the player steps down the beach, clear of the row
 /// of rivals on the barrel they went on to just above.
@@ -145,12 +148,9 @@ Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) 
     const int row = withPlayer ? 4 : IslandRowPlaces;
     const float rowY = IslandPlayerSlot.y + IslandBeside.y;
     if (place >= row) {
-        const int ahead = place - row;
-        const float x =
-            withPlayer
-                ? (ahead % 2 == 0 ? -1.0f : 1.0f) * (IslandAheadOfPlayer + IslandStep * static_cast<float>(ahead / 2))
-                : (static_cast<float>(ahead) - static_cast<float>(rivals - row - 1) / 2) * IslandStep;
-        return {x, rowY - IslandRowAhead};
+        // No crowd that crosses is more than six: one stands in front at most, on the point.
+        const float ahead = static_cast<float>(place - row);
+        return {-IslandAheadOfPlayer - ahead * IslandStep, rowY - IslandRowAhead};
     }
     if (!withPlayer) {
         const int inRow = std::min(rivals, row);
@@ -301,7 +301,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{40, 0}).At(-530, 480));
 
     const auto island = Kit::Group(scene, "Island").Size(IslandWidth, IslandHeight).Top(20);
-    Kit::Icon(island, "lava/island").Size(IslandWidth, IslandHeight)->PreserveAspect = false;
+    Kit::Icon(island, "lava/island").Size(IslandWidth, IslandArtHeight).Top(0);
     const auto chest = Kit::Group(island, "Chest").Size(ChestSize).At(ChestX, 40);
     Kit::Glow(chest, 300, Theme::Gold);
     Kit::Icon(chest, "emoji/treasure-chest", 170);
