@@ -262,6 +262,7 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     EXPECT_EQ(Digging()->Progress()->CurrentFieldSeed, seed);
 
     const int coins = Model().Coins;
+    const int chest = CoinsIn(event->Data->DiggingFieldsData[0].Rewards);
     constexpr int Bonus = 20;  // enough for every cell of the first field
     Digging()->AddPickaxes(Bonus, "");
     const int dug = DigUntilTheChest();
@@ -276,14 +277,14 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
 
     DismissPopups();
     Do("wait 2");
-    EXPECT_EQ(Model().Coins, coins + 40);
+    EXPECT_EQ(Model().Coins, coins + chest);
     EXPECT_EQ(Digging()->VisualPickaxesCount, pickaxes);
     EXPECT_EQ(Digging()->Progress()->PickaxesToOpenAll, Digging()->TreasureCells(1));
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 
     Relaunch();
     EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
-    EXPECT_EQ(Model().Coins, coins + 40);
+    EXPECT_EQ(Model().Coins, coins + chest);
 }
 
 // The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: the
