@@ -179,8 +179,8 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
 }
 
 // The events' cards beside the won picture stand close to one another and to the content's edges: each tag keeps
-// within the room the columns leave it about its card in every language, the words the cards show staying readable, and
-// a longer name shrinking to fit.
+// within its card's sides in every language, the words the cards show staying readable, and a longer name shrinking to
+// fit.
 TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
@@ -197,9 +197,8 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
             for (const auto& label : card.Self().GetAllInChildren<Label>()) {
                 if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
                 const Rect tag = label->Self().Parent()->WorldRect();
-                const float overhang = (WidgetColumnView::TagWidth - WidgetColumnView::WidgetSize) / 2 * scale;
-                EXPECT_GE(tag.Min.x, place.Min.x - overhang - 0.5f) << label->Text();
-                EXPECT_LE(tag.Max().x, place.Max().x + overhang + 0.5f) << label->Text();
+                EXPECT_GE(tag.Min.x, place.Min.x - 0.5f) << label->Text();
+                EXPECT_LE(tag.Max().x, place.Max().x + 0.5f) << label->Text();
                 EXPECT_TRUE(label->FitsItsRect()) << label->Text();
                 if (shownOnACard) EXPECT_GE(label->FittedFontSize() * scale, Theme::LeastTextSize) << label->Text();
             }

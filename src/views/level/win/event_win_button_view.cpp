@@ -15,9 +15,10 @@ void IEventWinButtonView::Build() {
 
 Kit::Item<Kit::Plate> IEventWinButtonView::CardBadge(Kit::Box parent, std::string_view term, const Theme::Tone& tone,
                                                      float height) {
-    // A word too long for the room shrinks, so that its tag stays inside the content's edges and off the next card's.
+    // A word too long for the card shrinks, so that its tag stays on the card, inside the content's edges and off the
+    // next card's.
     const Kit::Item<Kit::Plate> badge = Kit::Badge(parent, term, tone, height);
-    Kit::Place(badge->Caption->Self()).MaxWidth(WidgetColumnView::TagWidth - 2 * Kit::BadgeSidePadding(height));
+    Kit::Place(badge->Caption->Self()).MaxWidth(WidgetColumnView::WidgetSize - 2 * Kit::BadgeSidePadding(height));
     return badge;
 }
 
