@@ -7,6 +7,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/configs/offers_config.h"
 #include "content/data/chained_pass_offer.h"
 #include "content/data/offer.h"
 #include "content/data/pass_event_offer.h"
@@ -24,6 +25,7 @@
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
+#include "scripted/conditions/levels_completed.h"
 #include "shop/offers/chained_offer_progress.h"
 #include "shop/offers/chained_offer_views.h"
 #include "shop/offers/chained_pass_offer_event.h"
@@ -426,6 +428,30 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
     Relaunch();
     PlayALevel();
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
+}
+
+// The tile rush pays at most visits after a win, and the one window a visit shows goes to the offer when both are due:
+// the starter pack opens at the visit after the win that brings it, not after the rush has had its turns.
+TEST_F(OffersTest, TheStarterPacksPopupComesAtTheVisitAfterTheWinThatBringsIt) {
+    KeepOnly({"StarterPackWelcome", "tiles_rush"});
+    StartAt(10, Wednesday);
+    DismissPopups();
+    const auto& offers = Container::Current()->Resolve<ConfigsProvider>()->OffersConfig->Events;
+    const auto pack = offers.Find([](const auto& record) { return record->EventRefKey == "StarterPackWelcome"; });
+    ASSERT_TRUE(pack);
+    const int unlock = LevelsCompletedConditions::RequiredCount((*pack)->Conditions.GetOr(0));
+    bool shown = false;
+    while (!shown && Model().TotalCompleteCount < unlock + 3) {
+        Press("GalleryView/Play");
+        WinAndReturn();
+        for (int wait = 0; wait < 8 && !shown; ++wait) {
+            Do("wait 0.5");
+            shown = CanPress("OfferView/Buy");
+        }
+        DismissPopups();
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(Model().TotalCompleteCount, unlock);
 }
 
 TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
