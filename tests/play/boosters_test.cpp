@@ -205,10 +205,11 @@ TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
             if (way.ShownOnPhone || Screen::Size().x > 600) {
                 EXPECT_GE(shown.Max().x - soft.x, way.End + 0.49f) << "the way to its last tile";
             } else {
-                // As far as the picture's tiles allow: a view more than twice as wide as the arrow stands from the
-                // board's left edge shows no column beyond that edge.
-                EXPECT_NEAR(shown.Center().x, std::max(4.0f, shown.Width() / 2 - 0.5f), 0.01f)
-                    << "the view on the arrow";
+                // As far as the picture's tiles allow, within half a tile for the cut at the window's side: a view
+                // that shows the board's left edge shows it clear of the soft edge there, where no caret says that the
+                // board goes on, and no more of the grid beyond it.
+                EXPECT_NEAR(shown.Center().x, 4, 0.5f) << "the view on the arrow";
+                EXPECT_GE(shown.Min.x + soft.x, -0.51f) << "no more of the grid than the soft edge covers";
             }
         });
     }
@@ -311,6 +312,34 @@ TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
                 Do("wait 2");
             }
         }
+    }
+}
+
+// A hint on a big shipped board rests as every other view of it does: where the board goes on past an end or a side,
+// the bar's ground or the window's margin falls near the line between two lines of tiles, so that no row lies half
+// under the offers' strip and no column is sliced at a side.
+TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
+    for (const char* level : {"level_sloth", "level_pizza", "level_peach"}) {
+        SCOPED_TRACE(level);
+        PlayOnEachWindow(level, [&] {
+            for (int hint = 0; hint < 3; ++hint) {
+                SCOPED_TRACE(testing::Message() << "hint " << hint);
+                Stock(Hint) = 3;
+                Use(Hint);
+                Do("wait 3");
+                const EdgeTiles cut = EdgeTilesCut(*Data);
+                for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
+                    if (far) EXPECT_LE(OffBetweenLines(*far), 0.15f) << "an end between two rows";
+                }
+                for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                    if (off) EXPECT_LE(*off, 0.15f) << "a side between two columns";
+                }
+                // The hinted arrow, in view, flies off at a tap that moves nothing.
+                const Vector2Int arrow = Input().LastHintPosition();
+                Do(Format("cell {0} {1}", arrow.x, arrow.y));
+                Do("wait 1");
+            }
+        });
     }
 }
 

@@ -1088,11 +1088,69 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     const Vector2 soft = size * SoftPerSize();
     const Vector2 least = point + 0.5f + right + soft - reach;
     const Vector2 most = point - 0.5f - left - soft + reach;
+    bool clearOfSoftEdges = true;
     for (int axis = 0; axis < 2; ++axis) {
+        clearOfSoftEdges &= least[axis] <= most[axis];
         middle[axis] = least[axis] <= most[axis] ? std::clamp(middle[axis], least[axis], most[axis])
                                                  : (least[axis] + most[axis]) / 2;
     }
-    return {middle + ShiftForBars(variables, size), size};
+    const CameraPlacement framed{middle + ShiftForBars(variables, size), size};
+    // It comes to rest as every other view of the board does: where the board goes on past an end or a side, the bar's
+    // ground or the window's margin falls between two lines of tiles, and where it ends in view its edge stands clear
+    // of the soft edge there; a little farther out for it where the size does not allow it, no farther than play may
+    // open at, or else a little closer. The arrow stays as clear as it was.
+    const auto holdsArrow = [&](CameraPlacement at) {
+        const Rect shown = ShownBetweenBars(variables, at);
+        const Rect room =
+            clearOfSoftEdges ? RectangleExtensions::AddRadiusTo(shown, -at.Size * SoftPerSize() + Slack) : shown;
+        const Vector2 beside = clearOfSoftEdges ? left : Vector2(0);
+        return room.Contains(point - 0.5f - beside) &&
+               room.Contains(point + 0.5f + (clearOfSoftEdges ? right : Vector2(0)));
+    };
+    constexpr float Step = 0.005f;
+    constexpr float Farther = 1.1f;
+    const float touchable =
+        variables.CameraView ? variables.CameraView->PictureMaxScale() / LeastOpeningFace : farthest;
+    const float utmost = std::max(size, std::min(size * Farther, touchable));
+    // Both cut cleanly at the nearest size that allows it, else the ends cleanly and the sides near that, then the
+    // other way round, then both near that.
+    constexpr std::array<std::pair<bool, bool>, 4> Tiers{{{false, false}, {false, true}, {true, false}, {true, true}}};
+    // A move across may bring in columns that reach on differently past the ends, so the ends are cut anew after it,
+    // and the cuts are measured where the view rests.
+    constexpr float Clean = 0.1f;
+    constexpr float Near = 0.26f;
+    const auto settle = [&](CameraPlacement at, bool endsAtAPinch,
+                            bool sidesAtAPinch) -> std::optional<CameraPlacement> {
+        for (int round = 0; round < 2; ++round) {
+            const std::optional<float> ends = ClearCutAtEnds(variables, at, endsAtAPinch);
+            if (!ends) return std::nullopt;
+            at.Position.y += *ends;
+            const std::optional<float> sides = ClearCutAtSides(variables, at, sidesAtAPinch);
+            if (!sides) return std::nullopt;
+            at.Position.x += *sides;
+        }
+        if (EndsOffLines(variables, at) > (endsAtAPinch ? Near : Clean) ||
+            SidesOffLines(variables, at) > (sidesAtAPinch ? Near : Clean) || !holdsArrow(at)) {
+            return std::nullopt;
+        }
+        return at;
+    };
+    // Out as far as that, then, where no size out allows it, in by a twentieth at most.
+    constexpr float Closest = 0.95f;
+    List<float> sizes;
+    for (int step = 0; size * (1 + static_cast<float>(step) * Step) <= utmost + 1e-4f; ++step) {
+        sizes.Add(size * (1 + static_cast<float>(step) * Step));
+    }
+    for (int step = 1; 1 - static_cast<float>(step) * Step >= Closest - 1e-4f; ++step) {
+        sizes.Add(size * (1 - static_cast<float>(step) * Step));
+    }
+    for (const auto [endsAtAPinch, sidesAtAPinch] : Tiers) {
+        for (const float at : sizes) {
+            const std::optional<CameraPlacement> settled = settle({framed.Position, at}, endsAtAPinch, sidesAtAPinch);
+            if (settled) return *settled;
+        }
+    }
+    return framed;
 }
 
 }  // namespace Code::CameraRules

@@ -90,13 +90,19 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
                                 PositionExtensions::GetArrowDelta(arrow.ArrowDirection()), farthest);
 
     const Tween hint = Tweens::Sequence(this);
-    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
+    // A view that moves at all goes all the way, its size too, as the place it is framed at cuts the board between
+    // its lines only at that size.
+    constexpr float Hair = 1e-3f;
+    const float move = Distance(camera.PictureCameraTransform().Position(), target.Position);
+    const float zoom = std::abs(target.Size - camera.CameraSize());
+    const bool moves = move > LeastMove || zoom > LeastZoom;
+    if (moves && move > Hair) {
         SequenceState(true);
         hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration)
                         .SetEase(config.EaseType));
     }
     // The zoom held to the picture may be closer than the hint's own: a camera already there does not zoom.
-    if (std::abs(target.Size - camera.CameraSize()) > LeastZoom) {
+    if (moves && zoom > Hair) {
         SequenceState(true);
         hint.Join(camera.TweenCameraSize(target.Size, config.MoveDuration).SetEase(config.EaseType));
     }
