@@ -130,7 +130,8 @@ TEST_F(CurrencyProcessorTest, ABadgeOnlyMovesUp) {
     TakeErrors();  // There is no such badge among the assets.
 }
 
-// Every good in a row of goods reads its amount under its picture: a badge or a skin too, which is one of a kind.
+// Every good in a row of goods reads its amount under its picture, and a badge, which has no count, its kind, as on the
+// window that grants it.
 TEST_F(CurrencyProcessorTest, EveryGoodReadsItsAmount) {
     const struct {
         RewardType Type;
@@ -138,7 +139,7 @@ TEST_F(CurrencyProcessorTest, EveryGoodReadsItsAmount) {
         std::string Label;
     } cases[] = {
         {RewardType::Coins, 1500, "1,500"}, {RewardType::Booster, 2, "x2"},
-        {RewardType::Badge, 1, "x1"},       {RewardType::Skin, 1, "x1"},
+        {RewardType::Badge, 1, "Badge"},    {RewardType::Skin, 1, "x1"},
         {RewardType::Collection, 3, "3"},   {RewardType::InfiniteHearts, 1800, NumberExtensions::ToTimerShort(1800)}};
     for (const auto& [type, amount, label] : cases) {
         EXPECT_EQ(AmountLabel({.Amount = amount, .RewardType = type}), label) << EnumName(type);

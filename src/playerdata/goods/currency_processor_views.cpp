@@ -99,6 +99,9 @@ std::string AmountLabel(const CurrencyViewData& data) {
         case RewardType::MultiplyGoldenTiles:
         case RewardType::EventInfiniteEnergy: return NumberExtensions::ToTimerShort(data.Amount);
         case RewardType::Collection: return Format("{0}", data.Amount);
+        // A badge has no count, being one of a kind: it is named, so that it does not stand among the goods as a bare
+        // picture or as "x1".
+        case RewardType::Badge: return Localization::Translate("rewards_tab.badge_title");
         default: return AmountText(data.RewardType, data.Amount);
     }
 }

@@ -70,8 +70,7 @@ void ClaimRewardViewItem::Setup(const CurrencyViewData& viewData, bool bigCoins,
             return ShowGood(viewData.Sprite, {});
         case RewardType::EventPoints:
         case RewardType::EventEnergy: return ShowGood(viewData.Sprite, times);
-        // A badge has no count: it is named, so that it does not stand among the goods as a bare picture.
-        case RewardType::Badge: return ShowGood(viewData.Sprite, Localization::Translate("rewards_tab.badge_title"));
+        case RewardType::Badge: return ShowGood(viewData.Sprite, AmountLabel(viewData));
         default: return ShowGood(viewData.Sprite, {});
     }
 }
