@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/ad_units.h"
@@ -59,9 +60,22 @@ bool RewardedAdsController::AdReady(RewardedPlacementType placement) const {
 }
 
 bool RewardedAdsController::IsWithinCaps(RewardedPlacementType placement) const {
+    return _time.GetTimeStamp() >= CapsEnd(placement);
+}
+
+int RewardedAdsController::CapsEnd(RewardedPlacementType placement) const {
     const PlayerModel& model = _playerData.Model();
-    return _time.GetTimeStamp() >=
-           std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
+    return std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
+}
+
+std::string RewardedAdsController::NotReadyNote(RewardedPlacementType placement) const {
+    const int wait = CapsEnd(placement) - _time.GetTimeStamp();
+    if (wait > 0) return Format(Localization::Translate("ads.next_in"), NumberExtensions::ToTimer(wait));
+    return Localization::Translate("ads.not_ready");
+}
+
+void RewardedAdsController::ShowNotReadyNote(RewardedPlacementType placement) const {
+    ShowFailureNote(NotReadyNote(placement));
 }
 
 std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial() const {

@@ -59,7 +59,8 @@ bool SkinPurchaseButtonView::IsPayable() const {
 }
 
 void SkinPurchaseButtonView::SetAdButtonState(bool isActive, bool isAd) {
-    ButtonBuy->Interactable = isActive;
+    // A grey button still takes a tap, which the shop answers with why no video can play.
+    ButtonBuy->Interactable = true;
     ButtonBuy->SetTone(!isActive ? Theme::Muted : (isAd ? Theme::Violet : Theme::Green));
 }
 
