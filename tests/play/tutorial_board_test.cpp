@@ -3,6 +3,7 @@
 #include "ecs/level_image_context.h"
 #include "engine/core/serialize.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -15,6 +16,7 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/tip_room.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -217,4 +219,37 @@ TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgai
     EXPECT_EQ(button.LocalScale().x, 1);
     EXPECT_FALSE(press.IsResolved());
     Get<TutorialController>().EndCustomActions();
+}
+
+// A board that fills the room between the bars leaves a lesson's note no place there off its arrows: the note stands
+// over the bars above it instead, every arrow in sight, and the lesson still dims the board.
+TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStandsOverTheBars) {
+    const List<std::string> rows = List<std::string>::Filled(16, ">>>>>>>>");
+    PlayOnEachWindow(rows, [&] {
+        const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+        ASSERT_TRUE(overlay);
+        const std::optional<TipArea> area = TipRoom::Current();
+        ASSERT_TRUE(area);
+        const Rect shown = Rect::Between({area->Kept.Min.x, std::max(area->Kept.Min.y, area->Floor)},
+                                         {area->Kept.Max().x, std::min(area->Kept.Max().y, area->Ceiling)});
+        ASSERT_LT(area->Ceiling - shown.Max().y, 0.05f) << "the board fills the room";
+        ASSERT_LT(shown.Min.y - area->Floor, 0.05f) << "the board fills the room";
+        Get<TutorialController>().StartCustomActions();
+        Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
+            R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})"));
+        Do("wait 1");
+        const List<Rect> notes = overlay->TextsOnScreen();
+        ASSERT_EQ(notes.Count(), 1);
+        // On the screen from its bottom left corner, as a share of it.
+        const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
+        EXPECT_FALSE(note.Overlaps(shown)) << "over the arrows, from " << note.Min.y << " to " << note.Max().y;
+        EXPECT_GE(note.Min.y, 0);
+        EXPECT_LE(note.Max().y, 1);
+        const Handle<Node> dim = overlay->Self().Find("Dim");
+        ASSERT_TRUE(dim);
+        EXPECT_TRUE(dim->ActiveInHierarchy()) << "the lesson dims the board";
+        Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
+        Get<TutorialController>().EndCustomActions();
+        Do("wait 1");
+    });
 }

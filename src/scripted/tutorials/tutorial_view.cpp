@@ -127,8 +127,8 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
                                  std::optional<Vector2> handPoint) {
     SetColor(dark);
     const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint));
-    // A board that fills the room between the bars leaves the note no place off its arrows: a lesson that asks for
-    // its dim then has the board step back under the note and its prompt, rather than read as partly hidden.
+    // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
+    // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
     return shown;
 }
@@ -366,7 +366,13 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     const TipRoom::Spot spot =
         TipRoom::Placed(bottom / room.y, node.Height() / room.y, 0, left / room.x, (left + node.Width()) / room.x);
     bottom = spot.Bottom * room.y;
+    // Where the board fills the room between the bars, it stands over the bars above or below it instead, where they
+    // leave it room, the board's arrows all in sight.
     CoversPlay = spot.Covers;
+    if (spot.Covers) {
+        if (const std::optional<float> over = TipRoom::OverBars(spot.Bottom, node.Height() / room.y))
+            bottom = *over * room.y;
+    }
     node.SetAnchoredPosition({x, bottom + node.Height() / 2});
     return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);
 }

@@ -86,7 +86,7 @@ private:
     struct Note {
         Handle<Kit::Plate> Plate;
         Tween Animation;
-        /// Where it was last shown, it stands over arrows of the board in play: no side of it had room.
+        /// Where it was last shown, the room between the bars held it nowhere off the arrows of the board in play.
         bool CoversPlay = false;
 
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,

@@ -13,6 +13,9 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
     const auto bars = scene.TryGetObject<GameplayBarsView>();
     if (!bars || !bars->Self().ActiveInHierarchy()) return std::nullopt;
     TipArea area;
+    const Rect safe = Screen::SafeArea();
+    area.Base = safe.Min.y / Screen::Size().y;
+    area.Roof = safe.Max().y / Screen::Size().y;
     // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks, the icons
     // of running offers.
     for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {

@@ -68,4 +68,18 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
     return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true, true};
 }
 
+std::optional<float> TipRoom::OverBars(float bottom, float height) {
+    const std::optional<TipArea> area = Current();
+    if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return std::nullopt;
+    // What is kept shows only between the bars: past them, the bars' ground hides it.
+    const float above = std::min(area->Kept.Max().y, area->Ceiling) + Gap;
+    const float below = std::max(area->Kept.Min.y, area->Floor) - Gap - height;
+    const bool fitsAbove = above + height <= area->Roof - Gap;
+    const bool fitsBelow = below >= area->Base + Gap;
+    if (fitsAbove && fitsBelow) return std::abs(above - bottom) <= std::abs(below - bottom) ? above : below;
+    if (fitsAbove) return above;
+    if (fitsBelow) return below;
+    return std::nullopt;
+}
+
 }  // namespace Code

@@ -13,6 +13,10 @@ struct TipArea {
     float Floor = 0;
     float Ceiling = 1;
     Rect Kept;
+    /// How far past the bars, below the floor and above the ceiling, a tip may stand over them and still show whole:
+    /// the ends of the window's safe area.
+    float Base = 0;
+    float Roof = 1;
 };
 
 namespace TipRoom {
@@ -36,6 +40,10 @@ struct Spot {
 /// just below it that the band holds, else against the bar on the roomier side, over what is kept. In fractions of the
 /// screen.
 Spot Placed(float bottom, float height, float reach, float left, float right);
+/// Where the lower edge of a tip `height` tall goes that the band holds nowhere off what is kept, as over a board that
+/// fills the room between the bars: over the bars above it or below it, off what shows of what is kept, the nearer to
+/// `bottom` of those that the bars' reach holds whole. None where neither does, or where nothing is kept.
+std::optional<float> OverBars(float bottom, float height);
 
 }  // namespace TipRoom
 }  // namespace Code
