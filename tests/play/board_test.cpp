@@ -1626,7 +1626,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             const float top = band ? offers.ScreenBandFoot() : grounds->ScreenTopGround();
             const float bottom = grounds->ScreenBottomGround();
             const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, variables.ScreenRect, 1);
-            const CameraRules::LinesPast rows = CameraRules::LinesCutByView(variables, variables.ScreenRect, 0);
+            const CameraRules::LinesPast rows = CameraRules::LinesPastView(variables, variables.ScreenRect, 0);
             const List<Vector2> timers = offers.ScreenTimerSpans();
             Marked marked{columns.High};
             for (const End& end :
@@ -1725,7 +1725,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             EXPECT_FALSE(marked.Top.IsEmpty()) << "cut above";
         }
         // A view a little narrower than the board, on its middle, leaves its edge columns under the soft edges at the
-        // sides, in the window: each row is cut at both sides.
+        // sides, in the window: the board ends there, so no caret says that it goes on.
         const float aspect = Screen::Size().x / Screen::Size().y;
         view.SetCameraSize(8 / (2 * (aspect - HudMetrics::SideEdge / MetaCameraView::CanvasHeight())));
         Node& position = view.PictureCameraTransform();
@@ -1735,7 +1735,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             SCOPED_TRACE("edge columns under the soft edges");
             ASSERT_TRUE(CameraRules::LinesPastView(variables, variables.ScreenRect, 0).High.IsEmpty())
                 << "no row reaches past the window";
-            EXPECT_GT(check().Sides, 0) << "the rows are marked at the sides";
+            EXPECT_EQ(check().Sides, 0) << "no caret where the board ends";
         }
     });
 }
@@ -1796,7 +1796,7 @@ TEST_F(BoardTest, ArrowsLeftPastACornerOfTheViewAreMarked) {
         ASSERT_LT(shown.Max().x, 18.5f) << "the arrow's column out of view";
         ASSERT_GT(shown.Min.y, 0.5f) << "and its row";
         const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, shown, 1);
-        const CameraRules::LinesPast rows = CameraRules::LinesCutByView(variables, shown, 0);
+        const CameraRules::LinesPast rows = CameraRules::LinesPastView(variables, shown, 0);
         EXPECT_TRUE(columns.High.IsEmpty() && rows.Low.IsEmpty()) << "nothing left above or to the left";
         ASSERT_EQ(columns.Low.Count(), 1) << "the column nearest the corner, at the foot";
         EXPECT_GT(static_cast<float>(columns.Low.First()), shown.Max().x - 1.5f);

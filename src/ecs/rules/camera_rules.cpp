@@ -303,20 +303,6 @@ LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int ax
     return past;
 }
 
-void LinesCutByView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past) {
-    if (axis != 0) return LinesPastView(variables, view, axis, past);
-    // The view reaches the window's sides, whatever the bars cover of its height.
-    const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
-    const float soft = SoftEdges(size).x;
-    LinesPastView(variables, RectangleExtensions::AddRadiusTo(view, Vector2(-soft, 0)), axis, past);
-}
-
-LinesPast LinesCutByView(const GameVariables& variables, const Rect& view, int axis) {
-    LinesPast past;
-    LinesCutByView(variables, view, axis, past);
-    return past;
-}
-
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
     const auto [low, high] = AnyPast(variables, view, 1);
     return {high, low};

@@ -75,10 +75,6 @@ struct LinesPast {
 LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis);
 /// The same into `past`, whose lists keep their room, for what asks in every frame.
 void LinesPastView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past);
-/// The lines that carets at the view's ends and sides mark as going on: those of `LinesPastView`, and at the window's
-/// sides the rows whose tiles reach in under the soft edge there too, as that hides a part of them.
-LinesPast LinesCutByView(const GameVariables& variables, const Rect& view, int axis);
-void LinesCutByView(const GameVariables& variables, const Rect& view, int axis, LinesPast& past);
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);

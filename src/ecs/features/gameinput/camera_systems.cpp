@@ -385,7 +385,7 @@ void ShowBoardUnderBarsSystem::Execute() {
         }
     };
     CameraRules::LinesPastView(_variables, shown, 1, _columns);
-    CameraRules::LinesCutByView(_variables, shown, 0, _rows);
+    CameraRules::LinesPastView(_variables, shown, 0, _rows);
     LinesAlongEdges& lines = _lines;
     across(_columns.High, 0, lines.Top);
     across(_columns.Low, 0, lines.Bottom);
