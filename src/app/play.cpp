@@ -68,6 +68,7 @@ void Play(const LaunchOptions& options) {
 
     FramePacer pacer;
     std::size_t shownPicture = 0;
+    int repaints = 0;
     while (!Engine::Loop::IsQuitRequested()) {
         // What no window shows yet keeps no pace while the game hurries.
         const float seconds = pacer.WaitForNextFrame(window || !Engine::Loop::IsHurried());
@@ -88,7 +89,10 @@ void Play(const LaunchOptions& options) {
         // A screen at rest is not drawn again, which matters where the processor does the drawing.
         const Engine::DrawList& frame = application.Draw();
         const std::size_t picture = frame.Fingerprint();
-        if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) {
+        // A window that has changed size is drawn twice: some drivers give its surface the new size only from the
+        // frame after the one that learnt of it, and a screen at rest would leave that first, cut or shifted frame.
+        repaints = std::max(repaints - 1, news.Resized ? 2 : news.NeedsRepaint ? 1 : 0);
+        if (std::exchange(shownPicture, picture) == picture && repaints == 0) {
             renderer->Rest();
             continue;
         }

@@ -209,7 +209,10 @@ void Window::ReportSize() {
 void Window::HandleWindowEvent(const SDL_Event& event, WindowNews& news) {
     news.NeedsRepaint = true;
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ReportSize();
+            news.Resized = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: news.Focused = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: news.Focused = false; break;
         default: break;

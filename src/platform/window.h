@@ -17,6 +17,8 @@ namespace Platform {
 struct WindowNews {
     bool Closed = false;
     bool NeedsRepaint = false;
+    /// The window changed size since the last poll.
+    bool Resized = false;
     std::optional<bool> Focused;
 };
 

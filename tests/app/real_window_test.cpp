@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/data_folder.h"
 #include "play/play_test.h"
 #include "support/engine_test.h"
@@ -29,18 +31,27 @@ void ActOnWindow(const std::string& action) {
     EXPECT_EQ(std::system(("xdotool search --onlyvisible --name '^Plimsor$' " + action).c_str()), 0) << action;
 }
 
-/// Widens the window until it has side bars, then clicks beside the button and on it.
-Promise<> ClickFromOutside() {
-    // The window opens on a thread of its own while the first frames run, and it is named before it is mapped: a
-    // resize sent to it before it shows can be undone by its showing, so it is sent again until it holds.
+Promise<> AwaitShownWindow() {
     co_await WaitUntil(
         nullptr, [] { return std::system("xdotool search --onlyvisible --name '^Plimsor$' >/dev/null 2>&1") == 0; });
     co_await DelayFrames(5);
-    while (Screen::WindowWidth() != 700) {
-        ActOnWindow("windowmove %1 0 0 windowsize %1 700 600");
-        co_await Promises::Race(
-            {WaitUntil(nullptr, [] { return Screen::WindowWidth() == 700; }), Delay(1, TimeMode::Unscaled)});
+}
+
+/// Until the game has been told of the window's new size.
+Promise<> ResizeWindow(Vector2Int size) {
+    // The window opens on a thread of its own while the first frames run, and it is named before it is mapped: a
+    // resize sent to it before it shows can be undone by its showing, so it is sent again until it holds.
+    const auto held = [size] { return Screen::WindowWidth() == size.x && Screen::Height() == size.y; };
+    while (!held()) {
+        ActOnWindow(Engine::Format("windowmove %1 0 0 windowsize %1 {0} {1}", size.x, size.y));
+        co_await Promises::Race({WaitUntil(nullptr, held), Delay(1, TimeMode::Unscaled)});
     }
+}
+
+/// Widens the window until it has side bars, then clicks beside the button and on it.
+Promise<> ClickFromOutside() {
+    co_await AwaitShownWindow();
+    co_await ResizeWindow({700, 600});
     co_await NextFrame();
     ActOnWindow("mousemove --window %1 50 50 click 1 mousemove --window %1 150 550 click 1");
     ActOnWindow("mousemove --window %1 150 50 click 1");
@@ -73,6 +84,56 @@ TEST_F(RealWindowTest, AClickFromOutsideReachesAButton) {
     });
     Code::Play({.DataFolder = folder.Root(), .FirstScene = "OneButton"});
     EXPECT_EQ(clicks, 1);
+}
+
+namespace {
+
+/// The colour that the X server shows at a point of the game's window, as `#RRGGBB`.
+std::string ShownColour(Vector2Int at) {
+    const std::string command = Engine::Format(
+        "xdotool search --onlyvisible --name '^Plimsor$' | head -1 | xargs -I@ "
+        "import -window @ -crop 1x1+{0}+{1} -depth 8 txt:-",
+        at.x, at.y);
+    std::FILE* output = popen(command.c_str(), "r");
+    std::string text;
+    for (char part[256]; output && std::fgets(part, sizeof part, output);) text += part;
+    if (output) pclose(output);
+    const std::size_t hash = text.rfind('#');
+    return hash == std::string::npos ? "nothing shown: " + text : text.substr(hash, 7);
+}
+
+}  // namespace
+
+// A screen at rest is drawn once more after its window changes size: the whole window shows it, not the area that
+// the window had before, nor that area shifted.
+TEST_F(RealWindowTest, AScreenAtRestFillsTheWindowAfterEachResize) {
+    const Drive::VirtualDisplay display;
+    const Platform::TemporaryFolder folder;
+    static std::vector<std::string> faults;
+    faults.clear();
+    Scenes::Register("OneColour", [](Node& scene) {
+        Node& canvas = scene.AddChild("Canvas");
+        canvas.Add<CanvasScaler>();
+        canvas.Add<Canvas>();
+        canvas.AddChild("Ground").Stretch().Add<Image>().Color = Color(1, 0, 0, 1);
+        Delay(60, TimeMode::Unscaled).Then(nullptr, Loop::RequestQuit);
+        []() -> Promise<> {
+            co_await AwaitShownWindow();
+            for (const Vector2Int size : {Vector2Int(750, 1000), Vector2Int(450, 974), Vector2Int(750, 1000),
+                                          Vector2Int(600, 1000), Vector2Int(750, 1000)}) {
+                co_await ResizeWindow(size);
+                co_await DelayFrames(20);
+                for (const Vector2Int at : {Vector2Int(3, 3), Vector2Int(size.x - 4, size.y - 4)}) {
+                    const std::string shown = ShownColour(at);
+                    if (shown != "#FF0000")
+                        faults.push_back(Engine::Format("{0}x{1} at {2},{3}: {4}", size.x, size.y, at.x, at.y, shown));
+                }
+            }
+            Loop::RequestQuit();
+        }();
+    });
+    Code::Play({.DataFolder = folder.Root(), .FirstScene = "OneColour"});
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 namespace {
