@@ -367,8 +367,8 @@ TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
     EXPECT_EQ(Model().Coins, coins + 50);
 }
 
-// The pass's card counts the stages as its window does: the number beside its timer is the one the window shows, a
-// star before the first stage is reached, and the last stage's once every one is.
+// The pass's card counts the stages as its window does: the stage beside its timer, named as one, is the one the window
+// shows, a star before the first stage is reached, and the last stage's once every one is.
 TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
     const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 0);
     const int last = pass->Data->Stages.Count() - 1;
@@ -385,7 +385,7 @@ TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
         DismissPopups();
         const auto card = Node::World().GetInChildren<PassEventCardView>();
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->StageShown(), shown == 0 ? "" : std::to_string(shown));
+        EXPECT_EQ(card->StageShown(), shown == 0 ? "" : Format("Stage {0}", shown));
     }
 }
 

@@ -50,8 +50,9 @@ TEST_F(PassTravelViewsTest, TheProgressBarCountsThroughEveryStagePassed) {
     EXPECT_TRUE(ShowsText(window->Self(), "6/30"));
 }
 
-// The gift of a stage to claim rides on the card's button as a badge on its corner, in its green, clear of the caption
-// and of the picture's decorations around it: the caption keeps its full size in every language.
+// The gift of a stage to claim rides inside the card's button, at its left end before the caption, in its green: it
+// covers neither the button's edge nor the picture's decorations beside it, and the caption keeps its full size, clear
+// of the gift, in every language.
 TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
     const std::string language = Localization::CurrentLanguage();
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -70,15 +71,12 @@ TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
                 EXPECT_EQ(button.Face->Color, Theme::Green.Face);
                 EXPECT_NEAR(caption.FittedFontSize(), caption.FontSize, 0.5f) << caption.Text() << " keeps its size";
                 if (isDefault) continue;
-                const Rect around = card->Self().WorldRect(), giftRect = gift.WorldRect();
-                EXPECT_TRUE(around.Contains(giftRect.Min) && around.Contains(giftRect.Max())) << "inside the card";
-                EXPECT_TRUE(giftRect.Contains(button.Self().WorldRect().Max())) << "on the button's corner";
-                // The caption's letters stand centred on its rectangle, clear of the gift and its glow.
+                const Rect face = button.Face->Self().WorldRect(), giftRect = gift.WorldRect();
+                EXPECT_TRUE(face.Contains(giftRect.Min) && face.Contains(giftRect.Max())) << "inside the button";
+                // The caption's letters stand centred on its rectangle, clear of the gift.
                 const Rect local = caption.Self().LocalRect(), world = caption.Self().WorldRect();
                 const float letters = std::min(local.Width(), caption.PreferredWidth()) * world.Width() / local.Width();
-                for (const Handle<Image>& drawn : gift.GetAllInChildren<Image>()) {
-                    EXPECT_GE(drawn->Self().WorldRect().Min.x, world.Center().x + letters / 2) << caption.Text();
-                }
+                EXPECT_LE(giftRect.Max().x, world.Center().x - letters / 2) << caption.Text();
             }
         }
         card->Self().Destroy();

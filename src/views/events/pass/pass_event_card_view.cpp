@@ -1,5 +1,6 @@
 #include "views/events/pass/pass_event_card_view.h"
 
+#include "engine/text/localization.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -8,19 +9,22 @@ REGISTER_TEMPLATE(PassEventCardView);
 
 namespace {
 
-constexpr float GiftSize = 76;
-/// How far the gift's badge runs out past the button's right end and above its top.
-constexpr float GiftOverhangRight = 48;
-constexpr float GiftOverhangTop = 20;
+/// The gift stands inside the button, at its left end, before the caption.
+constexpr float GiftSize = 64;
+constexpr float GiftInset = 18;
+constexpr float GiftGap = 6;
+/// The caption's room from the button's ends, as the button is built.
+constexpr float CaptionInset = 42 * 0.6f;
 
 }  // namespace
 
 void PassEventCardView::Build() {
     BuildEventCard();
     _stage = AddCounter("emoji/star", CounterSlot::BesideTimer);
-    // The gift rides as a badge on the button's top corner, clear of its caption and of the picture's decorations.
-    const auto gift = Kit::Group(_button->Body, "Gift").Size(GiftSize).Right(-GiftOverhangRight).Top(-GiftOverhangTop);
-    Kit::Glow(gift, GiftSize * 1.2f, Theme::Gold.Face);
+    // While a stage waits, the gift rides inside the button, before its caption, so that it covers neither the
+    // button's edge nor the picture's decorations beside it.
+    const auto gift = Kit::Group(_button->Body, "Gift").Size(GiftSize).Left(GiftInset).AtY(0);
+    Kit::Glow(gift, GiftSize * 1.3f, Theme::Gold.Face);
     Kit::Icon(gift, "emoji/wrapped-gift", GiftSize);
     _giftGo = gift;
     _giftGo->SetActive(false);
@@ -29,16 +33,35 @@ void PassEventCardView::Build() {
 void PassEventCardView::SetStage(int stage) {
     _stage->Icon->SetActive(stage == 0);
     _stage->Caption->SetActive(stage != 0);
-    _stage->Caption->SetText(std::to_string(stage));
+    // A bare number would not say what it counts.
+    _stage->Caption->SetText(Format(Localization::Translate("pass_event.card_stage"), stage));
+    _stageNumber = stage;
 }
 
 std::string PassEventCardView::StageShown() const {
     return _stage->Caption->Self().ActiveSelf() ? _stage->Caption->Text() : std::string();
 }
 
+void PassEventCardView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &PassEventCardView::Translate);
+}
+
+void PassEventCardView::OnDestroy() {
+    Localization::OnLanguageChanged().Disconnect(this);
+}
+
+void PassEventCardView::Translate() {
+    if (_stageNumber != 0) SetStage(_stageNumber);
+}
+
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {
     _buttonTerm = std::move(buttonTerm);
     _giftGo->SetActive(!isDefault);
+    // The button grows by the gift's room, so that its caption keeps the room and the size of every card's.
+    const float giftRoom = GiftInset + GiftSize + GiftGap - CaptionInset;
+    if (_buttonWidth == 0) _buttonWidth = _button->Self().Width();
+    Kit::Place(_button->Self()).Width(_buttonWidth + (isDefault ? 0 : giftRoom));
+    Kit::Place(_button->Caption->Self()).FillWidth(isDefault ? CaptionInset : CaptionInset + giftRoom, CaptionInset);
     RefreshButton();
 }
 

@@ -9,7 +9,7 @@ class PassEventCardView : public EventCardView {
 public:
     void Build();
 
-    /// 0 shows a star, any other stage its number.
+    /// 0 shows a star, any other stage its number, named as a stage.
     void SetStage(int stage);
     /// What the counter beside the timer reads: empty while it shows the star.
     std::string StageShown() const;
@@ -17,11 +17,17 @@ public:
     void SetupButton(bool isDefault, std::string buttonTerm);
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Translate();
     std::string ButtonTerm() const override;
 
     Handle<Kit::Plate> _stage;
     Handle<Node> _giftGo;
     std::string _buttonTerm;
+    int _stageNumber = 0;
+    /// As built, without the gift's room.
+    float _buttonWidth = 0;
 };
 
 }  // namespace Code
