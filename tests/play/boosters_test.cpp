@@ -20,6 +20,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -41,6 +42,7 @@
 #include "ui/windows/floating_text_window.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/board/particle_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -540,6 +542,33 @@ TEST_F(BoostersTest, ABombBlastsAroundEveryCellOfItsArrowAndAnnouncesTheCellsOnl
     EXPECT_EQ(announced, 6);
     EXPECT_EQ(Stock(Bomb), 2);
     counter.Disconnect();
+}
+
+TEST_F(BoostersTest, ABombsFlashWaitsForItsBlastWhileItsFuseBurnsFromTheTap) {
+    ConfigOf(Bomb).BombData = {.Delay = 1, .DeltaPattern = {{1, 0}}};
+    Play({"<<<"});
+    Use(Bomb);
+    Do("cell 0 0");
+    Handle<ParticleView> bomb;
+    for (const auto item : Container::Current()->Resolve<ItemContext>()->GetGroup(ItemMatcher::ParticleView)) {
+        if (item->ParticleType() == ParticleType::BombBooster) bomb = item->ParticleView();
+    }
+    ASSERT_TRUE(bomb);
+    // The fuse is what plays at once; the flash is every layer that waits for the blast.
+    const auto shown = [&](bool flash) {
+        int count = 0;
+        for (const auto& system : bomb->Systems()) {
+            if ((system->Settings.StartDelay > 0) == flash) count += system->ParticleCount();
+        }
+        return count;
+    };
+    Do("wait 0.5");
+    EXPECT_GT(shown(false), 0) << "the fuse burns";
+    EXPECT_EQ(shown(true), 0) << "no flash before the blast";
+    EXPECT_EQ(Covered(), ".##");
+    Do("wait 0.55");
+    EXPECT_EQ(Covered(), "..#");
+    EXPECT_GT(shown(true), 0) << "the flash comes with the blast";
 }
 
 TEST_F(BoostersTest, ABlastTakesAWholeLongArrowWithABurstOnEachOfItsCells) {

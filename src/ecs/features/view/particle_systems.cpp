@@ -36,6 +36,7 @@ void CreateParticleSystem::Execute() {
         const auto view = Spawn(type, request->ItemPosition());
         if (!view) continue;
         request->ReplaceParticleView(view);
+        view->SetCue(request->hasAudioDelay() ? request->AudioDelay() : 0);
         request->ReplaceTimer(view->GetDuration(), view->GetDuration());
         view->PlayParticle();
 

@@ -120,6 +120,36 @@ ParticleSettings Shockwave(float size, Color color) {
             .AlphaOverLife = {0.9f, 0.6f, 0}};
 }
 
+// A glow that swells on the bombed cell while sparks fizz off it, for as long as a fuse burns by default.
+List<ParticleSettings> Fuse(Color glow, Color fizz) {
+    constexpr float Burn = 0.5f;
+    return {{.Sprites = {Sprite("ui/circle")},
+             .Colors = {glow},
+             .Duration = Burn,
+             .Bursts = {{1}},
+             .StartLifetime = Burn,
+             .StartSize = 1.3f,
+             .SizeOverLife = {0.35f, 0.55f, 0.45f, 0.75f, 0.65f, 1},
+             .AlphaOverLife = {0.55f, 0.8f, 0.7f, 0.95f}},
+            {.Sprites = {Sprite("board/spark")},
+             .Colors = {fizz, Cream},
+             .Duration = Burn - 0.05f,
+             .RateOverTime = 36,
+             .Radius = 0.25f,
+             .StartLifetime = {0.15f, 0.3f},
+             .StartSpeed = {1.5f, 3},
+             .StartSize = {0.16f, 0.32f},
+             .Drag = 3,
+             .SizeOverLife = {1, 0.8f, 0}}};
+}
+
+// The fuse plays at the tap; the blast waits for the cue, which the board sets to the bomb's delay, so that the
+// flash comes with the sound and with the arrows it takes.
+void BuildBomb(ParticleView& view, Color glow, Color ring, std::vector<Color> puffs, Color sparks) {
+    view.Build(Fuse(glow, sparks), ParticleView::AboveBoard);
+    view.AddCued({Shards(14, 9), Shockwave(6, ring), Puffs(18, 1.8f, std::move(puffs)), Sparks(14, 13, sparks)});
+}
+
 }  // namespace
 
 REGISTER_PARTICLE("ArrowTrail", 0, Streak(Sky), Glitter(Sky, 0.6f));
@@ -129,10 +159,10 @@ REGISTER_PARTICLE("GoldSparkParticle", ParticleView::AboveBoard, Glint(White));
 REGISTER_PARTICLE("ArrowExplosionParticle", ParticleView::AboveBoard, Shards(7, 4.5f));
 REGISTER_PARTICLE("HammerBoosterParticle", ParticleView::AboveBoard, Shards(12, 6), Shockwave(2.4f, Sky),
                   Sparks(8, 7, Gold));
-REGISTER_PARTICLE("BombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9), Shockwave(6, Flame),
-                  Puffs(18, 1.8f, {Flame, Gold, Cream}), Sparks(14, 13, Gold));
-REGISTER_PARTICLE("PumpkinBombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9), Shockwave(6, Violet),
-                  Puffs(18, 1.8f, {Flame, Violet}), Sparks(14, 13, Flame));
+REGISTER_TEMPLATE_AS(ParticleView, "BombBoosterParticle",
+                     [](ParticleView& view) { BuildBomb(view, Flame, Flame, {Flame, Gold, Cream}, Gold); });
+REGISTER_TEMPLATE_AS(ParticleView, "PumpkinBombBoosterParticle",
+                     [](ParticleView& view) { BuildBomb(view, Violet, Violet, {Flame, Violet}, Flame); });
 
 // For the boards of book events.
 REGISTER_PARTICLE("ChainLinkParticle", ParticleView::AboveBoard, Puffs(7, 0.6f, {Mint, White}), Sparks(4, 4, Mint));

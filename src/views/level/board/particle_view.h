@@ -18,9 +18,14 @@ public:
 
     /// The first layer is the main system, whose `Duration` is how long the whole effect lasts.
     void Build(const List<ParticleSettings>& layers, int baseOrder = 0);
+    /// Layers that wait for the cue, as a bomb's blast waits for its fuse to burn down.
+    void AddCued(const List<ParticleSettings>& layers);
+    /// How long after the effect starts the cued layers do; none until set.
+    void SetCue(float seconds);
 
     ParticleSystem& MainSystem() const { return *_systems.First(); }
     const List<Handle<ParticleSystem>>& Systems() const { return _systems; }
+    /// Runs to the end of the main system, or of the cued layers after the cue.
     float GetDuration() const;
 
     void PlayParticle();
@@ -33,6 +38,8 @@ public:
 private:
     List<Handle<ParticleSystem>> _systems;
     int _baseOrder = 0;
+    int _firstCued = -1;
+    float _cue = 0;
 };
 
 }  // namespace Code
