@@ -762,6 +762,28 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         SCOPED_TRACE(side.Button);
         PlayOnEachWindow("level_pizza", [&] { pull(side); });
     }
+    // A band of offers' icons that comes in below the top bar between two pulls leaves fewer rows between the bars:
+    // the view frames the play left anew in the room that they leave, and so does the pull after it.
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    for (const auto& [first, second] : {std::pair{&sides[1], &sides[2]}, std::pair{&sides[0], &sides[3]}}) {
+        SCOPED_TRACE(testing::Message() << first->Button << ", then a band of icons, then " << second->Button);
+        PlayOnEachWindow("level_pizza", [&] {
+            pull(*first);
+            List<Handle<OfferIngameWidget>> icons;
+            for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
+            Do("wait 2");
+            ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
+            const List<Vector2Int> left = ArrowsToPlay();
+            const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+            if (Reach(left).x <= shown.Size.x && Reach(left).y <= shown.Size.y) {
+                EXPECT_EQ(Within(left, shown), left.Count()) << "the arrows left, all in view below the band";
+            }
+            pull(*second);
+            for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+            Do("wait 2");
+        });
+    }
 }
 
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the
