@@ -624,6 +624,8 @@ TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) 
         Do("wait 0.1");
     }
     EXPECT_FALSE(ShowsTerm("digging.last_enter"));
+    EXPECT_TRUE(Node::World().GetInChildren<DiggingEventMainView>()->ShowsStrip())
+        << "the chests' strip, which gave way to the banner, is back";
 }
 
 // The cove's last showing may open behind another popup, such as the Weekend Cup's end: the touch that closes that

@@ -724,12 +724,15 @@ TEST_F(EventMapsTest, TheArtsSweepOfLightRestsOutOfSightBetweenSweeps) {
     });
 }
 
-// The last visit's message stands clear of the field and the found treasures while it shows.
+// The last visit's message stands clear of the field and the found treasures while it shows, in the chests' strip's
+// place, and takes none of the field's room: the field is drawn where and as large as on any other visit.
 TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<DiggingEventMainView>(root);
+        std::vector<Rect> otherVisits;
         // Fields of 4 x 4, 6 x 6 and 5 x 7 cells of the largest size, as the field's controller lays them out.
         for (const bool lastVisit : {false, true}) {
+            int fieldIndex = 0;
             for (const Vector2 field : {Vector2(608, 608), Vector2(904, 904), Vector2(756, 1052)}) {
                 SCOPED_TRACE(testing::Message() << field.x << "x" << field.y << (lastVisit ? ", last visit" : ""));
                 window->FieldRt->SetSize(field);
@@ -739,13 +742,19 @@ TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
                 Layout::Refresh(*root);
                 Loop::Frame();
                 Layout::Refresh(*root);
+                const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
                 if (lastVisit) {
                     const Rect message = window->Self().Find("LastEnter")->WorldRect();
                     for (const char* below : {"Field", "Found"}) {
                         EXPECT_FALSE(message.Overlaps(window->Self().Find(below)->WorldRect())) << below;
                     }
+                    EXPECT_FALSE(window->ShowsStrip()) << "the chests' strip gives way to the message";
+                    const Rect other = otherVisits[fieldIndex++];
+                    EXPECT_NEAR(drawn.Min.y, other.Min.y, 0.5f) << "the field stands where it does on other visits";
+                    EXPECT_NEAR(drawn.Width(), other.Width(), 0.5f) << "and is as large";
+                } else {
+                    otherVisits.push_back(drawn);
                 }
-                const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
                 const Rect found = window->FoundTreasuresGroupRt->WorldRect();
                 EXPECT_TRUE(area.Contains(drawn.Min + Vector2(0.5f)) && area.Contains(drawn.Max() - Vector2(0.5f)));
                 EXPECT_GE(found.Min.y, drawn.Max().y - 0.5f) << "the found treasures stand above the field";

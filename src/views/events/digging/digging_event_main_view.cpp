@@ -45,7 +45,7 @@ void DiggingEventMainView::Build() {
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
     // The found treasures' row and the field below it stand together in the middle of this area.
-    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(_fieldAreaTop, FieldAreaBottom);
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(FoundTop, FieldAreaBottom);
     _fieldZoom = Kit::Group(FieldAreaRt, "Zoom").AtY(-(FoundHeight + FoundGap) / 2);
     const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
@@ -62,13 +62,16 @@ void DiggingEventMainView::Build() {
     // A found treasure joins its counter's row while it still shows grown over the field, so the row lies above it.
     found->SetAsLastSibling();
 
-    DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
+    DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(StripBottom);
     _stripFader = DiggingEventProgressView->Self().Add<CanvasGroup>();
     GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
 
-    // The last visit's message stands above the found treasures. The field makes room for it for the whole visit: were
-    // it to grow when the message goes, at the first dig, a quick next tap would land on another tile.
-    const auto message = Kit::Group(sheet, "LastEnter").Size(900, MessageHeight).Top(FoundTop);
+    // The last visit's message stands under the field, where the chests' strip gives way to it as it does to a
+    // lesson's note: the field keeps the size of any other visit, so nothing moves and no room stays empty once the
+    // message goes at the first dig.
+    const auto message = Kit::Group(sheet, "LastEnter")
+                             .Size(900, MessageHeight)
+                             .Bottom(StripBottom + (Code::DiggingEventProgressView::Height - MessageHeight) / 2);
     Kit::Card(message, Theme::Cream).Fill();
     Kit::Paragraph(message, "digging.last_enter").Fill(20);
     _lastEnterMsg = message;
@@ -87,8 +90,8 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     EventMainView::Setup(data);
     PickaxeImageRt->SetLocalScale(1);
     _lastEnterMsg->SetActive(false);
-    _messageRoom = false;
-    MakeWayForNote(false, true);
+    _noteWay = _messageWay = false;
+    GiveStripWay(true);
     HideLastExitPanel();
     SetActiveTimerFinished(false);
 }
@@ -100,14 +103,21 @@ TipArea DiggingEventMainView::TipBand() const {
         if (pill->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*pill).Min.y);
     }
     area.Kept = TipRoom::OnScreen(*_frame);
-    if (_found->ActiveInHierarchy()) {
-        const Rect found = TipRoom::OnScreen(*_found);
-        area.Kept = Rect::Between(glm::min(area.Kept.Min, found.Min), glm::max(area.Kept.Max(), found.Max()));
+    for (const Handle<Node> kept : {_found, _lastEnterMsg}) {
+        if (!kept->ActiveInHierarchy()) continue;
+        const Rect rect = TipRoom::OnScreen(*kept);
+        area.Kept = Rect::Between(glm::min(area.Kept.Min, rect.Min), glm::max(area.Kept.Max(), rect.Max()));
     }
     return area;
 }
 
-void DiggingEventMainView::MakeWayForNote(bool way, bool instant) {
+void DiggingEventMainView::MakeWayForNote(bool way) {
+    _noteWay = way;
+    GiveStripWay(false);
+}
+
+void DiggingEventMainView::GiveStripWay(bool instant) {
+    const bool way = _noteWay || _messageWay;
     const float alpha = way ? 0 : 1;
     _stripFade.Kill();
     // A chest hidden under the note takes no tap.
@@ -128,12 +138,6 @@ void DiggingEventMainView::LateUpdate() {
 }
 
 void DiggingEventMainView::FitField() {
-    const float message = _messageRoom ? MessageHeight + FoundGap : 0;
-    const float areaTop = FoundTop + message;
-    if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
-        _fieldAreaTop = areaTop;
-        Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);
-    }
     const Vector2 area = FieldAreaRt->Size(), field = FieldRt->Size();
     if (field.x <= 0 || field.y <= 0 || area.x <= 0 || area.y <= 0) return;
     const float zoom = std::min({area.x / field.x, (area.y - FoundHeight - FoundGap) / field.y, MaxFieldZoom});
@@ -143,7 +147,7 @@ void DiggingEventMainView::FitField() {
     if (unit <= 0) return;
     const float fieldTop = _fieldZoom->Position().y + field.y / 2 * _fieldZoom->WorldScale().y;
     const float sheetTop = _found->Parent()->WorldRect().Max().y;
-    const float top = std::min(-areaTop, (fieldTop - sheetTop) / unit + FoundGap + FoundHeight);
+    const float top = std::min(-FoundTop, (fieldTop - sheetTop) / unit + FoundGap + FoundHeight);
     if (std::abs(_found->AnchoredPosition().y - top) > 0.5f) _found->SetAnchoredY(top);
 }
 
@@ -254,7 +258,8 @@ Promise<> DiggingEventMainView::AnimateFieldBubble(float durationUp, float durat
 void DiggingEventMainView::ShowLastEnterMessage() {
     _lastEnterTween.Kill();
     _lastEnterMsg->SetLocalScale(0).SetActive(true);
-    _messageRoom = true;
+    _messageWay = true;
+    GiveStripWay(false);
     _lastEnterTween = Tweens::Scale(_lastEnterMsg, 1, 0.3f).SetEase(Ease::OutBack);
 }
 
@@ -262,6 +267,9 @@ void DiggingEventMainView::HideLastEnterMessage() {
     if (!_lastEnterMsg->ActiveSelf()) return;
     _lastEnterTween.Kill();
     const Handle<Node> message = _lastEnterMsg;
+    // The strip comes back as the message shrinks away.
+    _messageWay = false;
+    GiveStripWay(false);
     _lastEnterTween =
         Tweens::Scale(message, 0, 0.3f).OnComplete(CurrentUse(), [message] { message->SetActive(false); });
 }

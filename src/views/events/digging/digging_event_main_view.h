@@ -37,7 +37,9 @@ public:
     static constexpr float FoundHeight = 170;
     static constexpr float FoundGap = 16;
     static constexpr float MessageHeight = 150;
-    /// How long the chests' strip takes to give way to a lesson's note, and to come back.
+    /// The chests' strip under the field.
+    static constexpr float StripBottom = 30;
+    /// How long the chests' strip takes to give way to a lesson's note or the last visit's message, and to come back.
     static constexpr float StripFadeTime = 0.2f;
     /// What the timer says once the cove has ended: it is shown after the end only while pickaxes are left to spend,
     /// on its last showing. The gallery's card says the same.
@@ -89,7 +91,7 @@ public:
     TipArea TipBand() const;
     /// While a lesson's note shows, the chests' strip fades and the note stands in its place under the field, which
     /// keeps its size: nothing moves when the note goes, and the field has the same room as on any other visit.
-    void MakeWayForNote(bool way, bool instant = false);
+    void MakeWayForNote(bool way);
     bool ShowsStrip() const;
 
 private:
@@ -98,6 +100,7 @@ private:
     void LateUpdate() override;
     /// Sizes the field to its area, and keeps the row of treasures to find on its top.
     void FitField();
+    void GiveStripWay(bool instant);
 
     Handle<Label> _pickaxesText;
     Handle<Node> _pickaxesBgRt;
@@ -119,10 +122,9 @@ private:
     Handle<Node> _frame;
     Handle<CanvasGroup> _stripFader;
     Tween _stripFade;
-    /// The last visit's message has shown in this visit: the field stays clear of where it stood.
-    bool _messageRoom = false;
-    /// Where the field's area starts below the sheet's top: lower in a visit that shows the last visit's message.
-    float _fieldAreaTop = FoundTop;
+    /// The chests' strip gives way while a lesson's note or the last visit's message stands in its place.
+    bool _noteWay = false;
+    bool _messageWay = false;
     static constexpr float FieldAreaBottom = 300;
     Tween _sequence;
     Tween _bubbleSequence;

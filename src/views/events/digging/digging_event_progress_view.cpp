@@ -86,15 +86,15 @@ void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, boo
 }
 
 void DiggingEventProgressView::Build() {
-    const auto place = Kit::Place(this).Size(Theme::ContentWidth, 230);
+    const auto place = Kit::Place(this).Size(Theme::ContentWidth, Height);
     Kit::Rounded(place, Theme::White.WithAlpha(0.9f), 48).Fill();
     const auto viewport =
         Kit::Group(place, "Strip").FillWidth(StripLeft, FinalPrizeSlot + FinalPrizeRight).FillHeight(0, 0);
     _scroll = Kit::ScrollArea(viewport, Axis::Horizontal).Fill();
-    _scroll->Content->SetHeight(230);
+    _scroll->Content->SetHeight(Height);
     _bar = Kit::Bar(_scroll->Content, Theme::Gold.Face, 30).Left(60).AtY(-20);
-    _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(230);
-    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, 230).Right(FinalPrizeRight);
+    _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(Height);
+    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, Height).Right(FinalPrizeRight);
     _scroll->OnValueChanged.Connect(this, &DiggingEventProgressView::ClampScroll);
 }
 

@@ -47,6 +47,7 @@ public:
     static constexpr float MoveOffset = 0.15f;
     static constexpr int MaxChestsOnScreen = 5;
     static constexpr float ChestElementWidth = 200;
+    static constexpr float Height = 230;
     /// The final prize's place at the strip's right end, which its badge never leaves.
     static constexpr float FinalPrizeSlot = ChestElementWidth + 30;
 
