@@ -14,11 +14,11 @@
 namespace Code {
 namespace {
 
-/// Dresses the trail's hero as an event's art: a honey pot on its disc, a bee flying in above it and the paws that
-/// follow it below. The asset's picture may take the middle.
+/// Dresses the trail's hero as an event's art: the paws of the trail on its disc, as its icon above a level shows
+/// them, with a bee on the trail below and sparkles above. The asset's picture may take the middle.
 void DressTrailHero(Handle<Image> hero, float disc) {
-    hero->Sprite = Sprite("emoji/honey-pot");
-    Kit::HeroAccents(hero->Self().Parent(), disc, "emoji/paw-prints", "emoji/honeybee");
+    hero->Sprite = Sprite("emoji/paw-prints");
+    Kit::HeroAccents(hero->Self().Parent(), disc, "emoji/honeybee", "emoji/sparkles");
 }
 
 /// The popup's head, a little lower than an event's, so that the chain's rows keep room below it on a short window.
@@ -184,7 +184,8 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
     _currency = &currency;
     _titleTerm = data.TitleTerm;
     _linksCount = data.Links.Count();
-    if (data.CardBg) _hero->Sprite = data.CardBg;
+    // The offer's one picture: the one of its card, or else the one of its icon above a level.
+    if (const Sprite& picture = data.CardBg ? data.CardBg : data.IngameSprite) _hero->Sprite = picture;
     for (const Handle<Image>& arrow : _arrows) {
         if (data.Arrow) arrow->Sprite = data.Arrow;
     }

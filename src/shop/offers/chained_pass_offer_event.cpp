@@ -183,7 +183,8 @@ void ChainedPassOfferEvent::ShowGalleryBanner() {
     const Handle<ChainedOfferView> view = ObjectPool::CreatePoolAndSpawn(Data->GalleryView);
     _galleryView = view;
     gallery->AddTopScrollView(view);
-    view->Setup(Data->CardBg, FreeLinksCount());
+    // The card shows the offer's icon where the asset gives it no picture of its own, as the other offers' cards do.
+    view->Setup(Data->CardBg ? Data->CardBg : Data->IngameSprite, FreeLinksCount());
     view->OnClick.Connect(_run, [this] { DisplayOfferPopup("gallery_banner", OfferViewReason::GalleryBannerClick); });
     view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
     UpdateViewTimers();
@@ -332,7 +333,7 @@ Promise<Handle<Node>> ChainedPassOfferEvent::SpawnNoLivesOffer(Handle<Node> pane
     if (!_noLivesView) {
         const Handle<ChainedOfferView> card = ObjectPool::CreatePoolAndSpawn(Data->NoLivesView, panel, Vector2(0, 0));
         _noLivesView = card;
-        card->Setup(Data->NoLivesBg, FreeLinksCount());
+        card->Setup(Data->NoLivesBg ? Data->NoLivesBg : Data->IngameSprite, FreeLinksCount());
         card->SetTimer(std::max(_secondsLeft, 0));
         card->OnClick.Connect(card->CurrentUse(), [this, self = Owner(this)] {
             if (self.IsAlive()) NoHeartsClicked();
