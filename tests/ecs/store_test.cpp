@@ -202,5 +202,54 @@ TEST_F(StoreTest, AFeatureAsksEachSystemOnlyForTheStepsItTakes) {
     EXPECT_EQ(cleaning.Executed, 0);
 }
 
+// Counts the frames it is asked for, which are those in which the cells in flight are any.
+class FlyingSystem : public System {
+public:
+    explicit FlyingSystem(LevelImageContext& cells) : _flying(cells.GetGroup(LevelImageMatcher::ArrowFlying)) {}
+
+    int Executed = 0;
+
+private:
+    void Execute() override { ++Executed; }
+    const EntityGroup* ActsOn() const override { return &_flying; }
+
+    Group<LevelImageEntity>& _flying;
+};
+
+// Sends a cell off in the same frame, ahead of the system that acts on those in flight.
+class LaunchingSystem : public System {
+public:
+    Cell Next;
+
+private:
+    void Execute() override {
+        if (Next) std::exchange(Next, nullptr)->isArrowFlying(true);
+    }
+};
+
+TEST_F(StoreTest, ASystemOverAGroupIsAskedOnlyWhileTheGroupHoldsAny) {
+    const Cell early = AddCell(1);
+    early->isArrowFlying(true);
+    LaunchingSystem launching;
+    FlyingSystem flying(cells);
+    Feature feature;
+    feature.Add(launching);
+    feature.Add(flying);
+    const auto frame = [&] {
+        const int before = flying.Executed;
+        feature.Execute();
+        return flying.Executed - before;
+    };
+    EXPECT_EQ(frame(), 1);  // the group was made with a member already
+    early->isArrowFlying(false);
+    EXPECT_EQ(frame(), 0);
+    const Cell late = AddCell(2);
+    launching.Next = late;
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(frame(), 1);
+    late->Destroy();
+    EXPECT_EQ(frame(), 0);
+}
+
 }  // namespace
 }  // namespace Code

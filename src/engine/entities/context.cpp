@@ -58,7 +58,7 @@ EntityGroup& EntityContext::GroupFor(const ComponentFilter& filter) {
         if (filter.Mentioned().Has(component)) _components[component].Groups.push_back(&group);
     }
     for (Entity* entity : _entities) {
-        if (filter.Matches(entity->_held)) group.Add(*entity);
+        if (filter.Matches(entity->_held)) group.Update(*entity, true);
     }
     return group;
 }

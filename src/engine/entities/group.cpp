@@ -5,33 +5,33 @@
 namespace Engine {
 namespace {
 
-struct CollectedFlags {
+struct PackedFlags {
     // Its flags stay where they are as it grows.
     std::deque<bool> Flags;
     std::vector<bool*> Free;
 };
 
-// Kept to the end, as collectors may be.
-CollectedFlags& Flags() {
-    static auto* flags = new CollectedFlags;
+// Kept to the end, as collectors and groups may be.
+PackedFlags& Flags() {
+    static auto* flags = new PackedFlags;
     return *flags;
 }
 
 }  // namespace
 
-Collector::Collector() {
-    CollectedFlags& flags = Flags();
+PackedFlag::PackedFlag() {
+    PackedFlags& flags = Flags();
     if (flags.Free.empty()) {
-        _hasCollected = &flags.Flags.emplace_back(false);
+        _value = &flags.Flags.emplace_back(false);
     } else {
-        _hasCollected = flags.Free.back();
+        _value = flags.Free.back();
         flags.Free.pop_back();
-        *_hasCollected = false;
+        *_value = false;
     }
 }
 
-Collector::~Collector() {
-    Flags().Free.push_back(_hasCollected);
+PackedFlag::~PackedFlag() {
+    Flags().Free.push_back(_value);
 }
 
 void Collector::Collect(Entity& entity) {
@@ -41,7 +41,7 @@ void Collector::Collect(Entity& entity) {
     if (place < _collected.size() && _collected[place].Get() == &entity) return;
     place = _collected.size();
     _collected.emplace_back(&entity);
-    *_hasCollected = true;
+    _hasCollected.Set(true);
 }
 
 void EntityGroup::AddCollector(std::shared_ptr<Collector> collector, bool onAdded, bool onRemoved) {
@@ -55,6 +55,7 @@ void EntityGroup::Update(Entity& entity, bool matches) {
     } else {
         Remove(entity);
     }
+    _occupied.Set(!IsEmpty());
     for (const Watcher& watcher : _watchers) {
         if ((matches && watcher.OnAdded) || (wasIn && watcher.OnRemoved)) watcher.Sink->Collect(entity);
     }

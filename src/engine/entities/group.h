@@ -8,11 +8,27 @@
 
 namespace Engine {
 
+/// A flag that lies beside the others of its kind rather than in its owner: a walk that asks many of them reads a
+/// line or two of memory rather than one for each owner.
+class PackedFlag {
+public:
+    PackedFlag();
+    ~PackedFlag();
+    PackedFlag(const PackedFlag&) = delete;
+    PackedFlag& operator=(const PackedFlag&) = delete;
+
+    void Set(bool value) { *_value = value; }
+    bool Get() const { return *_value; }
+    const bool* Address() const { return _value; }
+
+private:
+    bool* _value;
+};
+
 // Remembers, once each and in order, the entities that entered or left the groups it watches.
 class Collector {
 public:
-    Collector();
-    ~Collector();
+    Collector() = default;
     Collector(const Collector&) = delete;
     Collector& operator=(const Collector&) = delete;
 
@@ -21,17 +37,16 @@ public:
     void Collect(Entity& entity);
     void Clear() {
         _collected.clear();
-        *_hasCollected = false;
+        _hasCollected.Set(false);
     }
     // Those destroyed since they were collected test false.
     const std::vector<Handle<Entity>>& Collected() const { return _collected; }
-    bool HasCollected() const { return *_hasCollected; }
-    // Whether it holds any, where the flags of all collectors lie side by side: a walk that asks many of them reads a
-    // line or two of memory rather than one for each.
-    const bool* CollectedFlag() const { return _hasCollected; }
+    bool HasCollected() const { return _hasCollected.Get(); }
+    // Whether it holds any, where the flags of all collectors and groups lie side by side.
+    const bool* CollectedFlag() const { return _hasCollected.Address(); }
 
 private:
-    bool* _hasCollected;
+    PackedFlag _hasCollected;
     std::vector<Handle<Entity>> _collected;
     std::vector<size_t> _places;  // by slot: where in `_collected` to look
 };
@@ -43,11 +58,17 @@ public:
     virtual ~EntityGroup() = default;
 
     void AddCollector(std::shared_ptr<Collector> collector, bool onAdded, bool onRemoved);
+    // Whether it holds any, where the flags of all collectors and groups lie side by side.
+    const bool* OccupiedFlag() const { return _occupied.Address(); }
 
     const ComponentFilter Filter;
 
 private:
     friend class EntityContext;
+
+    // Its members come and go only with the components of its context's entities.
+    using EntitySet::Add;
+    using EntitySet::Remove;
 
     struct Watcher {
         std::shared_ptr<Collector> Sink;
@@ -60,6 +81,7 @@ private:
     virtual void RaiseAdded(Entity& entity) = 0;
 
     std::vector<Watcher> _watchers;
+    PackedFlag _occupied;
 };
 
 template <class E>

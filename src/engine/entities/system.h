@@ -22,6 +22,11 @@ public:
     virtual void ActivateReactiveSystems() {}
     virtual void DeactivateReactiveSystems() {}
 
+protected:
+    /// A system whose Execute does nothing while one group is empty names that group here, so that a feature need not
+    /// call it, nor read the system, in a frame in which the group holds none. Its other steps are taken as before.
+    virtual const EntityGroup* ActsOn() const { return nullptr; }
+
 private:
     friend class Feature;
     template <class E>
@@ -29,9 +34,12 @@ private:
 
     static constexpr unsigned SkipsExecute = 1, SkipsCleanup = 2;
 
-    /// Where a system that acts only on what it collected is told whether there is anything: a feature that looks
-    /// there need not call it, nor read the system, in a frame with nothing for it.
-    virtual const bool* DueFlag() const { return nullptr; }
+    /// Where a system that acts only on what it collected, or on the members of the group it names, is told whether
+    /// there is anything: a feature that looks there need not call it, nor read the system, in a frame with nothing.
+    virtual const bool* DueFlag() const {
+        const EntityGroup* group = ActsOn();
+        return group ? group->OccupiedFlag() : nullptr;
+    }
 
     unsigned _skips = 0;
 };

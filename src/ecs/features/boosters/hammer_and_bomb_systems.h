@@ -31,6 +31,7 @@ private:
 /// The hammer opens one arrow at once. A miss ends its mode for nothing.
 class ProcessHammerBoosterSystem : public TargetedBoosterSystem {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_tapGroup; }
     void Strike(Handle<LevelImageEntity> target) override;
 
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
@@ -40,6 +41,7 @@ class ProcessHammerBoosterSystem : public TargetedBoosterSystem {
 /// The bomb opens one arrow, and lights a fuse there.
 class ProcessBombBoosterSystem : public TargetedBoosterSystem {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_tapGroup; }
     void Strike(Handle<LevelImageEntity> target) override;
 
     Group<TweenersEntity>& _slides = _board.Tweeners.GetGroup(TweenersMatcher::BombUiAnimationInProcess);
@@ -67,6 +69,7 @@ private:
 /// Lights the fuse of each bomb cell that has opened, so that blasts chain.
 class ProcessBombCellExplodeSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_explodeGroup; }
 
     BoardServices& _board = Inject();
     BoostersController& _boosters = Inject();

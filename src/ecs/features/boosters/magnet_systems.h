@@ -48,6 +48,7 @@ class DestroyArrowsUnderFlyingByMagnetSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_arrowsGroup; }
 
     BoardServices& _board = Inject();
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();

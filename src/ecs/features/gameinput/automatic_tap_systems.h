@@ -12,6 +12,7 @@ class HandleFlyingArrowHittingStuffSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_flying; }
 
     BoardServices& _board = Inject();
     Group<LevelImageEntity>& _flying = _board.Cells.GetGroup(Cell::AllOf(
@@ -23,6 +24,7 @@ class ProcessLevelEndTimerCellsTapSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_locked; }
 
     BoardServices& _board = Inject();
     Group<LevelImageEntity>& _locked =

@@ -21,6 +21,7 @@ class ProcessArrowClickedSystem : public Service, public System {
 
     void Initialize() override;
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_tapGroup; }
 
     bool IsHeldBack() const;
     Cell TappedCell(const InputEntity& tap) const;

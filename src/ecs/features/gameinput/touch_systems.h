@@ -82,6 +82,7 @@ private:
 /// Pairs two quick taps on the open picture.
 class ProcessPictureDoubleTapSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_taps; }
     bool IsOnArrow(const InputEntity& tap) const;
 
     InputContext& _input = Inject();
@@ -93,6 +94,7 @@ class ProcessPictureDoubleTapSystem : public Service, public System {
 /// A click request lasts one frame.
 class CleanupAllClickRequestsSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_requests; }
 
     InputContext& _input = Inject();
     Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ColorRecipeClickRequest);

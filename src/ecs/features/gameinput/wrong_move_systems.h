@@ -49,6 +49,7 @@ private:
 /// Ends the moment of grace that follows a lost heart.
 class CleanupTakeHeartDelaySystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_expired; }
 
     InputContext& _input = Inject();
     Group<InputEntity>& _expired = _input.GetGroup(

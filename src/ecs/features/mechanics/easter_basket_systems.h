@@ -18,6 +18,7 @@ class CreateEasterBasketViewsSystem : public Service, public System {
     using Basket = EasterBasketsMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_waiting; }
     void TearDown() override;
 
     Handle<EasterBasketLevelView> SpawnView() const;
@@ -48,6 +49,7 @@ class ProcessEasterBasketClickSystem : public Service, public System {
     using Basket = EasterBasketsMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_clicked; }
 
     bool MustWait(const EasterBasketsEntity& basket) const;
     void ShowNotFull(const EasterBasketsEntity& basket, int fillCount) const;

@@ -40,6 +40,7 @@ class UpdateDeltaTimeSystem : public Service, public System {
 /// Advances the level's tweens, so that they move in step with the simulation and end with it.
 class UpdateTweenSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_running; }
     void TearDown() override;
 
     InputContext& _input = Inject();

@@ -15,6 +15,7 @@ class CreateArrowViewsSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_waiting; }
 
     void CreateView(LevelImageEntity& cell);
     void AddEventArrows(LevelArrowView& view, const List<Handle<LevelImageEntity>>& group);

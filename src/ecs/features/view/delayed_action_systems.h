@@ -37,6 +37,7 @@ private:
 /// Asks for a cell to be painted once the item that a double tap sent to it has arrived.
 class FinishDoubleTapAnimationSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_finished; }
 
     BoardServices& _board = Inject();
     Group<TweenersEntity>& _finished =

@@ -14,6 +14,7 @@ class ItemFactory;
 /// Plays the effects that other systems ask for, with their sound and haptic.
 class CreateParticleSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_requests; }
     Handle<ParticleView> Spawn(ParticleType type, Vector2 position) const;
     void PlaySound(ParticleType type) const;
 
@@ -26,6 +27,7 @@ class CreateParticleSystem : public Service, public System {
 /// Returns the view of every item whose `Timer` has run out, and at the end of the level all others.
 class CleanupParticleViewSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_playing; }
     void TearDown() override;
 
     ItemContext& _items = Inject();

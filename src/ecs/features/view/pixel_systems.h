@@ -14,6 +14,7 @@ class CreateLevelPixelViewsSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_waiting; }
 
     LevelImageContext& _cells = Inject();
     ItemFactory& _factory = Inject();

@@ -55,12 +55,14 @@ private:
 
 class ShowTimerModeTimeAddedTextSystem : public TimerTextSystem {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_requests; }
 
     Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ShowTimerModeTimeAdded);
 };
 
 class ShowTimerModeTimeRemovedSystem : public TimerTextSystem {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_requests; }
 
     Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ShowTimerModeTimeRemoved);
 };

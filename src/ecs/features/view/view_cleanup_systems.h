@@ -14,6 +14,7 @@ class CleanupArrowViewsAfterAnimationSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_gone; }
 
     LevelImageContext& _cells = Inject();
     Group<LevelImageEntity>& _gone =
@@ -26,6 +27,7 @@ class CleanupLevelArrowViewSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_removed; }
     void TearDown() override;
 
     LevelImageContext& _cells = Inject();
@@ -39,6 +41,7 @@ class CleanupLevelPixelViewSystem : public Service, public System {
     using Cell = LevelImageMatcher;
 
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_removed; }
     void TearDown() override;
 
     LevelImageContext& _cells = Inject();
@@ -54,6 +57,7 @@ public:
 
 class RecycleItemViewOnTweenEndSystem : public Service, public System {
     void Execute() override;
+    const EntityGroup* ActsOn() const override { return &_carriers; }
     void TearDown() override;
 
     TweenersContext& _tweeners = Inject();
