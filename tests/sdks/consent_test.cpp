@@ -73,6 +73,30 @@ TEST_F(ConsentTest, TheTermsAreAskedUntilAcceptedAndAgainForANewVersion) {
     EXPECT_TRUE(Launch().IsPending());
 }
 
+// Hidden while its layout settles, the window then grows in as a popup does, and shrinks away once accepted.
+TEST_F(ConsentTest, TheWindowGrowsInOnceSettledAndShrinksAwayWhenAccepted) {
+    _manager = New<UserConsentManager>();
+    const Promise<> flow = _manager->StartFlow();
+    const auto panelScale = [] { return Shown<GDPRWindowController>()->Self().Find("Panel")->LocalScale().x; };
+    Loop::Run(0.1f);
+    ASSERT_TRUE(Shown<GDPRWindowController>());
+    const float growing = panelScale();
+    EXPECT_GT(growing, 0);
+    EXPECT_LT(growing, 0.9f);
+    Loop::Run(0.4f);
+    EXPECT_FLOAT_EQ(panelScale(), 1);
+
+    Node::World().Find("Accept")->Get<Button>()->OnClick.Raise();
+    Loop::Frame();
+    Loop::Frame();
+    ASSERT_TRUE(Shown<GDPRWindowController>());
+    EXPECT_LT(panelScale(), 1);
+    Loop::Run(0.3f);
+    EXPECT_FALSE(Shown<GDPRWindowController>());
+    EXPECT_TRUE(flow.IsResolved());
+    EXPECT_TRUE(_manager->GdprConsent());
+}
+
 // A link opens its page where it always did, and says so under its words in words of its own, never with the page's
 // address; the line keeps to the type scale in every language.
 TEST_F(ConsentTest, AnOpenedLinkSaysWhereItOpenedInWordsNotAnAddress) {

@@ -4,6 +4,7 @@
 #include "platform/desktop.h"
 #include "sdks/consent/unicode_to_kruti.h"
 #include "ui/kit/buttons.h"
+#include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
 namespace {
@@ -60,10 +61,13 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
         });
     }
 
+    // Hidden until its layout has settled, and then it pops in as the other windows do.
     _canvasGroup->Alpha = 0;
+    _canvasGroup->Interactable = true;
     _setUp.Renew();
-    DelayFrames(FramesToSettle).Then(_setUp, [group = _canvasGroup] {
-        if (group) group->Alpha = 1;
+    DelayFrames(FramesToSettle).Then(_setUp, [this] {
+        _canvasGroup->Alpha = 1;
+        UiWindowsUtils::Show(_back, _panel, UiWindow::ShowDuration, _defaultAlpha);
     });
 }
 
@@ -105,6 +109,14 @@ void GDPRWindowController::Accept() {
 
 void GDPRWindowController::Close() {
     if (const Action<bool> onClose = std::exchange(_onClose, nullptr)) onClose(_accepted);
+}
+
+void GDPRWindowController::Dismiss() {
+    const bool shown = _canvasGroup->Alpha > 0;
+    _setUp.End();
+    if (!shown) return Self().Destroy();
+    _canvasGroup->Interactable = false;
+    UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
 }
 
 void GDPRWindowController::AddOnClickListener(const Owner& owner, Action<> action) {

@@ -68,6 +68,8 @@ public:
     void Initialize(const GdprWindowContent& content, Action<bool> onClose);
     void Accept();
     void Close();
+    /// Shrinks away as a popup does, taking no more presses, and then goes.
+    void Dismiss();
     void AddOnClickListener(const Owner& owner, Action<> action);
 
 protected:
@@ -78,6 +80,9 @@ private:
     void SuitScript(const GdprWindowContent& content);
 
     Handle<CanvasGroup> _canvasGroup;
+    Handle<Image> _back;
+    Handle<Node> _panel;
+    float _defaultAlpha = 0;
     Handle<HeaderBlockController> _headerBlock;
     Handle<HindiBlockController> _hindiBlock;
     Handle<Label> _header;

@@ -28,6 +28,8 @@ void GDPRWindowController::Build() {
     const auto fader = Kit::Fader(this);
     const Kit::PopupFrame popup = Kit::Popup(fader, 990);
     _canvasGroup = fader;
+    _back = popup.Back;
+    _panel = popup.Panel;
     _headerBlock = AddView<HeaderBlockController>(*popup.Content);
     _header = Kit::Title(popup);
     _description = Kit::Paragraph(popup, {}, Theme::Body.Sized(46));

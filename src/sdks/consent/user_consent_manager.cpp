@@ -103,7 +103,7 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
                            if (!self) return;
                            self->LastGdprBuiltInAccepted = accepted;
                            if (!fromSettings) self->RecordAnswer(accepted);
-                           if (window) window->Self().Destroy();
+                           if (window) window->Dismiss();
                            closed.Resolve();
                        });
     if (!fromSettings) ConsentLog::Info("GDPR window is shown! Wait for confirmation");
