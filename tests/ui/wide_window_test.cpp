@@ -10,6 +10,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
+#include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/rewards_view.h"
 #include "shop/offers/offers_container_view.h"
 #include "shop/skins/skin_shop_view.h"
@@ -83,6 +84,13 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         EXPECT_NEAR(3 * grid.CellSize.x + 2 * grid.Spacing.x, column - 2 * Theme::Margin, 3.f);
         const GridLayoutGroup& medals = *rewards->AchievementsGrid->Get<GridLayoutGroup>();
         fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
+        // A short last row of medals stands in the middle, as the cups' and the skins' do.
+        List<Handle<AchievementItemView>> medalCards;
+        for (int i = 0; i <= medals.ConstraintCount; ++i) medalCards.Add(rewards->SpawnAchievement());
+        Loop::Frame();
+        Layout::Refresh(*root);
+        EXPECT_NEAR(medalCards.Last()->Self().WorldRect().Center().x, root->WorldRect().Center().x, 2 * unit)
+            << "a medal alone on the last row";
         rewards->SetViewState(RewardsViewState::DailyCups);
         const Handle<DailyCupYearItemView> cupYear = rewards->SpawnYear();
         const Handle<Node> year = cupYear->Self();

@@ -195,8 +195,9 @@ void RewardsState::OnGiftInfoClick(Handle<AchievementItemView> view) {
         _currency.GetViewData(good).Then(item->CurrentUse(),
                                          [item](const CurrencyViewData& data) { item->Setup(data); });
     }
-    _activeGiftInfoView->SetSide(view->IsCenterInfo());
+    // The body keeps inside the screen by where the medal stands, in however many columns, in a short last row too.
     _activeGiftInfoView->Show(false, true);
+    _activeGiftInfoView->KeepOnScreen();
 }
 
 }  // namespace Code

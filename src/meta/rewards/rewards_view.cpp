@@ -81,6 +81,8 @@ void RewardsView::Build() {
                           .HugHeight();
     grid->ChildAlignment = Kit::Align::Top;
     Kit::FitColumns(grid);
+    // A short last row stands in the middle, as the cups' and the skins' do, rather than at one side of a hole.
+    grid->AlignLastRow = true;
     AchievementsGrid = grid;
 
     const auto cups = BuildList(page, DailyCupsContent, true);

@@ -208,7 +208,7 @@ void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, Curr
         currencyProcessor.GetViewData(reward).Then(item->CurrentUse(), [item](const auto& data) { item->Setup(data); });
     }
     Show();
-    SetAutoSide(Self().GetInParents<CanvasScaler>()->Self());
+    KeepOnScreen();
     _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
 }
 
@@ -278,6 +278,10 @@ void CalendarGiftInfoView::SetAutoSide(const Node& parent) {
     const float x = parent.InverseTransformPoint(Self().Position()).x - parent.LocalRect().Center().x;
     const float limit = std::max(0.f, parent.Width() / 2 - reach);
     ShiftBody(std::clamp(x, -limit, limit) - x);
+}
+
+void CalendarGiftInfoView::KeepOnScreen() {
+    SetAutoSide(Self().GetInParents<CanvasScaler>()->Self());
 }
 
 void CalendarGiftInfoView::ShiftBody(float shift) {

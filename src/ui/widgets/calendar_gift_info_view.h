@@ -65,6 +65,8 @@ public:
     void SetSide(bool isCenter);
     /// Shifts the body sideways so that it stays inside the node.
     void SetAutoSide(const Node& parent);
+    /// Shifts the body sideways so that it stays inside the screen, wherever its gift stands.
+    void KeepOnScreen();
 
 private:
     void Awake() override;
