@@ -248,6 +248,20 @@ TEST_F(LinesEventTest, TheWayOutAnswersWhileTheCameraStillMovesIn) {
     }
 }
 
+// A fresh board shows from its first frame at the size it is played at, rather than far out to be brought near.
+TEST_F(LinesEventTest, AFreshBoardOpensAtTheSizeItIsPlayedAt) {
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "LinesEventMainState") OpenCard(Trail);
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesStartAnimState"; }, 10);
+    ASSERT_EQ(Screen("substate"), "LinesStartAnimState");
+    const float opened = Board()->MetaCameraView->CameraSize();
+    Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 15);
+    EXPECT_NEAR(opened, Board()->MetaCameraView->CameraSize(), 0.02f * opened);
+}
+
 // A board stands where it opened, clear of the offers' row, until the player moves it: it does not drift on its own
 // towards the middle between the bars once play begins.
 TEST_F(LinesEventTest, TheBoardStaysWhereItOpenedUntilThePlayerMovesIt) {

@@ -48,6 +48,10 @@ Rect RectOf(const Node& node) {
     return Rect::Between(low, high);
 }
 
+void FitToCamera(const Node& node) {
+    if (const Handle<Canvas> canvas = Canvas::Above(node)) canvas->RootCanvas()->FitToScreen();
+}
+
 bool Contains(const Node& node, Vector2 screenPoint) {
     return node.LocalRect().Contains(ToLocal(node, screenPoint));
 }

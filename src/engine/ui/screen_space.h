@@ -17,4 +17,8 @@ Vector2 CenterOf(const Node& node);
 Rect RectOf(const Node& node);
 bool Contains(const Node& node, Vector2 screenPoint);
 
+/// A canvas drawn before the camera is fitted to the camera once a frame. Once the camera has moved or zoomed within a
+/// frame, this fits the canvas above the node to it again, so that the conversions find the node where it will show.
+void FitToCamera(const Node& node);
+
 }  // namespace Engine::ScreenSpace

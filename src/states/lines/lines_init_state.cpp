@@ -4,6 +4,7 @@
 #include "content/configs/merge_field_config.h"
 #include "ecs/rules/camera_rules.h"
 #include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
@@ -61,6 +62,13 @@ float WholeZoom(const FatArrowsContext& context, float aspect, float top, float 
     return std::max(
         {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
          context.LevelRect.Height() / (2 * usable - 4 * ends), cardWidth / (2 * aspect - 4 * sides)});
+}
+
+/// The bars and their grounds are measured against the camera as it stands now, which the level may have just placed or
+/// zoomed; their canvases follow it only at the frame's end.
+void FitBarsToCamera(const SceneObjectContainer& scene) {
+    if (const auto offers = OfferColumns::Level(scene)) ScreenSpace::FitToCamera(offers->Self());
+    if (const auto grounds = scene.TryGetObject<GameplayGradientsView>()) ScreenSpace::FitToCamera(grounds->Self());
 }
 
 void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
@@ -137,6 +145,7 @@ bool LinesInitState::InitGameData(FatArrowsContext& context, const Ref<LevelData
 bool LinesInitState::MeasureGrounds(FatArrowsContext& context, const SceneObjectContainer& scene) {
     const float top = context.GroundTop;
     const float bottom = context.GroundBottom;
+    FitBarsToCamera(scene);
     // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
     // the reference phone's makes the bars a smaller share of it.
     if (const auto grounds = scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
@@ -177,12 +186,14 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const bool lesson =
         !_playerData.Model().LinesTutorialCompleted && _payload.Event && _scene.TryGetObject<TutorialView>();
     context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
-    // Framed again once the move in sets off, for the bars as they then stand.
-    context.StartCameraZoomInSize = FrameBoard(context, _scene).Size;
+    // The board shows at once as play will frame it, where a speck far out that the move in then brought near would
+    // leave a small board a thumbnail for its first seconds. It is framed again once the move in sets off, for the
+    // bars as they then stand, so that it glides only as far as they moved, or on to a resumed level's own view.
+    const FatArrowsCameraUtils::OpeningView opening = FrameBoard(context, _scene);
+    context.StartCameraZoomInSize = opening.Size;
     context.StartCameraNeedsAnimation = true;
-    camera.OrthographicSize = size;
-    const Vector2 center = context.LevelRect.Center();
-    context.MetaCameraView->PictureCameraTransform().SetPosition({center.x, center.y + size * top - size * bottom});
+    camera.OrthographicSize = opening.Size;
+    context.MetaCameraView->PictureCameraTransform().SetPosition(opening.Position);
 }
 
 bool LinesInitState::MeasureRoom(FatArrowsContext& context, const SceneObjectContainer& scene) {
@@ -197,6 +208,7 @@ bool LinesInitState::MeasureRoom(FatArrowsContext& context, const SceneObjectCon
 
 FatArrowsCameraUtils::OpeningView LinesInitState::FrameBoard(const FatArrowsContext& context,
                                                              const SceneObjectContainer& scene) {
+    FitBarsToCamera(scene);
     const Camera& camera = context.MetaCameraView->PictureCamera();
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(scene));
     const float bottom = context.DeviceSafeAreaPercentBottom + context.StartCameraNoteRoom;
