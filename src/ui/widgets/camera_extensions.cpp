@@ -469,7 +469,7 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
     const Vector2 lift{0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
     const Vector2 middle = at.Position + lift;
     const Vector2 soft = CameraRules::SoftEdges(at.Size);
-    // The middles along each way that hold them all, a twentieth of a tile apart, and the one it stands on where it
+    // The middles along each way that hold them all, a twentieth of a tile apart, after the one it stands on where it
     // does.
     constexpr float Pace = 0.05f;
     std::array<List<float>, 2> middles;
@@ -482,26 +482,41 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
         for (float on = from; on < to; on += Pace) middles[axis].Add(on);
         middles[axis].Add(to);
     }
+    // Across, then up, then both once more, each from the place the other chose: the cut at the sides hangs on the
+    // place across and that at the ends on the place up, all but for the lines that each brings in.
+    Vector2 chosen(middles[0].First(), middles[1].First());
     std::optional<CameraPlacement> best;
     float bestOff = std::numeric_limits<float>::infinity();
-    float bestAway = bestOff;
-    for (const float x : middles[0]) {
-        for (const float y : middles[1]) {
-            // Where it comes to rest, which must still show them all.
-            const CameraPlacement moved = Rested(variables, {Vector2(x, y) - lift, at.Size});
-            if (PlayShown(variables, moved, count) < total) continue;
-            // A little nearer the lines counts only where it is plainly nearer.
-            constexpr float Plainly = 0.01f;
-            const float off = OffLines(variables, moved);
-            const float away = Length(moved.Position - at.Position);
-            if (off < bestOff - Plainly || (off <= bestOff + Plainly && away < bestAway)) {
-                best = moved;
-                bestOff = std::min(off, bestOff);
-                bestAway = away;
+    for (int round = 0; round < 2; ++round) {
+        for (int axis = 0; axis < 2; ++axis) {
+            std::optional<float> pick;
+            float pickOff = std::numeric_limits<float>::infinity();
+            float pickAway = pickOff;
+            for (const float on : middles[axis]) {
+                Vector2 place = chosen;
+                place[axis] = on;
+                // Where it comes to rest, which must still show them all.
+                const CameraPlacement moved = Rested(variables, {place - lift, at.Size});
+                if (PlayShown(variables, moved, count) < total) continue;
+                // A little nearer the lines counts only where it is plainly nearer.
+                constexpr float Plainly = 0.01f;
+                const float off = OffLines(variables, moved);
+                const float away = Length(moved.Position - at.Position);
+                if (off < pickOff - Plainly || (off <= pickOff + Plainly && away < pickAway)) {
+                    pick = on;
+                    pickOff = std::min(off, pickOff);
+                    pickAway = away;
+                    if (off < bestOff) {
+                        best = moved;
+                        bestOff = off;
+                    }
+                }
             }
+            if (!pick) return best;
+            chosen[axis] = *pick;
         }
     }
-    return best;
+    return Rested(variables, {chosen - lift, at.Size});
 }
 
 // The view moved, and drawn out a little where that helps, to show every arrow left to play where one of its size or
