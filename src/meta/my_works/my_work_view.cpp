@@ -17,6 +17,8 @@ constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float TabHeight = 124;
 constexpr float ListTop = TabsTop + TabHeight + 24;
 constexpr float HeaderHeight = 90;
+/// The faint picture in an empty place, as a share of the place's side.
+constexpr float SlotPictureShare = 0.3f;
 
 VerticalViewLayout Grid(int perRow, Vector2 element, float spacing) {
     return {.ElementsInRow = perRow,
@@ -119,9 +121,12 @@ void MyWorkView::Rebuild(float bottomViewOffset) {
 }
 
 void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
+    // An empty place is a frame that waits for a picture: a pale card, a soft rim and a faint picture in its middle.
     while (_slots.Count() < places.Count()) {
         const auto slot = Kit::Group(ContentParent, "Slot");
-        Kit::Rounded(slot, Theme::Line.WithAlpha(0.55f));
+        Kit::Rounded(slot, Theme::Line.WithAlpha(0.3f));
+        Kit::Outline(slot, Theme::Line);
+        Kit::Icon(slot, "glyph/image-fill", 96, Theme::Line);
         _slots.Add(slot.Root);
     }
     for (int i = 0; i < _slots.Count(); ++i) {
@@ -130,6 +135,8 @@ void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
         if (i >= places.Count()) continue;
         slot.SetSiblingIndex(0);
         slot.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(size).SetAnchoredPosition(places[i]);
+        const float picture = std::min(size.x, size.y) * SlotPictureShare;
+        slot.Find("Icon")->SetSizeDelta({picture, picture});
     }
 }
 
