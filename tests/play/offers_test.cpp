@@ -525,8 +525,8 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
 }
 
 // Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, buys
-// nothing. In the gallery that tap opens the offer's window, which shows the goods that the card counts as "+N"; on
-// the lose screen it does nothing, over a level that waits.
+// nothing. In the gallery that tap opens the offer's window, which shows the goods that the card counts as "+N", or
+// the chain; on the lose screen it does nothing, over a level that waits.
 TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
@@ -556,6 +556,19 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     }
     tapGoods("the gallery's card", true);
     EXPECT_EQ(Model().Tickets, 10) << "the window's own price was not tapped";
+    // So too the chain's card in the gallery: its words open the chain, as its button does.
+    int chains = 0;
+    for (const auto& view : Node::World().GetAllInChildren<ChainedOfferView>()) {
+        if (!view->Self().ActiveInHierarchy()) continue;
+        ++chains;
+        ShowInCarousel(view->Self());
+        Driver().Tap(ScreenSpace::CenterOf(view->Self().GetInChildren<Label>()->Self()));
+        Driver().Wait(1);
+        EXPECT_TRUE(CanPress("ChainedOfferPopupView/Close")) << "the gallery's chain card opens its chain";
+        Press("ChainedOfferPopupView/Close");
+        Driver().Wait(1);
+    }
+    EXPECT_EQ(chains, 1);
 
     ReadyToLose();
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};

@@ -279,10 +279,12 @@ Promise<> ChainedOfferPopupView::HideView() {
 }
 
 void ChainedOfferView::Build(bool onLoseScreen) {
-    // Only its button opens the chain, as only a price button buys anywhere else.
+    // On the lose screen only its button opens the chain, as only a price button buys anywhere else; in the gallery a
+    // tap anywhere on the card opens it too, as on the other offers' cards there.
     const auto card =
         BankCardKit::Card(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight));
     card->Face->Gradient = CornerColors::Vertical(Theme::Trail.Top, Theme::Trail.Bottom);
+    if (!onLoseScreen) Kit::BareButton(card, "Card").Fill()->OnClick.Connect(this, OnClick);
     _background = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(40).AtY(0);
     DressTrailHero(_background, 300);
     _title =
