@@ -1165,7 +1165,7 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 
 // A new player's gift of coins stands where offers stand above the board, a card named on its badge within the window,
 // its coins fly from there into the counter before the first lesson begins, and it goes once they have landed; the
-// board stays put meanwhile.
+// board stays put meanwhile. It fades away in its place rather than vanishing.
 TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLanded) {
     Code::Localization::SetLanguage("German");
     Do("await GDPRWindowController/Accept");
@@ -1194,8 +1194,13 @@ TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLand
         Do("wait 0.05");
     }
     EXPECT_TRUE(noted) << "and then comes";
-    Do("wait 3");
+    float lastAlpha = 1;
+    for (int frames = 0; frames < 200 && column->ViewsCount() > 0; ++frames) {
+        lastAlpha = gift->CanvasGroup->Alpha;
+        Do("wait 0.02");
+    }
     EXPECT_EQ(column->ViewsCount(), 0) << "gone once its coins have landed";
+    EXPECT_LT(lastAlpha, 0.5f) << "faded away where it stood before the column let it go";
     EXPECT_GT(Do("record")["record"]["Coins"].get<int>(), 0);
     EXPECT_EQ(Do("board")["cells"], before) << "the board stays where it was";
 }

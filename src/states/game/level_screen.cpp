@@ -131,7 +131,7 @@ Promise<> LevelScreen::GreetWithStartCoins() {
     const Rect picture = gift->Image->Self().WorldRect();
     const Vector2 start = ScreenSpace::FromWorld(gift->Image->Self(), {picture.Center().x, picture.Max().y});
     co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
-    Delay(WelcomeGiftLingers).Then(column, [column, gift] { column->RemoveOfferView(gift); });
+    Delay(WelcomeGiftLingers).Then(column, [column, gift] { column->RetireOfferView(gift); });
 }
 
 void LevelScreen::ShowSettingsButton() {
