@@ -169,6 +169,19 @@ TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
     EXPECT_EQ(Level().LevelProgress()->AdsHeartsRestoreUsed, 2);
 }
 
+// The last heart's loss plays out in the bar before the lose window dims the level over it, and the window follows once
+// it has.
+TEST_F(LoseTest, TheLastHeartIsSeenLostBeforeTheWindowComes) {
+    Play();
+    const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+    for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) Do("wait 0.016");
+    ASSERT_TRUE(Shows("GameLostView"));
+    EXPECT_FALSE(bars->HeartsBarView->IsLosingHeart()) << "the window came while the heart was still being lost";
+}
+
 // The lose screen keeps the level's hearts in view, all spent, and stands the stock of hearts that starts levels
 // apart from them, clear of the lose panel and of the restart question whose lines make it taller.
 TEST_F(LoseTest, TheLoseScreenKeepsTheLevelsSpentHeartsInViewAndItsStockOfHeartsApart) {

@@ -4,6 +4,7 @@
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
@@ -21,6 +22,7 @@
 #include "ui/windows/containers.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/lose_panel.h"
@@ -49,6 +51,11 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     AttachCounters(showsEnergy, eventEnergy);
     ToggleBoosters(false);
     co_await SpawnOffer();
+    // The last heart's loss plays out in the bar, swelling and greying, before the window dims the level over it.
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        const Handle<HeartsBarView> hearts = bars->HeartsBarView;
+        co_await WaitUntil(_showing, [hearts] { return !hearts || !hearts->IsLosingHeart(); });
+    }
 
     AnalyticsFacade::SendAdOpportunity();
     _view->Enable();

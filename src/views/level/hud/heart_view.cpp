@@ -20,9 +20,15 @@ void HeartView::Build() {
     Kit::Place(this).Size(Side);
     _shieldFull = Kit::Icon(this, "ui/hud/shield", ShieldSide);
     _mainImage = Kit::Icon(this, Lives::Picture(LivesKind::Hearts), DefaultHeartSize.x);
+    _spentImage = Kit::Icon(_mainImage->Self()).Fill();
+    Lives::Show(*_spentImage, LivesKind::Hearts, false);
+    _spentImage->SetEnabled(false);
 }
 
 void HeartView::Init() {
+    _greying.Kill();
+    _spentImage->SetEnabled(false);
+    _losing = false;
     SetShieldSpriteInstant(false);
     _mainImage->Self().SetLocalScale(1);
 }
@@ -38,7 +44,24 @@ void HeartView::SetShieldSpriteInstant(bool shieldActive) {
 }
 
 Promise<> HeartView::AnimateTakeHeart() {
-    return Punch(PunchAmount).OnComplete(this, [this] { SetHeartSprite(HeartState::Empty); });
+    // It swells red, and greys as it shrinks back: the spent heart shows through it as it fades, and stands alone once
+    // the punch has ended.
+    _losing = true;
+    _greying.Kill();
+    const float spent = _spentImage->Color.A;
+    _spentImage->SetEnabled(true);
+    _spentImage->Color.A = 0;
+    _greying = Tweens::Sequence(CurrentUse())
+                   .AppendInterval(PunchDuration / 2)
+                   .Append(Tweens::Fade(_mainImage, 0, PunchDuration / 2).SetEase(Ease::Linear))
+                   .Join(Tweens::Fade(_spentImage, spent, PunchDuration / 2).SetEase(Ease::Linear));
+    return Punch(PunchAmount).OnComplete(this, [this, spent] {
+        _greying.Kill();
+        _spentImage->Color.A = spent;
+        _spentImage->SetEnabled(false);
+        _losing = false;
+        SetHeartSprite(HeartState::Empty);
+    });
 }
 
 Tween HeartView::AnimateActivate() {

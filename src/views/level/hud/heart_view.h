@@ -23,13 +23,19 @@ public:
     Promise<> AnimateShieldActivate();
     Promise<> AnimateShieldReturnToDefault();
     void AnimateHeartDefence();
+    /// Its loss still plays.
+    bool IsLosing() const { return _losing; }
 
 private:
     Tween Punch(float amount);
 
     Handle<Image> _mainImage;
     Handle<Image> _shieldFull;
+    /// The spent heart, over the full one while that fades into it.
+    Handle<Image> _spentImage;
     Tween _tween;
+    Tween _greying;
+    bool _losing = false;
     Tween _scaleTween;
 };
 

@@ -63,6 +63,10 @@ Promise<> HeartsBarView::Take(int heartIndex) {
     return _views.HasIndex(heartIndex) ? _views[heartIndex]->AnimateTakeHeart() : Promise<>::Resolved();
 }
 
+bool HeartsBarView::IsLosingHeart() const {
+    return _views.Any([](const Handle<HeartView>& heart) { return heart && heart->IsLosing(); });
+}
+
 Promise<> HeartsBarView::AnimateShieldReturnToDefault() {
     return _views.IsEmpty() ? Promise<>::Resolved() : _views.First()->AnimateShieldReturnToDefault();
 }

@@ -22,6 +22,8 @@ public:
     void SetAlignedLeft(bool alignedLeft);
 
     Promise<> Take(int heartIndex) override;
+    /// A heart's loss still plays.
+    bool IsLosingHeart() const;
     Promise<> AnimateShieldReturnToDefault() override;
     Promise<> AnimateShieldActivate() override;
     void AnimateHeartDefence() override;
