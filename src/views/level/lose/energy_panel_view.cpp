@@ -19,14 +19,15 @@ constexpr float PlusSize = 48;
 constexpr float PlusInset = 12;
 constexpr float TextRight = PlusSize + PlusInset + 6;
 /// The heart narrows to its point below its middle, where the timer may start a little under it.
-constexpr float TimerLeft = HeartLeft + HeartSize - 8;
-constexpr float TimerRight = 12;
-constexpr float TimerHeight = 36;
+constexpr float TimerLeft = HeartLeft + HeartSize - 12;
+constexpr float TimerRight = 8;
+constexpr Theme::TextStyle TimerStyle{38, FontWeight::Bold, Theme::Ink};
+constexpr float TimerHeight = 42;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill: the timer
 /// clear of the pill's lip, and the plus above its line, so that a long timer passes under it.
 constexpr float CountHeight = 50;
 constexpr float CountRaised = 18;
-constexpr float TimerLowered = -24;
+constexpr float TimerLowered = -21;
 constexpr float PlusRaised = 19;
 
 }  // namespace
@@ -49,9 +50,10 @@ void EnergyPanelView::Build() {
     Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(HeartLeft);
     _progressText->Self().SetAsLastSibling();
 
-    // The timer is a line of the look's smallest text under the count and the plus, which stand on one line above
-    // it, so that a language that spells its units out still has the pill's width from the heart on.
-    const auto timer = Kit::Text(pill, {}, Theme::Caption).FillWidth(TimerLeft, TimerRight).Height(TimerHeight);
+    // The timer is a line under the count and the plus, which stand on one line above it, so that a language that
+    // spells its units out still has the pill's width from the heart on. It is inked as the count is, a little
+    // smaller, to be read at a glance.
+    const auto timer = Kit::Text(pill, {}, TimerStyle).FillWidth(TimerLeft, TimerRight).Height(TimerHeight);
     _timerText = timer.Hidden();
     const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(PlusRaised);
     Kit::Icon(plus, "glyph/plus-bold", 32);
