@@ -150,6 +150,33 @@ TEST_F(LoseTest, CoinsRestoreAtARisingPriceUntilTheBankOpens) {
     EXPECT_EQ(Substate(), "GameplayState");
 }
 
+// Hearts given back stand empty while the lose window goes, and then fill one after another.
+TEST_F(LoseTest, HeartsGivenBackFillOneAfterAnother) {
+    Play();
+    const int allHearts = Level().HeartsRemaining();
+    const Node& hearts = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>()->HeartsBarView->Self();
+    const auto full = [&] {
+        int count = 0;
+        for (const Handle<Image>& heart : hearts.GetAllInChildren<Image>()) {
+            const std::string& key = heart->Sprite.Key();
+            count += heart->Self().ActiveInHierarchy() && key.starts_with("emoji/") && key != "emoji/grey-heart" &&
+                     heart->Self().LocalScale().x > 0.5f;
+        }
+        return count;
+    };
+    Lose();
+    Do("press NoHeartsView/Price");
+    ASSERT_EQ(Substate(), "GameplayState");
+    List<int> filled{full()};
+    for (int frame = 0; frame < 90; ++frame) {
+        Driver().Wait(1.0f / 60);
+        if (full() != filled.Last()) filled.Add(full());
+    }
+    EXPECT_EQ(filled.First(), 0) << "none stand full under the going window";
+    EXPECT_EQ(filled.Last(), allHearts);
+    EXPECT_EQ(filled.Count(), allHearts + 1) << "they fill one by one";
+}
+
 TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
     Play();
     Lose();

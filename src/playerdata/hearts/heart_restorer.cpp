@@ -106,6 +106,7 @@ int HeartRestorer::RestoreHearts(HeartRestoreType restoreType) {
     } else if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
         bars->HeartsBarView->Dispose();
         bars->HeartsBarView->SpawnHearts(hearts, total);
+        bars->HeartsBarView->AnimateArrivals(hearts - amount, hearts);
     }
     return amount;
 }

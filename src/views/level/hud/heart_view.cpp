@@ -72,6 +72,15 @@ Tween HeartView::AnimateActivate() {
                              .Append(Tweens::Scale(heart, 1, 0.2f));
 }
 
+void HeartView::Arrive(float delay) {
+    SetHeartSprite(HeartState::Empty);
+    _scaleTween.Kill();
+    _scaleTween = Tweens::DelayedCall(CurrentUse(), delay, [this] {
+        SetHeartSprite(HeartState::Regular);
+        AnimateActivate();
+    });
+}
+
 Promise<> HeartView::AnimateShieldActivate() {
     _shieldFull->SetEnabled(true);
     Tweens::Scale(_shieldFull->Self().SetLocalScale(0), 1, PunchDuration).SetLink(CurrentUse());

@@ -20,6 +20,8 @@ public:
 
     Promise<> AnimateTakeHeart();
     Tween AnimateActivate();
+    /// Stands empty for `delay`, and then fills and grows in, as a heart given back arrives.
+    void Arrive(float delay);
     Promise<> AnimateShieldActivate();
     Promise<> AnimateShieldReturnToDefault();
     void AnimateHeartDefence();

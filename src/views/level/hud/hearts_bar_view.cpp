@@ -29,6 +29,15 @@ void HeartsBarView::SpawnHearts(int active, int total) {
     Rebuild();
 }
 
+void HeartsBarView::AnimateArrivals(int first, int end) {
+    constexpr float FirstArrives = 0.2f;
+    constexpr float Between = 0.12f;
+    first = std::max(first, 0);
+    for (int index = first; index < std::min(end, _views.Count()); ++index) {
+        _views[index]->Arrive(FirstArrives + Between * static_cast<float>(index - first));
+    }
+}
+
 void HeartsBarView::Dispose() {
     ObjectPool::RecycleAll(_views);
 }

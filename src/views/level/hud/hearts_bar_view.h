@@ -15,6 +15,8 @@ public:
 
     void SpawnHearts(int active, int total);
     void Dispose();
+    /// The hearts from `first` up to `end` fill one after another, the first once a window over the bar has gone.
+    void AnimateArrivals(int first, int end);
     void SetState(bool isActive) { SetActive(isActive); }
     void SetIsInfinite(bool infinite, bool isTutorialInfinite);
     void Rebuild();
