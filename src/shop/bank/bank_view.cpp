@@ -42,7 +42,8 @@ void BankView::Build() {
 /// The counters lie over the menu's own, which is where coins fly.
 void BankView::BuildTopBar(Kit::Box page) {
     const auto bar = Kit::Group(page, "Bar").Size(Theme::ContentWidth, 130).Top(86);
-    _closeButton = Kit::IconButton(bar, "Close", "glyph/x-bold").Left();
+    // A page as the menu's others, with their back button, which leads back to where the bank was opened.
+    _closeButton = Kit::IconButton(bar, "Close", "glyph/caret-left-bold").Left();
     Kit::Title(bar, "bank.title").Left(156).MaxWidth(260);
     CoinsView = Kit::View<CoinsBarView>(bar).Right();
     TicketsView = Kit::View<TicketsBarView>(bar).Right(364);
