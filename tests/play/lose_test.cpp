@@ -453,22 +453,32 @@ TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
 }
 
 // Giving up asks "Are you sure?" in the lose panel's place, and going back brings the panel back in the question's:
-// never do both stand on the screen at once, not even while one grows and the other shrinks.
+// never do both stand on the screen at once, not even while one grows and the other shrinks. The one that goes
+// shrinks away first, rather than vanishing as the other comes.
 TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelNeverShowTogether) {
     Play();
     Lose();
     const Handle<Node> panels = Get<GameLostScreen>().StateData.MainView->Parent();
+    const auto onShow = [](const LosePanel& panel) {
+        return panel.Self().ActiveInHierarchy() && panel.Self().WorldScale().x > 0.01f;
+    };
     const auto mostShown = [&](const std::string& press) {
+        List<Handle<LosePanel>> going;
+        for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
+            if (onShow(*panel)) going.Add(panel);
+        }
         Do("press " + press);
-        int most = 0;
+        int most = 0, leaving = 0;
         for (double waited = 0; waited < 1.5; waited += 1 / 60.0) {
             int shown = 0;
             for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
-                shown += panel->Self().ActiveInHierarchy() && panel->Self().WorldScale().x > 0.01f ? 1 : 0;
+                shown += onShow(*panel) ? 1 : 0;
+                leaving += onShow(*panel) && going.Contains(panel) ? 1 : 0;
             }
             most = std::max(most, shown);
             Driver().Wait(1 / 60.0);
         }
+        EXPECT_GE(leaving, 3) << "frames in which the panel that goes still shrinks, after " << press;
         return most;
     };
     EXPECT_EQ(mostShown("NoHeartsView/GiveUp"), 1);

@@ -15,21 +15,23 @@ Kit::Box LosePanel::BuildPanel(std::string_view titleTerm) {
 }
 
 Promise<> LosePanel::PopIn() {
-    // One question at a time: a panel still shrinking away gives way at once, as a popup does to one shown over it.
+    // One question at a time: a panel still shrinking away ends its shrink, and this one grows in after it.
+    float wait = 0;
     for (const Handle<LosePanel>& other : Self().Parent()->GetAllInChildren<LosePanel>()) {
-        if (other != Handle<LosePanel>(this) && other->_isLeaving) other->Leave();
+        if (other == Handle<LosePanel>(this) || !other->_isLeaving) continue;
+        wait = std::max(wait, other->_leaving ? other->_leaving.Duration() - other->_leaving.Elapsed() : 0.0f);
     }
     _isLeaving = false;
     Enable();
     Self().SetLocalScale(0);
-    Kit::HoldPresses(Self(), ShowDuration + Kit::SettlingTime);
-    return Tweens::Scale(Self(), 1, ShowDuration);
+    Kit::HoldPresses(Self(), wait + ShowDuration + Kit::SettlingTime);
+    return Tweens::Scale(Self(), 1, ShowDuration).SetDelay(wait);
 }
 
 void LosePanel::Dismiss() {
     _isLeaving = true;
     Tweens::Kill(Self());
-    Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { Leave(); });
+    _leaving = Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { Leave(); });
 }
 
 void LosePanel::Leave() {

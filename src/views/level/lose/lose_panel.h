@@ -11,7 +11,7 @@ public:
 
     /// Grows from nothing. It has its final size as soon as this returns.
     Promise<> PopIn();
-    /// Shrinks, and goes back to its pool; at once when another panel pops in meanwhile.
+    /// Shrinks, and goes back to its pool. A panel that pops in meanwhile grows once this one has gone.
     void Dismiss();
 
 protected:
@@ -24,6 +24,7 @@ private:
     void Leave();
 
     bool _isLeaving = false;
+    Tween _leaving;
 };
 
 }  // namespace Code
