@@ -168,6 +168,10 @@ TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
     EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));
     Press("SettingsView/Close");
     EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
+    // Opened again, with the sign-in's notice long gone, the settings still say the player is signed in.
+    OpenSettings();
+    EXPECT_THAT(OnScreen("texts"), Contains("Signed in"));
+    EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));
 }
 
 // The help buttons share their row as one set: their words stand at one size in every language.

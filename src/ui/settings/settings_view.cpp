@@ -27,7 +27,8 @@ Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Pic
     } else {
         row.HugHeight().Padding(12, 12, 16, 16);
         const auto words = Kit::Column(row, 4).Aligned({0, 0.5f}).Grow();
-        Kit::Text(words, term);
+        // A long name takes a second line at the size of the other rows' names rather than shrinking on one.
+        Kit::Paragraph(words, term, Theme::Strong).TextAligned(TextAlign::Left);
         Kit::Paragraph(words, hint, Theme::Caption);
     }
     return Kit::View<SliderView>(row, name);
@@ -89,6 +90,12 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     const auto extras = newRow();
     _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Blue);
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
+    // Once signed in, the button's place says so, after the notice that said it has gone.
+    const auto signedIn = Kit::Row(extras, 12).Height(Kit::SmallButtonHeight).Aligned(Kit::Align::Center).Grow();
+    Kit::Icon(signedIn, "glyph/check-circle-fill", 56, Theme::Green);
+    Kit::Text(signedIn, "settings.signed_in_short", Theme::Body);
+    _signedInGo = signedIn.Named("SignedIn");
+    _signedInGo->SetActive(false);
 }
 
 void SettingsView::ShowSwitch(Handle<SliderView> slider, bool isOn) {

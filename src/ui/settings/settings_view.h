@@ -37,7 +37,10 @@ public:
     void ToggleGdpr(bool isVisible) { _consentGo->SetActive(isVisible); }
     void ToggleTerms(bool isVisible) { _termsGo->SetActive(isVisible); }
     void ToggleSkinsButton(bool isVisible) { _skinsButtonGo->SetActive(isVisible); }
-    void TogglePlayGames(bool isVisible) { _playGamesGo->SetActive(isVisible); }
+    void TogglePlayGames(bool isVisible) {
+        _playGamesGo->SetActive(isVisible);
+        _signedInGo->SetActive(!isVisible);
+    }
     void ToggleRowRemoveSlider(bool isVisible) { RowRemoveRectTransform->SetActive(isVisible); }
 
     /// The speaker beside the sound's switch is struck through while sounds are off.
@@ -77,6 +80,7 @@ private:
     Handle<Node> _termsGo;
     Handle<Node> _skinsButtonGo;
     Handle<Node> _playGamesGo;
+    Handle<Node> _signedInGo;
     Handle<Label> _notice;
     Handle<Label> _userIdText;
     Handle<Label> _versionText;
