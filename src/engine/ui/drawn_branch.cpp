@@ -31,7 +31,8 @@ void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas) {
         if (!behaviour->Enabled() || !behaviour->IsUiPart()) continue;
         auto* part = static_cast<UiBehaviour*>(behaviour);
         if (!group) group = dynamic_cast<const CanvasGroup*>(part);
-        _parts.push_back(part);
+        // Most parts only lay out or take touches: the walk need not read them.
+        if (part->Kinds() & PartKinds::Draws) _parts.push_back(part);
     }
     _entries.push_back({.Node = &node,
                         .Group = group,

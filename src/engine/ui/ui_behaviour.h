@@ -24,6 +24,9 @@ struct PartKinds {
     static constexpr std::uint8_t Group = 4;
     static constexpr std::uint8_t LinearGroup = 8;
     static constexpr std::uint8_t Label = 16;
+    /// One that draws, or acts around the drawing of its node's children: a part that overrides `Draw`,
+    /// `BeforeChildren` or `AfterChildren` must carry it, as the canvas asks no other part to draw.
+    static constexpr std::uint8_t Draws = 32;
 };
 
 /// The kind bit of a class of part, for those that have one. It is the class's own, and not its subclasses': a part

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-ParticleGraphic::ParticleGraphic(ParticleSystem& system) : _system(system) {}
+ParticleGraphic::ParticleGraphic(ParticleSystem& system) : _system(system) {
+    MarkKind(PartKinds::Draws);
+}
 
 bool ParticleGraphic::AttachIfUnderCanvas(ParticleSystem& system) {
     Node& node = system.Self();

@@ -110,7 +110,7 @@ TEST_F(CanvasTest, AHiddenListComesBackAtRest) {
 
 // Writes down what the canvas asks of it, in turn with the other parts.
 struct DrawnPart : UiBehaviour {
-    DrawnPart(std::string name, std::string& log) : Name(std::move(name)), Log(&log) {}
+    DrawnPart(std::string name, std::string& log) : Name(std::move(name)), Log(&log) { MarkKind(PartKinds::Draws); }
     void Draw(DrawList&, float alpha) override { *Log += Name + (alpha < 1 ? "~ " : " "); }
     void BeforeChildren(DrawList&) override { *Log += "( "; }
     void AfterChildren(DrawList&) override { *Log += ") "; }
