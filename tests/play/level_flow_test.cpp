@@ -25,9 +25,11 @@
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "play/play_test.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/goods.h"
@@ -48,6 +50,7 @@
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/quick_solve_button_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/level_image_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
 namespace {
@@ -671,6 +674,48 @@ TEST_F(PlayTest, ALevelOpensOverTheMenuUntilItStandsWhole) {
     Driver().RunFrames(1);
     const std::size_t level = drawn();
     EXPECT_GT(least, std::min(menu, level) / 2) << "a frame of the opening shows next to nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using PictureFlightTest = PlayTest;
+
+// A picture won for the first time flies onto its gallery card and lands there as big as the card's own picture then
+// stands, which grows back from there, so that no smaller copy takes its place.
+TEST_F(PictureFlightTest, AWonPictureLandsAsBigAsItsCardsPictureStands) {
+    Options.Now = 1798693200;
+    Do("advance 6");
+    const Json buttons = Do("screen")["buttons"];
+    const auto card =
+        std::ranges::find(buttons, Json("GalleryItemView/LevelCard"), [](const Json& b) { return b["name"]; });
+    ASSERT_NE(card, buttons.end());
+    Do(Format("tap {0} {1}", (*card)["x"].get<int>(), (*card)["y"].get<int>()));
+    Do("wait 4");
+    const std::string level = Do("board")["level"];
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Try("press WinScreenButtonsView/Claim")["ok"] == true; }, 30));
+    Handle<GalleryItemView> target;
+    int landed = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Do("wait 0.016");
+        for (const Handle<GalleryItemView>& item : Node::World().GetAllInChildren<GalleryItemView>()) {
+            if (item->LevelData && item->LevelData->id == level) target = item;
+        }
+        Handle<LevelImageWinView> flying;
+        for (const Handle<LevelImageWinView>& view : Node::World().GetAllInChildren<LevelImageWinView>()) {
+            if (view->Self().ActiveInHierarchy()) flying = view;
+        }
+        if (!target || !flying) continue;
+        const Rect picture = flying->RectTransform()->WorldRect();
+        const Node& icon = *target->LevelIconRect;
+        if (Length(picture.Center() - icon.WorldRect().Center()) > 0.01f * icon.WorldRect().Width()) continue;
+        ++landed;
+        EXPECT_NEAR(picture.Width(), icon.WorldRect().Width(), 0.05f * icon.WorldRect().Width())
+            << "on frame " << frame;
+    }
+    EXPECT_GT(landed, 0) << "the picture landed on its card";
 }
 
 }  // namespace

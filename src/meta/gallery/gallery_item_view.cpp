@@ -236,12 +236,12 @@ void GalleryItemView::AppendShrinking() {
     const auto fill = [this] { return _progress->Fill->FillAmount; };
     _completeTween.Append(Tweens::To(
                               this, fill, [this](float amount) { SetFill(amount); }, 1, 0.6f))
-        .Append(Tweens::Scale(LevelIconRect, 0.5f, 0.5f))
+        .Append(Tweens::Scale(LevelIconRect, ShrunkPictureScale, 0.5f))
         .Join(Tweens::Fade(_fillCanvasGroup, 0, 0.3f));
 }
 
 void GalleryItemView::AppendUncovering() {
-    _completeTween.Append(Tweens::Value(this, 1.f, 0.f, 0.3f, [this](float amount) { SetCover(amount); }))
+    _completeTween.Append(Tweens::Value(this, 1.f, 0.f, UncoverSeconds, [this](float amount) { SetCover(amount); }))
         .Join(Tweens::Scale(LevelIconRect, 1.2f, 0.35f).SetEase(Ease::InOutQuad))
         .Append(Tweens::Scale(LevelIconRect, 1, 0.15f).SetEase(Ease::InOutQuad))
         .OnComplete(this, &GalleryItemView::FinishCompletion);

@@ -17,6 +17,10 @@ class GalleryItemView : public Behaviour {
 public:
     static constexpr float Width = 330;
     static constexpr float Height = 336;
+    /// The picture's scale at the end of the completion's first half, from which its second half grows it back.
+    static constexpr float ShrunkPictureScale = 0.5f;
+    /// How long the second half takes to uncover the picture.
+    static constexpr float UncoverSeconds = 0.3f;
 
     Event<Handle<GalleryItemView>> OnClick;
 

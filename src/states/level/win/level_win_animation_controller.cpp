@@ -1,5 +1,7 @@
 #include "states/level/win/level_win_animation_controller.h"
 
+#include <algorithm>
+
 #include "levels/data/level_data.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/collections/collections_gallery_item_view.h"
@@ -48,9 +50,13 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
 
     if (_isEnteredFromWorks) co_await Tweens::DelayedCall(this, DelayFromWorks);
     item->ShowCompletionAnimFirst();
-    co_await FlyTo(item->LevelIconRect, 0.6f, 0.5f);
+    // It lands as the card's picture stands once that has shrunk, and fades into it as that uncovers and grows.
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, GalleryItemView::ShrunkPictureScale);
+    const float last = item ? item->ShowCompletionAnimLast().Duration() : 0;
+    co_await FadeInto(item ? item->LevelIconRect : nullptr, GalleryItemView::UncoverSeconds);
+    _levelImageWinView->SetActive(false);
     // Waited out by the clock, since a card that scrolls away stops its animation.
-    co_await Tweens::DelayedCall(this, item->ShowCompletionAnimLast().Duration());
+    co_await Tweens::DelayedCall(this, std::max(0.0f, last - GalleryItemView::UncoverSeconds));
 }
 
 Promise<> LevelWinAnimationController::ShowCalendarAnimation() {
@@ -73,13 +79,32 @@ Promise<> LevelWinAnimationController::ShowCollectionAnimation() {
 }
 
 Promise<> LevelWinAnimationController::FlyTo(Handle<Node> icon, float delay, float duration) {
+    co_await Land(icon, delay, duration, 1);
+    _levelImageWinView->SetActive(false);
+}
+
+Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, float duration, float landingScale) {
     co_await Tweens::DelayedCall(this, delay);
     if (icon) {
         const Handle<Node> picture = _levelImageWinView->RectTransform();
-        Tweens::Resize(picture, icon->Size(), duration);
+        // The icon's own size as drawn at the scale it lands at, in the units of the picture's place, which the
+        // menu's and the win screen's canvases may scale apart.
+        const Vector2 across = icon->Parent()->WorldScale() / picture->Parent()->WorldScale();
+        Tweens::Resize(picture, icon->Size() * across * landingScale, duration);
         co_await Tweens::Move(picture, icon->WorldRect().Center(), duration);
     }
-    _levelImageWinView->SetActive(false);
+}
+
+Promise<> LevelWinAnimationController::FadeInto(Handle<Node> icon, float seconds) {
+    if (!icon) co_return;
+    const Handle<LevelImageWinView> view = _levelImageWinView;
+    const Handle<Node> picture = view->RectTransform();
+    co_await Tweens::Value(this, 1.f, 0.f, seconds, [view, picture, icon](float alpha) {
+        if (!icon || !picture) return;
+        picture->SetSizeDelta(icon->Size() * icon->WorldScale() / picture->Parent()->WorldScale());
+        picture->SetPosition(icon->WorldRect().Center());
+        view->SetPictureAlpha(alpha);
+    }).SetEase(Ease::Linear);
 }
 
 }  // namespace Code

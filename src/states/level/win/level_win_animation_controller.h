@@ -33,6 +33,10 @@ private:
     Promise<> FlyToGalleryItem(Handle<GalleryItemView> item);
     /// Hides the picture when it has landed, or at once when the icon is gone.
     Promise<> FlyTo(Handle<Node> icon, float delay, float duration);
+    /// Moves the picture onto the icon, as big as the icon is drawn at that scale.
+    Promise<> Land(Handle<Node> icon, float delay, float duration, float landingScale);
+    /// The picture follows the icon as that changes size, fading out over it.
+    Promise<> FadeInto(Handle<Node> icon, float seconds);
 
     std::string _completedLevelId;
     LevelType _completedLevelType = LevelType::Main;

@@ -26,6 +26,10 @@ void LevelImageWinView::SetMaskState(bool isOn) {
     _mask->SetEnabled(isOn && _image->Sprite);
 }
 
+void LevelImageWinView::SetPictureAlpha(float alpha) {
+    _image->Color.A = alpha;
+}
+
 void LevelImageWinView::Reset() {
     _image->Sprite = nullptr;
     _image->Color = Theme::White;

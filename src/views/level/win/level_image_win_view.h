@@ -17,6 +17,7 @@ public:
     void SetSprite(const Sprite& sprite, Vector2 anchoredPosition, Vector2 size);
     /// Rounds the picture's corners, as those of a collection's card are.
     void SetMaskState(bool isOn);
+    void SetPictureAlpha(float alpha);
     void Reset();
 
 private:
