@@ -90,9 +90,9 @@ protected:
         for (const auto& [x, y] : sorted) names += Format(" {0},{1}", x, y);
         return names;
     }
-    // How many of those cells lie whole in that part of the world.
-    static int Within(const List<Vector2Int>& cells, const Rect& part) {
-        const Rect room = RectangleExtensions::AddRadiusTo(part, Vector2(0.15f));
+    // How many of those cells lie whole in that part of the world, or no farther past its edge than `over`.
+    static int Within(const List<Vector2Int>& cells, const Rect& part, float over = 0.15f) {
+        const Rect room = RectangleExtensions::AddRadiusTo(part, Vector2(over));
         return cells
             .Where([&](Vector2Int cell) {
                 return RectangleExtensions::RectInsideRectangle(
@@ -694,16 +694,33 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
             << "of the " << left.Count()
             << " arrows left, as many in view as nearly any view of its size shows: " << most;
         // All of them where they lie close enough together for one view of its size, which may then cut a line at an
-        // end or a side a little farther off the line between two, where no size near holds them all cut cleanly.
-        const bool allFit = !left.IsEmpty() && Reach(left).x <= shown.Size.x && Reach(left).y <= shown.Size.y;
+        // end or a side a little farther off the line between two, where no size near holds them all cut cleanly. A
+        // row of them at the board's end comes to rest clear of the soft edge there.
+        const bool endRow = !left.IsEmpty() && std::any_of(left.begin(), left.end(), [&](Vector2Int cell) {
+            return cell.y == 0 || cell.y == Data->Height - 1;
+        });
+        const Vector2 reach = left.IsEmpty() ? Vector2(0) : Reach(left) + Vector2(0, endRow ? SoftEdges().y : 0);
+        const bool allFit = !left.IsEmpty() && reach.x <= shown.Size.x && reach.y <= shown.Size.y;
         if (allFit) EXPECT_EQ(Within(left, shown), left.Count()) << "the arrows left, all in view";
+        // Where a view drawn out as far as play may open a part of the board would hold them edge to edge, each at
+        // least half in view: the row at the end away from the board's last may lie under a bar's ground, never all
+        // but hidden under it.
+        const float grow =
+            std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, before) / camera.CameraSize();
+        const bool fitDrawnOut =
+            !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
+        if (fitDrawnOut) {
+            EXPECT_EQ(Within(left, shown, 0.5f), left.Count()) << "the arrows left, each at least half in view";
+        }
         // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
         // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a
         // little differently past its ends.
         const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
                              cut.Left.has_value() != cut.Right.has_value();
         const float slack = allFit ? 0.1f : 0;
-        const float endsWithin = allFit ? 0.26f + slack : toASide ? 0.26f : 0.15f;
+        // The ends as well where the view drew out to hold them, which may leave a row short of the line at the end
+        // away from the board's last.
+        const float endsWithin = allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f;
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
             if (far) {
                 EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";

@@ -142,13 +142,16 @@ public:
     /// The tiles from the first to the last, both ways.
     Vector2 Extent() const { return Vector2(_size); }
 
-    /// How many lie whole within that reach of the middle.
-    int Shown(Vector2 middle, Vector2 reach) const {
+    /// A hair over the edge still reads as whole.
+    static constexpr float Hair = 0.15f;
+    /// Most of it in view still reads, and takes a tap.
+    static constexpr float Most = 0.4f;
+
+    /// How many lie whole within that reach of the middle, or no farther past its edge than `over` across and up.
+    int Shown(Vector2 middle, Vector2 reach, Vector2 over = Vector2(Hair)) const {
         if (IsEmpty()) return 0;
-        // A hair over the edge still reads as whole.
-        constexpr float Hair = 0.15f;
-        const Vector2 low = glm::ceil(middle - reach + Vector2(0.5f - Hair)) - Vector2(_min);
-        const Vector2 high = glm::floor(middle + reach - Vector2(0.5f - Hair)) - Vector2(_min);
+        const Vector2 low = glm::ceil(middle - reach + Vector2(0.5f) - over) - Vector2(_min);
+        const Vector2 high = glm::floor(middle + reach - Vector2(0.5f) + over) - Vector2(_min);
         const Vector2Int from = glm::clamp(Vector2Int(low), Vector2Int(0), _size);
         const Vector2Int to = glm::clamp(Vector2Int(high) + Vector2Int(1), Vector2Int(0), _size);
         if (from.x >= to.x || from.y >= to.y) return 0;
@@ -247,11 +250,33 @@ float OffLines(const GameVariables& variables, CameraPlacement at) {
     return std::max(CameraRules::EndsOffLines(variables, at), CameraRules::SidesOffLines(variables, at));
 }
 
-// How many of the arrows left to play a view shows.
-int PlayShown(const GameVariables& variables, CameraPlacement at, const PlayCount& play) {
+// How far a view's cut ends and sides lie off the lines between two rows or columns: the farther of the two, then the
+// nearer.
+struct CutsOff {
+    float Farther = std::numeric_limits<float>::infinity();
+    float Nearer = std::numeric_limits<float>::infinity();
+
+    CutsOff() = default;
+    CutsOff(const GameVariables& variables, CameraPlacement at) {
+        const float ends = CameraRules::EndsOffLines(variables, at);
+        const float sides = CameraRules::SidesOffLines(variables, at);
+        Farther = std::max(ends, sides);
+        Nearer = std::min(ends, sides);
+    }
+    /// Plainly nearer the lines than `other`: a little nearer counts only where it is plainly so.
+    bool Beats(const CutsOff& other) const {
+        constexpr float Plainly = 0.01f;
+        return Farther < other.Farther - Plainly ||
+               (Farther <= other.Farther + Plainly && Nearer < other.Nearer - Plainly);
+    }
+};
+
+// How many of the arrows left to play a view shows, whole or no farther past its edges than `over` across and up.
+int PlayShown(const GameVariables& variables, CameraPlacement at, const PlayCount& play,
+              Vector2 over = Vector2(PlayCount::Hair)) {
     const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
     const Vector2 lift{0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
-    return play.Shown(at.Position + lift, {at.Size * Aspect(), at.Size * clear});
+    return play.Shown(at.Position + lift, {at.Size * Aspect(), at.Size * clear}, over);
 }
 
 // A view cut between lines, moved by whole tiles, which keeps its cuts between lines, where that shows more of the
@@ -461,10 +486,11 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
 }  // namespace
 
 // The view of that size moved as little as brings every arrow left to play into it, clear of the soft edges or only
-// between the bars and the window's sides. Of the places that show them all, the one whose cut ends and sides lie
-// nearest between two lines, then the nearest; none where no view of that size holds them all so.
+// between the bars and the window's sides, each whole or no farther past the edges than `over` across and up. Of the
+// places that show them all, the one whose cut ends and sides lie nearest between two lines, then the nearest; none
+// where no view of that size holds them all so.
 std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraPlacement at, const PlayCount& count,
-                                         int total, Vector2 low, Vector2 high, bool clearOfSoftEdges) {
+                                         int total, Vector2 low, Vector2 high, bool clearOfSoftEdges, Vector2 over) {
     const Vector2 reach{at.Size * Aspect(), at.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
     const Vector2 lift{0, at.Size * (variables.SafeAreaBottom - variables.SafeAreaTop)};
     const Vector2 middle = at.Position + lift;
@@ -474,7 +500,7 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
     constexpr float Pace = 0.05f;
     std::array<List<float>, 2> middles;
     for (int axis = 0; axis < 2; ++axis) {
-        const float margin = clearOfSoftEdges ? soft[axis] : 0.0f;
+        const float margin = (clearOfSoftEdges ? soft[axis] : 0.0f) - (over[axis] - PlayCount::Hair);
         const float from = high[axis] - reach[axis] + margin;
         const float to = low[axis] + reach[axis] - margin;
         if (from > to) return std::nullopt;
@@ -486,27 +512,27 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
     // place across and that at the ends on the place up, all but for the lines that each brings in.
     Vector2 chosen(middles[0].First(), middles[1].First());
     std::optional<CameraPlacement> best;
-    float bestOff = std::numeric_limits<float>::infinity();
+    CutsOff bestOff;
     for (int round = 0; round < 2; ++round) {
         for (int axis = 0; axis < 2; ++axis) {
             std::optional<float> pick;
-            float pickOff = std::numeric_limits<float>::infinity();
-            float pickAway = pickOff;
+            CutsOff pickOff;
+            float pickAway = std::numeric_limits<float>::infinity();
             for (const float on : middles[axis]) {
                 Vector2 place = chosen;
                 place[axis] = on;
                 // Where it comes to rest, which must still show them all.
                 const CameraPlacement moved = Rested(variables, {place - lift, at.Size});
-                if (PlayShown(variables, moved, count) < total) continue;
-                // A little nearer the lines counts only where it is plainly nearer.
-                constexpr float Plainly = 0.01f;
-                const float off = OffLines(variables, moved);
+                if (PlayShown(variables, moved, count, over) < total) continue;
+                // Where the farther cut lies as far off at every place, as an end row that must lie under a bar's
+                // ground, the nearer one decides.
+                const CutsOff off(variables, moved);
                 const float away = Length(moved.Position - at.Position);
-                if (off < pickOff - Plainly || (off <= pickOff + Plainly && away < pickAway)) {
+                if (off.Beats(pickOff) || (!pickOff.Beats(off) && away < pickAway)) {
                     pick = on;
-                    pickOff = std::min(off, pickOff);
+                    if (off.Beats(pickOff)) pickOff = off;
                     pickAway = away;
-                    if (off < bestOff) {
+                    if (off.Beats(bestOff)) {
                         best = moved;
                         bestOff = off;
                     }
@@ -522,8 +548,10 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
 // The view moved, and drawn out a little where that helps, to show every arrow left to play where one of its size or
 // a little farther out, no farther than `most`, holds them all: at the first size that shows them with its cut ends and
 // sides near enough between two lines, clear of the soft edges where it can, else at the one whose cuts lie nearest
-// them. A view that shows them all, or
-// that no size up to `most` lets show them all, stays as it is.
+// them. Where no size up to `most` shows them all whole, as where they reach from the board's end row, which rests
+// clear of the soft edge, to one row short of its other end, the same with the farthest of them most of a tile in
+// view: a line of arrows half under a bar's ground reads and takes a tap, one all but under it does not. A view that
+// shows them all, or that no size up to `most` lets show them all so, stays as it is.
 CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
                             float most) {
     if (play.IsEmpty()) return at;
@@ -537,27 +565,31 @@ CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, 
     }
     constexpr float Step = 0.005f;
     constexpr float NearEnough = 0.05f;
-    constexpr float Plainly = 0.01f;
     std::optional<CameraPlacement> nearest;
-    float nearestOff = std::numeric_limits<float>::infinity();
+    CutsOff nearestOff;
     // A view already drawn out past that, to show the board whole one way, tries its own size alone.
     most = std::max(most, at.Size);
-    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
-        const float size = at.Size * (1 + static_cast<float>(step) * Step);
-        // Clear of the soft edges where that cuts the board cleanly, else under them.
-        for (const bool clear : {true, false}) {
-            const std::optional<CameraPlacement> all =
-                AllPlayAt(variables, {at.Position, size}, count, play.Count(), low, high, clear);
-            if (!all) continue;
-            const float off = OffLines(variables, *all);
-            if (off <= NearEnough) return *all;
-            if (off < nearestOff - Plainly) {
-                nearestOff = off;
-                nearest = all;
+    // Whole first, then most of a tile in view up and down, where the bars' grounds may hide an end row; never so at
+    // the window's sides, whose thin soft edges show a column cut there as cut.
+    for (const Vector2 over : {Vector2(PlayCount::Hair), Vector2(PlayCount::Hair, PlayCount::Most)}) {
+        for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
+            const float size = at.Size * (1 + static_cast<float>(step) * Step);
+            // Clear of the soft edges where that cuts the board cleanly, else under them.
+            for (const bool clear : {true, false}) {
+                const std::optional<CameraPlacement> all =
+                    AllPlayAt(variables, {at.Position, size}, count, play.Count(), low, high, clear, over);
+                if (!all) continue;
+                const CutsOff off(variables, *all);
+                if (off.Farther <= NearEnough) return *all;
+                if (off.Beats(nearestOff)) {
+                    nearestOff = off;
+                    nearest = all;
+                }
             }
         }
+        if (nearest) return *nearest;
     }
-    return nearest.value_or(at);
+    return at;
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
