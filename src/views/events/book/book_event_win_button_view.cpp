@@ -13,7 +13,7 @@ void BookEventWinButtonView::Build() {
 }
 
 void BookEventWinButtonView::SetPage(int pageNumber) {
-    _page->SetText(Format(Localization::Translate("book.page"), pageNumber));
+    _page->SetText(Format(Localization::Translate("book.page_tag"), pageNumber));
 }
 
 void BookEventWinButtonView::SetProgress(const std::string& text) {
