@@ -20,6 +20,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 using namespace Code;
 
@@ -251,5 +252,53 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStandsOverTheBar
         Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
         Get<TutorialController>().EndCustomActions();
         Do("wait 1");
+    });
+}
+
+// Over a board that fills the room between the bars, a lesson's note about a button in a bar stands by that button,
+// on the side the lesson asked for, clear of it and of the hand that points at it: not across the screen over the far
+// bar.
+TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStandsByTheButtonItShows) {
+    const List<std::string> rows = List<std::string>::Filled(16, ">>>>>>>>");
+    PlayOnEachWindow(rows, [&] {
+        const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+        const auto bar = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
+        const auto bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+        ASSERT_TRUE(overlay && bar && bars);
+        const struct {
+            const char* Mask;
+            const char* Text;
+            const char* Then;
+            Function<Rect()> Button;
+        } lessons[] = {
+            {R"({"$type": "ShowMask", "Data": {"$type": "BoosterUiData", "Type": "Hammer"}, "Sprite": "ui/round",
+                 "ScaleModifier": {"x": 1.45, "y": 1.45}, "PixelPerUnitMultiplierForSlice": 2.2})",
+             R"({"$type": "ShowText", "Text": "tutorial.hammer.try", "ScreenHeight": 0.22})",
+             R"({"$type": "TapButton", "Data": {"$type": "BoosterUiData", "Type": "Hammer"}})",
+             [&] { return TipRoom::OnScreen(bar->TryGetBoosterView(BoosterType::Hammer)->Button->Self()); }},
+            {R"({"$type": "ShowMask", "Data": {"$type": "ComboBarUiData"}, "Sprite": "ui/round",
+                 "ScaleModifier": {"x": 1.04, "y": 1.1}, "PixelPerUnitMultiplierForSlice": 1.8})",
+             R"({"$type": "ShowText", "Text": "tutorial.combo", "ScreenHeight": 0.66})",
+             R"({"$type": "TapToContinue"})", [&] { return TipRoom::OnScreen(*bars->Self().Find("ComboRow")); }},
+        };
+        for (const auto& lesson : lessons) {
+            SCOPED_TRACE(lesson.Text);
+            Get<TutorialController>().StartCustomActions();
+            for (const char* action : {lesson.Mask, lesson.Text, lesson.Then})
+                Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(action));
+            Do("wait 1.5");
+            const List<Rect> notes = overlay->TextsOnScreen();
+            ASSERT_EQ(notes.Count(), 1);
+            const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
+            const Rect button = lesson.Button();
+            EXPECT_FALSE(note.Overlaps(button)) << "over the button, from " << note.Min.y << " to " << note.Max().y;
+            EXPECT_EQ(note.Center().y < 0.5f, button.Center().y < 0.5f)
+                << "across the screen from the button, from " << note.Min.y << " to " << note.Max().y;
+            EXPECT_LT(std::abs(note.Center().y - button.Center().y), 0.2f) << "by the button";
+            EXPECT_GE(note.Min.y, 0);
+            EXPECT_LE(note.Max().y, 1);
+            Get<TutorialController>().EndCustomActions();
+            Do("wait 1");
+        }
     });
 }

@@ -126,7 +126,7 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint) {
     SetColor(dark);
-    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint));
+    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen());
     // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
     // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
@@ -150,7 +150,7 @@ void TutorialView::FadeDim(bool shown) {
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
-    return _dialogueText.Show(text, DialogueX, screenHeightPercent);
+    return _dialogueText.Show(text, DialogueX, screenHeightPercent, std::nullopt, MaskOnScreen());
 }
 
 void TutorialView::HideTextInstantly() {
@@ -337,6 +337,11 @@ void TutorialView::HideMask() {
     _reverseMaskImage->Sprite = nullptr;
 }
 
+std::optional<Rect> TutorialView::MaskOnScreen() const {
+    if (!_maskFunc || !_reverseMaskImage->Self().ActiveSelf()) return std::nullopt;
+    return TipRoom::OnScreen(_reverseMaskImage->Self());
+}
+
 void TutorialView::PlaceMask() {
     if (!_maskFunc) return;
     const Rect area = _maskFunc();
@@ -344,7 +349,7 @@ void TutorialView::PlaceMask() {
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
-                                   std::optional<Vector2> handPoint) {
+                                   std::optional<Vector2> handPoint, std::optional<Rect> button) {
     Animation.Kill();
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
     Label& caption = *Plate->Caption;
@@ -363,15 +368,19 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     // Over a board in play it covers none of the arrows, standing in the bars' ground above or below them.
     const Vector2 room = node.Parent()->Size();
     const float left = (room.x - node.Width()) / 2 + x;
-    const TipRoom::Spot spot =
-        TipRoom::Placed(bottom / room.y, node.Height() / room.y, 0, left / room.x, (left + node.Width()) / room.x);
+    const float asked = bottom / room.y;
+    const float tall = node.Height() / room.y;
+    const TipRoom::Spot spot = TipRoom::Placed(asked, tall, 0, left / room.x, (left + node.Width()) / room.x);
     bottom = spot.Bottom * room.y;
     // Where the board fills the room between the bars, it stands over the bars above or below it instead, where they
-    // leave it room, the board's arrows all in sight.
+    // leave it room, the board's arrows all in sight: on the side nearer the height asked, as beside the boosters, not
+    // the side the board was moved off toward. Where that side holds it only over the button the lesson shows, it
+    // stands by that button, over the board's edge.
     CoversPlay = spot.Covers;
     if (spot.Covers) {
-        if (const std::optional<float> over = TipRoom::OverBars(spot.Bottom, node.Height() / room.y))
-            bottom = *over * room.y;
+        const std::optional<float> over =
+            TipRoom::OverBars(asked, tall, left / room.x, (left + node.Width()) / room.x, button);
+        if (over) bottom = *over * room.y;
     }
     node.SetAnchoredPosition({x, bottom + node.Height() / 2});
     return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);

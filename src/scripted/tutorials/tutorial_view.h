@@ -89,8 +89,10 @@ private:
         /// Where it was last shown, the room between the bars held it nowhere off the arrows of the board in play.
         bool CoversPlay = false;
 
+        /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
+        /// shows, where the bars' side nearer the height asked holds it only over that button.
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,
-                       std::optional<Vector2> handPoint = std::nullopt);
+                       std::optional<Vector2> handPoint = std::nullopt, std::optional<Rect> button = std::nullopt);
         Promise<> Hide();
         void HideInstantly();
     };
@@ -105,6 +107,8 @@ private:
         PlacePrompt();
     }
     void PlaceMask();
+    /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
+    std::optional<Rect> MaskOnScreen() const;
     /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to.
     void PlacePrompt();
 

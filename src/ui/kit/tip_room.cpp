@@ -68,7 +68,8 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
     return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true, true};
 }
 
-std::optional<float> TipRoom::OverBars(float bottom, float height) {
+std::optional<float> TipRoom::OverBars(float bottom, float height, float left, float right,
+                                       std::optional<Rect> beside) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return std::nullopt;
     // What is kept shows only between the bars: past them, the bars' ground hides it.
@@ -76,10 +77,18 @@ std::optional<float> TipRoom::OverBars(float bottom, float height) {
     const float below = std::max(area->Kept.Min.y, area->Floor) - Gap - height;
     const bool fitsAbove = above + height <= area->Roof - Gap;
     const bool fitsBelow = below >= area->Base + Gap;
-    if (fitsAbove && fitsBelow) return std::abs(above - bottom) <= std::abs(below - bottom) ? above : below;
-    if (fitsAbove) return above;
-    if (fitsBelow) return below;
-    return std::nullopt;
+    float spot = 0;
+    if (fitsAbove && fitsBelow) {
+        spot = std::abs(above - bottom) <= std::abs(below - bottom) ? above : below;
+    } else if (fitsAbove || fitsBelow) {
+        spot = fitsAbove ? above : below;
+    } else {
+        return std::nullopt;
+    }
+    const bool overBeside = beside && spot < beside->Max().y && spot + height > beside->Min.y &&
+                            left < beside->Max().x && right > beside->Min.x;
+    if (!overBeside) return spot;
+    return beside->Center().y < area->Kept.Center().y ? beside->Max().y + Gap : beside->Min.y - Gap - height;
 }
 
 }  // namespace Code

@@ -40,10 +40,13 @@ struct Spot {
 /// just below it that the band holds, else against the bar on the roomier side, over what is kept. In fractions of the
 /// screen.
 Spot Placed(float bottom, float height, float reach, float left, float right);
-/// Where the lower edge of a tip `height` tall goes that the band holds nowhere off what is kept, as over a board that
-/// fills the room between the bars: over the bars above it or below it, off what shows of what is kept, the nearer to
-/// `bottom` of those that the bars' reach holds whole. None where neither does, or where nothing is kept.
-std::optional<float> OverBars(float bottom, float height);
+/// Where the lower edge of a tip `height` tall, its left and right edges given, goes that the band holds nowhere off
+/// what is kept, as over a board that fills the room between the bars: over the bars above it or below it, off what
+/// shows of what is kept, the nearer to `bottom` of those that the bars' reach holds whole. Where that one would lie
+/// over `beside`, as the button in the bar that the tip speaks of, it stands just past that on the side of what is
+/// kept, by the button rather than across the screen from it. None where neither place fits, or where nothing is kept.
+std::optional<float> OverBars(float bottom, float height, float left, float right,
+                              std::optional<Rect> beside = std::nullopt);
 
 }  // namespace TipRoom
 }  // namespace Code
