@@ -1006,8 +1006,9 @@ TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     EXPECT_TRUE(Shows("SkinPurchaseConfirmView")) << "once they have landed";
 }
 
-// A tap on an ad-priced skin that no video can pay for yet says why, rather than doing nothing: right after another
-// video, while the next one is still on its way, and while the shop's videos wait out their cap. Nothing is bought.
+// A tap on an ad-priced skin that no video can pay for yet says why, rather than doing nothing: offline, that there is
+// no connection; back online while the next video is still on its way, that it is coming; and while the shop's videos
+// wait out their cap, how long. Nothing is bought.
 TEST_F(CollectionsWindowsTest, ASkinsVideoThatCannotPlaySaysWhy) {
     Model().Tickets = 0;
     const struct {
@@ -1016,18 +1017,24 @@ TEST_F(CollectionsWindowsTest, ASkinsVideoThatCannotPlaySaysWhy) {
         /// How the note begins.
         std::string Note;
     } cases[] = {
-        {"the next video is on its way",
+        {"offline after another video",
          [this] {
              Do("network off");
              Do("ads reward");
              Get<RewardedAdsController>().ShowRewardedAd(RewardedPlacementType::Coins);
              Do("wait 5");
          },
+         Localization::Translate("no_internet.title")},
+        // The loads that failed offline have put the next try about a minute off.
+        {"back online, the next video on its way",
+         [this] {
+             Do("wait 60");
+             Do("network on");
+         },
          Localization::Translate("ads.not_ready")},
         {"the shop's cap",
          [this] {
-             Do("network on");
-             Do("wait 3");
+             Do("wait 70");
              Model().RewardedPlacements[RewardedPlacementType::SkinShop].CooldownTimestamp =
                  Get<TimeProvider>().GetTimeStamp() + 91;
          },

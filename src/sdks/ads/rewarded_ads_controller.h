@@ -38,7 +38,7 @@ public:
     /// The note for an ad that cannot show, where the plain reward of `coins`, if any, is the player's all the same.
     static std::string PaidFailureNote(int coins);
     /// Why `AdReady` says no for the placement, as the player reads it: how long until the next video, while its cap
-    /// holds, or else that one is still on its way.
+    /// holds, that there is no connection while the device is offline, or else that one is still on its way.
     std::string NotReadyNote(RewardedPlacementType placement) const;
     /// Tells the player, over the screen, why a tap on an ad's button plays nothing.
     void ShowNotReadyNote(RewardedPlacementType placement) const;
