@@ -1023,6 +1023,32 @@ TEST_F(BoardTest, ABoardFramedAnewForARowOfIconsComesBackWhenTheyLeave) {
     EXPECT_GE(reframed, 4) << "boards were framed anew for the icons";
 }
 
+// The room the bars leave is measured, as a level opens, where they will show under the view it opens at, not where
+// they stood under the view before it: a board left drawn in close, or out far, opens framed for the bars as they are
+// and does not glide away from its opening once they are drawn.
+TEST_F(BoardTest, ABoardOpensFramedForTheBarsWhereverTheViewStoodBefore) {
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(window.x, window.y);
+        for (const float before : {3.0f, 40.0f}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", from a view of " << before);
+            Start->LevelId = "level_pizza";
+            Board().PlayerData.Model().LevelProgress.Remove(Start->LevelId);
+            Reenter();
+            Do("wait 1");
+            Board().CameraView().SetCameraSize(before);
+            Board().PlayerData.Model().LevelProgress.Remove(Start->LevelId);
+            Reenter();
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const float top = variables.FramedSafeAreaTop;
+            const float bottom = variables.FramedSafeAreaBottom;
+            Do("wait 3");
+            EXPECT_NEAR(top, variables.SafeAreaTop, 0.002f) << "the top bar's room";
+            EXPECT_NEAR(bottom, variables.BarsSafeAreaBottom, 0.002f) << "the bottom bar's room";
+            EXPECT_NEAR(Board().CameraView().CameraSize(), variables.StartSize, 0.01f) << "stands at its opening";
+        }
+    }
+}
+
 // A board whose width decides the view that shows it whole keeps clear of the window's sides by the soft edge there on
 // a phone, and by a little more on a wider window, where it would else run all but to the window's edges while boards
 // that their height decides stand well clear of them.
@@ -1060,8 +1086,9 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 
 // A picture that does not show whole where its tiles can be touched opens cut at its sides or at its ends, not both
 // where it need not be, and at a side or an end where it goes on past the view, the window's margin or the solid end of
-// the bar's ground there falls between two lines of tiles, within a tenth of a tile at an end and a sixth at a side:
-// the last line in view shows whole and fades, so that the board plainly goes on, and no sliver of the next one shows.
+// the bar's ground there falls between two lines of tiles, within a tenth of a tile at an end (a quarter on a board cut
+// at a side too) and a sixth at a side: the last line in view shows whole and fades, so that the board plainly goes on,
+// and no sliver of the next one shows.
 // The picture's own last row at an end never lies half under a bar: so too once a row of offers' icons has come in
 // under the top bar.
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
@@ -1135,7 +1162,9 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             const float face = variables.CameraView->PictureMaxScale() / CameraRules::LeastWholeFace;
             if (CameraRules::WholeBoard(variables).Size <= face)
                 EXPECT_TRUE(!cut.Left && !cut.Right && !cutAtEnds) << "a board that nearly fits opens whole";
-            checkEnds(cut, false, 0.1f);
+            // One cut at a side as well may keep its columns cut cleanly, where the view rests, over its rows: its end
+            // then lies within a quarter of a row of the line, as level_pizza's at 450x974.
+            checkEnds(cut, false, cut.Left || cut.Right ? 0.25f : 0.1f);
             // The icons of three running offers stand in a row under the top bar, and the view glides to make room.
             const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
             OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;

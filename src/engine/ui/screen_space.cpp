@@ -7,9 +7,15 @@
 namespace Engine::ScreenSpace {
 namespace {
 
+// The camera that shows the node, if any. A canvas drawn among the world's sprites follows the camera only once a
+// frame, and the camera may have moved or zoomed since: it is fitted to it first, so that a node under it is found
+// where it will show rather than where it showed last.
 Handle<Camera> CameraFor(const Node& node) {
     const Handle<Canvas> canvas = Canvas::Above(node);
-    return canvas && canvas->Mode() == RenderMode::Overlay ? nullptr : Camera::Main();
+    if (!canvas) return Camera::Main();
+    if (canvas->Mode() == RenderMode::Overlay) return nullptr;
+    canvas->RootCanvas()->FitToScreen();
+    return Camera::Main();
 }
 
 }  // namespace
@@ -25,7 +31,9 @@ Vector2 ToWorld(const Node& node, Vector2 screenPoint) {
 }
 
 Vector2 FromLocal(const Node& node, Vector2 localPoint) {
-    return FromWorld(node, node.TransformPoint(localPoint));
+    const Handle<Camera> camera = CameraFor(node);
+    const Vector2 worldPoint = node.TransformPoint(localPoint);
+    return camera ? camera->WorldToScreenPoint(worldPoint) : worldPoint;
 }
 
 Vector2 ToLocal(const Node& node, Vector2 screenPoint) {
@@ -46,10 +54,6 @@ Rect RectOf(const Node& node) {
         high = glm::max(high, point);
     }
     return Rect::Between(low, high);
-}
-
-void FitToCamera(const Node& node) {
-    if (const Handle<Canvas> canvas = Canvas::Above(node)) canvas->RootCanvas()->FitToScreen();
 }
 
 bool Contains(const Node& node, Vector2 screenPoint) {

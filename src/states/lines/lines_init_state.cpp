@@ -4,7 +4,6 @@
 #include "content/configs/merge_field_config.h"
 #include "ecs/rules/camera_rules.h"
 #include "engine/render/screen.h"
-#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
@@ -62,13 +61,6 @@ float WholeZoom(const FatArrowsContext& context, float aspect, float top, float 
     return std::max(
         {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
          context.LevelRect.Height() / (2 * usable - 4 * ends), cardWidth / (2 * aspect - 4 * sides)});
-}
-
-/// The bars and their grounds are measured against the camera as it stands now, which the level may have just placed or
-/// zoomed; their canvases follow it only at the frame's end.
-void FitBarsToCamera(const SceneObjectContainer& scene) {
-    if (const auto offers = OfferColumns::Level(scene)) ScreenSpace::FitToCamera(offers->Self());
-    if (const auto grounds = scene.TryGetObject<GameplayGradientsView>()) ScreenSpace::FitToCamera(grounds->Self());
 }
 
 void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
@@ -145,7 +137,6 @@ bool LinesInitState::InitGameData(FatArrowsContext& context, const Ref<LevelData
 bool LinesInitState::MeasureGrounds(FatArrowsContext& context, const SceneObjectContainer& scene) {
     const float top = context.GroundTop;
     const float bottom = context.GroundBottom;
-    FitBarsToCamera(scene);
     // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
     // the reference phone's makes the bars a smaller share of it.
     if (const auto grounds = scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
@@ -208,7 +199,6 @@ bool LinesInitState::MeasureRoom(FatArrowsContext& context, const SceneObjectCon
 
 FatArrowsCameraUtils::OpeningView LinesInitState::FrameBoard(const FatArrowsContext& context,
                                                              const SceneObjectContainer& scene) {
-    FitBarsToCamera(scene);
     const Camera& camera = context.MetaCameraView->PictureCamera();
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(scene));
     const float bottom = context.DeviceSafeAreaPercentBottom + context.StartCameraNoteRoom;

@@ -114,7 +114,6 @@ TEST_F(PointerTest, ACameraCanvasKeepsItsPlaceOnTheScreen) {
     camera.OrthographicSize = 17;
     camera.Self().SetPosition({30, -8});
     // Measured before any frame has fitted the canvas to the camera's new view.
-    ScreenSpace::FitToCamera(*button.Root);
     EXPECT_LT(Distance(ScreenSpace::CenterOf(*button.Root), {140, 140}), 0.5f) << "at once";
     Tap(button);
     EXPECT_EQ(Clicks, 1);
