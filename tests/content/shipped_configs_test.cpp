@@ -361,14 +361,16 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
     EXPECT_GE(leagues, 6);
 }
 
-// The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike: not as the combo
-// bar's picture, which stands for the combo that makes them.
+// The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike, and so are those that
+// an offer's trail gives: not as the combo bar's picture, which stands for the combo that makes them.
 TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
     int skins = 0;
+    std::set<std::string> won;
     for (const std::string& key : AssetFiles::KeysWithLabel("GoldenTileSkin")) {
         SCOPED_TRACE(key);
         const JsonDocument skin(AssetFiles::Read(key));
         const std::string combo = skin.Root().Member("Combo").String();
+        won.insert(skin.Root().Member("Reward").String());
         ++skins;
         EXPECT_NE(skin.Root().Member("Reward").String(), combo);
         EXPECT_NE(skin.Root().Member("MultiReward").String(), combo);
@@ -379,6 +381,14 @@ TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
         EXPECT_NE(InlineSprites::Find(index), Sprite(combo)) << tag;
     }
     EXPECT_GE(skins, 1);
+    int trails = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument offer(AssetFiles::Read(key));
+        if (offer.Root().Member("$type").String() != "ChainedPassOffer") continue;
+        ++trails;
+        EXPECT_TRUE(won.contains(offer.Root().Member("GoldenTiles").String())) << key;
+    }
+    EXPECT_GE(trails, 1);
 }
 
 // A bundle to download would meet an offline player with the no-internet window at launch.

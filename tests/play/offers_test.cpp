@@ -44,6 +44,7 @@
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace {
 
@@ -311,6 +312,42 @@ TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy
     const auto [locks, notes] = ShownLocks();
     EXPECT_GT(locks, 0) << "on the lose screen's bundle";
     EXPECT_EQ(notes, 1);
+}
+
+// The golden tiles that the pass's offers give wear the picture of a tile won, and a tap on them names them in a
+// bubble; a tap on the other goods, whose pictures say what they are, shows nothing.
+TEST_F(OffersTest, ThePassOffersGoldenTilesAreNamedAtATap) {
+    const std::string name = Localization::Translate("win.golden_tiles");
+    const struct {
+        const char* Offer;
+        /// How many of its goods are golden tiles.
+        int Named;
+    } cases[] = {{"PassHoneyBundle", 1}, {"ChainedHoneyTrail", 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Offer);
+        KeepOnly({"golden_meadow", each.Offer});
+        StartAt(45, Wednesday);
+        DismissPopups();
+        PlayALevel();
+        Press("OfferIngameWidget/Offer");
+        Driver().Wait(1);
+        std::vector<Json> goods;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"].get<std::string>().ends_with("/Good")) goods.push_back(button);
+        }
+        ASSERT_GE(goods.size(), 3u);
+        int named = 0;
+        for (const Json& good : goods) {
+            Do(Format("tap {0} {1}", good["x"].get<int>(), good["y"].get<int>()));
+            Driver().Wait(0.3);
+            named += static_cast<int>(std::ranges::count(Inspector::VisibleTexts(), name));
+            Driver().Wait(FloatingTextWindow::TextSeconds() + 0.5);
+        }
+        EXPECT_EQ(named, each.Named);
+        Do("back");
+        Driver().Wait(1);
+    }
 }
 
 // An offer with a picture of its own shows it in its popup, between the title and the goods and clear of both.

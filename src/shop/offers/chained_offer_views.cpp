@@ -6,6 +6,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "shop/bank/bank_card_kit.h"
 #include "shop/offers/chained_offer_progress.h"
+#include "shop/offers/offer_view_base.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/windows/ui_window.h"
@@ -38,6 +39,7 @@ REGISTER_TEMPLATE_AS(ChainedOfferView, "ChainedOfferLivesLostView", [](ChainedOf
 void ChainedOfferRewardView::Build() {
     Kit::Place(this).Size(130, 130);
     _item = Kit::RewardItem(this, {}, {}, 120).Fill();
+    Kit::BareButton(this, "Good").Fill()->OnClick.Connect(this, [this] { ShowGoodName(Self(), _good); });
 }
 
 void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textColor, bool isLocked) {
@@ -221,6 +223,7 @@ bool ChainedOfferPopupView::BindLinkRewards(ChainedOfferLinkView& row, const Lis
     bool anyLocked = false;
     for (const Ref<ICurrency>& reward : rewards) {
         const Handle<ChainedOfferRewardView> item = Kit::View<ChainedOfferRewardView>(row.RewardsParent());
+        item->SetGood(reward);
         const Sprite sprite = _data->GetRewardSprite(reward);
         const bool isLocked = IsLockedBooster(locks, reward);
         anyLocked = anyLocked || isLocked;

@@ -20,9 +20,12 @@ public:
     void Build();
     /// A booster that the player cannot use yet wears a lock.
     void Setup(const Sprite& icon, int amount, Color textColor, bool isLocked);
+    /// What a tap on it names.
+    void SetGood(const Ref<ICurrency>& good) { _good = good; }
 
 private:
     Handle<Kit::RewardIcon> _item;
+    Ref<ICurrency> _good;
 };
 
 /// A row of the chain: the link's goods and its price, and whether it is claimed, due or still locked.

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/data/offer_data.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
@@ -12,6 +14,8 @@
 #include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/kit/tip_room.h"
+#include "ui/windows/floating_text_window.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
 
@@ -145,6 +149,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         // The good takes its cell's size rather than a scale of it, so that its amount keeps to the type scale
         // however many goods share the plate.
         _goodCells.Add(Kit::RewardItem(cell, {}, {}, CellSize).Fill().Pivot(0.5f, 0.5f));
+        // On the card a tap on a good opens the offer's window, where a tap on the good names it.
+        if (use == OfferViewType::Gallery) continue;
+        Kit::BareButton(cell, "Good").Fill()->OnClick.Connect(this, [this, i] {
+            if (_shownGoods.HasIndex(i)) ShowGoodName(*_goodCells[i]->Self().Parent(), _shownGoods[i].Good);
+        });
     }
     const auto more = Kit::Group(_goodRows[0]->Self(), "More").Size(CellSize).Hidden();
     Kit::Rounded(more, Theme::White.WithAlpha(0.3f), 32).Fill(8);
@@ -370,6 +379,15 @@ void OfferViewBase::ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& 
     currency.GetViewData(good.Good).Then(CurrentUse(), [cell, good, amountText](const CurrencyViewData& view) {
         if (cell) cell->Show(good.CustomSprite ? good.CustomSprite : view.Sprite, amountText(view.Amount));
     });
+}
+
+void ShowGoodName(const Node& over, const Ref<ICurrency>& good) {
+    const auto points = good.As<EventPoints>();
+    if (!points || points->EventType() != EventDataType::PassEvent) return;
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    if (const auto window = scene ? scene->TryGetObject<FloatingTextWindow>() : nullptr)
+        window->ShowTipAt(TipRoom::OnScreen(over), Localization::Translate("win.golden_tiles"),
+                          FloatingTextWindow::ScaleFor(Theme::Body.Size));
 }
 
 void OfferViewBase::SetGradient(Color top, Color bottom) {

@@ -26,6 +26,10 @@ struct OfferGoodCell {
     bool UseGlow = false;
 };
 
+/// A tap on a good whose picture alone does not say what it is, as the golden tiles that move the pass along, shows
+/// its name in a bubble over `over`. Other goods answer nothing.
+void ShowGoodName(const Node& over, const Ref<ICurrency>& good);
+
 /// What the views of every offer share: a title, a discount, a countdown, the goods, the full and the real price, and
 /// a buy button. One class serves all three places; it is built for one of them (`Build`) and set up for it again at
 /// every spawn. Views hold no game state: they raise `OnBuy`, `OnExit`, `OnShow` and `OnOpen`.

@@ -47,7 +47,7 @@ REGISTER_SERVICE(PassEventMainState);
 
 REGISTER_TEMPLATE_AS(EventInfoView, "PassEventInfoView", [](EventInfoView& view) {
     view.Build("pass_event.info_title", {{"emoji/puzzle-piece", "pass_event.info1"},
-                                         {"ui/golden_tile", "pass_event.info2"},
+                                         {"ui/golden_tile_won", "pass_event.info2"},
                                          {"emoji/wrapped-gift", "pass_event.info3"}});
 });
 
