@@ -248,7 +248,8 @@ TEST_F(LinesEventTest, TheWayOutAnswersWhileTheCameraStillMovesIn) {
     }
 }
 
-// A fresh board shows from its first frame at the size it is played at, rather than far out to be brought near.
+// A fresh board shows from its first frame at the size it is played at, rather than far out to be brought near, and
+// play begins once the bars have come in, with no wait for a move in that would show nothing.
 TEST_F(LinesEventTest, AFreshBoardOpensAtTheSizeItIsPlayedAt) {
     StartAt(60, Friday);
     DismissPopups();
@@ -258,8 +259,13 @@ TEST_F(LinesEventTest, AFreshBoardOpensAtTheSizeItIsPlayedAt) {
     Driver().WaitUntil([this] { return Screen("substate") == "LinesStartAnimState"; }, 10);
     ASSERT_EQ(Screen("substate"), "LinesStartAnimState");
     const float opened = Board()->MetaCameraView->CameraSize();
-    Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 15);
+    const Vector2 place = Board()->MetaCameraView->PictureCameraTransform().Position();
+    float waited = 0;
+    for (; waited < 5 && !(Board() && Board()->CanProcessInput); waited += 0.1f) Do("wait 0.1");
+    ASSERT_TRUE(Board() && Board()->CanProcessInput);
     EXPECT_NEAR(opened, Board()->MetaCameraView->CameraSize(), 0.02f * opened);
+    EXPECT_LT(Length(place - Board()->MetaCameraView->PictureCameraTransform().Position()), 0.02f * opened);
+    EXPECT_LE(waited, Board()->FatArrowsConfig->StartMoveDelay + 0.15f) << "play begins once the bars have come in";
 }
 
 // A board stands where it opened, clear of the offers' row, until the player moves it: it does not drift on its own

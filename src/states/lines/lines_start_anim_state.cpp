@@ -1,5 +1,7 @@
 #include "states/lines/lines_start_anim_state.h"
 
+#include <cmath>
+
 #include "foundation/injection/scene_object_container.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
@@ -15,6 +17,13 @@
 namespace Code {
 
 REGISTER_SERVICE(LinesStartAnimState);
+
+namespace {
+
+// A move in by less than this share of the view's size, a fraction of a pixel on any window, is none.
+constexpr float StillShare = 1e-3f;
+
+}  // namespace
 
 void LinesStartAnimState::Enter() {
     _visit.Renew();
@@ -63,18 +72,28 @@ void LinesStartAnimState::MoveIn() {
         const float bottom = context->DeviceSafeAreaPercentBottom + context->StartCameraNoteRoom;
         target = {middle.x, middle.y + zoom * (top - bottom)};
     }
-    _cameraSequence =
-        Tweens::Sequence(this)
-            .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
-            .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)
-                      .SetEase(config.StartMoveInEase))
-            .OnComplete(this, [this, context, framed = !hasPosition && progress.CameraSize == 0, target, zoom] {
-                _cameraDone = true;
-                // Play framed the board there, rather than bring back the player's own view.
-                if (!framed) return;
-                context->FramedPosition = target;
-                context->FramedSize = zoom;
-            });
+    const auto arrived = [this, context, framed = !hasPosition && progress.CameraSize == 0, target, zoom] {
+        _cameraDone = true;
+        // Play framed the board there, rather than bring back the player's own view.
+        if (!framed) return;
+        context->FramedPosition = target;
+        context->FramedSize = zoom;
+    };
+    // A board that opened where play frames it, with the bars as they stood, has nothing to move in to: play begins
+    // once the bars have come in, rather than after a move that shows nothing.
+    const float size = camera.CameraSize();
+    const float still = StillShare * size;
+    if (std::abs(zoom - size) <= still && Length(target - camera.PictureCameraTransform().Position()) <= still) {
+        camera.SetCameraSize(zoom);
+        camera.PictureCameraTransform().SetPosition(target);
+        arrived();
+        return;
+    }
+    _cameraSequence = Tweens::Sequence(this)
+                          .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
+                          .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)
+                                    .SetEase(config.StartMoveInEase))
+                          .OnComplete(this, arrived);
 }
 
 void LinesStartAnimState::Leave(bool byBackKey) {
