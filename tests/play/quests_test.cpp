@@ -3,6 +3,7 @@
 #include "content/configs/level_reward_config.h"
 #include "content/configs/new_start_config.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
@@ -138,30 +139,48 @@ TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem)
     checkCard(shown[0]->Self(), "on the win screen");
 }
 
-// The streak's gift tells what it holds, as the calendar's gifts do: a tap on it opens a bubble over it with the
-// streak's reward, and the next touch closes it.
+// The streak's gift tells what it holds, as the calendar's gifts do, on the gallery's card and on the win screen's
+// alike: a tap on it opens a bubble over it with the streak's reward, and the next touch closes it and starts nothing.
 TEST_F(QuestsTest, TheStreaksGiftShowsWhatItHoldsWhenTapped) {
+    const Ref<ICurrency> gift = Container::Current()->Resolve<ConfigsProvider>()->LevelRewardConfig->DailyStreakReward;
+    const auto check = [&](const Node& card, std::string_view where) {
+        SCOPED_TRACE(where);
+        const std::string screen = Do("screen")["substate"];
+        const Handle<CalendarGiftInfoView> bubble = card.GetInChildren<CalendarGiftInfoView>();
+        ASSERT_TRUE(bubble);
+        EXPECT_FALSE(bubble->Opened);
+
+        Press("DailyStreakProgressBarView/Gift");
+        Do("wait 0.5");
+        ASSERT_TRUE(bubble->Opened);
+        const Handle<Canvas> layer = bubble->Self().Get<Canvas>();
+        ASSERT_TRUE(layer);
+        EXPECT_GT(layer->PlacedOrder(), card.GetInParents<Canvas>()->PlacedOrder()) << "drawn in front of the card";
+        const auto items = bubble->Self().GetAllInChildren<CalendarGifItem>().Where(
+            [](const Handle<CalendarGifItem>& item) { return item->Self().ActiveInHierarchy(); });
+        EXPECT_EQ(items.Count(), 1) << "the streak pays one good";
+        const std::vector<std::string> texts = Inspector::VisibleTexts();
+        EXPECT_NE(std::ranges::find(texts, Format("x{0}", gift->Amount())), texts.end()) << "its amount shows";
+
+        Do("tap 10 600");
+        Do("wait 0.5");
+        EXPECT_FALSE(bubble->Opened);
+        EXPECT_EQ(Do("screen")["substate"], screen) << "the closing touch starts nothing";
+    };
     DismissPopups();
     const Node& card = Quests().MainScreenCard()->Self();
     ShowInCarousel(card);
-    const Handle<CalendarGiftInfoView> bubble = card.GetInChildren<CalendarGiftInfoView>();
-    ASSERT_TRUE(bubble);
-    EXPECT_FALSE(bubble->Opened);
+    check(card, "in the gallery");
 
-    Press("DailyStreakProgressBarView/Gift");
-    Do("wait 0.5");
-    ASSERT_TRUE(bubble->Opened);
-    const auto items = bubble->Self().GetAllInChildren<CalendarGifItem>().Where(
-        [](const Handle<CalendarGifItem>& item) { return item->Self().ActiveInHierarchy(); });
-    EXPECT_EQ(items.Count(), 1) << "the streak pays one good";
-    const Ref<ICurrency> gift = Container::Current()->Resolve<ConfigsProvider>()->LevelRewardConfig->DailyStreakReward;
-    const std::vector<std::string> texts = Inspector::VisibleTexts();
-    EXPECT_NE(std::ranges::find(texts, Format("x{0}", gift->Amount())), texts.end()) << "its amount shows";
-
-    Do("tap 10 600");
-    Do("wait 0.5");
-    EXPECT_FALSE(bubble->Opened);
-    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "the closing touch starts nothing";
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    const List<Handle<DailyQuestsWinCard>> shown = Node::World().GetAllInChildren<DailyQuestsWinCard>().Where(
+        [](const Handle<DailyQuestsWinCard>& win) { return win->Self().ActiveInHierarchy(); });
+    ASSERT_EQ(shown.Count(), 1);
+    Do("wait 3");
+    check(shown[0]->Self(), "on the win screen");
 }
 
 // Each quest's caption keeps to the look's smallest text in every language, on its two lines, and so does the streak's

@@ -266,6 +266,11 @@ void CalendarGiftInfoView::Interrupt() {
 
 void CalendarGiftInfoView::SetOverrideSorting(bool isEnabled) {
     _canvas->OverrideSorting = isEnabled;
+    // In front of the canvas it stands in, whichever that is: a win screen's card is drawn far above the menu's
+    // bubbles.
+    const Handle<Node> parent = Self().Parent();
+    const Handle<Canvas> around = parent ? parent->GetInParents<Canvas>() : nullptr;
+    _canvas->SortingOrder = std::max(Layers::Bubbles, around ? around->PlacedOrder().Order + 1 : 0);
 }
 
 void CalendarGiftInfoView::SetSide(bool isCenter) {

@@ -33,9 +33,17 @@ void DailyQuestsPresenter::AddGalleryCard(bool streakVisible) {
     gallery->AddTopScrollView(_galleryCard);
 }
 
-void DailyQuestsPresenter::OnStreakGiftClicked() {
+void DailyQuestsPresenter::ShowStreakGift(DailyQuestsView* card) {
     const Ref<ICurrency> gift = _configs.LevelRewardConfig ? _configs.LevelRewardConfig->DailyStreakReward : nullptr;
-    if (_galleryCard && gift) _galleryCard->ShowStreakGift({gift}, _currency);
+    if (card && gift) card->ShowStreakGift({gift}, _currency);
+}
+
+void DailyQuestsPresenter::OnStreakGiftClicked() {
+    ShowStreakGift(_galleryCard.Get());
+}
+
+void DailyQuestsPresenter::OnWinStreakGiftClicked() {
+    ShowStreakGift(_winCard ? _winCard->Quests.Get() : nullptr);
 }
 
 void DailyQuestsPresenter::RemoveGalleryCard() {
@@ -80,6 +88,8 @@ void DailyQuestsPresenter::AddWinCard(bool streakVisible) {
     CardsScrollWinView& carousel = *win->CardsScrollWinView;
     _winCard = ObjectPool::CreatePoolAndSpawn<DailyQuestsWinCard>(carousel.ContentRect);
     _winCard->Quests->SetStreakVisible(streakVisible);
+    // The streak's gift answers a tap here as it does on the gallery's card.
+    _winCard->Quests->OnStreakGiftClicked.Connect(this, &DailyQuestsPresenter::OnWinStreakGiftClicked);
     carousel.AddView(_winCard);
     ++carousel.PendingViews;
 }
@@ -90,6 +100,7 @@ void DailyQuestsPresenter::RemoveWinCard() {
     win->CardsScrollWinView->RemoveView(_winCard);
     _winCard->Quests->Clear();
     _winCard->Quests->OnSecretClicked.Disconnect(this);
+    _winCard->Quests->OnStreakGiftClicked.Disconnect(this);
     ObjectPool::Recycle(std::exchange(_winCard, nullptr));
 }
 

@@ -34,7 +34,10 @@ public:
 private:
     static void ShowSecret(DailyQuestsView& card, const DailyQuestsCardFace& face);
     void OnSecretClicked() { OnSecretClick.Raise(); }
+    /// What the streak pays, in a bubble over the gift of the card that was tapped, the gallery's or the win's.
+    void ShowStreakGift(DailyQuestsView* card);
     void OnStreakGiftClicked();
+    void OnWinStreakGiftClicked();
 
     SceneObjectContainer& _scene = Inject();
     ConfigsProvider& _configs = Inject();
