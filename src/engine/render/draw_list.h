@@ -114,6 +114,13 @@ public:
     /// while the transform stays.
     bool IsOutOfSight(const Rect& area, ScreenCorners& corners) const;
     void AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners);
+    /// What `SetTransform` would make of a local transform, to test places under it without setting it.
+    Affine ToScreen(const Affine& localToWorld) const { return _view * localToWorld; }
+    /// Whether every quad within `radius` of a local point under that transform would be left out, outside the screen
+    /// with no clip open: a cheap look before a quad's own transform is made. False wherever it might be seen.
+    bool IsOutOfSight(const Affine& toScreen, Vector2 center, float radius) const;
+    /// Whether quads of no opacity still leave their mark, as the shapes of a mask do.
+    bool WritesMask() const { return _stencil.Written != 0; }
 
     /// Keeps what follows inside a local rectangle, which may be rotated.
     void PushClip(const Rect& area);

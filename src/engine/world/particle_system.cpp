@@ -186,29 +186,34 @@ ParticleSystem::Look ParticleSystem::LookOf(std::size_t spriteIndex) const {
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
-    if (_particles.empty()) return;
+    // Quads of no opacity are left out, unless they make a mask.
+    if (_particles.empty() || (alpha <= 0 && !list.WritesMask())) return;
     list.SetMaterial(Settings.Additive ? Material::Additive() : Material());
     std::array<Look, LooksAtOnce + 1> looks;
     const std::size_t lookedUp = std::min(Settings.Sprites.size(), LooksAtOnce);
     // With few sprites, the last look is the plain square's, for the particles past them.
     for (std::size_t index = 0; index <= lookedUp; ++index) looks[index] = LookOf(index);
     const Affine& placement = Self().LocalToWorld();
+    const Affine placed = list.ToScreen(placement);
     for (std::size_t each = 0; each < _particles.size(); ++each) {
         const Particle& particle = _particles[each];
         const std::size_t index = std::min<std::size_t>(particle.SpriteIndex, Settings.Sprites.size());
-        DrawParticle(list, particle, alpha, index <= lookedUp ? looks[index] : LookOf(index),
-                     Settings.WorldSpace ? _birthplaces[each] : placement);
+        const Affine& frame = Settings.WorldSpace ? _birthplaces[each] : placement;
+        DrawParticle(list, particle, alpha, index <= lookedUp ? looks[index] : LookOf(index), frame,
+                     Settings.WorldSpace ? list.ToScreen(frame) : placed);
     }
 }
 
+// A particle out of the window is passed over before its turn is worked out; a frame of confetti has many.
 void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look,
-                                  const Affine& frame) const {
+                                  const Affine& frame, const Affine& frameOnScreen) const {
     const float progress = particle.Age / particle.Lifetime;
-    const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
-
     const Vector2 pixels = look.Pixels;
     Vector2 size = pixels * Settings.Stretch *
                    (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
+    // The tumble only narrows it, and a turn keeps it within half its diagonal.
+    if (list.IsOutOfSight(frameOnScreen, particle.Position, 0.5f * Length(size))) return;
+    const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
     // The cosine of no turn is 1.
     if (particle.Tumble != 0) size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
     Color color = particle.Color;

@@ -66,8 +66,9 @@ private:
         Vector2 Pixels;
     };
     Look LookOf(std::size_t spriteIndex) const;
-    void DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look,
-                      const Affine& frame) const;
+    /// `frameOnScreen` is the frame with the list's view, for the look at whether the particle is in sight.
+    void DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look, const Affine& frame,
+                      const Affine& frameOnScreen) const;
     float Pick(ParticleRange range);
     std::size_t PickIndex(std::size_t count);
 

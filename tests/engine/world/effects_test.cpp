@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/screen.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/trail_renderer.h"
 #include "engine/world/video_player.h"
@@ -103,6 +104,30 @@ TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
     Loop::Run(0.5f);
     ASSERT_EQ(system.ParticleCount(), 2);
     EXPECT_NEAR(DrawnExtent().Width(), width, 0.01f);
+}
+
+// A particle out of the window is passed over, but one that reaches in only with a corner of its turned square is
+// drawn.
+TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
+    Node& node = Node::Create("Confetti");
+    ParticleSystem& system = node.Add<ParticleSystem>();
+    system.Settings = {.PlayOnEnable = false, .WorldSpace = true, .StartLifetime = 9, .StartSize = 20};
+    const float middle = static_cast<float>(Screen::Height()) / 2;
+    const auto quadsWith = [&](float x, float degrees) {
+        system.Clear();
+        system.Settings.StartRotation = degrees;
+        node.SetPosition({x, middle});
+        system.Emit(1);
+        DrawList list;
+        Drawable::DrawAll(list);
+        return list.Vertices().size() / 4;
+    };
+    EXPECT_EQ(quadsWith(50, 0), 1);
+    // Half its side out past the edge, and half its diagonal in.
+    EXPECT_EQ(quadsWith(-12, 45), 1);
+    EXPECT_EQ(quadsWith(-12, 0), 0);
+    EXPECT_EQ(quadsWith(static_cast<float>(Screen::Width()) + 12, 45), 1);
+    EXPECT_EQ(quadsWith(-100, 45), 0);
 }
 
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
