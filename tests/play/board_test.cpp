@@ -1769,6 +1769,29 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
     });
 }
 
+// Once a level is won and its bars have gone, what lies under them is left alone until the next level, which counts
+// its own arrows left and marks the lines that go on past the bars.
+TEST_F(BoardTest, TheNextLevelAfterAWinMarksItsBoardUnderTheBars) {
+    Play({"<^>"});
+    EXPECT_EQ(Do("solve")["tapped"], 3);
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LevelEndState");
+    Play(List<std::string>::Filled(40, "^^^^^"));
+    Do("wait 3");
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    EXPECT_EQ(variables.RowTilesLeft.Count(), 40);
+    EXPECT_EQ(variables.ColumnTilesLeft.Count(), 5);
+    const auto grounds = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+    const Handle<Node> marks = grounds->Self().Find("TopMarks");
+    ASSERT_TRUE(marks);
+    int shown = 0;
+    for (int index = 0; index < marks->ChildCount(); ++index) {
+        const Node& mark = marks->Child(index);
+        if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) ++shown;
+    }
+    EXPECT_EQ(shown, 5) << "a caret over each column going on above";
+}
+
 // The carets point where arrows are still to play: a column whose arrows past the top have all flown off is no longer
 // marked there, though the picture's tiles go on under the bars.
 TEST_F(BoardTest, TheCaretsAtAnEndMarkOnlyTheLinesWithArrowsLeftPastIt) {

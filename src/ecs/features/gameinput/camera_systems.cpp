@@ -77,7 +77,13 @@ REGISTER_SERVICE(StoreCameraPositionSystem);
 REGISTER_SERVICE(ShowBoardUnderBarsSystem);
 
 void UpdateCameraOffsetsSystem::Execute() {
-    if (!IsHudGone(_level, _scene)) CameraRules::UpdateSafeAreas(_variables, _scene);
+    // Once the bars have gone, the camera is the win's: this frame lets go of any glide, and the next ones are not
+    // asked.
+    if (IsHudGone(_level, _scene)) {
+        _due = false;
+    } else {
+        CameraRules::UpdateSafeAreas(_variables, _scene);
+    }
     if (!_variables.CameraView) return;
     HoldSide();
     // While the game or the player moves the camera, that move has the view, and a glide already on its way stops; a
@@ -344,8 +350,13 @@ void ShowBoardUnderBarsSystem::KeepTilesLeft() {
 
 void ShowBoardUnderBarsSystem::Execute() {
     KeepTilesLeft();
+    if (IsHudGone(_board.Level, _scene)) {
+        // Nothing under the bars is seen again in this level, nor any line still to play counted.
+        _due = false;
+        return;
+    }
     const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
-    if (!grounds || !_variables.CameraView || IsHudGone(_board.Level, _scene)) return;
+    if (!grounds || !_variables.CameraView) return;
     // A cell's height and width on the canvas.
     const float cell = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
     // What the bars cut from view, not the room kept for a button over the board's foot, beside which tiles show.

@@ -20,8 +20,13 @@ class TutorialController;
 
 /// Keeps track of how much of the screen the bars cover, and keeps the board framed between them as they change.
 class UpdateCameraOffsetsSystem : public Service, public System {
+    void Initialize() override { _due = true; }
     void Execute() override;
     void HoldSide();
+    const bool* DueFlag() const override { return &_due; }
+
+    // Until the level is over and its bars have gone, which the next level's start undoes.
+    bool _due = true;
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -32,8 +37,13 @@ class UpdateCameraOffsetsSystem : public Service, public System {
 
 /// Shows the grounds under the bars as bars where the board goes on under them, and marks the ends where it does.
 class ShowBoardUnderBarsSystem : public Service, public System {
+    void Initialize() override { _due = true; }
     void Execute() override;
     void KeepTilesLeft();
+    const bool* DueFlag() const override { return &_due; }
+
+    // Until the level is over and its bars have gone, which the next level's start undoes.
+    bool _due = true;
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
