@@ -389,6 +389,40 @@ TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
     }
 }
 
+// Narrowed to share the carousel's first page, the pass's card keeps its stage, two digits long in every language,
+// clear of its picture's disc, on a phone's window and on a 3:4 one.
+TEST_F(PassTravelTest, ThePassCardsStageKeepsClearOfItsPicture) {
+    KeepOnly({"golden_meadow", "wheel"});
+    StartAt(60, Tuesday);
+    DismissPopups();
+    const auto card = Node::World().GetInChildren<PassEventCardView>();
+    ASSERT_TRUE(card);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(size.x, size.y);
+        Do("wait 1");
+        // The narrowest card of the carousel is the one that shares its page with the small widgets.
+        float room = TopCardView::CardWidth;
+        for (const auto& each : Node::World().GetAllInChildren<ITopPanelGalleryView>()) {
+            if (each->Self().ActiveInHierarchy() && each->Type() != CardViewType::MiniWidgets)
+                room = std::min(room, each->Self().Width());
+        }
+        ASSERT_LT(room, TopCardView::CardWidth) << "a card is narrowed";
+        for (const char* language : {"English", "French", "German", "Spanish", "Portuguese", "Russian"}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
+            Localization::SetLanguage(language);
+            card->SetStage(12);
+            card->KeepWithin(room);
+            Do("wait 0.1");
+            const Rect stage = card->Self().Find("Counter")->WorldRect();
+            const Rect disc = card->Self().Find("Hero")->WorldRect();
+            const float unit = card->Self().WorldRect().Width() / card->Self().Width();
+            EXPECT_GE((disc.Min.x - stage.Max().x) / unit, Theme::Gap - 0.5f) << "the stage reaches the disc";
+        }
+    }
+    Localization::SetLanguage("English");
+    card->KeepWithin(TopCardView::CardWidth);
+}
+
 // A short window squeezes the map's levels together rather than hide the next stage's place above the current level.
 // However many rows a window holds, the track opens with the last stage reached whole at its top, with its reward to
 // claim, and the stage played for whole below it.

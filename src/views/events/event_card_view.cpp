@@ -1,5 +1,6 @@
 #include "views/events/event_card_view.h"
 
+#include "engine/ui/layout.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
 #include "ui/kit/kit.h"
@@ -21,7 +22,34 @@ Kit::Box EventCardView::BuildEventCard() {
     _timerRow = row;
     _timer->Self().Destroy();
     _timer = Kit::TimerPlate(row, Theme::Shade, 72);
+    // The disc shrinks, where it must, towards the card's right edge.
+    Kit::Place(*_heroDisc).Pivot(1, 0.5f);
     return card;
+}
+
+void EventCardView::SetCardWidth(float width) {
+    TopCardView::SetCardWidth(width);
+    KeepPictureRightOfTimer();
+}
+
+void EventCardView::KeepPictureRightOfTimer() {
+    // Shrunk no further than this, the picture still reads; a text longer than that room is the card's to shorten.
+    constexpr float LeastScale = 0.6f;
+    if (!_heroDisc || !_timerRow) return;
+    _heroDisc->SetLocalScale(1);
+    Layout::Refresh(Self());
+    const Rect card = Self().WorldRect();
+    if (card.Width() <= 0) return;
+    const float unit = Self().Width() / card.Width();
+    float rowEnd = 0;
+    for (const Node* plate : _timerRow->Children()) {
+        if (plate->ActiveSelf()) rowEnd = std::max(rowEnd, (plate->WorldRect().Max().x - card.Min.x) * unit);
+    }
+    const Rect disc = _heroDisc->WorldRect();
+    const float left = (disc.Min.x - card.Min.x) * unit, right = (disc.Max().x - card.Min.x) * unit;
+    const float wanted = rowEnd + Theme::Gap;
+    if (left >= wanted || right <= left) return;
+    _heroDisc->SetLocalScale(std::max(LeastScale, (right - wanted) / (right - left)));
 }
 
 Handle<Kit::Plate> EventCardView::AddCounter(const char* picture, CounterSlot slot) {
@@ -51,7 +79,10 @@ void EventCardView::SetData(Ref<EventCardData> data) {
 
 void EventCardView::UpdateTimer(int currentTime) {
     const int seconds = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
-    _timer->Caption->SetText(NumberExtensions::ToTimer(seconds));
+    const std::string text = NumberExtensions::ToTimer(seconds);
+    if (_timer->Caption->Text() == text) return;
+    _timer->Caption->SetText(text);
+    KeepPictureRightOfTimer();
 }
 
 void EventCardView::SetCustomButtonTerm(std::string term) {

@@ -50,6 +50,10 @@ protected:
     Handle<Kit::Plate> AddCounter(const char* picture, CounterSlot slot);
     virtual std::string ButtonTerm() const;
     void RefreshButton();
+    void SetCardWidth(float width) override;
+    /// On a card narrowed to share a page, the picture's disc shrinks towards the card's right edge as far as the
+    /// plates beside the timer need, so that they end a gap short of it. Call again once a plate's text has changed.
+    void KeepPictureRightOfTimer();
 
     std::string CustomButtonTerm;
 

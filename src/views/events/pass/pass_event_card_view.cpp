@@ -36,6 +36,7 @@ void PassEventCardView::SetStage(int stage) {
     // A bare number would not say what it counts.
     _stage->Caption->SetText(Format(Localization::Translate("pass_event.card_stage"), stage));
     _stageNumber = stage;
+    KeepPictureRightOfTimer();
 }
 
 std::string PassEventCardView::StageShown() const {
