@@ -3,10 +3,6 @@
 #include "ui/kit/theme.h"
 
 namespace Code {
-namespace {
-constexpr float SpentHeartAlpha = 0.7f;
-}
-
 const char* Lives::Picture(LivesKind kind) {
     switch (kind) {
         case LivesKind::Keys: return "emoji/key";
@@ -27,7 +23,7 @@ void Lives::Show(Image& image, LivesKind kind, bool isLeft) {
     // shade below the bar's pale ground, as the grey heart stands, so that a pale picture such as the energy's bolt
     // still reads as spent there, and under the lose screen's dimming.
     image.Material = isLeft || isHeart ? Material() : Material::GreyOnWhite();
-    image.Color = Theme::White.WithAlpha(isLeft || !isHeart ? 1 : SpentHeartAlpha);
+    image.Color = Theme::White.WithAlpha(isLeft || !isHeart ? 1 : Lives::SpentHeartAlpha);
 }
 
 LivesKind Lives::Of(bool isHeart, bool isKey) {

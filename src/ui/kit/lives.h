@@ -13,6 +13,9 @@ enum class LivesKind { Hearts, Keys, Energy };
 
 namespace Lives {
 
+/// How opaque a spent heart is drawn, a little paler than those left.
+constexpr float SpentHeartAlpha = 0.7f;
+
 /// One life that is left.
 const char* Picture(LivesKind kind);
 /// The hearts of the top bar, that a level's start takes and that come back with time.

@@ -234,6 +234,38 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
     EXPECT_TRUE(cases[0].Bar.Contains("emoji/grey-heart")) << "a spent heart is grey, apart from the red ones left";
 }
 
+// A heart lost while given-back hearts still arrive stays lost, and a loss cut short leaves no paler grey on the heart
+// the pool hands out next.
+TEST_F(HudViewsTest, AHeartLostWhileHeartsArriveStaysLostAndSpentHeartsKeepOneGrey) {
+    const auto bar = Kit::View<HeartsBarView>(Root);
+    const auto images = [&](const char* key) {
+        List<Handle<Image>> found;
+        for (const Handle<Image>& image : bar->Self().GetAllInChildren<Image>()) {
+            if (image->Self().ActiveInHierarchy() && image->Sprite.Key() == key) found.Add(image);
+        }
+        return found;
+    };
+    bar->SpawnHearts(5, 5);
+    bar->AnimateArrivals(0, 5);
+    Loop::Run(0.08f);
+    bar->Take(4);
+    Loop::Run(3);
+    EXPECT_EQ(images(Lives::TopBarHeart()).Count(), 4) << "the lost heart came back full";
+    for (const Handle<Image>& heart : images(Lives::TopBarHeart())) EXPECT_FLOAT_EQ(heart->Self().LocalScale().x, 1);
+
+    // Every heart's loss is cut off halfway through its fade, and the row is built again from the pool.
+    for (int heart = 0; heart < 5; ++heart) bar->Take(heart);
+    Loop::Run(0.3f);
+    bar->Dispose();
+    bar->SpawnHearts(5, 5);
+    for (int heart = 0; heart < 5; ++heart) bar->Take(heart);
+    Loop::Run(0.44f);
+    const List<Handle<Image>> greying = images("emoji/grey-heart");
+    ASSERT_FALSE(greying.IsEmpty());
+    for (const Handle<Image>& spent : greying) EXPECT_GT(spent->Color.A, Lives::SpentHeartAlpha * 0.9f);
+    bar->Dispose();
+}
+
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.
 TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
     OnEveryWindow([](Handle<Node> root, Vector2) {

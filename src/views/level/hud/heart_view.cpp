@@ -27,7 +27,9 @@ void HeartView::Build() {
 
 void HeartView::Init() {
     _greying.Kill();
+    _scaleTween.Kill();
     _spentImage->SetEnabled(false);
+    _spentImage->Color.A = Lives::SpentHeartAlpha;
     _losing = false;
     SetShieldSpriteInstant(false);
     _mainImage->Self().SetLocalScale(1);
@@ -48,14 +50,20 @@ Promise<> HeartView::AnimateTakeHeart() {
     // the punch has ended.
     _losing = true;
     _greying.Kill();
-    const float spent = _spentImage->Color.A;
+    if (_scaleTween.IsActive()) {
+        // Given back and not yet arrived, or still growing in: it has come, and is the one lost.
+        _scaleTween.Kill();
+        SetHeartSprite(HeartState::Regular);
+        _mainImage->Self().SetLocalScale(1);
+    }
+    constexpr float spent = Lives::SpentHeartAlpha;
     _spentImage->SetEnabled(true);
     _spentImage->Color.A = 0;
     _greying = Tweens::Sequence(CurrentUse())
                    .AppendInterval(PunchDuration / 2)
                    .Append(Tweens::Fade(_mainImage, 0, PunchDuration / 2).SetEase(Ease::Linear))
                    .Join(Tweens::Fade(_spentImage, spent, PunchDuration / 2).SetEase(Ease::Linear));
-    return Punch(PunchAmount).OnComplete(this, [this, spent] {
+    return Punch(PunchAmount).OnComplete(this, [this] {
         _greying.Kill();
         _spentImage->Color.A = spent;
         _spentImage->SetEnabled(false);
