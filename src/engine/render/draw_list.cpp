@@ -113,6 +113,39 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     BeginObject({});
 }
 
+void DrawList::AppendFaded(const DrawList& frame, float alpha) {
+    BeginObject({});
+    CloseWhatIsOpen();
+    const Color ground = frame.Background;
+    AddQuad(nullptr, Rect::Between({0, 0}, Vector2(_screen.Right, _screen.Top)), {},
+            ground.WithAlpha(ground.A * alpha));
+    const auto firstVertex = static_cast<std::uint32_t>(_vertices.Count());
+    const auto firstIndex = static_cast<std::uint32_t>(_indices.Count());
+    const std::span<const Vertex> vertices = frame.Vertices();
+    const std::span<const std::uint32_t> indices = frame.Indices();
+    Vertex* copied = _vertices.Take(vertices.size());
+    std::copy(vertices.begin(), vertices.end(), copied);
+    // The shapes of a mask draw no colour of their own: they keep theirs, or the mask would fade away.
+    std::vector<bool> masks(vertices.size());
+    for (const Call& call : frame.Calls()) {
+        if (call.Stencil.Written == 0) continue;
+        for (std::uint32_t index = call.FirstIndex; index < call.FirstIndex + call.IndexCount; ++index)
+            masks[indices[index]] = true;
+    }
+    for (std::size_t vertex = 0; vertex < vertices.size(); ++vertex) {
+        if (masks[vertex]) continue;
+        for (std::uint8_t& channel : copied[vertex].Color)
+            channel = static_cast<std::uint8_t>(std::lround(static_cast<float>(channel) * alpha));
+    }
+    std::uint32_t* indexed = _indices.Take(indices.size());
+    for (std::size_t index = 0; index < indices.size(); ++index) indexed[index] = indices[index] + firstVertex;
+    for (Call call : frame.Calls()) {
+        call.FirstIndex += firstIndex;
+        _calls.push_back(call);
+    }
+    _stateChanged = true;
+}
+
 void DrawList::CloseWhatIsOpen() {
     SetMaterial(Plain);
     if (_clips.empty() && _maskDepth == 0) return;

@@ -132,6 +132,10 @@ public:
     void UseMask(bool inverted = false);
     void EndMask();
 
+    /// Lays another whole frame over what the list holds, its background too, at `alpha`: the last thing drawn in a
+    /// frame, for a picture that fades out over the one that follows it.
+    void AppendFaded(const DrawList& frame, float alpha);
+
     std::span<const Vertex> Vertices() const { return _vertices.Items(); }
     std::span<const std::uint32_t> Indices() const { return _indices.Items(); }
     std::span<const Call> Calls() const { return _calls; }

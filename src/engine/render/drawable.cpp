@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 
@@ -26,11 +27,65 @@ struct Entry {
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
 
+/// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
+/// them go.
+std::vector<std::shared_ptr<const Texture>> TexturesOf(const DrawList& frame) {
+    std::vector<std::shared_ptr<const Texture>> kept;
+    for (const DrawList::Call& call : frame.Calls()) {
+        for (int slot = 0; slot < call.TextureCount; ++slot) {
+            if (const Texture* texture = call.Textures[slot]) {
+                if (auto owned = texture->weak_from_this().lock()) kept.push_back(std::move(owned));
+            }
+        }
+    }
+    return kept;
+}
+
 struct HeldPicture {
     DrawList Frame;
+    std::vector<std::shared_ptr<const Texture>> Kept;
     float Until = 0;  ///< unscaled seconds
+    float FadeSeconds = 0;
 };
 Static<std::unique_ptr<HeldPicture>> held;
+
+/// A frame that fades out over the frames after it.
+struct FadingPicture {
+    DrawList Frame;
+    std::vector<std::shared_ptr<const Texture>> Kept;
+    float From = 0;  ///< unscaled seconds
+    float Seconds = 0;
+};
+Static<std::unique_ptr<FadingPicture>> fading;
+
+void StartFading(DrawList frame, std::vector<std::shared_ptr<const Texture>> kept, float seconds) {
+    if (seconds <= 0) return;
+    auto picture = std::make_unique<FadingPicture>();
+    picture->Frame = std::move(frame);
+    picture->Kept = std::move(kept);
+    picture->From = Time::UnscaledNow();
+    picture->Seconds = seconds;
+    *fading = std::move(picture);
+}
+
+// Eases out of the old picture and into the new one as the game's other fades do, slow at either end.
+void AppendFading(DrawList& list) {
+    if (!*fading) return;
+    const float done = ((Time::UnscaledNow() - (*fading)->From) / (*fading)->Seconds);
+    if (done >= 1) {
+        fading->reset();
+        return;
+    }
+    const float shown = std::clamp(done, 0.0f, 1.0f);
+    list.AppendFaded((*fading)->Frame, 1 - shown * shown * (3 - 2 * shown));
+}
+
+// A picture held no longer fades out over the screen it held back, where it was asked to.
+void LetGo() {
+    if (!*held) return;
+    const std::unique_ptr<HeldPicture> picture = std::move(*held);
+    StartFading(std::move(picture->Frame), std::move(picture->Kept), picture->FadeSeconds);
+}
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
 // memory at each. Each is asked for some entries before its turn, with its life and the first three lines of it, which
@@ -77,6 +132,11 @@ void Drawable::DrawAll(DrawList& list) {
         list = (*held)->Frame;
         return;
     }
+    DrawLive(list);
+    AppendFading(list);
+}
+
+void Drawable::DrawLive(DrawList& list) {
     const Handle<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();
     const Affine screenView;
@@ -96,21 +156,31 @@ void Drawable::DrawAll(DrawList& list) {
     }
 }
 
-void Drawable::HoldPicture(float seconds) {
+void Drawable::HoldPicture(float seconds, float fadeSeconds) {
     if (HoldsPicture()) return;
     auto picture = std::make_unique<HeldPicture>();
     DrawAll(picture->Frame);
+    picture->Kept = TexturesOf(picture->Frame);
     picture->Until = Time::UnscaledNow() + seconds;
+    picture->FadeSeconds = fadeSeconds;
     *held = std::move(picture);
 }
 
 void Drawable::ReleasePicture() {
-    held->reset();
+    LetGo();
 }
 
 bool Drawable::HoldsPicture() {
-    if (*held && Time::UnscaledNow() > (*held)->Until) held->reset();
+    if (*held && Time::UnscaledNow() > (*held)->Until) LetGo();
     return *held != nullptr;
+}
+
+void Drawable::FadeOutPicture(float seconds) {
+    if (HoldsPicture()) return;
+    DrawList frame;
+    DrawAll(frame);
+    std::vector<std::shared_ptr<const Texture>> kept = TexturesOf(frame);
+    StartFading(std::move(frame), std::move(kept), seconds);
 }
 
 void Drawable::OnEnable() {

@@ -42,9 +42,13 @@ public:
     /// Keeps the frame as it stands now on show in place of what the frames after it would draw, until
     /// `ReleasePicture` or for `seconds` of real time at most: for a screen put together over a few frames, so that
     /// none of them shows it half built.
-    static void HoldPicture(float seconds);
+    /// With `fadeSeconds`, the picture then fades out over the screen that it held back for that long.
+    static void HoldPicture(float seconds, float fadeSeconds = 0);
     static void ReleasePicture();
     static bool HoldsPicture();
+    /// The frame as it stands now fades out over the frames after it for `seconds` of real time: where one screen
+    /// gives way to another, they cross-fade rather than cut.
+    static void FadeOutPicture(float seconds);
     /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.
     static std::uint64_t SetAsidePlaces(int count);
     /// Gives a drawable just made a place that was set aside, as if it had been made then: it is drawn before or after
@@ -56,6 +60,8 @@ protected:
 
 private:
     static void DropHidden();
+    /// The drawables' frame, with no picture held or fading.
+    static void DrawLive(DrawList& list);
 
     std::uint64_t _sequence;
     bool _listed = false;

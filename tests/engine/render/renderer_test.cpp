@@ -133,6 +133,37 @@ TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
     EXPECT_EQ(ColorsAt({{10, 20}, {40, 20}, {40, 50}, {40, 70}, {10, 70}, {2, 2}}), "krkgkb");
 }
 
+// A frame faded over the next shows its background and its shapes at that share, its masks still cutting them.
+TEST_F(RendererTest, AFadedFrameLiesOverTheNextWithItsBackgroundAndItsMasks) {
+    DrawList old;
+    old.Reset(Screen::Width(), Screen::Height());
+    old.Background = Blue;
+    old.BeginMask();
+    old.AddSprite(nullptr, {{0, 0}, {30, 80}}, Color::Clear());
+    old.UseMask();
+    old.AddSprite(nullptr, Everything, Red);
+    old.EndMask();
+    for (const float alpha : {0.0f, 0.25f, 1.0f}) {
+        SCOPED_TRACE(alpha);
+        List.Reset(Screen::Width(), Screen::Height());
+        List.Background = Green;
+        List.AddSprite(nullptr, {{0, 0}, {60, 10}}, Blue);
+        List.AppendFaded(old, alpha);
+        const TexturePtr picture = Photograph();
+        const Color masked = picture->GetPixel(10, 40);
+        const Color beside = picture->GetPixel(50, 40);
+        const Color under = picture->GetPixel(50, 5);
+        constexpr float Near = 0.02f;
+        EXPECT_NEAR(masked.R, alpha, Near) << "the old frame's shape inside its mask";
+        EXPECT_NEAR(masked.G, (1 - alpha) * (1 - alpha), Near) << "over the new frame, through the old background";
+        EXPECT_NEAR(beside.R, 0, Near) << "and none outside the mask";
+        EXPECT_NEAR(beside.B, alpha, Near) << "the old background";
+        EXPECT_NEAR(beside.G, 1 - alpha, Near) << "over the new one";
+        EXPECT_NEAR(under.B, 1, Near) << "the new frame's own shapes under both";
+        EXPECT_NEAR(under.G, 0, Near);
+    }
+}
+
 TEST_F(RendererTest, ARotatedClipCutsInsideAnUprightOneBetweenSideBars) {
     Open(100);
     List.PushClip({{0, 0}, {60, 40}});
