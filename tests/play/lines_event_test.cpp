@@ -46,6 +46,7 @@
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/lives.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -59,6 +60,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -572,6 +574,16 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     Driver().WaitUntil([this] { return Screen("substate") == "LinesGameplayState"; }, 10);
     EXPECT_EQ(Board()->Hearts, 3);
     EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, 1);
+    // The hearts given back stand empty under the going window and then fill, as in an arrow level.
+    const auto full = [&] {
+        return std::ranges::count_if(bars->HeartsBarView->Self().GetAllInChildren<Image>(), [](const auto& heart) {
+            return heart->Self().ActiveInHierarchy() && heart->Sprite.Key() == Lives::TopBarHeart() &&
+                   heart->Self().LocalScale().x > 0.5f;
+        });
+    };
+    EXPECT_EQ(full(), 0) << "the row stood full at once";
+    Do("wait 1.5");
+    EXPECT_EQ(full(), 3);
 
     // Arrows that failed before cost nothing; three others do.
     const int arrows = Board()->ArrowCount();

@@ -104,9 +104,7 @@ int HeartRestorer::RestoreHearts(HeartRestoreType restoreType) {
         _keysView.Dispose();
         _keysView.SetKeys(hearts, total);
     } else if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
-        bars->HeartsBarView->Dispose();
-        bars->HeartsBarView->SpawnHearts(hearts, total);
-        bars->HeartsBarView->AnimateArrivals(hearts - amount, hearts);
+        bars->HeartsBarView->GiveBack(hearts, total, amount);
     }
     return amount;
 }

@@ -136,8 +136,7 @@ void LinesLoseState::RestoreHearts(HeartRestoreType type, RestoreHeartType kind,
     _playerData.Save(true);
     _linesGame.SendHeartsRestore(kind, amount, price);
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
-        bars->HeartsBarView->Dispose();
-        bars->HeartsBarView->SpawnHearts(context->Hearts, _linesGame.TotalHearts());
+        bars->HeartsBarView->GiveBack(context->Hearts, _linesGame.TotalHearts(), amount);
     }
     _machine.Enter<LinesGameplayState>();
 }

@@ -38,6 +38,12 @@ void HeartsBarView::AnimateArrivals(int first, int end) {
     }
 }
 
+void HeartsBarView::GiveBack(int hearts, int total, int given) {
+    Dispose();
+    SpawnHearts(hearts, total);
+    AnimateArrivals(hearts - given, hearts);
+}
+
 void HeartsBarView::Dispose() {
     ObjectPool::RecycleAll(_views);
 }

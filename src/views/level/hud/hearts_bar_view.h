@@ -17,6 +17,8 @@ public:
     void Dispose();
     /// The hearts from `first` up to `end` fill one after another, the first once a window over the bar has gone.
     void AnimateArrivals(int first, int end);
+    /// Builds the row again with `hearts` of `total` left, the last `given` of them arriving as hearts given back.
+    void GiveBack(int hearts, int total, int given);
     void SetState(bool isActive) { SetActive(isActive); }
     void SetIsInfinite(bool infinite, bool isTutorialInfinite);
     void Rebuild();
