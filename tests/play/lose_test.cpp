@@ -20,6 +20,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
+#include "platform/ads/local_ads.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/energy_controller.h"
@@ -194,6 +195,26 @@ TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Model().Tickets, 1);
     EXPECT_EQ(Level().LevelProgress()->AdsHeartsRestoreUsed, 2);
+}
+
+// The window under a watched advert has begun to go by the first frame that shows the game again: no frame shows it
+// whole once the advert has gone.
+TEST_F(LoseTest, TheWindowUnderAWatchedAdvertIsGoingByTheFirstFrameAfterIt) {
+    Play();
+    Lose();
+    Do("ads reward");
+    Do("press NoHeartsView/Ad");
+    int frames = 0;
+    while (!Platform::LocalAds::Fullscreen() && frames++ < 60) Driver().Wait(1.0 / 60);
+    ASSERT_TRUE(Platform::LocalAds::Fullscreen()) << "the advert shows";
+    while (Platform::LocalAds::Fullscreen() && frames++ < 600) Driver().Wait(1.0 / 60);
+    ASSERT_FALSE(Platform::LocalAds::Fullscreen()) << "the advert ends";
+    EXPECT_NE(Substate(), "NoHeartsState") << "the window is still standing as the game shows again";
+    const Handle<NoHeartsView> window = Node::World().GetInChildren<NoHeartsView>();
+    ASSERT_TRUE(window);
+    EXPECT_LT(window->Self().LocalScale().x, 1) << "the window shows whole as the game shows again";
+    Driver().Wait(3);
+    EXPECT_EQ(Do("board")["hearts"], 1);
 }
 
 // The last heart's loss plays out in the bar before the lose window dims the level over it, and the window follows once

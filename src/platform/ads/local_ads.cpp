@@ -38,6 +38,8 @@ struct State {
     LocalAds::Ending Ending = LocalAds::Ending::Reward;
     HashSet<std::string> ReadyUnits;
     std::optional<LocalAds::FullscreenAd> Fullscreen;
+    /// Closed, and still in front until its events have come.
+    bool Closing = false;
     AdInfo FullscreenInfo;
     Lifetime Showing;
     Platform::Banner Banner;
@@ -67,15 +69,21 @@ bool Fill(AdFormat format, const std::string& unit) {
     return true;
 }
 
+// The ad's events come a frame after it closes, as an outside service's do, and it stays in front of the game for a
+// frame after they come: the first frame that shows the game again shows it already answering them, as a window
+// under the ad that has begun to go, rather than as the ad left it.
 void CloseFullscreen(bool completed) {
-    if (!state->Fullscreen) return;
+    if (!state->Fullscreen || std::exchange(state->Closing, true)) return;
     const AdFormat format = state->Fullscreen->Format;
-    state->Fullscreen.reset();
     state->Showing.Renew();
-    state->OnChanged.Raise();
     NextFrame().Then(nullptr, [format, completed, ad = state->FullscreenInfo] {
         if (completed && format == AdFormat::Rewarded) AdMediation::Events(format).OnRewardReceived.Raise(ad);
         AdMediation::Events(format).OnHidden.Raise(ad);
+        NextFrame().Then(nullptr, [] {
+            state->Fullscreen.reset();
+            state->Closing = false;
+            state->OnChanged.Raise();
+        });
     });
 }
 
