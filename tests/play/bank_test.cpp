@@ -194,8 +194,9 @@ float Dollars(const std::string& price) {
     return price.starts_with('$') ? std::stof(price.substr(1)) : 0;
 }
 
-// Each card carries its price as the store lists it, and a dearer pack of one good gives more of it, and more than
-// the ad pays; a bundle, which gives other goods besides its coins, costs more than a pack of fewer coins.
+// Each card carries its price as the store lists it, and a dearer pack of one good gives more of it at less for each
+// one, and more than the ad pays; a bundle, which gives other goods besides its coins, costs more than a pack of fewer
+// coins.
 TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
     Press("CoinsBarView/Coins");
     std::vector<std::pair<float, int>> bundles;
@@ -217,7 +218,11 @@ TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
     ASSERT_EQ(packs.size(), 2u);
     for (auto& [type, sizes] : packs) {
         std::ranges::sort(sizes);
-        for (size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
+        for (size_t i = 1; i < sizes.size(); ++i) {
+            EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
+            EXPECT_LT(sizes[i].first / sizes[i].second, sizes[i - 1].first / sizes[i - 1].second)
+                << "a pack of " << sizes[i].second << " at " << sizes[i].first << " is dearer for each one";
+        }
     }
     EXPECT_GT(packs[RewardType::Coins].front().second, Configs().BankConfig->RewardedCoinsCount);
     ASSERT_FALSE(bundles.empty());

@@ -6,14 +6,14 @@
 namespace Platform::Store {
 namespace {
 
-/// The store listing of the game's products, in cents of the store's own currency: a bigger pack costs more, and a
-/// bundle costs more than any pack of coins that gives fewer coins than it.
+/// The store listing of the game's products, in cents of the store's own currency: a bigger pack costs more but less
+/// for each coin or ticket it gives, and a bundle costs more than any pack of coins that gives fewer coins than it.
 constexpr std::array<std::pair<std::string_view, int>, 10> Prices{{
     {"coins_pinch", 99},
     {"coins_purse", 199},
     {"coins_bag", 499},
     {"ticket_single", 99},
-    {"ticket_pair", 199},
+    {"ticket_pair", 179},
     {"ticket_strip", 299},
     {"starter_bundle", 299},
     {"explorer_bundle", 599},
