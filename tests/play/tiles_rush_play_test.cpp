@@ -205,6 +205,29 @@ TEST_F(TilesRushPlayTest, ACongratulationStillLoadingWhenThePopupGoesStaysAway) 
     EXPECT_FALSE(TilesRush().CardView()) << "and the road is done";
 }
 
+// The card counts a reward as won once its bar stands full, while its coins are still flying to the bar, so that it
+// never reads a reward short beside a full bar, nor as the road's last window opens.
+TEST_F(TilesRushPlayTest, TheCardCountsARewardAsWonWhileItIsPaid) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 10, .Rewards = {New<Coins>(40)}}, {.Tiles = 5, .Rewards = {New<Coins>(50)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 0;
+    Model().TileRushClaimedTiles = 10;
+    TilesRush().UpdateCardView();
+    ASSERT_TRUE(TilesRush().CardView());
+    const Handle<Label> count = TilesRush().CardView()->Self().Find("Rewards")->GetInChildren<Label>();
+    const std::string won = Format(Localization::Translate("tiles_rush.rewards"), 1, 2);
+    ReturnToGallery();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return count->Text() == won; }, 30)) << count->Text();
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::find(texts, Json(std::to_string(Model().Coins))), texts.end())
+        << "the count moved only once the coins had landed";
+    DismissPopups();
+    EXPECT_EQ(count->Text(), won);
+}
+
 // The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.
 TEST_F(TilesRushPlayTest, TheRoadOpensWithTheLastStepDoneAtTheTopAndTheCurrentOneWholeBelowIt) {
     KeepOnly({"tiles_rush"});

@@ -64,6 +64,11 @@ void TileRushCardView::Setup(int allRewards, int claimedRewards, int tiles, int 
     Translate();
 }
 
+void TileRushCardView::CountWon() {
+    _claimedRewards = std::min(_claimedRewards + 1, _allRewards);
+    Translate();
+}
+
 void TileRushCardView::SetCompleted() {
     Tweens::Scale(RewardView->Self(), 0, 0.3f);
     _claimedRewards = _allRewards;

@@ -23,6 +23,8 @@ public:
     CardViewType Type() const override { return CardViewType::TilesRush; }
 
     void Setup(int allRewards, int claimedRewards, int tiles, int progress);
+    /// Counts the reward that the bar has just filled towards as won, while it is still being paid.
+    void CountWon();
     void SetCompleted();
     Promise<> AnimateProgress(int tiles, int progress);
     void UpdateTime(std::string_view timer);

@@ -130,6 +130,7 @@ Promise<> TilesRushRewardState::ClaimRewards() {
         if (!card) break;
         co_await card->AnimateProgress(tiles, current);
         if (!isFilled) break;
+        card->CountWon();
         co_await PlayReward(rewards, giftSize);
         if (!_tilesRush.CurrentReward()) {
             if (_tilesRush.CardView()) _tilesRush.CardView()->SetCompleted();
