@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
@@ -249,7 +250,8 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
     Do("wait 3");
     Press("GameplayBarsView/Exit");
     Press("LavaExitLevelView/Quit");
-    // As many rivals reach the island in the fall as stand there when the window is opened again.
+    // As many rivals reach the island in the fall as the counter says went on, and stand there when the window is
+    // opened again.
     Do("await LavaEventMainView/TapToContinue 30");
     Do("wait 3");
     const auto onTheIsland = [] {
@@ -260,7 +262,7 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
                       icon->Rect->Parent() == window->Self().Find("End");
         return rivals;
     };
-    EXPECT_EQ(onTheIsland(), Lava().StageAt(levels).BotsIcons - 1);
+    EXPECT_EQ(onTheIsland(), Run().PlayersRemain);
     Press("LavaEventMainView/TapToContinue", 30);
     ASSERT_TRUE(Run().IsFailed);
 
@@ -284,7 +286,7 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
             rivals.Add(icon);
     }
     ASSERT_TRUE(player) << "the player shows nowhere";
-    ASSERT_EQ(rivals.Count(), Lava().StageAt(levels).BotsIcons - 1);
+    ASSERT_EQ(rivals.Count(), Run().PlayersRemain);
     // They stand together on its sand, clear of the chest and of one another.
     const Rect island = window->Self().Find("Island")->WorldRect();
     const Rect chest = window->Self().Find("Chest")->WorldRect();
@@ -325,6 +327,7 @@ TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
     // Frame by frame through the jumps: a badge that has come to rest under the island's landing point stands
     // on its sand.
     std::map<const LavaPlayerIcon*, Rect> before;
+    std::set<const LavaPlayerIcon*> arrived;
     int landed = 0;
     for (int frame = 0; frame < 200; ++frame) {
         Do("wait 0.04");
@@ -341,6 +344,7 @@ TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
             const auto last = before.find(&*icon);
             if (last == before.end() || last->second.Center() != at.Center()) continue;
             ++landed;
+            arrived.insert(&*icon);
             EXPECT_TRUE(island.Contains(at.Center())) << "frame " << frame << ": a badge off the island";
             EXPECT_FALSE(at.Overlaps(chest)) << "frame " << frame << ": a badge over the chest";
             for (const Handle<LavaCrocView>& croc : window->Self().GetAllInChildren<LavaCrocView>())
@@ -348,7 +352,10 @@ TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
         }
         before = std::move(now);
     }
-    EXPECT_GT(landed, 0) << "nobody landed on the island";
+    // The crowd on the island is the run's last count, which the prize is shared among: with the player after a win,
+    // without them after a fall.
+    EXPECT_EQ(static_cast<int>(arrived.size()), Run().PlayersRemain) << "landed against the counter";
+    if (Run().PlayersRemain > 0) EXPECT_GT(landed, 0) << "nobody landed on the island";
 }
 
 // The winning jump's arrival is seen: the winners stand still on the island a moment before the chest's window

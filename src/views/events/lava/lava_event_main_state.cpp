@@ -64,10 +64,17 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
     // Once so few run that each can have a badge, the badges are as many as the count says, and as many stay behind
     // at a jump as the count drops by.
     const bool isCounted = !progress->IsFailed && shownPlayers <= MostBadges(isStage);
+    int leftBehind = DrownBots;
     if (isCounted) {
         iconCount = shownPlayers;
-        if (isStage) view.SetLeftBehind(std::min(shownPlayers - progress->PlayersRemain, shownPlayers - 1));
+        if (isStage) leftBehind = std::min(shownPlayers - progress->PlayersRemain, shownPlayers - 1);
+    } else if (progress->LevelsCompleted >= levels) {
+        // The island holds the run's last count: as many rivals land beside the player, or go on without them, as
+        // the counter shows and the prize is shared among.
+        const int rivals = std::max(progress->PlayersRemain - (progress->IsFailed ? 0 : 1), 0);
+        iconCount = 1 + rivals + (isStage ? DrownBots : 0);
     }
+    view.SetLeftBehind(leftBehind);
     // Two rivals stay behind at every stage, so those still running follow the fallen in the run's crowd; after a jump
     // that left as many behind as the count dropped by, those that went on follow them.
     int firstRival = DrownBots * std::max(shownStage, 0);
