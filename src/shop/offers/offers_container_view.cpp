@@ -257,18 +257,24 @@ float OffersContainerView::IconWidth() const {
 }
 
 float OffersContainerView::Pitch() const {
-    return AcrossPitch + IconWidth() - OfferIngameWidget::Width(_cardScale);
+    return Pitch(_timerRoom, _cardScale);
+}
+
+float OffersContainerView::Pitch(float timerRoom, float cardScale) {
+    // Countdowns wider than their cards keep the kit's gap between them, as other badges side by side do.
+    const float card = OfferIngameWidget::Width(cardScale);
+    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + Theme::Gap);
 }
 
 int OffersContainerView::PerRow() const {
-    return PerRow(IconWidth(), _cardScale);
+    return PerRow(_timerRoom, _cardScale);
 }
 
-int OffersContainerView::PerRow(float iconWidth, float cardScale) {
+int OffersContainerView::PerRow(float timerRoom, float cardScale) {
     // The badge at the last card's corner may reach into the margin.
     const float room = Theme::ContentWidth + Theme::Margin / 2;
-    const float pitch = AcrossPitch + iconWidth - OfferIngameWidget::Width(cardScale);
-    return std::max(1, static_cast<int>((room - iconWidth) / pitch) + 1);
+    const float iconWidth = std::max(OfferIngameWidget::Width(cardScale), timerRoom);
+    return std::max(1, static_cast<int>((room - iconWidth) / Pitch(timerRoom, cardScale)) + 1);
 }
 
 void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
@@ -376,7 +382,7 @@ void OffersContainerView::RefreshPositions() {
             _timerForm = CountdownForm::Compact;
             _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact, longest);
         }
-        if (InRows() && PerRow(_timerRoom, _cardScale) < PerRow(width, _cardScale)) {
+        if (InRows() && PerRow(_timerRoom, _cardScale) < PerRow(0, _cardScale)) {
             _timerForm = CountdownForm::LargestUnit;
             _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit, longest);
         }

@@ -153,10 +153,12 @@ private:
     float IconWidth() const;
     /// From one icon of the row to the next.
     float Pitch() const;
+    /// From one icon of the row to the next, with the longest countdown's badge that wide.
+    static float Pitch(float timerRoom, float cardScale);
     /// How many icons a row above the board holds.
     int PerRow() const;
-    /// How many icons of that width a row holds.
-    static int PerRow(float iconWidth, float cardScale);
+    /// How many icons a row holds with the longest countdown's badge that wide (none: the cards alone).
+    static int PerRow(float timerRoom, float cardScale);
     /// The bar's width that leaves room beside it for that many icons, if it can narrow so far.
     std::optional<float> BesideWidth(int count) const;
     /// From the middle of the bar's row to the edge of the room that its icons have, in the row's units.

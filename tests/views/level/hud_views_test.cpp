@@ -335,9 +335,9 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
     });
 }
 
-// However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language,
-// days are never shown without their hours, and four icons stand in one row, never in a second one over the board, and
-// no taller than in English, so that the board starts as high in every language.
+// However long the countdowns run, an icon's countdown ends the kit's gap short of the next one's in its row, in every
+// language, days are never shown without their hours, and four icons stand in one row, never in a second one over the
+// board, and no taller than in English, so that the board starts as high in every language.
 TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRowAsLowAsInEnglish) {
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
@@ -352,8 +352,8 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
             List<Handle<OfferIngameWidget>> icons;
             for (int count = 1; count <= 4; ++count) {
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
-                // The widest of each kind: hours and minutes, or days and hours.
-                icons.Last()->SetTimer(count % 2 == 0 ? 23 * 3600 + 59 * 60 : 9 * 86400 + 23 * 3600 + 60);
+                // The widest of each kind: hours and minutes side by side in the middle, days and hours outside.
+                icons.Last()->SetTimer(count == 2 || count == 3 ? 23 * 3600 + 59 * 60 : 9 * 86400 + 23 * 3600 + 60);
             }
             Layout::Refresh(*root);
             for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
@@ -378,7 +378,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
                         next.Center().x < timer.Center().x) {
                         continue;
                     }
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, Theme::Gap / 2)
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
