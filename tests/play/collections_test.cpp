@@ -10,7 +10,6 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
-#include "content/configs/ad_placements.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/scheduled_collections_config.h"
@@ -24,12 +23,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
-#include "engine/ui/inspector.h"
 #include "engine/ui/layout.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_controller.h"
@@ -47,7 +44,6 @@
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
-#include "sdks/ads/rewarded_ads_controller.h"
 #include "shop/skins/skin_shop_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
@@ -1004,62 +1000,6 @@ TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     TapNth("SkinPurchaseButtonView/Buy", 0);
     Do("wait 1");
     EXPECT_TRUE(Shows("SkinPurchaseConfirmView")) << "once they have landed";
-}
-
-// A tap on an ad-priced skin that no video can pay for yet says why, rather than doing nothing: offline, that there is
-// no connection; back online while the next video is still on its way, that it is coming; and while the shop's videos
-// wait out their cap, how long. Nothing is bought.
-TEST_F(CollectionsWindowsTest, ASkinsVideoThatCannotPlaySaysWhy) {
-    Model().Tickets = 0;
-    const struct {
-        const char* Why;
-        std::function<void()> Hold;
-        /// How the note begins.
-        std::string Note;
-    } cases[] = {
-        {"offline after another video",
-         [this] {
-             Do("network off");
-             Do("ads reward");
-             Get<RewardedAdsController>().ShowRewardedAd(RewardedPlacementType::Coins);
-             Do("wait 5");
-         },
-         Localization::Translate("no_internet.title")},
-        // The loads that failed offline have put the next try about a minute off.
-        {"back online, the next video on its way",
-         [this] {
-             Do("wait 60");
-             Do("network on");
-         },
-         Localization::Translate("ads.not_ready")},
-        {"the shop's cap",
-         [this] {
-             Do("wait 70");
-             Model().RewardedPlacements[RewardedPlacementType::SkinShop].CooldownTimestamp =
-                 Get<TimeProvider>().GetTimeStamp() + 91;
-         },
-         "Next video in 1m "},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.Why);
-        each.Hold();
-        ASSERT_FALSE(Get<RewardedAdsController>().AdReady(RewardedPlacementType::SkinShop));
-        Press("TopPanelView/Settings");
-        Do("wait 1");
-        Press("SettingsView/Skins");
-        Do("wait 1");
-        Do("events");
-        Press("Get");
-        Do("wait 0.5");
-        const std::vector<std::string> texts = Inspector::VisibleTexts();
-        EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) { return text.starts_with(each.Note); }));
-        EXPECT_FALSE(Get<SkinsController>().IsSkinPurchased("skin_chevron"));
-        EXPECT_EQ(Do("events")["events"].size(), 0u) << "no video started";
-        Do("back");
-        Do("wait 1");
-        Do("back");
-        Do("wait 1");
-    }
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {

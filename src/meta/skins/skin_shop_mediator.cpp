@@ -220,8 +220,7 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
         if (price.As<Coins>()) return AskBeforePaying(itemView, price);
         return Pay(itemView, price);
     }
-    // A video still on its way, or one more than its cap allows, plays nothing: the player is told why.
-    if (!_rewardedAds.AdReady(Placement)) return _rewardedAds.ShowNotReadyNote(Placement);
+    if (!_rewardedAds.AdReady(Placement)) return;
     _rewardedAds.ShowRewardedAd(Placement).Then(itemView->CurrentUse(), [this, itemView](bool earned) {
         if (earned && itemView) SkinPurchased(itemView);
     });

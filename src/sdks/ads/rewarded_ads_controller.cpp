@@ -5,8 +5,6 @@
 #include "engine/text/localization.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
-#include "foundation/utils/number_extensions.h"
-#include "platform/consent/region_service.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/ad_units.h"
@@ -61,24 +59,9 @@ bool RewardedAdsController::AdReady(RewardedPlacementType placement) const {
 }
 
 bool RewardedAdsController::IsWithinCaps(RewardedPlacementType placement) const {
-    return _time.GetTimeStamp() >= CapsEnd(placement);
-}
-
-int RewardedAdsController::CapsEnd(RewardedPlacementType placement) const {
     const PlayerModel& model = _playerData.Model();
-    return std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
-}
-
-std::string RewardedAdsController::NotReadyNote(RewardedPlacementType placement) const {
-    const int wait = CapsEnd(placement) - _time.GetTimeStamp();
-    if (wait > 0) return Format(Localization::Translate("ads.next_in"), NumberExtensions::ToTimer(wait));
-    // Offline, no video is on its way: the loads only fail until the device is back.
-    if (!Platform::RegionService::IsNetworkReachable()) return Localization::Translate("no_internet.title");
-    return Localization::Translate("ads.not_ready");
-}
-
-void RewardedAdsController::ShowNotReadyNote(RewardedPlacementType placement) const {
-    ShowFailureNote(NotReadyNote(placement));
+    return _time.GetTimeStamp() >=
+           std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
 }
 
 std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial() const {

@@ -37,11 +37,6 @@ public:
     void ShowFailureNote(std::string_view text = {}) const;
     /// The note for an ad that cannot show, where the plain reward of `coins`, if any, is the player's all the same.
     static std::string PaidFailureNote(int coins);
-    /// Why `AdReady` says no for the placement, as the player reads it: how long until the next video, while its cap
-    /// holds, that there is no connection while the device is offline, or else that one is still on its way.
-    std::string NotReadyNote(RewardedPlacementType placement) const;
-    /// Tells the player, over the screen, why a tap on an ad's button plays nothing.
-    void ShowNotReadyNote(RewardedPlacementType placement) const;
 
     // Progress towards an item that costs several ads.
     void AddWatchItemProgress(const std::string& itemId);
@@ -57,8 +52,6 @@ private:
     void OnDisplayFailed() override;
 
     bool IsWithinCaps(RewardedPlacementType placement) const;
-    /// When the caps let the placement show again; now or earlier while they do.
-    int CapsEnd(RewardedPlacementType placement) const;
     std::optional<AdInfo> ReplacingInterstitial() const;
     /// An interstitial in the rewarded ad's place that cannot show fails as the rewarded ad would have.
     Promise<bool> ShowInterstitialInstead(RewardedPlacementType placement);

@@ -59,8 +59,7 @@ bool SkinPurchaseButtonView::IsPayable() const {
 }
 
 void SkinPurchaseButtonView::SetAdButtonState(bool isActive, bool isAd) {
-    // A grey button still takes a tap, which the shop answers with why no video can play.
-    ButtonBuy->Interactable = true;
+    ButtonBuy->Interactable = isActive;
     ButtonBuy->SetTone(!isActive ? Theme::Muted : (isAd ? Theme::Violet : Theme::Green));
 }
 

@@ -15,7 +15,6 @@ public:
     void Build();
 
     void SetViewForPrice(const Ref<ICurrency>& price, bool adReady, bool hasTickets);
-    /// Grey while it cannot pay; it takes taps all the same.
     void SetAdButtonState(bool isActive, bool isAd);
     /// Too few coins grey a coin price; its tap opens the bank.
     void SetPayable(bool payable);
