@@ -2046,3 +2046,24 @@ TEST_F(BoardTest, ShieldsSaveOnlyTheLastHeartAndTheLastOneLeavesTheBar) {
     Do("cell 0 0");
     EXPECT_TRUE(Board().States.IsIn<GameLostState>());
 }
+
+// A window that changes its shape under a board in play frames it anew as play opens it: the columns at the view's
+// sides are cut between two, not through the middle of their tiles, at a taller window as at a narrower one.
+TEST_F(BoardTest, AWindowResizedInPlayCutsTheBoardBetweenColumnsAsAFreshOpeningDoes) {
+    const Ref<LevelData> data = LoadLevel("level_pig_face");
+    ASSERT_TRUE(data);
+    Start->LevelId = "level_pig_face";
+    for (const Vector2Int size : {Vector2Int(450, 1100), Vector2Int(412, 1000)}) {
+        SCOPED_TRACE(testing::Message() << "450x974 to " << size.x << "x" << size.y);
+        Screen::SetWindowSize(450, 974);
+        Board().PlayerData.Model().LevelProgress.Remove(Start->LevelId);
+        Reenter();
+        Do("wait 4");
+        Screen::SetWindowSize(size.x, size.y);
+        Do("wait 2");
+        const EdgeTiles cut = EdgeTilesCut(*data);
+        for (const std::optional<float> off : {cut.Left, cut.Right}) {
+            if (off) EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns";
+        }
+    }
+}

@@ -872,7 +872,7 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 }
 
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest) {
+                                 float farthest, bool reshaped) {
     // A board that showed whole and still fits so stands on its middle between the new bars, where a view that holds
     // it all comes to rest.
     const Rect board = Board(variables);
@@ -890,7 +890,15 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     // between two rows, however clean, would hide a whole row under the bars, and perhaps the only arrows free.
     if (showedWhole && whole.Size <= farthest / LeastWholeFace) return whole;
     const BarsMove kept = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom);
-    if (kept.Rank <= ClearRank) return {kept.Position, now.Size};
+    if (kept.Rank <= ClearRank && !reshaped) return {kept.Position, now.Size};
+    // A window of a new shape shows more or fewer columns at the same size: they are cut between two again where a
+    // move across does that, as play opens.
+    if (kept.Rank <= ClearRank) {
+        const CameraPlacement view{kept.Position, now.Size};
+        if (const std::optional<float> move = ClearCutsAcross(variables, view).Clear) {
+            return {view.Position + Vector2(*move, 0), view.Size};
+        }
+    }
     // The bars took room that holds no whole number of rows: a view a little closer or farther out, as play may open
     // at, cuts the rows between two again, and the columns at its sides, where it cuts them, too, or at a pinch near
     // that, as a row cut under a bar shows more than a column a little off the line. As near the size as can be.

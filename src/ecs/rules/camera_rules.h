@@ -120,9 +120,10 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
 /// board that showed whole draws out to show whole still, as play would open it; another view draws in or out, by as
 /// little as it can, within the sizes that play may open at, to where its rows and its columns at its sides are cut
-/// between two again.
+/// between two again. With `reshaped`, as after the window changed its shape, the columns at its sides are cut between
+/// two as well, by a move across where one does, else by such a change of size.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
-                                 float farthest);
+                                 float farthest, bool reshaped = false);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a

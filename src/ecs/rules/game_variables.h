@@ -29,6 +29,8 @@ public:
     // icons come in, the view glides to where it frames the board between the new ones.
     float FramedSafeAreaTop = 0;
     float FramedSafeAreaBottom = 0;
+    /// The window's width over its height then: a window that changes its shape frames the board anew, its columns too.
+    float FramedAspect = 0;
     std::optional<Vector2> FrameGlide;
     /// The camera size that the glide draws in or out to, where the bars' new room holds no whole number of rows.
     std::optional<float> FrameGlideSize;

@@ -116,6 +116,7 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     CameraRules::UpdateSafeAreas(_variables, _scene);
     _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
     _variables.FramedSafeAreaBottom = _variables.BarsSafeAreaBottom;
+    _variables.FramedAspect = Screen::Size().x / Screen::Size().y;
     _variables.FrameGlide.reset();
     _variables.FrameGlideSize.reset();
     _variables.FramingBeforeBars.reset();

@@ -105,7 +105,11 @@ void UpdateCameraOffsetsSystem::Execute() {
     constexpr float Unchanged = 0.005f;
     // A button that comes up over the board's foot, as the quick solve's near the end, is no bar: its coming and
     // going leaves the view where it stands, and only the room that a drag may bring out from under it grows.
-    const bool moved = std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
+    // A window that changes its shape, as a resized one, shows more or fewer columns at the view's size: the board is
+    // framed anew across as well.
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const bool reshaped = std::abs(aspect - _variables.FramedAspect) > Unchanged;
+    const bool moved = reshaped || std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
                        std::abs(_variables.BarsSafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
     // Only a view that stands where the game framed the board may change its size for the new bars.
     const auto standsFramed = [&] {
@@ -120,11 +124,13 @@ void UpdateCameraOffsetsSystem::Execute() {
         const float top = _variables.FramedSafeAreaTop;
         const float bottom = _variables.FramedSafeAreaBottom;
         // Bars that come back as they stood before they last changed, as an offer's icons that leave again, bring a
-        // view that the game framed back to where it stood then, the same way it went.
-        const std::optional<GameVariables::BarsFraming> earlier = framed ? _variables.FramingBeforeBars : std::nullopt;
+        // view that the game framed back to where it stood then, the same way it went; not on a window that has since
+        // changed its shape, where that framing cuts the columns elsewhere.
+        const std::optional<GameVariables::BarsFraming> earlier =
+            framed && !reshaped ? _variables.FramingBeforeBars : std::nullopt;
         const bool back = earlier && std::abs(_variables.SafeAreaTop - earlier->Top) <= Unchanged &&
                           std::abs(_variables.BarsSafeAreaBottom - earlier->Bottom) <= Unchanged;
-        if (!framed || back) {
+        if (!framed || back || reshaped) {
             _variables.FramingBeforeBars.reset();
         } else if (!earlier) {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
@@ -135,12 +141,12 @@ void UpdateCameraOffsetsSystem::Execute() {
             : back                     ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
                 ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
-                                                _variables.CameraView->PictureMaxScale())
+                                                _variables.CameraView->PictureMaxScale(), reshaped)
                 : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
         // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew, as does the
         // magnet's, which keeps the columns at its sides cut between two.
         const bool resized = target.Size != size;
-        const bool across = resized || back || _variables.MagnetSideShown;
+        const bool across = resized || back || reshaped || _variables.MagnetSideShown;
         _variables.FrameGlide = Vector2(across ? target.Position.x : camera.Position().x, target.Position.y);
         if (resized) _variables.FrameGlideSize = target.Size;
         if (_variables.MagnetSideShown) {
@@ -153,6 +159,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         }
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.BarsSafeAreaBottom;
+        _variables.FramedAspect = aspect;
     }
     if (!_variables.FrameGlide) {
         // A drag or a zoom that followed a ragged outline may leave the view on the empty cells past the tiles that it
