@@ -288,7 +288,7 @@ TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
 TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
     const Handle<Node> pages[] = {Kit::View<GalleryView>(Root)->Self(), Kit::View<RewardsView>(Root)->Self(),
                                   Kit::View<BadgesView>(Root)->Self(), Kit::View<MyWorkView>(Root)->Self(),
-                                  Kit::View<CollectionsView>(Root)->Self()};
+                                  Kit::View<CollectionsView>(Root)->Self(), Kit::View<SkinShopView>(Root)->Self()};
     for (const Handle<Node>& page : pages) {
         SCOPED_TRACE(page->Name);
         int lists = 0;

@@ -185,6 +185,7 @@ void SkinShopView::Build() {
     _layoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
     Kit::StretchColumns({_layoutGroup, Content}, SkinShopItemView::NarrowestWidth);
     Kit::Place(Content).HugHeight();
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
 }
 
 void SkinShopView::Awake() {
