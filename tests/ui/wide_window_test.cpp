@@ -286,8 +286,8 @@ TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
 // A menu page's list runs on under what stands above it and under the menu's bar, and fades into its ground at both
 // ends instead of stopping on a cut row.
 TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
-    const Handle<Node> pages[] = {Kit::View<GalleryView>(Root)->Self(), Kit::View<RewardsView>(Root)->Self(),
-                                  Kit::View<BadgesView>(Root)->Self(), Kit::View<MyWorkView>(Root)->Self(),
+    const Handle<Node> pages[] = {Kit::View<GalleryView>(Root)->Self(),     Kit::View<RewardsView>(Root)->Self(),
+                                  Kit::View<BadgesView>(Root)->Self(),      Kit::View<MyWorkView>(Root)->Self(),
                                   Kit::View<CollectionsView>(Root)->Self(), Kit::View<SkinShopView>(Root)->Self()};
     for (const Handle<Node>& page : pages) {
         SCOPED_TRACE(page->Name);
