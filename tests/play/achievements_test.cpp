@@ -194,7 +194,8 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
     EXPECT_FALSE(Controller().HasUnclaimedAchievements());
 }
 
-// The window moves on to the next medal with what the player has of it, as the plates and the card count it.
+// The window moves on to the next medal with what the player has of it, as the plates and the card count it, and
+// counts it up as that medal grows in.
 TEST_F(AchievementsTest, TheRewardWindowCountsWhatThePlayerHasOfTheNextMedal) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
@@ -212,7 +213,14 @@ TEST_F(AchievementsTest, TheRewardWindowCountsWhatThePlayerHasOfTheNextMedal) {
         DismissPopups();
         Press("TabMainButton/Rewards");
         Press("AchievementItemView/Claim");
-        Do("wait 3");
+        // The next medal comes in with what the player has of it, not beside an empty bar that fills afterwards.
+        bool showedEmpty = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            Do("wait 0.1");
+            const std::vector<std::string> texts = Do("screen")["texts"];
+            showedEmpty |= std::ranges::find(texts, "0/50") != texts.end();
+        }
+        EXPECT_EQ(showedEmpty, std::string_view(step.Shown) == "0/50") << step.Shown;
         const std::vector<std::string> texts = Do("screen")["texts"];
         EXPECT_NE(std::ranges::find(texts, step.Shown), texts.end()) << step.Shown;
     }

@@ -9,6 +9,8 @@ namespace Code {
 namespace {
 
 constexpr float FinishedStageHold = 0.4f;
+/// How long the next medal takes to grow in at the bar's end.
+constexpr float NextMedalGrowth = 0.2f;
 /// A card's corners hold a small info mark and the next prize, leaving the medal most of the card's top.
 constexpr float CornerSize = 84;
 constexpr float CornerInset = 8;
@@ -316,16 +318,19 @@ void AchievementsRewardView::Setup(const AchievementRewardData& reward, std::str
                 SetCount(0, nextRequired);
                 _progressIcon->Sprite = nextMedal;
             })
-            .Append(Tweens::Scale(_progressIconRect, 1.2f, 0.2f))
-            .Append(Tweens::Scale(_progressIconRect, 1, 0.1f));
+            .Append(Tweens::Scale(_progressIconRect, 1.2f, NextMedalGrowth));
+        // What the player has of the next medal counts up while that medal grows in, so that the bar does not stand
+        // empty beside a card that shows some of it.
         if (nextProgress > 0) {
             const float share =
                 nextRequired > 0 ? static_cast<float>(nextProgress) / static_cast<float>(nextRequired) : 0;
             _sequence
-                .Append(Tweens::Value(this, 0.0f, share, 0.5f, [fill](float amount) { fill->FillAmount = amount; }))
-                .Join(Tweens::Count(this, 0, nextProgress, 0.5f,
+                .Join(Tweens::Value(this, 0.0f, share, NextMedalGrowth,
+                                    [fill](float amount) { fill->FillAmount = amount; }))
+                .Join(Tweens::Count(this, 0, nextProgress, NextMedalGrowth,
                                     [this, nextRequired](int value) { SetCount(value, nextRequired); }));
         }
+        _sequence.Append(Tweens::Scale(_progressIconRect, 1, 0.1f));
     } else {
         _sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1)).AppendCallback([this] {
             _progressTextGo->SetActive(false);
