@@ -64,6 +64,36 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
     });
 }
 
+// The crocodiles and their ripples stay whole within the window at either end of their swim, from the narrowest
+// phone to a 3:4 tablet: a tall narrow window shrinks the scene as far as they need.
+TEST_F(LavaViewsTest, TheCrocodilesSwimWholeWithinTheWindowOnEveryWindow) {
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2) {
+            const auto lava = Kit::View<LavaEventMainView>(root);
+            lava->Self().SetActive(true);
+            lava->Setup(5, 100, 0, 100, {}, 1000, {{-80, -290}, {80, -97}, {-80, 97}, {80, 290}});
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const Rect screen = root->WorldRect();
+            const auto crocs = root->GetAllInChildren<LavaCrocView>();
+            ASSERT_EQ(crocs.Count(), 2);
+            for (const Handle<LavaCrocView>& croc : crocs) {
+                const Vector2 start = croc->BodyRect->AnchoredPosition();
+                for (const Vector2 at : {start, start + croc->BodyEndPos}) {
+                    croc->BodyRect->SetAnchoredPosition(at);
+                    Layout::Refresh(*root);
+                    for (const Rect part : {croc->BodyRect->WorldRect(), croc->WaterRect->WorldRect()}) {
+                        EXPECT_GE(part.Min.x, screen.Min.x - 0.5f) << "cut at the left";
+                        EXPECT_LE(part.Max().x, screen.Max().x + 0.5f) << "cut at the right";
+                    }
+                }
+                croc->BodyRect->SetAnchoredPosition(start);
+            }
+            lava->Self().Destroy();
+        },
+        {Vector2(450, 1100), Vector2(450, 800), Vector2(600, 800)});
+}
+
 // A fall is said in the header between the title and the timer once the player has gone down with the barrel, not
 // while the others still jump on: clear of every other word of the window, of its info button and of the play
 // button's place. A tap

@@ -87,6 +87,11 @@ constexpr float FigureInset = 20;
 constexpr float FieldTop = 220;
 constexpr float FieldBottom = 300;
 constexpr float FieldHeight = 1250;
+/// The crocodiles swim beside the island, their ripples reaching past the column; the scene is as wide as they reach,
+/// so that on a window too narrow for it the whole scene shrinks and keeps them whole.
+constexpr float CrocX = 530;
+constexpr float CrocRingWidth = 260;
+constexpr float FieldWidth = 2 * CrocX + CrocRingWidth;
 
 /// One of the figures above the lava. A long figure shrinks, short of the card's edges.
 Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
@@ -284,7 +289,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     // too short for them, between the figures above and the beach below.
     const auto field = [&lava](std::string_view name) {
         const auto room = Kit::Group(lava, name).Fill().FillHeight(FieldTop, FieldBottom);
-        const auto scene = Kit::Group(room, "Scene").Size(Theme::ContentWidth, FieldHeight);
+        const auto scene = Kit::Group(room, "Scene").Size(FieldWidth, FieldHeight);
         scene.With<FitInside>();
         return scene;
     };
@@ -297,8 +302,8 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
     // On either side of the island they guard, above where any player stands.
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-40, 0}).At(530, 500));
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{40, 0}).At(-530, 480));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-40, 0}).At(CrocX, 500));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{40, 0}).At(-CrocX, 480));
 
     const auto island = Kit::Group(scene, "Island").Size(IslandWidth, IslandHeight).Top(20);
     Kit::Icon(island, "lava/island").Size(IslandWidth, IslandArtHeight).Top(0);
