@@ -218,6 +218,41 @@ TEST_F(TutorialViewTest, ThePromptKeepsOffTheBoardsArrowsWhereTheGroundHoldsIt) 
     }
 }
 
+// Where the room between a board in play and the bars falls a little short of a note, the note stands there a little
+// smaller, clear of the arrows and of the bars' buttons, and the prompt keeps clear of all three; where the room falls
+// far short, it keeps its size.
+TEST_F(TutorialViewTest, ANoteALittleTallerThanTheRoomByTheBoardShrinksIntoIt) {
+    const struct {
+        const char* Name;
+        TipArea Area;
+        bool Shrinks;
+    } cases[] = {
+        {"room above", {.Floor = 0.12f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.2f}, {0.97f, 0.76f})}, true},
+        {"no room", {.Floor = 0.12f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.13f}, {0.97f, 0.84f})}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.zoom", 0.77f, true);
+            view->ShowTap();
+            Loop::Run(0.8f);
+            const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
+            const Rect note = TipRoom::OnScreen(*plate);
+            EXPECT_EQ(plate->LocalScale().x < 0.99f, test.Shrinks);
+            if (test.Shrinks) {
+                EXPECT_GE(plate->LocalScale().x, 0.8f) << "too small to read";
+                EXPECT_FALSE(note.Overlaps(test.Area.Kept)) << note.Min.y << " to " << note.Max().y;
+                EXPECT_LE(note.Max().y, test.Area.Ceiling) << "on the bar above";
+                EXPECT_GE(note.Min.y, test.Area.Floor) << "on the boosters";
+                const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
+                EXPECT_FALSE(prompt.Overlaps(note));
+            }
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

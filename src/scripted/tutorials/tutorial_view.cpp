@@ -17,6 +17,9 @@ constexpr float Duration = 0.3f;
 // A note pops: it comes and goes whole, from and to this share of its size, where its words can still be told apart,
 // and never fades, since its light letters would fade into the ground before its dark plate does.
 constexpr float NotePopScale = 0.6f;
+/// The least share of its size that a note over a board in play shrinks to so as to stand clear of the arrows and the
+/// bars; a smaller one would read too small.
+constexpr float NoteLeastFit = 0.8f;
 constexpr float ReferenceHeight = 2436;
 constexpr float DialogueX = -80;
 // The dialogue note keeps to the column's left edge, so that it stands a little to the left of the others.
@@ -126,7 +129,8 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint) {
     SetColor(dark);
-    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen());
+    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
+                                       _tapBadge->Self().Height() + Theme::Gap);
     // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
     // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
@@ -207,7 +211,7 @@ List<Rect> TutorialView::TextsOnScreen() const {
         if (!node.ActiveSelf()) continue;
         // A note still popping in is judged where it will stand.
         const Vector2 scale = node.LocalScale();
-        node.SetLocalScale(1);
+        node.SetLocalScale(note->Fit);
         const Rect box = node.LocalRect();
         const Vector2 low = ScreenSpace::FromLocal(node, box.Min);
         const Vector2 high = ScreenSpace::FromLocal(node, box.Max());
@@ -284,7 +288,7 @@ void TutorialView::PlacePrompt() {
         Node& plate = note->Plate->Self();
         if (!plate.ActiveSelf()) continue;
         // The note's size as it stands at full scale, so that it keeps clear through the note's pop as well.
-        const float tall = plate.Height();
+        const float tall = plate.Height() * note->Fit;
         const float noteBottom = plate.AnchoredPosition().y - tall / 2;
         const float pillTop = bottom + pill.Height();
         if (pillTop + Theme::Gap <= noteBottom || bottom >= noteBottom + tall + Theme::Gap) continue;
@@ -349,7 +353,7 @@ void TutorialView::PlaceMask() {
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
-                                   std::optional<Vector2> handPoint, std::optional<Rect> button) {
+                                   std::optional<Vector2> handPoint, std::optional<Rect> button, float under) {
     Animation.Kill();
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
     Label& caption = *Plate->Caption;
@@ -376,20 +380,29 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     // leave it room, the board's arrows all in sight: on the side nearer the height asked, as beside the boosters, not
     // the side the board was moved off toward. Where that side holds it only over the button the lesson shows, it
     // stands by that button, over the board's edge.
+    // Where the room between the board and a bar falls a little short of it, it stands there a little smaller, clear
+    // of both, rather than over the bars' buttons and counts.
     CoversPlay = spot.Covers;
+    Fit = 1;
     if (spot.Covers) {
-        const std::optional<float> over =
-            TipRoom::OverBars(asked, tall, left / room.x, (left + node.Width()) / room.x, button);
-        if (over) bottom = *over * room.y;
+        if (const std::optional<TipRoom::Fit> fit = TipRoom::Shrunk(tall, NoteLeastFit, under / room.y)) {
+            Fit = fit->Scale;
+            bottom = fit->Bottom * room.y;
+            CoversPlay = false;
+        } else if (const std::optional<float> over =
+                       TipRoom::OverBars(asked, tall, left / room.x, (left + node.Width()) / room.x, button)) {
+            bottom = *over * room.y;
+        }
     }
-    node.SetAnchoredPosition({x, bottom + node.Height() / 2});
-    return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);
+    node.SetLocalScale(NotePopScale * Fit);
+    node.SetAnchoredPosition({x, bottom + node.Height() * Fit / 2});
+    return Animation = Tweens::Scale(node, Fit, Duration).SetEase(Ease::OutBack);
 }
 
 Promise<> TutorialView::Note::Hide() {
     Animation.Kill();
     const Handle<Node> node = Plate->Self();
-    return Animation = Tweens::Scale(node, NotePopScale, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
+    return Animation = Tweens::Scale(node, NotePopScale * Fit, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
         node->SetLocalScale(0).SetActive(false);
     });
 }

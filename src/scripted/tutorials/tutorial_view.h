@@ -88,11 +88,16 @@ private:
         Tween Animation;
         /// Where it was last shown, the room between the bars held it nowhere off the arrows of the board in play.
         bool CoversPlay = false;
+        /// The share of its size that it stands at once popped in: less than whole where only so it fits between the
+        /// board in play and a bar.
+        float Fit = 1;
 
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
-        /// shows, where the bars' side nearer the height asked holds it only over that button.
+        /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
+        /// under a board, it leaves `under` free below it, for the prompt.
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,
-                       std::optional<Vector2> handPoint = std::nullopt, std::optional<Rect> button = std::nullopt);
+                       std::optional<Vector2> handPoint = std::nullopt, std::optional<Rect> button = std::nullopt,
+                       float under = 0);
         Promise<> Hide();
         void HideInstantly();
     };

@@ -48,5 +48,16 @@ Spot Placed(float bottom, float height, float reach, float left, float right);
 std::optional<float> OverBars(float bottom, float height, float left, float right,
                               std::optional<Rect> beside = std::nullopt);
 
+struct Fit {
+    float Bottom = 0;
+    /// The share of its size that it keeps there.
+    float Scale = 1;
+};
+/// Where a tip `height` tall that the band holds nowhere off what is kept stands whole at no less than `least` of its
+/// size: between the band's ceiling and what is kept, or between that and the band's floor, whichever is roomier,
+/// clear of both, and under it, by the floor, `under` more kept free. Its lower edge as it stands shrunk. None where
+/// neither holds it so, or where nothing is kept.
+std::optional<Fit> Shrunk(float height, float least, float under = 0);
+
 }  // namespace TipRoom
 }  // namespace Code
