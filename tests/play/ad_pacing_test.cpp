@@ -1,6 +1,7 @@
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
 #include "levels/level_utils_provider.h"
+#include "platform/ads/local_ads.h"
 #include "play/economy_test.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
@@ -86,6 +87,24 @@ TEST_F(AdPacingTest, AnInLevelInterstitialWaitsForTheLevelToRunAndThenStartsTheW
     Sleep(420);
     Driver().Wait(61);
     EXPECT_FALSE(Interstitials().ShowAdWithLevelDelay(Continue).Result()) << "the wait stands still outside a level";
+}
+
+// An interstitial asked for as soon as a rewarded ad closes unwatched, as the win screen's way out asks for one, shows:
+// the closing ad, though still in front for a frame, does not stand in its way, nor clears it away once it shows.
+TEST_F(AdPacingTest, AnInterstitialAskedForAsARewardedAdClosesShows) {
+    Sleep(300);
+    ASSERT_TRUE(Interstitials().AdReady(Continue));
+    Do("ads skip");
+    Promise<bool> next;
+    bool closed = false;
+    Rewarded().ShowRewardedAd(Coins).Then(nullptr, [&](bool) {
+        closed = true;
+        next = Interstitials().ShowAd(Continue);
+    });
+    ASSERT_TRUE(Driver().WaitUntil([&] { return closed; }, 10));
+    Driver().Wait(0.1);
+    EXPECT_TRUE(Platform::LocalAds::Fullscreen()) << "the interstitial is in front";
+    EXPECT_TRUE(Watch(next));
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ void CloseFullscreen(bool completed) {
         if (completed && format == AdFormat::Rewarded) AdMediation::Events(format).OnRewardReceived.Raise(ad);
         AdMediation::Events(format).OnHidden.Raise(ad);
         NextFrame().Then(nullptr, [] {
+            // An ad asked for as this one closed may have taken its place already.
+            if (!state->Closing) return;
             state->Fullscreen.reset();
             state->Closing = false;
             state->OnChanged.Raise();
@@ -89,6 +91,7 @@ void CloseFullscreen(bool completed) {
 
 void OpenFullscreen(AdFormat format, const AdInfo& ad, const std::string& placement) {
     state->Fullscreen = {format, placement, Time::UnscaledNow() + LocalAds::AdSeconds};
+    state->Closing = false;
     state->FullscreenInfo = ad;
     state->OnChanged.Raise();
     Records.Write(JournalLine("shown").Text("format", ad.AdFormat).Text("placement", placement));
@@ -180,7 +183,10 @@ void Show(AdFormat format, const std::string& adUnit, std::string_view placement
     const bool wasReady = state->ReadyUnits.Remove(adUnit);
     NextFrame().Then(nullptr, [=, placement = std::string(placement)] {
         const AdInfo ad = MakeAd(format, adUnit);
-        if (!wasReady || state->Fullscreen || state->Ending == LocalAds::Ending::Fail || StandIn::IsFailing()) {
+        // One that is closing is only still in front: the next may follow it at once, as the game asks when it hears
+        // that the first closed.
+        const bool busy = state->Fullscreen && !state->Closing;
+        if (!wasReady || busy || state->Ending == LocalAds::Ending::Fail || StandIn::IsFailing()) {
             return Events(format).OnDisplayFailed.Raise(ad);
         }
         OpenFullscreen(format, ad, placement);
