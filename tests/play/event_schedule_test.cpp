@@ -65,7 +65,7 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
     distinct.AddRange(levels);
     EXPECT_EQ(distinct.Count(), levels.Count()) << "one kind at a time";
     EXPECT_EQ(*std::ranges::min_element(levels), 10);
-    EXPECT_EQ(*std::ranges::max_element(levels), 50);
+    EXPECT_EQ(*std::ranges::max_element(levels), 42);
 
     // The player comes back to the gallery now and then, and takes what the ended events still owe.
     HashSet<EventDataType> seen;

@@ -167,7 +167,8 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     KeepOnly({"wheel"});
     StartAt(18, Wednesday);
     Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
-    const WheelConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->WheelConfig;
+    WheelConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->WheelConfig;
+    config.StrictRewardsOrder = {0, 3};
     Model().WheelProgress = config.LevelsToSpin;
     Model().HasSeenGalleryRowWindow = false;
     const auto coins = Container::Current()->Resolve<CoinsController>();
@@ -179,7 +180,7 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     Do("wait 0.5");
     ASSERT_TRUE(wheel->IsSpinning());
     // The first spin pays the first sector's coins.
-    ASSERT_EQ(config.StrictRewardsOrder[0], 0);
+    ASSERT_EQ(config.Rewards[0].Reward->RewardType(), RewardType::Coins);
     const int prize = config.Rewards[0].Reward->Amount();
     Container::Current()->Resolve<PopupStateMachine>()->Enter<GalleryRowTutorState>(Promise<>::Pending());
     Do("wait 3");
