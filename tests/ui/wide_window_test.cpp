@@ -1,4 +1,5 @@
 #include <map>
+#include <ranges>
 
 #include "engine/text/localization.h"
 #include "engine/ui/masks.h"
@@ -277,6 +278,23 @@ TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
             }
             // English words all fit an equal share at either window.
             if (language == "English") EXPECT_NEAR(narrowest, widest, 1);
+            // Neighbouring captions stand well apart, wider than a space, breaking a caption of two words where the
+            // bar is tight, so that two of them never read as one.
+            const auto ink = [&](const Handle<TabMainButton>& tab) {
+                const Label& caption = *tab->Caption();
+                float width = caption.PreferredWidth();
+                if (caption.LineCount() > 1) {
+                    width = 0;
+                    for (const auto word : std::views::split(std::string_view(caption.Text()), ' '))
+                        width = std::max(width, caption.PreferredWidthOf(std::string_view(word.begin(), word.end())));
+                }
+                const float middle = caption.Self().WorldRect().Center().x;
+                return std::pair{middle - width / 2 * unit, middle + width / 2 * unit};
+            };
+            for (int i = 1; i < tabs.Count(); ++i) {
+                EXPECT_GT(ink(tabs[i]).first - ink(tabs[i - 1]).second, 28 * unit)
+                    << tabs[i - 1]->Caption()->Text() << " | " << tabs[i]->Caption()->Text();
+            }
         }
         Localization::SetLanguage("English");
         bar->Self().Destroy();

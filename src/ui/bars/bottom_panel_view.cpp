@@ -1,5 +1,7 @@
 #include "ui/bars/bottom_panel_view.h"
 
+#include <numeric>
+
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/safe_area.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr float Overhang = 300;
 /// Keeps the outer tabs' plates off the column's sides.
 constexpr float SidePadding = 20;
+/// Between two captions, so that they read as two rather than one of several words.
+constexpr float ClearGap = 30;
 
 }  // namespace
 
@@ -74,10 +78,43 @@ void BottomPanelView::ShareRoom() {
         if (button->Self().ActiveSelf()) shown.Add(button);
     }
 
-    std::vector<float> needs;
-    for (const auto& button : shown) needs.push_back(button->NeededWidth());
-    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, width);
-    for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
+    // The tabs share the room by their captions' words, evenly where those allow, as long as neighbouring captions
+    // stand clear of each other. Where they would not, a caption of two words takes two lines, and only where even
+    // that is too wide do the gaps close up.
+    std::vector<float> whole, broken;
+    for (const auto& button : shown) {
+        whole.push_back(button->CaptionWidth(false));
+        broken.push_back(button->CaptionWidth(true));
+    }
+    const auto share = [&](bool breaks, float inset) {
+        std::vector<float> needs;
+        for (int i = 0; i < shown.Count(); ++i) needs.push_back((breaks ? broken : whole)[i] + 2 * inset);
+        return LayoutExtensions::ShareByNeed(needs, width);
+    };
+    // What a caption's words take in a share: on one line where they fit it.
+    const auto ink = [&](const std::vector<float>& shares, int i) {
+        return shares[i] - 2 * TabMainButton::CaptionInset >= whole[i] - 1 ? whole[i] : broken[i];
+    };
+    const auto clear = [&](const std::vector<float>& shares) {
+        if (std::accumulate(shares.begin(), shares.end(), 0.f) > width + 1) return false;
+        for (int i = 1; i < shown.Count(); ++i) {
+            const float gap = (shares[i - 1] - ink(shares, i - 1) + shares[i] - ink(shares, i)) / 2;
+            if (gap < ClearGap) return false;
+        }
+        return true;
+    };
+    std::vector<float> shares = share(false, TabMainButton::CaptionInset);
+    for (const auto& [breaks, inset] : {std::pair{false, ClearGap / 2}, std::pair{true, ClearGap / 2}}) {
+        if (clear(shares)) break;
+        shares = share(breaks, inset);
+    }
+    if (!clear(shares)) shares = share(true, TabMainButton::CaptionInset);
+    bool twoLines = false;
+    for (int i = 0; i < shown.Count(); ++i) {
+        Kit::Place(shown[i]->Self()).Grow(shares[i]);
+        twoLines = twoLines || ink(shares, i) < whole[i];
+    }
+    for (const auto& button : Buttons()) button->Lift(twoLines);
     Rebuild();
 }
 

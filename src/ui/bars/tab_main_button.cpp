@@ -1,5 +1,7 @@
 #include "ui/bars/tab_main_button.h"
 
+#include <ranges>
+
 #include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 
@@ -16,9 +18,16 @@ constexpr float PageBandY = 24;
 constexpr float PageBodyY = -18;
 /// The month fills the band with the look's smallest text.
 constexpr float MonthSize = Theme::LeastTextSize;
-/// Keeps a caption off its neighbour's, narrow enough that each language's words for the tabs fit side by side at the
-/// look's smallest text.
-constexpr float CaptionInset = 8;
+/// Where a caption's line stands; a second line, where its words are broken, follows below it.
+constexpr float CaptionY = -46;
+/// How far the icon and the caption rise where some caption of the bar takes two lines, so that its second line stays
+/// off the bar's foot.
+constexpr float IconLift = 10;
+constexpr float CaptionLift = 16;
+/// The open tab's plate rises this far above the bar and ends this far above its foot, or less, round a second line.
+constexpr float PlateRise = 26;
+constexpr float PlateFoot = 26;
+constexpr float LiftedPlateFoot = 10;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -42,20 +51,30 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     Self().Add<SizedByItsText>();
     const auto button = Kit::BareButton(this, ToString(type)).Fill();
     _button = button;
-    _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-26, 26);
+    _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-PlateRise, PlateFoot);
 
     const auto icon = Kit::Icon(button, picture, IconSide).AtY(IconY);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
-    _text = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset).AtY(-46);
+    const auto caption = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset);
+    const float line = caption->Self().Height();
+    _text = caption.Height(2 * line).AtY(CaptionY - line / 2);
+    _captionY = _text->Self().AnchoredPosition().y;
+    _text->Wraps = true;
+    _text->VerticalAlignment = VerticalAlign::Top;
 }
 
-float TabMainButton::NeededWidth() const {
+float TabMainButton::CaptionWidth(bool broken) const {
     Label& caption = *_text;
     const FontWeight weight = std::exchange(caption.Weight, FontWeight::Black);
-    const float width = caption.PreferredWidth();
+    float width = caption.PreferredWidth();
+    if (broken) {
+        width = 0;
+        for (const auto word : std::views::split(std::string_view(caption.Text()), ' '))
+            width = std::max(width, caption.PreferredWidthOf(std::string_view(word.begin(), word.end())));
+    }
     caption.Weight = weight;
-    return width + 2 * CaptionInset;
+    return width;
 }
 
 void CalendarPageDate::Show(Node& page, std::string_view monthTerm, int day) {
@@ -79,6 +98,19 @@ void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
     _date.Show(_image->Self(), monthTerm, day);
 }
 
+float TabMainButton::IconYFor(bool isPressed) const {
+    return (isPressed ? RaisedIconY : IconY) + (_lifted ? IconLift : 0);
+}
+
+void TabMainButton::Lift(bool lifted) {
+    if (std::exchange(_lifted, lifted) == lifted) return;
+    _text->Self().SetAnchoredY(_captionY + (lifted ? CaptionLift : 0));
+    Kit::Place(_plate->Self()).FillHeight(-PlateRise, lifted ? LiftedPlateFoot : PlateFoot);
+    // A tab that is still rising or settling gets there at once, to stand where it now belongs.
+    _tween.Complete();
+    _image->Self().SetAnchoredY(IconYFor(_pressed));
+}
+
 void TabMainButton::Awake() {
     _button->OnClick.Connect(this, &TabMainButton::Invoke);
 }
@@ -99,9 +131,10 @@ void TabMainButton::SetState(TabButtonState state) {
                  .Join(Tweens::Fade(_image, IconAlpha(state), Duration))
                  .Join(Tweens::Fade(_plate, isPressed ? 1 : 0, Duration))
                  .Join(Tweens::Scale(_image->Self(), isPressed ? RaisedIconScale : 1, Duration).SetEase(Ease::OutBack))
-                 .Join(Tweens::AnchorMoveY(_image->Self(), isPressed ? RaisedIconY : IconY, Duration));
+                 .Join(Tweens::AnchorMoveY(_image->Self(), IconYFor(isPressed), Duration));
     _date.JoinFade(_tween, IconAlpha(state), Duration);
     _text->Weight = isPressed ? FontWeight::Black : FontWeight::Bold;
+    _pressed = isPressed;
 
     _button->Interactable = state == TabButtonState::NotPressed;
     if (!_button->Interactable) ToggleInformer(false);

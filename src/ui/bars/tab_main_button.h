@@ -25,6 +25,8 @@ private:
 class TabMainButton : public Behaviour {
 public:
     static constexpr float IconSide = 104;
+    /// The least room beside a caption's words, in its tab.
+    static constexpr float CaptionInset = 8;
 
     Event<TabButtonType> OnClick;
     bool InputBlocked = false;
@@ -40,13 +42,16 @@ public:
     void SetState(TabButtonState state);
     /// Writes a day on the icon's page: its month's short name in the band, its number below.
     void ShowDate(std::string_view monthTerm, int day);
-    /// What its caption needs of the bar's width in the language shown, in the weight of the open tab and with a gap to
-    /// its neighbours.
-    float NeededWidth() const;
+    /// How wide its caption's words stand in the language shown, in the weight of the open tab: on one line, or
+    /// `broken` after each word, as a caption of two words stands on a tight bar.
+    float CaptionWidth(bool broken = false) const;
     Handle<Label> Caption() const { return _text; }
+    /// Raises the icon and the caption a little, as every tab of the bar stands where some caption takes two lines.
+    void Lift(bool lifted);
 
 private:
     void Awake() override;
+    float IconYFor(bool isPressed) const;
 
     TabButtonType _type{};
     Handle<Button> _button;
@@ -56,6 +61,9 @@ private:
     CalendarPageDate _date;
     Handle<Node> _informer;
     Tween _tween;
+    float _captionY = 0;
+    bool _pressed = false;
+    bool _lifted = false;
 };
 
 }  // namespace Code
