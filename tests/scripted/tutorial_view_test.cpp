@@ -253,6 +253,32 @@ TEST_F(TutorialViewTest, ANoteALittleTallerThanTheRoomByTheBoardShrinksIntoIt) {
     }
 }
 
+// A note and its "Tap to continue" keep off the arrows together: where the room by a board in play holds the note but
+// not the prompt under it, or where the board leaves no room at all, both stand where they cover no arrow that shows,
+// over the bars if need be, rather than the note rising onto the board or the prompt lying on its last row.
+TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
+    for (const float top : {0.2f, 0.22f, 0.24f, 0.26f, 0.12f}) {
+        SCOPED_TRACE(testing::Message() << "board from " << top);
+        // No room above the board; below it, from none to a little more than a note.
+        const TipArea board{.Floor = 0.12f, .Ceiling = 0.835f, .Kept = Rect::Between({0.03f, top}, {0.97f, 0.9f})};
+        const Rect shown = Rect::Between({0.03f, std::max(top, board.Floor)}, {0.97f, board.Ceiling});
+        OverABoard(board, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.zoom", 0.77f, true);
+            view->ShowTap();
+            Loop::Run(0.8f);
+            const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
+            EXPECT_FALSE(note.Overlaps(shown)) << "the note from " << note.Min.y << " to " << note.Max().y;
+            EXPECT_FALSE(prompt.Overlaps(shown)) << "the prompt from " << prompt.Min.y << " to " << prompt.Max().y;
+            EXPECT_FALSE(prompt.Overlaps(note));
+            EXPECT_GE(std::min(note.Min.y, prompt.Min.y), 0);
+            EXPECT_LE(std::max(note.Max().y, prompt.Max().y), 1);
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

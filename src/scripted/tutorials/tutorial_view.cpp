@@ -274,28 +274,52 @@ void TutorialView::PlacePrompt() {
     Node& pill = _tapBadge->Self();
     // Over a board in play it stands above the boosters, the counts at their corners included, never on them.
     const std::optional<TipArea> area = TipRoom::Current();
-    const float floor = area ? area->Floor * pill.Parent()->Height() + Theme::Gap : 0;
+    const Vector2 room = pill.Parent()->Size();
+    const float floor = area ? area->Floor * room.y + Theme::Gap : 0;
     float bottom = std::max(PromptBottom, floor);
     // Nor does it stand on the board's arrows where there is room for it above them or below.
-    if (area && area->Kept.Size.x > 0) {
-        const Vector2 room = pill.Parent()->Size();
-        const float left = room.x / 2 + pill.AnchoredPosition().x - pill.Width() / 2;
+    const bool board = area && area->Kept.Size.x > 0;
+    const float left = room.x / 2 + pill.AnchoredPosition().x - pill.Width() / 2;
+    // Whether it would lie on the arrows that show between the bars, standing on that height.
+    const auto onArrows = [&](float at) {
+        if (!board) return false;
+        const Rect& kept = area->Kept;
+        const float low = std::max(kept.Min.y, area->Floor) * room.y;
+        const float high = std::min(kept.Max().y, area->Ceiling) * room.y;
+        return at < high && at + pill.Height() > low && left < kept.Max().x * room.x &&
+               left + pill.Width() > kept.Min.x * room.x;
+    };
+    bool homeless = false;
+    if (board) {
         const TipRoom::Spot spot =
             TipRoom::Placed(bottom / room.y, pill.Height() / room.y, 0, left / room.x, (left + pill.Width()) / room.x);
         if (!spot.Covers) bottom = std::max(spot.Bottom * room.y, floor);
+        homeless = spot.Covers;
     }
     for (Note* note : {&_text, &_dialogueText}) {
         Node& plate = note->Plate->Self();
         if (!plate.ActiveSelf()) continue;
         // The note's size as it stands at full scale, so that it keeps clear through the note's pop as well.
         const float tall = plate.Height() * note->Fit;
-        const float noteBottom = plate.AnchoredPosition().y - tall / 2;
+        const auto noteBottom = [&] { return plate.AnchoredPosition().y - tall / 2; };
         const float pillTop = bottom + pill.Height();
-        if (pillTop + Theme::Gap <= noteBottom || bottom >= noteBottom + tall + Theme::Gap) continue;
+        const bool clash = pillTop + Theme::Gap > noteBottom() && bottom < noteBottom() + tall + Theme::Gap;
+        if (!clash && !homeless) continue;
         // It stands under the note, in the room below its words, as the notes placed higher up have it. Where that
-        // room runs into the ground's floor, as under a note at the foot of a board in play, the note rises for it.
-        bottom = std::max(noteBottom - Theme::Gap - pill.Height(), floor);
-        const float lift = bottom + pill.Height() + Theme::Gap - noteBottom;
+        // room runs into the ground's floor or onto the arrows, as under a note at the foot of a board in play or
+        // with no ground left beside the board for it, the note and the prompt stand together where both keep clear
+        // of the arrows, over the bars if need be; and where nothing holds both, the note rises for it.
+        const float under = noteBottom() - Theme::Gap - pill.Height();
+        // A note over the bars may have its prompt over them too, down to the window's safe area.
+        const float least = note->CoversPlay && area ? area->Base * room.y + Theme::Gap : floor;
+        const bool held = under >= least && !onArrows(under);
+        if (!held && note->StandWith(pill.Height() + Theme::Gap)) {
+            bottom = noteBottom() - Theme::Gap - pill.Height();
+            continue;
+        }
+        if (!held && !clash) continue;
+        bottom = std::max(under, floor);
+        const float lift = bottom + pill.Height() + Theme::Gap - noteBottom();
         if (lift > 0) plate.SetAnchoredPosition(plate.AnchoredPosition() + Vector2{0, lift});
     }
     pill.SetAnchoredPosition({pill.AnchoredPosition().x, bottom});
@@ -389,14 +413,42 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
             Fit = fit->Scale;
             bottom = fit->Bottom * room.y;
             CoversPlay = false;
-        } else if (const std::optional<float> over =
-                       TipRoom::OverBars(asked, tall, left / room.x, (left + node.Width()) / room.x, button)) {
-            bottom = *over * room.y;
+        } else {
+            // Over the bars its prompt stands with it, under it and off the arrows too, rather than on the board.
+            const float prompt = under / room.y;
+            const float l = left / room.x;
+            const float r = (left + node.Width()) / room.x;
+            if (const std::optional<float> both =
+                    button ? std::nullopt : TipRoom::OverBars(asked - prompt, tall + prompt, l, r)) {
+                bottom = (*both + prompt) * room.y;
+            } else if (const std::optional<float> over = TipRoom::OverBars(asked, tall, l, r, button)) {
+                bottom = *over * room.y;
+            }
         }
     }
+    X = x;
+    Asked = asked;
+    Button = button;
     node.SetLocalScale(NotePopScale * Fit);
     node.SetAnchoredPosition({x, bottom + node.Height() * Fit / 2});
     return Animation = Tweens::Scale(node, Fit, Duration).SetEase(Ease::OutBack);
+}
+
+bool TutorialView::Note::StandWith(float under) {
+    const std::optional<TipArea> area = TipRoom::Current();
+    if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return false;
+    Node& node = Plate->Self();
+    const Vector2 room = node.Parent()->Size();
+    const float tall = node.Height() * Fit / room.y;
+    const float prompt = under / room.y;
+    const float left = ((room.x - node.Width() * Fit) / 2 + X) / room.x;
+    const float right = left + node.Width() * Fit / room.x;
+    const TipRoom::Spot spot = TipRoom::Placed(Asked - prompt, tall + prompt, 0, left, right);
+    const std::optional<float> both =
+        spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button) : spot.Bottom;
+    if (!both) return false;
+    node.SetAnchoredPosition({X, (*both + prompt) * room.y + node.Height() * Fit / 2});
+    return true;
 }
 
 Promise<> TutorialView::Note::Hide() {

@@ -92,12 +92,22 @@ private:
         /// board in play and a bar.
         float Fit = 1;
 
+        /// Where it was asked to stand: its offset across, in the view's units, and its lower edge, as a share of the
+        /// screen's height; and the button that the lesson shows, if any.
+        float X = 0;
+        float Asked = 0;
+        std::optional<Rect> Button;
+
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
-        /// under a board, it leaves `under` free below it, for the prompt.
+        /// under a board, or over the bars, it leaves `under` free below it, for the prompt.
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,
                        std::optional<Vector2> handPoint = std::nullopt, std::optional<Rect> button = std::nullopt,
                        float under = 0);
+        /// Moves it, at the size it has, to where `under` below it is free as well and neither covers an arrow:
+        /// between the bars where they hold both, else over the bars. False where neither holds them, or where no board
+        /// is in play.
+        bool StandWith(float under);
         Promise<> Hide();
         void HideInstantly();
     };
