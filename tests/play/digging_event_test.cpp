@@ -829,6 +829,25 @@ TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSe
     broken->Dispose(true);
 }
 
+// A card narrowed to share the carousel's first page keeps its picture's disc clear of the plates beside its timer as
+// their words change, as the pickaxes' count grows by a digit or two.
+TEST_F(DiggingEventTest, ANarrowedCardsPictureMakesRoomAsItsPickaxesGrow) {
+    StartInTheGallery();
+    const auto card = Node::World().GetInChildren<DiggingEventCardView>();
+    ASSERT_TRUE(card);
+    const Node& disc = *card->Self().Find("Hero");
+    constexpr float Room = TopCardView::CardWidth * 0.85f;
+    card->SetPickaxes(1);
+    card->KeepWithin(Room);
+    card->SetPickaxes(100);
+    Do("wait 0.02");
+    const float shown = disc.LocalScale().x;
+    card->KeepWithin(Room);
+    EXPECT_LT(disc.LocalScale().x, 1) << "the count reaches the disc";
+    EXPECT_FLOAT_EQ(shown, disc.LocalScale().x) << "the disc did not make room";
+    card->KeepWithin(TopCardView::CardWidth);
+}
+
 }  // namespace
 
 // The last showing comes once: a game closed while it stands ends the cove at the next launch, rather than open it by

@@ -29,6 +29,7 @@ void BookEventCardView::SetLockedState(bool isLocked, bool isEarlyAccessLocked) 
     _timer->SetActive(!isLocked);
     // The countdown to the opening takes the counter's room in the timer's row.
     _pages->SetActive(!isLocked && !isEarlyAccessLocked);
+    KeepPictureRightOfTimer();
 }
 
 void BookEventCardView::Awake() {
@@ -50,12 +51,16 @@ void BookEventCardView::WriteLockedText() {
 void BookEventCardView::SetPages(int completed, int total) {
     if (std::exchange(_shownPages, {completed, total}) == std::pair{completed, total}) return;
     _pages->Caption->SetText(Format("{0}/{1}", completed, total));
+    KeepPictureRightOfTimer();
 }
 
 void BookEventCardView::UpdateTimer(int currentTime) {
     if (!Data || !Data->IsEarlyAccess) return EventCardView::UpdateTimer(currentTime);
     const int seconds = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
-    _timer->Caption->SetText(Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(seconds)));
+    const std::string text = Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(seconds));
+    if (_timer->Caption->Text() == text) return;
+    _timer->Caption->SetText(text);
+    KeepPictureRightOfTimer();
 }
 
 }  // namespace Code

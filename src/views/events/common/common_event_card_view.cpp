@@ -12,7 +12,10 @@ void CommonEventCardView::Build() {
 }
 
 void CommonEventCardView::SetLevelsCount(int count) {
-    _pictures->Caption->SetText(std::to_string(count));
+    const std::string text = std::to_string(count);
+    if (_pictures->Caption->Text() == text) return;
+    _pictures->Caption->SetText(text);
+    KeepPictureRightOfTimer();
 }
 
 }  // namespace Code

@@ -15,7 +15,10 @@ void DiggingEventCardView::Build() {
 }
 
 void DiggingEventCardView::SetPickaxes(int count) {
-    _pickaxes->Caption->SetText(std::to_string(count));
+    const std::string text = std::to_string(count);
+    if (_pickaxes->Caption->Text() == text) return;
+    _pickaxes->Caption->SetText(text);
+    KeepPictureRightOfTimer();
 }
 
 void DiggingEventCardView::SetActiveReadyState(bool isActive) {
@@ -36,7 +39,9 @@ void DiggingEventCardView::UpdateTimer(int currentTime) {
     if (Data && EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime) < 1) {
         // An ended cove stays in the gallery only while pickaxes are left: its card calls it the last chance, as
         // the cove's own pill does.
+        if (_timer->Caption->Term() == DiggingEventMainView::TimerFinishedTerm) return;
         _timer->Caption->SetTerm(DiggingEventMainView::TimerFinishedTerm);
+        KeepPictureRightOfTimer();
         return;
     }
     EventCardView::UpdateTimer(currentTime);

@@ -15,6 +15,7 @@ void TravelEventCardView::SetEnergyData(int energy, bool isVisible) {
     _energy->SetActive(isVisible);
     _energy->Caption->SetText(std::to_string(energy));
     _energy->Icon->Color = energy < 1 ? Theme::White.WithAlpha(0.45f) : Theme::White;
+    KeepPictureRightOfTimer();
 }
 
 }  // namespace Code
