@@ -284,19 +284,6 @@ bool DrawList::IsOutOfSight(const Rect& area, ScreenCorners& corners) const {
     return _clips.empty() && IsOutsideClip(corners);
 }
 
-bool DrawList::IsOutOfSight(const Affine& toScreen, Vector2 center, float radius) const {
-    if (!_clips.empty()) return false;
-    const Vector2 middle = toScreen.Point(center);
-    // No length grows under the transform by more than the root of its axes' squares; the reach is widened a little
-    // past that, so that rounding in the quad's own corners never brings one into sight that this left out.
-    const float stretch = std::sqrt(glm::dot(toScreen.X, toScreen.X) + glm::dot(toScreen.Y, toScreen.Y));
-    const float reach = radius * stretch * 1.001f + 1;
-    return middle.x + reach <= static_cast<float>(_scissor.Left) ||
-           middle.x - reach >= static_cast<float>(_scissor.Right) ||
-           middle.y + reach <= static_cast<float>(_scissor.Bottom) ||
-           middle.y - reach >= static_cast<float>(_scissor.Top);
-}
-
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners) {
     if (!sprite) {
         AppendQuad(nullptr, area, {}, color, corners);

@@ -118,7 +118,18 @@ public:
     Affine ToScreen(const Affine& localToWorld) const { return _view * localToWorld; }
     /// Whether every quad within `radius` of a local point under that transform would be left out, outside the screen
     /// with no clip open: a cheap look before a quad's own transform is made. False wherever it might be seen.
-    bool IsOutOfSight(const Affine& toScreen, Vector2 center, float radius) const;
+    bool IsOutOfSight(const Affine& toScreen, Vector2 center, float radius) const {
+        if (!_clips.empty()) return false;
+        const Vector2 middle = toScreen.Point(center);
+        // No length grows under the transform by more than the root of its axes' squares; the reach is widened a
+        // little past that, so that rounding in the quad's own corners never brings one into sight that this left out.
+        const float stretch = std::sqrt(glm::dot(toScreen.X, toScreen.X) + glm::dot(toScreen.Y, toScreen.Y));
+        const float reach = radius * stretch * 1.001f + 1;
+        return middle.x + reach <= static_cast<float>(_scissor.Left) ||
+               middle.x - reach >= static_cast<float>(_scissor.Right) ||
+               middle.y + reach <= static_cast<float>(_scissor.Bottom) ||
+               middle.y - reach >= static_cast<float>(_scissor.Top);
+    }
     /// Whether quads of no opacity still leave their mark, as the shapes of a mask do.
     bool WritesMask() const { return _stencil.Written != 0; }
 

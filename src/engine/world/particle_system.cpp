@@ -20,6 +20,15 @@ float FactorAt(const std::vector<float>& factors, float progress) {
     return std::lerp(factors[index], factors[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
+float LargestFactor(const std::vector<float>& factors) {
+    float largest = factors.empty() ? 1 : 0;
+    for (const float factor : factors) largest = std::max(largest, std::abs(factor));
+    return largest;
+}
+
+/// Widens a bound on a particle's reach past the rounding of the size that its own look works out.
+constexpr float Slack = 1.01f;
+
 /// A white square in a clear rim, so that its edges stay smooth as it turns.
 Sprite SmoothSquare() {
     constexpr int Side = 12;
@@ -195,12 +204,25 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
     for (std::size_t index = 0; index <= lookedUp; ++index) looks[index] = LookOf(index);
     const Affine& placement = Self().LocalToWorld();
     const Affine placed = list.ToScreen(placement);
+    // How far a particle of the looks at hand reaches for each unit of its start size, at the largest that it grows
+    // to: a trail left behind out of the window, most of a frame's particles in a win, is passed over on that alone.
+    float reachPerSize = 0;
+    for (std::size_t index = 0; index <= lookedUp; ++index) {
+        const Vector2 pixels = looks[index].Pixels;
+        reachPerSize = std::max(reachPerSize, 0.5f * Length(pixels * Settings.Stretch) / std::max(pixels.x, pixels.y));
+    }
+    reachPerSize *= LargestFactor(Settings.SizeOverLife) * Slack;
+    // A look of no pixels gives no bound, and its particles are looked at one by one.
+    if (!std::isfinite(reachPerSize)) reachPerSize = DrawList::Unseen;
     for (std::size_t each = 0; each < _particles.size(); ++each) {
         const Particle& particle = _particles[each];
         const std::size_t index = std::min<std::size_t>(particle.SpriteIndex, Settings.Sprites.size());
         const Affine& frame = Settings.WorldSpace ? _birthplaces[each] : placement;
-        DrawParticle(list, particle, alpha, index <= lookedUp ? looks[index] : LookOf(index), frame,
-                     Settings.WorldSpace ? list.ToScreen(frame) : placed);
+        const Affine onScreen = Settings.WorldSpace ? list.ToScreen(frame) : placed;
+        const bool isLookedUp = index <= lookedUp;
+        if (isLookedUp && list.IsOutOfSight(onScreen, particle.Position, reachPerSize * std::abs(particle.Size)))
+            continue;
+        DrawParticle(list, particle, alpha, isLookedUp ? looks[index] : LookOf(index), frame, onScreen);
     }
 }
 

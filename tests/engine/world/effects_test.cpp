@@ -106,28 +106,49 @@ TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
     EXPECT_NEAR(DrawnExtent().Width(), width, 0.01f);
 }
 
-// A particle out of the window is passed over, but one that reaches in only with a corner of its turned square is
-// drawn.
+// A particle out of the window is passed over, but one that reaches in only with a corner of its turned square, or
+// with the length that it is stretched or has grown to, is drawn.
 TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
     Node& node = Node::Create("Confetti");
     ParticleSystem& system = node.Add<ParticleSystem>();
-    system.Settings = {.PlayOnEnable = false, .WorldSpace = true, .StartLifetime = 9, .StartSize = 20};
     const float middle = static_cast<float>(Screen::Height()) / 2;
-    const auto quadsWith = [&](float x, float degrees) {
+    const float right = static_cast<float>(Screen::Width());
+    struct Case {
+        float X;
+        float Degrees;
+        Vector2 Stretch{1, 1};
+        std::vector<float> SizeOverLife{};
+        std::size_t Quads;
+    };
+    const Case cases[] = {
+        {.X = 50, .Degrees = 0, .Quads = 1},
+        // Half its side out past the edge, and half its diagonal in.
+        {.X = -12, .Degrees = 45, .Quads = 1},
+        {.X = -12, .Degrees = 0, .Quads = 0},
+        {.X = right + 12, .Degrees = 45, .Quads = 1},
+        {.X = -100, .Degrees = 45, .Quads = 0},
+        // Three times as long as it is wide, or grown to three times its start size, it reaches 30 units either way.
+        {.X = -25, .Degrees = 0, .Stretch = {3, 1}, .Quads = 1},
+        {.X = -35, .Degrees = 0, .Stretch = {3, 1}, .Quads = 0},
+        {.X = -25, .Degrees = 0, .SizeOverLife = {3, 3}, .Quads = 1},
+        {.X = right + 25, .Degrees = 0, .SizeOverLife = {-3, -3}, .Quads = 1},
+        {.X = -35, .Degrees = 0, .SizeOverLife = {3, 3}, .Quads = 0},
+    };
+    for (const Case& each : cases) {
         system.Clear();
-        system.Settings.StartRotation = degrees;
-        node.SetPosition({x, middle});
+        system.Settings = {.PlayOnEnable = false,
+                           .WorldSpace = true,
+                           .StartLifetime = 9,
+                           .StartSize = 20,
+                           .Stretch = each.Stretch,
+                           .StartRotation = each.Degrees,
+                           .SizeOverLife = each.SizeOverLife};
+        node.SetPosition({each.X, middle});
         system.Emit(1);
         DrawList list;
         Drawable::DrawAll(list);
-        return list.Vertices().size() / 4;
-    };
-    EXPECT_EQ(quadsWith(50, 0), 1);
-    // Half its side out past the edge, and half its diagonal in.
-    EXPECT_EQ(quadsWith(-12, 45), 1);
-    EXPECT_EQ(quadsWith(-12, 0), 0);
-    EXPECT_EQ(quadsWith(static_cast<float>(Screen::Width()) + 12, 45), 1);
-    EXPECT_EQ(quadsWith(-100, 45), 0);
+        EXPECT_EQ(list.Vertices().size() / 4, each.Quads) << "at " << each.X << ", stretched " << each.Stretch.x;
+    }
 }
 
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
