@@ -316,25 +316,31 @@ TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {
 
 // A booster's lesson leaves its note just above the boosters, under a board that leaves only a low band of ground
 // there, as a big board on a 3:4 window does: in every language the note says its piece in the one line that the band
-// holds, rather than stand at the top of the screen, far from the booster it speaks of.
+// holds, a little smaller where the band is lower than the note, rather than stand at the top of the screen, far from
+// the booster it speaks of.
 TEST_F(TutorialViewTest, ABoostersLessonSpeaksBesideTheBoostersUnderABigBoard) {
-    const TipArea board{.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.24f}, {0.95f, 0.86f})};
     const std::string language = Localization::CurrentLanguage();
-    OverABoard(board, [&](Handle<TutorialView> view) {
-        for (const std::string& shown : Localization::Languages()) {
-            Localization::SetLanguage(shown);
-            for (const char* booster : {"hint", "hammer", "bomb", "magnet", "life_defense"}) {
-                const std::string term = "tutorial." + std::string(booster) + ".try";
-                SCOPED_TRACE(testing::Message() << shown << ": " << term);
-                view->ShowText(term, 0.22f, true);
-                Loop::Run(0.5f);
-                const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
-                EXPECT_LE(note.Max().y, board.Kept.Min.y) << "the note leaves the boosters for the top of the screen";
-                EXPECT_GE(note.Min.y, board.Floor) << "the note covers the boosters";
-                view->HideTextInstantly();
+    // The second band is a little lower than a note, under a board that leaves room above it.
+    for (const Vector2 rows : {Vector2(0.24f, 0.86f), Vector2(0.222f, 0.8f)}) {
+        SCOPED_TRACE(testing::Message() << "board from " << rows.x);
+        const TipArea board{.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, rows.x}, {0.95f, rows.y})};
+        OverABoard(board, [&](Handle<TutorialView> view) {
+            for (const std::string& shown : Localization::Languages()) {
+                Localization::SetLanguage(shown);
+                for (const char* booster : {"hint", "hammer", "bomb", "magnet", "life_defense"}) {
+                    const std::string term = "tutorial." + std::string(booster) + ".try";
+                    SCOPED_TRACE(testing::Message() << shown << ": " << term);
+                    view->ShowText(term, 0.22f, true);
+                    Loop::Run(0.5f);
+                    const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+                    EXPECT_LE(note.Max().y, board.Kept.Min.y)
+                        << "the note leaves the boosters for the top of the screen";
+                    EXPECT_GE(note.Min.y, board.Floor) << "the note covers the boosters";
+                    view->HideTextInstantly();
+                }
             }
-        }
-    });
+        });
+    }
     Localization::SetLanguage(language);
 }
 

@@ -408,6 +408,16 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     // of both, rather than over the bars' buttons and counts.
     CoversPlay = spot.Covers;
     Fit = 1;
+    // One that the room on its own side of the board holds only a little smaller stands there so, by what it speaks
+    // of, as a booster's note just above the boosters, rather than across the board from it.
+    const std::optional<TipArea> area = TipRoom::Current();
+    const auto below = [&](float at) { return at + tall / 2 < area->Kept.Center().y; };
+    if (!spot.Covers && spot.IsMoved && area && area->Kept.Size.x > 0 && below(asked) != below(spot.Bottom)) {
+        if (const std::optional<TipRoom::Fit> fit = TipRoom::Shrunk(tall, NoteLeastFit, 0, !below(asked))) {
+            Fit = fit->Scale;
+            bottom = fit->Bottom * room.y;
+        }
+    }
     if (spot.Covers) {
         if (const std::optional<TipRoom::Fit> fit = TipRoom::Shrunk(tall, NoteLeastFit, under / room.y)) {
             Fit = fit->Scale;

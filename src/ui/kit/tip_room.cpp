@@ -91,17 +91,17 @@ std::optional<float> TipRoom::OverBars(float bottom, float height, float left, f
     return beside->Center().y < area->Kept.Center().y ? beside->Max().y + Gap : beside->Min.y - Gap - height;
 }
 
-std::optional<TipRoom::Fit> TipRoom::Shrunk(float height, float least, float under) {
+std::optional<TipRoom::Fit> TipRoom::Shrunk(float height, float least, float under, std::optional<bool> side) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0 || height <= 0) return std::nullopt;
     const float above = area->Kept.Max().y + Gap;
     const float roomAbove = area->Ceiling - Gap - above;
     const float below = area->Floor + Gap + under;
     const float roomBelow = area->Kept.Min.y - Gap - below;
-    const float room = std::max(roomAbove, roomBelow);
-    const float scale = std::min(1.0f, room / height);
+    const bool upper = side.value_or(roomAbove >= roomBelow);
+    const float scale = std::min(1.0f, (upper ? roomAbove : roomBelow) / height);
     if (scale < least) return std::nullopt;
-    return Fit{roomAbove >= roomBelow ? above : below, scale};
+    return Fit{upper ? above : below, scale};
 }
 
 }  // namespace Code

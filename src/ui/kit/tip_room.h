@@ -55,9 +55,9 @@ struct Fit {
 };
 /// Where a tip `height` tall that the band holds nowhere off what is kept stands whole at no less than `least` of its
 /// size: between the band's ceiling and what is kept, or between that and the band's floor, whichever is roomier,
-/// clear of both, and under it, by the floor, `under` more kept free. Its lower edge as it stands shrunk. None where
-/// neither holds it so, or where nothing is kept.
-std::optional<Fit> Shrunk(float height, float least, float under = 0);
+/// clear of both, and under it, by the floor, `under` more kept free; or on the side `above` names alone. Its lower
+/// edge as it stands shrunk. None where neither holds it so, or where nothing is kept.
+std::optional<Fit> Shrunk(float height, float least, float under = 0, std::optional<bool> above = std::nullopt);
 
 }  // namespace TipRoom
 }  // namespace Code
