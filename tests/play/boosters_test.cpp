@@ -690,7 +690,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         // shows, else toward the play: never on an emptied side while the arrows still to play lie under the bars.
         const List<Vector2Int> left = ArrowsToPlay();
         const int most = MostInView(left);
-        EXPECT_GE(Within(left, shown), 0.85f * static_cast<float>(most) - 3)
+        EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(most)))
             << "of the " << left.Count()
             << " arrows left, as many in view as nearly any view of its size shows: " << most;
         // All of them where they lie close enough together for one view of its size, which may then cut a line at an
@@ -720,7 +720,12 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         const float slack = allFit ? 0.1f : 0;
         // The ends as well where the view drew out to hold them, which may leave a row short of the line at the end
         // away from the board's last.
-        const float endsWithin = allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f;
+        // A view that shows one end of the board whole, from a size before the pull that leaves it a few rows' worth
+        // of drawing out at most, can bring its other end only so near the line between two.
+        const float rowsToDrawOut = 2 * (std::max(farthest, variables.StartSize) - before) *
+                                    (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
+        const float oneEndWhole = cut.Top.has_value() != cut.Bottom.has_value() ? (1 - rowsToDrawOut) / 2 : 0;
+        const float endsWithin = std::max(allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f, oneEndWhole);
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
             if (far) {
                 EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
@@ -754,8 +759,8 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
     }
     // On shipped boards, every chain of three pulls: the first comes as the view still glides to make room for the
     // offers' band, and each after it from where the one before left the view, which may leave few sizes to draw out
-    // to.
-    for (const char* level : {"level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
+    // to. The sloth's board is too big to show the few arrows that three pulls leave on it all at once.
+    for (const char* level : {"level_sloth", "level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
         for (const auto& first : sides) {
             for (const auto& second : sides) {
                 for (const auto& third : sides) {

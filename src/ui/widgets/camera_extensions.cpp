@@ -551,9 +551,10 @@ std::optional<CameraPlacement> AllPlayAt(const GameVariables& variables, CameraP
 // them. Where no size up to `most` shows them all whole, as where they reach from the board's end row, which rests
 // clear of the soft edge, to one row short of its other end, the same with the farthest of them most of a tile in
 // view: a line of arrows half under a bar's ground reads and takes a tap, one all but under it does not. A view that
-// shows them all, or that no size up to `most` lets show them all so, stays as it is.
+// shows them all, or that no size up to `most` lets show them all so, stays as it is. Past `most`, the sizes from
+// `wholeFrom` to `wholeTo`, at which the board shows whole up or across, are tried last.
 CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
-                            float most) {
+                            float most, float wholeFrom = 0, float wholeTo = 0) {
     if (play.IsEmpty()) return at;
     const PlayCount count(play);
     if (PlayShown(variables, at, count) == play.Count()) return at;
@@ -569,42 +570,148 @@ CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, 
     CutsOff nearestOff;
     // A view already drawn out past that, to show the board whole one way, tries its own size alone.
     most = std::max(most, at.Size);
+    // The sizes up to `most`, then past them, as a last resort, those at which the board shows whole up or across, as
+    // far as play would open a whole board.
+    std::array<List<float>, 2> ranges;
+    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
+        ranges[0].Add(at.Size * (1 + static_cast<float>(step) * Step));
+    }
+    const float beyond = std::max(wholeFrom, most * (1 + Step));
+    for (int step = 0; beyond * (1 + static_cast<float>(step) * Step) <= wholeTo + 1e-4f; ++step) {
+        ranges[1].Add(beyond * (1 + static_cast<float>(step) * Step));
+    }
     // Whole first, then most of a tile in view up and down, where the bars' grounds may hide an end row; never so at
     // the window's sides, whose thin soft edges show a column cut there as cut.
-    for (const Vector2 over : {Vector2(PlayCount::Hair), Vector2(PlayCount::Hair, PlayCount::Most)}) {
-        for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= most + 1e-4f; ++step) {
-            const float size = at.Size * (1 + static_cast<float>(step) * Step);
-            // Clear of the soft edges where that cuts the board cleanly, else under them.
-            for (const bool clear : {true, false}) {
-                const std::optional<CameraPlacement> all =
-                    AllPlayAt(variables, {at.Position, size}, count, play.Count(), low, high, clear, over);
-                if (!all) continue;
-                const CutsOff off(variables, *all);
-                if (off.Farther <= NearEnough) return *all;
-                if (off.Beats(nearestOff)) {
-                    nearestOff = off;
-                    nearest = all;
+    // Those past `most` only where they cut the board no farther off its lines than the view as it is.
+    const float cutAsNear = std::max(NearEnough, CutsOff(variables, at).Farther);
+    for (const List<float>& sizes : ranges) {
+        for (const Vector2 over : {Vector2(PlayCount::Hair), Vector2(PlayCount::Hair, PlayCount::Most)}) {
+            for (const float size : sizes) {
+                // Clear of the soft edges where that cuts the board cleanly, else under them.
+                for (const bool clear : {true, false}) {
+                    const std::optional<CameraPlacement> all =
+                        AllPlayAt(variables, {at.Position, size}, count, play.Count(), low, high, clear, over);
+                    if (!all) continue;
+                    const CutsOff off(variables, *all);
+                    if (&sizes == &ranges[1] && off.Farther > cutAsNear) continue;
+                    if (off.Farther <= NearEnough) return *all;
+                    if (off.Beats(nearestOff)) {
+                        nearestOff = off;
+                        nearest = all;
+                    }
                 }
             }
+            if (nearest) return *nearest;
         }
-        if (nearest) return *nearest;
     }
     return at;
+}
+
+// A view that shows nearly as many of the arrows left to play as any view of its size does: the view as it is where
+// it does, else one of its size or drawn out a little, no farther than `most`, at the first size where such a view cuts
+// its ends and sides near enough between two lines, and else the one whose cuts lie nearest them; the nearest of those
+// that cut alike. A search that weighs the lines first may else settle where they cut cleanly over a part that the
+// play has left, as after a few pulls, when the arrows left lie scattered over a board too big to show them all.
+CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
+                             float most) {
+    if (play.IsEmpty()) return at;
+    const PlayCount count(play);
+    const Rect board = CameraRules::Board(variables);
+    // Nearly as many, as the views toward the play are weighed.
+    constexpr float Plainly = 0.85f;
+    constexpr float Pace = 0.25f;
+    constexpr float Step = 0.005f;
+    constexpr float NearEnough = 0.05f;
+    constexpr float Same = 0.01f;
+    std::optional<CameraPlacement> best;
+    int bestShown = 0;
+    CutsOff bestOff;
+    float bestAway = std::numeric_limits<float>::infinity();
+    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= std::max(most, at.Size) + 1e-4f; ++step) {
+        const float size = at.Size * (1 + static_cast<float>(step) * Step);
+        const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+        const Vector2 soft = CameraRules::SoftEdges(size);
+        // The middles that a view on the board may stand on, as `FrameOnBoard` keeps it, a quarter of a tile apart.
+        std::array<List<float>, 2> middles;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (board.Size[axis] <= 2 * reach[axis]) {
+                middles[axis].Add(board.Center()[axis]);
+                continue;
+            }
+            const float low = board.Min[axis] + reach[axis] - soft[axis];
+            const float high = board.Max()[axis] - reach[axis] + soft[axis];
+            for (float on = low; on < high; on += Pace) middles[axis].Add(on);
+            middles[axis].Add(high);
+        }
+        // How many the view as it is must show: nearly as many as a view of its own size does anywhere.
+        int shownAnywhere = 0;
+        for (const float x : middles[0]) {
+            for (const float y : middles[1]) shownAnywhere = std::max(shownAnywhere, count.Shown({x, y}, reach));
+        }
+        const int enough = static_cast<int>(std::ceil(Plainly * static_cast<float>(shownAnywhere)));
+        if (step == 0 && PlayShown(variables, at, count) >= enough) return at;
+        if (step == 0) bestShown = PlayShown(variables, at, count);
+        // Of those that show enough, cut between lines at their ends and sides where they can be, the one cut nearest
+        // the lines, then the nearest; where the cuts cost each of them a few, the one that shows the most.
+        List<Vector2> tried;
+        const auto weigh = [&](CameraPlacement view) {
+            // Many middles come to the same place once cut.
+            if (std::any_of(tried.begin(), tried.end(),
+                            [&](Vector2 place) { return Length(place - view.Position) < Same; })) {
+                return;
+            }
+            tried.Add(view.Position);
+            const int shown = std::min(PlayShown(variables, view, count), enough);
+            if (shown < bestShown) return;
+            const CutsOff off(variables, view);
+            const float away = Length(view.Position - at.Position);
+            if (shown > bestShown || off.Beats(bestOff) || (!bestOff.Beats(off) && away < bestAway)) {
+                best = view;
+                bestShown = shown;
+                bestOff = off;
+                bestAway = away;
+            }
+        };
+        for (const float x : middles[0]) {
+            for (const float y : middles[1]) {
+                if (count.Shown({x, y}, reach) < enough) continue;
+                const CameraPlacement plain = Rested(variables, {FrameOnBoard(variables, size, {x, y}), size});
+                CameraPlacement view = plain;
+                const std::optional<float> up = CameraRules::ClearCutAtEnds(variables, view);
+                view.Position.y += up ? *up : CameraRules::ClearCutAtEnds(variables, view, true).value_or(0);
+                const std::optional<float> across = CameraRules::ClearCutAtSides(variables, view);
+                view.Position.x += across ? *across : CameraRules::ClearCutAtSides(variables, view, true).value_or(0);
+                weigh(Rested(variables, view));
+                weigh(plain);
+            }
+        }
+        if (best && bestShown >= enough && bestOff.Farther <= NearEnough) return *best;
+    }
+    return best.value_or(at);
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now, const List<Vector2Int>& play) {
     // The play left, where a view on it cuts the board between its lines; else the side, as the pull's arrows leave by
     // it, which the lines allow more often, unless the view on the play lies hardly farther off them. Either way it
-    // shows all the play left where a view of its size can.
+    // shows all the play left where a view of its size can, or one drawn out as far as play opens a whole board that
+    // it then shows whole one way; and where none can, nearly as many of them as a view of its size shows anywhere.
     if (play.IsEmpty()) return SearchMagnetView(variables, side, view, farthest, now, {}).first;
     const float most = std::max({view.CameraSize, now, farthest / CameraRules::LeastOpeningFace});
+    const Vector2 whole = CameraRules::WholeAlong(variables);
+    const float wholeFrom = std::min(whole.x, whole.y);
+    const float wholeTo = farthest / CameraRules::LeastWholeFace;
     const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
-    if (clean) return ShowAllPlay(variables, onPlay, play, most);
+    if (clean) {
+        return ShowMostPlay(variables, ShowAllPlay(variables, onPlay, play, most, wholeFrom, wholeTo), play, most);
+    }
     const CameraPlacement toSide = SearchMagnetView(variables, side, view, farthest, now, {}).first;
     constexpr float Hardly = 0.05f;
-    return ShowAllPlay(variables, OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide,
-                       play, most);
+    return ShowMostPlay(
+        variables,
+        ShowAllPlay(variables, OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide,
+                    play, most, wholeFrom, wholeTo),
+        play, most);
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {

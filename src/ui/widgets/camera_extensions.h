@@ -67,7 +67,9 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 /// shows plainly more of them elsewhere than toward the side: drawn out as far as shows them all, where play may open
 /// that far, and else where it shows the most, as near the side as that allows. Wherever that leaves it, it moves, or
 /// draws out a little within those sizes, to show every one of them where a view so holds them all, though its cut ends
-/// or sides then lie a little farther off the lines between two.
+/// or sides then lie a little farther off the lines between two; or farther, as far as play opens a whole board, where
+/// the board then shows whole up or across. Where no view holds them all, it shows nearly as many of them as any view
+/// of its size does.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now, const List<Vector2Int>& play = {});
 /// The magnet's view toward that side from where the camera stands, between the bars as they stand: drawn out as far
