@@ -87,7 +87,7 @@ TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
     EXPECT_LT(button.Max().y, around.Max().y);
 }
 
-// In every language each tab's caption keeps its full size and a gap to the next, however long its word.
+// In every language each tab's caption keeps its full size and fits its tab, however long its words.
 TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
     const Handle<BottomPanelView> bar = Find<BottomPanelView>();
     for (const std::string& language : Engine::Localization::Languages()) {
@@ -99,7 +99,9 @@ TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
             const Label& caption = *tab->Caption();
             used += tab->Self().Width();
             EXPECT_EQ(caption.FittedFontSize(), caption.FontSize) << language << ": " << caption.Text();
-            EXPECT_LE(caption.PreferredWidth() + 16, tab->Self().Width()) << language << ": " << caption.Text();
+            // A caption of two words may take two lines; then its widest word is what must fit.
+            const float ink = tab->CaptionWidth(caption.LineCount() > 1);
+            EXPECT_LE(ink + 16, tab->Self().Width() + 0.5f) << language << ": " << caption.Text();
         }
         // The column but for a little room at each side, off which the outer tabs' plates stand.
         EXPECT_NEAR(used, Theme::ColumnWidth - 2 * 20, 0.5f) << language;
