@@ -26,6 +26,9 @@ public:
     float MinFontScale = 0.4f;
     FontWeight Weight = FontWeight::Black;
     bool Wraps = false;
+    /// A label that wraps keeps its text on one line as long as that line needs shrinking no further than this share
+    /// of its size; at 1 it breaks the line as soon as it does not fit.
+    float OneLineScale = 1;
     TextAlign Alignment = TextAlign::Center;
     VerticalAlign VerticalAlignment = VerticalAlign::Middle;
     /// Holds the outline and the underlay, a shadow beneath the letters.

@@ -62,7 +62,8 @@ float TextMesh::PreferredHeight() {
 }
 
 TextMesh::Fit TextMesh::At(float fontSize) const {
-    if (!_frame.Wraps || fontSize <= 0) return {fontSize, _shaped.Wrap(Unbounded)};
+    const bool oneLine = _unbrokenWidth * _frame.FontSize * _frame.OneLineScale <= _frame.Area.Width() + FitTolerance;
+    if (!_frame.Wraps || fontSize <= 0 || oneLine) return {fontSize, _shaped.Wrap(Unbounded)};
     return {fontSize, _shaped.WrapEvenly(_frame.Area.Width() / fontSize)};
 }
 

@@ -18,6 +18,7 @@ public:
         float FontSize = 0;
         float MinFontScale = 0;
         bool Wraps = false;
+        float OneLineScale = 1;
         TextAlign Alignment{};
         VerticalAlign VerticalAlignment{};
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr float ShapeRadius = 96;  // of the corners in ui/round and ui/frame, in pixels
 constexpr float LineHeight = 1.25f;
+/// A title shrinks this far to keep to one line before it breaks.
+constexpr float TitleOneLineScale = 0.9f;
 constexpr float TextInset = 16;
 
 // Turns its node clockwise for ever.
@@ -86,7 +88,12 @@ Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
 }
 
 Item<Label> Title(Box parent, std::string_view term, Color color) {
-    return Text(parent, term, Theme::Title.In(color));
+    const Item<Label> title = Text(parent, term, Theme::Title.In(color));
+    if (!parent.Flows(Axis::Vertical)) return title;
+    // In a popup's column a long title, as some languages' are, takes a second line rather than shrinking far.
+    title->Wraps = true;
+    title->OneLineScale = TitleOneLineScale;
+    return title.HugHeight();
 }
 
 Item<Label> PageTitle(Box page, std::string_view term) {

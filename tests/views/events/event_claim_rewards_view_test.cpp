@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "events/common/common_event_data.h"
 #include "support/ui_test.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -34,6 +36,38 @@ TEST_F(EventClaimRewardsViewTest, TheTitleFollowsTheLanguageAndAnUntitledEventKe
     view.Setup(CommonEventData{}, {});
     EXPECT_TRUE(ShowsText(view, "Korallenriff ist vorbei"));
     Localization::SetLanguage("English");
+}
+
+// "<event> is over" is a long title in some languages: it takes a second line rather than being set smaller than the
+// English one, and the popup grows to hold it.
+TEST_F(EventClaimRewardsViewTest, ALongTitleTakesASecondLineRatherThanShrinking) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        EventClaimRewardsView& view = Template<EventClaimRewardsView>::Default().Instantiate(root);
+        Handle<Label> title;
+        for (const Handle<Label>& label : view.Self().GetAllInChildren<Label>()) {
+            if (!title && label->FontSize == Theme::Title.Size) title = label;
+        }
+        ASSERT_TRUE(title);
+        int wrapped = 0;
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            for (const char* term : {"coral_reef.title", "safari_secrets.title", "tangle_trail.title", "digging.title",
+                                     "golden_meadow.title", "sunny_islands.title", "book.hidden_garden.title",
+                                     "tournament.title", "leagues.title"}) {
+                CommonEventData data;
+                data.TitleTerm = term;
+                view.Setup(data, {});
+                Layout::Refresh(view.Self());
+                SCOPED_TRACE(language + ": " + title->Text());
+                EXPECT_TRUE(title->FitsItsRect());
+                EXPECT_GE(title->FittedFontSize(), 0.9f * Theme::Title.Size - 0.5f);
+                if (title->LineCount() > 1) ++wrapped;
+            }
+        }
+        EXPECT_GT(wrapped, 0) << "some title is long enough to need two lines";
+        Localization::SetLanguage("English");
+        view.Self().Destroy();
+    });
 }
 
 }  // namespace
