@@ -182,23 +182,33 @@ TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
     for (const auto& [code, list] : league.NamesByLanguage) EXPECT_EQ(list.Count(), league.Names.Count()) << code;
 }
 
-/// Plays a table by the hour: bots at their shipped speeds, the player winning `levelsADay` levels.
-int FinalPlace(const BotsDifficultyParameters& parameters, int hours, int levelsADay, int pointsPerLevel,
-               bool playerWinsTies) {
-    List<TournamentBotData> bots;
+/// Plays a table by the hour: bots at their shipped speeds, the player winning `levelsADay` levels. A league's bots
+/// take their weekend speeds from `weekend`, for the hours after the weekdays' first 120.
+int FinalPlace(const BotsDifficultyParameters& parameters, const LeaguesBotsDifficultyParameters* weekend, int hours,
+               int levelsADay, int pointsPerLevel, bool playerWinsTies) {
+    struct Paced : TournamentBotData {
+        float WeekendPointsPerHour = 0;
+    };
+    List<Paced> bots;
     for (int i = 0; i < 49; ++i) {
-        TournamentBotData& bot = bots.Add({});
+        Paced& bot = bots.Add({});
         if (i < parameters.BotsToGivePointsOnStart) {
             bot.EventPoints = BotTable::Draw(parameters.MinStartPoints, parameters.MaxStartPoints);
         }
         bot.PointsPerHour = Random::Range(parameters.MinSpeed, parameters.MaxSpeed);
+        bot.WeekendPointsPerHour =
+            weekend ? Random::Range(weekend->WeekendMinSpeed, weekend->WeekendMaxSpeed) : bot.PointsPerHour;
     }
     int player = 0;
     int place = BotTable::SetPlaces(bots, player, 50, playerWinsTies);
     FisherYatesShuffle<int> bag;
     const int levels = levelsADay * hours / 24;
     for (int hour = 1; hour <= hours; ++hour) {
-        for (TournamentBotData& bot : bots) BotTable::Advance(bot, bot.PointsPerHour, hour);
+        // A slow bot counts the whole span since it last moved, as the game's tick does.
+        for (Paced& bot : bots) {
+            const float speed = hour > 120 ? bot.WeekendPointsPerHour : bot.PointsPerHour;
+            BotTable::Advance(bot, speed * static_cast<float>(hour - bot.LastMoveTimestamp), hour);
+        }
         place = BotTable::SetPlaces(bots, player, 50, playerWinsTies);
         // The levels of a day fall in its waking hours.
         const int won = levels * hour / hours - levels * (hour - 1) / hours;
@@ -227,14 +237,16 @@ TEST_F(ShippedOpponentsTest, AFewLevelsADayFinishMidTableAndAKeenPlayerCanWin) {
         return places[places.Count() / 2];
     };
     const BotsDifficultyParameters& tournament = Config<TournamentEventBotConfig>()->BotDifficultiesParameters[0];
-    const BotsDifficultyParameters& bronze = Config<LeaguesEventBotConfig>()->BotDifficultiesParameters[0];
-    for (const auto& [name, parameters, hours, wins] :
-         {std::tuple{"tournament", &tournament, 42, false}, std::tuple{"league", &bronze, 152, true}}) {
+    const LeaguesBotsDifficultyParameters& bronze = Config<LeaguesEventBotConfig>()->BotDifficultiesParameters[0];
+    for (const auto& [name, parameters, weekend, hours, wins] :
+         {std::tuple{"tournament", &tournament, static_cast<const LeaguesBotsDifficultyParameters*>(nullptr), 42,
+                     false},
+          std::tuple{"league", static_cast<const BotsDifficultyParameters*>(&bronze), &bronze, 152, true}}) {
         Random::Seed(11);
         List<int> casual, keen;
         for (int run = 0; run < 25; ++run) {
-            casual.Add(FinalPlace(*parameters, hours, 4, points, wins));
-            keen.Add(FinalPlace(*parameters, hours, 25, points, wins));
+            casual.Add(FinalPlace(*parameters, weekend, hours, 4, points, wins));
+            keen.Add(FinalPlace(*parameters, weekend, hours, 25, points, wins));
         }
         std::cout << name << ": " << points << " points a level; median place " << median(casual) << " with 4 a day, "
                   << median(keen) << " with 25\n";
