@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +17,25 @@ std::atomic<std::uint32_t> LatestVersion;
 
 namespace {
 
+/// The four channels of a pixel at the mean of a square of four, two pixels of `row` and the two below them: the
+/// channels are summed two at a time in the halves of a word, as none of their sums passes 16 bits.
+void HalveFour(const std::uint8_t* row, const std::uint8_t* below, std::uint8_t* target) {
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint32_t Even = 0x00FF00FF;
+    std::uint32_t corners[4];
+    std::memcpy(&corners[0], row, 4);
+    std::memcpy(&corners[1], row + 4, 4);
+    std::memcpy(&corners[2], below, 4);
+    std::memcpy(&corners[3], below + 4, 4);
+    std::uint32_t even = 0x00020002, odd = 0x00020002;
+    for (const std::uint32_t corner : corners) {
+        even += corner & Even;
+        odd += (corner >> 8) & Even;
+    }
+    const std::uint32_t mean = ((even >> 2) & Even) | (((odd >> 2) & Even) << 8);
+    std::memcpy(target, &mean, 4);
+}
+
 /// The picture at half its size, each pixel the mean of four.
 template <int Channels>
 void Halve(const std::uint8_t* pixels, int width, int height, std::uint8_t* target) {
@@ -25,7 +45,14 @@ void Halve(const std::uint8_t* pixels, int width, int height, std::uint8_t* targ
     const int below = height > 1 ? width * Channels : 0;
     for (int y = 0; y < halfHeight; ++y) {
         const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * 2 * width * Channels;
-        for (int x = 0; x < halfWidth; ++x, source += 2 * Channels) {
+        int x = 0;
+        if constexpr (Channels == 4) {
+            if (right != 0 && below != 0) {
+                for (; x < halfWidth; ++x, source += 2 * Channels, target += Channels)
+                    HalveFour(source, source + below, target);
+            }
+        }
+        for (; x < halfWidth; ++x, source += 2 * Channels) {
             for (int channel = 0; channel < Channels; ++channel) {
                 *target++ = static_cast<std::uint8_t>((source[channel] + source[channel + right] +
                                                        source[channel + below] + source[channel + below + right] + 2) /
@@ -75,14 +102,31 @@ std::vector<std::uint8_t> WithSmallerLevels(std::vector<std::uint8_t> pixels, in
 }
 
 std::vector<std::uint8_t> PremultiplyAlpha(std::vector<std::uint8_t> pixels) {
-    std::uint8_t* pixel = pixels.data();
-    for (const std::uint8_t* end = pixel + pixels.size(); pixel != end; pixel += 4) {
+    static_assert(std::endian::native == std::endian::little);
+    const auto premultiply = [](std::uint8_t* pixel) {
         const unsigned alpha = pixel[3];
-        // Most pixels of art are wholly opaque, which changes nothing, or wholly clear.
-        if (alpha == 255) continue;
+        if (alpha == 255) return;
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    };
+    // Most pixels of art are wholly opaque, which changes nothing, or wholly clear, which leaves only zeros: they are
+    // passed over two at a time.
+    constexpr std::uint64_t Alphas = 0xFF000000FF000000;
+    std::uint8_t* pixel = pixels.data();
+    const std::uint8_t* end = pixel + pixels.size();
+    for (; end - pixel >= 8; pixel += 8) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, pixel, 8);
+        const std::uint64_t alphas = pair & Alphas;
+        if (alphas == Alphas) continue;
+        if (alphas == 0) {
+            std::memset(pixel, 0, 8);
+            continue;
+        }
+        premultiply(pixel);
+        premultiply(pixel + 4);
     }
+    for (; pixel != end; pixel += 4) premultiply(pixel);
     return pixels;
 }
 

@@ -677,3 +677,52 @@ TEST_F(RendererTest, AWindowOpenedOnAnotherThreadDrawsOnTheOneThatTakesIt) {
     List.AddSprite(red, {{30, 0}, {20, 80}}, Color::White());
     EXPECT_EQ(ColorsAt({{20, 40}, {40, 40}, {55, 40}}), "grk");
 }
+
+// Pictures are premultiplied and halved into their levels in runs of whole words where they can be: every pixel comes
+// out as the plain sum per channel gives it, in pictures of odd sides, one pixel across, and runs of opaque, clear and
+// partly clear pixels that begin in the middle of a word.
+TEST(PictureLevelsTest, PremultiplyingAndHalvingGiveWhatEachPixelsOwnSumsGive) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525 + 1013904223;
+        return static_cast<std::uint8_t>(seed >> 24);
+    };
+    for (const auto [width, height] : {std::pair{7, 5}, {8, 8}, {1, 9}, {9, 1}, {1, 1}, {33, 2}}) {
+        Texture::Bytes pixels(static_cast<std::size_t>(width) * height * 4);
+        for (std::size_t pixel = 0; pixel < pixels.size() / 4; ++pixel) {
+            for (int channel = 0; channel < 3; ++channel) pixels[pixel * 4 + channel] = next();
+            const std::uint8_t kind = (pixel / 3) % 3;
+            pixels[pixel * 4 + 3] = kind == 0 ? 255 : kind == 1 ? 0 : next();
+        }
+        Texture::Bytes expected = pixels;
+        for (std::size_t pixel = 0; pixel < expected.size() / 4; ++pixel) {
+            const unsigned alpha = expected[pixel * 4 + 3];
+            for (int channel = 0; channel < 3; ++channel) {
+                std::uint8_t& value = expected[pixel * 4 + channel];
+                value = static_cast<std::uint8_t>((value * alpha + 127) / 255);
+            }
+        }
+        const Texture::Bytes premultiplied = PremultiplyAlpha(pixels);
+        ASSERT_EQ(premultiplied, expected) << width << " x " << height;
+
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        Texture::Bytes half;
+        for (int y = 0; y < halfHeight; ++y) {
+            for (int x = 0; x < halfWidth; ++x) {
+                const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+                const int top = 2 * y, bottom = std::min(2 * y + 1, height - 1);
+                for (int channel = 0; channel < 4; ++channel) {
+                    const auto at = [&](int column, int row) { return expected[(row * width + column) * 4 + channel]; };
+                    half.push_back(static_cast<std::uint8_t>(
+                        (at(left, top) + at(right, top) + at(left, bottom) + at(right, bottom) + 2) / 4));
+                }
+            }
+        }
+        EXPECT_EQ(HalvedPixels(premultiplied, width, height, 4), half) << width << " x " << height;
+        // A single pixel is its own last level.
+        if (width * height == 1) continue;
+        const Texture::Bytes levels = WithSmallerLevels(premultiplied, width, height, 4);
+        EXPECT_TRUE(std::equal(half.begin(), half.end(), levels.begin() + static_cast<long>(premultiplied.size())))
+            << width << " x " << height;
+    }
+}
