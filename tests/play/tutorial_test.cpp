@@ -917,7 +917,32 @@ TEST_F(TutorialTest, TheComboNoteWaitsForALevelThatShowsTheBar) {
     EXPECT_TRUE(shown) << "over the next new picture";
 }
 
-// The combo's note comes with the second level that shows the bar, before its first tap. A tap that comes before it has
+// The first picture from the gallery, which follows the gallery's own lesson, plays without the combo bar; the bar
+// first shows on the next picture, and its note with it, so that it never fills and pays before it has been explained.
+TEST_F(TutorialTest, TheComboBarFirstShowsWithItsNote) {
+    const std::string bar = Code::Localization::Translate("level.combo");
+    const std::string note = Code::Localization::Translate("tutorial.combo");
+    const auto shows = [&](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    };
+    Do("advance 3");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], "level_red_apple");
+    EXPECT_FALSE(shows(bar)) << "on the first picture";
+    EXPECT_FALSE(shows(note));
+    Do("advance 1");
+    Do("press GalleryView/Play");
+    bool both = false;
+    for (int frames = 0; frames < 200 && !both; ++frames) {
+        both = shows(bar) && shows(note);
+        Do("wait 0.05");
+    }
+    EXPECT_TRUE(both) << "the bar and its note on the second picture";
+}
+
+// The combo's note comes with the first level that shows the bar, before its first tap. A tap that comes before it has
 // been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
 // next tap.
 TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlayed) {
