@@ -266,7 +266,10 @@ TEST_F(TilesRushViewsTest, TheGatheredLineTellsOfTheCoinsOnlyWhenTheyShow) {
     for (const auto& [coins, line] : {std::pair{17, "Tiles and coins"}, {0, "Tiles only"}, {5, "Tiles and coins"}}) {
         view.Setup(7, coins);
         EXPECT_EQ(view.CoinsRect->ActiveInHierarchy(), coins > 0);
-        EXPECT_THAT(shownLines(), testing::ElementsAre(line)) << coins << " coins";
+        // The title wraps too where it is long; the line is the one of the two descriptions shown.
+        const std::string other = line == std::string("Tiles only") ? "Tiles and coins" : "Tiles only";
+        EXPECT_THAT(shownLines(), testing::AllOf(testing::Contains(line), testing::Not(testing::Contains(other))))
+            << coins << " coins";
     }
 }
 
