@@ -22,7 +22,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     // An end that has just come into view has no lines past it: its marks fade out where they stood.
     if (along.Count() == 0) {
         for (int index = 0; index < Row->ChildCount(); ++index) {
-            Row->Child(index).Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+            Row->Child(index).Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
         }
         Laid->Marks = -1;
         return;
@@ -43,7 +43,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         laid.OnScreen == onScreen && laid.Along == along) {
         if (std::exchange(laid.Shown, shown) == shown) return;
         for (int index = 0; index < laid.Needed; ++index) {
-            Row->Child(index).Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+            Row->Child(index).Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
         }
         return;
     }
@@ -60,7 +60,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     // The caret points right; a quarter turn takes it up, and so on round.
     const float turn = upright ? (Outward.y > 0 ? 90.0f : -90.0f) : (Outward.x > 0 ? 0.0f : 180.0f);
     while (Row->ChildCount() < needed) {
-        const auto mark = Kit::Icon(Row, "glyph/caret-right-bold", size, Theme::Ink).Floating();
+        const auto mark = Kit::Icon(Row, "glyph/caret-right-fill", size, Tint).Floating();
         mark->Self().SetLocalRotation(turn);
     }
     for (int index = 0; index < Row->ChildCount(); ++index) {
@@ -68,7 +68,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         const bool on = index < needed;
         mark.SetActive(on);
         if (!on) continue;
-        mark.Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+        mark.Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
         const Vector2 point = upright ? Vector2(shownAt[index], side.y) : Vector2(side.x, shownAt[index]);
         const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();
         const float place = shownAt[index];

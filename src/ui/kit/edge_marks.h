@@ -6,6 +6,7 @@
 
 #include "engine/ui/image.h"
 #include "ui/kit/box.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 
@@ -19,10 +20,12 @@ struct EdgeMarks {
     /// The way out of the view, one of the four: {0, 1} at the top, {-1, 0} at the left.
     Vector2 Outward{0, 1};
 
-    /// Of the board's line colour, faint enough to stay quiet beside the bars.
-    static constexpr float Strength = 0.55f;
+    /// The look's neutral blue, at full strength: a cue that a player notices at a glance, as every other pointer to
+    /// something more is, rather than a faint hint that reads as part of the ground.
+    static constexpr Color Tint = Theme::Blue;
+    static constexpr float Strength = 1.0f;
     /// How much of the square that a mark is drawn in its caret fills across the way it points, and along it.
-    static constexpr Vector2 Caret{0.7f, 0.42f};
+    static constexpr Vector2 Caret{0.68f, 0.38f};
 
     /// What the marks were last laid out for, shared by the copies as the row is: a frame that asks for the same marks
     /// in the same place on the window finds them in place.

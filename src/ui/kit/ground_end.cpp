@@ -42,7 +42,7 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     // that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of the heads
     // by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end where the
     // rim is too thin, unless something stands on the ground right there, as an offer's timer beside the combo bar.
-    constexpr float Largest = 48;
+    constexpr float Largest = 56;
     constexpr float Smallest = 36;
     constexpr float HeadsIn = 0.14f;
     constexpr float Clearance = 8;
