@@ -1,6 +1,9 @@
+#include "content/configs/gift.h"
 #include "events/leagues/leagues_event_progress.h"
+#include "support/drawn_words.h"
 #include "support/ui_test.h"
 #include "ui/kit/scroll_edge_fade.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 
@@ -141,6 +144,44 @@ TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerS
             view->Clear();
         }
         EXPECT_GE(fromTheTop, 7) << "down to the seventh place";
+        view->Self().Destroy();
+    });
+}
+
+// A gift's bubble opens beside its gift, clear of its row's points, when the names of the rows it reaches over leave
+// room for it: a long name further down the table, out of its way, does not push it over the points.
+TEST_F(LeaguesViewsTest, AGiftsBubbleStandsOffItsRowsPointsWhateverARowFarAwayIsCalled) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<LeaguesEventMainView>(root);
+        view->Self().SetActive(true);
+        view->SetConnectionState(true);
+        view->SetStatus(LeaguesEventStatus::Active);
+        GiftReward gift;
+        gift.GiftSize = GiftSize::Small;
+        List<Handle<Node>> stack;
+        Handle<LeaguesItemView> fifth;
+        for (int place = 1; place <= 12; ++place) {
+            const Handle<LeaguesItemView> row = view->SpawnItemView();
+            Dress(*row, place, Theme::White, false);
+            if (place == 10) row->SetBot("Konstantin Alexandrovich W.");
+            if (place <= 5) row->SetRewards(gift, {});
+            stack.Add(row->Self());
+            if (place == 5) fifth = row;
+        }
+        view->SetViewsPositions(stack, nullptr, nullptr);
+        Layout::Refresh(*root);
+        Loop::Frame();
+        const Handle<CalendarGiftInfoView> bubble = view->SpawnGiftInfo(*fifth);
+        bubble->Clear();
+        bubble->GetView();
+        bubble->Show(true);
+        Loop::Frame();
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        ASSERT_GT(body.Width(), 0);
+        for (const Handle<Label>& label : fifth->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == "10") EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "over the row's points";
+        }
+        EXPECT_LE(body.Max().x, fifth->GiftRect()->WorldRect().Min.x) << "beside its gift";
         view->Self().Destroy();
     });
 }

@@ -250,7 +250,7 @@ Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
 
 Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
     // Over the first row in sight, a wide bubble may stand over the leagues' strip, up to the sheet's top.
-    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, LeaguesItemView::NamesEnd(*_content),
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_content),
                            _sheet->Self().WorldRect().Max().y);
     return _giftInfo;
 }

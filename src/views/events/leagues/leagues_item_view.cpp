@@ -5,6 +5,7 @@
 
 #include "content/configs/gift.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 
@@ -76,12 +77,21 @@ float LeaguesItemView::NameEnd() const {
     return rect.Min.x + std::min(_nameText->PreferredWidth(), name.Width()) * unit;
 }
 
-float LeaguesItemView::NamesEnd(const Node& table) {
+float LeaguesItemView::NamesEnd(const Node& table, std::optional<std::pair<float, float>> band) {
     float end = -std::numeric_limits<float>::infinity();
     for (const Handle<LeaguesItemView>& row : table.GetAllInChildren<LeaguesItemView>()) {
-        if (row->Self().ActiveInHierarchy()) end = std::max(end, row->NameEnd());
+        if (!row->Self().ActiveInHierarchy()) continue;
+        const auto rect = row->Self().WorldRect();
+        if (band && (rect.Max().y <= band->first || rect.Min.y >= band->second)) continue;
+        end = std::max(end, row->NameEnd());
     }
     return end;
+}
+
+float LeaguesItemView::NamesBesideGift(const Node& table) const {
+    const float unit = Self().Width() > 0 ? Self().WorldRect().Width() / Self().Width() : 1;
+    const float y = _giftParentRect->WorldRect().Center().y, reach = CalendarGiftInfoView::Reach * unit;
+    return NamesEnd(table, std::pair{y - reach, y + reach});
 }
 
 void LeaguesItemView::KeepReadableAt(float scale) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -26,8 +29,12 @@ public:
     Handle<Node> GiftRect() const { return _giftParentRect; }
     /// Where the name's text ends, in world space.
     float NameEnd() const;
-    /// Where the names of the rows shown under `table` end, the furthest right, in world space.
-    static float NamesEnd(const Node& table);
+    /// Where the names of the rows shown under `table` end, the furthest right, in world space; given a band of world
+    /// heights, of those rows only that reach into it, as a gift's bubble does into the rows beside its own.
+    static float NamesEnd(const Node& table, std::optional<std::pair<float, float>> band = std::nullopt);
+    /// Where the names end of the rows under `table` that a bubble opened beside this row's gift reaches over: its own
+    /// and those next to it, whatever a row further away is called.
+    float NamesBesideGift(const Node& table) const;
     int Position() const { return _position; }
     bool IsPlayer() const { return _isPlayer; }
     int Points() const { return _points; }

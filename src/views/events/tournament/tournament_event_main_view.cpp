@@ -91,7 +91,7 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
     // The pinned rows stand under the list's own node, beside its content.
-    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, LeaguesItemView::NamesEnd(*_scrollRectTransform),
+    _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
                            _sheet->Self().WorldRect().Max().y);
     return _giftInfo;
 }
