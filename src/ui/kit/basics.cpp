@@ -1,5 +1,7 @@
 #include "ui/kit/basics.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace Code::Kit {
@@ -114,10 +116,13 @@ Item<Label> OutlinedText(Box parent, std::string_view term, float size, Color ou
 
 void ShadeOn(Label& title, Theme::Gradient ground) {
     // Every title wears the shadow, a little deeper than its ground where that is dark already, and as deep as it
-    // takes where the ground is pale.
+    // takes where the ground is pale. It wears the hue of the ground's top, where titles stand, as deep as the paler
+    // end asks, so that a gradient from one hue to another rims its title in neither a foreign nor a pale colour.
     constexpr float Depth = 0.22f;
     const Color lighter = Luminance(ground.Top) > Luminance(ground.Bottom) ? ground.Top : ground.Bottom;
-    const Color shade = DarkenedAgainst(Lerp(lighter, Theme::Ink, Depth), title.Color, LeastTitleContrast);
+    const Color deepEnough = DarkenedAgainst(Lerp(lighter, Theme::Ink, Depth), title.Color, LeastTitleContrast);
+    const float contrast = std::max(LeastTitleContrast, ContrastRatio(deepEnough, title.Color));
+    const Color shade = DarkenedAgainst(Lerp(ground.Top, Theme::Ink, Depth), title.Color, contrast);
     title.SetUnderlayColor(shade.WithAlpha(1));
     title.FontMaterial.Set(&Material::Values::UnderlayDilate, 0.09f)
         .Set(&Material::Values::UnderlayOffset, Vector2(0, -0.035f));
