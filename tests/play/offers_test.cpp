@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "content/configs/booster_type.h"
@@ -24,6 +25,8 @@
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/tickets_controller.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
 #include "shop/offers/chained_offer_progress.h"
@@ -776,6 +779,48 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
     EXPECT_EQ(ClaimedLinks(), 4);
     Driver().Wait(3);
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer")) << "a chain claimed to its end leaves";
+}
+
+// A link's coins and tickets fly into their bars, which count up to them as the icons land: they show neither at the
+// tap, while the link ticks itself off, nor drop back as the icons take off.
+TEST_F(OffersTest, AChainsCoinsAndTicketsCountUpInTheirBarsOnlyAsTheyLand) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    PlayALevel();
+    Model().Coins = 200;
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    CoinsController& coins = Get<CoinsController>();
+    TicketsController& tickets = Get<TicketsController>();
+    const struct {
+        const char* Good;
+        std::function<int()> Shown;
+        int Gained;
+    } cases[] = {{"coins of the free link", [&] { return coins.GetShownCoins(); }, 50},
+                 {"tickets of the paid link", [&] { return tickets.GetShownTickets(); }, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Good);
+        std::vector<Json> links;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "ChainedOfferLinkView/Link") links.push_back(button);
+        }
+        ASSERT_FALSE(links.empty()) << "the chain is open";
+        const Json link = *std::ranges::min_element(links, {}, [](const Json& row) { return row["y"].get<int>(); });
+        const int before = each.Shown();
+        Do(Format("tap {0} {1}", link["x"].get<int>(), link["y"].get<int>()));
+        std::vector<int> shown{before};
+        Driver().WaitUntil(
+            [&] {
+                if (each.Shown() != shown.back()) shown.push_back(each.Shown());
+                return false;
+            },
+            4);
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+        EXPECT_EQ(shown.back(), before + each.Gained);
+        EXPECT_GT(shown.size(), 2u) << "the bar counts up as the icons land";
+    }
 }
 
 // The chain's popup opens, as every event's popup, on the picture its card shows, above its title, and keeps its last

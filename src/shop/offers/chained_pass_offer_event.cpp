@@ -389,6 +389,7 @@ Promise<> ChainedPassOfferEvent::ClaimLink(int linkIndex, Vector2 start) {
     for (const Ref<ICurrency>& reward : link.Rewards) {
         reward->SetPlace("chained_offer_" + RemoteID);
         _currency.Add(reward);
+        if (CountsUpInBar(reward)) _currency.ReserveAdd(reward);
     }
     co_await RunPurchasePresentation(linkIndex, start);
     // Only a popup opened from the lose screen's card gives the lives back: the placement outlives it.
@@ -407,7 +408,14 @@ Promise<> ChainedPassOfferEvent::RunPurchasePresentation(int linkIndex, Vector2 
     co_await Promises::All(flights);
 }
 
+// Coins and tickets stay out of their bars from the claim on: the flight holds them back as it sets off, and
+// lets its bar count up to them as its icons land.
+bool ChainedPassOfferEvent::CountsUpInBar(const Ref<ICurrency>& good) {
+    return good.Is<Coins>() || good.Is<Ticket>();
+}
+
 Promise<> ChainedPassOfferEvent::AnimateReward(const Ref<ICurrency>& good, Vector2 start) {
+    if (CountsUpInBar(good)) _currency.ReserveRemove(good);
     if (const auto points = good.As<EventPoints>(); points && points->EventType() == EventDataType::PassEvent) {
         return AnimateGoldenTiles(points->Amount(), start);
     }

@@ -81,6 +81,7 @@ private:
     Promise<> ClaimLink(int linkIndex, Vector2 start);
     Promise<> RunPurchasePresentation(int linkIndex, Vector2 start);
     Promise<> AnimateReward(const Ref<ICurrency>& good, Vector2 start);
+    static bool CountsUpInBar(const Ref<ICurrency>& good);
     Promise<> AnimateGoldenTiles(int amount, Vector2 start);
 
     void SendOfferWallAnalytics(OfferViewAction action, const PassOfferLink* link) const;
