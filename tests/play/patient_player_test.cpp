@@ -284,9 +284,9 @@ TEST_F(NewPlayerTest, KeepsNoMoreLevelsInMemoryAsTheCareerGoesOn) {
     EXPECT_LE(Get<AssetProvider>().LoadedLevelCount(), held);
 }
 
-// The coins a new install starts with first show on its first level, where they fly into the counter from nothing,
-// under a bubble that names them a welcome gift, and the counter only ever counts up to them; the record holds them
-// all along, and the next level shows them plainly.
+// The coins a new install starts with first show on its first level, once its lesson has been played, where they fly
+// into the counter from nothing, under a bubble that names them a welcome gift, and the counter only ever counts up to
+// them; the record holds them all along, and the next level shows them plainly.
 TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     const std::string gift = Localization::Translate("coins.welcome_gift");
     const auto shows = [](const Json& texts, const std::string& text) {
@@ -294,6 +294,8 @@ TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     };
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
+    Do("wait 1.5");
+    Do("solve 2");
     List<Json> frames;
     std::vector<int> counted;
     const auto& counter = *Code::Container::Current()->Resolve<Code::CoinsController>();
@@ -334,6 +336,8 @@ TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
     Do("await GDPRWindowController/Accept");
     Localization::SetLanguage(GetParam());
     Do("press GDPRWindowController/Accept");
+    Do("wait 1.5");
+    Do("solve 2");
     const std::string gift = Localization::Translate("coins.welcome_gift");
     const auto onScreen = [](const Node& node) {
         const Rect world = node.WorldRect();
@@ -362,8 +366,8 @@ TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
 INSTANTIATE_TEST_SUITE_P(, WelcomeGiftTest,
                          testing::Values("English", "German", "French", "Spanish", "Portuguese", "Russian"));
 
-// The gift's coins come out of the room under the counter and stay clear of the first board, whose arrows the first
-// lesson asks for, on a phone's window and on a wide one.
+// The gift's coins come out of the room under the counter and stay clear of the arrows that the first board has left
+// once its lesson is over, on a phone's window and on a wide one.
 class WelcomeGiftBoardTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(WelcomeGiftBoardTest, NoCoinFlyingInHidesAnArrowOfTheFirstBoard) {
@@ -371,6 +375,8 @@ TEST_P(WelcomeGiftBoardTest, NoCoinFlyingInHidesAnArrowOfTheFirstBoard) {
     Options.Height = GetParam().second;
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
+    Do("wait 1.5");
+    Do("solve 2");
     const auto inWindow = [](const Node& node) {
         const Rect world = node.WorldRect();
         return Rect::Between(Screen::ToWindow(ScreenSpace::FromWorld(node, world.Min)),

@@ -1188,37 +1188,38 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 
 }  // namespace
 
-// A new player's gift of coins stands where offers stand above the board, a card named on its badge within the window,
-// its coins fly from there into the counter before the first lesson begins, and it goes once they have landed; the
-// board stays put meanwhile. It fades away in its place rather than vanishing.
-TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLanded) {
+// A new player's gift of coins waits for the first lesson, which has the level's first moments to itself: no gift
+// shows while its notes do. Once the lesson has been played the gift stands where offers stand above the board, a card
+// named on its badge within the window, its coins fly from there into the counter, and it goes once they have landed;
+// the board stays put meanwhile. It fades away in its place rather than vanishing.
+TEST_F(TutorialTest, TheWelcomeGiftWaitsForTheFirstLessonAndGoesOnceItsCoinsLanded) {
     Code::Localization::SetLanguage("German");
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
-    Do("wait 0.8");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Json note(Code::Localization::Translate("tutorial.tap_arrow"));
+    bool noted = false;
+    for (int frames = 0; frames < 100 && !noted; ++frames) {
+        Do("wait 0.05");
+        const Json texts = Do("screen")["texts"];
+        noted = std::ranges::find(texts, note) != texts.end();
+        const Code::Handle<Code::OffersContainerView> column = Code::OfferColumns::Level(*scene);
+        EXPECT_TRUE(!column || column->ViewsCount() == 0) << "no gift before the lesson's note";
+    }
+    ASSERT_TRUE(noted) << "the lesson comes first";
+    Do("wait 1");
     const Code::Handle<Code::OffersContainerView> column = Code::OfferColumns::Level(*scene);
     ASSERT_TRUE(column);
-    ASSERT_EQ(column->ViewsCount(), 1);
+    EXPECT_EQ(column->ViewsCount(), 0) << "no gift while the lesson waits for its tap";
+    Do("solve 2");
+    Do("wait 0.3");
+    ASSERT_EQ(column->ViewsCount(), 1) << "the gift once the lesson is over";
     const auto gift = column->Self().GetAllInChildren<Code::OfferIngameWidget>()[0];
     EXPECT_EQ(gift->Text->Text(), Code::Localization::Translate("coins.welcome_gift"));
     const Engine::Rect badge = gift->Text->Self().Parent()->WorldRect();
     EXPECT_GE(badge.Min.x, 0);
     EXPECT_LE(badge.Max().x, Engine::Screen::Size().x) << "its name stays within the window";
     const Drive::Json before = Do("board")["cells"];
-    // The first lesson's note waits for the coins to land in the counter, so that neither hides the other.
-    const Json note(Code::Localization::Translate("tutorial.tap_arrow"));
-    bool noted = false, counted = false;
-    for (int frames = 0; frames < 100 && !noted; ++frames) {
-        const Json screen = Do("screen");
-        noted = std::ranges::find(screen["texts"], note) != screen["texts"].end();
-        for (const Json& button : screen["buttons"]) {
-            if (button["name"] == "CoinsBarView/Coins") counted = button["text"] != "0";
-        }
-        if (noted) EXPECT_TRUE(counted) << "the note came while the coins were on their way";
-        Do("wait 0.05");
-    }
-    EXPECT_TRUE(noted) << "and then comes";
     float lastAlpha = 1;
     for (int frames = 0; frames < 200 && column->ViewsCount() > 0; ++frames) {
         lastAlpha = gift->CanvasGroup->Alpha;

@@ -26,8 +26,10 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
+#include "states/level/level_initializer.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -97,7 +99,7 @@ void LevelScreen::SetUp(const LevelStartData& start) {
 void LevelScreen::ShowBars() {
     _boostersView->Enable();
     _bars->Enable();
-    _giftLanded = GreetWithStartCoins();
+    GreetWithStartCoins();
 }
 
 bool LevelScreen::OwesWelcomeGift() const {
@@ -108,8 +110,11 @@ bool LevelScreen::OwesWelcomeGift() const {
 }
 
 Promise<> LevelScreen::GreetWithStartCoins() {
-    if (!std::exchange(_giftHeld, false)) co_return;
+    if (!_giftHeld) co_return;
     _greeted = true;
+    // The first lesson has the level's first moments to itself: the gift comes once the player has played it.
+    co_await WaitUntil(_giftWait, [this] { return _initializer.LevelStarted && !_tutorials.HasActiveSteps(); });
+    _giftHeld = false;
 
     // The gift stands where offers stand above the board, a card with its name on the badge under it, and its coins
     // set off from there into the counter.
@@ -147,6 +152,9 @@ void LevelScreen::MakeRoomForBanner() {
 }
 
 void LevelScreen::TearDown() {
+    // A gift still waiting for its lesson when the level goes is not shown: the counter shows the coins plainly.
+    _giftWait.Renew();
+    if (std::exchange(_giftHeld, false)) _coinsAnimation.ResetStoredAmount();
     if (const auto congratulations = _scene.TryGetObject<CongratulationsView>()) congratulations->SetActive(false);
     _boostersView->ToggleButtons(false);
     _bars->HeartsBarView->Dispose();

@@ -14,8 +14,10 @@ class GameplayGradientsView;
 class GameplayWinView;
 class LavaEventController;
 class LevelContext;
+class LevelInitializer;
 class PlayerDataController;
 class SceneObjectContainer;
+class TutorialController;
 class WheelController;
 struct LevelStartData;
 
@@ -26,8 +28,6 @@ public:
     void Prepare(bool canExit);
     void SetUp(const LevelStartData& start);
     void ShowBars();
-    /// Resolves once a new player's welcome gift has landed in the counter, at once on any other level.
-    Promise<> WelcomeGiftLanded() const { return _giftLanded ? _giftLanded : Promise<>::Resolved(); }
     void ShowSettingsButton();
     void MakeRoomForBanner();
     /// After a win the windows stay on, for the picture's flight into the menu.
@@ -39,8 +39,8 @@ private:
     void SetFullscreenEffects();
     void ClearFullscreenEffects();
     /// A new player's first level is where the coins first show: those they start with fly into the counter as a
-    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere. Resolves as the
-    /// coins land; the gift's card stays a moment longer.
+    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere. It waits for the
+    /// level's first lesson to be over. Resolves as the coins land; the gift's card stays a moment longer.
     Promise<> GreetWithStartCoins();
     /// Whether this level is the one to greet a new player with the coins they start with.
     bool OwesWelcomeGift() const;
@@ -54,6 +54,8 @@ private:
     LavaEventController& _lava = Inject();
     WheelController& _wheel = Inject();
     PlayerDataController& _playerData = Inject();
+    LevelInitializer& _initializer = Inject();
+    TutorialController& _tutorials = Inject();
 
     Handle<GameplayWinView> _winView;
     Handle<BoostersView> _boostersView;
@@ -63,7 +65,8 @@ private:
     bool _greeted = false;
     /// The gift is kept off the counter from the moment it shows, until it flies in.
     bool _giftHeld = false;
-    Promise<> _giftLanded;
+    /// Ends with the level, and with it a gift still waiting for its lesson.
+    Lifetime _giftWait;
 };
 
 }  // namespace Code

@@ -16,7 +16,6 @@
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
-#include "states/game/level_screen.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "states/level/gameplay_state.h"
 #include "states/level/level_initializer.h"
@@ -97,9 +96,6 @@ void GameplayStartState::OnBoosterClick(BoosterType type) {
 
 Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     co_await _levelInitializer.SetCameraToStartValues(needPauseBefore).While(_visit);
-    if (_isLeaving) co_return;
-    // A new player's welcome gift lands before play and the first lesson begin, so that neither hides the other.
-    co_await _screen.WelcomeGiftLanded().While(_visit);
     if (_isLeaving) co_return;
     _machine.Enter<GameplayState>();
     _levelInitializer.InvokeLevelStart();

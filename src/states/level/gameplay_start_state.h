@@ -15,7 +15,6 @@ class GameplayState;
 class LevelContext;
 class LevelImageContext;
 class LevelInitializer;
-class LevelScreen;
 class LevelUtilsProvider;
 class MotivationController;
 class PopupShower;
@@ -51,7 +50,6 @@ private:
     PopupShower& _popups = Inject();
     ConfigsProvider& _configs = Inject();
     GameplayState& _gameplay = Inject();
-    LevelScreen& _screen = Inject();
     ExitViewMediator& _backKey = Inject();
     BoostersController& _boosters = Inject();
 
