@@ -83,6 +83,9 @@ EventTheme LavaTheme() {
 }
 
 constexpr float FigureInset = 20;
+/// A figure's picture, and the room between it and its digits, which a count as long as "100/100" keeps too.
+constexpr float FigureIcon = 62;
+constexpr float FigureGap = 18;
 /// The lava's scene lies between the figures and the beach, and is drawn for this height.
 constexpr float FieldTop = 220;
 constexpr float FieldBottom = 300;
@@ -98,8 +101,8 @@ Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, H
     const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow();
     const auto column = Kit::Column(card, 0).Fill();
     Kit::Text(column, term, Theme::Caption);
-    const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
-    Kit::Icon(line, picture, 70);
+    const auto line = Kit::Row(column, FigureGap).Height(90).Padding(FigureInset, 0);
+    Kit::Icon(line, picture, FigureIcon);
     const auto amount = Kit::Text(line, {}, Theme::Heading.Sized(60));
     if (rect) *rect = amount->Self();
     return amount;
@@ -121,11 +124,12 @@ void LavaEventMainView::Build() {
     const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
-    // The prompt stands below the row on the beach, on two lines where its words are long.
+    // The prompt stands below the row on the beach: dark words on a white pill, as a lesson's, which read on the sand
+    // where white letters would not.
     const auto tap = Kit::Fader(sheet, "Tap").Size(Theme::ContentWidth - 2 * Theme::Margin, 150).Bottom(45);
     _tapGo = tap;
     _tapCanvasGroup = tap;
-    Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill()->Wraps = true;
+    Kit::Badge(tap, "common.tap_to_continue", Theme::Paper, 96);
     _tapButton = Kit::TapArea(Self(), "TapToContinue").Fill();
     _tapButton->Self().SetActive(false);
     BuildFallNotice();
@@ -221,8 +225,8 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
     _coinsGlow = Kit::View<GlowView>(clip, 200.0f);
     const auto column = Kit::Column(prize, 0).Fill();
     Kit::Text(column, "lava.prize", Theme::Caption);
-    const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
-    Kit::Icon(line, "emoji/coin", 70);
+    const auto line = Kit::Row(column, FigureGap).Height(90).Padding(FigureInset, 0);
+    Kit::Icon(line, "emoji/coin", FigureIcon);
     _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));
 }
 
