@@ -808,6 +808,26 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
     }
 }
 
+// The quick solve's button moves nothing as it comes up, so a pull that leaves few enough arrows to bring it frames
+// them clear of it beforehand: all of them where a view no farther out than play opens the whole board holds them so,
+// as on the wide window, else as many as a view of its size shows anywhere above it.
+TEST_F(BoostersTest, AMagnetPullThatBringsUpTheQuickSolveLeavesItsArrowsClearOfIt) {
+    PlayOnEachWindow("level_pizza", [&] {
+        for (const char* side : {"MagnetLeft", "MagnetRight", "MagnetUp"}) {
+            Stock(Magnet) = 3;
+            Use(Magnet);
+            Do(std::string("press BoostersView/") + side);
+            Do("wait 4");
+        }
+        ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve")) << "the pulls bring it up";
+        const List<Vector2Int> left = ArrowsToPlay();
+        const bool wide = Screen::Size().x > Screen::Size().y / 2;
+        EXPECT_GE(Within(left, Container::Current()->Resolve<GameVariables>()->ScreenRect),
+                  wide ? left.Count() : MostInView(left))
+            << "of the " << left.Count() << " arrows left";
+    });
+}
+
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the
 // magnet keeps the whole board in view, each end row clear of the soft edges under the bars, rather than drawing in
 // to that size and leaving those rows half under them.

@@ -36,6 +36,8 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
         // A button that comes up over the board's foot, as the quick solve near the end, takes its room too, so that
         // the tiles under it can still be brought out to be tapped.
         variables.SafeAreaBottom = std::max(variables.SafeAreaBottom, bar->ScreenTopOverBoard() / Screen::Size().y);
+        variables.QuickSolveSafeAreaBottom =
+            std::max(variables.SafeAreaBottom, bar->ScreenTopOfQuickSolve() / Screen::Size().y);
     }
     // The icons of running offers stand in a row below the bars, on their ground: the view begins below them.
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));

@@ -25,6 +25,9 @@ public:
     /// What the bars themselves cover at the foot, without a button that comes up over the board there: the view keeps
     /// room for such a button, but the tiles beside it are in plain view, to be seen going on and to be tapped.
     float BarsSafeAreaBottom = 0;
+    /// What the bars cover at the foot with the quick solve's button up, whether or not it is: a view framed ahead of
+    /// the button keeps the tiles clear of it, since the button's coming moves nothing.
+    float QuickSolveSafeAreaBottom = 0;
     // Those that the board was last framed between. When the bars change under a board in play, as when an offer's
     // icons come in, the view glides to where it frames the board between the new ones.
     float FramedSafeAreaTop = 0;

@@ -22,7 +22,7 @@
 
 namespace Code {
 
-REGISTER_SERVICE(QuickSolveController);
+REGISTER_SERVICE(QuickSolveController, IQuickSolveForecast);
 
 namespace {
 
@@ -69,14 +69,20 @@ void QuickSolveController::InitializeData() {
 }
 
 bool QuickSolveController::IsPerfectComboConditionsMet(int unlocked) const {
+    return IsNearlyDone(unlocked) && EcsUtils::CanStartLevelFinish(_level, _input, _cells) &&
+           ScriptableEventsExtensions::CheckConditions(_comboConditions);
+}
+
+bool QuickSolveController::IsNearlyDone(int unlocked) const {
     const QuickSolveConfig& config = *_configs.QuickSolveConfig;
     const int cellCount = _level.LevelData()->CellIndices.Count();
     const int left = cellCount - unlocked;
-    const bool isNearlyDone =
-        left > config.MinTilesLeft && left < config.MaxTilesLeft && left * 100 <= config.TilesLeftPercent * cellCount;
+    return left > config.MinTilesLeft && left < config.MaxTilesLeft &&
+           left * 100 <= config.TilesLeftPercent * cellCount && !config.ExcludeDifficulties.Contains(_difficultyIndex);
+}
 
-    return isNearlyDone && !config.ExcludeDifficulties.Contains(_difficultyIndex) &&
-           EcsUtils::CanStartLevelFinish(_level, _input, _cells) &&
+bool QuickSolveController::ComesUpAfter(int flown) const {
+    return _dataInitialized && IsLevelEligible() && IsNearlyDone(CountOpenedArrows(_cells) + flown) &&
            ScriptableEventsExtensions::CheckConditions(_comboConditions);
 }
 

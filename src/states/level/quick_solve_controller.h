@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/rules/quick_solve_forecast.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -17,17 +18,19 @@ class SceneObjectContainer;
 class ScriptableEventsFactory;
 
 /// Offers to finish a level by itself when only a few arrows are left.
-class QuickSolveController : public Service {
+class QuickSolveController : public Service, public IQuickSolveForecast {
 public:
     void Start();
     /// Each frame of play.
     void Tick();
     void Stop();
+    bool ComesUpAfter(int flown) const override;
 
 private:
     void InitializeData();
     bool IsLevelEligible() const;
     bool IsPerfectComboConditionsMet(int unlocked) const;
+    bool IsNearlyDone(int unlocked) const;
     Promise<> Show();
     void Hide();
     Handle<QuickSolveButtonView> ReleaseButton();

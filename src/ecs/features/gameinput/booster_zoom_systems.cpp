@@ -7,6 +7,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
+#include "ecs/rules/quick_solve_forecast.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/widgets/camera_extensions.h"
@@ -106,7 +107,13 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     _variables.HoldsSide = true;
     const MagnetSide side = _board.Input.ProcessMagnetSideClicked();
     _variables.MagnetPlay = EcsExtensions::ArrowsLeftByPull(_board, side);
+    // The quick solve's button that the pull brings up moves nothing as it comes, so the view leaves it room now.
+    const int flown = EcsExtensions::ArrowsLeftByPull(_board, MagnetSide::None).Count() - _variables.MagnetPlay.Count();
+    const float bottom =
+        std::exchange(_variables.SafeAreaBottom, _quickSolve.ComesUpAfter(flown) ? _variables.QuickSolveSafeAreaBottom
+                                                                                 : _variables.SafeAreaBottom);
     const CameraPlacement target = CameraExtensions::MagnetView(_variables, side);
+    _variables.SafeAreaBottom = bottom;
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)

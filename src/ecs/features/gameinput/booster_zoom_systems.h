@@ -12,6 +12,7 @@
 namespace Code {
 
 class BoostersController;
+class IQuickSolveForecast;
 class GameVariables;
 
 /// Shows the whole picture before the global hint lights its arrows, or as much of it as a tile can still be touched
@@ -46,6 +47,7 @@ private:
     BoardServices& _board = Inject();
     GameVariables& _variables = Inject();
     BoostersController& _boosters = Inject();
+    IQuickSolveForecast& _quickSolve = Inject();
 };
 
 }  // namespace Code

@@ -1,6 +1,7 @@
 #include "views/level/boosters/boosters_view.h"
 
 #include "content/configs/booster_type.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
@@ -277,6 +278,12 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                     if (_awayButton == button) _awayButton = nullptr;
                                     toggleCount(true);
                                 });
+}
+
+float BoostersView::ScreenTopOfQuickSolve() const {
+    if (!SideLane) return 0;
+    const Rect lane = SideLane->LocalRect();
+    return ScreenSpace::FromLocal(*SideLane, {lane.Min.x, lane.Min.y + QuickSolveButtonView::LaneTop()}).y;
 }
 
 float BoostersView::ScreenTopOverBoard() const {

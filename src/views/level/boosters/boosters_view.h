@@ -55,6 +55,8 @@ public:
     /// How far up from the bottom of the screen a button that stands over the board above the row reaches, as the
     /// quick solve's, in pixels; none without one.
     float ScreenTopOverBoard() const;
+    /// How far up from the bottom of the screen the quick solve's button reaches where it rests, shown or not.
+    float ScreenTopOfQuickSolve() const;
 
     void RebuildLayout();
     /// Returns the buttons to their pool.

@@ -14,15 +14,14 @@ constexpr float SlideOutDuration = 0.3f;
 constexpr float Overshoot = 1.5f;
 /// Hidden, the button waits this far beyond the screen's right edge.
 constexpr float HiddenGap = 20;
+constexpr float Height = 134;
+// Just above the boosters' row and their counts, so that it reaches as little as it can over the board's foot.
+constexpr float Bottom = HudMetrics::BoosterRowBottom + HudMetrics::BoosterRowHeight + 6;
 }  // namespace
 
 void QuickSolveButtonView::Build() {
-    // Just above the boosters' row and their counts, so that it reaches as little as it can over the board's foot.
     // Its face stays a touch tall.
-    Kit::Place(this)
-        .Size(440, 134)
-        .Right(Theme::Margin)
-        .Bottom(HudMetrics::BoosterRowBottom + HudMetrics::BoosterRowHeight + 6);
+    Kit::Place(this).Size(440, Height).Right(Theme::Margin).Bottom(Bottom);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
     Kit::Place(_button->Caption->Self()).FillWidth(30, 30);
 }
@@ -48,6 +47,10 @@ void QuickSolveButtonView::SlideOut() {
     _isAnimating = true;
     _slide.Kill();
     _slide = Tweens::AnchorMoveX(Self(), _hiddenX, SlideOutDuration).SetEase(Ease::InBack);
+}
+
+float QuickSolveButtonView::LaneTop() {
+    return Bottom + Height;
 }
 
 float QuickSolveButtonView::ScreenTop() const {

@@ -16,6 +16,8 @@ public:
     void SlideOut();
     /// The height of the button's top on the screen.
     float ScreenTop() const;
+    /// How high above the foot of the lane it comes up on its top reaches, in the lane's units.
+    static float LaneTop();
 
 private:
     void Awake() override;
