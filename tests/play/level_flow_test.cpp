@@ -526,9 +526,10 @@ TEST_F(LevelFlowTest, AStorySlidesOnToItsNextStageWithoutOfferingQuickSolve) {
     const List<std::string>& gallery = Configs().GameConfig->Levels;
     const auto story = New<Story>();
     story->id = "tale";
-    story->Levels = {gallery[0], gallery[1], gallery[2]};
+    // Pictures past the first, which plays without the combo.
+    story->Levels = {gallery[1], gallery[2], gallery[3]};
     Drive::LaunchLevel(
-        Driver(), New<LevelStartData>(LevelStartData{.LevelId = gallery[0], .Type = LevelType::Story, .Story = story}));
+        Driver(), New<LevelStartData>(LevelStartData{.LevelId = gallery[1], .Type = LevelType::Story, .Story = story}));
 
     Do("wait 1");
     EXPECT_EQ(Try("press QuickSolve")["ok"], false);
