@@ -145,6 +145,11 @@ protected:
     /// Solves the level on show and takes the plain way off the win screen.
     void Win() {
         Do("solve");
+        LeaveTheWin();
+    }
+
+    /// Takes the plain way off the win screen.
+    void LeaveTheWin() {
         for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
             Do("wait 0.5");
             for (const char* way : {"RateUsView/Close", "Claim", "Continue"}) {
@@ -179,7 +184,13 @@ TEST_F(EventLevelsTest, AWonKeysLevelRaisesTheLeagueAndIsReportedWithItsEventAnd
 
     const int tiles = LevelTiles();
     const int hearts = Container::Current()->Resolve<LevelContext>()->HeartsRemaining();
-    Win();
+    SolveToTheChoice();
+    // The keys kept go to the event, not into the claim, and their row is titled with it.
+    const Json texts = Do("screen")["texts"];
+    const auto title = std::ranges::find(texts, Json(Localization::Translate(keys->Data->TitleTerm)));
+    ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
+    EXPECT_EQ(*(title + 1), ToString(hearts)) << texts.dump();
+    LeaveTheWin();
     EXPECT_EQ(Substate(), "CommonKeysEventMainState") << "a won event level goes back to its window";
     EXPECT_GT(league->Progress()->EventPoints, 0);
     EXPECT_EQ(league->Progress()->EventPoints, league->GetLevelReward(tiles));
@@ -872,15 +883,15 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         const Json texts = screen["texts"];
         // Each row's title and figure, as the card reads them once its counts have played.
         List<std::string> paid, tallies;
-        for (const std::string term : {"win.level_reward", "win.golden_tiles", "golden_meadow.title"}) {
+        for (const std::string term : {"win.level_reward", "win.golden_tiles_coins", "golden_meadow.title"}) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             if (title == texts.end() || title + 1 == texts.end()) continue;
             const std::string figure = *(title + 1);
             if (figure.starts_with("x")) {
-                EXPECT_EQ(term, "win.golden_tiles") << "only the tiles tally themselves";
+                EXPECT_EQ(term, "win.golden_tiles_coins") << "only the tiles tally themselves";
                 tallies.Add(figure);
             } else {
-                EXPECT_NE(term, "win.golden_tiles") << "the tiles' own row is a tally, not a payment";
+                EXPECT_NE(term, "win.golden_tiles_coins") << "the tiles' own row is a tally, not a payment";
                 paid.Add(figure);
             }
         }

@@ -8,6 +8,7 @@
 #include "ecs/rules/arrow_moves.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "events/keys/common_keys_event.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
@@ -134,8 +135,11 @@ void LevelEndController::FillRewardsPanel() {
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");
     }
+    // The keys go to their event rather than into the claim, and their row is titled with it, as the pass's is.
     if (_level.hasCommonKeysEvent()) {
-        panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, "win.keys");
+        const Ref<CommonKeysEvent> keys = _level.CommonKeysEvent();
+        const std::string title = keys && !keys->Data->TitleTerm.empty() ? keys->Data->TitleTerm : "win.keys";
+        panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, title);
     }
 }
 

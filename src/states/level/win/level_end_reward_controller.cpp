@@ -83,7 +83,8 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
-    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles";
+    // Without a pass the tiles' coins went into the level's, and their row says so.
+    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles_coins";
 }
 
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {
