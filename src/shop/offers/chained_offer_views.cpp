@@ -24,6 +24,8 @@ void DressTrailHero(Handle<Image> hero, float disc) {
 
 /// The popup's head, a little lower than an event's, so that the chain's rows keep room below it on a short window.
 constexpr float StageHeight = 440;
+/// A link's good, as tall as its face lets it stand with its amount on its corner.
+constexpr float RewardSize = 136;
 
 /// The plate that holds a countdown draws the clock before it.
 std::string TimerText(int seconds) {
@@ -37,8 +39,8 @@ REGISTER_TEMPLATE_AS(ChainedOfferView, "ChainedOfferCardView", [](ChainedOfferVi
 REGISTER_TEMPLATE_AS(ChainedOfferView, "ChainedOfferLivesLostView", [](ChainedOfferView& view) { view.Build(true); });
 
 void ChainedOfferRewardView::Build() {
-    Kit::Place(this).Size(130, 130);
-    _item = Kit::RewardItem(this, {}, {}, 120).Fill();
+    Kit::Place(this).Size(RewardSize, RewardSize);
+    _item = Kit::RowReward(this, {}, {}, RewardSize).Fill();
     Kit::BareButton(this, "Good").Fill()->OnClick.Connect(this, [this] { ShowGoodName(Self(), _good); });
 }
 
@@ -53,7 +55,8 @@ void ChainedOfferLinkView::Build() {
     _face = face;
     // A locked link's shade lies on its face, under the rewards and the price, so that they stay whole and readable.
     _shadow = Kit::Rounded(face, Theme::Ink.WithAlpha(0.18f), 44).Fill();
-    _rewards = Kit::Row(Kit::Group(face, "Rewards").Size(520, 150).Left(24), 8);
+    // The rewards stand in the middle of the face, above its lip.
+    _rewards = Kit::Row(Kit::Group(face, "Rewards").Size(470, RewardSize).Left(24).AtY(Theme::Lip / 2), 8);
     const auto button = Kit::SmallButton(face, "Link", {}, Theme::Green)
                             .Size(270, Kit::SmallButtonHeight)
                             .Right(24)

@@ -301,6 +301,23 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     return item;
 }
 
+Item<RewardIcon> RowReward(Box parent, Picture picture, std::string_view amount, float size) {
+    const Item<RewardIcon> item = Add<RewardIcon>(parent).Named("RowReward").Size(size);
+    item->Icon = Icon(item, picture).Fill(size * RewardPictureInset);
+    // A plate of the type scale's least size, on the picture's corner rather than under it: the row keeps the
+    // picture as tall as its face.
+    const Item<Plate> plate =
+        Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, BadgeHeightFor(Theme::LeastTextSize))
+            .Bottom(0)
+            .Right(0)
+            .Named("AmountPlate");
+    item->Amount = plate->Caption;
+    item->AmountPlate = plate;
+    if (amount.empty()) plate.Hidden();
+    item->Lock = LockBadge(item, size);
+    return item;
+}
+
 Item<RewardIcon> RewardCard(Box parent, Picture picture, std::string_view amount, float size, const Theme::Tone& tone) {
     const Vector2 extent = RewardCardExtent(size);
     const float cardHeight = size * RewardCardAspect;

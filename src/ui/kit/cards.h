@@ -141,6 +141,9 @@ Item<RewardIcon> RewardCard(Box parent, Picture picture = {}, std::string_view a
 Vector2 RewardCardExtent(float size);
 /// The size of a `RewardItem` whose picture, over its amount's plate, is `picture` high.
 float RewardItemSizeFor(float picture);
+/// A good in a list's row, which has no room under it for a hanging plate: its picture fills the box, and its amount's
+/// plate sits on the picture's lower right corner, inside the box, so that both stay on the row's face.
+Item<RewardIcon> RowReward(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 120);
 
 /// The lip and the face of a raised shape, filling a box. Cards and buttons are made of it.
 struct RaisedShape {

@@ -175,12 +175,13 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     EXPECT_FALSE(card->Face->Color == waiting);
 }
 
-// A step's reward reads at a glance: its amount keeps to the type scale, on a plate under the picture rather than
-// across it, and the two inside the step's card.
-TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
+// A step's reward reads at a glance: its picture nearly as tall as the step's card, its amount in the type scale on the
+// picture's corner, and the two on the card's face, clear of its lip.
+TEST_F(TilesRushViewsTest, AStepsRewardStandsLargeOnItsCardsFace) {
     const auto step = Kit::View<TilesRushMainItem>(Root);
     step->Setup(false, false, false, 1);
-    const Rect card = step->Self().Find("Row")->WorldRect();
+    const Handle<Kit::Plate> card = step->Self().Find("Row")->GetInChildren<Kit::Plate>();
+    ASSERT_TRUE(card);
     struct Case {
         RewardType Type;
         int Amount;
@@ -194,16 +195,21 @@ TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
         step->RewardView->Setup(data);
         Loop::Run(0.1f);
         Layout::Refresh(*Root);
+        const Rect face = card->Face->Self().WorldRect();
         Handle<Label> amount;
         for (const Handle<Label>& label : step->RewardView->Self().GetAllInChildren<Label>())
             if (label->Self().ActiveInHierarchy() && !label->Text().empty()) amount = label;
         ASSERT_TRUE(amount);
         const Handle<Image> icon = step->RewardView->Self().Find("Currency")->GetInChildren<Image>();
         ASSERT_TRUE(icon);
-        const Rect text = amount->Self().WorldRect();
-        EXPECT_LT(text.Max().y, icon->Self().WorldRect().Center().y) << "the amount covers its picture";
-        EXPECT_GE(text.Min.y, card.Min.y);
-        EXPECT_LE(icon->Self().WorldRect().Max().y, card.Max().y) << "the picture pokes over its card";
+        const Rect picture = icon->Self().WorldRect();
+        const Rect plate = amount->Self().Parent()->WorldRect();
+        for (const Rect& part : {picture, plate}) {
+            EXPECT_GE(part.Min.y, face.Min.y - 1) << "it runs onto the card's lip";
+            EXPECT_LE(part.Max().y, face.Max().y + 1) << "it pokes over its card";
+        }
+        EXPECT_GE(picture.Height(), face.Height() * 0.65f) << "the picture is small for its card";
+        EXPECT_LT(plate.Center().y, picture.Center().y) << "the amount is not on the picture's foot";
         EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
     }
 }

@@ -17,7 +17,7 @@ constexpr float GiftShare = 0.85f;
 
 REGISTER_TEMPLATE(TileRushRewardItemView);
 
-void TileRushRewardItemView::Build(float size, float goodPicture) {
+void TileRushRewardItemView::Build(float size, bool inRow) {
     Kit::Place(this).Size(size).Pivot(0.5f, 0.5f);
     const auto gift = Kit::Group(this, "Gift").Size(size);
     _giftGo = gift;
@@ -27,9 +27,10 @@ void TileRushRewardItemView::Build(float size, float goodPicture) {
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
-    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
-    const float picture = goodPicture > 0 ? std::min(goodPicture, size * GiftShare) : size * GiftShare;
-    const auto good = Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(picture));
+    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot, or in a row on its
+    // corner.
+    const auto good = inRow ? Kit::RowReward(currency, {}, {}, size)
+                            : Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(size * GiftShare));
     _icon = good->Icon;
     _amountText = good->Amount;
 }

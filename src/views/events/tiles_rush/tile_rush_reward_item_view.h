@@ -10,8 +10,8 @@ struct CurrencyViewData;
 /// A reward of the tiles rush: one good, or the gift of several.
 class TileRushRewardItemView : public FlyingRewardView {
 public:
-    /// A good's picture is as large as a gift's unless `goodPicture` asks for less, to leave room for its amount.
-    void Build(float size = 180, float goodPicture = 0);
+    /// A good's picture is as large as a gift's; one `inRow` of a list fills the item, its amount on its corner.
+    void Build(float size = 180, bool inRow = false);
     /// `Triple` shows no picture.
     void Setup(GiftSize giftSize);
     void Setup(const CurrencyViewData& data);

@@ -14,10 +14,8 @@ constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 260;
 constexpr float RewardSize = 160;
-/// As large as the step's card lets its picture and the amount's plate under it stand inside it.
-constexpr float RowRewardSize = 108;
-/// A good's picture with its amount's plate under it, in the same room.
-constexpr float RowGoodSize = 72;
+/// As large as the step's card lets its picture, with the amount's plate on its corner, stand inside its face.
+constexpr float RowRewardSize = 116;
 /// Between two steps' cards.
 constexpr float RowGap = 16;
 constexpr Color DoneColor = Theme::Green.Lip;
@@ -41,11 +39,9 @@ void TilesRushMainItem::Build() {
     // The reward at the row's start, its amount on the plate under it; the golden tiles that the step asks for at its
     // end, as the road's other lists show a reward beside what it takes.
     const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
-    _rays = Kit::Rays(reward, 220, Theme::Gold.WithAlpha(0.5f));
-    // Raised by half of what the amount's plate hangs below the picture, so that the two stand in the middle of the
-    // card's face, each inside it.
-    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, RowGoodSize);
-    RewardView->Self().SetAnchoredPosition({0, 8});
+    // The current step's glow, about as tall as the card, so that it lights the reward rather than the steps beside.
+    _rays = Kit::Rays(reward, 170, Theme::Gold.WithAlpha(0.5f));
+    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, true);
     // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
