@@ -255,6 +255,33 @@ TEST_F(LeaguesTest, AFinishedWeeksCardComesToTheFrontOfTheGallery) {
     EXPECT_EQ(cards().IndexOf("league"), 0) << "on the next launch";
 }
 
+// A narrowed card whose week has ended keeps its picture's disc clear of the word that takes the timer's place, as
+// long in some languages as to reach it.
+TEST_F(LeaguesTest, ANarrowedCardsPictureMakesRoomForItsFinishedWeek) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Monday);
+    DismissPopups();
+    Win(Running<LeaguesEvent>(), 1, 100);
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    const auto card = Node::World().GetInChildren<LeaguesEventCardView>();
+    ASSERT_TRUE(card);
+    const Node& disc = *card->Self().Find("Hero");
+    constexpr float Room = TopCardView::CardWidth * 0.8f;
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        card->SetStatus(LeaguesEventStatus::Active);
+        card->UpdateTimer(Container::Current()->Resolve<TimeProvider>()->GetTimeStamp());
+        card->KeepWithin(Room);
+        card->SetStatus(LeaguesEventStatus::Finished);
+        const float shown = disc.LocalScale().x;
+        card->KeepWithin(Room);
+        EXPECT_FLOAT_EQ(shown, disc.LocalScale().x) << language << ": the disc did not make room";
+    }
+    Localization::SetLanguage("English");
+    card->KeepWithin(TopCardView::CardWidth);
+}
+
 /// A week played in levels of so many tiles each, so many levels, that ends under its window.
 class WeekEndingUnderItsWindowTest : public LeaguesTest, public testing::WithParamInterface<std::pair<int, int>> {};
 

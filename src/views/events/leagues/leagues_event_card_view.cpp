@@ -55,6 +55,7 @@ void LeaguesEventCardView::SetStatus(LeaguesEventStatus status) {
     _glowGo->SetActive(finished);
     if (finished) {
         _timer->Caption->SetTerm("leagues.finished");
+        KeepPictureRightOfTimer();
         StartShine();
     } else {
         StopShine();
