@@ -144,8 +144,12 @@ TEST_F(CommonEventsTest, TheGridIsPlayedFromItsPopupToItsLastGift) {
     EXPECT_TRUE(showsFound(3));
     const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
     const int coins = Model().Coins;
-    Press("Gift1");
+    // A gift reached says under it that it waits for a tap, and takes the tap there too.
+    EXPECT_TRUE(CanPress("CalendarRewardsProgressView/Claim1"));
+    EXPECT_FALSE(CanPress("CalendarRewardsProgressView/Claim2"));
+    Press("Claim1");
     DismissPopups();
+    EXPECT_FALSE(CanPress("CalendarRewardsProgressView/Claim1"));
     Press("Gift1");
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->SmallRewards));
 

@@ -43,6 +43,10 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
+    const auto claim = Kit::BareButton(holder, Format("Claim{0}", index + 1)).Size(160, 72).AtY(-92).Hidden();
+    claim->OnClick.Connect(this, "claim", [this, index] { OnGiftClick.Raise(index); });
+    Kit::Badge(claim, "common.claim", Theme::Green, 56).At(0, 0);
+    gift.Claim = claim->Self();
     gift.Info = bubbleBeside ? Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6)
                              : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
 }
@@ -106,7 +110,8 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
     gift.Rays->SetLocalScale(isShining ? 1 : 0).SetLocalRotation(0);
     gift.Icon->Self().SetLocalScale(gift.Claimed ? 0 : 1);
     gift.Check->SetActive(gift.Claimed);
-    gift.Threshold->SetActive(!gift.Claimed);
+    gift.Threshold->SetActive(!gift.Claimed && !isShining);
+    gift.Claim->SetActive(isShining);
     if (!isShining) return;
 
     gift.Sequence = Tweens::Sequence(this).Append(Tweens::Rotate(gift.Rays, -180, 15).SetEase(Ease::Linear));

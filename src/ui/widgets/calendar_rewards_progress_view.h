@@ -54,6 +54,8 @@ private:
         Handle<Image> Icon;
         Handle<Node> Check;
         Handle<Kit::Plate> Threshold;
+        /// Stands where the threshold did while the gift waits for its tap, and takes that tap too.
+        Handle<Node> Claim;
         Handle<CalendarGiftInfoView> Info;
         Tween Sequence;
         bool Open = false;
