@@ -107,9 +107,9 @@ TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
     }
 }
 
-// A first stage of four levels leaves the way on in sight on the list's first screen, clear of where the list fades
-// out, however short the window; the line that says how to play stands above the list. Scrolled to its end, the list
-// shows the whole lock above its fade.
+// A first stage of four levels leaves the way on, and the gift it opens, in sight on the list's first screen, clear of
+// where the list fades out, however short the window; the line that says how to play stands above the list. Scrolled to
+// its end, the list shows the whole lock above its fade.
 TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<CommonKeysEventMainView>(root);
@@ -124,7 +124,10 @@ TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWind
 
         const Rect view = window->Self().GetInChildren<ScrollRect>()->Self().WorldRect();
         const float unit = root->WorldRect().Height() / root->Height();
-        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFootFade * unit);
+        for (const Handle<Node>& shown : {lock.ButtonRect, lock.GiftRect}) {
+            EXPECT_GE(shown->WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFootFade * unit)
+                << shown->Name;
+        }
         const Handle<Label> hint = window->Self().Find("Hint")->GetInChildren<Label>();
         EXPECT_EQ(hint->Text(), Localization::Translate("keys_event.hint"));
         EXPECT_GE(hint->Self().WorldRect().Min.y, view.Max().y - 0.5f);

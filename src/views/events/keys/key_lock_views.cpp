@@ -15,7 +15,10 @@ constexpr Vector2 LockTopPos{30, 390};
 constexpr Vector2 LockRightPos{190, 400};
 constexpr Vector2 LockBottomPos{240, -250};
 constexpr float LockButtonY = 140;
-constexpr float LockGiftY = -175;
+constexpr float LockButtonWidth = 560;
+constexpr float LockButtonX = -170;
+constexpr float LockGiftX = 330;
+constexpr float LockGiftY = LockButtonY + 40;  // a taller picture than the button, with its foot as high
 constexpr float LockSize = 130;
 constexpr float ChestButtonY = 120;
 constexpr float ChestY = -120;
@@ -73,11 +76,12 @@ void CommonKeyLockedView::Build() {
     Levels = {Kit::View<CommonKeysEventItemView>(this).Left().AtY(-50),
               Kit::View<CommonKeysEventItemView>(this).Right().AtY(-50)};
     BuildLock({}, 220, 0.88f);
-    // The way on stands right under the lock, where the list's first screen reaches it on a short window too; the
-    // gift it opens lies below.
-    ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, LockButtonY});
-    GiftRect->SetAnchoredPosition({0, LockGiftY});
-    GiftInfo->Self().SetAnchoredPosition({0, LockGiftY + 110});
+    // The way on stands right under the lock, with the gift it opens beside it, where the list's first screen
+    // reaches both on a short window too; the next levels wait faintly below.
+    ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({LockButtonX, LockButtonY});
+    ButtonRect->SetSizeDelta({LockButtonWidth, ButtonRect->SizeDelta().y});
+    GiftRect->SetAnchoredPosition({LockGiftX, LockGiftY});
+    GiftInfo->Self().SetAnchoredPosition({LockGiftX, LockGiftY + 110});
 
     const auto line = [this] {
         return Kit::Solid(this, Theme::White.WithAlpha(0.7f))
