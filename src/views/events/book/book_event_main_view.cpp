@@ -68,9 +68,8 @@ void BookEventMainView::Build() {
     constexpr Vector2 foot = BookEventPageView::FootCentre;
     _artAreaButton = Kit::TapArea(panel, "Art").Size(BookEventPageView::PictureSide).At(picture.x, picture.y);
     // While a page's picture is open, another gallery picture still counts towards the next page: the lesser choice,
-    // small, under the picture, where the page's count of wins to go stood.
-    _anotherButton =
-        Kit::SmallButton(panel, "Another", "book.another_picture", Theme::Blue).Size(380, 140).At(foot.x, foot.y);
+    // in bare words under the picture, where the page's count of wins to go stood.
+    _anotherButton = Kit::LinkButton(panel, "Another", "book.another_picture").Size(400, 140).At(foot.x, foot.y);
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     constexpr Vector2 giftCentre = BookEventPageView::GiftCentre;
@@ -160,7 +159,7 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
             // The page's own button stands in the big one's place; a gallery picture is the small second choice.
             _playButton->Self().SetActive(false);
             _anotherButton->Self().SetActive(true);
-            _anotherButton->SetTone(spread.HasLevels ? Theme::Blue : Theme::Muted);
+            _anotherButton->Caption->Color = spread.HasLevels ? Theme::Blue.Face : Theme::Muted.Lip;
         } else if (i == c) {
             _playButton->Self().SetActive(true);
             if (!spread.HasLevels) _playButton->SetTone(Theme::Muted);
