@@ -295,6 +295,28 @@ TEST_F(ShellViewsTest, TheOpenTabShowsNoMarkForNews) {
     EXPECT_TRUE(dot(*segment)) << "the news is still there once another sub-tab is open";
 }
 
+// The calendar tab's page writes every month's short name at the look's smallest text within its red band, with room
+// to spare at the band's round ends, in every language: "Janv." used to run from one end of it to the other.
+TEST_F(ShellViewsTest, TheCalendarTabWritesEveryMonthWithinItsBand) {
+    const auto tab = Kit::View<TabMainButton>(Root, TabButtonType::Calendar, Sprite("ui/calendar_page"), "tabs.daily");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const char* month :
+             {"calendar.jan", "calendar.feb", "calendar.mar", "calendar.apr", "calendar.may_short", "calendar.jun",
+              "calendar.jul", "calendar.aug", "calendar.sep", "calendar.oct", "calendar.nov", "calendar.dec"}) {
+            tab->ShowDate(month, 31);
+            const Handle<Node> name = tab->Self().Find("Month");
+            ASSERT_TRUE(name);
+            const Handle<Label> label = name->Get<Label>();
+            const Handle<Node> page = name->Parent();
+            Layout::Refresh(*Root);
+            EXPECT_GE(label->FittedFontSize(), Theme::LeastTextSize - 0.5f) << month << " in " << language;
+            EXPECT_LE(label->PreferredWidth(), page->Width() * 0.9f) << month << " in " << language;
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 // Every button of the settings shows its word at the look's smallest text or larger in every language: a long one
 // would take more of its row than the short word beside it, but the help and privacy buttons stand one width in each.
 TEST_F(ShellViewsTest, TheSettingsButtonsWordsReadInEveryLanguage) {

@@ -13,9 +13,11 @@ constexpr float IconY = 42;
 constexpr float RaisedIconY = 62;
 constexpr float RaisedIconScale = 1.28f;
 constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
-/// Where the page's band and body lie on the icon, from its centre.
-constexpr float PageBandY = 24;
-constexpr float PageBodyY = -18;
+/// Where the page's band and body lie on the icon, from its centre, and how wide the band is: the rings stand above
+/// the band, clear of the month's letters.
+constexpr float PageBandY = 21;
+constexpr float PageBodyY = -21;
+constexpr float PageBandWidth = 96;
 /// The month fills the band with the look's smallest text.
 constexpr float MonthSize = Theme::LeastTextSize;
 /// Where a caption's line stands; a second line, where its words are broken, follows below it.
@@ -80,7 +82,7 @@ float TabMainButton::CaptionWidth(bool broken) const {
 void CalendarPageDate::Show(Node& page, std::string_view monthTerm, int day) {
     if (!_month) {
         _month = Kit::Text(page, {}, Theme::Small.Sized(MonthSize).In(Theme::White))
-                     .Size(88, MonthSize + 2)
+                     .Size(PageBandWidth - 4, MonthSize + 2)
                      .AtY(PageBandY)
                      .Named("Month");
         _day = Kit::Text(page, {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
