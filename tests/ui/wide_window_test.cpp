@@ -117,6 +117,13 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         const Rect cards = gallery->WidgetContent->Parent()->WorldRect();
         EXPECT_NEAR(cards.Min.x + GalleryView::TopPanelLayoutSpacing * unit, left, 2 * unit);
         EXPECT_NEAR(cards.Max().x - GalleryView::TopPanelLayoutSpacing * unit, right, 2 * unit);
+        // Where the window shows its ground beside the column, the carousel's cards end at the grid's edges, not in
+        // the margins past them.
+        if (canvas > column + 1) {
+            const Rect band = gallery->WidgetContent->Parent()->Parent()->WorldRect();
+            EXPECT_GE(band.Min.x, left - 2 * unit);
+            EXPECT_LE(band.Max().x, right + 2 * unit);
+        }
         for (const Handle<Behaviour> view : List<Handle<Behaviour>>{bar, gallery, rewards, works})
             view->Self().Destroy();
     });

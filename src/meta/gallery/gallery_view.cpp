@@ -7,6 +7,7 @@
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
@@ -18,8 +19,8 @@ constexpr float CarouselTop = Theme::TopBarHeight + 24;
 constexpr float CirclesTop = CarouselTop + ITopPanelGalleryView::CardHeight + 26;
 constexpr float GridTop = CirclesTop + 38;
 constexpr int PooledItems = 30;
-/// How far the cards beside the one on show run on past the column, fading out into the ground of a wide window: a soft
-/// edge just past the column's, which the eye does not take for a card that stops in mid-air.
+/// How far the cards beside the one on show run on past the page on a phone, out past the window's edges, which cut
+/// them. A wider window keeps them to the column.
 constexpr float CarouselRunOn = 120;
 
 }  // namespace
@@ -55,10 +56,11 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
 }
 
-/// The carousel is as wide as the grid; its cards run on into the margins, and on a wide window past the column.
+/// The carousel is as wide as the grid; its cards run on into the margins, and on a phone past the window's edges.
 void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     const auto band =
         Kit::Clip(page).FillWidth(-CarouselRunOn).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
+    _carouselBand = band;
     const auto scroll =
         Kit::Add<ScrollRect>(band).FillHeight().FillWidth(CarouselRunOn + Theme::Margin - TopPanelLayoutSpacing);
     const auto content = Kit::Group(scroll, "Cards").FillHeight().Left();
@@ -72,7 +74,7 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     scroll->Content = content;
     _scrollSnap = scroll.With<ScrollSnap>();
     // On a window wider than the column, the cards beside the one on show fade out beside it; a phone's edges cut them.
-    Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
+    _carouselFades = Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
 }
 
@@ -90,7 +92,20 @@ void GalleryView::ShowCanvas(float bottomOffset) {
     UiUtils::AlignScrollView(*ScrollRectTransform, *_safeArea, GridTop, bottomOffset);
 }
 
+void GalleryView::FitCarousel() {
+    // On a wider window the band is the column: the card on show stands at its left edge, and the next one fades out
+    // over its right end, so that nothing of the carousel reaches into the margins.
+    const Handle<Node> window = _safeArea->Parent();
+    const bool wide = window && _safeArea->Width() < window->Width() - 1;
+    const float runOn = wide ? -Theme::Margin : CarouselRunOn;
+    Kit::Place(*_carouselBand).FillWidth(-runOn);
+    Kit::Place(_topScrollRect->Self()).FillWidth(runOn + Theme::Margin - TopPanelLayoutSpacing);
+    _carouselFades->Left->Self().SetWidth(wide ? 0.0f : CarouselRunOn);
+    _carouselFades->Right->Self().SetWidth(wide ? 2 * Theme::Margin : CarouselRunOn);
+}
+
 bool GalleryView::FitColumns() {
+    FitCarousel();
     // A row is what the row's rewards and its removal count, so a wider column makes the cards larger, not more.
     const float width = Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, Columns, GalleryItemView::Width,
                                          LayoutGroup->Spacing.x);

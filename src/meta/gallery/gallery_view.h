@@ -11,6 +11,7 @@ namespace Code {
 
 class DailyLevelWidget;
 class GalleryItemView;
+class ScrollEdgeFade;
 class IMiniWidget;
 class MiniWidgetsContainer;
 class ScrollSnap;
@@ -104,6 +105,9 @@ public:
 private:
     void BuildGrid(const Kit::PageFrame& page);
     void BuildCarousel(const Kit::PageFrame& page);
+    /// Lets the carousel's cards run on past the window's edges on a phone, and keeps them to the column on a wider
+    /// window.
+    void FitCarousel();
     void Awake() override;
     void Update() override;
     /// The carousel stands still while hidden, as it does while the gallery is not in view, and moves on once back.
@@ -124,6 +128,8 @@ private:
     bool _hasPlayButtonOffset = false;
 
     Handle<ScrollRect> _topScrollRect;
+    Handle<Node> _carouselBand;
+    Handle<ScrollEdgeFade> _carouselFades;
     Handle<Engine::LayoutGroup> _widgetLayoutGroup;
     Handle<ScrollSnap> _scrollSnap;
     Handle<Node> _circleParent;
