@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -415,6 +416,82 @@ TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) 
         }
         root->Destroy();
     }
+}
+
+// At every jump, won or fallen onto a barrel, each rival keeps its side of the player all the way, so that none
+// passes behind the player's badge, and a rival who went on with the player lands where it stands at rest on the
+// next stage, in the race's order.
+TEST_F(LavaViewsTest, EveryRivalKeepsItsSideOfThePlayerThroughAJumpAndAtRestAfterIt) {
+    const Course course = ShippedCourse();
+    const int levels = course.Badges.Count() - 1;
+    // `count` badges, their rivals from the race's `first` on, each lettered by its place in the race.
+    const auto crowd = [&](Handle<Node> root, int stage, int count, int first) {
+        List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+        for (int i = first; icons.Count() < count; ++i)
+            icons.Add({.Color = Theme::Blue.Face, .Char = std::string(1, static_cast<char>('A' + i)), .IsBot = true});
+        const auto lava = Kit::View<LavaEventMainView>(root);
+        lava->Self().SetActive(true);
+        lava->SetFirstRival(first);
+        lava->Setup(levels, 100, stage, 100, icons, 1000, course.Barrels);
+        return lava;
+    };
+    // Where each rival on show stands from the player, by its letter.
+    const auto fromPlayer = [](Handle<Node> root) {
+        Layout::Refresh(*root);
+        std::map<std::string, Vector2> at;
+        Vector2 player;
+        for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+            if (!CanvasWalk::IsOnShow(icon->Self()) || icon->Rect->LocalScale().x < 0.1f) continue;
+            const Vector2 centre = icon->Self().Find("Disc")->WorldRect().Center();
+            if (icon->IsPlayer())
+                player = centre;
+            else
+                at[icon->Tab()->GetInChildren<Label>()->Text()] = centre;
+        }
+        for (auto& [letter, centre] : at) centre -= player;
+        return at;
+    };
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        for (int stage = 0; stage < levels; ++stage) {
+            for (const bool fall : {false, true}) {
+                if (fall && stage + 1 == levels) continue;
+                SCOPED_TRACE(testing::Message() << "levels won " << stage << (fall ? ", fallen" : ", won"));
+                const int first = 2 * stage;
+                const auto lava = crowd(root, stage, course.Badges[stage + 1] + 2, first);
+                Loop::Frame();
+                const std::map<std::string, Vector2> before = fromPlayer(root);
+                if (fall) {
+                    lava->ShowFailed(stage, 100, 80, levels, 100);
+                } else {
+                    lava->ShowNextStageProgress(stage, 100, 80, levels, 100);
+                }
+                std::map<std::string, Vector2> landed;
+                for (float t = 0; t < 8; t += 0.1f) {
+                    Loop::Run(0.1f);
+                    landed = fromPlayer(root);
+                    for (const auto& [letter, offset] : landed) {
+                        ASSERT_TRUE(before.contains(letter));
+                        ASSERT_EQ(offset.x < 0, before.at(letter).x < 0)
+                            << "rival " << letter << " crossed the player " << t << " s into the jump";
+                    }
+                }
+                lava->Clear();
+                lava->Self().Destroy();
+                if (fall) continue;
+
+                const auto next = crowd(root, stage + 1, course.Badges[stage + 1], first + 2);
+                Loop::Frame();
+                const std::map<std::string, Vector2> rest = fromPlayer(root);
+                ASSERT_EQ(rest.size(), landed.size());
+                for (const auto& [letter, offset] : landed) {
+                    ASSERT_TRUE(rest.contains(letter)) << letter;
+                    EXPECT_LT(Length(rest.at(letter) - offset), 1) << "rival " << letter << " moved after landing";
+                }
+                next->Clear();
+                next->Self().Destroy();
+            }
+        }
+    });
 }
 
 // The jump onto the island goes on to the chest by itself: its tap prompt shows no words, while a jump to a barrel

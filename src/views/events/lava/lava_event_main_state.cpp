@@ -82,6 +82,7 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
     if (isCounted && !isStage && shownStage > 0 && progress->PrevPlayersRemain <= MostBadges(true) && fell >= 0)
         firstRival += fell - DrownBots;
     _lava.SetIconDatas(iconCount, firstRival);
+    view.SetFirstRival(firstRival);
     view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas(), _configs.LavaConfig->TotalCoins,
                _lava.Preset()->BarrelPositions);
     view.StartGlow();

@@ -151,10 +151,17 @@ void LavaEventMainView::BuildFallNotice() {
     notice.Hidden();
 }
 
-Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) const {
+Vector2 LavaEventMainView::IslandSlotOf(int icon, int first, int rivals, bool withPlayer) const {
     // Beside the player two rivals stand on each side; without the player a row holds as many as the sand does, where
-    // those beside the player would stand.
+    // those beside the player would stand, those from the player's left at its left end.
     const int row = withPlayer ? 4 : IslandRowPlaces;
+    const int rank = (icon - first) / 2;
+    int place = icon - first;
+    if (!withPlayer) {
+        int lefts = 0;
+        for (int i = first; i < first + rivals; ++i) lefts += IsLeftOfPlayer(i) ? 1 : 0;
+        place = IsLeftOfPlayer(icon) ? lefts - 1 - rank : lefts + rank;
+    }
     const float rowY = IslandPlayerSlot.y + IslandBeside.y;
     if (place >= row) {
         // No crowd that crosses is more than six: one stands in front at most, on the point.
@@ -165,8 +172,8 @@ Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) 
         const int inRow = std::min(rivals, row);
         return {(static_cast<float>(place) - static_cast<float>(inRow - 1) / 2) * IslandStep, rowY};
     }
-    const float x = IslandBeside.x + IslandStep * static_cast<float>(place / 2);
-    return {place % 2 == 0 ? -x : x, rowY};
+    const float x = IslandBeside.x + IslandStep * static_cast<float>(rank);
+    return {IsLeftOfPlayer(icon) ? -x : x, rowY};
 }
 
 // Those who reached the island without the player close up on its open side, clear of the chest, rather than keep
@@ -174,7 +181,7 @@ Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) 
 void LavaEventMainView::CloseUpOnTheIsland() {
     const int rivals = _iconViews.Count() - 1;
     for (int i = 1; i < _iconViews.Count(); ++i)
-        _iconViews[i]->Rect->SetAnchoredPosition(IslandSlotOf(i - 1, rivals, false));
+        _iconViews[i]->Rect->SetAnchoredPosition(IslandSlotOf(i, 1, rivals, false));
 }
 
 void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
@@ -378,25 +385,26 @@ void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int 
     // The barrel the group stands on is drawn over the others.
     if (!_barrelViews.IsEmpty()) _barrelViews[0]->Self().SetAsLastSibling();
     SetIcons(levelsCompleted - 1, playerIconDatas);
-    if (levelsCompleted > 0 && !_barrelViews.IsEmpty())
-        _barrelViews[0]->SetRocks(RocksFor(_iconViews.Count() - 1), RockWidth * _botScale);
+    if (levelsCompleted > 0 && !_barrelViews.IsEmpty()) _barrelViews[0]->SetRocks(RocksFor(1), RockWidth * _botScale);
 }
 
-Vector2 LavaEventMainView::SlotOf(int index) const {
-    if (index <= 0) return {0, 0};
-    // The first two stand either side of the player; the others fill the row outward, right and left in turn, so that
-    // however many there are they stand side by side without a gap. Only the seventh, who comes with the first jump
-    // off the beach, has nobody on the other side.
-    const bool left = index == 1 || (index > 2 && index % 2 == 0);
-    const int out = index <= 2 ? 0 : (index - 1) / 2;
-    const float x = _rowStart.x + _rowStep * static_cast<float>(out);
-    return {left ? -x : x, _rowStart.y};
+bool LavaEventMainView::IsLeftOfPlayer(int icon) const {
+    return (std::max(_firstRival, 0) + icon - 1) % 2 == 0;
 }
 
-List<Vector2> LavaEventMainView::RocksFor(int rivals) const {
+Vector2 LavaEventMainView::SlotOf(int icon, int first) const {
+    if (icon <= 0) return {0, 0};
+    // Each rival keeps its side of the player for the whole run, and those of a side stand outward from the player in
+    // the race's order without a gap: after some have stayed behind, those who go on close up on their own side, and
+    // none crosses the player on the way.
+    const float x = _rowStart.x + _rowStep * static_cast<float>((icon - first) / 2);
+    return {IsLeftOfPlayer(icon) ? -x : x, _rowStart.y};
+}
+
+List<Vector2> LavaEventMainView::RocksFor(int first) const {
     List<Vector2> rocks;
-    for (int slot = 1; slot <= rivals; ++slot)
-        rocks.Add(SlotOf(slot) + Vector2{0, (RockLift - LavaPlayerIcon::Height / 2) * _botScale});
+    for (int icon = first; icon < _iconViews.Count(); ++icon)
+        rocks.Add(SlotOf(icon, first) + Vector2{0, (RockLift - LavaPlayerIcon::Height / 2) * _botScale});
     return rocks;
 }
 
@@ -413,7 +421,7 @@ void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIc
         // The island is narrower than the formation on a barrel: there each badge has its place on the sand.
         icon->Rect->SetAnchoredPosition(parent != _endPlayersPoint ? SlotOf(i)
                                         : i == 0                   ? IslandPlayerSlot
-                                                 : IslandSlotOf(i - 1, playerIconDatas.Count() - 1, true));
+                                                 : IslandSlotOf(i, 1, playerIconDatas.Count() - 1, true));
         _iconViews.Add(icon);
     }
     // The player in front, and each bot behind those before it.
@@ -499,9 +507,9 @@ Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> n
         const int bot = i - first;
         const float at =
             bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
-        // Each lands where it stands at rest on the next stage, in the places beside the player that those left
-        // behind have freed, so that the row closes up.
-        const Vector2 end = target == _endPlayersPoint ? IslandSlotOf(bot, rivals, withPlayer) : SlotOf(bot + 1);
+        // Each lands where it stands at rest on the next stage, on its own side of the player, in the places that
+        // those left behind have freed, so that the row closes up.
+        const Vector2 end = target == _endPlayersPoint ? IslandSlotOf(i, first, rivals, withPlayer) : SlotOf(i, first);
         bots.Insert(at,
                     AnimateIconToNextStage(_iconViews[i], target, end, SoundType::LavaBotJump, SoundType::LavaBotLand,
                                            bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
@@ -585,7 +593,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
     // The rocks that the rivals jump onto rise beside the next barrel while the player gets ready.
-    if (next) next->SetRocks(RocksFor(_iconViews.Count() - FirstJumper()), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(FirstJumper()), RockWidth * _botScale, _startDelay);
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
@@ -613,7 +621,7 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
-    if (next) next->SetRocks(RocksFor(_iconViews.Count() - FirstJumper()), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(FirstJumper()), RockWidth * _botScale, _startDelay);
     // The fall is said once the rivals have gone on and those beside the player have dropped out, so that the words
     // tell what has just been seen: the player is left alone where they stood.
     _fallUnsaid = true;

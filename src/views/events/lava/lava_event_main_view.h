@@ -39,6 +39,9 @@ public:
     /// How many of the rivals stay behind on the barrel left at the next stage: two, unless so few run that each
     /// has a badge and the count says otherwise. Set it before `ShowNextStageProgress`.
     void SetLeftBehind(int rivals) { _leftBehind = std::max(0, rivals); }
+    /// The place in the race of the first rival among the badges, by which each rival keeps its side of the player
+    /// from the beach to the island. Set it before `Setup`.
+    void SetFirstRival(int index) { _firstRival = std::max(0, index); }
     Promise<> ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
                                     int maxPlayers);
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
@@ -64,13 +67,16 @@ private:
     void BuildFallNotice();
     void ShowFallNotice();
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
-    Vector2 SlotOf(int index) const;
-    /// Rocks under the first `rivals` slots beside the player.
-    List<Vector2> RocksFor(int rivals) const;
-    /// The place on the island's sand of the rival at `place` of `rivals`, beside the point where the crowd lands: in
-    /// one row between the island's left shore and the chest, or a little behind the player on either side when
-    /// `withPlayer`.
-    Vector2 IslandSlotOf(int place, int rivals, bool withPlayer) const;
+    /// Whether the rival at `icon` of the badges stands left of the player.
+    bool IsLeftOfPlayer(int icon) const;
+    /// The place beside the player of the badge at `icon`, in a row of the badges from `first` on.
+    Vector2 SlotOf(int icon, int first = 1) const;
+    /// Rocks under the places of the badges from `first` on.
+    List<Vector2> RocksFor(int first) const;
+    /// The place on the island's sand of the rival at `icon` of the `rivals` badges from `first` on, beside the point
+    /// where the crowd lands: in one row between the island's left shore and the chest, or a little behind the player
+    /// on its own side when `withPlayer`.
+    Vector2 IslandSlotOf(int icon, int first, int rivals, bool withPlayer) const;
     /// A badge jumps to `end` under `playersParent`: its place at rest on the next barrel, or on the island's sand.
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
                                  SoundType jumpSound, SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
@@ -130,6 +136,7 @@ private:
 
     List<Handle<LavaPlayerIcon>> _iconViews;
     int _leftBehind = 2;
+    int _firstRival = 0;
     List<Handle<LavaBarrelView>> _barrelViews;
     /// The barrel that the player stays on after a fall, behind the rivals' barrels.
     Handle<LavaBarrelView> _fallenBarrel;
