@@ -179,6 +179,18 @@ TEST_F(PassTravelViewsTest, TheEnergyBarCountsDownWhileItIsShortEvenWithAGiftWhi
         EXPECT_TRUE(ShowsText(*timer, text));
         EXPECT_EQ(ShowsText(bar->Self(), free), gift) << "the gift's tag";
     }
+    // The tag stands above the gift, clear of its bow.
+    bar->UpdateButtonUI(true, 3, 5);
+    Layout::Refresh(*Root);
+    Handle<Node> gift;
+    for (const Handle<Image>& image : bar->Self().GetAllInChildren<Image>())
+        if (image->Sprite && image->Sprite.Key() == "emoji/wrapped-gift") gift = image->Self();
+    ASSERT_TRUE(gift);
+    Handle<Node> tag;
+    for (const Handle<Label>& label : bar->Self().GetAllInChildren<Label>())
+        if (label->Text() == free) tag = label->Self().Parent();
+    ASSERT_TRUE(tag);
+    EXPECT_GE(tag->WorldRect().Min.y, gift->WorldRect().Max().y - 1) << "the tag covers the gift's bow";
     bar->Dispose();
 }
 

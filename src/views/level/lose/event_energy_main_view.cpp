@@ -27,8 +27,8 @@ void EventEnergyMainView::Build() {
     _plusGo = plus;
     _giftGo = Kit::Icon(back, "emoji/wrapped-gift", 92).Right(18).Hidden();
     // The gift in the bar is a free energy to take: a tag over it says so, until it is taken, and leaves the line
-    // under the bar to the time to the next energy.
-    _freeTag = Kit::Badge(this, "travel_energy.free", Theme::Gold, 52).Right(-12).Top(-30).Hidden();
+    // under the bar to the time to the next energy. It rests on the bar's top edge, above the gift's bow.
+    _freeTag = Kit::Badge(this, "travel_energy.free", Theme::Gold, 52).Right(-12).Top(-44).Hidden();
     _timer = Kit::TimerPlate(this, Theme::Blue, 68).AtY(-86);
 }
 
