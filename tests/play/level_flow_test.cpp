@@ -587,7 +587,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     Json texts;
     for (int frame = 0; frame < 60; ++frame) {
         texts = Do("screen")["texts"];
-        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles", true));
+        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles_coins", true));
         lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
         Do("wait 0.1");
     }
@@ -596,7 +596,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
     EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
     // Once poured, the row still says how many tiles paid: what a reward road counts from this level.
-    const auto title = std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles")));
+    const auto title = std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles_coins")));
     ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
     EXPECT_EQ(*(title + 1), Format("x{0}", Get<GameVariables>().GodlenCoinsClicked)) << texts.dump();
 }

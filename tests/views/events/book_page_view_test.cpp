@@ -265,8 +265,8 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
         EXPECT_EQ(text->Term(), c.Term);
         if (c.Ready) {
             const Handle<Node> another = window->Self().Find("Another");
-            EXPECT_EQ(another->Get<Kit::PushButton>()->Face->Color, Theme::Blue.Face)
-                << "another picture is not the second choice's blue";
+            EXPECT_EQ(another->Get<Kit::PushButton>()->Caption->Color, Theme::Blue.Face)
+                << "another picture is not the second choice's blue words";
             EXPECT_TRUE(another->ActiveInHierarchy() && !play->Self().ActiveInHierarchy());
         }
         // The page's own button, once it is the way on, takes the play button's place.
