@@ -102,7 +102,8 @@ Rect LettersOnScreen(const Node& node, const Label& label) {
     const Rect rect = node.LocalRect();
     const float size = label.FittedFontSize();
     const float fullWidth = label.FontSize > 0 ? label.PreferredWidth() * size / label.FontSize : 0;
-    const float width = label.Wraps ? rect.Width() : std::min(rect.Width(), fullWidth);
+    // No line, wrapped or not, is wider than the text set on one.
+    const float width = std::min(rect.Width(), fullWidth);
     const float height =
         std::min(rect.Height(), size * (TextLineHeight * static_cast<float>(label.LineCount()) - 0.5f));
     const auto share = [](auto align, auto low, auto high) { return align == low ? 0.f : align == high ? 1.f : 0.5f; };

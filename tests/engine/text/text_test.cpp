@@ -158,6 +158,25 @@ TEST_F(TextTest, TheInspectorTellsALabelThatIsCutOrTooSmallInAnyLanguage) {
     EXPECT_THAT(Inspector::CrampedLabels(10), testing::SizeIs(1)) << "only the cut one, when less is readable";
 }
 
+// A wrapping label whose words take one short line in its wide box is covered only by what is drawn over the words
+// themselves, as a popup's title beside its info button is not.
+TEST_F(TextTest, TheInspectorFindsAWrappingLabelCoveredOnlyOverItsWords) {
+    for (const auto& [x, covered] : {std::pair{-250.f, false}, std::pair{0.f, true}}) {
+        SCOPED_TRACE(x);
+        const auto box = Kit::Group(Root, "Box").Size(600, 100);
+        const auto title = Kit::Text(box, {}).Fill();
+        title->Wraps = true;
+        title->SetText("Bank");
+        Kit::Solid(box, Theme::Red).Size(60, 60).At(x, 0);
+        Loop::Frame();
+        bool found = false;
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(10)) found |= label.Text == "Bank";
+        EXPECT_EQ(found, covered);
+        box->Destroy();
+        Loop::Frame();
+    }
+}
+
 // The game starts by reading every language's table on other threads; a table so read says what it says when it is
 // read on demand, and takes added terms as well.
 TEST_F(TextTest, ATableReadAsideSaysWhatItSaysWhenReadOnDemand) {
