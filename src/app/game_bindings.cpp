@@ -20,6 +20,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/services/firebase_initializer.h"
 #include "states/level/boosters/boosters_controller.h"
+#include "states/level/quick_solve_controller.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
@@ -71,6 +72,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
     container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
     container.BindImplementation<IBoosterLocks, BoostersController>();
+    container.BindImplementation<IQuickSolveForecast, QuickSolveController>();
     container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();

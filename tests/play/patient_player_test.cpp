@@ -275,6 +275,17 @@ TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
+// Every service that the first levels ask for by its interface is bound to its implementation, rather than left for
+// the container to guess at, with a warning, on each launch.
+TEST_F(NewPlayerTest, LeavesTheContainerNoImplementationToGuess) {
+    std::string guessed;
+    const Engine::Log::Listener listener([&](Engine::LogLevel, std::string_view line) {
+        if (line.find("Implementation guessed") != std::string_view::npos) guessed.append(line).append("\n");
+    });
+    Do("advance 2");
+    EXPECT_EQ(guessed, "");
+}
+
 // The levels a player has won are let go of as the next ones start, so that what the loader holds does not grow with
 // a career.
 TEST_F(NewPlayerTest, KeepsNoMoreLevelsInMemoryAsTheCareerGoesOn) {
