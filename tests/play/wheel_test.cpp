@@ -15,6 +15,7 @@
 #include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
 #include "ui/rewards/claim_reward_view.h"
@@ -105,7 +106,8 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
 
     for (int spin = 0; spin < 3; ++spin) {
         Model().WheelProgress = config.LevelsToSpin;
-        const int coins = Model().Coins;
+        const int coins = Model().Coins, tickets = Model().Tickets;
+        const List<int> boosters = Model().BoostersAmount;
         const int sector = Spin();
         if (spin < config.StrictRewardsOrder.Count()) EXPECT_EQ(sector, config.StrictRewardsOrder[spin]);
 
@@ -115,7 +117,13 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
         EXPECT_EQ(spun[0]["reward"], EconomyEvents::RewardToString(paid)) << "spin " << spin;
         EXPECT_EQ(spun[0]["wheel_number"], spin + 1);
         EXPECT_EQ(spun[0]["progress"], "0/5");
+        // The first spins' hints and tickets land as surely as coins.
         if (paid.RewardType() == RewardType::Coins) EXPECT_EQ(Model().Coins, coins + paid.Amount());
+        if (paid.RewardType() == RewardType::Ticket) EXPECT_EQ(Model().Tickets, tickets + paid.Amount());
+        if (const auto* booster = dynamic_cast<const BoosterCurrency*>(&paid); booster && booster->Data.Count() == 1) {
+            const auto type = static_cast<int>(booster->Data[0].BoosterType);
+            EXPECT_EQ(Model().BoostersAmount[type], boosters[type] + paid.Amount()) << "spin " << spin;
+        }
         // The prize looks as its sector did.
         const Sprite sectorIcon =
             WheelRewardItem::CurrencyIcon(paid.RewardType(), config.Rewards[sector].OverrideCurrencyIcon);
