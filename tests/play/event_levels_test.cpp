@@ -867,8 +867,8 @@ namespace {
 
 // Golden tiles pay coins, poured into the level's coins, or, while a pass runs, its points, claimed beside the coins.
 // Each way reads one way on the win: a row that the claim pays reads as its amount, titled with what it is paid as,
-// and the claim and the doubled offer list those amounts and nothing else; the tiles whose coins went into the total
-// tally themselves as "x10", and only under the tiles' own title.
+// and the claim and the doubled offer list those amounts and nothing else, and pay them; the tiles whose coins went
+// into the total count themselves under their own title, as a plain number that no one takes for a multiplier.
 TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaidTwice) {
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
@@ -881,21 +881,19 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         Do("wait 6");
         const Json screen = Do("screen");
         const Json texts = screen["texts"];
-        // Each row's title and figure, as the card reads them once its counts have played.
+        // Each row's title and figure, as the card reads them once its counts have played. The coins' row is named
+        // as the whole of the coins once the tiles have poured theirs into it.
         List<std::string> paid, tallies;
-        for (const std::string term : {"win.level_reward", "win.golden_tiles_coins", "golden_meadow.title"}) {
+        for (const std::string term : {"win.level_reward", "win.coins", "win.golden_tiles", "golden_meadow.title"}) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             if (title == texts.end() || title + 1 == texts.end()) continue;
             const std::string figure = *(title + 1);
-            if (figure.starts_with("x")) {
-                EXPECT_EQ(term, "win.golden_tiles_coins") << "only the tiles tally themselves";
-                tallies.Add(figure);
-            } else {
-                EXPECT_NE(term, "win.golden_tiles_coins") << "the tiles' own row is a tally, not a payment";
-                paid.Add(figure);
-            }
+            EXPECT_FALSE(figure.starts_with("x")) << term << " reads as a multiplier: " << figure;
+            EXPECT_NE(term, withPass ? "win.coins" : "win.level_reward") << texts.dump();
+            (term == "win.golden_tiles" ? tallies : paid).Add(figure);
         }
         EXPECT_EQ(tallies.Count(), withPass ? 0 : 1) << texts.dump();
+        if (!withPass && !tallies.IsEmpty()) EXPECT_EQ(tallies[0], ToString(Rewards().AddGolden)) << "its own tiles";
         ASSERT_EQ(paid.Count(), withPass ? 2 : 1) << texts.dump();
         std::string claimed = paid[0], doubled = ToString(2 * std::stoi(paid[0]));
         for (int i = 1; i < paid.Count(); ++i) {
@@ -909,6 +907,16 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         }
         EXPECT_EQ(claim, Format(Localization::Translate("win.claim"), claimed)) << screen.dump();
         EXPECT_EQ(multiply, Format(Localization::Translate("win.multiply"), 2) + " " + doubled) << screen.dump();
+
+        // The counters were paid the rows' figures with the win; the doubled offer pays them once more.
+        Model().Tickets = 1;
+        const int coins = Model().Coins;
+        const int points = withPass ? Running<PassEvent>()->Progress()->Points : 0;
+        Press("WinScreenButtonsView/Multiply");
+        Do("wait 5");
+        EXPECT_EQ(Model().Coins - coins, std::stoi(paid[0]));
+        if (withPass) EXPECT_EQ(Running<PassEvent>()->Progress()->Points - points, std::stoi(paid[1]));
+        DismissPopups();
     }
 }
 

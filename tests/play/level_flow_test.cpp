@@ -573,13 +573,11 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     SetCombo(3, Pays<GoldenCellReward>(1));
     Do("solve");
     ASSERT_GT(Progress().CollectedGold + Progress().InstantGold, 0);
-    // The number after a row's title; the golden row's, a tally, reads as "x" and its number.
-    const auto amountAfter = [](const Json& texts, const std::string& title, bool tally = false) {
+    // The number after a row's title.
+    const auto amountAfter = [](const Json& texts, const std::string& title) {
         const auto found = std::ranges::find(texts, Json(Localization::Translate(title)));
         if (found == texts.end() || found + 1 == texts.end()) return -1;
-        std::string amount = *(found + 1);
-        if (tally != amount.starts_with('x')) return -1;
-        if (tally) amount.erase(0, 1);
+        const std::string amount = *(found + 1);
         return std::ranges::all_of(amount, ::isdigit) && !amount.empty() ? std::stoi(amount) : -1;
     };
     int mostTiles = 0;
@@ -587,8 +585,8 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     Json texts;
     for (int frame = 0; frame < 60; ++frame) {
         texts = Do("screen")["texts"];
-        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles_coins", true));
-        lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
+        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles"));
+        lastCoins = std::max(lastCoins, amountAfter(texts, "win.coins"));
         Do("wait 0.1");
     }
     const LevelEndRewardController& rewards = Get<LevelEndRewardController>();
@@ -596,9 +594,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
     EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
     // Once poured, the row still says how many tiles paid: what a reward road counts from this level.
-    const auto title = std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles_coins")));
-    ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
-    EXPECT_EQ(*(title + 1), Format("x{0}", Get<GameVariables>().GodlenCoinsClicked)) << texts.dump();
+    EXPECT_EQ(amountAfter(texts, "win.golden_tiles"), Get<GameVariables>().GodlenCoinsClicked) << texts.dump();
 }
 
 // The win's buttons fade in, and take touches only once they are in; a tap on one that the player already sees, which

@@ -120,7 +120,8 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_GT(Coins(), before);
     EXPECT_EQ(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)], View().CoinsBarView);
     EXPECT_EQ(coins.GetShownCoins(), before);
-    EXPECT_TRUE(Shows(Localization::Translate("win.level_reward")));
+    // The coins' row is titled as the level's reward, or as the coins in all once golden tiles have poured in.
+    EXPECT_TRUE(Shows(Localization::Translate("win.level_reward")) || Shows(Localization::Translate("win.coins")));
 
     Do("press WinScreenButtonsView/Multiply");
     Driver().Wait(1);

@@ -247,7 +247,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.level_reward")));
-    EXPECT_TRUE(shown.Contains("tiles x5")) << "the emptied row says how many tiles paid";
+    EXPECT_TRUE(shown.Contains("tiles 5")) << "the emptied row says how many tiles paid";
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.golden_tiles")));
     const auto rows = panel->Self().GetAllInChildren<GameplayWinRewardView>();
     ASSERT_EQ(rows.Count(), 2);
@@ -255,7 +255,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
 }
 
 // The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands. The
-// row counts its tiles up once, as "x5", and keeps that tally while its coins leave: it never runs down nor jumps back,
+// row counts its tiles up once and keeps that tally while its coins leave: it never runs down nor jumps back,
 // its title never stands without a number beside it, and no coin crosses either row's digits on its way. The whole
 // pour is over soon enough for the buttons to follow within the player's patience.
 TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem) {
@@ -266,13 +266,10 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
     Loop::Run(2);
     const Promise<> counted = panel->AnimateItems();
     int countedAt = -1;
-    // The number a row reads after its picture, or -1; a tally reads as "x" and its number.
-    const auto shown = [](std::string_view tag, bool tally = false) {
+    // The number a row reads after its picture, or -1.
+    const auto shown = [](std::string_view tag) {
         for (const std::string& text : Inspector::VisibleTexts()) {
-            if (!text.starts_with(tag) || text.size() <= tag.size() + 1) continue;
-            const std::string number = text.substr(tag.size() + 1);
-            if ((number[0] == 'x') != tally) continue;
-            return std::stoi(tally ? number.substr(1) : number);
+            if (text.starts_with(tag) && text.size() > tag.size() + 1) return std::stoi(text.substr(tag.size() + 1));
         }
         return -1;
     };
@@ -293,11 +290,10 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
         Loop::Frame();
         Layout::Refresh(*Root);
         if (countedAt < 0 && !counted.IsPending()) countedAt = frame;
-        const int total = shown("coins"), tiles = shown("tiles"), tally = shown("tiles", true);
+        const int total = shown("coins"), tally = shown("tiles");
         const auto inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>();
         mostInTheAir = std::max(mostInTheAir, inTheAir.Count());
         if (mostInTheAir == 0) totalBeforeAnyFlew = total;
-        EXPECT_EQ(tiles, -1) << "the golden row reads as a tally throughout, at frame " << frame;
         EXPECT_GE(tally, lastTally) << "the golden row's tally runs back, at frame " << frame;
         EXPECT_GE(total, lastTotal) << "the total runs back, at frame " << frame;
         if (inTheAir.Count() > 0) EXPECT_EQ(tally, 5) << "the golden row counts its tiles before they pay";
@@ -320,7 +316,7 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
     EXPECT_EQ(totalBeforeAnyFlew, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);
-    EXPECT_EQ(shown("tiles", true), 5) << "the emptied row tallies the tiles";
+    EXPECT_EQ(shown("tiles"), 5) << "the emptied row tallies the tiles";
     EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
 }
 

@@ -122,12 +122,13 @@ void LevelEndController::FillRewardsPanel() {
     // What the rewarded button doubles, the coins and the pass points but never an event's goods, it says itself, in
     // the amount under its caption: the card only lists what the level paid.
     if (coins + gold > 0) {
-        // A secret picture pays far more than a level of the gallery, and its row says why.
-        const std::string title = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
-        panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, title);
+        // A secret picture pays far more than a level of the gallery, and its row says why. Once golden tiles pour
+        // their coins into it, the row holds every coin that Claim pays, and says only that.
+        const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
+        panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, gold > 0 ? "win.coins" : source);
     }
-    // Tiles that paid coins pour them into the total and then tally themselves, as "x7"; tiles that paid a pass's
-    // points are claimed beside the coins, and their row reads like the coins' one, titled with the pass.
+    // Tiles that paid coins pour them into the total and then count themselves under their own name; tiles that went
+    // to a pass are claimed beside the coins, and their row is titled with the pass.
     if (gold > 0 || points > 0) {
         panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                        _rewards.GoldenTilesTitleTerm());

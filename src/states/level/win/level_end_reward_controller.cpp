@@ -83,8 +83,8 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
-    // Without a pass the tiles' coins went into the level's, and their row says so.
-    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles_coins";
+    // Without a pass the row only counts the tiles, whose coins went into the coins' row.
+    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles";
 }
 
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {

@@ -176,10 +176,11 @@ Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
     return Tweens::Sequence(this).Append(Count(from, to)).Append(Punch());
 }
 
-// A row that pours out counts its pictures, as "x7", from the first step of its count: it reads the same before, while
-// and after its coins leave, and never runs down to 0 or jumps back.
+// A row that pours out counts its pictures up once and keeps that count while its coins leave, so that it never runs
+// down to 0 or jumps back. It reads as a plain number, as every row does, never as "x7", which beside the "Get x2"
+// button below would read as another multiplier.
 void GameplayWinRewardView::ShowCount(int value) {
-    _text->SetText(Format(PoursOut() ? "{0} x{1}" : "{0} {1}", _spriteText, value));
+    _text->SetText(Format("{0} {1}", _spriteText, value));
 }
 
 void WinScreenRewardsPanelView::Build() {
