@@ -15,7 +15,9 @@
 #include "states/level/level_start_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/windows/floating_text_window.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
@@ -76,7 +78,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 }
 
 // The level that a start pays for comes up under the sign of the spent heart at once: the sign rises in the bars above
-// the board, at the counter the heart came from, and at no frame crosses the board; on a wide window too.
+// the board, and at no frame crosses the board, nor the level's row of lives, whose loss it would be taken for, nor
+// the window's top; on a wide window too.
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<Vector2Int> {};
 
 TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
@@ -85,6 +88,7 @@ TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
     Do("press GalleryItemView/LevelCard");
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
     const auto grounds = scene.TryGetObject<GameplayGradientsView>();
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
     const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
     int seen = 0;
     for (int frame = 0; frame < 90; ++frame) {
@@ -94,7 +98,13 @@ TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
             ++seen;
             if (!grounds || !CanvasWalk::IsOnShow(grounds->Self())) continue;
             const float foot = ScreenSpace::FromLocal(*spent, spent->LocalRect().Min).y;
+            const float top = ScreenSpace::FromLocal(*spent, spent->LocalRect().Max()).y;
             EXPECT_GE(foot, grounds->ScreenTopGround()) << "frame " << frame << ": the sign stands over the board";
+            EXPECT_LE(top, Screen::Size().y) << "frame " << frame << ": the window's top cuts the sign";
+            const Node& lives = bars->HeartsBarView->Self();
+            if (!CanvasWalk::IsOnShow(lives)) continue;
+            EXPECT_LE(top, ScreenSpace::FromLocal(lives, lives.LocalRect().Min).y)
+                << "frame " << frame << ": the sign stands over the lives";
         }
         Driver().Wait(1.0 / 60);
     }

@@ -111,14 +111,10 @@ bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
 
 Vector2 EnergyController::SpentSignPlace(Handle<Node> itemTransform) const {
     if (itemTransform) return itemTransform->Position();
-    // The level comes up at once under the sign: it rises onto the counter that the heart was taken from, from just
-    // under it, in the bars above where the board will stand, instead of across the board or off the screen's top.
-    const Handle<EnergyPanelView> counter = _views[static_cast<int>(EnergyViewPosition::MainMenu)];
-    if (counter && CanvasWalk::IsOnShow(counter->Self())) {
-        const Node& node = counter->Self();
-        return ScreenSpace::FromLocal(node, {node.LocalRect().Center().x, node.LocalRect().Min.y});
-    }
-    return {Screen::Size().x / 2, Screen::Size().y * TopBarLevel};
+    // The level comes up at once under the sign, wherever it was started from: it stands in the level's bars, where
+    // they put it, over neither the board nor their row of lives, which it would be taken for a loss of.
+    if (const std::optional<Vector2> spot = FloatingTextWindow::SpentHeartsSpot()) return *spot;
+    return Screen::Size() / 2.0f;
 }
 
 bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise) {

@@ -49,11 +49,9 @@ public:
     void OpenRestorePopup(EnergyEnterType enterType);
 
 private:
-    /// Of the top bar's middle, as a share of the screen's height from its foot.
-    static constexpr float TopBarLevel = 0.94f;
-
     const EnergyConfig& Config() const;
-    /// Where the sign of the hearts a start spent rises, in screen pixels: at the tapped card, or else at the counter.
+    /// Where the sign of the hearts a start spent rises, in screen pixels: at the tapped card, or else in the level's
+    /// bars.
     Vector2 SpentSignPlace(Handle<Node> itemTransform) const;
     int MissingEnergy() const;
 

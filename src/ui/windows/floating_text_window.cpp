@@ -1,5 +1,6 @@
 #include "ui/windows/floating_text_window.h"
 
+#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
@@ -43,6 +44,8 @@ constexpr float SpentScale = 1.5f;
 constexpr float SpentRise = 0.45f;
 constexpr float SpentPause = 0.25f;
 constexpr float SpentFade = 0.25f;
+/// A spent heart stands in a level's bars, and rises only as far as they hold it, short of the row of lives above.
+constexpr float SpentInBarsRise = 30;
 
 }  // namespace
 
@@ -69,7 +72,7 @@ void FloatingTextView::Build() {
     _spent->SetActive(false);
 }
 
-void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
+void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars) {
     _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
@@ -83,7 +86,7 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     if (screenWidth > 2 * (corner + half)) x = std::clamp(x, corner + half, screenWidth - corner - half);
     Place(x, y, _counter->Self().Width() * scale, scale);
     Self().SetHeight(_counter->Self().Height());
-    Rise(y, {SpentRise, SpentPause, SpentFade});
+    Rise(y, {SpentRise, SpentPause, SpentFade}, inBars);
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
@@ -185,11 +188,11 @@ TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
     return spot;
 }
 
-void FloatingTextView::Rise(float y, Timing timing) {
-    const TipRoom::Spot spot = ClearOfPlay(y);
+void FloatingTextView::Rise(float y, Timing timing, bool inBars) {
+    const TipRoom::Spot spot = inBars ? TipRoom::Spot{y} : ClearOfPlay(y);
     y = spot.Bottom;
     Self().SetAnchoredY(y);
-    const float rise = spot.IsMoved ? 0 : RiseBy;
+    const float rise = inBars ? SpentInBarsRise : spot.IsMoved ? 0 : RiseBy;
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
@@ -243,9 +246,29 @@ void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
     ShowText(viewportX, viewportY, Localization::Translate("no_internet.title"), 2);
 }
 
-void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount) {
+void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
-    if (view) view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale);
+    if (view)
+        view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale, inBars);
+}
+
+namespace {
+
+Handle<Node>& SpentHeartsNode() {
+    static Handle<Node> spot;
+    return spot;
+}
+
+}  // namespace
+
+void FloatingTextWindow::PlaceSpentHeartsAt(Handle<Node> spot) {
+    SpentHeartsNode() = spot;
+}
+
+std::optional<Vector2> FloatingTextWindow::SpentHeartsSpot() {
+    const Handle<Node> spot = SpentHeartsNode();
+    if (!spot) return std::nullopt;
+    return ScreenSpace::CenterOf(*spot);
 }
 
 void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
@@ -253,7 +276,7 @@ void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
 }
 
 void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount);
+    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount, true);
 }
 
 }  // namespace Code

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "ui/kit/tip_room.h"
 #include "ui/view.h"
@@ -21,8 +23,9 @@ public:
     /// where its lines are too many for the band.
     void ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale, float floor = -1e9f,
                        float ceiling = 1e9f);
-    /// "-1" beside the picture of what was spent.
-    void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale);
+    /// "-1" beside the picture of what was spent. One `inBars` stands where it is put, in a level's bars, rising only a
+    /// little within them, rather than stepping off a board's arrows.
+    void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars = false);
 
 private:
     /// Keeps all of it on the screen, whatever it says and wherever it starts.
@@ -35,7 +38,7 @@ private:
         float Pause;
         float Fade;
     };
-    void Rise(float y, Timing timing);
+    void Rise(float y, Timing timing, bool inBars = false);
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger();
@@ -67,9 +70,13 @@ public:
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);
+    /// Where the sign of the hearts that a level's start spent stands: a point of the level's bars, which they give,
+    /// as their row of lives lies above it and the board below. In window pixels; none while no bars give one.
+    static void PlaceSpentHeartsAt(Handle<Node> spot);
+    static std::optional<Vector2> SpentHeartsSpot();
 
 private:
-    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount);
+    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars = false);
 };
 
 }  // namespace Code
