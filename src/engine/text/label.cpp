@@ -8,8 +8,8 @@ namespace Engine {
 namespace {
 
 TextMesh::Frame FrameOf(const Label& label) {
-    return {label.Self().LocalRect(), label.FontSize,  label.MinFontScale,     label.Wraps,
-            label.OneLineScale,       label.Alignment, label.VerticalAlignment};
+    return {label.Self().LocalRect(), label.FontSize,    label.MinFontScale, label.Wraps,
+            label.OneLineScale,       label.WrapsEvenly, label.Alignment,    label.VerticalAlignment};
 }
 
 }  // namespace

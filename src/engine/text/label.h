@@ -29,6 +29,9 @@ public:
     /// A label that wraps keeps its text on one line as long as that line needs shrinking no further than this share
     /// of its size; at 1 it breaks the line as soon as it does not fit.
     float OneLineScale = 1;
+    /// Broken lines come out about as long as each other, as a centred heading's should; without it they run on as far
+    /// as they can, as a paragraph's along one edge does (`ShapedText::WrapRunning`).
+    bool WrapsEvenly = true;
     TextAlign Alignment = TextAlign::Center;
     VerticalAlign VerticalAlignment = VerticalAlign::Middle;
     /// Holds the outline and the underlay, a shadow beneath the letters.

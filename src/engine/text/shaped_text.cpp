@@ -115,6 +115,24 @@ ShapedText::Block ShapedText::WrapEvenly(float width) const {
     return block;
 }
 
+ShapedText::Block ShapedText::WrapRunning(float width) const {
+    Block block = Wrap(width);
+    const size_t lines = block.Lines.size();
+    const auto holdsOneWord = [this](const Line& line) {
+        for (size_t i = line.First; i < line.End; ++i) {
+            if (CodeAt(i) == ' ') return false;
+        }
+        return true;
+    };
+    // Each narrowing below the line before the last sends that line's last word down.
+    for (int tries = 0; lines >= 2 && !block.SplitsWord && holdsOneWord(block.Lines.back()) && tries < 4; ++tries) {
+        Block tried = Wrap(block.Lines[lines - 2].Width - 2 * WidthTolerance);
+        if (tried.Lines.size() != lines || tried.SplitsWord) break;
+        block = std::move(tried);
+    }
+    return block;
+}
+
 ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, bool& splitsWord) const {
     size_t lastBreak = first;
     float used = 0;

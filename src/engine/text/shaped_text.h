@@ -41,6 +41,9 @@ public:
     /// Breaks into as many lines as `Wrap` does at `width`, each as even in length as they can be, so that a short
     /// last line does not hang under long ones: "The secret / picture is open!", not "The secret picture is / open!".
     Block WrapEvenly(float width) const;
+    /// Breaks as `Wrap` does, each line running on as far as it can, as a paragraph along one edge does, but takes a
+    /// word down to a last line that would hold only one, as long as that takes no more lines.
+    Block WrapRunning(float width) const;
     std::vector<Glyph> LeftToRight(const Line& line) const;
     const StyledCharacter& CharacterOf(const Glyph& glyph) const { return _characters[glyph.Character]; }
 

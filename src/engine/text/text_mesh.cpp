@@ -64,7 +64,8 @@ float TextMesh::PreferredHeight() {
 TextMesh::Fit TextMesh::At(float fontSize) const {
     const bool oneLine = _unbrokenWidth * _frame.FontSize * _frame.OneLineScale <= _frame.Area.Width() + FitTolerance;
     if (!_frame.Wraps || fontSize <= 0 || oneLine) return {fontSize, _shaped.Wrap(Unbounded)};
-    return {fontSize, _shaped.WrapEvenly(_frame.Area.Width() / fontSize)};
+    const float width = _frame.Area.Width() / fontSize;
+    return {fontSize, _frame.WrapsEvenly ? _shaped.WrapEvenly(width) : _shaped.WrapRunning(width)};
 }
 
 bool TextMesh::Fits(const Fit& fit) const {

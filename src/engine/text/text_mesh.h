@@ -19,6 +19,7 @@ public:
         float MinFontScale = 0;
         bool Wraps = false;
         float OneLineScale = 1;
+        bool WrapsEvenly = true;
         TextAlign Alignment{};
         VerticalAlign VerticalAlignment{};
 

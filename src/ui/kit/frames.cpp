@@ -39,7 +39,10 @@ void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
     const auto row = Row(frame, 36).Width(InfoStepWidth).Named("Step").Aligned(Align::Left);
     frame.Steps.Add(row);
     frame.StepIcons.Add(Hero(row, step.Picture, Theme::Blue, InfoIconSize));
-    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(46)).TextAligned(TextAlign::Left));
+    // The words run on to the card's edge, as a paragraph beside its picture does.
+    const Item<Label> words = Paragraph(row, step.Term, Theme::Strong.Sized(46)).TextAligned(TextAlign::Left);
+    words->WrapsEvenly = false;
+    frame.StepTexts.Add(words);
 }
 
 }  // namespace

@@ -63,6 +63,27 @@ TEST_F(TextTest, AWrappedTextBreaksIntoEvenLines) {
     EXPECT_EQ(forced.Lines[0].End - forced.Lines[0].First, std::string_view("Well done!").size());
 }
 
+// A paragraph along one edge runs its lines on as far as the width lets them, where even lines would leave the far
+// side empty, but takes a word down to a last line that would hold one alone.
+TEST_F(TextTest, RunningLinesFillTheWidthAndLeaveNoWordAlone) {
+    const auto label = Kit::Text(Root, {});
+    label->Wraps = true;
+    label->MinFontScale = 1;
+    label->WrapsEvenly = false;
+    label->SetText("Those who reach the chest share all coins");
+    const ShapedText shaped(label->Text(), label->Weight);
+    const float line = ShapedText("Those who reach the chest share all", label->Weight).Wrap(1e6f).Width * 1.01f;
+    label.Size(line * label->FontSize, 500);
+    EXPECT_EQ(label->LineCount(), 2);
+
+    const ShapedText::Block running = shaped.WrapRunning(line), even = shaped.WrapEvenly(line);
+    ASSERT_EQ(running.Lines.size(), 2u);
+    ASSERT_EQ(even.Lines.size(), 2u);
+    EXPECT_EQ(running.Lines[1].End - running.Lines[1].First, std::string_view("all coins").size());
+    EXPECT_GT(running.Lines[0].Width, even.Lines[0].Width * 1.1f) << "the first line runs on past the even break";
+    EXPECT_EQ(shaped.WrapRunning(1e6f).Lines.size(), 1u);
+}
+
 // A line may break after a hyphen, but not where that leaves a short word alone at the start of the next one.
 TEST_F(TextTest, AHyphenBreaksALineOnlyBeforeALongEnoughWord) {
     const struct {
