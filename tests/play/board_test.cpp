@@ -105,13 +105,16 @@ void BoardTest::PlayOnEachWindow(const List<std::string>& rows, const std::funct
     }
 }
 
-void BoardTest::PlayOnEachWindow(const std::string& level, const std::function<void()>& check) {
+void BoardTest::PlayOnEachWindow(const std::string& level, const std::function<void()>& check,
+                                 std::initializer_list<Vector2Int> more) {
     const Ref<LevelData> shipped = LoadLevel(level);
     ASSERT_TRUE(shipped) << level;
     const std::string host = Data->id;
     *Data = *shipped;
     Data->id = host;
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+    List<Vector2Int> windows{Vector2Int(450, 974), Vector2Int(750, 1000)};
+    for (const Vector2Int size : more) windows.Add(size);
+    for (const Vector2Int size : windows) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);

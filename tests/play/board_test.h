@@ -26,8 +26,9 @@ protected:
     void Reenter();
     /// Plays the board anew on a phone's window and on a 3:4 one, and checks each once play has begun.
     void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check);
-    /// The same with the board of a shipped level, laid out as that level lays it out.
-    void PlayOnEachWindow(const std::string& level, const std::function<void()>& check);
+    /// The same with the board of a shipped level, laid out as that level lays it out, and on `more` windows too.
+    void PlayOnEachWindow(const std::string& level, const std::function<void()>& check,
+                          std::initializer_list<Code::Vector2Int> more = {});
 
     /// What the view shows between the bars clear of the soft edges there and at the window's sides, in the world.
     static Code::Rect ClearView();

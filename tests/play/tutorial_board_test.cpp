@@ -302,3 +302,50 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStandsByTheButto
         }
     });
 }
+
+// Where the room between a shipped board and the boosters is short of a note with a prompt under it, as on the bomb's
+// level on a narrow phone, the note on the booster stands by its button all the same, and the hand points at the
+// button without lying over the note: not across the board from it, above the board's top.
+TEST_F(TutorialBoardTest, ABoostersNoteStandsByItsButtonBesideTheHandOnANarrowPhone) {
+    bool combo = true;
+    const auto check = [&] {
+        SCOPED_TRACE(combo ? "under the combo's bar" : "with no combo's bar");
+        const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+        const auto bar = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
+        const auto bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+        ASSERT_TRUE(overlay && bar && bars);
+        // With the combo's bar above the board the room at its top is short too; without it, the room under it is
+        // short of even a shrunk note.
+        bars->SetComboPanelState(combo);
+        Get<TutorialController>().StartCustomActions();
+        for (const char* action : {
+                 R"({"$type": "ShowMask", "Data": {"$type": "BoosterUiData", "Type": "Bomb"}, "Sprite": "ui/round",
+                     "ScaleModifier": {"x": 1.45, "y": 1.45}, "PixelPerUnitMultiplierForSlice": 2.2})",
+                 R"({"$type": "ShowText", "Text": "tutorial.bomb.try", "ScreenHeight": 0.22})",
+                 R"({"$type": "TapButton", "Data": {"$type": "BoosterUiData", "Type": "Bomb"}})"})
+            Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(action));
+        Do("wait 1.5");
+        const List<Rect> notes = overlay->TextsOnScreen();
+        ASSERT_EQ(notes.Count(), 1);
+        const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
+        const Rect button = TipRoom::OnScreen(bar->TryGetBoosterView(BoosterType::Bomb)->Button->Self());
+        EXPECT_FALSE(note.Overlaps(button)) << "over the button, from " << note.Min.y << " to " << note.Max().y;
+        EXPECT_LT(note.Min.y - button.Max().y, 0.1f) << "far from the button, from " << note.Min.y;
+        const Node& hand = overlay->TutorialHandView->Hand->Self();
+        float covered = 0;
+        Driver().WaitUntil(
+            [&] {
+                const Rect drawn = TipRoom::OnScreen(hand);
+                if (hand.ActiveInHierarchy() && drawn.Overlaps(note)) covered = std::max(covered, drawn.Max().y);
+                return false;
+            },
+            1.5);
+        EXPECT_EQ(covered, 0) << "the hand lies over the note";
+        Get<TutorialController>().EndCustomActions();
+        Do("wait 1");
+    };
+    for (const bool withCombo : {true, false}) {
+        combo = withCombo;
+        PlayOnEachWindow("level_tulip", check, {Vector2Int(412, 915)});
+    }
+}

@@ -412,22 +412,34 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     // of, as a booster's note just above the boosters, rather than across the board from it.
     const std::optional<TipArea> area = TipRoom::Current();
     const auto below = [&](float at) { return at + tall / 2 < area->Kept.Center().y; };
+    const float l = left / room.x;
+    const float r = (left + node.Width()) / room.x;
+    // A note on a button that the lesson shows keeps to the button's side of the board: in the room there, shrunk if
+    // need be, and else by the button over the board's edge, rather than across the board from it; the hand then
+    // points at the button from beside it. A prompt that comes under it later finds its own place.
+    const bool byButton =
+        button && area && area->Kept.Size.x > 0 && below(asked) == below(button->Center().y - tall / 2);
     if (!spot.Covers && spot.IsMoved && area && area->Kept.Size.x > 0 && below(asked) != below(spot.Bottom)) {
         if (const std::optional<TipRoom::Fit> fit = TipRoom::Shrunk(tall, NoteLeastFit, 0, !below(asked))) {
             Fit = fit->Scale;
             bottom = fit->Bottom * room.y;
+        } else if (const std::optional<float> over =
+                       byButton ? TipRoom::OverBars(asked, tall, l, r, button) : std::nullopt) {
+            bottom = *over * room.y;
+            CoversPlay = true;
         }
     }
     if (spot.Covers) {
-        if (const std::optional<TipRoom::Fit> fit = TipRoom::Shrunk(tall, NoteLeastFit, under / room.y)) {
+        std::optional<TipRoom::Fit> fit =
+            byButton ? TipRoom::Shrunk(tall, NoteLeastFit, 0, !below(asked)) : std::nullopt;
+        if (!fit) fit = TipRoom::Shrunk(tall, NoteLeastFit, under / room.y);
+        if (fit) {
             Fit = fit->Scale;
             bottom = fit->Bottom * room.y;
             CoversPlay = false;
         } else {
             // Over the bars its prompt stands with it, under it and off the arrows too, rather than on the board.
             const float prompt = under / room.y;
-            const float l = left / room.x;
-            const float r = (left + node.Width()) / room.x;
             if (const std::optional<float> both =
                     button ? std::nullopt : TipRoom::OverBars(asked - prompt, tall + prompt, l, r)) {
                 bottom = (*both + prompt) * room.y;
