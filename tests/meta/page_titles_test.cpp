@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "engine/ui/scroll_rect.h"
+#include "meta/badges/badges_button_view.h"
 #include "meta/badges/badges_view.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/my_works/my_work_view.h"
@@ -49,6 +50,38 @@ TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsPill) {
     });
 }
 
+// Every page's sub-tabs look one way: segments of one height on a shared track, the open one a blue pill and the others
+// only their words, as the rewards' do, rather than a row of separate raised chips on one page.
+TEST_F(PageTitlesTest, EveryPagesSubTabsAreSegmentsOfOneLook) {
+    const auto rewards = Kit::View<RewardsView>(Root);
+    const auto badges = Kit::View<BadgesView>(Root);
+    const auto works = Kit::View<MyWorkView>(Root);
+    for (const Handle<UiWindow>& page : List<Handle<UiWindow>>{rewards, badges, works}) page->Enable();
+    rewards->SetViewState(RewardsViewState::Achievements);
+    badges->SetViewState(BadgesViewState::Collections);
+    works->SetTabState(MyWorksTabState::Common);
+    Loop::Frame();
+    Layout::Refresh(*Root);
+    for (const Handle<UiWindow>& page : List<Handle<UiWindow>>{rewards, badges, works}) {
+        SCOPED_TRACE(page->Self().Name);
+        int open = 0, segments = 0;
+        for (const Handle<Kit::PushButton>& button : page->Self().GetAllInChildren<Kit::PushButton>()) {
+            const Node& owner = *button->Self().Parent();
+            if (!owner.Get<MultipleChoiceButton>() && !owner.Get<BadgesButtonView>()) continue;
+            ++segments;
+            EXPECT_NEAR(button->Self().Height(), Kit::SegmentHeight, 0.5f) << button->Self().Name;
+            if (button->Face->Color == Theme::Blue.Face) {
+                ++open;
+                EXPECT_EQ(button->Caption->Color, Theme::White);
+            } else {
+                EXPECT_EQ(button->Face->Color.A, 0) << button->Self().Name << " stands as a chip of its own";
+            }
+        }
+        EXPECT_GE(segments, 2);
+        EXPECT_EQ(open, 1);
+    }
+}
+
 // My works' sub-tabs stand in one row in every language, at both windows, their words no smaller than the look's
 // smallest text: they share the row, and where they cannot all fit it scrolls sideways, with the open tab in view.
 TEST_F(PageTitlesTest, MyWorksTabsStandInOneReadableRowInEveryLanguage) {
@@ -71,7 +104,7 @@ TEST_F(PageTitlesTest, MyWorksTabsStandInOneReadableRowInEveryLanguage) {
             for (const Handle<MultipleChoiceButton>& tab : works->TopButtons) {
                 const Rect place = tab->Self().WorldRect();
                 EXPECT_NEAR(place.Center().y, row.Center().y, 1) << tab->Text->Text();
-                EXPECT_GT(place.Min.x, right) << tab->Text->Text() << " overlaps the tab before it";
+                EXPECT_GE(place.Min.x, right - 0.5f) << tab->Text->Text() << " overlaps the tab before it";
                 right = place.Max().x;
                 EXPECT_TRUE(tab->Text->FitsItsRect()) << tab->Text->Text();
                 EXPECT_GE(tab->Text->FittedFontSize() * tab->Text->Self().WorldRect().Height() /

@@ -363,7 +363,7 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             }
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();
-            EXPECT_NEAR(first.Min.x, left, 1) << "the first tab is open, so the row starts there";
+            EXPECT_NEAR(first.Min.x, left + strip->Side * unit, 1) << "the first tab is open, so the row starts there";
             EXPECT_FALSE(scrolls) << "the row stands whole, its gaps narrowed where crowded";
             // The next language starts from a row scrolled to its far end.
             works->SetTabState(MyWorksTabState::Stories);

@@ -6,16 +6,10 @@ namespace Code {
 
 void BadgesButtonView::Build(std::string_view name, std::string_view term) {
     _term = term;
-    _textColor = Theme::Quiet;
-    _textSelectColor = Theme::White;
-    _buttonSelectColor = Theme::Blue;
 
-    const auto button = Kit::BareButton(Kit::Place(this).Size(330, 112), name).Fill();
+    const auto button = Kit::Segment(Kit::Place(this).Size(330, Kit::SegmentHeight), name, term).Fill();
     _button = button;
-    _buttonImage = Kit::Rounded(button, Theme::Blue, Theme::FullyRound);
-    _button->Face = _buttonImage;
-    _text = Kit::Text(button, term, Theme::Strong.Sized(Kit::TabTextSize)).Fill().FillWidth(24);
-    _button->Caption = _text;
+    _text = button->Caption;
     _informerImage = Kit::Dot(button);
 }
 
@@ -29,8 +23,7 @@ void BadgesButtonView::OnDestroy() {
 }
 
 void BadgesButtonView::SetState(bool isSelected) {
-    _buttonImage->Color = isSelected ? _buttonSelectColor : Color{0, 0, 0, 0};
-    _text->Color = isSelected ? _textSelectColor : _textColor;
+    Kit::OpenSegment(*_button, isSelected);
     _button->Interactable = !isSelected;
     ShowInformer();
 }

@@ -27,14 +27,10 @@ private:
     void ShowInformer();
 
     Handle<Kit::PushButton> _button;
-    Handle<Image> _buttonImage;
     Handle<Label> _text;
     Handle<Image> _informerImage;
     bool _hasNews = false;
     std::string _term;
-    Color _textColor;
-    Color _textSelectColor;
-    Color _buttonSelectColor;
 };
 
 }  // namespace Code

@@ -26,11 +26,14 @@ void BadgesView::Build() {
     _safeArea = page.Root;
     _titleText = Kit::PageTitle(page);
 
-    const auto tabs = Kit::Rounded(page, Theme::Line, Theme::FullyRound).Size(680, 124).Top(TabsTop);
+    // The sub-tabs' track as wide as the rewards tab's, so that every screen's sub-tabs look one way.
+    const auto tabs = Kit::Rounded(page, Theme::Line, Theme::FullyRound)
+                          .Size(Theme::ContentWidth - 40, Kit::SegmentTrackHeight)
+                          .Top(TabsTop);
     _topBarObj = tabs;
     tabs.AsRow(8).Padding(6, 6);
-    _storiesButton = Kit::View<BadgesButtonView>(tabs, "Stories", "badges.stories_tab");
-    _collectionButton = Kit::View<BadgesButtonView>(tabs, "Collections", "badges.collections_tab");
+    _storiesButton = Kit::View<BadgesButtonView>(tabs, "Stories", "badges.stories_tab").Grow();
+    _collectionButton = Kit::View<BadgesButtonView>(tabs, "Collections", "badges.collections_tab").Grow();
 
     const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
     _scrollRect = scroll;

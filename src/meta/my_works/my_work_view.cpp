@@ -14,8 +14,7 @@ namespace Code {
 namespace {
 
 constexpr float TabsTop = Theme::BelowPageTitle;
-constexpr float TabHeight = 124;
-constexpr float ListTop = TabsTop + TabHeight + 24;
+constexpr float ListTop = TabsTop + Kit::SegmentTrackHeight + 24;
 constexpr float HeaderHeight = 90;
 /// The faint picture in an empty place, as a share of the place's side.
 constexpr float SlotPictureShare = 0.3f;
@@ -43,8 +42,8 @@ void MyWorkView::Build() {
                 "my_works.tab_stories"};
     // One row, as tabs are: their words keep the size of every other row of tabs, and where they need more than the
     // column the row scrolls sideways.
-    const auto tabs = Kit::Group(page, "Tabs").FillWidth().Height(TabHeight).Top(TabsTop);
-    _tabStrip = Kit::TabRow(tabs, page.Back, 16);
+    const auto tabs = Kit::Group(page, "Tabs").FillWidth().Height(Kit::SegmentTrackHeight).Top(TabsTop);
+    _tabStrip = Kit::SegmentRow(tabs, page.Back);
     for (int tab = 0; tab < TopTerms.Count(); ++tab) {
         const std::string name(EnumName(static_cast<MyWorksTabState>(tab)));
         TopButtons.Add(Kit::View<MultipleChoiceButton>(_tabStrip->Content, name, TopTerms[tab], tab));

@@ -63,8 +63,9 @@ void RewardsView::Build() {
     _safeArea = page.Root;
     Kit::PageTitle(page, "rewards_tab.title");
 
-    const auto tabs =
-        Kit::Rounded(page, Theme::Line, Theme::FullyRound).Size(Theme::ContentWidth - 40, 124).Top(TabsTop);
+    const auto tabs = Kit::Rounded(page, Theme::Line, Theme::FullyRound)
+                          .Size(Theme::ContentWidth - 40, Kit::SegmentTrackHeight)
+                          .Top(TabsTop);
     _buttonsGroup = tabs;
     tabs.AsRow(8).Padding(6, 6);
     _achievementsButton = Kit::View<BadgesButtonView>(tabs, "Achievements", "rewards_tab.achievements").Grow();

@@ -429,6 +429,19 @@ Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
     return parent.Flows(Axis::Horizontal) ? tab.Grow() : tab;
 }
 
+Item<PushButton> Segment(Box parent, std::string_view name, std::string_view term) {
+    const Item<PushButton> segment = NewButton(parent, name).Size(330, SegmentHeight);
+    segment->Face = Rounded(segment, Theme::Blue, Theme::FullyRound);
+    segment->Caption = Text(segment, term, Theme::Strong.Sized(TabTextSize)).Fill().FillWidth(24);
+    OpenSegment(*segment, false);
+    return parent.Flows(Axis::Horizontal) ? segment.Grow() : segment;
+}
+
+void OpenSegment(PushButton& segment, bool open) {
+    segment.Face->Color = open ? Theme::Blue.Face : Color{0, 0, 0, 0};
+    segment.Caption->Color = open ? Theme::White : Theme::Quiet;
+}
+
 Item<Switch> Toggle(Box parent, std::string_view name) {
     // In a row, the words before it keep twice the row's gap from it: a switch close behind a long name reads as part
     // of it.

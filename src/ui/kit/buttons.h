@@ -111,6 +111,12 @@ Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone
 Item<PushButton> BareButton(Box parent, std::string_view name);
 /// One of a row of tabs. Show which is open with `SetTone(Theme::Blue)` and `SetTone(Theme::Paper)`.
 Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term = {});
+/// One of a screen's sub-tabs, which share a track (`SegmentRow`, or a `Theme::Line` pill of the row's height): the
+/// open one is a blue pill with white words, the others only their words. Show which is open with `OpenSegment`.
+inline constexpr float SegmentHeight = Theme::TouchSize;
+inline constexpr float SegmentTrackHeight = SegmentHeight + 12;
+Item<PushButton> Segment(Box parent, std::string_view name, std::string_view term = {});
+void OpenSegment(PushButton& segment, bool open);
 Item<Switch> Toggle(Box parent, std::string_view name);
 
 /// A small pill on a button's top right corner, with a picture and a word: what the button gives, or what it costs.

@@ -113,4 +113,14 @@ Item<TabStrip> TabRow(Box parent, Handle<Image> ground, float spacing) {
     return {strip, scroll};
 }
 
+Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
+    const Item<TabStrip> row = TabRow(parent, ground, 0);
+    // Behind the segments, as long as they run; a segment's words keep their room at its sides, so the segments need
+    // no gaps between them.
+    Rounded(row->Content, Theme::Line, Theme::FullyRound).Named("Track").Fill();
+    row->LeastSpacing = 0;
+    row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
+    return row;
+}
+
 }  // namespace Code::Kit

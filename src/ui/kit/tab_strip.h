@@ -57,5 +57,8 @@ private:
 /// Where the tabs run on past the margins, the strip's ends fade into `ground`, the picture behind it, so that what
 /// goes on reads as more rather than as cut.
 Item<TabStrip> TabRow(Box parent, Handle<Image> ground, float spacing = 16);
+/// The same for a screen's sub-tabs, `Segment`s: they stand on one track that runs the row's length, as the sub-tabs of
+/// a row that fits do on their `Theme::Line` pill.
+Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground);
 
 }  // namespace Code::Kit

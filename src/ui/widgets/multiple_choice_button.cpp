@@ -8,8 +8,8 @@ REGISTER_TEMPLATE(MultipleChoiceButton);
 
 void MultipleChoiceButton::Build(std::string_view name, std::string_view term, int state) {
     State = state;
-    Kit::Place(this).Size(330, Kit::TabHeight);
-    _button = Kit::Tab(this, name, term).Fill();
+    Kit::Place(this).Size(330, Kit::SegmentHeight);
+    _button = Kit::Segment(this, name, term).Fill();
     Text = _button->Caption;
 }
 
@@ -18,7 +18,7 @@ void MultipleChoiceButton::Awake() {
 }
 
 void MultipleChoiceButton::SetIsActive(bool isActive) {
-    _button->SetTone(isActive ? Theme::Blue : Theme::Paper);
+    Kit::OpenSegment(*_button, isActive);
 }
 
 void MultipleChoiceButton::SetTerm(std::string_view term) {
