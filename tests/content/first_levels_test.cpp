@@ -1,6 +1,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/json.h"
@@ -39,15 +40,24 @@ std::optional<int> WinsAwaited(const Json& conditions) {
 }
 
 // Each window or tutorial that a new player meets between one win and the next level (a set or the stories opening, an
-// offer, an event starting, the rows' tutorial, a booster's tutorial as the next level starts) comes alone.
+// offer, an event starting, the rows' tutorial, a booster's tutorial as the next level starts) comes alone. The one
+// pairing allowed is the gallery's lesson, which is the way into the first picture, with the lesson that comes as that
+// picture opens: the one is met in the gallery, the other alone on the board after it.
 TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
+    constexpr std::string_view GalleryLesson = "tutorial_pick_picture";
     std::multimap<int, std::string> met;
+    std::set<std::string> onTheBoard;
     const auto meet = [&](const Json& conditions, const std::string& what) {
         if (const std::optional<int> wins = WinsAwaited(conditions); wins && *wins <= FirstWins)
             met.emplace(*wins, what);
     };
-    for (const std::string& key : AssetFiles::KeysWithLabel("TutorialStep"))
-        meet(ReadJson(key).value("Conditions", Json()), key);
+    for (const std::string& key : AssetFiles::KeysWithLabel("TutorialStep")) {
+        const Json step = ReadJson(key);
+        meet(step.value("Conditions", Json()), key);
+        for (const Json& trigger : step.value("Triggers", Json::array())) {
+            if (trigger.value("$type", "") == "LevelEntered") onTheBoard.insert(key);
+        }
+    }
     for (const std::string& key : AssetFiles::KeysWithLabel("LevelCollection"))
         meet(ReadJson(key).at("Condition"), key);
     meet(ReadJson("StoriesConfig").at("Conditions"), "stories");
@@ -58,7 +68,16 @@ TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
     }
 
     ASSERT_GE(met.size(), 6u) << "the first wins bring the gallery's tutorial, sets, stories, rows and boosters";
-    for (const auto& [wins, what] : met) EXPECT_EQ(met.count(wins), 1u) << what << " comes with another after " << wins;
+    ASSERT_TRUE(std::ranges::any_of(met, [&](const auto& each) { return each.second == GalleryLesson; }));
+    for (const auto& [wins, what] : met) {
+        const auto [from, to] = met.equal_range(wins);
+        const auto others = std::count_if(from, to, [&](const auto& other) {
+            const bool followsTheGalleryLesson = (what == GalleryLesson && onTheBoard.contains(other.second)) ||
+                                                 (other.second == GalleryLesson && onTheBoard.contains(what));
+            return other.second != what && !followsTheGalleryLesson;
+        });
+        EXPECT_EQ(others, 0) << what << " comes with another after " << wins;
+    }
 }
 
 int CellsOf(const std::string& level) {

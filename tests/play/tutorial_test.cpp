@@ -22,6 +22,8 @@
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
 #include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
@@ -53,12 +55,21 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
-    /// Wins the tutorial levels and the first picture, and opens the next from the gallery: the combo's note waits
-    /// for that level, so that the gallery's own lesson before the first picture comes alone. The test goes on the
-    /// moment the note comes up over the bar.
+    /// Wins the tutorial levels and comes back to the gallery, where its lesson asks for a first picture; the lesson's
+    /// own picture is its `Target`, every other card a `Choice`.
+    void ReachTheFirstPick() {
+        Do("advance 2");
+        Do("solve");
+        Do("await WinScreenButtonsView/Continue 20");
+        Do("press WinScreenButtonsView/Continue");
+        Do("await PoolMember/Target");
+    }
+
+    /// Opens the gallery lesson's own picture, the first to show the combo bar, and goes on the moment the combo's
+    /// note comes up over the bar.
     void ReachTheFirstComboLevel() {
-        Do("advance 4");
-        Do("press GalleryView/Play");
+        ReachTheFirstPick();
+        Do("press PoolMember/Target");
         const Json note(Code::Localization::Translate("tutorial.combo"));
         for (int frames = 0; frames < 200; ++frames) {
             const Json texts = Do("screen")["texts"];
@@ -891,8 +902,8 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
 
 namespace {
 
-// The combo's note waits for a level that shows the bar: a won picture played again has none, and the next new one
-// brings it.
+// The combo's note waits for a level that shows the bar: for a player who has won a picture without reading it, that
+// picture played again has none, and the next new one brings it.
 TEST_F(TutorialTest, TheComboNoteWaitsForALevelThatShowsTheBar) {
     const std::string note = Code::Localization::Translate("tutorial.combo");
     const auto noteShows = [&] {
@@ -900,6 +911,10 @@ TEST_F(TutorialTest, TheComboNoteWaitsForALevelThatShowsTheBar) {
         return std::ranges::find(texts, Json(note)) != texts.end();
     };
     Do("advance 4");
+    Code::Container::Current()->Resolve<Code::PlayerDataController>()->Model().CompletedTutorials.Remove(
+        "tutorial_combo");
+    Restart();
+    Do("dismiss");
     Do("press GalleryItemView/WonCard");
     Do("await LevelRestartView/Restart");
     Do("press LevelRestartView/Restart");
@@ -917,30 +932,46 @@ TEST_F(TutorialTest, TheComboNoteWaitsForALevelThatShowsTheBar) {
     EXPECT_TRUE(shown) << "over the next new picture";
 }
 
-// The first picture from the gallery, which follows the gallery's own lesson, plays without the combo bar; the bar
-// first shows on the next picture, and its note with it, so that it never fills and pays before it has been explained.
-TEST_F(TutorialTest, TheComboBarFirstShowsWithItsNote) {
+/// A first pick under the gallery's lesson: the `Nth` card of that name, as the screen lists them.
+struct FirstPick {
+    const char* Story;
+    const char* Card;
+    int Nth;
+};
+
+void PrintTo(const FirstPick& pick, std::ostream* out) {
+    *out << pick.Story;
+}
+
+class FirstPickTest : public TutorialTest, public testing::WithParamInterface<FirstPick> {};
+
+}  // namespace
+
+// The gallery's lesson lets a new player pick any picture first: whichever it is, the combo bar shows on it with its
+// note, before the first tap, on a board that fits the view as on one that opens cut.
+TEST_P(FirstPickTest, ShowsTheComboBarWithItsNote) {
     const std::string bar = Code::Localization::Translate("level.combo");
     const std::string note = Code::Localization::Translate("tutorial.combo");
-    const auto shows = [&](const std::string& text) {
-        const Json texts = Do("screen")["texts"];
-        return std::ranges::find(texts, Json(text)) != texts.end();
-    };
-    Do("advance 3");
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_EQ(Do("board")["level"], "level_red_apple");
-    EXPECT_FALSE(shows(bar)) << "on the first picture";
-    EXPECT_FALSE(shows(note));
-    Do("advance 1");
-    Do("press GalleryView/Play");
+    ReachTheFirstPick();
+    const Engine::Vector2 card = PointOf(GetParam().Card, GetParam().Nth);
+    Do(Code::Format("tap {0} {1}", card.x, Options.Height - card.y));
     bool both = false;
     for (int frames = 0; frames < 200 && !both; ++frames) {
-        both = shows(bar) && shows(note);
+        const Json texts = Do("screen")["texts"];
+        both =
+            std::ranges::find(texts, Json(bar)) != texts.end() && std::ranges::find(texts, Json(note)) != texts.end();
         Do("wait 0.05");
     }
-    EXPECT_TRUE(both) << "the bar and its note on the second picture";
+    EXPECT_TRUE(both) << "on " << Do("board")["level"].get<std::string>();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, FirstPickTest,
+                         testing::Values(FirstPick{"TheLessonsOwnPicture", "PoolMember/Target", 0},
+                                         FirstPick{"TheNextPicture", "PoolMember/Choice", 0},
+                                         FirstPick{"ABoardThatOpensCut", "PoolMember/Choice", 4}),
+                         [](const testing::TestParamInfo<FirstPick>& info) { return std::string(info.param.Story); });
+
+namespace {
 
 // The combo's note comes with the first level that shows the bar, before its first tap. A tap that comes before it has
 // been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
