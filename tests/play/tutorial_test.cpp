@@ -32,6 +32,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/level_initializer.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -218,6 +219,43 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
         << "the zoom lesson waits for a later board";
+}
+
+// Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
+// side it asks for.
+TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
+    Options.Width = 750;
+    Options.Height = 1000;
+    Do("advance 16");
+    Do("press GalleryView/Play");
+    Do("wait 4");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("await PoolMember/Target");
+    Do("press PoolMember/Target");
+    Do("await PoolMember/Target");
+    Do("wait 1");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(tutorial && boosters);
+    ASSERT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
+    const std::optional<Engine::Rect> lit = tutorial->MaskOnScreen();
+    ASSERT_TRUE(lit) << "nothing is lit";
+    const Engine::Rect card = Code::TipRoom::OnScreen(*boosters->MagnetRectRt);
+    EXPECT_LE(lit->Min.x, card.Min.x + 0.005f);
+    EXPECT_GE(lit->Max().x, card.Max().x - 0.005f);
+    EXPECT_LE(lit->Min.y, card.Min.y + 0.005f);
+    EXPECT_GE(lit->Max().y, card.Max().y - 0.005f);
+    // Within a tap, the fingertip comes down on the side the lesson waits on.
+    const Engine::Vector2 side = PointOf("PoolMember/Target");
+    const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 120; ++frame) {
+        nearest = std::min(nearest, glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side));
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    EXPECT_LT(nearest, 30.0f) << "the hand presses beside the side";
 }
 
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty

@@ -4,6 +4,7 @@
 #include "ecs/input_context.h"
 #include "ecs/level_image_context.h"
 #include "engine/input/input.h"
+#include "engine/ui/screen_space.h"
 #include "levels/data/arrow_direction.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/stray_taps.h"
@@ -22,8 +23,9 @@ namespace Code::Scripted {
 template <class T>
 class ProxyAction : public WaitingAction<T> {
 protected:
-    /// Without a button it ends the action, and gives false.
-    bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless) {
+    /// Without a button it ends the action, and gives false. The hand keeps `keepInSight` in view where it can.
+    bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless,
+               const List<TutorialHandAnimator::Sight>& keepInSight = {}) {
         if (!button) {
             this->Finish();
             return false;
@@ -32,7 +34,8 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps);
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight,
+                                   keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self())));
         AnswerStrayTaps(taps);
         return true;
     }
@@ -50,6 +53,13 @@ protected:
     void OnClicked() {
         CleanUp();
         this->FinishNextTick();
+    }
+
+    /// Where a node lies on the screen, in window pixels, as the hand measures what it covers.
+    static Rect ScreenArea(const Node& node) {
+        const Rect local = node.LocalRect();
+        const Vector2 low = ScreenSpace::FromLocal(node, local.Min), high = ScreenSpace::FromLocal(node, local.Max());
+        return Rect::Between(glm::min(low, high), glm::max(low, high));
     }
 
 private:
@@ -135,9 +145,22 @@ REGISTER_SCRIPTED_KIND(ShowButtonAction);
 struct TapMagnetDirectionButtons : LoggedActionData {};
 
 class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionButtons> {
+    /// The question says what the lesson asks: the hand keeps off it before any other side, where the card leaves it
+    /// a way to the side it points at.
+    static constexpr float QuestionWeight = 3;
+
+    // The hand points at the side from where it covers least of the card's question and the other sides.
     void Begin() override {
         const auto bar = _scene.TryGetObject<BoostersView>();
-        Guide(bar ? Handle<Button>(bar->MagnetButton(BusiestSide())) : nullptr);
+        if (!bar) return Finish();
+        const MagnetSide busiest = BusiestSide();
+        List<TutorialHandAnimator::Sight> keep;
+        if (bar->MagnetQuestion) keep.Add({ScreenArea(bar->MagnetQuestion->Self()), QuestionWeight});
+        for (const MagnetSide side : {MagnetSide::Left, MagnetSide::Up, MagnetSide::Down, MagnetSide::Right}) {
+            if (side == busiest) continue;
+            if (const auto other = bar->MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1});
+        }
+        Guide(Handle<Button>(bar->MagnetButton(busiest)), {0, 0}, Tween::Endless, keep);
     }
 
     /// Of equals, the first listed wins.

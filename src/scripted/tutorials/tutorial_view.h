@@ -80,6 +80,8 @@ public:
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
     void HideMask();
+    /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
+    std::optional<Rect> MaskOnScreen() const;
 
 private:
     /// A text on a plate that grows and shrinks.
@@ -122,8 +124,6 @@ private:
         PlacePrompt();
     }
     void PlaceMask();
-    /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
-    std::optional<Rect> MaskOnScreen() const;
     /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to.
     void PlacePrompt();
 

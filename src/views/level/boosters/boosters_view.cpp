@@ -76,11 +76,12 @@ void BoostersView::BuildMagnetPanel() {
     // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
     // in sight above it.
     const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, -12);
+    MagnetRectRt = card;
     // The question keeps the card's padding at its sides as at its top.
-    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44))
-        .FillWidth(MagnetCardPadding)
-        .Height(56)
-        .Top(MagnetCardPadding);
+    MagnetQuestion = Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44))
+                         .FillWidth(MagnetCardPadding)
+                         .Height(56)
+                         .Top(MagnetCardPadding);
 
     // The four sides fill the card's width, each well over a finger across, their arrows as big as the icons beside.
     const auto sides = Kit::Group(panel, "Sides")
@@ -88,7 +89,6 @@ void BoostersView::BuildMagnetPanel() {
                            .At(10, -50)
                            .AsRow(MagnetSideGap)
                            .Aligned(Kit::Align::Center);
-    MagnetRectRt = sides;
     for (const SideButton& side : SideButtons) {
         _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, MagnetSideSize, Theme::Blue));
     }

@@ -38,8 +38,10 @@ public:
     /// Across the whole screen, raised with the boosters' row over a banner; the quick-solve button slides in there,
     /// drawn above the boosters and clear of their counts.
     Handle<Node> SideLane;
-    /// Around the magnet's four buttons.
+    /// The magnet's card, its question and its four buttons, which its lesson lights.
     Handle<Node> MagnetRectRt;
+    /// The card's question, which the lesson's hand keeps off.
+    Handle<Label> MagnetQuestion;
 
     void Build();
 
