@@ -279,6 +279,50 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
     }
 }
 
+// A note that moves to where its prompt finds room under it too keeps the prompt there, frame after frame, rather than
+// the prompt going back to its own place across the board from it: over the bars above a board that leaves no room,
+// and above a board whose low band holds a booster's note only a little smaller and nothing under it.
+TEST_F(TutorialViewTest, ANoteThatMovesForItsPromptKeepsItUnderIt) {
+    const struct {
+        const char* Name;
+        TipArea Area;
+        const char* Term;
+        float Asked;
+    } cases[] = {
+        {"over the bars",
+         {.Floor = 0.12f, .Ceiling = 0.835f, .Kept = Rect::Between({0.03f, 0.26f}, {0.97f, 0.9f})},
+         "tutorial.zoom",
+         0.77f},
+        {"across the board",
+         {.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.222f}, {0.95f, 0.75f})},
+         "tutorial.hint.try",
+         0.22f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            view->ShowText(test.Term, test.Asked, true);
+            Loop::Run(0.5f);
+            const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
+            const float before = TipRoom::OnScreen(*plate).Min.y;
+            view->ShowTap();
+            Loop::Run(0.8f);
+            const Rect note = TipRoom::OnScreen(*plate);
+            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
+            ASSERT_GT(std::abs(note.Min.y - before), 0.05f) << "the note stood where the prompt had no room";
+            EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";
+            EXPECT_LE(note.Min.y - prompt.Max().y, 0.02f) << "the prompt by the note";
+            // What shows of the board, between the bars.
+            const Rect& kept = test.Area.Kept;
+            const Rect shown = Rect::Between({kept.Min.x, std::max(kept.Min.y, test.Area.Floor)},
+                                             {kept.Max().x, std::min(kept.Max().y, test.Area.Ceiling)});
+            EXPECT_FALSE(prompt.Overlaps(shown)) << prompt.Min.y << " to " << prompt.Max().y;
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

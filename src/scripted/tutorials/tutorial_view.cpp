@@ -302,6 +302,12 @@ void TutorialView::PlacePrompt() {
         // The note's size as it stands at full scale, so that it keeps clear through the note's pop as well.
         const float tall = plate.Height() * note->Fit;
         const auto noteBottom = [&] { return plate.AnchoredPosition().y - tall / 2; };
+        // A note that has moved to stand with the prompt keeps it under it, where the prompt's own place would now
+        // part them again.
+        if (note->HoldsPrompt) {
+            bottom = noteBottom() - Theme::Gap - pill.Height();
+            continue;
+        }
         const float pillTop = bottom + pill.Height();
         const bool clash = pillTop + Theme::Gap > noteBottom() && bottom < noteBottom() + tall + Theme::Gap;
         if (!clash && !homeless) continue;
@@ -379,6 +385,7 @@ void TutorialView::PlaceMask() {
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
                                    std::optional<Vector2> handPoint, std::optional<Rect> button, float under) {
     Animation.Kill();
+    HoldsPrompt = false;
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
     Label& caption = *Plate->Caption;
     caption.SetTerm(text);
@@ -470,11 +477,13 @@ bool TutorialView::Note::StandWith(float under) {
         spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button) : spot.Bottom;
     if (!both) return false;
     node.SetAnchoredPosition({X, (*both + prompt) * room.y + node.Height() * Fit / 2});
+    HoldsPrompt = true;
     return true;
 }
 
 Promise<> TutorialView::Note::Hide() {
     Animation.Kill();
+    HoldsPrompt = false;
     const Handle<Node> node = Plate->Self();
     return Animation = Tweens::Scale(node, NotePopScale * Fit, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
         node->SetLocalScale(0).SetActive(false);
@@ -483,6 +492,7 @@ Promise<> TutorialView::Note::Hide() {
 
 void TutorialView::Note::HideInstantly() {
     Animation.Kill();
+    HoldsPrompt = false;
     Plate->Self().SetLocalScale(0).SetActive(false);
 }
 

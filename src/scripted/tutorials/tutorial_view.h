@@ -99,6 +99,8 @@ private:
         float X = 0;
         float Asked = 0;
         std::optional<Rect> Button;
+        /// Moved to where its prompt stands under it too: the prompt keeps to it there, frame after frame.
+        bool HoldsPrompt = false;
 
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
