@@ -224,12 +224,30 @@ void LavaWaterAnimation::Build(float width) {
     Kit::Place(this).Size(width, width / 2);
     const auto water = Kit::Group(this, "Ring").Size(width, width / 2).Pivot(0.5f, 0.5f);
     WaterRect = water;
-    WaterImage = Kit::Icon(water, "lava/ring", width, LavaLight.WithAlpha(0.7f));
+    WaterImage = Kit::Icon(water, "lava/ring", width, LavaLight.WithAlpha(_alpha));
 }
 
+// A ripple in the open lava spreads from a point as it fades, and is gone before the next: a ring that stood still at
+// full size there would read as the mark of a barrel gone missing.
 void LavaWaterAnimation::StartIdle() {
     _sequence.Kill();
-    _sequence = RingPulse(this, WaterRect, WaterImage, WaterEndScale, WaterDuration).SetLoops(Tween::Endless);
+    const Handle<Node> ring = WaterRect;
+    const Handle<Image> image = WaterImage;
+    const float alpha = _alpha;
+    const float start = WaterStartScale;
+    ring->SetLocalScale(start);
+    image->Color = image->Color.WithAlpha(0);
+    _sequence = Tweens::Sequence(this)
+                    .AppendInterval(WaterPhase)
+                    .AppendCallback([image, alpha] { image->Color = image->Color.WithAlpha(alpha); })
+                    .Append(Tweens::Scale(ring, WaterEndScale, WaterDuration).SetEase(Ease::OutSine))
+                    .Join(Tweens::Fade(image, 0, WaterDuration).SetEase(Ease::InSine))
+                    .AppendInterval(WaterRest)
+                    .AppendCallback([ring, image, alpha, start] {
+                        ring->SetLocalScale(start);
+                        image->Color = image->Color.WithAlpha(alpha);
+                    })
+                    .SetLoops(Tween::Endless);
 }
 
 }  // namespace Code

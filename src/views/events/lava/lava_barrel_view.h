@@ -117,8 +117,13 @@ class LavaWaterAnimation : public Behaviour {
 public:
     Handle<Node> WaterRect;
     Handle<Image> WaterImage;
-    float WaterEndScale = 1.6f;
+    float WaterEndScale = 1.1f;
     float WaterDuration = 1.8f;
+    /// The ripple is born this small, and rests unseen this long before the next.
+    float WaterStartScale = 0.2f;
+    float WaterRest = 1.2f;
+    /// How long after the others this one first spreads, so that the lava's ripples do not beat as one.
+    float WaterPhase = 0;
 
     void Build(float width);
     void StartIdle();
@@ -126,6 +131,7 @@ public:
 
 private:
     Tween _sequence;
+    float _alpha = 0.7f;
 };
 
 /// The ring pulse of every piece of lava: it spreads while it fades, and comes back.

@@ -310,7 +310,9 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
                                       {330.0f, 60.0f, 220.0f},
                                       {-120.0f, -120.0f, 200.0f},
                                       {280.0f, -300.0f, 240.0f}}) {
-        _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
+        const Handle<LavaWaterAnimation> ripple = Kit::View<LavaWaterAnimation>(scene, width).At(x, y);
+        ripple->WaterPhase = 0.75f * static_cast<float>(_waterAnimationViews.Count());
+        _waterAnimationViews.Add(ripple);
     }
     // On either side of the island they guard, above where any player stands.
     _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-40, 0}).At(CrocX, 500));
