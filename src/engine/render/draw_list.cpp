@@ -191,9 +191,6 @@ void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& 
 // An interface's images are drawn as such quads, most of them in one colour.
 void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                              const std::array<Vector2, 4>& onScreen, int plainLevels) {
-    const std::uint8_t slot = SlotFor(OrWhite(texture));
-    const auto first = static_cast<std::uint32_t>(_vertices.Count());
-    Vertex* quad = GrowVertices(4);
     // Colours of the same bits pack alike; comparing bits is cheaper than comparing numbers.
     const auto sameBits = [&corners](std::size_t corner) {
         using Bits = std::array<std::uint32_t, 4>;
@@ -201,25 +198,55 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
     };
     const bool oneColor = sameBits(1) && sameBits(2) && sameBits(3);
     const std::array packed = Pack(corners[0].Color);
+    FillCorners(
+        texture, [&](std::size_t corner) { return corners[corner].Position; },
+        [&](std::size_t corner) { return corners[corner].Uv; },
+        [&](std::size_t corner) { return oneColor ? packed : Pack(corners[corner].Color); }, onScreen, plainLevels);
+}
+
+void DrawList::AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, Color color,
+                       int plainLevels) {
+    // Corners run bottom left, bottom right, top right, top left, as `AddQuad` takes them.
+    const std::array<Vector2, 4> places{low, {high.x, low.y}, high, {low.x, high.y}};
+    const std::array<Vector2, 4> uvs{uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
+    std::array<Vector2, 4> onScreen;
+    std::ranges::transform(places, onScreen.begin(), [this](Vector2 place) { return _toScreen.Point(place); });
+    const auto texelsPerPixel = [&] {
+        return OverPlainLevels(
+            TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]}, {uvs[0], uvs[1], uvs[3]}), plainLevels);
+    };
+    if (Cull(texture, onScreen, texelsPerPixel)) return;
+    const std::array packed = Pack(color);
+    FillCorners(
+        texture, [&](std::size_t corner) { return places[corner]; }, [&](std::size_t corner) { return uvs[corner]; },
+        [&](std::size_t) { return packed; }, onScreen, plainLevels);
+}
+
+template <class Place, class Uv, class Packed>
+void DrawList::FillCorners(const Texture* texture, const Place& place, const Uv& uv, const Packed& packed,
+                           const std::array<Vector2, 4>& onScreen, int plainLevels) {
+    const std::uint8_t slot = SlotFor(OrWhite(texture));
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
+    Vertex* quad = GrowVertices(4);
     const bool spread = SpreadsOverBounds();
     for (std::size_t corner = 0; corner < 4; ++corner) {
         Vertex& vertex = quad[corner];
         vertex.Position = onScreen[corner];
-        vertex.Uv = corners[corner].Uv;
-        vertex.Detail = spread ? PlaceInBounds(corners[corner].Position) : Vector2(0.5f);
-        vertex.Color = oneColor ? packed : Pack(corners[corner].Color);
+        vertex.Uv = uv(corner);
+        vertex.Detail = spread ? PlaceInBounds(place(corner)) : Vector2(0.5f);
+        vertex.Color = packed(corner);
         vertex.TextureSlot = slot;
         vertex.IsGlyph = 0;
         vertex.Padding = 0;
     }
     AppendQuadIndices(first);
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
-    NoteDetail(slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]},
-                                                      {corners[0].Uv, corners[1].Uv, corners[2].Uv}),
-                                     plainLevels));
-    NoteDetail(slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]},
-                                                      {corners[0].Uv, corners[2].Uv, corners[3].Uv}),
-                                     plainLevels));
+    NoteDetail(
+        slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]}, {uv(0), uv(1), uv(2)}),
+                              plainLevels));
+    NoteDetail(
+        slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]}, {uv(0), uv(2), uv(3)}),
+                              plainLevels));
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,

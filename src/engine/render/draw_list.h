@@ -95,6 +95,10 @@ public:
     /// Corners run bottom left, bottom right, top right, top left.
     void AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners, int plainLevels = 0);
     void AddMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices);
+    /// The quad that `AddQuad` makes of the corners from `low` to `high`, in one colour, with its texture coordinates
+    /// running from `uvLow` to `uvHigh` along its sides: a cell of an interface's image, made without its corners.
+    void AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, Color color,
+                 int plainLevels = 0);
 
     /// A null sprite draws plain colour. `unitsPerPixel` is how large borders and tiles come out.
     void AddSprite(const Sprite& sprite, const Rect& area, Color color);
@@ -205,6 +209,10 @@ private:
     /// The quad that `AppendMesh` would make of the corners, made without its general loops.
     void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                        const std::array<Vector2, 4>& onScreen, int plainLevels);
+    /// Fills a quad's vertices from the corners' places, texture coordinates and packed colours, each asked by corner.
+    template <class Place, class Uv, class Packed>
+    void FillCorners(const Texture* texture, const Place& place, const Uv& uv, const Packed& packed,
+                     const std::array<Vector2, 4>& onScreen, int plainLevels);
     /// With `onScreen` empty, the vertices' positions are taken to the screen here.
     void AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const Vector2> onScreen,
                     std::span<const std::uint16_t> indices);

@@ -101,6 +101,10 @@ private:
 
     void PaintCell(Stop left, Stop right, Stop bottom, Stop top, int plainLevels = 0) {
         if (right.Position <= left.Position || top.Position <= bottom.Position) return;
+        // Most cells are of one colour, and need no corners of their own.
+        if (!_image.Gradient)
+            return _list.AddCell(_texture, {left.Position, bottom.Position}, {right.Position, top.Position},
+                                 {left.Uv, bottom.Uv}, {right.Uv, top.Uv}, _color, plainLevels);
         _list.AddQuad(_texture, {At(left, bottom), At(right, bottom), At(right, top), At(left, top)}, plainLevels);
     }
 

@@ -395,6 +395,50 @@ TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
     }
 }
 
+// A cell of an image is the quad of its four corners in every way that the rasteriser and the uploads ahead see:
+// turned, mipmapped, plain in its coarser levels, swept by an effect, or left out just outside a clip.
+TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
+    const Sprite noise = Noise(64);
+    struct Case {
+        const char* Name;
+        const Texture* Texture;
+        Material Effect;
+        Vector2 Low, High;
+        int PlainLevels;
+        bool Clipped;
+    };
+    const Texture* mipmapped = noise.Texture().get();
+    for (const Case& test : {Case{"plain", nullptr, {}, {2, 3}, {40, 30}, 0, false},
+                             Case{"mipmapped", mipmapped, {}, {-3.3f, 1.7f}, {27.1f, 19.9f}, 0, false},
+                             Case{"plain levels", mipmapped, {}, {2, 3}, {40, 30}, 2, false},
+                             Case{"effect", mipmapped, Material::Wipe(), {2, 3}, {40, 30}, 0, false},
+                             Case{"inside a clip", mipmapped, {}, {2, 3}, {9, 8}, 0, true},
+                             Case{"just outside a clip", mipmapped, {}, {2, 23}, {9, 26}, 0, true},
+                             Case{"out of sight", mipmapped, {}, {200, 3}, {240, 30}, 0, false}}) {
+        const Color color{1, 0.5f, 0.25f, 0.5f};
+        const Vector2 uvLow{0.1f, 0.9f}, uvHigh{0.8f, 0.2f};
+        const std::array corners{
+            MeshVertex{test.Low, uvLow, color}, MeshVertex{{test.High.x, test.Low.y}, {uvHigh.x, uvLow.y}, color},
+            MeshVertex{test.High, uvHigh, color}, MeshVertex{{test.Low.x, test.High.y}, {uvLow.x, uvHigh.y}, color}};
+        DrawList cell, quad;
+        for (DrawList* list : {&cell, &quad}) {
+            list->Reset(Screen::Width(), Screen::Height());
+            list->SetTransform(Affine::From({5, 10}, 20, {0.5f, 1.5f}));
+            if (test.Clipped) list->PushClip({{0, 0}, {20, 20}});
+            list->SetMaterial(test.Effect, {{0, 0}, {40, 30}});
+        }
+        cell.AddCell(test.Texture, test.Low, test.High, uvLow, uvHigh, color, test.PlainLevels);
+        quad.AddQuad(test.Texture, corners, test.PlainLevels);
+        EXPECT_EQ(cell.Fingerprint(), quad.Fingerprint()) << test.Name;
+        ASSERT_EQ(cell.Calls().size(), quad.Calls().size()) << test.Name;
+        for (std::size_t call = 0; call < cell.Calls().size(); ++call)
+            EXPECT_EQ(cell.Calls()[call].TexelsPerPixel, quad.Calls()[call].TexelsPerPixel) << test.Name;
+        ASSERT_EQ(cell.Upcoming().size(), quad.Upcoming().size()) << test.Name;
+        for (std::size_t index = 0; index < cell.Upcoming().size(); ++index)
+            EXPECT_EQ(cell.Upcoming()[index].TexelsPerPixel, quad.Upcoming()[index].TexelsPerPixel) << test.Name;
+    }
+}
+
 // A list keeps its memory from frame to frame; what an earlier frame wrote there, glyphs included, leaves no trace in
 // the next one.
 TEST_F(RendererTest, AListFilledAgainIsTheListThatANewOneWouldBe) {
