@@ -212,7 +212,8 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
         reachPerSize = std::max(reachPerSize, 0.5f * Length(pixels * Settings.Stretch) / std::max(pixels.x, pixels.y));
     }
     reachPerSize *= LargestFactor(Settings.SizeOverLife) * Slack;
-    // A look of no pixels gives no bound, and its particles are looked at one by one.
+    // A look of no pixels draws nothing and adds no reach (the maximum passes over its NaN); a reach that runs to
+    // infinity gives no bound, and its particles are looked at one by one.
     if (!std::isfinite(reachPerSize)) reachPerSize = DrawList::Unseen;
     for (std::size_t each = 0; each < _particles.size(); ++each) {
         const Particle& particle = _particles[each];
