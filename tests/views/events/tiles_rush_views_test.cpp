@@ -175,8 +175,8 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     EXPECT_FALSE(card->Face->Color == waiting);
 }
 
-// A step's reward reads at a glance: its picture nearly as tall as the step's card, its amount in the type scale on the
-// picture's corner, and the two on the card's face, clear of its lip.
+// A step's reward is the step's subject: its picture nearly as tall as the step's card, its amount beside it at a
+// heading's size and clear of it, larger than the tiles the step asks for, and all on the card's face.
 TEST_F(TilesRushViewsTest, AStepsRewardStandsLargeOnItsCardsFace) {
     const auto step = Kit::View<TilesRushMainItem>(Root);
     step->Setup(false, false, false, 1);
@@ -203,13 +203,16 @@ TEST_F(TilesRushViewsTest, AStepsRewardStandsLargeOnItsCardsFace) {
         const Handle<Image> icon = step->RewardView->Self().Find("Currency")->GetInChildren<Image>();
         ASSERT_TRUE(icon);
         const Rect picture = icon->Self().WorldRect();
-        const Rect plate = amount->Self().Parent()->WorldRect();
-        for (const Rect& part : {picture, plate}) {
+        const Rect words = amount->Self().WorldRect();
+        for (const Rect& part : {picture, words}) {
             EXPECT_GE(part.Min.y, face.Min.y - 1) << "it runs onto the card's lip";
             EXPECT_LE(part.Max().y, face.Max().y + 1) << "it pokes over its card";
         }
-        EXPECT_GE(picture.Height(), face.Height() * 0.65f) << "the picture is small for its card";
-        EXPECT_LT(plate.Center().y, picture.Center().y) << "the amount is not on the picture's foot";
+        EXPECT_GE(picture.Height(), face.Height() * 0.75f) << "the picture is small for its card";
+        EXPECT_GE(words.Min.x, picture.Max().x) << "the amount covers the picture";
+        EXPECT_GE(amount->FittedFontSize(), Theme::Heading.Size) << amount->Text();
+        const Handle<Label> need = step->Self().Find("Need")->GetInChildren<Label>();
+        EXPECT_GT(amount->FittedFontSize(), need->FittedFontSize()) << "the tiles asked for outweigh the reward";
         EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
     }
 }

@@ -12,6 +12,8 @@ constexpr float SmallScale = 0.85f;
 constexpr float PoppedScale = 1.4f;
 /// Of the item, how much a gift's picture fills.
 constexpr float GiftShare = 0.85f;
+/// Between a step's picture and its amount beside it.
+constexpr float AmountGap = 12;
 
 }  // namespace
 
@@ -27,10 +29,15 @@ void TileRushRewardItemView::Build(float size, bool inRow) {
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
-    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot, or in a row on its
-    // corner.
-    const auto good = inRow ? Kit::RowReward(currency, {}, {}, size)
-                            : Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(size * GiftShare));
+    if (inRow) {
+        // On a step of the road the picture fills the item and its amount stands beside it, at a heading's size, so
+        // that the two read together as the step's prize and nothing covers either.
+        _icon = Kit::Icon(currency, {}, size);
+        _amountText = Kit::Text(currency, {}, Theme::Heading).Left(size + AmountGap).Named("Amount");
+        return;
+    }
+    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
+    const auto good = Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(size * GiftShare));
     _icon = good->Icon;
     _amountText = good->Amount;
 }

@@ -10,7 +10,7 @@ struct CurrencyViewData;
 /// A reward of the tiles rush: one good, or the gift of several.
 class TileRushRewardItemView : public FlyingRewardView {
 public:
-    /// A good's picture is as large as a gift's; one `inRow` of a list fills the item, its amount on its corner.
+    /// A good's picture is as large as a gift's; one `inRow` of a list fills the item, its amount beside it.
     void Build(float size = 180, bool inRow = false);
     /// `Triple` shows no picture.
     void Setup(GiftSize giftSize);

@@ -14,8 +14,8 @@ constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 260;
 constexpr float RewardSize = 160;
-/// As large as the step's card lets its picture, with the amount's plate on its corner, stand inside its face.
-constexpr float RowRewardSize = 116;
+/// As large as the step's card lets its picture stand inside its face; its amount stands beside it.
+constexpr float RowRewardSize = 120;
 /// Between two steps' cards.
 constexpr float RowGap = 16;
 constexpr Color DoneColor = Theme::Green.Lip;
@@ -36,8 +36,8 @@ void TilesRushMainItem::Build() {
         Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - RowGap).Right(0), Theme::Mist)
             .Fill();
     _row = row;
-    // The reward at the row's start, its amount on the plate under it; the golden tiles that the step asks for at its
-    // end, as the road's other lists show a reward beside what it takes.
+    // The reward at the row's start, its amount beside it, as the step's subject; the golden tiles that the step asks
+    // for at its end, a size smaller, as the road's other lists show a reward beside what it takes.
     const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
     // The current step's glow, about as tall as the card, so that it lights the reward rather than the steps beside.
     _rays = Kit::Rays(reward, 170, Theme::Gold.WithAlpha(0.5f));
@@ -46,8 +46,8 @@ void TilesRushMainItem::Build() {
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
     const auto need = Kit::Row(row, 12).HugWidth().Height(80).Right(36).AtY(Theme::Lip / 2).Named("Need");
-    Kit::Icon(need, "ui/golden_tile", 72);
-    _needText = Kit::Text(need, {}, Theme::Heading);
+    Kit::Icon(need, "ui/golden_tile", 60);
+    _needText = Kit::Text(need, {}, Theme::Strong);
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
     _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);
