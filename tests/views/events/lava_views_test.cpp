@@ -783,6 +783,33 @@ TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {
     EXPECT_EQ(barrel->TopImageRect->LocalScale().x, 1) << "a negative index changes nothing";
 }
 
+// A ripple in sight is always spreading: it never stands still, small or at full size, between one spread and the
+// next, and only its first spread waits for its phase, so that the ripples keep one beat apart from each other.
+TEST_F(LavaViewsTest, ARippleInSightIsAlwaysSpreadingAndOnlyItsFirstWaitsForItsPhase) {
+    for (const float phase : {0.0f, 2.25f}) {
+        SCOPED_TRACE(phase);
+        const auto ripple = Kit::View<LavaWaterAnimation>(Root, 200.0f);
+        ripple->WaterPhase = phase;
+        ripple->StartIdle();
+        const float beat = ripple->WaterDuration + ripple->WaterRest;
+        List<float> spreads;
+        float scale = ripple->WaterRect->LocalScale().x;
+        bool seen = false;
+        for (int frame = 1; frame <= static_cast<int>((phase + 3 * beat) * 60); ++frame) {
+            Loop::Frame();
+            const float now = ripple->WaterRect->LocalScale().x;
+            const bool shows = ripple->WaterImage->Color.A > 0.01f;
+            if (shows && !seen) spreads.Add(frame / 60.0f);
+            if (shows) EXPECT_NE(now, scale) << "a ripple stands still in sight at " << frame / 60.0f << " s";
+            seen = shows;
+            scale = now;
+        }
+        ASSERT_GE(spreads.Count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(spreads[i], phase + i * beat, 0.05f) << "spread " << i;
+        ripple->Self().Destroy();
+    }
+}
+
 TEST_F(LavaViewsTest, BubblesNeverLieOverOneAnotherAndASmallAreaTakesFewer) {
     const auto barrel = Kit::View<LavaBarrelView>(Root);
     const auto placed = [&] {

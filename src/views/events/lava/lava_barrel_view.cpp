@@ -237,17 +237,17 @@ void LavaWaterAnimation::StartIdle() {
     const float start = WaterStartScale;
     ring->SetLocalScale(start);
     image->Color = image->Color.WithAlpha(0);
+    // Its phase holds back only the first spread; between spreads it rests faded out, at the size it spread to.
     _sequence = Tweens::Sequence(this)
-                    .AppendInterval(WaterPhase)
-                    .AppendCallback([image, alpha] { image->Color = image->Color.WithAlpha(alpha); })
-                    .Append(Tweens::Scale(ring, WaterEndScale, WaterDuration).SetEase(Ease::OutSine))
-                    .Join(Tweens::Fade(image, 0, WaterDuration).SetEase(Ease::InSine))
-                    .AppendInterval(WaterRest)
                     .AppendCallback([ring, image, alpha, start] {
                         ring->SetLocalScale(start);
                         image->Color = image->Color.WithAlpha(alpha);
                     })
-                    .SetLoops(Tween::Endless);
+                    .Append(Tweens::Scale(ring, WaterEndScale, WaterDuration).SetEase(Ease::OutSine))
+                    .Join(Tweens::Fade(image, 0, WaterDuration).SetEase(Ease::InSine))
+                    .AppendInterval(WaterRest)
+                    .SetLoops(Tween::Endless)
+                    .SetDelay(WaterPhase);
 }
 
 }  // namespace Code
