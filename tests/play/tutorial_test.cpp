@@ -603,6 +603,35 @@ TEST_F(TutorialTest, TheLastTutorialLevelBegunAndOpenedAgainPointsWithoutItsNote
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
+// The last tutorial level closed under its note and opened again points at the arrow it showed before, not another.
+TEST_F(TutorialTest, TheLastTutorialLevelOpenedAgainPointsAtTheSameArrow) {
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    for (int level = 0; level < 2; ++level) {
+        Do("solve");
+        Do("advance 0");
+    }
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    const auto focused = [] {
+        const auto container = Code::Container::Current();
+        const auto& level = *container->Resolve<Code::LevelContext>();
+        auto& cells = *container->Resolve<Code::LevelImageContext>();
+        const auto arrow = level.hasFocusedArrow() ? cells.GetEntityWithUniqueId(level.FocusedArrow()) : nullptr;
+        return arrow ? std::optional(arrow->GridPosition()) : std::nullopt;
+    };
+    Do("wait 2");
+    const std::optional<Code::Vector2Int> shown = focused();
+    ASSERT_TRUE(shown);
+    for (int launch = 0; launch < 3; ++launch) {
+        SCOPED_TRACE(launch);
+        Restart();
+        Do("wait 8");
+        ASSERT_EQ(Do("board")["level"], "tutorial_3");
+        EXPECT_EQ(focused(), shown);
+    }
+}
+
 // A player who goes on at once after the guided arrow loses no tap: the first tap brings the note's prompt in at once,
 // the next one answers it, and the one after that is the board's, even while the note is still on its way out.
 TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {

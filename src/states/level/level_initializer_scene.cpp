@@ -227,15 +227,28 @@ Promise<> LevelInitializer::RestOnTheWholePicture(Owner owner, float seconds) {
     });
 }
 
+// The draw is the board's own: a level closed and opened again on the same arrows points at the same one, where the
+// game's shared chance had the hand go to another arrow than the one the note had shown before.
 std::optional<Vector2> LevelInitializer::FocusFreeArrow() {
     using Cell = LevelImageMatcher;
-    const auto freeArrows =
+    auto arrows =
         _cells
             .GetGroup(
                 Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
-            .GetEntities()
-            .Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
-    const auto arrow = RandomExtensions::GetRandom(freeArrows);
+            .GetEntities();
+    arrows.SortBy([](const auto& cell) {
+        const Vector2Int at = cell->GridPosition();
+        return std::pair(at.y, at.x);
+    });
+    uint64_t seed = 0;
+    for (const auto& cell : arrows) {
+        const Vector2Int at = cell->GridPosition();
+        seed = seed * 1000003 + static_cast<uint64_t>(at.y * 4099 + at.x);
+    }
+    const auto freeArrows =
+        arrows.Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
+    RandomStream chance(seed);
+    const auto arrow = RandomExtensions::GetRandom(freeArrows, chance);
     if (!arrow) return std::nullopt;
 
     ArrowGroup group;
