@@ -63,6 +63,18 @@ constexpr float FrameReturnSeconds = 1;
 /// compiled shaders. Only a screen at rest lets them go: one that moves may come back to a program every few seconds.
 constexpr float MostIdleProgramSeconds = 1;
 
+/// The vertex layout and the state that every call draws with, into the bound vertex array and buffers.
+void SetUpDrawing() {
+    DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, Detail));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color));
+    DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, TextureSlot));
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -72,14 +84,7 @@ Renderer::Renderer() {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, Position));
-    DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
-    DescribeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, Detail));
-    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color));
-    DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, TextureSlot));
-    glEnable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetUpDrawing();
 }
 
 Renderer::~Renderer() {
@@ -101,9 +106,41 @@ Renderer::WarmUp::~WarmUp() {
 }
 
 void Renderer::WarmUp::Run() {
+    // The software rasteriser builds the code of a program for the state that it draws in when it first draws with
+    // it, which takes longer than compiling the program: each draws a triangle of no area here, in the state of the
+    // first frame, one mipmapped picture at a time, which leaves no pixel changed.
+    GLuint layout = 0, buffers[2] = {};
+    glGenVertexArrays(1, &layout);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    SetUpDrawing();
+    const Vertex corners[3] = {};
+    const std::uint32_t indices[3] = {0, 1, 2};
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::uint8_t texels[2 * 2 * 4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
     // What the splash and the gallery draw with first.
-    for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}})
-        _programs.try_emplace(variant, variant);
+    for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}}) {
+        const Program& program = _programs.try_emplace(variant, variant).first->second;
+        program.Compiled.Use({1, 1}, Material{variant.Shader});
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    glFinish();
+    glDeleteTextures(1, &picture);
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &layout);
 }
 
 void Renderer::UploadAhead(const DrawList& list) {
