@@ -110,6 +110,35 @@ TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
     EXPECT_FALSE(Shows("GameplayWinView"));
 }
 
+// The golden tiles' row holds the coins they paid, which the coins' row adds up: called by the tiles' name while each
+// pays one, and called coins where five tiles pay three, rather than telling three tiles of the five tapped.
+TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
+    struct Case {
+        bool Halved;
+        int Coins;
+        const char* Title;
+        const char* Other;
+    };
+    for (const Case& test : {Case{false, 5, "win.golden_tiles", "win.golden_tiles_coins"},
+                             Case{true, 3, "win.golden_tiles_coins", "win.golden_tiles"}}) {
+        SCOPED_TRACE(test.Halved);
+        Configs().GameConfig->UseLessCoinsForTile = test.Halved;
+        Start->CountsAsNewLevel = true;
+        Win(5);
+        const int reward = Get<LevelEndRewardController>().AddCoins;
+        const Json texts = Do("screen")["texts"];
+        const auto after = [&](const std::string& title) {
+            const auto at = std::ranges::find(texts, Json(Localization::Translate(title)));
+            return at != texts.end() && at + 1 != texts.end() ? (at + 1)->get<std::string>() : "";
+        };
+        EXPECT_EQ(after(test.Title), std::to_string(test.Coins));
+        EXPECT_EQ(after("win.coins"), std::to_string(reward + test.Coins));
+        EXPECT_FALSE(Shows(Localization::Translate(test.Other)));
+        Do("press WinScreenButtonsView/Claim");
+        ASSERT_EQ(StateAfter(8), "MetaGameState");
+    }
+}
+
 // The win screen's rows count what the level paid on top of the balance that its coin bar keeps showing, a doubled
 // reward included; once the screen has closed, the coins fly into the gallery's bar, which only ever counts up to the
 // balance as they land, without showing them before or dropping back below what it showed.

@@ -83,8 +83,10 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
-    // Without a pass the row only counts the tiles, whose coins went into the coins' row.
-    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles";
+    if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
+    // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
+    // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
+    return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {
