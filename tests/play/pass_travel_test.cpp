@@ -190,6 +190,38 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// The track opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and a
+// button beside the bar glides the track up to the first of them. It shows only while such a gift is above.
+TEST_F(PassTravelTest, AButtonLeadsUpToTheFirstGiftLeftUnclaimedAboveTheTrack) {
+    constexpr int claimed = 2, reached = 4;
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, reached);
+    for (int stage = 0; stage < claimed; ++stage) pass->Progress()->ClaimedFree.Add(stage);
+    OpenCard("golden_meadow");
+    Do("wait 1");
+    Press("EventInfoView/Continue");
+    Do("wait 6");
+    const ScrollRect& track = *Node::World().GetInChildren<PassEventMainView>()->ScrollRect();
+    ASSERT_GT(track.Content->AnchoredPosition().y, 0) << "the first stages are above the view";
+    Press("PassEventMainView/EarlierGifts");
+    Do("wait 1");
+    const List<Node*> rows = track.Content->Children().Where([](const Node* row) { return row->ActiveSelf(); });
+    const float top = -rows[claimed]->AnchoredPosition().y - rows[claimed]->Height() / 2;
+    EXPECT_FLOAT_EQ(track.Content->AnchoredPosition().y, top) << "the first gift left stands at the top";
+    EXPECT_FALSE(CanPress("PassEventMainView/EarlierGifts"));
+
+    // Once those are claimed, the track scrolled down again leaves nothing above to lead to.
+    for (int round = 0; round < 5 && CanPress("PassEventItemView/Claim"); ++round) {
+        Press("PassEventItemView/Claim");
+        Do("wait 2");
+        DismissPopups();
+    }
+    ASSERT_TRUE(pass->Progress()->ClaimedFree.Contains(reached - 1));
+    Do("drag 225 700 225 300");
+    Do("wait 1");
+    ASSERT_GT(track.Content->AnchoredPosition().y, top);
+    EXPECT_FALSE(CanPress("PassEventMainView/EarlierGifts"));
+}
+
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
     OpenThePass(Tuesday);
     const auto openBubbles = [] {

@@ -55,6 +55,8 @@ public:
 
     Handle<PassEventRewardItemView> FreeRewardView() const { return _freeRewardView; }
     bool HasAdButton() const { return _hasAd && !_isAdClaimed; }
+    /// Reached, and its gift not claimed yet.
+    bool WaitsForClaim() const { return _isOpened && !_isFreeClaimed; }
 
     void Setup(int index, bool isOpened, bool isFreeClaimed, bool isLast, float contentWidth);
     /// A track fitted to its room makes its rows shorter or taller than `Height`: the card keeps its height in a

@@ -20,6 +20,9 @@ constexpr float LeastRowStep = PassEventRewardItemView::Size + PassEventItemView
 /// The tallest, where the room holds few stages.
 constexpr float MostRowStep = 310;
 constexpr float TopFade = (PassEventItemView::Height - PassEventItemView::CardHeight) / 2;
+constexpr float EarlierGiftsWidth = 330;
+/// How long the track takes to glide up to an earlier gift.
+constexpr float EarlierGiftsGlide = 0.45f;
 
 }  // namespace
 
@@ -36,6 +39,14 @@ void PassEventMainView::Build() {
     _stageText = Kit::Text(stage, {}, Theme::Strong.In(Theme::Gold.Text)).Size(130, 130);
     _progressBar = Kit::Bar(counter, Theme::Gold.Face, 64).Grow();
     _progressBar->Caption->SetText("0/0");
+    // The window opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and
+    // this leads up to them. It takes its room from the bar while it shows.
+    const auto earlier = Kit::SmallButton(counter, "EarlierGifts", "common.claim").Width(EarlierGiftsWidth);
+    _earlierGifts = earlier;
+    Kit::Icon(earlier, "glyph/arrow-up-bold", 52, Theme::Green.Text).Left(32);
+    Kit::Place(_earlierGifts->Caption->Self()).FillWidth(96, 28);
+    _earlierGifts->OnClick.Connect(this, [this] { ScrollToEarlierGift(); });
+    _earlierGifts->SetActive(false);
 
     const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
     _scrollRect = track;
@@ -163,7 +174,41 @@ void PassEventMainView::FitTrackEnd() {
     Layout::Refresh(*_content);
 }
 
+Handle<PassEventItemView> PassEventMainView::FirstGiftAbove() const {
+    const float top = _scrollRect->Self().WorldRect().Max().y;
+    for (Node* child : _content->Children()) {
+        const Handle<PassEventItemView> stage = child->Get<PassEventItemView>();
+        if (!stage || !child->ActiveSelf()) continue;
+        // Stages run down the track: the first below the view's top ends the search.
+        if (child->WorldRect().Center().y <= top) return nullptr;
+        if (stage->WaitsForClaim()) return stage;
+    }
+    return nullptr;
+}
+
+// Only while the track is the player's to scroll: on the glide along the stages just reached it is not.
+void PassEventMainView::ShowEarlierGifts() {
+    const bool shown = _scrollRect->Enabled() && FirstGiftAbove();
+    if (_earlierGifts->Self().ActiveSelf() != shown) _earlierGifts->SetActive(shown);
+}
+
+void PassEventMainView::ScrollToEarlierGift() {
+    const Handle<PassEventItemView> stage = FirstGiftAbove();
+    if (!stage || !_scrollRect->Enabled()) return;
+    const float row = _content->WorldRect().Max().y - stage->Self().WorldRect().Max().y;
+    const float unit = _content->WorldRect().Height() / std::max(1.f, _content->Height());
+    const float target = std::clamp(std::round(row / unit / _rowStep) * _rowStep, 0.f, EndPosition());
+    _scrollRect->StopMovement();
+    _scrollRect->SetEnabled(false);
+    _earlierGifts->SetActive(false);
+    _scrollSequence.Kill();
+    _scrollSequence = Tweens::AnchorMoveY(_content, target, EarlierGiftsGlide)
+                          .SetEase(Ease::OutCubic)
+                          .OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
+}
+
 void PassEventMainView::LateUpdate() {
+    ShowEarlierGifts();
     // A window of another shape leaves the track another height.
     if (const float height = _scrollRect->Self().Height(); height != _fittedHeight) {
         _fittedHeight = height;

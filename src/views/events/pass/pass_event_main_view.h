@@ -41,6 +41,10 @@ protected:
     void LateUpdate() override;
 
 private:
+    void ShowEarlierGifts();
+    /// Glides the track up to the first stage above the view whose gift waits to be claimed.
+    void ScrollToEarlierGift();
+    Handle<PassEventItemView> FirstGiftAbove() const;
     void FitRows();
     void FitTrackEnd();
     void SetStageText(int stage);
@@ -58,6 +62,7 @@ private:
     Handle<Image> _starImage;
     Handle<Label> _stageText;
     Handle<Kit::ProgressBar> _progressBar;
+    Handle<Kit::PushButton> _earlierGifts;
     Tween _scrollSequence;
     Tween _progressSequence;
 };
