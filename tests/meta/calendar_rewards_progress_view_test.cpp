@@ -1,5 +1,6 @@
 #include "ui/widgets/calendar_rewards_progress_view.h"
 
+#include "engine/text/localization.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -27,6 +28,36 @@ TEST_F(CalendarRewardsProgressViewTest, AWaitingGiftBeatsInPairsAndTheLastPairCl
         now = at;
         EXPECT_EQ(icon->LocalScale() != Vector2(1, 1), beats) << at;
     }
+}
+
+// A gift that waits shows a claim under it that takes a touch's height, its words at a size that reads in every
+// language, on a pill within what takes the tap; a tap on it claims that gift.
+TEST_F(CalendarRewardsProgressViewTest, AWaitingGiftsClaimIsATouchTall) {
+    const std::string language = Localization::CurrentLanguage();
+    const auto progress = Kit::View<CalendarRewardsProgressView>(Root, 800);
+    progress->SetCompletionSizes(7, 15);
+    progress->SetGifts(30, 7, {}, false);
+    int clicked = -1;
+    progress->OnGiftClick.Connect(nullptr, [&clicked](int index) { clicked = index; });
+    const Handle<Node> claim = progress->Self().Find("Claim1");
+    ASSERT_TRUE(claim && claim->ActiveInHierarchy());
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        Layout::Refresh(progress->Self());
+        EXPECT_GE(claim->Height(), Theme::TouchSize);
+        const Handle<Label> words = claim->GetInChildren<Label>();
+        ASSERT_TRUE(words);
+        EXPECT_GE(words->FittedFontSize(), Theme::LeastTextSize) << words->Text();
+        const Rect pill = words->Self().Parent()->WorldRect(), area = claim->WorldRect();
+        EXPECT_GE(pill.Min.x, area.Min.x - 0.5f) << words->Text();
+        EXPECT_LE(pill.Max().x, area.Max().x + 0.5f) << words->Text();
+        EXPECT_GE(words->Self().WorldRect().Min.x, pill.Min.x) << words->Text();
+        EXPECT_LE(words->Self().WorldRect().Max().x, pill.Max().x) << words->Text();
+    }
+    Localization::SetLanguage(language);
+    Tap(claim);
+    EXPECT_EQ(clicked, 0);
 }
 
 TEST_F(CalendarRewardsProgressViewTest, OnlyTheThreeGiftsCanBeMarkedClaimed) {

@@ -13,6 +13,12 @@ float Share(int count, int total) {
 
 /// How far from a gift's centre the tail of its bubble points: at the edge of the biggest gift.
 constexpr float GiftEdge = 70;
+/// A waiting gift's claim, under it where its count stood.
+constexpr float ClaimWidth = 230;
+constexpr float ClaimHeight = 84;
+constexpr float ClaimPadding = 24;
+constexpr float ClaimTextSize = 42;
+constexpr float ClaimY = -90;
 
 }  // namespace
 
@@ -43,9 +49,18 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
-    const auto claim = Kit::BareButton(holder, Format("Claim{0}", index + 1)).Size(160, 72).AtY(-92).Hidden();
+    // A raised green pill where the count stood, which takes a touch's height however small it looks, as the gift
+    // above it takes the same tap.
+    const auto claim = Kit::BareButton(holder, Format("Claim{0}", index + 1))
+                           .Size(ClaimWidth, Theme::TouchSize)
+                           .AtY(ClaimY)
+                           .Hidden();
     claim->OnClick.Connect(this, "claim", [this, index] { OnGiftClick.Raise(index); });
-    Kit::Badge(claim, "common.claim", Theme::Green, 56).At(0, 0);
+    // Its words shrink to the pill, so that the claims of gifts near one another keep apart in every language.
+    const auto pill = Kit::Card(claim, Theme::Green, Theme::FullyRound).Size(ClaimWidth, ClaimHeight).At(0, 0);
+    pill.AsRow().Padding(ClaimPadding, ClaimPadding, 0, Theme::Lip);
+    Kit::Text(pill, "common.claim", Theme::Strong.Sized(ClaimTextSize).In(Theme::Green.Text)).Grow()->Alignment =
+        TextAlign::Center;
     gift.Claim = claim->Self();
     gift.Info = bubbleBeside ? Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6)
                              : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
