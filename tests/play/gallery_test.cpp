@@ -624,6 +624,45 @@ TEST_F(GalleryTest, TheCarouselShowsItsCardsInOrderAndGoesRound) {
     EXPECT_FALSE(Driver().WaitUntil([] { return View().WidgetContent->AnchoredPosition().x != 0; }, 3));
 }
 
+// A carousel of one page stands as wide as the grid below it on a phone and on a wider window, whether its card is
+// alone or shares the page with the narrow card of small widgets; a second page gives the cards back their own width.
+TEST_F(GalleryTest, ACarouselOfOnePageFillsTheGridsWidth) {
+    using enum CardViewType;
+    Config().CardsOrder = {MiniWidgets, InAppCollections};
+    for (const auto [width, height] : {std::pair{450, 974}, {750, 1000}}) {
+        for (const bool mini : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height << (mini ? " beside small widgets" : " alone"));
+            Screen::SetWindowSize(width, height);
+            Reenter();
+            Do("wait 0.5");
+            const auto add = [](CardViewType type, float cardWidth) {
+                const Handle card(AddView<PlainCard>(*View().WidgetContent, type, cardWidth));
+                View().AddTopScrollView(card);
+                return card;
+            };
+            const auto small = mini ? add(MiniWidgets, 300) : nullptr;
+            const auto card = add(InAppCollections, 900);
+            Layout::Refresh(*View().WidgetContent->Parent());
+            const Rect first = Card(Level(0))->Self().WorldRect();
+            const Rect third = Card(Level(2))->Self().WorldRect();
+            const Rect shown = card->Self().WorldRect();
+            EXPECT_NEAR(shown.Max().x, third.Max().x, 1);
+            EXPECT_NEAR((small ? small : card)->Self().WorldRect().Min.x, first.Min.x, 1);
+
+            const auto second = add(InAppCollections, 900);
+            if (mini) {
+                EXPECT_LE(card->Self().Width(), 900);
+            } else {
+                EXPECT_EQ(card->Self().Width(), 900);
+            }
+            for (const auto& view : {small, card, second}) {
+                if (view) View().RemoveTopScrollView(view);
+            }
+        }
+    }
+    Screen::SetWindowSize(450, 974);
+}
+
 TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
     StartCarousel(0.4f);
     const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };

@@ -155,6 +155,17 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
         EXPECT_EQ(fades->Right->Gradient->BottomLeft.A, 0);
     }
     EXPECT_EQ(fades->Left->Gradient->BottomLeft.WithAlpha(1), Theme::Ground.WithAlpha(1));
+
+    // A card whose row pads it out past the clip's edges, though it stands whole within them, is not shaded.
+    const auto narrow = Kit::Clip(Root).Width(1000).Height(400);
+    const auto padded = Kit::ScrollStrip(narrow, 0).Width(1200).Padding(100, 0);
+    Kit::Group(padded).Width(1000);
+    const Handle<ScrollEdgeFade> clear = Kit::SideFades(padded, narrow, Theme::Ground, 200);
+    // The first frame lays the row out, the next shades it.
+    Loop::Frame();
+    Loop::Frame();
+    EXPECT_EQ(clear->Left->Gradient->TopLeft.A, 0);
+    EXPECT_EQ(clear->Right->Gradient->TopRight.A, 0);
 }
 
 // However long its text, a pill's figures keep a clear gap after its picture.

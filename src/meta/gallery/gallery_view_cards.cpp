@@ -74,13 +74,22 @@ void GalleryView::ShowCardsInOrder() {
 }
 
 /// The narrow card of small widgets shares the carousel's first page with the card after it, which takes the room
-/// that is left there whole rather than run on past the edge.
+/// that is left there whole rather than run on past the edge. A card with no page after it fills its page to the
+/// grid's edges, rather than stop short of them beside a gap where nothing comes.
 void GalleryView::FitCardsToPages() {
+    const bool onePage =
+        _topViews.CountIf([](const auto& card) { return card->Type() != CardViewType::MiniWidgets; }) == 1;
     for (int i = 0; i < _topViews.Count(); ++i) {
         ITopPanelGalleryView& card = *_topViews[i];
         if (card.Type() == CardViewType::MiniWidgets) continue;
+        const bool besideMini = i > 0 && _topViews[i - 1]->Type() == CardViewType::MiniWidgets;
+        if (onePage) {
+            const float row = CarouselWidth() - 2 * TopPanelLayoutSpacing;
+            card.FillRoom(besideMini ? row - TopPanelLayoutSpacing - _topViews[i - 1]->Self().Width() : row);
+            continue;
+        }
         float room = std::numeric_limits<float>::infinity();
-        if (i > 0 && _topViews[i - 1]->Type() == CardViewType::MiniWidgets) {
+        if (besideMini) {
             // It runs on into the window's margin, so that the next card starts past the edge instead of showing a
             // sliver.
             room = CarouselWidth() + (Theme::Margin - TopPanelLayoutSpacing) - 3 * TopPanelLayoutSpacing -

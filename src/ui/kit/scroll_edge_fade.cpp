@@ -1,5 +1,7 @@
 #include "ui/kit/scroll_edge_fade.h"
 
+#include <limits>
+
 #include "engine/ui/canvas_group.h"
 
 namespace Code {
@@ -17,7 +19,10 @@ void ScrollEdgeFade::LateUpdate() {
     if (!Scroll || !Scroll->Content) return;
     // What is placed past the content's own ends runs on past the view as well.
     const Rect content = Scroll->Content->WorldRect();
-    float top = content.Max().y, bottom = content.Min.y, left = content.Min.x, right = content.Max().x;
+    float top = content.Max().y, bottom = content.Min.y;
+    // Across, only what stands in the row counts: the row's padding past its last card hides nothing, and would shade
+    // a card that stands whole at the edge.
+    float left = std::numeric_limits<float>::infinity(), right = -left;
     for (const Node* child : Scroll->Content->Children()) {
         if (!child->ActiveSelf()) continue;
         const Rect area = child->WorldRect();

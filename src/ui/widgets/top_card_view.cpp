@@ -16,6 +16,11 @@ void ITopPanelGalleryView::KeepWithin(float room) {
     SetCardWidth(std::min(_ownWidth, room));
 }
 
+void ITopPanelGalleryView::FillRoom(float room) {
+    if (_ownWidth == 0) _ownWidth = Self().Width();
+    SetCardWidth(room);
+}
+
 void ITopPanelGalleryView::SetCardWidth(float width) {
     Self().SetWidth(width);
 }

@@ -25,6 +25,8 @@ public:
     /// Narrows it to that room where it shares a page of the carousel; a room as wide as the card or wider gives it
     /// back its own width.
     void KeepWithin(float room);
+    /// Takes that room whole, wider or narrower than it was built, where nothing shares its row.
+    void FillRoom(float room);
 
     bool IsWasShowed() const { return _isShowed; }
     /// It has come to the front for the first time in this visit of the gallery.
