@@ -222,7 +222,7 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
 }
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
-// side it asks for.
+// side it asks for, from where it stood still after a tap beside the sides.
 TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = 750;
     Options.Height = 1000;
@@ -250,12 +250,20 @@ TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     // Within a tap, the fingertip comes down on the side the lesson waits on.
     const Engine::Vector2 side = PointOf("PoolMember/Target");
     const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
-    float nearest = 1e9f;
-    for (int frame = 0; frame < 120; ++frame) {
-        nearest = std::min(nearest, glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side));
-        Do("wait " + std::to_string(1.0 / 60));
-    }
-    EXPECT_LT(nearest, 30.0f) << "the hand presses beside the side";
+    const auto nearest = [&] {
+        float least = 1e9f;
+        for (int frame = 0; frame < 120; ++frame) {
+            least = std::min(least, glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side));
+            Do("wait " + std::to_string(1.0 / 60));
+        }
+        return least;
+    };
+    EXPECT_LT(nearest(), 15.0f) << "the hand presses beside the side";
+    const float turn = tutorial->TutorialHandView->ParentTransform->LocalRotation();
+    Do("tap 375 200");
+    Do("wait 1");
+    EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
+    EXPECT_LT(nearest(), 15.0f) << "after a tap, the hand presses beside the side";
 }
 
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty

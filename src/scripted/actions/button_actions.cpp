@@ -34,9 +34,10 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight,
-                                   keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self())));
-        AnswerStrayTaps(taps);
+        const std::optional<Rect> pressInside =
+            keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, pressInside);
+        AnswerStrayTaps(taps, keepInSight, pressInside);
         return true;
     }
 
@@ -74,10 +75,16 @@ private:
         TutorialView::RecycleProxy(std::exchange(_proxy, nullptr));
     }
 
-    /// As on the board under the overlay; only a hand that waits for the tap presses again.
-    void AnswerStrayTaps(int taps) {
+    /// As on the board under the overlay; only a hand that waits for the tap presses again, from where it stood, still
+    /// keeping clear what it kept clear.
+    void AnswerStrayTaps(int taps, const List<TutorialHandAnimator::Sight>& keepInSight,
+                         const std::optional<Rect>& pressInside) {
         Function<void()> pressAgain;
-        if (taps == Tween::Endless) pressAgain = [this] { this->_hand.AnimateHandTap(this->Hand()); };
+        if (taps == Tween::Endless) {
+            pressAgain = [this, keepInSight, pressInside] {
+                this->_hand.AnimateHandTap(this->Hand(), false, false, false, Tween::Endless, keepInSight, pressInside);
+            };
+        }
         _strayTaps.Listen(
             *this->Overlay(), this->_run, _audio,
             [this] {
