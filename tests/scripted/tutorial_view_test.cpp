@@ -133,14 +133,38 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
     });
 }
 
-// Under a note at the top of a board in play, "Tap to continue" stands above the boosters, whose bar a banner may
-// raise, rather than on their buttons and counts.
+// "Tap to continue" never stands on the boosters, whose bar a banner may raise, where a player would take their
+// buttons and counts for what it asks to press: not under a note at the top of a board in play, nor where a board that
+// fills the room between the bars sends the note over the bars, at the foot or at the top.
 TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
-    for (const float floor : {0.1f, 0.2f, 0.3f}) {
-        SCOPED_TRACE(testing::Message() << "boosters up to " << floor);
-        const TipArea board{.Floor = floor, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})};
-        OverABoard(board, [&](Handle<TutorialView> view) {
-            view->ShowText("tutorial.wrong_move", 0.2f, true);
+    const struct {
+        const char* Name;
+        TipArea Area;
+        float Asked;
+    } cases[] = {
+        {"room by the board, boosters up to 0.1",
+         {.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})},
+         0.2f},
+        {"room by the board, boosters up to 0.2",
+         {.Floor = 0.2f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})},
+         0.2f},
+        {"room by the board, boosters up to 0.3",
+         {.Floor = 0.3f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})},
+         0.2f},
+        {"a filled board, the note asked low",
+         {.Floor = 0.2f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.19f}, {0.97f, 0.86f})},
+         0.2f},
+        {"a filled board, the note asked high",
+         {.Floor = 0.2f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.19f}, {0.97f, 0.86f})},
+         0.77f},
+        {"a filled board under a low top bar",
+         {.Floor = 0.2f, .Ceiling = 0.92f, .Kept = Rect::Between({0.03f, 0.19f}, {0.97f, 0.93f})},
+         0.77f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.wrong_move", test.Asked, true);
             view->ShowTap();
             Loop::Run(0.5f);
             const Handle<Label> words = view->Self().GetInChildren<Label>();
@@ -149,7 +173,7 @@ TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
                 if (label->Text() != Localization::Translate("common.tap_to_continue")) continue;
                 ++prompts;
                 const Rect pill = TipRoom::OnScreen(*label->Self().Parent());
-                EXPECT_GT(pill.Min.y, floor) << "the prompt covers the boosters";
+                EXPECT_GT(pill.Min.y, test.Area.Floor) << "the prompt covers the boosters";
                 EXPECT_FALSE(pill.Overlaps(TipRoom::OnScreen(words->Self())));
             }
             EXPECT_EQ(prompts, 1);

@@ -314,11 +314,10 @@ void TutorialView::PlacePrompt() {
         // It stands under the note, in the room below its words, as the notes placed higher up have it. Where that
         // room runs into the ground's floor or onto the arrows, as under a note at the foot of a board in play or
         // with no ground left beside the board for it, the note and the prompt stand together where both keep clear
-        // of the arrows, over the bars if need be; and where nothing holds both, the note rises for it.
+        // of the arrows, over the bar above if need be; and where nothing holds both, the note rises for it. Never
+        // does the prompt stand over the boosters, which a player would read as the buttons it asks to press.
         const float under = noteBottom() - Theme::Gap - pill.Height();
-        // A note over the bars may have its prompt over them too, down to the window's safe area.
-        const float least = note->CoversPlay && area ? area->Base * room.y + Theme::Gap : floor;
-        const bool held = under >= least && !onArrows(under);
+        const bool held = under >= floor && !onArrows(under);
         if (!held && note->StandWith(pill.Height() + Theme::Gap)) {
             bottom = noteBottom() - Theme::Gap - pill.Height();
             continue;
@@ -445,10 +444,12 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
             bottom = fit->Bottom * room.y;
             CoversPlay = false;
         } else {
-            // Over the bars its prompt stands with it, under it and off the arrows too, rather than on the board.
+            // Over the bar above, its prompt stands with it, under it and off the arrows too, rather than on the
+            // board; never over the boosters at the foot.
             const float prompt = under / room.y;
             if (const std::optional<float> both =
-                    button ? std::nullopt : TipRoom::OverBars(asked - prompt, tall + prompt, l, r)) {
+                    button ? std::nullopt
+                           : TipRoom::OverBars(asked - prompt, tall + prompt, l, r, std::nullopt, false)) {
                 bottom = (*both + prompt) * room.y;
             } else if (const std::optional<float> over = TipRoom::OverBars(asked, tall, l, r, button)) {
                 bottom = *over * room.y;
@@ -473,9 +474,10 @@ bool TutorialView::Note::StandWith(float under) {
     const float left = ((room.x - node.Width() * Fit) / 2 + X) / room.x;
     const float right = left + node.Width() * Fit / room.x;
     const TipRoom::Spot spot = TipRoom::Placed(Asked - prompt, tall + prompt, 0, left, right);
+    // Together they stand over the bar above at most: the prompt never stands over the boosters at the foot.
     const std::optional<float> both =
-        spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button) : spot.Bottom;
-    if (!both) return false;
+        spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button, false) : spot.Bottom;
+    if (!both || *both < area->Floor) return false;
     node.SetAnchoredPosition({X, (*both + prompt) * room.y + node.Height() * Fit / 2});
     HoldsPrompt = true;
     return true;

@@ -68,15 +68,15 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
     return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true, true};
 }
 
-std::optional<float> TipRoom::OverBars(float bottom, float height, float left, float right,
-                                       std::optional<Rect> beside) {
+std::optional<float> TipRoom::OverBars(float bottom, float height, float left, float right, std::optional<Rect> beside,
+                                       bool overFoot) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return std::nullopt;
     // What is kept shows only between the bars: past them, the bars' ground hides it.
     const float above = std::min(area->Kept.Max().y, area->Ceiling) + Gap;
     const float below = std::max(area->Kept.Min.y, area->Floor) - Gap - height;
     const bool fitsAbove = above + height <= area->Roof - Gap;
-    const bool fitsBelow = below >= area->Base + Gap;
+    const bool fitsBelow = overFoot && below >= area->Base + Gap;
     float spot = 0;
     if (fitsAbove && fitsBelow) {
         spot = std::abs(above - bottom) <= std::abs(below - bottom) ? above : below;
