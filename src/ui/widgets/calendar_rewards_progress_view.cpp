@@ -51,10 +51,8 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
     // A raised green pill where the count stood, which takes a touch's height however small it looks, as the gift
     // above it takes the same tap.
-    const auto claim = Kit::BareButton(holder, Format("Claim{0}", index + 1))
-                           .Size(ClaimWidth, Theme::TouchSize)
-                           .AtY(ClaimY)
-                           .Hidden();
+    const auto claim =
+        Kit::BareButton(holder, Format("Claim{0}", index + 1)).Size(ClaimWidth, Theme::TouchSize).AtY(ClaimY).Hidden();
     claim->OnClick.Connect(this, "claim", [this, index] { OnGiftClick.Raise(index); });
     // Its words shrink to the pill, so that the claims of gifts near one another keep apart in every language.
     const auto pill = Kit::Card(claim, Theme::Green, Theme::FullyRound).Size(ClaimWidth, ClaimHeight).At(0, 0);
