@@ -442,6 +442,25 @@ TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     EXPECT_FALSE(Board().Input.isInputAvailable());
 }
 
+// An arrow blocked by its neighbour has no room to bounce, and a repeat of a chain's mistake costs nothing: the tap
+// still knocks the arrow against its neighbour, so that the board never seems dead.
+TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Play({"><"});
+    const Node& arrows = *Cell(0, 0).LevelArrowView()->Self().Find("Arrows");
+    const Vector2 home = arrows.Position();
+    Do("cell 0 0");
+    Do("wait 1");
+    const int hearts = Level().HeartsRemaining();
+    Do("cell 0 0");
+    float forward = 0;
+    Driver().WaitUntil([&] { return forward = std::max(forward, arrows.Position().x - home.x), false; }, 0.5);
+    EXPECT_GT(forward, 0.05f);
+    EXPECT_EQ(arrows.Position(), home);
+    EXPECT_EQ(Level().HeartsRemaining(), hearts);
+    EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+}
+
 TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Play({"..><", ">^.."});

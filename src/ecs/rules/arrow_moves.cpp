@@ -264,6 +264,7 @@ void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vec
     view->SetSquareColor(LevelArrowColorState::Error);
     const bool hasRoom = !Approximately(start.x, stop.x) || !Approximately(start.y, stop.y);
     if (hasRoom) view->SpawnTrail();
+    if (!hasRoom) view->AnimateBlockedKnock();
     const Tween move =
         hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
     move.OnComplete(view,

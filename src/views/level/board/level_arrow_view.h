@@ -91,6 +91,9 @@ public:
     void PunchView();
     /// A short shake of the arrow from side to side on its square: the tap on it was not the one asked for.
     void AnimateRefusal();
+    /// The arrows knock against what stands right in front of them and the square flashes red: a blocked tap that
+    /// has no room to bounce still answers, even on a square that is red already.
+    void AnimateBlockedKnock();
     /// A timer cell gives up its seconds, and with `animateText` asks for the text that says so.
     Promise<> PunchViewToZero(InputContext& input, bool animateText);
     void AnimateSecretDisable(const MergeViewsConfig& config, float additionalDelay, bool playParticle);

@@ -27,6 +27,11 @@ constexpr int CloudOrderAboveSquare = 100;
 constexpr float RefusalShake = 0.24f;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 4;
+// A knock is one short jolt forward; its flash is over by the time a bounce of no length resets the square.
+constexpr float KnockReach = 0.16f;
+constexpr float KnockDuration = 0.2f;
+constexpr float KnockFlashDuration = 0.15f;
+constexpr Color SquareKnockColor = Color::Hex(0xFF5A6A);
 
 Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
     return custom ? custom : Template<ParticleView>(key);
@@ -98,6 +103,16 @@ void LevelArrowView::AnimateRefusal() {
     _refusalTween.Kill(true);
     // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
     _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
+}
+
+void LevelArrowView::AnimateBlockedKnock() {
+    _refusalTween.Kill(true);
+    const Vector2 forward = PositionExtensions::GetArrowDelta(_arrowDirection);
+    _refusalTween = Tweens::PunchPosition(_arrowContainer, forward * KnockReach, KnockDuration, 1, 0);
+    if (Is(ArrowCellFlags::Golden)) return;
+    _completeTween.Kill();
+    _cellSprite->Color = SquareKnockColor;
+    _completeTween = Tweens::Tint(_cellSprite, SquareErrorColor, KnockFlashDuration).SetEase(Ease::Linear);
 }
 
 Promise<> LevelArrowView::PunchViewToZero(InputContext& input, bool animateText) {
