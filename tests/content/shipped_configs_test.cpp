@@ -197,6 +197,19 @@ TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
     }
 }
 
+// One window opens on each return to the gallery, and news of what the player's wins have opened comes before an
+// offer: the offer, which asks again on the next return, waits for it.
+TEST_F(ShippedConfigsTest, AReturnShowsWhatWinsHaveOpenedBeforeAnOffer) {
+    const GameConfig& game = *Configs.GameConfig;
+    EXPECT_EQ(game.MaxPopupsInQueue, 1);
+    const int offer = game.PopupsOrder.IndexOf(PopupViewType::Offer);
+    ASSERT_GE(offer, 0);
+    for (const PopupViewType news :
+         {PopupViewType::CollectionUnlocked, PopupViewType::StoriesModeUnlocked, PopupViewType::SkinUnlocked}) {
+        EXPECT_LT(game.PopupsOrder.IndexOf(news), offer) << EnumName(news);
+    }
+}
+
 // An event is known by its hero picture, on its card, its popups and its window; an offer by the picture it wears
 // beside the board and on the win screen, which stand beside the events' own.
 TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
