@@ -49,6 +49,7 @@
 #include "content/configs/wheel_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/configs/win_screen_animation_config.h"
+#include "engine/assets/asset_reader.h"
 
 namespace Code {
 
@@ -60,55 +61,42 @@ Promise<> ConfigsProvider::Load(Ref<Config> ConfigsProvider::* field) {
         this, [this, field](const Ref<Config>& config) { this->*field = config; });
 }
 
+template <class Config>
+std::string KeyOf(Ref<Config> ConfigsProvider::*) {
+    return NameOf<Config>();
+}
+
+template <auto... Fields>
+Promise<> ConfigsProvider::LoadAll() {
+    // The JSON of those not read yet is parsed on the workers while the first of them are read.
+    std::vector<std::string> keys;
+    ((this->*Fields ? void() : keys.push_back(KeyOf(Fields))), ...);
+    Engine::ParseAhead(keys);
+    return Promises::All({Load(Fields)...});
+}
+
 Promise<> ConfigsProvider::Initialize() {
     co_await Promises::All({
-        Load(&ConfigsProvider::CustomLevelsConfig),
-        Load(&ConfigsProvider::FieldConfig),
-        Load(&ConfigsProvider::MergeViewsConfig),
-        Load(&ConfigsProvider::PremiumLevelsConfig),
-        Load(&ConfigsProvider::GameConfig),
-        Load(&ConfigsProvider::DailyQuestConfig),
-        Load(&ConfigsProvider::CoinsConfig),
-        Load(&ConfigsProvider::GameDifficultyConfig),
-        Load(&ConfigsProvider::DisabledTutorialsConfig),
-        Load(&ConfigsProvider::CalendarConfig),
-        Load(&ConfigsProvider::BoostersConfig),
-        Load(&ConfigsProvider::CollectionsConfig),
-        Load(&ConfigsProvider::ScheduledCollectionsConfig),
-        Load(&ConfigsProvider::StoriesConfig),
-        Load(&ConfigsProvider::SkinsConfig),
-        Load(&ConfigsProvider::LevelRewardConfig),
-        Load(&ConfigsProvider::NewStartConfig),
-        Load(&ConfigsProvider::BankConfig),
-        Load(&ConfigsProvider::TimerModeConfig),
-        Load(&ConfigsProvider::RateUsConfig),
-        Load(&ConfigsProvider::CurrencyConfig),
-        Load(&ConfigsProvider::PiggyBankConfig),
-        Load(&ConfigsProvider::WheelConfig),
-        Load(&ConfigsProvider::EventsConfig),
-        Load(&ConfigsProvider::GalleryRowsConfig),
-        Load(&ConfigsProvider::WinScreenAnimationConfig),
-        Load(&ConfigsProvider::TileRushConfig),
-        Load(&ConfigsProvider::OffersConfig),
-        Load(&ConfigsProvider::SaveDelayConfig),
-        Load(&ConfigsProvider::AchievementsConfig),
-        Load(&ConfigsProvider::InterstitialAdsConfig),
-        Load(&ConfigsProvider::RewardedAdsConfig),
-        Load(&ConfigsProvider::AudioConfig),
-        Load(&ConfigsProvider::LocalNotificationsConfig),
-        Load(&ConfigsProvider::BannerAdsConfig),
-        Load(&ConfigsProvider::LevelTagsConfig),
-        Load(&ConfigsProvider::SetCoinsFlagConfig),
-        Load(&ConfigsProvider::TravelEnergyConfig),
-        Load(&ConfigsProvider::OffersArtConfig),
+        LoadAll<
+            &ConfigsProvider::CustomLevelsConfig, &ConfigsProvider::FieldConfig, &ConfigsProvider::MergeViewsConfig,
+            &ConfigsProvider::PremiumLevelsConfig, &ConfigsProvider::GameConfig, &ConfigsProvider::DailyQuestConfig,
+            &ConfigsProvider::CoinsConfig, &ConfigsProvider::GameDifficultyConfig,
+            &ConfigsProvider::DisabledTutorialsConfig, &ConfigsProvider::CalendarConfig,
+            &ConfigsProvider::BoostersConfig, &ConfigsProvider::CollectionsConfig,
+            &ConfigsProvider::ScheduledCollectionsConfig, &ConfigsProvider::StoriesConfig,
+            &ConfigsProvider::SkinsConfig, &ConfigsProvider::LevelRewardConfig, &ConfigsProvider::NewStartConfig,
+            &ConfigsProvider::BankConfig, &ConfigsProvider::TimerModeConfig, &ConfigsProvider::RateUsConfig,
+            &ConfigsProvider::CurrencyConfig, &ConfigsProvider::PiggyBankConfig, &ConfigsProvider::WheelConfig,
+            &ConfigsProvider::EventsConfig, &ConfigsProvider::GalleryRowsConfig,
+            &ConfigsProvider::WinScreenAnimationConfig, &ConfigsProvider::TileRushConfig,
+            &ConfigsProvider::OffersConfig, &ConfigsProvider::SaveDelayConfig, &ConfigsProvider::AchievementsConfig,
+            &ConfigsProvider::InterstitialAdsConfig, &ConfigsProvider::RewardedAdsConfig, &ConfigsProvider::AudioConfig,
+            &ConfigsProvider::LocalNotificationsConfig, &ConfigsProvider::BannerAdsConfig,
+            &ConfigsProvider::LevelTagsConfig, &ConfigsProvider::SetCoinsFlagConfig,
+            &ConfigsProvider::TravelEnergyConfig, &ConfigsProvider::OffersArtConfig, &ConfigsProvider::CommonKeysConfig,
+            &ConfigsProvider::BlockedAreasConfig, &ConfigsProvider::QuickSolveConfig, &ConfigsProvider::ContinueConfig,
+            &ConfigsProvider::LavaConfig, &ConfigsProvider::EnergyConfig, &ConfigsProvider::ReturnBonusConfig>(),
         LoadWinRates(),
-        Load(&ConfigsProvider::CommonKeysConfig),
-        Load(&ConfigsProvider::BlockedAreasConfig),
-        Load(&ConfigsProvider::QuickSolveConfig),
-        Load(&ConfigsProvider::ContinueConfig),
-        Load(&ConfigsProvider::LavaConfig),
-        Load(&ConfigsProvider::EnergyConfig),
-        Load(&ConfigsProvider::ReturnBonusConfig),
         LoadLevelDifficulties(),
     });
     Initialized = true;

@@ -115,6 +115,9 @@ public:
 private:
     template <class Config>
     Promise<> Load(Ref<Config> ConfigsProvider::* field);
+    /// The configs of these fields, each as `Load` does.
+    template <auto... Fields>
+    Promise<> LoadAll();
     Promise<> LoadWinRates();
     Promise<> LoadLevelDifficulties();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <typeinfo>
 
 #include "engine/assets/asset_files.h"
@@ -27,12 +29,17 @@ std::shared_ptr<void>& LoadedAsset(const std::string& key, const std::type_info&
 void ForgetAsset(const std::string& key, const std::type_info& type);
 /// A member that is unknown or cannot be read is logged as an error and skipped.
 ReadOptions AssetReadOptions(const std::string& key);
+/// The parsed JSON of the asset: the one that `ParseAhead` made for it if there is one, which it then forgets.
+/// Throws as reading and parsing it at once would.
+std::shared_ptr<const JsonDocument> ParsedDocument(const std::string& key);
+/// Takes the document apart on a worker: a large one takes nearly as long as it took to parse.
+void LetGo(std::shared_ptr<const JsonDocument> document);
 
 template <class T>
 Ref<T> ReadRecord(const std::string& key) {
-    const JsonDocument document(AssetFiles::Read(key), AssetReadOptions(key));
-    const JsonReader root = document.Root();
-    const auto record = Read<Ref<T>>(root);
+    std::shared_ptr<const JsonDocument> document = ParsedDocument(key);
+    const auto record = Read<Ref<T>>(document->Root());
+    LetGo(std::move(document));
     if constexpr (requires { record->id.empty(); }) {
         if (record->id.empty()) record->id = key;
     }
@@ -41,6 +48,10 @@ Ref<T> ReadRecord(const std::string& key) {
 }
 
 }  // namespace Detail
+
+/// Has the workers parse the JSON of these assets, for the next read of each on this thread to take in place of parsing
+/// it then. Keys that cannot be read now are left to that read, which says why.
+void ParseAhead(std::span<const std::string> keys);
 
 /// Reads an asset at once: a record from its JSON, a type that has `FromAsset(key)` through that.
 template <class T>

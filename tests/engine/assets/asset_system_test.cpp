@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/catalog.h"
 #include "engine/assets/catalog_index.h"
@@ -56,6 +57,20 @@ TEST_F(Assets, LoadsByKeyAndByLabelShareTheirObjects) {
     EXPECT_EQ(Finished(AssetSystem::LoadAsset<Prize>("../catalog.json"))->Status, OperationStatus::Failed);
     Finished(AssetSystem::LoadAsset<Prize>("misspelt"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Amuont")));
+}
+
+// What the workers parse ahead is read as a read at once would read it, its mistakes said, and a key that cannot be
+// read fails at its read.
+TEST_F(Assets, ARecordParsedAheadReadsAsOneReadAtOnce) {
+    const std::string keys[] = {"big", "misspelt", "big", "nothing"};
+    ParseAhead(keys);
+    EXPECT_EQ(ReadAsset<Prize>("big")->Amount, 50);
+    ReadAsset<Prize>("misspelt");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Amuont")));
+    EXPECT_ANY_THROW(ReadAsset<Prize>("nothing"));
+    // Once read, a key is parsed again only when asked again.
+    Detail::ForgetAsset("big", typeid(Prize));
+    EXPECT_EQ(ReadAsset<Prize>("big")->Amount, 50);
 }
 
 // As in the game's window: what lies in the game's own files is read within the call, and a download still takes
