@@ -128,6 +128,10 @@ Promise<> LinesEventMainState::ShowInfo() {
     const Sprite gift = _claimWindow.GiftIcon(LinesEvent::StageGift);
     return _session.ShowInfo("LinesEventInfoView", [data, gift](EventInfoView& view) {
         view.SetTitle(data->TitleTerm);
+        // What the event's levels give to spend on blocked arrows.
+        view.StepText(1).SetText(data->MaxHearts >= 1
+                                     ? Localization::TranslateCount("lines_event.step2", data->MaxHearts)
+                                     : Localization::Translate("lines_event.step2_unlimited"));
         // The event's pictures for the second and third hints; for those it lacks, the window's own, and for the
         // third, which speaks of a stage's gift, the gift the map shows.
         if (data->InfoViewHint2) view.StepIcon(1).Sprite = data->InfoViewHint2;

@@ -24,7 +24,7 @@ REGISTER_TEMPLATE(LinesEventMainView);
 
 REGISTER_TEMPLATE_AS(EventInfoView, "LinesEventInfoView", [](EventInfoView& view) {
     view.Build({}, {{"emoji/backhand-index-pointing-up", "lines_event.step1"},
-                    {"emoji/collision", "lines_event.step2"},
+                    {"emoji/collision", {}},
                     {"emoji/wrapped-gift", "lines_event.step3"}});
 });
 
