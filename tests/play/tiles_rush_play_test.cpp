@@ -257,10 +257,10 @@ TEST_F(TilesRushPlayTest, TheRoadOpensWithTheLastStepDoneAtTheTopAndTheCurrentOn
 
 }  // namespace
 
-// A won level's tiles are paid at the gallery's next visit, ahead of the collection windows and offers that would
-// otherwise take the visit's one turn after every win.
+// A won level's tiles are paid at the gallery's next visit, when no news of what the win opened takes that visit's
+// one turn (the sixteenth win opens no collection).
 TEST_F(TilesRushPlayTest, AFilledStepIsPaidAtTheNextVisit) {
-    StartAt(13, Wednesday);
+    StartAt(16, Wednesday);
     DismissPopups();
     const int coins = Model().Coins;
     Do("advance 1");
