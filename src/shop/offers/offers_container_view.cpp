@@ -43,6 +43,8 @@ constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
 // still fit four icons to a row above the board.
 constexpr float TimerSidePadding = BadgeHeight / 4;
+// How far a discount badge beside the bar reaches over its card's corner.
+constexpr float BadgeOverCard = 30;
 
 std::string TimerText(int seconds, CountdownForm form) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
@@ -94,6 +96,21 @@ void OfferIngameWidget::SetBadgeAtLeft(bool left, bool inside) {
     } else {
         badge.Right(-overhang);
     }
+    _badgeLeft = left;
+    _badgeInside = inside;
+    PlaceCard();
+}
+
+void OfferIngameWidget::PlaceCard() {
+    Node& card = Button->Self();
+    float shift = 0;
+    if (_badgeInside && DiscountGo->ActiveSelf()) {
+        const float flank = std::max(0.0f, (Self().Width() - WidgetColumnView::WidgetSize * card.LocalScale().x) / 2);
+        const float badge =
+            std::max(BadgeHeight, DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight));
+        shift = std::clamp(badge - BadgeOverCard - flank, 0.0f, flank);
+    }
+    card.SetAnchoredPosition({_badgeLeft ? shift : -shift, card.AnchoredPosition().y});
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -113,6 +130,7 @@ void OfferIngameWidget::ScaleDestroy() {
 void OfferIngameWidget::SetDiscount(float discount) {
     DiscountGo->SetActive(true);
     DiscountText->SetText(TextExtensions::ToDiscount(discount));
+    PlaceCard();
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {

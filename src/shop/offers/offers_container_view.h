@@ -82,8 +82,14 @@ public:
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
+    /// Beside the bar the box is as wide as its countdown, wider than the card: the card stands off its middle, away
+    /// from the discount badge, so that the badge takes only the card's corner.
+    void PlaceCard();
+
     Tween _scaleTween;
     int _seconds = 0;
+    bool _badgeLeft = false;
+    bool _badgeInside = false;
     CountdownForm _timerForm = CountdownForm::Full;
 };
 

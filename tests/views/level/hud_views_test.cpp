@@ -538,6 +538,13 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                             << "in one row";
                         if (beside)
                             EXPECT_TRUE(card.Min.y < combo.Center().y && combo.Center().y < card.Max().y) << "its row";
+                        // Beside the bar the badge takes the picture's corner at most.
+                        const Rect picture = icon->Image->Self().WorldRect();
+                        const Rect badge = icon->DiscountGo->WorldRect();
+                        const float over =
+                            std::min(picture.Max().x, badge.Max().x) - std::max(picture.Min.x, badge.Min.x);
+                        if (beside && badge.Overlaps(picture))
+                            EXPECT_LE(over, picture.Width() / 3) << "the discount hides the picture";
                         for (const Handle<OfferIngameWidget>& other : icons) {
                             if (other != icon)
                                 EXPECT_FALSE(card.Overlaps(other->Button->Self().WorldRect())) << "apart";
