@@ -444,8 +444,8 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
             bottom = fit->Bottom * room.y;
             CoversPlay = false;
         } else {
-            // Over the bar above, its prompt stands with it, under it and off the arrows too, rather than on the
-            // board; never over the boosters at the foot.
+            // Over the bars its prompt stands with it, under it and off the arrows too, rather than on the board;
+            // never over the boosters at the foot.
             const float prompt = under / room.y;
             if (const std::optional<float> both =
                     button ? std::nullopt
@@ -474,7 +474,7 @@ bool TutorialView::Note::StandWith(float under) {
     const float left = ((room.x - node.Width() * Fit) / 2 + X) / room.x;
     const float right = left + node.Width() * Fit / room.x;
     const TipRoom::Spot spot = TipRoom::Placed(Asked - prompt, tall + prompt, 0, left, right);
-    // Together they stand over the bar above at most: the prompt never stands over the boosters at the foot.
+    // The prompt at their foot never stands over the boosters.
     const std::optional<float> both =
         spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button, false) : spot.Bottom;
     if (!both || *both < area->Floor) return false;

@@ -76,19 +76,24 @@ std::optional<float> TipRoom::OverBars(float bottom, float height, float left, f
     const float above = std::min(area->Kept.Max().y, area->Ceiling) + Gap;
     const float below = std::max(area->Kept.Min.y, area->Floor) - Gap - height;
     const bool fitsAbove = above + height <= area->Roof - Gap;
-    const bool fitsBelow = overFoot && below >= area->Base + Gap;
-    float spot = 0;
-    if (fitsAbove && fitsBelow) {
-        spot = std::abs(above - bottom) <= std::abs(below - bottom) ? above : below;
-    } else if (fitsAbove || fitsBelow) {
-        spot = fitsAbove ? above : below;
-    } else {
-        return std::nullopt;
+    const bool fitsBelow = below >= area->Base + Gap;
+    // Where it would lie over `beside`, it stands by it instead; and it keeps off the foot's bar unless allowed.
+    const auto settle = [&](float spot) -> std::optional<float> {
+        const bool overBeside = beside && spot < beside->Max().y && spot + height > beside->Min.y &&
+                                left < beside->Max().x && right > beside->Min.x;
+        if (overBeside) {
+            spot = beside->Center().y < area->Kept.Center().y ? beside->Max().y + Gap : beside->Min.y - Gap - height;
+        }
+        if (!overFoot && spot < area->Floor) return std::nullopt;
+        return spot;
+    };
+    const bool aboveFirst = !fitsBelow || (fitsAbove && std::abs(above - bottom) <= std::abs(below - bottom));
+    std::optional<float> spot;
+    for (const bool upper : {aboveFirst, !aboveFirst}) {
+        if (!(upper ? fitsAbove : fitsBelow)) continue;
+        if ((spot = settle(upper ? above : below))) break;
     }
-    const bool overBeside = beside && spot < beside->Max().y && spot + height > beside->Min.y &&
-                            left < beside->Max().x && right > beside->Min.x;
-    if (!overBeside) return spot;
-    return beside->Center().y < area->Kept.Center().y ? beside->Max().y + Gap : beside->Min.y - Gap - height;
+    return spot;
 }
 
 std::optional<TipRoom::Fit> TipRoom::Shrunk(float height, float least, float under, std::optional<bool> side) {

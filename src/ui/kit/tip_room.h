@@ -44,8 +44,8 @@ Spot Placed(float bottom, float height, float reach, float left, float right);
 /// what is kept, as over a board that fills the room between the bars: over the bars above it or below it, off what
 /// shows of what is kept, the nearer to `bottom` of those that the bars' reach holds whole. Where that one would lie
 /// over `beside`, as the button in the bar that the tip speaks of, it stands just past that on the side of what is
-/// kept, by the button rather than across the screen from it. Without `overFoot`, only the bar above will do, as for a
-/// tip whose lower part would read as a label of the buttons in the bar at the foot. None where no place fits, or where
+/// kept, by the button rather than across the screen from it. Without `overFoot`, it stands nowhere under the band's
+/// floor, as a tip whose foot would read as a label of the buttons in the bar there. None where no place fits, or where
 /// nothing is kept.
 std::optional<float> OverBars(float bottom, float height, float left, float right,
                               std::optional<Rect> beside = std::nullopt, bool overFoot = true);
