@@ -227,6 +227,33 @@ TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
     for (const auto& [level, scale] : smallest()) EXPECT_EQ(scale, 1) << level;
 }
 
+// A picture that a video opens says so on its card before the first tap starts the video, and its card goes by its own
+// name, so that pressing a level card always starts a level.
+TEST_F(CommonEventsTest, AVideoCardSaysWhatTheVideoBuys) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    Press("EventPopupView/Play");
+    Do("wait 1");
+    const auto premium = Container::Current()->Resolve<PremiumLevelsHelper>();
+    int videoCards = 0;
+    for (const auto& card : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
+        if (!card->Self().ActiveInHierarchy() || card->LevelId.empty()) continue;
+        const bool isVideo = premium->IsPremiumLevel(card->LevelId);
+        videoCards += isVideo;
+        EXPECT_EQ(card->Button->Self().Name, isVideo ? "PremiumCard" : "LevelCard") << card->LevelId;
+    }
+    ASSERT_GT(videoCards, 0);
+    const Json buttons = Do("screen")["buttons"];
+    const auto video = std::ranges::find(buttons, Json("CommonEventGalleryItemView/PremiumCard"),
+                                         [](const Json& button) { return button["name"]; });
+    ASSERT_NE(video, buttons.end());
+    EXPECT_EQ((*video)["text"], Localization::Translate("gallery_item.unlock"));
+
+    Press("CommonEventGalleryItemView/LevelCard");
+    Do("wait 2");
+    EXPECT_EQ(Try("board")["ok"], true) << "a level card starts its level at once";
+}
+
 TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) {
     KeepOnly({"coral_reef"});
     StartAt(10, Tuesday);

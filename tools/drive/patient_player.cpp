@@ -156,7 +156,8 @@ void PatientPlayer::Act() {
 bool PatientPlayer::StartLevel() {
     if (HasWonEnough()) return false;
     if (Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
-               "GalleryView/Play", "LevelCard", "CommonKeyLockedView/Unlock", "CommonKeyChestView/Unlock"})) {
+               "GalleryView/Play", "LevelCard", "PremiumCard", "CommonKeyLockedView/Unlock",
+               "CommonKeyChestView/Unlock"})) {
         _listScrolls = 0;
         return true;
     }

@@ -18,6 +18,10 @@ constexpr float PictureScale = 1.32f;
 constexpr float PictureRoom = 0.7f;
 /// The tags' height, their inset from the card's edges and the gap between them.
 constexpr float TagHeight = 56;
+constexpr float AdMarkerHeight = 64;
+constexpr float AdMarkerInset = 16;
+constexpr float AdIconSize = 40;
+constexpr float AdIconGap = 8;
 constexpr float TagInset = 14;
 constexpr float TagGap = 16;
 
@@ -62,8 +66,16 @@ void GalleryItemView::BuildTags(Kit::Box card) {
 }
 
 void GalleryItemView::BuildAdMarker(Kit::Box card) {
-    _adGo = Kit::Rounded(card, Theme::Violet, 30).Size(100, 78).Right(16).Bottom(16).Hidden();
-    _adIcon = Kit::Icon(_adGo, AdSprite, 54);
+    // What the first tap spends, a video or a ticket, before the word for what it buys: the picture opens.
+    const auto marker = Kit::Badge(card, "gallery_item.unlock", Theme::Violet, AdMarkerHeight)
+                            .AsRow(AdIconGap)
+                            .MaxWidth(Width - 2 * AdMarkerInset)
+                            .AtX(0)
+                            .Bottom(AdMarkerInset)
+                            .Hidden();
+    _adGo = marker;
+    _adIcon = Kit::Icon(marker, AdSprite, AdIconSize);
+    _adIcon->Self().SetSiblingIndex(marker->Caption->Self().SiblingIndex());
 }
 
 void GalleryItemView::Awake() {
@@ -84,7 +96,7 @@ void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
 void GalleryItemView::SetMaterialsState(LevelState state) {
     _state = state;
     const bool isCompleted = state == LevelState::Completed;
-    _card->Self().Name = isCompleted ? "WonCard" : "LevelCard";
+    NameCard();
     _levelIcon->Material.SetFloat("_TintAmount", 0).SetFloat("_GradientAmount", 0);
     if (!isCompleted) SetCover(1);
 
@@ -173,13 +185,21 @@ void GalleryItemView::TogglePremium(bool isActive) {
 
 void GalleryItemView::SetAdIcon(bool hasTickets, const Sprite& ticketsIcon, bool isEnabled) {
     _adIcon->Sprite = hasTickets ? ticketsIcon : Sprite(AdSprite);
-    _adIcon->Self().SetLocalScale(hasTickets ? 1.3f : 0.85f);
+    _adIcon->Self().SetLocalScale(hasTickets ? 1.3f : 1.f);
     _adIcon->SetEnabled(isEnabled);
 }
 
 void GalleryItemView::ToggleAdIcon(bool isActive) {
     _isAdGoWasActive = isActive;
     _adGo->SetActive(isActive && !_pricedPanel);
+    NameCard();
+}
+
+// The name tells what a tap on the card does: play, replay, or first spend a video or a ticket.
+void GalleryItemView::NameCard() {
+    _card->Self().Name = _state == LevelState::Completed     ? "WonCard"
+                         : _isAdGoWasActive && !_pricedPanel ? "PremiumCard"
+                                                             : "LevelCard";
 }
 
 void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, Ref<Coins> price) {
@@ -189,6 +209,7 @@ void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, R
     panel->KeepCrownClearOf(_tags);
     panel->KeepBadgesClearOf(_badgesClearOf);
     panel->OnClick.Connect(this, &GalleryItemView::InvokeCall);
+    NameCard();
 }
 
 void GalleryItemView::ClearPricedPanel() {
@@ -198,6 +219,7 @@ void GalleryItemView::ClearPricedPanel() {
         panel->KeepBadgesClearOf(nullptr);
         ObjectPool::Recycle(panel);
     }
+    NameCard();
     _adGo->SetActive(_isAdGoWasActive);
 }
 

@@ -107,6 +107,8 @@ private:
     Handle<Node> _adGo;
     Handle<Image> _adIcon;
 
+    void NameCard();
+
     GalleryIconsType _iconsType = GalleryIconsType::Visible;
     LevelState _state = LevelState::Closed;
     bool _isPremium = false;
