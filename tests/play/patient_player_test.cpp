@@ -295,47 +295,51 @@ TEST_F(NewPlayerTest, KeepsNoMoreLevelsInMemoryAsTheCareerGoesOn) {
     EXPECT_LE(Get<AssetProvider>().LoadedLevelCount(), held);
 }
 
-// The coins a new install starts with first show on its first level, once its lesson has been played, where they fly
-// into the counter from nothing, under a bubble that names them a welcome gift, and the counter only ever counts up to
-// them; the record holds them all along, and the next level shows them plainly.
-TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
-    const std::string gift = Localization::Translate("coins.welcome_gift");
+// The coins a new install starts with first show on its first win: the level's counter holds them back while the
+// level is learnt, and no gift breaks into its lesson; the win's card names them a welcome gift under the level's
+// reward, and they fly from there into the win's counter, which only ever counts up to them. The record holds them all
+// along, and the next level shows them with the reward, plainly.
+TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstWin) {
+    const std::string gift = Localization::Translate("win.welcome_gift");
     const auto shows = [](const Json& texts, const std::string& text) {
         return std::ranges::find(texts, Json(text)) != texts.end();
+    };
+    const auto shown = [](Code::CoinsViewPosition place) {
+        const auto& counter = *Code::Container::Current()->Resolve<Code::CoinsController>();
+        const auto bar = counter.CoinViews[static_cast<int>(place)];
+        return bar && bar->Self().ActiveInHierarchy() ? counter.GetShownCoins() : -1;
     };
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
     Do("wait 1.5");
-    Do("solve 2");
-    List<Json> frames;
+    const int start = Do("record")["record"]["Coins"];
+    ASSERT_GT(start, 0);
+    for (int step = 0; step < 2; ++step) {
+        Do("solve 1");
+        Do("wait 1");
+        EXPECT_EQ(shown(Code::CoinsViewPosition::Gameplay), 0) << "held back while the level is learnt";
+        EXPECT_FALSE(shows(Do("screen")["texts"], gift));
+    }
+    Do("solve");
     std::vector<int> counted;
-    const auto& counter = *Code::Container::Current()->Resolve<Code::CoinsController>();
-    for (int step = 0; step < 40; ++step) {
+    bool named = false;
+    for (int step = 0; step < 80 && !CanPress("WinScreenButtonsView/Continue"); ++step) {
         Do("wait 0.1");
-        frames.Add(Do("screen")["texts"]);
-        const auto bar = counter.CoinViews[static_cast<int>(Code::CoinsViewPosition::Gameplay)];
-        if (bar && bar->Self().ActiveInHierarchy()) counted.push_back(counter.GetShownCoins());
+        named |= shows(Do("screen")["texts"], gift);
+        if (const int coins = shown(Code::CoinsViewPosition::WinScreen); coins >= 0) counted.push_back(coins);
     }
-    const int coins = Do("record")["record"]["Coins"];
-    ASSERT_GT(coins, 0);
+    EXPECT_TRUE(named) << "the win's card names the gift";
+    ASSERT_FALSE(counted.empty());
     EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
-    bool namedBeforeLanding = false, namedOnLanding = false;
-    for (const Json& texts : frames) {
-        if (!shows(texts, gift)) continue;
-        namedBeforeLanding |= shows(texts, "0");
-        namedOnLanding |= shows(texts, std::to_string(coins));
-    }
-    EXPECT_TRUE(namedBeforeLanding);
-    EXPECT_TRUE(namedOnLanding);
-    Do("wait 2");
-    const Json landed = Do("screen")["texts"];
-    EXPECT_TRUE(shows(landed, std::to_string(coins))) << landed;
-    EXPECT_FALSE(shows(landed, gift)) << landed;
-    EXPECT_EQ(Do("record")["record"]["Coins"], coins);
+    EXPECT_EQ(counted.front(), 0);
+    EXPECT_EQ(counted.back(), start) << "the gift has landed, the level's reward waits for its own flight";
+    const int coins = Do("record")["record"]["Coins"];
+    EXPECT_GT(coins, start);
 
-    Do("advance 1");
-    Do("wait 1");
+    Do("press WinScreenButtonsView/Continue");
+    Do("wait 2");
     const Json next = Do("screen")["texts"];
+    EXPECT_TRUE(shows(next, std::to_string(coins))) << next;
     EXPECT_FALSE(shows(next, gift)) << next;
 }
 

@@ -1,7 +1,6 @@
 #include "states/game/level_screen.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "content/configs/coins_config.h"
 #include "content/configs/configs_provider.h"
@@ -12,10 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/text/label.h"
-#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/screen_space.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/wheel/wheel_controller.h"
 #include "foundation/injection/scene_object_container.h"
@@ -26,10 +22,8 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
-#include "states/level/level_initializer.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -47,18 +41,7 @@ namespace Code {
 
 REGISTER_SERVICE(LevelScreen);
 
-namespace {
-
-constexpr float WelcomeGiftLeads = 0.6f;
-// How long the gift's card stays once its coins have landed.
-constexpr float WelcomeGiftLingers = 2;
-// The gift's coins spread out around its card by this share of a flight's usual burst: they stay above the level's
-// hint and its board, and never hide the arrows that the first level asks for.
-constexpr float WelcomeGiftBurst = 0.4f;
-// Ahead of any offer that may run beside it.
-constexpr int WelcomeGiftPriority = std::numeric_limits<int>::max();
-
-}  // namespace
+namespace {}  // namespace
 
 void LevelScreen::Prepare(bool canExit) {
     _winView = _scene.TryGetObject<GameplayWinView>();
@@ -67,7 +50,7 @@ void LevelScreen::Prepare(bool canExit) {
     _bars = _scene.TryGetObject<GameplayBarsView>();
 
     _coinsAnimation.ResetStoredAmount();
-    // The counter never shows the gift before it lands, so that it counts up to it and never drops back.
+    // The counter never shows the gift before it lands on the win, so that it counts up to it and never drops back.
     _giftHeld = OwesWelcomeGift();
     if (_giftHeld) _coinsAnimation.IncreaseAmountForNextAnimation(_configs.CoinsConfig->StartCoins);
     _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
@@ -99,7 +82,6 @@ void LevelScreen::SetUp(const LevelStartData& start) {
 void LevelScreen::ShowBars() {
     _boostersView->Enable();
     _bars->Enable();
-    GreetWithStartCoins();
 }
 
 bool LevelScreen::OwesWelcomeGift() const {
@@ -109,34 +91,10 @@ bool LevelScreen::OwesWelcomeGift() const {
            model.Coins == coins;
 }
 
-Promise<> LevelScreen::GreetWithStartCoins() {
-    if (!_giftHeld) co_return;
+int LevelScreen::TakeWelcomeGift() {
+    if (!std::exchange(_giftHeld, false)) return 0;
     _greeted = true;
-    // The first lesson has the level's first moments to itself: the gift comes once the player has played it.
-    co_await WaitUntil(_giftWait, [this] { return _initializer.LevelStarted && !_tutorials.HasActiveSteps(); });
-    _giftHeld = false;
-
-    // The gift stands where offers stand above the board, a card with its name on the badge under it, and its coins
-    // set off from there into the counter.
-    const Handle<OffersContainerView> column = OfferColumns::Level(_scene);
-    if (!column) {
-        _coinsAnimation.ResetStoredAmount();
-        co_return;
-    }
-    const Handle<OfferIngameWidget> gift = column->AddOfferView(Sprite("emoji/wrapped-gift"), WelcomeGiftPriority);
-    gift->Text->SetText(Localization::Translate("coins.welcome_gift"));
-    gift->Button->Interactable = false;
-    // The badge says what comes before the coins set off.
-    co_await Delay(WelcomeGiftLeads);
-    if (!gift || !column) {
-        _coinsAnimation.ResetStoredAmount();
-        co_return;
-    }
-    // They leave from the top of its picture, clear of the badge's words under it.
-    const Rect picture = gift->Image->Self().WorldRect();
-    const Vector2 start = ScreenSpace::FromWorld(gift->Image->Self(), {picture.Center().x, picture.Max().y});
-    co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
-    Delay(WelcomeGiftLingers).Then(column, [column, gift] { column->RetireOfferView(gift); });
+    return _configs.CoinsConfig->StartCoins;
 }
 
 void LevelScreen::ShowSettingsButton() {
@@ -152,8 +110,7 @@ void LevelScreen::MakeRoomForBanner() {
 }
 
 void LevelScreen::TearDown() {
-    // A gift still waiting for its lesson when the level goes is not shown: the counter shows the coins plainly.
-    _giftWait.Renew();
+    // A gift that the level leaves without a win is not shown: the counter shows the coins plainly.
     if (std::exchange(_giftHeld, false)) _coinsAnimation.ResetStoredAmount();
     if (const auto congratulations = _scene.TryGetObject<CongratulationsView>()) congratulations->SetActive(false);
     _boostersView->ToggleButtons(false);

@@ -14,10 +14,8 @@ class GameplayGradientsView;
 class GameplayWinView;
 class LavaEventController;
 class LevelContext;
-class LevelInitializer;
 class PlayerDataController;
 class SceneObjectContainer;
-class TutorialController;
 class WheelController;
 struct LevelStartData;
 
@@ -32,16 +30,16 @@ public:
     void MakeRoomForBanner();
     /// After a win the windows stay on, for the picture's flight into the menu.
     void TearDown();
+    /// A new player's first level is where the coins first show: those they start with are held off its counter
+    /// while it is learnt, and come on its win as a welcome gift, instead of a balance that comes from nowhere. The
+    /// coins of the gift, which the bars still hold back, for the win to fly in; 0 where none is owed, or it was taken.
+    int TakeWelcomeGift();
 
 private:
     void SetGameplayColors(const LevelStartData& start);
     std::optional<Color> CustomGradientColor(const LevelStartData& start) const;
     void SetFullscreenEffects();
     void ClearFullscreenEffects();
-    /// A new player's first level is where the coins first show: those they start with fly into the counter as a
-    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere. It waits for the
-    /// level's first lesson to be over. Resolves as the coins land; the gift's card stays a moment longer.
-    Promise<> GreetWithStartCoins();
     /// Whether this level is the one to greet a new player with the coins they start with.
     bool OwesWelcomeGift() const;
 
@@ -54,8 +52,6 @@ private:
     LavaEventController& _lava = Inject();
     WheelController& _wheel = Inject();
     PlayerDataController& _playerData = Inject();
-    LevelInitializer& _initializer = Inject();
-    TutorialController& _tutorials = Inject();
 
     Handle<GameplayWinView> _winView;
     Handle<BoostersView> _boostersView;
@@ -63,10 +59,8 @@ private:
     Handle<GameplayBarsView> _bars;
     float _bannerRoom = 0;
     bool _greeted = false;
-    /// The gift is kept off the counter from the moment it shows, until it flies in.
+    /// The gift is kept off the counter from the level's start until the win flies it in.
     bool _giftHeld = false;
-    /// Ends with the level, and with it a gift still waiting for its lesson.
-    Lifetime _giftWait;
 };
 
 }  // namespace Code

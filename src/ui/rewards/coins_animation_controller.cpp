@@ -22,6 +22,11 @@ Promise<> CoinsAnimationController::AnimateCoinsIntoWinScreen(int amount, Vector
     return FlyInto(bar ? bar->IconTransform : TargetIcon(false), amount, position, false, false);
 }
 
+Promise<> CoinsAnimationController::AnimateHeldCoinsIntoWinScreen(int amount, Vector2 position) {
+    const auto bar = _coins.CoinViews[CoinsViewPosition::WinScreen];
+    return FlyPartOfStore(bar ? bar->IconTransform : TargetIcon(false), amount, position);
+}
+
 Handle<FlyAnimationView> CoinsAnimationController::TakeIcon(const AnimationWindow& window) const {
     return window.GetCoinView(_coins.GetCoinsSprite());
 }

@@ -20,6 +20,9 @@ public:
     /// Flies `amount` coins that the bars hold back into the win screen's own counter, so that it shows them now: what
     /// was kept for the menu's flight shows at once.
     Promise<> AnimateCoinsIntoWinScreen(int amount, Vector2 position);
+    /// The same for `amount` of what the bars hold back, which the win screen's counter counts up to; the rest stays
+    /// held for the menu's flight.
+    Promise<> AnimateHeldCoinsIntoWinScreen(int amount, Vector2 position);
     /// Coins just paid fly out of the menu's bar, or a level's, into `target`, the screen point of what they bought.
     Promise<> AnimateSpentCoins(int amount, Vector2 target, bool isMainMenu = true) {
         return FlyOutOf(TargetIcon(isMainMenu), amount, target);

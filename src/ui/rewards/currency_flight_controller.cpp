@@ -38,6 +38,20 @@ Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vecto
         ResetStoredAmount();
         UpdateReserved(amount);
     }
+    co_await Launch(window, icon, amount, start, useExtraDuration ? ExtraDuration : 0, burst);
+}
+
+Promise<> CurrencyFlightController::FlyPartOfStore(Handle<Node> icon, int amount, Vector2 start) {
+    const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
+    amount = std::clamp(amount, 0, _storedAmount);
+    if (!window || amount == 0) co_return;
+    OnTakeOff.Raise();
+    _storedAmount -= amount;
+    co_await Launch(window, icon, amount, start, ExtraDuration, 1);
+}
+
+Promise<> CurrencyFlightController::Launch(Handle<AnimationWindow> window, Handle<Node> icon, int amount, Vector2 start,
+                                           float extraDuration, float burst) {
     const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 
@@ -46,7 +60,7 @@ Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vecto
     List<Promise<>> flights;
     int uncarried = amount;
     for (int i = 0; i < icons; ++i) {
-        flights.Add(FlyIcon(window, start, target, useExtraDuration ? ExtraDuration : 0, amountPerView, burst));
+        flights.Add(FlyIcon(window, start, target, extraDuration, amountPerView, burst));
         uncarried -= amountPerView;
     }
 

@@ -42,6 +42,9 @@ protected:
     /// The same into the counter whose picture is `target`; with none, towards the screen's corner.
     Promise<> FlyInto(Handle<Node> target, int amount, Vector2 start, bool useStoredAmount, bool useExtraDuration,
                       float burst = 1);
+    /// Flies `amount` of the stored amount into the counter whose picture is `target`, which counts up to it as they
+    /// land; the rest stays stored for its own flight.
+    Promise<> FlyPartOfStore(Handle<Node> target, int amount, Vector2 start);
 
     virtual void UpdateReserved(int amount) = 0;
     /// The picture of the counter that the icons land on, or none.
@@ -59,6 +62,9 @@ private:
     int _flying = 0;
     Promise<> _landed;
 
+    /// The icons of `amount`, which the bars hold back already, set off and count into the bar as they land.
+    Promise<> Launch(Handle<AnimationWindow> window, Handle<Node> icon, int amount, Vector2 start, float extraDuration,
+                     float burst);
     Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried,
                       float burst);
 

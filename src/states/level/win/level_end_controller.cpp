@@ -17,6 +17,7 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "playerdata/goods/coins_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
+#include "states/game/level_screen.h"
 #include "states/level/floating_text_field_controller.h"
 #include "states/level/win/level_end_buttons_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
@@ -121,6 +122,10 @@ void LevelEndController::FillRewardsPanel() {
 
     // What the rewarded button doubles, the coins and the pass points but never an event's goods, it says itself, in
     // the amount under its caption: the card only lists what the level paid.
+    // A new player's first win brings the coins they started with, which the level's counter held back while it was
+    // learnt: the card names them under what the level paid, and they fly from there into the counter.
+    _welcomeGift = _screen.TakeWelcomeGift();
+    _welcomeGiftRow = nullptr;
     if (coins + gold > 0) {
         // A secret picture pays far more than a level of the gallery, and its row says why. Once golden tiles pour
         // their coins into it, the row holds every coin that Claim pays, and says only that.
@@ -132,6 +137,9 @@ void LevelEndController::FillRewardsPanel() {
     if (gold > 0 || points > 0) {
         panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                        _rewards.GoldenTilesTitleTerm());
+    }
+    if (_welcomeGift > 0) {
+        _welcomeGiftRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), _welcomeGift, 0, false, "win.welcome_gift");
     }
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");

@@ -13,6 +13,7 @@ class ClaimRewardViewController;
 class ConfigsProvider;
 class EventEnergyViewController;
 class GameplayWinView;
+class GameplayWinRewardView;
 class GameVariables;
 class InterstitialAdsController;
 class LevelCompleteListener;
@@ -23,6 +24,7 @@ class LevelEndButtonsController;
 class FloatingTextFieldController;
 class LevelEndRewardController;
 class LevelImageContext;
+class LevelScreen;
 class LevelUtilsProvider;
 class LevelVideoBgView;
 class MetaCameraView;
@@ -147,6 +149,7 @@ private:
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
     CoinsController& _coins = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
+    LevelScreen& _screen = Inject();
 
     /// Owns every wait of a presentation, so that none resumes after its level is gone.
     Lifetime _presentation;
@@ -157,6 +160,9 @@ private:
     /// A replay that does not count as a new level.
     bool _countsAsCompletedLevel = false;
     bool _scaleParticlesWithCamera = false;
+    /// A new player's first win names the coins they started with on its card, and flies them from there.
+    int _welcomeGift = 0;
+    Handle<GameplayWinRewardView> _welcomeGiftRow;
 };
 
 }  // namespace Code

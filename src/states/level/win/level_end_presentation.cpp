@@ -10,6 +10,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_data.h"
 #include "foundation/pools/object_pool.h"
@@ -23,7 +24,9 @@
 #include "states/level/win/motivation_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -269,11 +272,18 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
     view->OnSpeedUpClick.Connect(_presentation, [view] { view->SetAnimationSpeeds(HurriedSpeed); });
 
     co_await view->CardsScrollWinView->AnimateShow().While(_presentation);
-    if (_rewards.AddCoins > 0) {
+    if (_rewards.AddCoins > 0 || _welcomeGift > 0) {
         co_await view->WinScreenRewardsPanelView->AnimateShow().While(_presentation);
         _audio.PlaySfxClip(SoundType::CoinSpawn);
         view->CardsScrollWinView->AnimateItems();
         co_await view->WinScreenRewardsPanelView->AnimateItems().While(_presentation);
+        if (_welcomeGiftRow) {
+            // They leave from the row's coin, clear of its words.
+            const Vector2 from = ScreenSpace::FromWorld(_welcomeGiftRow->Self(), _welcomeGiftRow->PictureCenter());
+            view->CoinsBarView->SetActiveCoinsCanvas(true);
+            co_await _coinsAnimation.AnimateHeldCoinsIntoWinScreen(std::exchange(_welcomeGift, 0), from)
+                .While(_presentation);
+        }
     } else {
         view->CardsScrollWinView->AnimateItems();
     }

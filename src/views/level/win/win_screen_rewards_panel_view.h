@@ -28,6 +28,8 @@ public:
     /// seen here. The coins fly on the `layer` above both rows, from this row's picture to the total's, clear of the
     /// numbers.
     Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
+    /// The middle of the coin, or other picture, before its number, in the world.
+    Vector2 PictureCenter() const;
 
 private:
     void ShowCount(int value);
@@ -36,7 +38,6 @@ private:
     Tween CountAndPunch(int from, int to);
     Tween Punch();
     Tween Appear();
-    Vector2 PictureCenter() const;
 
     Handle<Label> _title;
     Handle<Label> _text;
