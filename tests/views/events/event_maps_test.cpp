@@ -134,15 +134,16 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "stop " << i + 1 << " runs under the finish";
                 EXPECT_GE(BottomOf(stop), button - 0.5f) << "stop " << i + 1 << " peeks out under the play button";
             };
-            int shown = 0;
+            int shown = 0, past = 0;
             for (int i = 0; i < 6; ++i) {
                 const Node& stop = road->Level(i)->Self();
                 EXPECT_FALSE(stop.WorldRect().Overlaps(runner)) << "the runner stands over stop " << i + 1;
                 if (!stop.ActiveSelf()) continue;
                 ++shown;
+                past += i > current;
                 expectWhole(stop, i);
             }
-            EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
+            EXPECT_GE(past, std::min(2, 5 - current)) << "the two stops past the current one are on show";
             EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
             // The checkered line stands only above the road's last stop: while stops remain beyond those on show, the
             // track runs on towards a finish out of sight.

@@ -9,7 +9,7 @@
 namespace Code {
 namespace {
 
-constexpr float LevelSpacing = 58;
+constexpr float LevelSpacing = 21;
 /// The road ends this far above the foot of the view, where the play button stands over it.
 constexpr float RoadFoot = 140;
 constexpr float PlayButtonBottom = 30;
@@ -40,24 +40,52 @@ constexpr float FinishWidth = 800;
 constexpr float SprinklesReach = 800;
 constexpr float SprinklesThinning = 420;
 constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
-/// The current stop's height above the foot of the road: a hard level's plate under it keeps clear of the play button,
+/// The current stop's foot above the foot of the road: a hard level's plate under it keeps clear of the play button,
 /// which stands over the road's foot.
-constexpr float CurrentY = 300;
+constexpr float CurrentFoot = 146;
 constexpr float StopSize = EventProgressionLevelView::Size;
+constexpr float LeastFit = EventProgressionLevelView::LeastFit;
+/// How many stops past the current one the road shows whole, where its room allows.
+constexpr int StopsAhead = 2;
 
-float PositionOf(int index, int current) {
+/// The scale at which the road's stops are drawn: the current one and `StopsAhead` past it stand whole in `room`, no
+/// smaller than the words on the stops let them.
+float FitFor(float room) {
+    const float ahead = static_cast<float>(StopsAhead);
+    const float top =
+        StopSize + StopSize * SmallViewRatio * (ahead - 0.5f) + EventProgressionLevelView::Reach * SmallViewRatio;
+    return std::clamp((room - CurrentFoot - LevelSpacing * ahead) / top, LeastFit, 1.f);
+}
+
+float CurrentY(float fit) {
+    return CurrentFoot + fit * StopSize / 2;
+}
+
+float PositionOf(int index, int current, float fit) {
     const int distance = std::abs(index - current);
-    if (distance == 0) return CurrentY;
-    const float offset = StopSize / 2 + StopSize * SmallViewRatio * (distance - 0.5f) + LevelSpacing * distance;
-    return CurrentY + (index > current ? offset : -offset);
+    if (distance == 0) return CurrentY(fit);
+    const float offset = fit * (StopSize / 2 + StopSize * SmallViewRatio * (distance - 0.5f)) + LevelSpacing * distance;
+    return CurrentY(fit) + (index > current ? offset : -offset);
 }
 
-float ScaleOf(int index, int current) {
-    return index == current ? 1 : SmallViewRatio;
+/// The track's top, and with it the sights that roll by beside it, rolls by the same length for each stop however the
+/// stops are fitted, so that the sights keep their places clear of the finish, the runner and the road's foot.
+constexpr float TrackRest = 300;
+constexpr float TrackGap = 58;
+float TrackTop(int count, int current) {
+    const int distance = count - 1 - current;
+    const float offset = distance == 0 ? 0
+                                       : StopSize / 2 + StopSize * SmallViewRatio * (std::abs(distance) - 0.5f) +
+                                             TrackGap * std::abs(distance);
+    return TrackRest + (distance < 0 ? -offset : offset) + TrackBeyond;
 }
 
-float ReachOf(int index, int current) {
-    return ScaleOf(index, current) * EventProgressionLevelView::Reach;
+float ScaleOf(int index, int current, float fit) {
+    return fit * (index == current ? 1 : SmallViewRatio);
+}
+
+float ReachOf(int index, int current, float fit) {
+    return ScaleOf(index, current, fit) * EventProgressionLevelView::Reach;
 }
 
 /// The player's runner stands beside the current stop, on the side away from its gift, near as large as the stops
@@ -111,7 +139,7 @@ void CommonEventProgressionView::Build() {
 
     const auto runner = Kit::Group(scroll, "Runner").Size(RunnerSize);
     _runner = runner;
-    _runner->SetAnchor({0.5f, 0}).SetAnchoredPosition({RunnerX, CurrentY});
+    _runner->SetAnchor({0.5f, 0}).SetAnchoredPosition({RunnerX, CurrentY(1)});
     Kit::Circle(runner, RunnerSize, Theme::Violet.Face);
     Kit::Circle(runner, RunnerSize - 20, Theme::White);
     Kit::Icon(runner, "emoji/person-running-facing-right", RunnerSize - 50).AtY(6);
@@ -150,13 +178,15 @@ float CommonEventProgressionView::Room() const {
 void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
     const Handle<Node> content = _scrollRect->Content;
     content->SetHeight(_scrollRect->Self().Height()).SetAnchoredY(0);
+    _fit = FitFor(Room());
     for (int i = 0; i < count; ++i) {
         const auto level = _levels.Add(ObjectPool::CreatePoolAndSpawn<EventProgressionLevelView>(content));
-        level->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, PositionOf(i, current)});
-        level->Self().SetLocalScale(ScaleOf(i, current));
+        level->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, PositionOf(i, current, _fit)});
+        level->Self().SetLocalScale(ScaleOf(i, current, _fit));
     }
-    const float top = PositionOf(count - 1, current) + TrackBeyond;
-    const float length = top - PositionOf(0, current) + CurrentY;
+    _runner->SetAnchoredY(CurrentY(_fit));
+    const float top = TrackTop(count, current);
+    const float length = top - PositionOf(0, current, _fit) + CurrentY(_fit);
     _line->SetActive(count > 0).SetHeight(length).SetAnchoredY(top);
     _trackLength = length;
     _runner->SetActive(current < count);
@@ -172,14 +202,14 @@ void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
 // under it.
 bool CommonEventProgressionView::InView(int index, int current) const {
     const float buttonTop = PlayButtonBottom + _playButton->Self().Height() - RoadFoot;
-    const float position = PositionOf(index, current), reach = ReachOf(index, current);
+    const float position = PositionOf(index, current, _fit), reach = ReachOf(index, current, _fit);
     return position + reach <= Room() && (index >= current || position - reach >= buttonTop);
 }
 
 void CommonEventProgressionView::ShowWholeStops(int current) {
     for (int i = 0; i < _levels.Count(); ++i) _levels[i]->Self().SetActive(InView(i, current));
     ShowFinishLine();
-    ShowWholeSights(PositionOf(_levels.Count() - 1, current) + TrackBeyond);
+    ShowWholeSights(TrackTop(_levels.Count(), current));
 }
 
 // The same holds for the sights beside the track: one that the shade at the road's foot would cut, beside the play
@@ -229,12 +259,11 @@ void CommonEventProgressionView::ClearLevels() {
 
 Tween CommonEventProgressionView::MoveTo(int current, float duration) {
     const auto roll = [&](Handle<Node> node, int index) {
-        return Tweens::AnchorMoveY(node, PositionOf(index, current), duration).SetEase(Ease::OutBack);
+        return Tweens::AnchorMoveY(node, PositionOf(index, current, _fit), duration).SetEase(Ease::OutBack);
     };
     const Tween move =
         Tweens::Sequence(CurrentUse())
-            .Append(Tweens::AnchorMoveY(_line, PositionOf(_levels.Count() - 1, current) + TrackBeyond, duration)
-                        .SetEase(Ease::OutBack));
+            .Append(Tweens::AnchorMoveY(_line, TrackTop(_levels.Count(), current), duration).SetEase(Ease::OutBack));
     // What comes into view rolls in from under the finish.
     for (int i = 0; i < _levels.Count(); ++i) {
         if (InView(i, current)) _levels[i]->Self().SetActive(true);
@@ -242,7 +271,7 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
     ShowFinishLine();
     for (int i = 0; i < _levels.Count(); ++i) {
         Node& stop = _levels[i]->Self();
-        move.Join(roll(stop, i)).Join(Tweens::Scale(stop, ScaleOf(i, current), duration).SetEase(Ease::Linear));
+        move.Join(roll(stop, i)).Join(Tweens::Scale(stop, ScaleOf(i, current, _fit), duration).SetEase(Ease::Linear));
     }
     move.AppendCallback([this, current] { ShowWholeStops(current); });
     return move;

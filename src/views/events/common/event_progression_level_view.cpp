@@ -5,8 +5,10 @@
 namespace Code {
 namespace {
 
-/// The least size of the stop's words that still reads at the type scale's smallest on a stop drawn small.
-constexpr float SmallStopTextSize = Theme::LeastTextSize / EventProgressionLevelView::SmallViewRatio;
+/// The least size of the stop's words that still reads at the type scale's smallest on a stop drawn small, on a road
+/// drawn at its smallest.
+constexpr float SmallStopTextSize =
+    Theme::LeastTextSize / (EventProgressionLevelView::SmallViewRatio * EventProgressionLevelView::LeastFit);
 constexpr float LevelSizeTextSize = SmallStopTextSize + 2;
 constexpr float DifficultyPlateHeight = Kit::BadgeHeightFor(SmallStopTextSize + 2);
 

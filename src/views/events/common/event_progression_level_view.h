@@ -12,6 +12,8 @@ public:
     static constexpr float Reach = Size / 2 + 18;
     /// The road draws the stops beside the current one at this scale; their words are sized to read there.
     static constexpr float SmallViewRatio = 0.71929824f;
+    /// A road short of room draws all its stops smaller, down to this share of their size.
+    static constexpr float LeastFit = 0.8f;
 
     void Build();
 
