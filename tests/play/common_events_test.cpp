@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 
@@ -340,53 +341,71 @@ TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNex
     }
 }
 
-// The gift that an ended event's end popup pays looks as the event's window promised it, on the popup and in the
-// claim window that opens it: the keys' next lock, or the biggest of the common event's tiers that are due.
-TEST_F(CommonEventsTest, AnEndedEventsGiftKeepsItsPictureFromItsWindowToTheClaimThatOpensIt) {
-    for (const std::string remoteId : {"coral_reef", "safari_secrets"}) {
-        SCOPED_TRACE(remoteId);
-        KeepOnly({remoteId});
-        const bool isKeys = remoteId == "safari_secrets";
-        StartAt(isKeys ? 30 : 10, isKeys ? Thursday : Tuesday);
-        DismissPopups();
-        GiftSize promised = GiftSize::Medium;
-        if (isKeys) {
-            MarkWonWithKeys(0, 4, 3);
-            promised = Running<CommonKeysEvent>()->Data->Stages[0].GiftType;
-        } else {
-            MarkWon(Running<CommonEvent>()->Data->MediumCompleteLevels);
+// A keys event's end popup pays its next lock, a surprise: the gift looks as the window promised it, on the popup and
+// in the claim window that opens it.
+TEST_F(CommonEventsTest, AnEndedKeysEventsGiftKeepsItsPictureFromItsWindowToTheClaimThatOpensIt) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Thursday);
+    DismissPopups();
+    MarkWonWithKeys(0, 4, 3);
+    const GiftSize promised = Running<CommonKeysEvent>()->Data->Stages[0].GiftType;
+    const Sprite gift = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(promised).BigIcon;
+    const auto wears = [&gift](const Node& window) {
+        for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
+            if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
         }
-        const Sprite gift =
-            Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GiftData.GetOr(promised).BigIcon;
-        const auto wears = [&gift](const Node& window) {
-            for (const Handle<Image>& image : window.GetAllInChildren<Image>()) {
-                if (image->Self().ActiveInHierarchy() && image->Sprite == gift) return true;
-            }
-            return false;
-        };
+        return false;
+    };
 
-        Do("skip " + std::to_string(2 * SecondsPerDay));
-        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
-        EXPECT_TRUE(wears(Node::World().GetInChildren<EventClaimRewardsView>()->Self()));
-        Press("EventClaimRewardsView/Claim");
-        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
-        EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self()));
-        DismissPopups();
-    }
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
+    EXPECT_TRUE(wears(Node::World().GetInChildren<EventClaimRewardsView>()->Self()));
+    Press("EventClaimRewardsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    EXPECT_TRUE(wears(Node::World().GetInChildren<ClaimRewardView>()->Self()));
+    DismissPopups();
 }
 
-// A tap on the end popup's button while the popup still grows in is answered once it is up, not lost.
+// What a common event still owes at its end is known: its end popup shows the goods of every due tier, added up, with
+// their amounts, where a bare gift said nothing of them, and they fly from there to their counters.
+TEST_F(CommonEventsTest, AnEndedCommonEventShowsTheGoodsItOwesOnItsEndPopup) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Tuesday);
+    DismissPopups();
+    const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
+    MarkWon(data->MediumCompleteLevels);
+    const int owed = CoinsIn(data->SmallRewards) + CoinsIn(data->MediumRewards);
+    ASSERT_GT(owed, 0);
+    const int coins = Model().Coins;
+
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
+    const Node& popup = Node::World().GetInChildren<EventClaimRewardsView>()->Self();
+    const List<Handle<Label>> labels = popup.GetAllInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [owed](const Handle<Label>& label) {
+        return label->Self().ActiveInHierarchy() && label->Text() == std::to_string(owed);
+    })) << "the owed coins stand on the popup with their amount";
+
+    Press("EventClaimRewardsView/Claim");
+    Do("wait 3");
+    EXPECT_FALSE(Shows("ClaimRewardView")) << "no gift is left to open";
+    EXPECT_EQ(Model().Coins, coins + owed);
+    EXPECT_FALSE(Running<CommonEvent>());
+}
+
 TEST_F(CommonEventsTest, AnEndPopupTakesATapMadeWhileItComesUp) {
     KeepOnly({"coral_reef"});
     StartAt(10, Tuesday);
     DismissPopups();
     MarkWon(Running<CommonEvent>()->Data->SmallCompleteLevels);
+    const int paid = Model().Coins + CoinsIn(Running<CommonEvent>()->Data->SmallRewards);
 
     Do("skip " + std::to_string(2 * SecondsPerDay));
     ASSERT_TRUE(Driver().WaitUntil([this] { return Shows("EventClaimRewardsView"); }, 5));
     Do("wait 0.15");
     Do("press EventClaimRewardsView/Claim");
-    EXPECT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 2));
+    EXPECT_TRUE(Driver().WaitUntil([this] { return !Shows("EventClaimRewardsView"); }, 2));
+    EXPECT_EQ(Model().Coins, paid);
 }
 
 TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {

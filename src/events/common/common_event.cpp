@@ -53,15 +53,22 @@ void CommonEvent::ClaimTier(int tier) {
 }
 
 List<Ref<ICurrency>> CommonEvent::ClaimDueRewards() {
+    List<Ref<ICurrency>> rewards = DueRewards();
+    for (int tier = 0; tier < TierCount; ++tier) {
+        if (IsDue(tier)) ClaimTier(tier);
+    }
+    return rewards;
+}
+
+List<Ref<ICurrency>> CommonEvent::DueRewards() const {
     List<Ref<ICurrency>> rewards;
     int tiers = 0;
     for (int tier = 0; tier < TierCount; ++tier) {
         if (!IsDue(tier)) continue;
-        ClaimTier(tier);
         rewards.AddRange(Rewards(tier));
         ++tiers;
     }
-    if (tiers == 1) return rewards;
+    if (tiers <= 1) return rewards;
 
     List<Ref<ICurrency>> merged;
     EventsUtils::CombineRewards(merged, rewards, _currency);

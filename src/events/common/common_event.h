@@ -42,6 +42,7 @@ private:
     void OnStopped() override { _premiumLevels.Unregister(); }
     void OpenWindow(const std::string& enterType) override;
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    List<Ref<ICurrency>> DueRewards() const override;
     /// The biggest tier's gift, when several are paid together.
     Sprite DueGiftPicture() const override;
     std::string CardTemplate() const override { return "CommonEventCardView"; }

@@ -114,6 +114,16 @@ bool LinesEvent::HasUnclaimedRewards() const {
     return false;
 }
 
+List<Ref<ICurrency>> LinesEvent::DueRewards() const {
+    List<Ref<ICurrency>> rewards;
+    if (!HasProgress()) return rewards;
+    const int closed = std::min(Progress()->CurrentStage, Data->Stages.Count());
+    for (int stage = std::max(Progress()->RewardsClaimed, 0); stage < closed; ++stage) {
+        rewards.AddRange(Data->Stages[stage].Rewards);
+    }
+    return rewards;
+}
+
 List<Ref<ICurrency>> LinesEvent::ClaimDueRewards() {
     List<Ref<ICurrency>> rewards;
     if (!HasProgress()) return rewards;

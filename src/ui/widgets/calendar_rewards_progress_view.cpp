@@ -31,7 +31,7 @@ void CalendarRewardsProgressView::Build(float width, bool bubblesBeside) {
     Kit::Place(this).Size(width, Height);
     _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(BarY);
     // The gifts of the game's ladder, from small to big, until the owner gives those the claim window opens.
-    BuildGift(0, "emoji/package", 116, bubblesBeside);
+    BuildGift(0, "ui/gift_small", 116, bubblesBeside);
     BuildGift(1, "emoji/wrapped-gift", 124, bubblesBeside);
     BuildGift(2, "emoji/treasure-chest", 146, bubblesBeside);
 }

@@ -9,9 +9,7 @@ REGISTER_TEMPLATE(EventClaimRewardsView);
 
 void EventClaimRewardsView::Build() {
     const Kit::Box extras = BuildEventPopup("Claim", "common.claim");
-    const auto gift = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
-    _giftRect = gift;
-    _giftPicture = gift;
+    BuildGoods(extras);
     _timer->SetActive(false);
     _exitButton->SetActive(false);
     Localization::OnLanguageChanged().Connect(this, &EventClaimRewardsView::WriteTitle);

@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class CalendarGifItem;
 class CurrencyProcessor;
 class ICurrency;
 class RewardViewController;
@@ -21,16 +22,15 @@ public:
 
     virtual void Setup(const ThemedEventData& data, Function<int()> endTimestamp);
     virtual void UpdateTimer(int currentTime);
-    /// What a popup that pays at an event's end pays, for those that show it.
-    virtual void ShowGoods(const List<Ref<ICurrency>>&, CurrencyProcessor&) {}
+    /// What a popup that pays at an event's end pays, on one card for each good in rows of up to three, in the place
+    /// of its gift; the gift alone stands for none. A popup without `BuildGoods` shows none.
+    void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency);
     /// Whether those goods stand on cards of their own.
-    virtual bool ShowsGoods() const { return false; }
+    bool ShowsGoods() const { return !_shownCards.IsEmpty(); }
     /// Sends each of them from its card under `flyParent` to where that kind of good lives; the cards are left
     /// empty at once, so that the popup can close as the goods fly.
-    virtual Promise<> FlyGoods(const List<Ref<ICurrency>>&, Handle<Node> /*flyParent*/, RewardViewController&,
-                               CurrencyProcessor&) {
-        return Promise<>::Resolved();
-    }
+    Promise<> FlyGoods(const List<Ref<ICurrency>>& goods, Handle<Node> flyParent, RewardViewController& flights,
+                       CurrencyProcessor& currency);
     /// The picture of the gift that a popup paying at an event's end holds, for those that show one.
     void ShowGift(const Sprite& picture);
     /// Without its cross, the back key does not close it either.
@@ -49,6 +49,8 @@ protected:
     /// Gives the column between the description and the button.
     Kit::Box BuildEventPopup(std::string_view buttonName = "Play", std::string_view buttonTerm = "common.play");
     void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
+    /// A gift of its own in `extras`, and the cards that show the goods in its place.
+    void BuildGoods(Kit::Box extras);
     /// The hero's picture at a size of its own, or, with zero, filling its disc.
     void SizeHeroPicture(Vector2 size) const { _art.SizePicture(size); }
 
@@ -66,6 +68,12 @@ protected:
     Handle<Image> _giftPicture;
 
 private:
+    Handle<Node> _gift;
+    Handle<Node> _goods;
+    List<Handle<Node>> _goodsRows;
+    List<Handle<CalendarGifItem>> _goodsItems;
+    /// The cards in use, in the order of the goods they show.
+    List<Handle<CalendarGifItem>> _shownCards;
     EventArt _art;
     Function<int()> _endTimestamp;
     Promise<bool> _answer;

@@ -4,8 +4,6 @@
 
 namespace Code {
 
-class CalendarGifItem;
-
 NAMED_ENUM(PassPopupState, Start, Rewards);
 
 /// The pass event's popup: at its start it invites the player in; at its end it pays the stages left unclaimed.
@@ -20,11 +18,6 @@ public:
     void SetTexts(const std::string& titleTerm, const std::string& buttonTerm, const std::string& descriptionTerm,
                   int gifts = 0);
     void UpdateTimer(int currentTime) override;
-    /// At the end, one card for each good that it pays, in rows of up to three; the gift alone stands for none.
-    void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency) override;
-    bool ShowsGoods() const override { return !_shownCards.IsEmpty(); }
-    Promise<> FlyGoods(const List<Ref<ICurrency>>& goods, Handle<Node> flyParent, RewardViewController& flights,
-                       CurrencyProcessor& currency) override;
 
 private:
     struct EndTerms {
@@ -35,12 +28,6 @@ private:
 
     PassPopupState _state = PassPopupState::Start;
     EndTerms _endTerms;
-    Handle<Node> _finishedGiftGo;
-    Handle<Node> _goods;
-    List<Handle<Node>> _goodsRows;
-    List<Handle<CalendarGifItem>> _goodsItems;
-    /// The cards in use, in the order of the goods they show.
-    List<Handle<CalendarGifItem>> _shownCards;
 
     void TranslateEnd();
 };

@@ -24,7 +24,7 @@ void TileRushRewardItemView::Build(float size, bool inRow) {
     const auto gift = Kit::Group(this, "Gift").Size(size);
     _giftGo = gift;
     // The gifts of the game's ladder, as they open on the claim screen.
-    _giftSmall = Kit::Icon(gift, "emoji/package", size * GiftShare);
+    _giftSmall = Kit::Icon(gift, "ui/gift_small", size * GiftShare);
     _giftMedium = Kit::Icon(gift, "emoji/wrapped-gift", size * GiftShare);
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
