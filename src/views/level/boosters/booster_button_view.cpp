@@ -14,7 +14,11 @@ constexpr float RefusalShake = 30;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 6;
 constexpr float LockedPictureAlpha = 0.9f;
-constexpr float WaitingPictureAlpha = 0.55f;
+// While its last use still works, the picture keeps its colours, faint and breathing, so that it reads as busy and
+// never as locked, whose picture is grey.
+constexpr float WaitingPictureAlpha = 0.35f;
+constexpr float WaitingBreathAlpha = 0.7f;
+constexpr float WaitingBreathSeconds = 0.45f;
 
 /// A strip across the button's lower edge.
 Kit::Item<> Strip(Kit::Box parent, std::string_view name, float width) {
@@ -153,8 +157,14 @@ void BoosterButtonView::AnimateRefusal() {
 
 void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
     if (std::exchange(_isWaiting, isWaiting) == isWaiting) return;
-    _icon->Material = _currency->Material = isWaiting ? Material::Grey() : Material();
+    _currency->Material = isWaiting ? Material::Grey() : Material();
+    _breath.Kill();
     _icon->Color.A = isWaiting ? WaitingPictureAlpha : 1;
+    if (isWaiting) {
+        _breath = Tweens::Fade(_icon, WaitingBreathAlpha, WaitingBreathSeconds)
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(Tween::Endless, LoopType::Yoyo);
+    }
     ShowPriceTone();
     ToggleAdColor(_isAdReady);
     _ready.Kill(true);

@@ -44,8 +44,9 @@ public:
     void PunchAmount();
     /// A tap that cannot be answered now, while another booster works: the button shakes its head.
     void AnimateRefusal();
-    /// While the booster's last use still works, as a magnet's arrows still fly, its picture stands in grey; it comes
-    /// back in colour with a small pop once the booster can be used again. Its count and price stay, the price in grey.
+    /// While the booster's last use still works, as a magnet's arrows still fly, its picture stands faint and breathes;
+    /// it comes back whole with a small pop once the booster can be used again. Its count and price stay, the price in
+    /// grey.
     void ToggleWaiting(bool isWaiting, bool isInstant = false);
     bool IsWaiting() const { return _isWaiting; }
 
@@ -75,6 +76,7 @@ private:
     Tween _punch;
     Tween _refusal;
     Tween _ready;
+    Tween _breath;
 
     Code::BoosterType _boosterType{};
     bool _isNotEnoughState = false;
