@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 
+#include "engine/assets/parse_ahead.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/core/workers.h"
@@ -25,6 +26,11 @@ void ForgetAsset(const std::string& key, const std::type_info& type) {
     LoadedAssets->erase({key, type});
     // What was parsed ahead may be of the file that is forgotten.
     ParsedAhead->erase(key);
+}
+
+bool IsRead(const std::string& key, const std::type_info& type) {
+    const auto found = LoadedAssets->find({key, type});
+    return found != LoadedAssets->end() && found->second;
 }
 
 ReadOptions AssetReadOptions(const std::string& key) {

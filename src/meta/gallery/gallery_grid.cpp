@@ -5,6 +5,7 @@
 #include "content/configs/currency_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
+#include "engine/assets/parse_ahead.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "levels/data/level_data.h"
@@ -135,13 +136,25 @@ void GalleryGrid::LoadVisibleViews(float additionalPadding) {
     const GalleryLayout layout = Layout();
     const float top = ScrollOffset();
     const float bottom = top + layout.ViewportHeight;
+    const auto isInRange = [&](const RowData& row) {
+        return row.MaxPos >= top - layout.Step() - additionalPadding && row.MinPos <= bottom + layout.Step();
+    };
+    // The levels of the rows that come in are parsed on the workers while the first of them are read.
+    std::vector<std::string> coming;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        if (Rows[i].InLoadRange || !isInRange(Rows[i])) continue;
+        for (int column = 0; column < layout.Columns; ++column) {
+            const int position = i * layout.Columns + column;
+            if (Levels.HasIndex(position)) coming.push_back(Levels[position].Id);
+        }
+    }
+    Engine::ParseAheadUnread<LevelData>(coming);
     for (int i = 0; i < Rows.Count(); ++i) {
         RowData& row = Rows[i];
         const bool isWhollyVisible = row.MinPos + VisibleSlack >= top && row.MaxPos - VisibleSlack <= bottom;
         row.InVisibleRange = isWhollyVisible && (row.InVisibleRange || (CanSendVisible && ReportSeen(row)));
 
-        const bool inRange =
-            row.MaxPos >= top - layout.Step() - additionalPadding && row.MinPos <= bottom + layout.Step();
+        const bool inRange = isInRange(row);
         if (inRange == row.InLoadRange) continue;
         row.InLoadRange = inRange;
         if (inRange) {
