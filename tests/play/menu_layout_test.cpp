@@ -102,6 +102,12 @@ TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
             // A caption of two words may take two lines; then its widest word is what must fit.
             const float ink = tab->CaptionWidth(caption.LineCount() > 1);
             EXPECT_LE(ink + 16, tab->Self().Width() + 0.5f) << language << ": " << caption.Text();
+            // Its last line keeps a line's room above the bar's foot, as the first line of the others does and more.
+            const float unit = tab->Self().WorldRect().Height() / tab->Self().Height();
+            const float line = caption.FontSize * 1.2f;
+            const float textFoot =
+                caption.Self().WorldRect().Max().y / unit - caption.FontSize * (1.2f * caption.LineCount() - 0.5f);
+            EXPECT_GE(textFoot - tab->Self().WorldRect().Min.y / unit, line) << language << ": " << caption.Text();
         }
         // The column but for a little room at each side, off which the outer tabs' plates stand.
         EXPECT_NEAR(used, Theme::ColumnWidth - 2 * 20, 0.5f) << language;

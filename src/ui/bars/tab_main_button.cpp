@@ -24,8 +24,8 @@ constexpr float MonthSize = Theme::LeastTextSize;
 constexpr float CaptionY = -46;
 /// How far the icon and the caption rise where some caption of the bar takes two lines, so that its second line stays
 /// off the bar's foot.
-constexpr float IconLift = 10;
-constexpr float CaptionLift = 16;
+constexpr float IconLift = 12;
+constexpr float CaptionLift = 30;
 /// The open tab's plate rises this far above the bar and ends this far above its foot, or less, round a second line.
 constexpr float PlateRise = 26;
 constexpr float PlateFoot = 26;
