@@ -342,8 +342,8 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->Priority = priority;
     widget->Initialized = false;
     widget->DiscountGo->SetActive(false);
-    // One taken out while the column appeared, or as it faded away, went back to the pool as faint as it was, and the
-    // welcome gift's takes no presses.
+    // One taken out while the column appeared, or as it faded away, went back to the pool as faint as it was, and one
+    // that its owner made to take no presses is pressed again by the next.
     widget->CanvasGroup->Alpha = 1;
     widget->Button->Interactable = true;
     widget->SetCardScale(_cardScale);
@@ -368,15 +368,6 @@ void OffersContainerView::RemoveOfferView(Handle<OfferIngameWidget> widget) {
         widget->Self().SetLocalScale(0);
     }
     OnRemoveButton();
-}
-
-void OffersContainerView::RetireOfferView(Handle<OfferIngameWidget> widget) {
-    if (!widget || !_views.Contains(widget)) return;
-    constexpr float Leaves = 0.25f;
-    Tweens::Fade(widget->CanvasGroup, 0, Leaves).SetEase(Ease::InQuad);
-    Tweens::Scale(widget->Self(), 0.4f, Leaves).SetEase(Ease::InBack).OnComplete(this, [this, widget] {
-        RemoveOfferView(widget);
-    });
 }
 
 void OffersContainerView::RefreshPositions() {

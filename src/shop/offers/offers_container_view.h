@@ -115,9 +115,6 @@ public:
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
     void RemoveOfferView(Handle<OfferIngameWidget> widget);
-    /// Lets the icon shrink and fade away where it stands before the column closes up, so that a bar widening into its
-    /// place never takes it out at once.
-    void RetireOfferView(Handle<OfferIngameWidget> widget);
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
