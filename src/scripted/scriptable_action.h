@@ -18,6 +18,8 @@ public:
 struct IScriptableActionData : ScriptedRecord<IScriptableActionData, IScriptableAction> {
     /// Whether a tutorial step reports this action to analytics.
     virtual bool LogEvent() const { return false; }
+    /// Whether it waits for a tap anywhere under "Tap to continue".
+    virtual bool AsksToContinue() const { return false; }
 };
 
 template <class T>

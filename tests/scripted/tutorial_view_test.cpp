@@ -347,6 +347,51 @@ TEST_F(TutorialViewTest, ANoteThatMovesForItsPromptKeepsItUnderIt) {
     }
 }
 
+// A note that its step closes with "Tap to continue" keeps room for the prompt from the start, where the room by a
+// board in play holds it only a little smaller: it stands still when the prompt comes, with the prompt under it clear
+// of the arrows and of the boosters, rather than jump once to make room.
+TEST_F(TutorialViewTest, ANoteThatAPromptWillCloseStandsStillWhenItComes) {
+    const struct {
+        const char* Name;
+        TipArea Area;
+        const char* Term;
+        float Asked;
+    } cases[] = {
+        {"under the board",
+         {.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.24f}, {0.95f, 0.75f})},
+         "tutorial.life_defense.try",
+         0.22f},
+        {"shrunk under the board",
+         {.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.222f}, {0.95f, 0.75f})},
+         "tutorial.hint.try",
+         0.22f},
+        {"above the board",
+         {.Floor = 0.12f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.2f}, {0.97f, 0.72f})},
+         "tutorial.zoom",
+         0.77f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            view->ShowText(test.Term, test.Asked, true, std::nullopt, true);
+            Loop::Run(0.5f);
+            const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
+            const Rect before = TipRoom::OnScreen(*plate);
+            view->ShowTap();
+            Loop::Run(0.8f);
+            const Rect note = TipRoom::OnScreen(*plate);
+            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
+            EXPECT_NEAR(note.Min.y, before.Min.y, 1e-3f) << "the note jumped for its prompt";
+            EXPECT_FALSE(note.Overlaps(test.Area.Kept)) << note.Min.y << " to " << note.Max().y;
+            EXPECT_FALSE(prompt.Overlaps(test.Area.Kept)) << prompt.Min.y << " to " << prompt.Max().y;
+            EXPECT_FALSE(prompt.Overlaps(note));
+            EXPECT_GT(prompt.Min.y, test.Area.Floor) << "the prompt covers the boosters";
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

@@ -17,7 +17,9 @@
 namespace Code::Scripted {
 
 class ShowTextAction : public TutorialAction<ShowText> {
-    Promise<> Execute() override { return Overlay()->ShowText(Data.Text, Data.ScreenHeight, Data.DarkShadow); }
+    Promise<> Execute() override {
+        return Overlay()->ShowText(Data.Text, Data.ScreenHeight, Data.DarkShadow, std::nullopt, Data.Prompted);
+    }
 };
 REGISTER_SCRIPTED_KIND(ShowTextAction);
 
@@ -33,7 +35,8 @@ class ShowEasterBasketTextAction : public TutorialAction<ShowEasterBasketText> {
             return Promise<>::Resolved();
         }
         const int count = EcsExtensions::GetContainerFillCount(*_level.LevelData());
-        return Overlay()->ShowText(Localization::TranslateCount(Data.Text, count), Data.ScreenHeight, Data.DarkShadow);
+        return Overlay()->ShowText(Localization::TranslateCount(Data.Text, count), Data.ScreenHeight, Data.DarkShadow,
+                                   std::nullopt, Data.Prompted);
     }
 
     LevelContext& _level = Inject();
@@ -74,7 +77,9 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 
-struct TapToContinue : LoggedActionData {};
+struct TapToContinue : LoggedActionData {
+    bool AsksToContinue() const override { return true; }
+};
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
     /// A note that comes up over play, as the zoom lesson's as a board opens, stands this long once its prompt is

@@ -12,6 +12,9 @@ struct ShowText : IScriptableActionData {
     float ScreenHeight = 0;
     bool DarkShadow = false;
     RECORD(Text, ScreenHeight, DarkShadow);
+    /// Whether its step asks for a tap to go on while it stands: it keeps room for the prompt from the start. Set by
+    /// the step, not read from the file.
+    bool Prompted = false;
 };
 
 /// Takes the overlay's note away.

@@ -1,5 +1,6 @@
 #include "scripted/tutorials/armed_step.h"
 
+#include "scripted/actions/overlay_texts.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/shell_events.h"
 
@@ -7,6 +8,24 @@ namespace Code {
 
 void ArmedStep::Initialize(Action<> invoked) {
     _invoked = std::move(invoked);
+    // A note that a tap under "Tap to continue" closes, before the step takes it away or says something else, is
+    // told so, so that it keeps room for the prompt from the start rather than move when the prompt comes.
+    const List<Ref<IScriptableActionData>>& actions = _step->Actions;
+    for (int i = 0; i < actions.Count(); ++i) {
+        const auto note = dynamic_cast<Scripted::ShowText*>(actions[i].Get());
+        if (!note) continue;
+        note->Prompted = false;
+        for (int next = i + 1; next < actions.Count() && actions[next]; ++next) {
+            const IScriptableActionData& action = *actions[next];
+            if (dynamic_cast<const Scripted::ShowText*>(&action) || dynamic_cast<const Scripted::HideText*>(&action)) {
+                break;
+            }
+            if (action.AsksToContinue()) {
+                note->Prompted = true;
+                break;
+            }
+        }
+    }
     for (const auto& condition : _step->Conditions) _conditionInvokers.Add(_factory.Create(condition));
     for (const auto& trigger : _step->Triggers) {
         _triggerInvokers.Add(_factory.Create(trigger))->Initialize(this, [this] { TriggerInvoked(); });

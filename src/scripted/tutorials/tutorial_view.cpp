@@ -127,10 +127,13 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 }
 
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
-                                 std::optional<Vector2> handPoint) {
+                                 std::optional<Vector2> handPoint, bool prompted) {
     SetColor(dark);
     const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
                                        _tapBadge->Self().Height() + Theme::Gap);
+    // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
+    // there only as the prompt came.
+    if (prompted) PlacePrompt(true);
     // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
     // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
@@ -269,8 +272,8 @@ void TutorialView::AnswerTap() {
     _tapJump = Tweens::PunchScale(_tapBadge->Self(), PromptJump, PromptJumpDuration);
 }
 
-void TutorialView::PlacePrompt() {
-    if (!_tap->Self().ActiveSelf()) return;
+void TutorialView::PlacePrompt(bool ahead) {
+    if (!ahead && !_tap->Self().ActiveSelf()) return;
     Node& pill = _tapBadge->Self();
     // Over a board in play it stands above the boosters, the counts at their corners included, never on them.
     const std::optional<TipArea> area = TipRoom::Current();

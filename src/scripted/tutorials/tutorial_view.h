@@ -42,8 +42,9 @@ public:
     /// Both take a term or a finished text, whose lower edge goes to that fraction of the reference screen's height.
     /// The plate stands on that height. Given the point where the hand taps, in this view's units, it keeps clear of
     /// the hand instead: above the height when the hand points below it, and under the hand when it points above.
+    /// A `prompted` note, one that "Tap to continue" will close, stands from the start where it keeps room for it.
     Promise<> ShowText(std::string_view text, float screenHeightPercent, bool dark,
-                       std::optional<Vector2> handPoint = std::nullopt);
+                       std::optional<Vector2> handPoint = std::nullopt, bool prompted = false);
     Promise<> ShowDialogueText(std::string_view text, float screenHeightPercent);
     Promise<> HideText();
     Promise<> HideDialogueText() { return _dialogueText.Hide(); }
@@ -126,8 +127,9 @@ private:
         PlacePrompt();
     }
     void PlaceMask();
-    /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to.
-    void PlacePrompt();
+    /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to; `ahead` of the
+    /// prompt's coming, the notes take the places they will keep with it.
+    void PlacePrompt(bool ahead = false);
 
     Handle<Node> _buttonsParent;
     Note _text;
