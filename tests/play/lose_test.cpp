@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/banner_ads_config.h"
@@ -300,20 +302,25 @@ TEST_F(LoseTest, TheHeartsOverTheLoseScreenShowOverTheOneDim) {
     EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("hearts.stock")));
 }
 
-// The piggy, while it collects, has a button on the lose screen that opens its window in front of the screen's panels
-// and back, and that leaves with the screen; a piggy that is off has none.
+// The piggy, while it collects and holds coins, has a button on the lose screen that opens its window in front of the
+// screen's panels and back, and that leaves with the screen; a piggy that is off or empty has none.
 TEST_F(LoseTest, ThePiggyCollectingHasAButtonOnTheLoseScreenThatOpensItsWindowOverIt) {
     PiggyBankConfig& piggy = *Configs().PiggyBankConfig;
     piggy.Condition = nullptr;
-    piggy.Enabled = false;
     Play();
-    Lose();
-    EXPECT_FALSE(CanPress("PiggyBankWinButtonView/Piggy"));
-    Do("ads reward");
-    PressTwice("NoHeartsView/Ad");
-    ASSERT_EQ(Substate(), "GameplayState");
+    for (const auto& [enabled, coins] : {std::pair(false, 100), std::pair(true, 0)}) {
+        SCOPED_TRACE(testing::Message() << "enabled " << enabled << ", coins " << coins);
+        piggy.Enabled = enabled;
+        Model().PiggyCoins = coins;
+        Driver().Wait(1.5);
+        Lose();
+        EXPECT_FALSE(CanPress("PiggyBankWinButtonView/Piggy"));
+        Do("ads reward");
+        PressTwice("NoHeartsView/Ad");
+        ASSERT_EQ(Substate(), "GameplayState");
+    }
 
-    piggy.Enabled = true;
+    Model().PiggyCoins = 100;
     Driver().Wait(1.5);
     Lose();
     Press("PiggyBankWinButtonView/Piggy");

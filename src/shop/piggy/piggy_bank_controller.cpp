@@ -169,14 +169,19 @@ Promise<> PiggyBankController::OpenMainView(LaunchSource source) {
 void PiggyBankController::SetLoseScreenParent(Handle<Node> parent) {
     RemoveLoseButton();
     _loseScreenParent = parent;
-    if (_loseScreenParent && _active) SpawnLoseButton();
+    if (_loseScreenParent && ShowsOnLoseScreen()) SpawnLoseButton();
+}
+
+bool PiggyBankController::ShowsOnLoseScreen() const {
+    // An empty piggy has nothing to offer a player out of hearts, and its bare "0" over the dim says nothing.
+    return _active && _playerData.Model().PiggyCoins > 0;
 }
 
 Promise<> PiggyBankController::SpawnLoseButton() {
     const Handle<Node> parent = _loseScreenParent;
     const auto original = co_await _assets.LoadTemplate<PiggyBankWinButtonView>();
     // The lose screen may have gone, or another taken its place, while the button loaded.
-    if (_loseButton || !_active || !parent || parent != _loseScreenParent) co_return;
+    if (_loseButton || !ShowsOnLoseScreen() || !parent || parent != _loseScreenParent) co_return;
 
     _loseButton = ObjectPool::CreatePoolAndSpawn(original, parent);
     _loseButton->Self().SetAnchoredPosition({0, 0});

@@ -33,10 +33,12 @@ public:
     std::string GetEndTimer() const;
     /// Records that the piggy has been broken. Its window grants the coins.
     void SetPurchased();
-    /// Where the lose screen keeps the piggy's button while the piggy collects, or none once the screen has gone.
+    /// Where the lose screen keeps the piggy's button while the piggy collects and holds coins, or none once the
+    /// screen has gone.
     void SetLoseScreenParent(Handle<Node> parent);
 
 private:
+    bool ShowsOnLoseScreen() const;
     int SecondsLeft() const;
     void CheckPiggy();
     bool UpdatePeriod();
