@@ -58,6 +58,42 @@ TEST_F(GalleryItemMarksTest, APricedCardsMarksStandApartInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
+// A picture that a video or a ticket opens says so at its card's foot in every language: the video's or the ticket's
+// mark beside the word, apart from it, both on the card, the word whole at a readable size.
+TEST_F(GalleryItemMarksTest, AVideoOrTicketCardSaysWhatItOpens) {
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const bool hasTickets : {false, true}) {
+            SCOPED_TRACE(testing::Message() << language << (hasTickets ? ", ticket" : ", video"));
+            const auto card = Kit::View<GalleryItemView>(Root);
+            card->TogglePremium(true);
+            card->SetMaterialsState(LevelState::Active);
+            card->SetAdIcon(hasTickets, Sprite("emoji/admission-tickets"), true);
+            card->ToggleAdIcon(true);
+            Layout::Refresh(*Root);
+            Loop::Frame();
+
+            EXPECT_EQ(card->Button->Self().Name, "PremiumCard");
+            Handle<Kit::Plate> marker;
+            for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+                if (plate->Self().ActiveInHierarchy() && plate->Self().Find("Icon")) marker = plate;
+            }
+            ASSERT_TRUE(marker);
+            const Label& word = *marker->Caption;
+            EXPECT_EQ(word.Text(), Localization::Translate("gallery_item.unlock"));
+            EXPECT_GE(word.FittedFontSize(), Theme::LeastTextSize - 0.5f);
+            const Rect inside = card->Self().WorldRect(), icon = marker->Self().Find("Icon")->WorldRect(),
+                       text = word.Self().WorldRect(), pill = marker->Self().WorldRect();
+            EXPECT_TRUE(inside.Contains(pill.Min) && inside.Contains(pill.Max()));
+            EXPECT_TRUE(pill.Contains(icon.Min) && pill.Contains(icon.Max()));
+            EXPECT_LE(text.Width(), pill.Width());
+            EXPECT_LE(icon.Max().x, text.Min.x) << "the mark stands before the word, clear of it";
+            card->Self().Destroy();
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 // A mark of a card that passes under the button floating over the grid gives way whole, so that no number or word of
 // it shows cut: the price's time and the price under the button's top edge, the tags under its bottom edge, and all
 // come back once the button leaves them or goes. Each fades away and back in a moment, where a blink would catch the

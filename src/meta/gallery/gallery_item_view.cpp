@@ -22,6 +22,7 @@ constexpr float AdMarkerHeight = 64;
 constexpr float AdMarkerInset = 16;
 constexpr float AdIconSize = 40;
 constexpr float AdIconGap = 8;
+constexpr float TicketIconSize = 52;
 constexpr float TagInset = 14;
 constexpr float TagGap = 16;
 
@@ -185,7 +186,8 @@ void GalleryItemView::TogglePremium(bool isActive) {
 
 void GalleryItemView::SetAdIcon(bool hasTickets, const Sprite& ticketsIcon, bool isEnabled) {
     _adIcon->Sprite = hasTickets ? ticketsIcon : Sprite(AdSprite);
-    _adIcon->Self().SetLocalScale(hasTickets ? 1.3f : 1.f);
+    // The ticket's picture has room round it that the glyph lacks; it takes a larger place in the row, not over it.
+    Kit::Place(_adIcon->Self()).Size(hasTickets ? TicketIconSize : AdIconSize);
     _adIcon->SetEnabled(isEnabled);
 }
 
