@@ -17,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
@@ -779,6 +780,35 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
     EXPECT_EQ(ClaimedLinks(), 4);
     Driver().Wait(3);
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer")) << "a chain claimed to its end leaves";
+}
+
+// A link's tick cut short, as when its row goes with the popup, still ends the claim: the chain takes its next link
+// and its popup closes.
+TEST_F(OffersTest, AChainGoesOnWhenALinksTickIsCutShort) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    PlayALevel();
+    Model().Coins = 500;
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    std::vector<Json> links;
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == "ChainedOfferLinkView/Link") links.push_back(button);
+    }
+    ASSERT_FALSE(links.empty());
+    const Json first = *std::ranges::min_element(links, {}, [](const Json& row) { return row["y"].get<int>(); });
+    Do(Format("tap {0} {1}", first["x"].get<int>(), first["y"].get<int>()));
+    Driver().Wait(0.1f);
+    ASSERT_EQ(ClaimedLinks(), 1);
+    for (const auto& row : Node::World().GetAllInChildren<ChainedOfferLinkView>()) Tweens::Kill(row.Get());
+    Driver().Wait(3);
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 2) << "the claim cut short holds the chain no longer";
+    Do("back");
+    Driver().Wait(1);
+    EXPECT_FALSE(CanPress("ChainedOfferPopupView/Close")) << "and its popup closes";
 }
 
 // A link's coins and tickets fly into their bars, which count up to them as the icons land: they show neither at the

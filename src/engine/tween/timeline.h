@@ -50,6 +50,8 @@ public:
     bool IsCue = false;
     std::vector<Owner> Links;
     Callbacks OnUpdate, OnLoop, OnComplete;
+    // Settled once it leaves the running tweens, however it ended.
+    std::vector<Promise<>> OnEnded;
 
 protected:
     // `position` is the time within cycle number `cycle`.

@@ -170,4 +170,10 @@ Promise<> Tween::ToPromise() const {
     return promise;
 }
 
+Promise<> Tween::WhenEnded() const {
+    const Promise<> promise = ToPromise();
+    if (const auto timeline = Lock()) timeline->OnEnded.push_back(promise);
+    return promise;
+}
+
 }  // namespace Engine

@@ -88,6 +88,10 @@ public:
 
     // Resolves on completion, at once if the handle is already false, and never if the tween is killed.
     Promise<> ToPromise() const;
+    // Resolves however it ends: on completion, or in the update after it is killed or dies with its target or a link.
+    // For work that must go on after an animation that something else may cut short. A step of a sequence counts
+    // only its completion.
+    Promise<> WhenEnded() const;
     operator Promise<>() const { return ToPromise(); }
     auto operator co_await() const { return ToPromise().operator co_await(); }
 

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -27,6 +28,11 @@ void DropEnded() {
         if (timeline->IsNested || !timeline->IsActive()) ended.push_back(std::move(timeline));
     }
     std::erase(*Running, nullptr);
+    // Steps leave the list as soon as they join a sequence, and end only with it.
+    for (const auto& timeline : ended) {
+        if (timeline->IsNested) continue;
+        for (const Promise<>& waiting : std::exchange(timeline->OnEnded, {})) waiting.Resolve();
+    }
 }
 
 }  // namespace

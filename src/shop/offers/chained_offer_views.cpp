@@ -114,7 +114,8 @@ Promise<> ChainedOfferLinkView::AnimatePurchase() {
                          _shadow->SetActive(false);
                      })
                      .Append(Tweens::Scale(_checkmark, 1, 0.4f).SetEase(Ease::OutBack));
-    return _animation;
+    // The claim goes on after the tick, which a popup that goes meanwhile cuts short.
+    return _animation.WhenEnded();
 }
 
 void ChainedOfferLinkView::PunchButton() {

@@ -95,6 +95,33 @@ TEST_F(TweenTest, OnlyACompletingKillJumpsToTheEndAndResolves) {
     EXPECT_EQ(notes, "");
 }
 
+TEST_F(TweenTest, AWaitOnItsEndHearsOfAKillOrItsTargetsDeath) {
+    enum class End { Completed, Killed, TargetDestroyed };
+    const struct {
+        End How;
+        bool InSequence;
+    } cases[] = {{End::Completed, false}, {End::Killed, false}, {End::TargetDestroyed, false},
+                 {End::Completed, true},  {End::Killed, true},  {End::TargetDestroyed, true}};
+    for (const auto& [how, inSequence] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(how) << (inSequence ? " in a sequence" : ""));
+        const Handle<Node> target = Node::Create("Doomed");
+        const Tween tween = inSequence ? Tweens::Sequence(target).Append(Tweens::LocalMoveX(target, 4, 1))
+                                       : Tweens::LocalMoveX(target, 4, 1);
+        const Promise<> ended = tween.WhenEnded();
+        const Promise<> completed = tween.ToPromise();
+        Step(0.5f);
+        if (how == End::Completed) Step(1);
+        if (how == End::Killed) tween.Kill();
+        if (how == End::TargetDestroyed) target->Destroy();
+        EXPECT_EQ(ended.IsResolved(), how == End::Completed) << "a kill is heard in the next update";
+        Step(0);
+        EXPECT_TRUE(ended.IsResolved());
+        EXPECT_EQ(completed.IsResolved(), how == End::Completed) << "a plain wait hears only of completion";
+        if (target) target->Destroy();
+    }
+    EXPECT_TRUE(Tween().WhenEnded().IsResolved());
+}
+
 TEST_F(TweenTest, CallbacksMayKillDestroyAndCreate) {
     Tween selfKilling = Tweens::Sequence(node);
     selfKilling.AppendCallback([&] { selfKilling.Kill(true); }).Append(MoveTo(3)).OnComplete(node, Note('a'));
