@@ -522,11 +522,12 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), restored);
 }
 
-// A keys level leaves no stock of hearts under the top row, but the piggy stands there: the restart question, made
-// taller by what a restart costs, pushes the offer down rather than rise over the piggy's count.
+// A keys level leaves no stock of hearts under the top row, but a piggy that holds coins stands there: the restart
+// question, made taller by what a restart costs, pushes the offer down rather than rise over the piggy's count.
 TEST_F(EventLevelsTest, TheRestartQuestionOfALostKeysLevelLeavesThePiggyInView) {
     KeepOnly({"safari_secrets"});
     StartAt(60, Thursday);
+    Model().PiggyCoins = 100;
     DismissPopups();
     if (Substate() != "GalleryState") Press("TopPanelView/Back");
     DismissPopups();
