@@ -537,6 +537,29 @@ TEST_F(TutorialTest, TheHandPointingAtABoosterStaysWholeOnTheScreen) {
     EXPECT_TRUE(notePlace) << "the note was seen";
 }
 
+// Where the window leaves the hint's button a side clear of the rest of the row, the lesson's hand points from there,
+// so that the hint's button reads as the only one shown.
+TEST_F(TutorialTest, TheHandPointingAtTheHintKeepsOffTheNextBoosters) {
+    Options.Width = 750;
+    Options.Height = 1000;
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("wait 2.5");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Engine::Node& hand = scene->TryGetObject<Code::TutorialView>()->TutorialHandView->Hand->Self();
+    ASSERT_TRUE(hand.ActiveInHierarchy());
+    const auto bar = scene->TryGetObject<Code::BoostersView>();
+    for (const Code::BoosterType type : {Code::BoosterType::Hammer, Code::BoosterType::Bomb}) {
+        const auto button = bar->TryGetBoosterView(type);
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(Code::TipRoom::OnScreen(hand).Overlaps(Code::TipRoom::OnScreen(button->Self())))
+            << "the hand lies over the next booster";
+    }
+}
+
 // A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and
 // the board waits for that arrow before it takes any other.
 TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {

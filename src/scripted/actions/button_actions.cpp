@@ -15,6 +15,7 @@
 #include "scripted/ui_data_provider.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/kit/buttons.h"
+#include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 
 namespace Code::Scripted {
@@ -24,8 +25,9 @@ template <class T>
 class ProxyAction : public WaitingAction<T> {
 protected:
     /// Without a button it ends the action, and gives false. The hand keeps `keepInSight` in view where it can.
+    /// With `pressOnButton`, the fingertip presses inside the button where the hand keeps anything in sight.
     bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless,
-               const List<TutorialHandAnimator::Sight>& keepInSight = {}) {
+               const List<TutorialHandAnimator::Sight>& keepInSight = {}, bool pressOnButton = true) {
         if (!button) {
             this->Finish();
             return false;
@@ -35,7 +37,7 @@ protected:
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
         const std::optional<Rect> pressInside =
-            keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
+            keepInSight.IsEmpty() || !pressOnButton ? std::nullopt : std::optional(ScreenArea(button->Self()));
         this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, pressInside);
         AnswerStrayTaps(taps, keepInSight, pressInside);
         return true;
@@ -44,7 +46,8 @@ protected:
     /// The same for the element that a record names, which may have an action of its own for the tap.
     bool Guide(const Ref<IUiData>& element, Vector2 handOffset, int taps) {
         const Ref<IUiDataProvider> provider = _factory.Create(element);
-        if (!Guide(provider->GetButton(), handOffset, taps)) return false;
+        const Handle<Button> button = provider->GetButton();
+        if (!Guide(button, handOffset, taps, Neighbours(button), false)) return false;
         if (provider->HasAdditionalActionOnTap()) {
             _proxy->OnAdditionalClick.Connect(this->_run, [this, provider] { RunAdditionalAction(*provider); });
         }
@@ -54,6 +57,23 @@ protected:
     void OnClicked() {
         CleanUp();
         this->FinishNextTick();
+    }
+
+    /// A booster's button stands in a row of them: the hand leaves the next ones in sight where a side lets it, so that
+    /// the lesson's button reads as the only one shown. They weigh less than the lesson's note, which stays where it
+    /// came in rather than make way for the hand where no side keeps off both.
+    static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
+        constexpr float NeighbourWeight = 0.05f;
+        List<TutorialHandAnimator::Sight> neighbours;
+        const Handle<BoosterButtonView> shown = button ? button->Self().GetInParents<BoosterButtonView>() : nullptr;
+        const Handle<Node> row = shown ? shown->Self().Parent() : nullptr;
+        if (!row) return neighbours;
+        for (const Node* child : row->Children()) {
+            const Handle<BoosterButtonView> other = child->Get<BoosterButtonView>();
+            if (other && other != shown && child->ActiveInHierarchy())
+                neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
+        }
+        return neighbours;
     }
 
     /// Where a node lies on the screen, in window pixels, as the hand measures what it covers.
