@@ -20,6 +20,10 @@ struct IScriptableActionData : ScriptedRecord<IScriptableActionData, IScriptable
     virtual bool LogEvent() const { return false; }
     /// Whether it waits for a tap anywhere under "Tap to continue".
     virtual bool AsksToContinue() const { return false; }
+    /// Whether it shows the overlay's note or takes it away.
+    virtual bool ChangesNote() const { return false; }
+    /// Tells a note whether "Tap to continue" comes under it while it stands, so that it keeps room for the prompt.
+    virtual void KeepRoomForPrompt(bool /*prompted*/) {}
 };
 
 template <class T>

@@ -15,9 +15,14 @@ struct ShowText : IScriptableActionData {
     /// Whether its step asks for a tap to go on while it stands: it keeps room for the prompt from the start. Set by
     /// the step, not read from the file.
     bool Prompted = false;
+
+    bool ChangesNote() const override { return true; }
+    void KeepRoomForPrompt(bool prompted) override { Prompted = prompted; }
 };
 
 /// Takes the overlay's note away.
-struct HideText : IScriptableActionData {};
+struct HideText : IScriptableActionData {
+    bool ChangesNote() const override { return true; }
+};
 
 }  // namespace Code::Scripted

@@ -1,6 +1,5 @@
 #include "scripted/tutorials/armed_step.h"
 
-#include "scripted/actions/overlay_texts.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/shell_events.h"
 
@@ -12,19 +11,15 @@ void ArmedStep::Initialize(Action<> invoked) {
     // told so, so that it keeps room for the prompt from the start rather than move when the prompt comes.
     const List<Ref<IScriptableActionData>>& actions = _step->Actions;
     for (int i = 0; i < actions.Count(); ++i) {
-        const auto note = dynamic_cast<Scripted::ShowText*>(actions[i].Get());
-        if (!note) continue;
-        note->Prompted = false;
-        for (int next = i + 1; next < actions.Count() && actions[next]; ++next) {
-            const IScriptableActionData& action = *actions[next];
-            if (dynamic_cast<const Scripted::ShowText*>(&action) || dynamic_cast<const Scripted::HideText*>(&action)) {
-                break;
-            }
-            if (action.AsksToContinue()) {
-                note->Prompted = true;
+        if (!actions[i] || !actions[i]->ChangesNote()) continue;
+        bool prompted = false;
+        for (int next = i + 1; next < actions.Count() && actions[next] && !actions[next]->ChangesNote(); ++next) {
+            if (actions[next]->AsksToContinue()) {
+                prompted = true;
                 break;
             }
         }
+        actions[i]->KeepRoomForPrompt(prompted);
     }
     for (const auto& condition : _step->Conditions) _conditionInvokers.Add(_factory.Create(condition));
     for (const auto& trigger : _step->Triggers) {
