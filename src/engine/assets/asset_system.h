@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/assets/asset_reader.h"
 #include "engine/assets/operation.h"
+#include "engine/assets/parse_ahead.h"
 
 namespace Engine {
 
@@ -74,7 +74,8 @@ template <class T>
 Ref<OperationOf<List<Loaded<T>>>> LoadAssets(const std::string& label) {
     auto operation = New<OperationOf<List<Loaded<T>>>>();
     StartLoad(operation, label, [operation](const List<std::string>& keys) {
-        for (const std::string& key : keys) operation->Result.Add(ReadAsset<T>(key));
+        ReadInTurn<T>({keys.Data(), static_cast<std::size_t>(keys.Count())},
+                      [&](const Loaded<T>& asset) { operation->Result.Add(asset); });
     });
     return operation;
 }
