@@ -811,21 +811,38 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
 // The quick solve's button moves nothing as it comes up, so a pull that leaves few enough arrows to bring it frames
 // them clear of it beforehand: all of them where a view no farther out than play opens the whole board holds them so,
 // as on the wide window, else as many as a view of its size shows anywhere above it.
+// So does a view framed anew while the pull's arrows still fly, as when the offers' band comes in below the bars then.
 TEST_F(BoostersTest, AMagnetPullThatBringsUpTheQuickSolveLeavesItsArrowsClearOfIt) {
-    PlayOnEachWindow("level_pizza", [&] {
-        for (const char* side : {"MagnetLeft", "MagnetRight", "MagnetUp"}) {
-            Stock(Magnet) = 3;
-            Use(Magnet);
-            Do(std::string("press BoostersView/") + side);
-            Do("wait 4");
-        }
-        ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve")) << "the pulls bring it up";
-        const List<Vector2Int> left = ArrowsToPlay();
-        const bool wide = Screen::Size().x > Screen::Size().y / 2;
-        EXPECT_GE(Within(left, Container::Current()->Resolve<GameVariables>()->ScreenRect),
-                  wide ? left.Count() : MostInView(left))
-            << "of the " << left.Count() << " arrows left";
-    });
+    for (const bool bandComes : {false, true}) {
+        SCOPED_TRACE(bandComes ? "a band of icons comes as the last pull's arrows fly" : "the bars stay");
+        PlayOnEachWindow("level_pizza", [&] {
+            const char* sides[] = {"MagnetLeft", "MagnetRight", "MagnetUp"};
+            for (const char* side : sides) {
+                Stock(Magnet) = 3;
+                Use(Magnet);
+                Do(std::string("press BoostersView/") + side);
+                if (bandComes && side == sides[2]) {
+                    for (int frame = 0; frame < 300 && Input().isAnimatingMagnet(); ++frame) Do("wait 0.0167");
+                    ASSERT_FALSE(CanPress("QuickSolveButtonView/QuickSolve")) << "the arrows still fly";
+                    OffersContainerView& offers = *Container::Current()
+                                                       ->Resolve<SceneObjectContainer>()
+                                                       ->TryGetObject<GameplayBarsView>()
+                                                       ->OffersParent;
+                    for (int icon = 0; icon < 4; ++icon) offers.AddOfferView({}, icon);
+                }
+                Do("wait 4");
+            }
+            ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve")) << "the pulls bring it up";
+            const List<Vector2Int> left = ArrowsToPlay();
+            const bool wide = Screen::Size().x > Screen::Size().y / 2;
+            // Under the band a 3:4 window has too few rows for them all, and the view at rest brings the board's last
+            // row out whole.
+            if (bandComes && wide) return;
+            EXPECT_GE(Within(left, Container::Current()->Resolve<GameVariables>()->ScreenRect),
+                      wide ? left.Count() : MostInView(left))
+                << "of the " << left.Count() << " arrows left";
+        });
+    }
 }
 
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the

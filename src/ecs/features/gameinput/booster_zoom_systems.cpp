@@ -90,6 +90,16 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::Glide(CameraPlacement target, bool 
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, glide, true);
 }
 
+CameraPlacement MagnetViewClearOfQuickSolve(const BoardServices& board, GameVariables& variables,
+                                            const IQuickSolveForecast& quickSolve, MagnetSide side) {
+    const int flown = EcsExtensions::ArrowsLeftByPull(board, MagnetSide::None).Count() - variables.MagnetPlay.Count();
+    const float bottom = variables.SafeAreaBottom;
+    if (quickSolve.ComesUpAfter(flown)) variables.SafeAreaBottom = variables.QuickSolveSafeAreaBottom;
+    const CameraPlacement view = CameraExtensions::MagnetView(variables, side);
+    variables.SafeAreaBottom = bottom;
+    return view;
+}
+
 bool ZoomOutCameraOnMagnetBoosterSystem::Filter(Handle<InputEntity> entity) const {
     return entity->hasProcessMagnetSideClicked() && _board.Input.isProcessMagnetBooster();
 }
@@ -107,13 +117,7 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     _variables.HoldsSide = true;
     const MagnetSide side = _board.Input.ProcessMagnetSideClicked();
     _variables.MagnetPlay = EcsExtensions::ArrowsLeftByPull(_board, side);
-    // The quick solve's button that the pull brings up moves nothing as it comes, so the view leaves it room now.
-    const int flown = EcsExtensions::ArrowsLeftByPull(_board, MagnetSide::None).Count() - _variables.MagnetPlay.Count();
-    const float bottom =
-        std::exchange(_variables.SafeAreaBottom, _quickSolve.ComesUpAfter(flown) ? _variables.QuickSolveSafeAreaBottom
-                                                                                 : _variables.SafeAreaBottom);
-    const CameraPlacement target = CameraExtensions::MagnetView(_variables, side);
-    _variables.SafeAreaBottom = bottom;
+    const CameraPlacement target = MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, side);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)

@@ -15,6 +15,11 @@ class BoostersController;
 class IQuickSolveForecast;
 class GameVariables;
 
+/// The view that shows the magnet's side and the play that its pull leaves. Where the arrows still to fly bring up the
+/// quick solve's button, it keeps their room clear of it already, as the button moves nothing when it comes.
+CameraPlacement MagnetViewClearOfQuickSolve(const BoardServices& board, GameVariables& variables,
+                                            const IQuickSolveForecast& quickSolve, MagnetSide side);
+
 /// Shows the whole picture before the global hint lights its arrows, or as much of it as a tile can still be touched
 /// at, and takes the player back to the view before once the hint has run out, unless the player has moved it since.
 class ZoomOutCameraOnGlobalHintBoosterSystem : public Service, public System {

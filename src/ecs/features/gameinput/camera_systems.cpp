@@ -2,6 +2,7 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "ecs/features/gameinput/booster_zoom_systems.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
@@ -137,8 +138,9 @@ void UpdateCameraOffsetsSystem::Execute() {
         }
         if (_variables.MagnetSideShown) _variables.HoldsSide = true;
         const CameraPlacement target =
-            _variables.MagnetSideShown ? CameraExtensions::MagnetView(_variables, *_variables.MagnetSideShown)
-            : back                     ? CameraPlacement{earlier->Position, earlier->Size}
+            _variables.MagnetSideShown
+                ? MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, *_variables.MagnetSideShown)
+            : back ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
                 ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
                                                 _variables.CameraView->PictureMaxScale(), reshaped)

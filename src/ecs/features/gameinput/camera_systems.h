@@ -4,6 +4,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
+#include "ecs/rules/quick_solve_forecast.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
 #include "ui/kit/edge_marks.h"
@@ -33,6 +34,8 @@ class UpdateCameraOffsetsSystem : public Service, public System {
     InputContext& _input = Inject();
     LevelContext& _level = Inject();
     TutorialController& _tutorials = Inject();
+    BoardServices& _board = Inject();
+    IQuickSolveForecast& _quickSolve = Inject();
 };
 
 /// Shows the grounds under the bars as bars where the board goes on under them, and marks the ends where it does.
