@@ -66,7 +66,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
                   std::to_string(config.AdRestoreAmount), Localization::Translate("hearts.refill.for_ad"), free, "3",
                   Localization::Translate("hearts.refill.fill_up"), std::to_string(3 * config.CoinSinglePrice)}));
 
-    // Before the first refill is claimed both offers cost nothing, and their notes tell what each gives for it.
+    // Before the first refill is claimed both offers cost nothing, and their notes tell what each gives for it; the
+    // refill's tag says it comes once.
     Press("EnergyRestoreView/Close");
     Model().EnergyFreeClaimed = false;
     Press("EnergyPanelView/Hearts");
@@ -74,7 +75,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     EXPECT_EQ(Offers(Do("screen")["texts"]),
               (std::vector<std::string>{std::to_string(config.AdRestoreAmount),
                                         Localization::Translate("hearts.refill.for_ad"), free, "3",
-                                        Localization::Translate("hearts.refill.fill_up_free"), free}));
+                                        Localization::Translate("hearts.refill.fill_up_free"), free,
+                                        Localization::Translate("hearts.refill.once")}));
 }
 
 // The level that a start pays for comes up under the sign of the spent heart at once: the sign rises in the bars above

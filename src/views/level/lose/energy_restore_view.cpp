@@ -22,6 +22,14 @@ void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
     // What the offer gives and what it costs, so that two offers of one amount tell themselves apart.
     _noteText = Kit::Paragraph(card, {}, Theme::Caption).FillWidth(24).Height(96).Top(306);
     Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(36);
+    if (isFillUp) {
+        _onceTag = Kit::Badge(card, "hearts.refill.once", Theme::Gold, 64).Top(-24).Right(-16);
+        _onceTag->SetActive(false);
+    }
+}
+
+void EnergyRestoreItemView::ShowOnce(bool isShown) {
+    if (_onceTag) _onceTag->SetActive(isShown);
 }
 
 void EnergyRestoreItemView::Awake() {
@@ -64,6 +72,7 @@ void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
 
 void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool payable) {
     PriceItem->Button->SetPayable(payable, true);
+    PriceItem->ShowOnce(!price);
     PriceItem->SetPrice(price ? TextSpriteIds::Amount(TextSpriteID::Coin, *price) : Localization::Translate(FreeTerm),
                         amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
 }

@@ -18,12 +18,16 @@ public:
     void Build(std::string_view buttonName, bool isFillUp);
     /// The note under the amount says what the offer gives and costs.
     void SetPrice(std::string_view price, int amount, std::string_view noteTerm);
+    /// A tag at the card's corner says that the offer is there once, so that a free refill beside a free video reads
+    /// as an offer of its own.
+    void ShowOnce(bool isShown);
 
 private:
     void Awake() override;
 
     Handle<Label> _amountText;
     Handle<Label> _noteText;
+    Handle<Node> _onceTag;
 };
 
 /// The window in which the stock of hearts is refilled.
