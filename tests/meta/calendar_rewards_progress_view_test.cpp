@@ -70,5 +70,29 @@ TEST_F(CalendarRewardsProgressViewTest, OnlyTheThreeGiftsCanBeMarkedClaimed) {
     EXPECT_TRUE(progress->IsClaimed(1));
 }
 
+// The month's first two gifts, at 7 and 15 days, lie closer than their claims are wide: waiting together, the claims
+// stand apart, each still under its own gift, and one claimed gives the other back its place.
+TEST_F(CalendarRewardsProgressViewTest, TheClaimsOfNearGiftsStandApart) {
+    const auto progress = Kit::View<CalendarRewardsProgressView>(Root, 800, true);
+    progress->SetCompletionSizes(7, 15);
+    const auto rect = [&](const char* name) {
+        Layout::Refresh(progress->Self());
+        return progress->Self().Find(name)->WorldRect();
+    };
+    for (const int days : {28, 31}) {
+        SCOPED_TRACE(days);
+        progress->SetFill(days, 16, false);
+        progress->SetGifts(days, 16, {}, false);
+        const Rect first = rect("Claim1"), second = rect("Claim2");
+        EXPECT_LT(first.Max().x, second.Min.x);
+        for (const auto& [claim, gift] : {std::pair{first, rect("Gift1")}, std::pair{second, rect("Gift2")}}) {
+            EXPECT_LT(claim.Min.x, gift.Center().x);
+            EXPECT_GT(claim.Max().x, gift.Center().x);
+        }
+    }
+    progress->SetGiftClaimed(0);
+    EXPECT_NEAR(rect("Claim2").Center().x, rect("Gift2").Center().x, 0.5f);
+}
+
 }  // namespace
 }  // namespace Code

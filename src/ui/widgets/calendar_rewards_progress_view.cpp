@@ -19,6 +19,8 @@ constexpr float ClaimHeight = 84;
 constexpr float ClaimPadding = 24;
 constexpr float ClaimTextSize = 42;
 constexpr float ClaimY = -90;
+/// Between the claims of two gifts that wait side by side.
+constexpr float ClaimGap = 12;
 
 }  // namespace
 
@@ -78,6 +80,7 @@ void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {
 void CalendarRewardsProgressView::RewritePositions(int total) {
     _gifts[0].Holder->SetAnchor({Share(_small, total), 0.5f});
     _gifts[1].Holder->SetAnchor({Share(_medium, total), 0.5f});
+    SpreadClaims();
 }
 
 void CalendarRewardsProgressView::SetFill(int total, int completed, bool wasLevelCompletion) {
@@ -95,6 +98,7 @@ void CalendarRewardsProgressView::SetGifts(int total, int completed, const List<
         _gifts[i].Claimed = claimed.GetOr(i);
         Redraw(_gifts[i], !wasLevelCompletion);
     }
+    SpreadClaims();
 }
 
 void CalendarRewardsProgressView::ShowFillCompletion(int total, int completed, const List<bool>& claimed) {
@@ -114,6 +118,23 @@ void CalendarRewardsProgressView::SetGiftClaimed(int index) {
     Gift& gift = _gifts[index];
     gift.Claimed = true;
     Redraw(gift, false);
+    SpreadClaims();
+}
+
+// A month's first two gifts lie closer than their claims are wide: claims that show side by side stand apart, each
+// still under its gift, rather than run into one another and share their taps.
+void CalendarRewardsProgressView::SpreadClaims() {
+    const float width = _bar->Self().Width();
+    std::array<float, GiftCount> shifts{};
+    for (int i = 0; i + 1 < GiftCount; ++i) {
+        if (!_gifts[i].Claim->ActiveSelf() || !_gifts[i + 1].Claim->ActiveSelf()) continue;
+        const float room = (_gifts[i + 1].Holder->AnchorMin().x - _gifts[i].Holder->AnchorMin().x) * width;
+        const float overlap = ClaimWidth + ClaimGap - room;
+        if (overlap <= 0) continue;
+        shifts[i] -= overlap / 2;
+        shifts[i + 1] += overlap / 2;
+    }
+    for (int i = 0; i < GiftCount; ++i) _gifts[i].Claim->SetAnchoredX(shifts[i]);
 }
 
 void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {

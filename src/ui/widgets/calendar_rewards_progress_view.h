@@ -66,6 +66,7 @@ private:
 
     void BuildGift(int index, const char* picture, float size, bool bubbleBeside);
     void Redraw(Gift& gift, bool withRays);
+    void SpreadClaims();
 
     Handle<Kit::ProgressBar> _bar;
     std::array<Gift, GiftCount> _gifts;
