@@ -41,8 +41,6 @@ namespace Code {
 
 REGISTER_SERVICE(LevelScreen);
 
-namespace {}  // namespace
-
 void LevelScreen::Prepare(bool canExit) {
     _winView = _scene.TryGetObject<GameplayWinView>();
     _boostersView = _scene.TryGetObject<BoostersView>();
