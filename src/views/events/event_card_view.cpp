@@ -1,5 +1,6 @@
 #include "views/events/event_card_view.h"
 
+#include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
@@ -24,7 +25,14 @@ Kit::Box EventCardView::BuildEventCard() {
     _timer = Kit::TimerPlate(row, Theme::Shade, 72);
     // The disc shrinks, where it must, towards the card's right edge.
     Kit::Place(*_heroDisc).Pivot(1, 0.5f);
+    // The plates' words take another length in another language: the disc makes room for them in the same frame.
+    Localization::OnLanguageChanged().Connect(this, &EventCardView::OnLanguageChanged);
     return card;
+}
+
+void EventCardView::OnLanguageChanged() {
+    WriteTimerTexts();
+    KeepPictureRightOfTimer();
 }
 
 void EventCardView::SetCardWidth(float width) {

@@ -52,12 +52,17 @@ protected:
     void RefreshButton();
     void SetCardWidth(float width) override;
     /// On a card narrowed to share a page, the picture's disc shrinks towards the card's right edge as far as the
-    /// plates beside the timer need, so that they end a gap short of it. Call again once a plate's text has changed.
+    /// plates beside the timer need, so that they end a gap short of it. Call again once a plate's text has changed;
+    /// a change of language calls it of itself, after `WriteTimerTexts`.
     void KeepPictureRightOfTimer();
+    /// Writes anew, in the language just chosen, what the plates beside the timer show that is not a term.
+    virtual void WriteTimerTexts() {}
 
     std::string CustomButtonTerm;
 
 private:
+    void OnLanguageChanged();
+
     EventArt _art;
     Handle<Node> _timerRow;
 };

@@ -55,12 +55,21 @@ void BookEventCardView::SetPages(int completed, int total) {
 }
 
 void BookEventCardView::UpdateTimer(int currentTime) {
-    if (!Data || !Data->IsEarlyAccess) return EventCardView::UpdateTimer(currentTime);
-    const int seconds = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
-    const std::string text = Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(seconds));
+    if (!Data || !Data->IsEarlyAccess) {
+        _opensIn = -1;
+        return EventCardView::UpdateTimer(currentTime);
+    }
+    _opensIn = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
+    const std::string text = Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(_opensIn));
     if (_timer->Caption->Text() == text) return;
     _timer->Caption->SetText(text);
     KeepPictureRightOfTimer();
+}
+
+void BookEventCardView::WriteTimerTexts() {
+    if (_opensIn >= 0) {
+        _timer->Caption->SetText(Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(_opensIn)));
+    }
 }
 
 }  // namespace Code

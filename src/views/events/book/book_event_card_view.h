@@ -20,11 +20,14 @@ public:
 private:
     void Awake() override;
     void WriteLockedText();
+    void WriteTimerTexts() override;
 
     Handle<Node> _lockedPanel;
     Handle<Label> _lockedText;
     Handle<Kit::Plate> _pages;
     int _levelsToUnlock = -1;
+    /// The seconds to an early-access book's opening, as its clock last counted them.
+    int _opensIn = -1;
     std::pair<int, int> _shownPages{-1, -1};
 };
 

@@ -1,0 +1,80 @@
+#include <functional>
+
+#include "engine/core/strings.h"
+#include "engine/text/localization.h"
+#include "support/ui_test.h"
+#include "views/events/book/book_event_card_view.h"
+#include "views/events/digging/digging_event_card_view.h"
+#include "views/events/digging/digging_event_main_view.h"
+#include "views/events/event_card_view.h"
+#include "views/events/leagues/leagues_event_card_view.h"
+
+namespace Code {
+namespace {
+
+using EventCardsTest = UiTest;
+
+// A card narrowed to share a page shrinks its picture for the words beside its timer. Those words take another length
+// in another language, and the picture makes room for them in the frame the language changes in, not a tick later.
+TEST_F(EventCardsTest, ACardsPictureMakesRoomForItsTimersWordsInALanguageChosenWhileItShows) {
+    Localization::AddTerms("en", {{std::string(DiggingEventMainView::TimerFinishedTerm), "Last!"},
+                                  {"leagues.finished", "Done"},
+                                  {"book.opens_in", "In {0}"}});
+    Localization::AddTerms("de", {{std::string(DiggingEventMainView::TimerFinishedTerm), "Allerletzte Gelegenheit!"},
+                                  {"leagues.finished", "Abgeschlossen und vorbei"},
+                                  {"book.opens_in", "Öffnet sich in {0}"}});
+    const auto data = [](int end, bool earlyAccess) {
+        const auto card = New<EventCardData>();
+        card->EndTimestampFunction = [end] { return end; };
+        card->IsEarlyAccess = earlyAccess;
+        return card;
+    };
+    const struct {
+        const char* Card;
+        std::function<Handle<EventCardView>()> Show;
+    } cases[] = {
+        {"an ended cove's last chance",
+         [&] {
+             const auto card = Kit::View<DiggingEventCardView>(Root);
+             card->SetData(data(50, false));
+             card->UpdateTimer(100);
+             return Handle<EventCardView>(card);
+         }},
+        {"a finished week of leagues",
+         [&] {
+             const auto card = Kit::View<LeaguesEventCardView>(Root);
+             card->SetData(data(50, false));
+             card->SetStatus(LeaguesEventStatus::Finished);
+             return Handle<EventCardView>(card);
+         }},
+        {"an early-access book's countdown",
+         [&] {
+             const auto card = Kit::View<BookEventCardView>(Root);
+             card->SetData(data(100 + 3600 * 30, true));
+             card->UpdateTimer(100);
+             return Handle<EventCardView>(card);
+         }},
+    };
+    // A card that shares a page with the small widgets.
+    constexpr float Room = 720;
+    for (const auto& [name, show] : cases) {
+        SCOPED_TRACE(name);
+        Localization::SetLanguage("English");
+        const Handle<EventCardView> card = show();
+        card->KeepWithin(Room);
+        const Handle<Node> disc = card->Self().Find("Hero");
+        ASSERT_TRUE(disc);
+        const float english = disc->LocalScale().x;
+
+        Localization::SetLanguage("German");
+        const float german = disc->LocalScale().x;
+        card->KeepWithin(Room);
+        EXPECT_LT(disc->LocalScale().x, english) << "the German words are longer";
+        EXPECT_FLOAT_EQ(german, disc->LocalScale().x) << "refitted as the language changed";
+        card->Self().Destroy();
+    }
+    Localization::SetLanguage("English");
+}
+
+}  // namespace
+}  // namespace Code
