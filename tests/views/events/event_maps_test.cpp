@@ -124,7 +124,19 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 EXPECT_FALSE(rect.Overlaps(runner)) << "a sight behind the runner";
                 EXPECT_GE(rect.Min.x, root->WorldRect().Min.x - 0.5f) << "a sight cut by the window";
                 EXPECT_LE(rect.Max().x, root->WorldRect().Max().x + 0.5f) << "a sight cut by the window";
+                EXPECT_TRUE(rect.Min.x >= area.Min.x - 0.5f && rect.Max().x <= area.Max().x + 0.5f)
+                    << "a sight cut by the road's sides";
             }
+            // The track runs on under the shade at the road's foot, which covers it whole up to the play button's top:
+            // it melts into the ground above the button rather than end under the button's edge.
+            Loop::Frame();
+            const Handle<Image> foot = road->Self().Find("BottomFade")->Get<Image>();
+            EXPECT_LT(track.Min.y, area.Min.y - 0.5f) << "the track ends at the road's foot";
+            EXPECT_GT(std::max(foot->Gradient->TopLeft.A, foot->Gradient->BottomLeft.A), 0.98f)
+                << "the track's foot is not shaded";
+            EXPECT_GE(foot->Self().Find("Cover")->WorldRect().Max().y,
+                      road->Self().Find("PlayLevel")->WorldRect().Max().y - 0.5f)
+                << "the track shows whole down to the play button's edge";
             ExpectNoSightBehind(road->Self(), finish);
             EXPECT_GE(sights, 2) << "the ground beside the track is bare";
             // A stop on show stands whole between the play button and the finish: one won already does not peek out

@@ -13,7 +13,10 @@ constexpr float LevelSpacing = 21;
 /// The road ends this far above the foot of the view, where the play button stands over it.
 constexpr float RoadFoot = 140;
 constexpr float PlayButtonBottom = 30;
-constexpr float RoadEdgeFade = 100;
+constexpr float PlayButtonHeight = 184;
+/// The road fades into the ground at its foot: its covered half reaches the play button's top, so that the track
+/// melts away above the button rather than end under its edge.
+constexpr float RoadEdgeFade = 2 * (PlayButtonBottom + PlayButtonHeight - RoadFoot);
 constexpr float TopFade = 60;
 /// The track is as wide as one tile of its picture: the stops run up its middle, with room on it for the runner.
 constexpr float TrackWidth = 640;
@@ -32,6 +35,9 @@ constexpr float RunnerFade = 60;
 constexpr float SightFade = 120;
 /// Past the last stop the track runs on under the finish, which stands at the road's top.
 constexpr float TrackBeyond = 3000;
+/// Below its first stop the track runs on past the road's foot, under the shade there, so that it fades into the
+/// ground above the play button rather than end under the button's edge.
+constexpr float TrackBelow = 400;
 constexpr float FinishHeight = 190;
 constexpr float FinishLineHeight = 64;
 constexpr float FinishPlateHeight = 118;
@@ -114,7 +120,9 @@ void CommonEventProgressionView::Build() {
     sprinkles->Self().Name = "Sprinkles";
     const auto thinning = Kit::Solid(sprinkles, Theme::White).FillWidth().Height(SprinklesThinning).Top();
     thinning->Gradient = CornerColors::Vertical(Theme::Ground, Theme::Ground.WithAlpha(0));
-    const auto scroll = Kit::ScrollArea(Kit::Box(this)).FillHeight(0, RoadFoot);
+    // The road's room reaches past the content's margins to the column's sides, so that the stands beside the track
+    // show whole there.
+    const auto scroll = Kit::ScrollArea(Kit::Box(this)).FillWidth(-Theme::Margin).FillHeight(0, RoadFoot);
     _scrollRect = scroll;
     // The road runs on under the finish above it and the button below.
     Kit::EdgeFades(scroll, Theme::Ground, TopFade, RoadEdgeFade);
@@ -187,7 +195,7 @@ void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
     _runner->SetAnchoredY(CurrentY(_fit));
     const float top = TrackTop(count, current);
     const float length = top - PositionOf(0, current, _fit) + CurrentY(_fit);
-    _line->SetActive(count > 0).SetHeight(length).SetAnchoredY(top);
+    _line->SetActive(count > 0).SetHeight(length + TrackBelow).SetAnchoredY(top);
     _trackLength = length;
     _runner->SetActive(current < count);
     ShowWholeStops(current);
