@@ -191,7 +191,7 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
 }
 
 // The track opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and a
-// button beside the bar glides the track up to the first of them. It shows only while such a gift is above.
+// pointer beside the bar glides the track up to the first of them. It shows only while such a gift is above.
 TEST_F(PassTravelTest, AButtonLeadsUpToTheFirstGiftLeftUnclaimedAboveTheTrack) {
     constexpr int claimed = 2, reached = 4;
     const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, reached);
@@ -202,6 +202,12 @@ TEST_F(PassTravelTest, AButtonLeadsUpToTheFirstGiftLeftUnclaimedAboveTheTrack) {
     Do("wait 6");
     const ScrollRect& track = *Node::World().GetInChildren<PassEventMainView>()->ScrollRect();
     ASSERT_GT(track.Content->AnchoredPosition().y, 0) << "the first stages are above the view";
+    // It only points the way, saying how many gifts wait up there (both, in this window): the green Claim on a stage's
+    // card is what pays.
+    const Handle<Node> window = Node::World().GetInChildren<PassEventMainView>()->Self();
+    const auto pointer = window->Find("EarlierGifts")->Get<Kit::PushButton>();
+    EXPECT_EQ(pointer->Caption->Text(), Localization::TranslateCount("pass_event.gifts_above", reached - claimed));
+    EXPECT_NE(pointer->Face->Color, Theme::Green.Face);
     Press("PassEventMainView/EarlierGifts");
     Do("wait 1");
     const List<Node*> rows = track.Content->Children().Where([](const Node* row) { return row->ActiveSelf(); });

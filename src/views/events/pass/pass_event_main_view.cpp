@@ -1,6 +1,7 @@
 #include "views/events/pass/pass_event_main_view.h"
 
 #include "content/configs/sound_clip.h"
+#include "engine/text/localization.h"
 #include "events/pass/pass_event_data.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/audio/haptics_controller.h"
@@ -20,7 +21,7 @@ constexpr float LeastRowStep = PassEventRewardItemView::Size + PassEventItemView
 /// The tallest, where the room holds few stages.
 constexpr float MostRowStep = 310;
 constexpr float TopFade = (PassEventItemView::Height - PassEventItemView::CardHeight) / 2;
-constexpr float EarlierGiftsWidth = 330;
+constexpr float EarlierGiftsWidth = 380;
 /// How long the track takes to glide up to an earlier gift.
 constexpr float EarlierGiftsGlide = 0.45f;
 
@@ -40,12 +41,15 @@ void PassEventMainView::Build() {
     _progressBar = Kit::Bar(counter, Theme::Gold.Face, 64).Grow();
     _progressBar->Caption->SetText("0/0");
     // The window opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and
-    // this leads up to them. It takes its room from the bar while it shows.
-    const auto earlier = Kit::SmallButton(counter, "EarlierGifts", "common.claim").Width(EarlierGiftsWidth);
+    // this leads up to them. It takes its room from the bar while it shows. It only points the way, so it wears a
+    // white pill with blue words and how many gifts wait, unlike the green Claim on the stages' cards that pays.
+    const auto earlier =
+        Kit::CardButton(counter, "EarlierGifts", Theme::Paper, Theme::FullyRound).Size(EarlierGiftsWidth, 120);
     _earlierGifts = earlier;
-    Kit::Icon(earlier, "glyph/arrow-up-bold", 52, Theme::Green.Text).Left(32);
-    Kit::Place(_earlierGifts->Caption->Self()).FillWidth(96, 28);
+    Kit::Icon(earlier, "glyph/arrow-up-bold", 52, Theme::Blue).Left(30);
+    earlier->Caption = Kit::Text(earlier, {}, Theme::Strong.In(Theme::Blue)).Fill().FillWidth(92, 30);
     _earlierGifts->OnClick.Connect(this, [this] { ScrollToEarlierGift(); });
+    Localization::OnLanguageChanged().Connect(this, [this] { _earlierGiftCount = 0; });
     _earlierGifts->SetActive(false);
 
     const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
@@ -174,26 +178,33 @@ void PassEventMainView::FitTrackEnd() {
     Layout::Refresh(*_content);
 }
 
-Handle<PassEventItemView> PassEventMainView::FirstGiftAbove() const {
+std::pair<Handle<PassEventItemView>, int> PassEventMainView::GiftsAbove() const {
     const float top = _scrollRect->Self().WorldRect().Max().y;
+    Handle<PassEventItemView> first;
+    int count = 0;
     for (Node* child : _content->Children()) {
         const Handle<PassEventItemView> stage = child->Get<PassEventItemView>();
         if (!stage || !child->ActiveSelf()) continue;
         // Stages run down the track: the first below the view's top ends the search.
-        if (child->WorldRect().Center().y <= top) return nullptr;
-        if (stage->WaitsForClaim()) return stage;
+        if (child->WorldRect().Center().y <= top) break;
+        if (!stage->WaitsForClaim()) continue;
+        if (!first) first = stage;
+        ++count;
     }
-    return nullptr;
+    return {first, count};
 }
 
 // Only while the track is the player's to scroll: on the glide along the stages just reached it is not.
 void PassEventMainView::ShowEarlierGifts() {
-    const bool shown = _scrollRect->Enabled() && FirstGiftAbove();
-    if (_earlierGifts->Self().ActiveSelf() != shown) _earlierGifts->SetActive(shown);
+    const int count = _scrollRect->Enabled() ? GiftsAbove().second : 0;
+    if (count > 0 && count != _earlierGiftCount)
+        _earlierGifts->Caption->SetText(Localization::TranslateCount("pass_event.gifts_above", count));
+    _earlierGiftCount = count;
+    if (_earlierGifts->Self().ActiveSelf() != (count > 0)) _earlierGifts->SetActive(count > 0);
 }
 
 void PassEventMainView::ScrollToEarlierGift() {
-    const Handle<PassEventItemView> stage = FirstGiftAbove();
+    const Handle<PassEventItemView> stage = GiftsAbove().first;
     if (!stage || !_scrollRect->Enabled()) return;
     const float row = _content->WorldRect().Max().y - stage->Self().WorldRect().Max().y;
     const float unit = _content->WorldRect().Height() / std::max(1.f, _content->Height());

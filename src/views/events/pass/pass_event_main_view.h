@@ -44,7 +44,8 @@ private:
     void ShowEarlierGifts();
     /// Glides the track up to the first stage above the view whose gift waits to be claimed.
     void ScrollToEarlierGift();
-    Handle<PassEventItemView> FirstGiftAbove() const;
+    /// The first stage above the view whose gift waits to be claimed, and how many such stages are there.
+    std::pair<Handle<PassEventItemView>, int> GiftsAbove() const;
     void FitRows();
     void FitTrackEnd();
     void SetStageText(int stage);
@@ -63,6 +64,8 @@ private:
     Handle<Label> _stageText;
     Handle<Kit::ProgressBar> _progressBar;
     Handle<Kit::PushButton> _earlierGifts;
+    /// What its words say, so that they are written only when it changes.
+    int _earlierGiftCount = 0;
     Tween _scrollSequence;
     Tween _progressSequence;
 };
