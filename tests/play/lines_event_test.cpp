@@ -766,9 +766,11 @@ TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
     EXPECT_EQ(info->StepIcon(1).Sprite, data->InfoViewHint2);
     EXPECT_EQ(info->StepIcon(2).Sprite, data->InfoViewHint3);
     EXPECT_EQ(info->StepIcon(0).Sprite, Sprite("emoji/backhand-index-pointing-up")) << "the first hint is the window's";
-    // The steps speak of what the event's levels ask: lines that slide along their bends, and the hearts each gives.
-    EXPECT_NE(info->StepText(0).Text().find("winding"), std::string::npos) << info->StepText(0).Text();
+    // The steps speak of what the event's levels ask: a tap on an arrow with a clear way out slides it out, and each
+    // level gives so many hearts, of which a blocked arrow takes one on its first blocked tap alone.
+    EXPECT_NE(info->StepText(0).Text().find("clear way out"), std::string::npos) << info->StepText(0).Text();
     EXPECT_NE(info->StepText(1).Text().find("5 hearts"), std::string::npos) << info->StepText(1).Text();
+    EXPECT_NE(info->StepText(1).Text().find("only the first time"), std::string::npos) << info->StepText(1).Text();
 
     // The steps stand on a card under the window's own hero, and the prompt at the card's foot, off the Play button
     // and the map's levels around the card.
