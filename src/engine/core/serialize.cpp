@@ -5,11 +5,6 @@
 namespace Engine {
 namespace {
 
-List<Detail::Subtype>& Subtypes() {
-    static List<Detail::Subtype> subtypes;
-    return subtypes;
-}
-
 std::string_view WithoutUnderscores(std::string_view name) {
     return name.substr(std::min(name.find_first_not_of('_'), name.size()));
 }
@@ -18,6 +13,18 @@ std::string_view WithoutUnderscores(std::string_view name) {
 std::string_view ClassName(std::string_view tag) {
     tag = tag.substr(0, tag.find(','));
     return tag.substr(tag.find_last_of(".+") + 1);
+}
+
+struct SubtypeTable {
+    List<Detail::Subtype> All;
+    /// Where the subtypes of each class name lie in `All`: the records name hundreds of them by tag as they are read,
+    /// and the same class may be a kind of several bases.
+    Dictionary<std::string, List<int>> ByClassName;
+};
+
+SubtypeTable& Subtypes() {
+    static SubtypeTable subtypes;
+    return subtypes;
 }
 
 std::optional<Color> ParseHexColor(std::string_view digits) {
@@ -82,7 +89,9 @@ void Fields::ReadFrom(const JsonReader& reader) const {
 }
 
 void AddSubtype(Subtype subtype) {
-    Subtypes().Add(std::move(subtype));
+    SubtypeTable& subtypes = Subtypes();
+    subtypes.ByClassName[std::string(ClassName(subtype.Tag))].Add(subtypes.All.Count());
+    subtypes.All.Add(std::move(subtype));
 }
 
 bool IsTaggedAsOther(const JsonReader& reader, const std::type_info& declared) {
@@ -90,16 +99,20 @@ bool IsTaggedAsOther(const JsonReader& reader, const std::type_info& declared) {
 }
 
 const Subtype& FindSubtype(const std::type_info& base, const std::type_info& type) {
-    const Subtype* found = Subtypes().Find([&](const Subtype& one) { return *one.Base == base && *one.Type == type; });
+    const Subtype* found =
+        Subtypes().All.Find([&](const Subtype& one) { return *one.Base == base && *one.Type == type; });
     if (!found) throw JsonError(Format("{0} is no registered kind of {1}", FullTypeName(type), SimpleTypeName(base)));
     return *found;
 }
 
 const Subtype& FindSubtype(const std::type_info& base, std::string_view tag) {
-    const Subtype* found =
-        Subtypes().Find([&](const Subtype& one) { return *one.Base == base && ClassName(one.Tag) == ClassName(tag); });
-    if (!found) throw JsonError(Format("\"{0}\" is no kind of {1}", tag, SimpleTypeName(base)));
-    return *found;
+    const SubtypeTable& subtypes = Subtypes();
+    if (const List<int>* named = subtypes.ByClassName.Find(std::string(ClassName(tag)))) {
+        for (const int index : *named) {
+            if (*subtypes.All[index].Base == base) return subtypes.All[index];
+        }
+    }
+    throw JsonError(Format("\"{0}\" is no kind of {1}", tag, SimpleTypeName(base)));
 }
 
 }  // namespace Detail
