@@ -158,9 +158,19 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
     float widest = 0;
     for (const int seconds :
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
-        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, form)));
+        widest = std::max(widest, CountdownWidth(TimerText(seconds, form)));
     }
     return widest + 2 * TimerSidePadding;
+}
+
+float OfferIngameWidget::CountdownWidth(const std::string& text) const {
+    // A handful of texts: three forms of the longest times, in a language or two.
+    constexpr std::size_t Kept = 12;
+    for (const MeasuredTimer& measured : _measuredTimers) {
+        if (measured.FontSize == Text->FontSize && measured.Text == text) return measured.Width;
+    }
+    if (_measuredTimers.size() == Kept) _measuredTimers.erase(_measuredTimers.begin());
+    return _measuredTimers.emplace_back(text, Text->FontSize, Text->PreferredWidthOf(text)).Width;
 }
 
 void OffersContainerView::Build(bool placeToTop, float cardScale) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/function.h"
 #include "engine/tween/tween.h"
@@ -85,8 +87,18 @@ private:
     /// Beside the bar the box is as wide as its countdown, wider than the card: the card stands off its middle, away
     /// from the discount badge, so that the badge takes only the card's corner.
     void PlaceCard();
+    /// The countdown's width for that text, shaped once for each text and font size: the column measures the room
+    /// again whenever the bar beside it moves, as it does on every frame of a win.
+    float CountdownWidth(const std::string& text) const;
+
+    struct MeasuredTimer {
+        std::string Text;
+        float FontSize;
+        float Width;
+    };
 
     Tween _scaleTween;
+    mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
     bool _badgeLeft = false;
     bool _badgeInside = false;
