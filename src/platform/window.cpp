@@ -37,8 +37,11 @@ void StartVideo(Window::Kind kind) {
         // Wayland cannot be there, and looking for it would print a complaint of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (kind == Window::Kind::OnScreen && !HasDisplay()))
-        throw StartupError("there is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(std::string("there is no display to open a window on: ") + SDL_GetError());
+    if (kind == Window::Kind::OnScreen && !HasDisplay())
+        throw StartupError(std::string("there is no display to open a window on, only the ") +
+                           SDL_GetCurrentVideoDriver() + " driver");
 }
 
 void StopVideo() {
