@@ -350,6 +350,21 @@ TEST_F(BackKeyWindowTest, ABankOverTheSkinsInALevelClosesFirstAndLeavesNothingOp
     EXPECT_EQ(Substate(), "GameplayState");
 }
 
+// A popup's dim takes every touch outside the popup, out to the window's very edges: the bottom bar behind it, which
+// runs on past the window, takes none of them.
+TEST_F(BackKeyTest, APopupsDimTakesATapOnTheWindowsEdgeOverTheBottomBar) {
+    for (const char* tab : {"TabMainButton/Stories", "TabMainButton/MyWorks", "TabMainButton/Rewards"}) {
+        SCOPED_TRACE(tab);
+        const float x = PointOf(tab).x;
+        ASSERT_THAT(WindowsAfter("press TopPanelView/Settings"), Contains("SettingsView"));
+        Driver().Tap({x, 0});
+        Do("wait 1");
+        EXPECT_EQ(Substate(), "GalleryState") << "a tab took the tap through the dim";
+        Try("press SettingsView/Close");
+        Do("wait 1");
+    }
+}
+
 }  // namespace
 
 }  // namespace Code

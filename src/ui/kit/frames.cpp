@@ -150,10 +150,14 @@ void Shade::Draw(DrawList& list, float alpha) {
 
 }  // namespace
 
+/// How far a dim runs on past its parent's edges: a touch on the window's very edge, which rounding may put a hair
+/// outside the parent, still lands on the dim rather than on a bar behind it that runs on past the window.
+constexpr float BackdropBleed = 40;
+
 Item<Image> Backdrop(Box parent, Color color) {
     const Item<Shade> shade = Add<Shade>(parent).Named("Back");
     shade->Color = color;
-    const Item<Image> back = Opaque({Handle<Image>(shade), shade.Fill()});
+    const Item<Image> back = Opaque({Handle<Image>(shade), shade.Fill(-BackdropBleed)});
     Backdrops().Add(back);
     return back;
 }
