@@ -485,9 +485,9 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         // The count over the tokens says that it counts pages, and counts the finished ones, not levels won or pieces
         // uncovered on the open page.
         const Handle<Label> count = page->Find("Found")->GetInChildren<Label>();
-        EXPECT_EQ(count->Text(), "Pages done: 1 of 3");
+        EXPECT_EQ(count->Text(), "1 page done");
         Localization::SetLanguage("German");
-        EXPECT_EQ(count->Text(), "Seiten fertig: 1 von 3");
+        EXPECT_EQ(count->Text(), "1 Seite fertig");
         // The counts are written, not terms, so each language is shown in turn to be measured.
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);

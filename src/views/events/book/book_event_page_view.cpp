@@ -229,7 +229,7 @@ void BookEventPageView::Awake() {
 void BookEventPageView::WriteTexts() {
     if (!_pageNumberText || _pageNumber.empty()) return;
     _pageNumberText->SetText(Format(Localization::Translate("book.page"), _pageNumber));
-    _foundText->SetText(Localization::TranslateCount("book.pages_done", _found, _tokensShown));
+    _foundText->SetText(Localization::TranslateCount("book.pages_done", _found));
     _foot->Caption->SetText(_footCount < 0 ? Localization::Translate(_footTerm)
                                            : Localization::TranslateCount(_footTerm, _footCount));
 }
@@ -240,7 +240,6 @@ void BookEventPageView::SetHuntTokens(const List<Sprite>& tokens) {
 
 void BookEventPageView::ShowHunt(int pageCount, int pagesCompleted, int pageIndex) {
     const int count = std::clamp(pageCount, 0, MaxTokens);
-    _tokensShown = count;
     _found = std::clamp(pagesCompleted, 0, count);
     // A long book's tokens shrink to keep to the band.
     const float room = HuntWidth - 40;

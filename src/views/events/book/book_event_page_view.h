@@ -142,7 +142,6 @@ private:
     float _circlesBottom = 0;
     bool _isGiftWaiting = false;
     int _found = 0;
-    int _tokensShown = 0;
     std::string _descriptionTerm;
     /// "2/3": the page's place in the book, which the translated "Page" frames.
     std::string _pageNumber;
