@@ -291,6 +291,17 @@ TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
     Do(delay);
     WinRegularLevel();
     EXPECT_EQ(recalls(), 1) << "a win with the page ready brings the reminder";
+    {
+        // The reminder is the book's own window: its hero stays, with the reminder's mark beside it.
+        const Node& popup = Node::World().GetAllInChildren<BookEventPopupView>()[0]->Self();
+        const auto shows = [&popup](const Sprite& sprite) {
+            return std::ranges::any_of(popup.GetAllInChildren<Image>(), [&sprite](const Handle<Image>& image) {
+                return image->Self().ActiveInHierarchy() && image->Sprite == sprite;
+            });
+        };
+        EXPECT_TRUE(shows(book->Data->Theme.Hero)) << "the book's hero";
+        EXPECT_TRUE(shows(book->Data->PushPopupIcon)) << "the reminder's mark";
+    }
     Press("BookEventPopupView/Play");
     Do("wait 2");
     DismissPopups();

@@ -16,9 +16,15 @@ REGISTER_TEMPLATE_AS(EventInfoView, "BookEventInfoView", [](EventInfoView& view)
                                    {"emoji/wrapped-gift", "book.info3"}});
 });
 
+void BookEventPopupView::Build() {
+    BuildEventPopup();
+    _pushImage = Kit::Icon(_heroDisc, {}, 150).At(155, -115).Rotated(14).Named("PushImage").Hidden();
+}
+
 void BookEventPopupView::Setup(const ThemedEventData& data, Function<int()> endTimestamp) {
     EventPopupView::Setup(data, std::move(endTimestamp));
     _opensAt = {};
+    _pushImage->SetActive(false);
     _descriptionTerm = data.DescriptionTerm;
     _timer->SetActive(true);
     _exitButton->SetActive(true);
@@ -34,11 +40,9 @@ void BookEventPopupView::UpdateTimer(int currentTime) {
 }
 
 void BookEventPopupView::SetPush(const BookEventData& data) {
-    if (data.PushPopupIcon) {
-        EventTheme theme = data.Theme;
-        theme.Hero = data.PushPopupIcon;
-        SetTheme(theme, data.PopupPositions);
-    }
+    // The reminder keeps the book's hero, with its mark beside it, so that it reads as the book's own window.
+    _pushImage->Sprite = data.PushPopupIcon;
+    _pushImage->SetActive(static_cast<bool>(data.PushPopupIcon));
     if (!data.DescriptionPushTerm.empty()) _descriptionText->SetTerm(data.DescriptionPushTerm);
     _playButton->Caption->SetTerm("book.play_page");
 }

@@ -10,6 +10,7 @@ struct BookEventData;
 /// that lifts it, and the news that it is open.
 class BookEventPopupView : public EventPopupView {
 public:
+    void Build();
     void Setup(const ThemedEventData& data, Function<int()> endTimestamp) override;
     void UpdateTimer(int currentTime) override;
 
@@ -21,6 +22,8 @@ public:
     void SetUnlocked();
 
 private:
+    /// The reminder's mark, pinned to the hero's disc beside the hero.
+    Handle<Image> _pushImage;
     Function<int()> _opensAt;
     std::string _descriptionTerm;
 };
