@@ -201,7 +201,15 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
     FillCorners(
         texture, [&](std::size_t corner) { return corners[corner].Position; },
         [&](std::size_t corner) { return corners[corner].Uv; },
-        [&](std::size_t corner) { return oneColor ? packed : Pack(corners[corner].Color); }, onScreen, plainLevels);
+        [&](std::size_t corner) { return oneColor ? packed : Pack(corners[corner].Color); },
+        [&] {
+            // The finer of its two triangles, which may differ where the corners are not a parallelogram.
+            return std::min(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]},
+                                             {corners[0].Uv, corners[1].Uv, corners[2].Uv}),
+                            TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]},
+                                             {corners[0].Uv, corners[2].Uv, corners[3].Uv}));
+        },
+        onScreen, plainLevels);
 }
 
 void DrawList::AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, Color color,
@@ -211,20 +219,22 @@ void DrawList::AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector
     const std::array<Vector2, 4> uvs{uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
     std::array<Vector2, 4> onScreen;
     std::ranges::transform(places, onScreen.begin(), [this](Vector2 place) { return _toScreen.Point(place); });
-    const auto texelsPerPixel = [&] {
-        return OverPlainLevels(
-            TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]}, {uvs[0], uvs[1], uvs[3]}), plainLevels);
+    // A rectangle stays a parallelogram under the transform, so both its triangles want the same detail: it is
+    // reckoned once, from the rectangle and the transform, as a sprite's is.
+    const auto detail = [&] {
+        return TexelsPerPixelOf(texture, Rect::Between(low, high),
+                                {.Left = uvLow.x, .Bottom = uvLow.y, .Right = uvHigh.x, .Top = uvHigh.y}, _toScreen);
     };
-    if (Cull(texture, onScreen, texelsPerPixel)) return;
+    if (Cull(texture, onScreen, [&] { return OverPlainLevels(detail(), plainLevels); })) return;
     const std::array packed = Pack(color);
     FillCorners(
         texture, [&](std::size_t corner) { return places[corner]; }, [&](std::size_t corner) { return uvs[corner]; },
-        [&](std::size_t) { return packed; }, onScreen, plainLevels);
+        [&](std::size_t) { return packed; }, detail, onScreen, plainLevels);
 }
 
-template <class Place, class Uv, class Packed>
+template <class Place, class Uv, class Packed, class Detail>
 void DrawList::FillCorners(const Texture* texture, const Place& place, const Uv& uv, const Packed& packed,
-                           const std::array<Vector2, 4>& onScreen, int plainLevels) {
+                           const Detail& texelsPerPixel, const std::array<Vector2, 4>& onScreen, int plainLevels) {
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
@@ -241,12 +251,7 @@ void DrawList::FillCorners(const Texture* texture, const Place& place, const Uv&
     }
     AppendQuadIndices(first);
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
-    NoteDetail(
-        slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]}, {uv(0), uv(1), uv(2)}),
-                              plainLevels));
-    NoteDetail(
-        slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]}, {uv(0), uv(2), uv(3)}),
-                              plainLevels));
+    NoteDetail(slot, OverPlainLevels(texelsPerPixel(), plainLevels));
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,

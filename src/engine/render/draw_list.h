@@ -210,9 +210,10 @@ private:
     void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                        const std::array<Vector2, 4>& onScreen, int plainLevels);
     /// Fills a quad's vertices from the corners' places, texture coordinates and packed colours, each asked by corner.
-    template <class Place, class Uv, class Packed>
+    /// `texelsPerPixel()` is the quad's finest detail, asked only for a mipmapped texture.
+    template <class Place, class Uv, class Packed, class Detail>
     void FillCorners(const Texture* texture, const Place& place, const Uv& uv, const Packed& packed,
-                     const std::array<Vector2, 4>& onScreen, int plainLevels);
+                     const Detail& texelsPerPixel, const std::array<Vector2, 4>& onScreen, int plainLevels);
     /// With `onScreen` empty, the vertices' positions are taken to the screen here.
     void AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const Vector2> onScreen,
                     std::span<const std::uint16_t> indices);

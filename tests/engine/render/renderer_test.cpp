@@ -431,11 +431,22 @@ TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
         quad.AddQuad(test.Texture, corners, test.PlainLevels);
         EXPECT_EQ(cell.Fingerprint(), quad.Fingerprint()) << test.Name;
         ASSERT_EQ(cell.Calls().size(), quad.Calls().size()) << test.Name;
-        for (std::size_t call = 0; call < cell.Calls().size(); ++call)
-            EXPECT_EQ(cell.Calls()[call].TexelsPerPixel, quad.Calls()[call].TexelsPerPixel) << test.Name;
+        // The cell reckons its detail from its rectangle, the quad from its triangles: the same but for rounding,
+        // far finer than the margin by which a level is chosen.
+        const auto expectSameDetail = [&](float fromCell, float fromQuad) {
+            if (std::isinf(fromQuad)) {
+                EXPECT_EQ(fromCell, fromQuad) << test.Name;
+            } else {
+                EXPECT_NEAR(fromCell, fromQuad, fromQuad * 1e-5f) << test.Name;
+            }
+        };
+        for (std::size_t call = 0; call < cell.Calls().size(); ++call) {
+            for (int slot = 0; slot < DrawList::TexturesPerCall; ++slot)
+                expectSameDetail(cell.Calls()[call].TexelsPerPixel[slot], quad.Calls()[call].TexelsPerPixel[slot]);
+        }
         ASSERT_EQ(cell.Upcoming().size(), quad.Upcoming().size()) << test.Name;
         for (std::size_t index = 0; index < cell.Upcoming().size(); ++index)
-            EXPECT_EQ(cell.Upcoming()[index].TexelsPerPixel, quad.Upcoming()[index].TexelsPerPixel) << test.Name;
+            expectSameDetail(cell.Upcoming()[index].TexelsPerPixel, quad.Upcoming()[index].TexelsPerPixel);
     }
 }
 
