@@ -978,7 +978,7 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
 }
 
 // Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back, its
-// count hidden until it is home.
+// count fading back in with them so that it is whole as it lands.
 TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     Play({"^^", "<>"});
     const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
@@ -991,10 +991,13 @@ TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     Do("press BoostersView/MagnetUp");
     Do("wait 0.1");
     EXPECT_FALSE(drawnOver(Bomb) || drawnOver(Hammer)) << "on its way back";
-    // Its count, which would show through the buttons fading back in over it, comes back once it is home.
+    // A used magnet never stands home without its count, as if the pull had taken the last one.
     const auto count = [&] { return bar->TryGetBoosterView(Magnet)->Self().Find("Amount")->Get<CanvasGroup>()->Alpha; };
-    EXPECT_EQ(count(), 0) << "on its way back";
-    Do("wait 1.5");
+    Do("wait 0.15");
+    EXPECT_GT(count(), 0.3f) << "on its way back";
+    Do("wait 0.3");
+    EXPECT_EQ(count(), 1) << "as it lands";
+    Do("wait 1");
     EXPECT_EQ(count(), 1) << "home";
 }
 

@@ -246,17 +246,20 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
         button->Self().SetAsFirstSibling();
     }
 
-    // Its count or price goes as it is armed, and comes back only once it is home: on its way it passes under the
-    // buttons fading back in, and a badge under them would show through them.
-    const auto toggleCount = [this, button, type](bool isShown) {
+    // Its count or price goes as it is armed. The hammer's comes back once it is home, as it is paid for on its way;
+    // any other fades back in as it slides home, so that a used magnet or bomb never stands without its count.
+    const bool isHammer = type == BoosterType::Hammer;
+    const auto toggleCount = [this, button, type, isHammer](bool isShown) {
         const BoosterViewState state = _states.GetOr(type);
-        const bool isHammer = type == BoosterType::Hammer;
         button->ToggleAmount(isShown, isHammer);
         button->TogglePrice(isShown, state.IsRewardedAd, state.HasTickets, !isHammer);
     };
     if (isActive) {
         toggleCount(false);
         _awayButton = button;
+    } else if (!isHammer) {
+        if (_awayButton == button) _awayButton = nullptr;
+        toggleCount(true);
     }
     for (const auto& other : _viewsMap.Values()) {
         if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
@@ -272,9 +275,9 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
                                 .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
-                                .OnComplete(this, [this, isActive, button, toggleCount] {
+                                .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
-                                    if (isActive) return;
+                                    if (isActive || !isHammer) return;
                                     if (_awayButton == button) _awayButton = nullptr;
                                     toggleCount(true);
                                 });
