@@ -134,16 +134,15 @@ TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustW
     WinAndReturn();
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
     ASSERT_EQ(Model().TileRushProgress, 0);
-    // The win's toasts go first; the window and the coins come after them, together.
-    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 10);
-    ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
+    // The win's toasts go first; then the coins fly into the counter, and the window opens once they are in, so that
+    // it neither dims them in flight nor has them cross its face.
     const auto counted = [this] {
         const Json texts = Do("screen")["texts"];
         return std::ranges::find(texts, Json(std::to_string(Model().Coins))) != texts.end();
     };
-    Driver().WaitUntil(counted, 3);
-    EXPECT_TRUE(counted()) << Do("screen")["texts"].dump();
-    EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the coins came beside the window";
+    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 10);
+    ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
+    EXPECT_TRUE(counted()) << "the window opened while the coins flew: " << Do("screen")["texts"].dump();
     EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
     DismissPopups();
 

@@ -22,10 +22,15 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/rewards/hearts_animation_controller.h"
+#include "ui/rewards/tickets_animation_controller.h"
 #include "ui/settings/settings_view_controller.h"
 
 namespace Code {
 namespace {
+
+/// A flight lasts about a second; the menu is never held longer than a few for one.
+constexpr float LongestLanding = 4;
 
 void HoldMenu(bool isHeld) {
     MetaGameInputBlocker::SetTransitionBlocked(isHeld, MetaGameInputBlockSource::GalleryPopups);
@@ -53,17 +58,16 @@ void GalleryState::Enter() {
     FlyReservedCoins();
     _achievementPlates.ShowAchievementPlates();
 
+    _popups.BeforePopup = [this](PopupViewType next) { return LandFlights(next); };
     HoldMenu(true);
     _isEntering = true;
     SettleEntrance(entrance).Finally(_visit, [this] { FinishEntry(); });
 }
 
 /// The popups of the visit wait for the won coins to land too: the counter counts them up in sight, and the flight is
-/// not cut short under a window's dim. A flight lasts about a second; the menu is never held longer than a few.
-/// Nor do they take the screen from a window the player opened meanwhile, such as the wheel in mid-spin, or from the
-/// prize window that it leaves behind: they wait for both to close.
+/// not cut short under a window's dim. Nor do they take the screen from a window the player opened meanwhile, such as
+/// the wheel in mid-spin, or from the prize window that it leaves behind: they wait for both to close.
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
-    constexpr float LongestLanding = 4;
     co_await entrance.While(_visit);
     co_await Promises::Race({_coinsAnimation.Landed(), Delay(LongestLanding)}).While(_visit);
     if (!_popupMachine.IsOpen()) co_return;
@@ -77,17 +81,26 @@ void GalleryState::FinishEntry() {
 }
 
 void GalleryState::ShowPopups() {
-    const Promise<PopupShowResult> popups = _popups.TryShowPopup(WindowShowPosition::GalleryEntered);
-    // The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; when another popup
-    // has this visit's turn, the coins fly now, beside it, and the card's bar fills once it is done, instead of
-    // waiting for a later visit with the counter behind the balance and the card behind the levels won.
-    if (!_popups.IsShowing(PopupViewType::TileRushRewards)) FlyWaitingCoins();
-    popups.Finally(this, [this] {
+    _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [this] {
         HoldMenu(false);
         if (!_isInState || !_galleryView) return;
         FlyWaitingCoins();
         _tilesRush.Resolve<TilesRushController>()->ShowWaitingTiles();
     });
+}
+
+/// The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; before any other
+/// popup the coins fly first, and it opens once they are in the bar, so that the counter never lags the balance
+/// behind a window, nor do the coins cross its face. So does every later popup of the chain, after the flights that
+/// the one before it set off.
+Promise<> GalleryState::LandFlights(PopupViewType next) {
+    if (!_isInState) co_return;
+    if (next != PopupViewType::TileRushRewards) FlyWaitingCoins();
+    // A frame on, so that a flight set off in this one, as the window before closed, is waited for too.
+    co_await Tweens::DelayedCall(this, 0);
+    co_await Promises::Race({Promises::All(List<Promise<>>{_coinsAnimation.Landed(), _ticketsAnimation.Landed(),
+                                                           _heartsAnimation.Landed()}),
+                             Delay(LongestLanding)});
 }
 
 void GalleryState::FlyWaitingCoins() {
@@ -97,6 +110,7 @@ void GalleryState::FlyWaitingCoins() {
 
 void GalleryState::Exit() {
     _isInState = false;
+    _popups.BeforePopup = nullptr;
     ExitTab();
     if (std::exchange(_isEntering, false)) HoldMenu(false);
     if (_galleryView) _galleryView->StopCardAnim();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configs/view_kinds.h"
 #include "meta/tab_state.h"
 
 namespace Code {
@@ -13,6 +14,7 @@ class GalleryStateEnterProvider;
 class GalleryView;
 class GalleryViewHelper;
 class GalleryWheelWidget;
+class HeartsAnimationController;
 class LevelStartController;
 class LevelUtilsProvider;
 class MainMenuTopPanelController;
@@ -20,6 +22,7 @@ class PopupShower;
 class PopupStateMachine;
 class SecretLevelsListener;
 class SettingsViewController;
+class TicketsAnimationController;
 class TilesRushController;
 
 /// The gallery tab, the menu's home. It holds the menu still until its entrance and its popups are over.
@@ -36,6 +39,8 @@ private:
     void ShowDailyQuests();
     void SetUpCarousel();
     void FlyReservedCoins();
+    /// Resolves when the popup `next` may open over the gallery.
+    Promise<> LandFlights(PopupViewType next);
     /// Flies the coins kept back for the menu, if any are.
     void FlyWaitingCoins();
     Promise<> SettleEntrance(Promise<> entrance);
@@ -54,6 +59,8 @@ private:
     GalleryWheelWidget& _wheelWidget = Inject();
     LevelStartController& _levelStart = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
+    TicketsAnimationController& _ticketsAnimation = Inject();
+    HeartsAnimationController& _heartsAnimation = Inject();
     ClaimRewardViewController& _claimWindow = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
     SettingsViewController& _settings = Inject();

@@ -44,6 +44,9 @@ public:
     /// True while a chain of popups runs; the menu ignores taps meanwhile.
     bool ShowingPopups = false;
     bool IsForcedEventWindowShown = false;
+    /// Awaited before each popup of a chain opens; the screen below uses it to hold the popup back until what flies
+    /// into its bars has landed, so that no window's dim is crossed by a flight or cuts it short.
+    Engine::Function<Promise<>(PopupViewType)> BeforePopup;
 
     void Enqueue(const PopupData& data) { _pendingPopups.Add(data); }
     /// Resolves when the chain ends. While one is running, that one is returned and nobody is asked.
