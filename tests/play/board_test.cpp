@@ -15,6 +15,7 @@
 #include "content/configs/timer_mode_config.h"
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
+#include "ecs/rules/arrow_breaking.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
@@ -440,6 +441,30 @@ TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     Do("wait 0.5");
     EXPECT_TRUE(Board().States.IsIn<GameLostState>());
     EXPECT_FALSE(Board().Input.isInputAvailable());
+}
+
+// The arrow that a mistake chain began on may be broken by the hammer: the chain still knows it, a tap on its open
+// cell does nothing, and a mistake on another arrow begins a new chain and costs.
+TEST_F(BoardTest, AMistakeChainsArrowBrokenByTheHammerLeavesTheNextMistakeToCost) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Configs().GameConfig->LifeConsumeDelay = 0.6f;
+    Play({">>.<"});
+    Level().ReplaceHeartsRemaining(3);
+    Do("cell 1 0");
+    Do("wait 1");
+    ASSERT_EQ(Level().HeartsRemaining(), 2);
+    // As the hammer breaks it.
+    EcsExtensions::BreakCells(Board(), EcsExtensions::WholeArrow(Board(), Cell(1, 0)), true);
+    Do("wait 1");
+    ASSERT_TRUE(Cell(1, 0).isUnlockedArrow());
+    const struct {
+        int X, Hearts;
+    } steps[] = {{1, 2}, {3, 1}, {3, 1}};
+    for (const auto& step : steps) {
+        Do("cell " + std::to_string(step.X) + " 0");
+        Do("wait 1");
+        EXPECT_EQ(Level().HeartsRemaining(), step.Hearts) << step.X;
+    }
 }
 
 // An arrow blocked by its neighbour has no room to bounce, and a repeat of a chain's mistake costs nothing: the tap
