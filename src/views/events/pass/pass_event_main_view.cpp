@@ -43,8 +43,8 @@ void PassEventMainView::Build() {
     // The window opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and
     // this leads up to them. It takes its room from the bar while it shows. It only points the way, so it wears a
     // white pill with blue words and how many gifts wait, unlike the green Claim on the stages' cards that pays.
-    const auto earlier =
-        Kit::CardButton(counter, "EarlierGifts", Theme::Paper, Theme::FullyRound).Size(EarlierGiftsWidth, 120);
+    const auto earlier = Kit::CardButton(counter, "EarlierGifts", Theme::Paper, Theme::FullyRound)
+                             .Size(EarlierGiftsWidth, Theme::TouchSize + Theme::Lip);
     _earlierGifts = earlier;
     Kit::Icon(earlier, "glyph/arrow-up-bold", 52, Theme::Blue).Left(30);
     earlier->Caption = Kit::Text(earlier, {}, Theme::Strong.In(Theme::Blue)).Fill().FillWidth(92, 30);
