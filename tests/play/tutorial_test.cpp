@@ -221,11 +221,13 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
         << "the zoom lesson waits for a later board";
 }
 
+class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
-// side it asks for, from where it stood still after a tap beside the sides.
-TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
-    Options.Width = 750;
-    Options.Height = 1000;
+// side it asks for, from where it stood still after a tap beside the sides, over no word of the question.
+TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
     Do("advance 16");
     Do("press GalleryView/Play");
     Do("wait 4");
@@ -250,12 +252,19 @@ TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     // Within a tap, the fingertip comes down on the side the lesson waits on.
     const Engine::Vector2 side = PointOf("PoolMember/Target");
     const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
+    const Engine::ImageCells shape = Engine::OpaqueCells(*tutorial->TutorialHandView->Hand, 40);
+    const Engine::Node& question = boosters->MagnetQuestion->Self();
+    const Engine::Rect words =
+        Engine::Rect::Between(Engine::ScreenSpace::FromLocal(question, question.LocalRect().Min),
+                              Engine::ScreenSpace::FromLocal(question, question.LocalRect().Max()));
     const auto nearest = [&] {
-        float least = 1e9f;
+        float least = 1e9f, covered = 0;
         for (int frame = 0; frame < 120; ++frame) {
             least = std::min(least, glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side));
+            covered = std::max(covered, CoveredShare(*tutorial->TutorialHandView->Hand, shape, words));
             Do("wait " + std::to_string(1.0 / 60));
         }
+        EXPECT_EQ(covered, 0) << "the hand covers the question";
         return least;
     };
     EXPECT_LT(nearest(), 15.0f) << "the hand presses beside the side";
@@ -265,6 +274,8 @@ TEST_F(TutorialTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
     EXPECT_LT(nearest(), 15.0f) << "after a tap, the hand presses beside the side";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.

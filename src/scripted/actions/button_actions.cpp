@@ -172,8 +172,8 @@ REGISTER_SCRIPTED_KIND(ShowButtonAction);
 struct TapMagnetDirectionButtons : LoggedActionData {};
 
 class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionButtons> {
-    /// The question says what the lesson asks: the hand keeps off it before any other side, where the card leaves it
-    /// a way to the side it points at.
+    /// The question says what the lesson asks: the hand keeps off every word of it, where the card leaves it a way to
+    /// the side it points at, though it then lies over another side.
     static constexpr float QuestionWeight = 3;
 
     // The hand points at the side from where it covers least of the card's question and the other sides.
@@ -182,7 +182,7 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         if (!bar) return Finish();
         const MagnetSide busiest = BusiestSide();
         List<TutorialHandAnimator::Sight> keep;
-        if (bar->MagnetQuestion) keep.Add({ScreenArea(bar->MagnetQuestion->Self()), QuestionWeight});
+        if (bar->MagnetQuestion) keep.Add({ScreenArea(bar->MagnetQuestion->Self()), QuestionWeight, true});
         for (const MagnetSide side : {MagnetSide::Left, MagnetSide::Up, MagnetSide::Down, MagnetSide::Right}) {
             if (side == busiest) continue;
             if (const auto other = bar->MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1});
