@@ -690,6 +690,19 @@ protected:
     }
 };
 
+// A window measured while its stage still comes in is measured where the stage comes to rest: the texts that it passes
+// behind on the way are not cramped.
+TEST_F(CollectionsWindowsTest, AWindowComingInIsMeasuredAtRest) {
+    for (const UnlockedWindow& window : UnlockedWindows()) {
+        SCOPED_TRACE(window.Window);
+        OpenOwed(window, 1.5f);
+        ASSERT_TRUE(Shows(window.Window));
+        EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+        Do("wait 3");
+        Do("dismiss");
+    }
+}
+
 TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLeadsToIt) {
     Model().UnseenCollectionsWindows.Add("collection_kitchen");
     EnterGallery();

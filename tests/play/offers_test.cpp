@@ -448,6 +448,8 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
     KeepOnly({"StarterPackWelcome"});
     StartAt(14, Monday);
     ASSERT_TRUE(CanPress("OfferView/Buy")) << "its popup opens in the gallery";
+    const auto windows = [this] { return Do("screen")["windows"].get<std::vector<std::string>>(); };
+    EXPECT_THAT(windows(), testing::Contains("OfferView")) << "the driver lists the popup among the windows";
 
     Model().Coins = 150;
     Press("OfferView/Buy");
@@ -465,6 +467,7 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
     EXPECT_EQ(Boosters(BoosterType::Hammer), hammers + 2);
     EXPECT_THAT(Model().PurchasedOffers, ElementsAre("StarterPackWelcome"));
     EXPECT_FALSE(CanPress("OfferView/Buy")) << "neither the popup nor the card is left";
+    EXPECT_THAT(windows(), testing::Not(testing::Contains("OfferView")));
 
     Relaunch();
     PlayALevel();

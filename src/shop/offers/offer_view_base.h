@@ -44,6 +44,7 @@ public:
     CardViewType Type() const override { return CardViewType::Offers; }
     void ShowInvoke() override;
     Handle<Node> RectTransform() const { return Self(); }
+    OfferViewType ViewType() const { return _viewType; }
 
     void SetTimer(int seconds);
     /// What a purchase on the lose screen gives back. Only that view has the bubble.
