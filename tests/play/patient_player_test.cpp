@@ -29,6 +29,8 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/fly_animation_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace {
 
@@ -297,8 +299,9 @@ TEST_F(NewPlayerTest, KeepsNoMoreLevelsInMemoryAsTheCareerGoesOn) {
 
 // The coins a new install starts with first show on its first win: the level's counter holds them back while the
 // level is learnt, and no gift breaks into its lesson; the win's card names them a welcome gift under the level's
-// reward, and they fly from there into the win's counter, which only ever counts up to them. The record holds them all
-// along, and the next level shows them with the reward, plainly.
+// reward, and they fly from there into the win's counter, which only ever counts up to them. The lesson's win has no
+// Claim, so the level's reward flies in from its own row too: the counter shows all the record holds before Continue,
+// and the two rows' coins stand one above the other.
 TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstWin) {
     const std::string gift = Localization::Translate("win.welcome_gift");
     const auto shows = [](const Json& texts, const std::string& text) {
@@ -332,9 +335,15 @@ TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstWin) {
     ASSERT_FALSE(counted.empty());
     EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     EXPECT_EQ(counted.front(), 0);
-    EXPECT_EQ(counted.back(), start) << "the gift has landed, the level's reward waits for its own flight";
     const int coins = Do("record")["record"]["Coins"];
     EXPECT_GT(coins, start);
+    EXPECT_EQ(counted.back(), coins) << "the reward and the gift have both landed";
+    const auto rows = Get<SceneObjectContainer>()
+                          .TryGetObject<GameplayWinView>()
+                          ->WinScreenRewardsPanelView->Self()
+                          .GetAllInChildren<GameplayWinRewardView>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_NEAR(rows[0]->PictureCenter().x, rows[1]->PictureCenter().x, 0.5f) << "the rows' coins in one column";
 
     Do("press WinScreenButtonsView/Continue");
     Do("wait 2");

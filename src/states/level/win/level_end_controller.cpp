@@ -125,12 +125,13 @@ void LevelEndController::FillRewardsPanel() {
     // A new player's first win brings the coins they started with, which the level's counter held back while it was
     // learnt: the card names them under what the level paid, and they fly from there into the counter.
     _welcomeGift = _screen.TakeWelcomeGift();
-    _welcomeGiftRow = nullptr;
+    _welcomeGiftRow = _levelCoinsRow = nullptr;
     if (coins + gold > 0) {
         // A secret picture pays far more than a level of the gallery, and its row says why. Once golden tiles pour
         // their coins into it, the row holds every coin that Claim pays, and says only that.
         const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
-        panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, gold > 0 ? "win.coins" : source);
+        _levelCoinsRow =
+            panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, gold > 0 ? "win.coins" : source);
     }
     // Tiles that paid coins pour them into the total and then count themselves under their own name; tiles that went
     // to a pass are claimed beside the coins, and their row is titled with the pass.

@@ -101,6 +101,8 @@ private:
     Promise<> PlayAnimationAfterReveal();
     Promise<> PlayVideo();
     Promise<> ShowDefaultEndAnimations();
+    /// Flies `amount` of the coins the bars hold back from a row of the card into the win screen's counter.
+    Promise<> FlyHeldCoinsFrom(GameplayWinRewardView& row, int amount);
 
     // The camera, and the confetti that follows it: level_end_camera.cpp
     MetaCameraView& CameraView() const;
@@ -163,6 +165,8 @@ private:
     /// A new player's first win names the coins they started with on its card, and flies them from there.
     int _welcomeGift = 0;
     Handle<GameplayWinRewardView> _welcomeGiftRow;
+    /// The row of what the level paid in coins, which a lesson's win, led on by Continue alone, flies from.
+    Handle<GameplayWinRewardView> _levelCoinsRow;
 };
 
 }  // namespace Code

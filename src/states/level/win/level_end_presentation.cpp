@@ -265,6 +265,13 @@ Rect LevelEndController::PictureOnScreen() const {
     return Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max()));
 }
 
+Promise<> LevelEndController::FlyHeldCoinsFrom(GameplayWinRewardView& row, int amount) {
+    // They leave from the row's coin, clear of its words.
+    const Vector2 from = ScreenSpace::FromWorld(row.Self(), row.PictureCenter());
+    WinView().CoinsBarView->SetActiveCoinsCanvas(true);
+    return _coinsAnimation.AnimateHeldCoinsIntoWinScreen(amount, from);
+}
+
 Promise<> LevelEndController::ShowDefaultEndAnimations() {
     const Handle<GameplayWinView> view = WinView();
     view->SetAnimationSpeeds(1);
@@ -277,13 +284,14 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
         _audio.PlaySfxClip(SoundType::CoinSpawn);
         view->CardsScrollWinView->AnimateItems();
         co_await view->WinScreenRewardsPanelView->AnimateItems().While(_presentation);
-        if (_welcomeGiftRow) {
-            // They leave from the row's coin, clear of its words.
-            const Vector2 from = ScreenSpace::FromWorld(_welcomeGiftRow->Self(), _welcomeGiftRow->PictureCenter());
-            view->CoinsBarView->SetActiveCoinsCanvas(true);
-            co_await _coinsAnimation.AnimateHeldCoinsIntoWinScreen(std::exchange(_welcomeGift, 0), from)
-                .While(_presentation);
+        // A lesson's win has no Claim and leads straight into the next lesson, with no menu for the coins to fly into:
+        // what it paid flies into this counter, as the gift does, rather than showing up unseen on the next board.
+        const int levelCoins = _rewards.AddCoins + _rewards.CalculateGoldAmount();
+        if (_levelCoinsRow && levelCoins > 0 && _buttons.GetWinButtonsState() == WinButtonsState::Tutor) {
+            co_await FlyHeldCoinsFrom(*_levelCoinsRow, levelCoins).While(_presentation);
         }
+        if (_welcomeGiftRow)
+            co_await FlyHeldCoinsFrom(*_welcomeGiftRow, std::exchange(_welcomeGift, 0)).While(_presentation);
     } else {
         view->CardsScrollWinView->AnimateItems();
     }

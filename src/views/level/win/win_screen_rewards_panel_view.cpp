@@ -67,20 +67,30 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     Self().SetActive(true);
     Self().SetHeight(RowHeight);
     // Without a title the number stands alone in the middle of its line.
+    // A row from the pool may come with the column width of an earlier card.
     if (titleTerm.empty()) {
-        Kit::Place(_text->Self()).FillHeight().AtX(0);
+        Kit::Place(_text->Self()).HugWidth().FillHeight().AtX(0);
     } else {
-        Kit::Place(_text->Self()).FillHeight().Right();
+        Kit::Place(_text->Self()).HugWidth().FillHeight().Right();
     }
 }
 
-float GameplayWinRewardView::Rebuild() {
+float GameplayWinRewardView::AmountWidth() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    const float amountWidth = _text->PreferredWidth();
+    const float width = _text->PreferredWidth();
     _text->SetText(shown);
+    return width;
+}
+
+float GameplayWinRewardView::Rebuild(float amountColumn) {
     const float title = TitleWidth();
-    return title > 0 ? title + TitleGap + amountWidth : amountWidth;
+    if (title <= 0) return AmountWidth();
+    // The titled rows' amounts share one column at the right, as wide as the widest, each starting at its left edge:
+    // their pictures stand one above another, and a short number does not push its picture out of line.
+    Kit::Place(_text->Self()).FillHeight().Width(amountColumn).Right();
+    _text->Alignment = TextAlign::Left;
+    return title + TitleGap + amountColumn;
 }
 
 // As wide as the title needs in any language, so that another language finds room for it as well.
@@ -156,12 +166,14 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
     return pour.Append(total.Punch());
 }
 
-// The picture before the number, which stands at the left end of the right-aligned amount.
+// The picture before the number, which stands at the left end of the amount.
 Vector2 GameplayWinRewardView::PictureCenter() const {
     const Rect rect = _text->Self().WorldRect();
     const float scale = _text->Self().WorldScale().x;
     const float picture = _text->FittedFontSize() * scale;
-    return {rect.Max().x - _text->PreferredWidth() * scale + picture / 2, rect.Center().y};
+    const float left =
+        _text->Alignment == TextAlign::Left ? rect.Min.x : rect.Max().x - _text->PreferredWidth() * scale;
+    return {left + picture / 2, rect.Center().y};
 }
 
 Tween GameplayWinRewardView::Punch() {
@@ -214,8 +226,12 @@ void WinScreenRewardsPanelView::HideCanvas() {
 }
 
 void WinScreenRewardsPanelView::Rebuild() {
+    float amounts = 0;
+    for (const auto& row : _views) {
+        if (row->HasTitle()) amounts = std::max(amounts, row->AmountWidth());
+    }
     float widest = 0;
-    for (const auto& row : _views) widest = std::max(widest, row->Rebuild());
+    for (const auto& row : _views) widest = std::max(widest, row->Rebuild(amounts));
     // Rows that carry titles of their own say what they are; the caption stands over bare numbers only.
     const bool rowsNamed = _views.All([](const auto& row) { return row->HasTitle(); });
     _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption && !rowsNamed);

@@ -15,8 +15,11 @@ public:
     /// counted; a row without one shows the number alone.
     void Setup(const std::string& spriteText, int amount, int upAmount, bool countDown,
                const std::string& titleTerm = {});
-    /// How wide the row needs to be for its title, in any language, and its largest number.
-    float Rebuild();
+    /// How wide its largest number is.
+    float AmountWidth();
+    /// How wide the row needs to be for its title, in any language, and its largest number, which a titled row lays
+    /// out in a column of `amountColumn`, shared with the other titled rows.
+    float Rebuild(float amountColumn);
     Tween AnimateViewCount();
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// What this row adds to the total once its first count is done.
