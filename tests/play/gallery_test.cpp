@@ -7,6 +7,7 @@
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
+#include "content/configs/rate_us_config.h"
 #include "content/configs/return_bonus_config.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
@@ -785,6 +786,27 @@ TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {
     }
     config.Enabled = false;
     EXPECT_EQ(marked(), "a");
+}
+
+// The rating is asked for on the way back to the gallery, once the win's reward has been claimed, and not over the
+// win's card, whose Claim it would stand in the way of.
+TEST_F(GalleryTest, TheRatingIsAskedInTheGalleryAfterTheWinIsClaimed) {
+    Get<ConfigsProvider>().RateUsConfig->LevelsCompleted = {Model().NonRestartCompleteCount + 1};
+    Config().PopupsOrder = {PopupViewType::RateUs};
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Reenter();
+    Do("wait 0.5");
+    const auto shows = [this] { return Json(Do("screen")["windows"]).dump().find("RateUsView") != std::string::npos; };
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim");
+    Do("wait 2");
+    EXPECT_FALSE(shows()) << "the rating stands over the win's card";
+    Do("press WinScreenButtonsView/Claim");
+    Driver().WaitUntil(shows, 8);
+    ASSERT_TRUE(shows()) << "the gallery asks for the rating";
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
 }  // namespace
