@@ -110,30 +110,34 @@ TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
     EXPECT_FALSE(Shows("GameplayWinView"));
 }
 
-// The golden tiles' row holds the coins they paid, which the coins' row adds up: called by the tiles' name while each
-// pays one, and called coins where five tiles pay three, rather than telling three tiles of the five tapped.
+// The golden tiles' row holds the coins they paid, which the level's row adds up: called by the tiles' name while each
+// pays one, and called coins where five tiles pay three, rather than telling three tiles of the five tapped. The
+// level's row keeps one title, with tiles or without.
 TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
     struct Case {
         bool Halved;
+        int Gold;
         int Coins;
         const char* Title;
         const char* Other;
     };
-    for (const Case& test : {Case{false, 5, "win.golden_tiles", "win.golden_tiles_coins"},
-                             Case{true, 3, "win.golden_tiles_coins", "win.golden_tiles"}}) {
-        SCOPED_TRACE(test.Halved);
+    for (const Case& test : {Case{false, 5, 5, "win.golden_tiles", "win.golden_tiles_coins"},
+                             Case{true, 5, 3, "win.golden_tiles_coins", "win.golden_tiles"},
+                             Case{false, 0, 0, nullptr, "win.golden_tiles"}}) {
+        SCOPED_TRACE(test.Coins);
         Configs().GameConfig->UseLessCoinsForTile = test.Halved;
         Start->CountsAsNewLevel = true;
-        Win(5);
+        Win(test.Gold);
         const int reward = Get<LevelEndRewardController>().AddCoins;
         const Json texts = Do("screen")["texts"];
         const auto after = [&](const std::string& title) {
             const auto at = std::ranges::find(texts, Json(Localization::Translate(title)));
             return at != texts.end() && at + 1 != texts.end() ? (at + 1)->get<std::string>() : "";
         };
-        EXPECT_EQ(after(test.Title), std::to_string(test.Coins));
-        EXPECT_EQ(after("win.coins"), std::to_string(reward + test.Coins));
+        if (test.Title) EXPECT_EQ(after(test.Title), std::to_string(test.Coins));
+        EXPECT_EQ(after("win.level_reward"), std::to_string(reward + test.Coins));
         EXPECT_FALSE(Shows(Localization::Translate(test.Other)));
+        EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("win.coins"))), 0);
         Do("press WinScreenButtonsView/Claim");
         ASSERT_EQ(StateAfter(8), "MetaGameState");
     }

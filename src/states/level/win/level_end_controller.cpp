@@ -127,11 +127,10 @@ void LevelEndController::FillRewardsPanel() {
     _welcomeGift = _screen.TakeWelcomeGift();
     _welcomeGiftRow = _levelCoinsRow = nullptr;
     if (coins + gold > 0) {
-        // A secret picture pays far more than a level of the gallery, and its row says why. Once golden tiles pour
-        // their coins into it, the row holds every coin that Claim pays, and says only that.
+        // A secret picture pays far more than a level of the gallery, and its row says why. The row keeps its title
+        // whatever else the card lists, golden tiles that pour their coins into it included.
         const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
-        _levelCoinsRow =
-            panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, gold > 0 ? "win.coins" : source);
+        _levelCoinsRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, source);
     }
     // Tiles that paid coins pour them into the total and then count themselves under their own name; tiles that went
     // to a pass are claimed beside the coins, and their row is titled with the pass.
