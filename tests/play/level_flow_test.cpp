@@ -586,7 +586,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     for (int frame = 0; frame < 60; ++frame) {
         texts = Do("screen")["texts"];
         mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles"));
-        lastCoins = std::max(lastCoins, amountAfter(texts, "win.coins"));
+        lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
         Do("wait 0.1");
     }
     const LevelEndRewardController& rewards = Get<LevelEndRewardController>();
