@@ -702,10 +702,9 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     EXPECT_TRUE(std::ranges::find(texts, Json(prompt)) != texts.end()) << "the prompt answers the first tap";
     Do(tap);
     Do("wait 0.5");
-    EXPECT_FALSE(cellOf(1, 0).is_null()) << "a tap too soon closes nothing and plays nothing";
-    Do("wait 0.5");
-    Do(tap);
     EXPECT_FALSE(cellOf(1, 0).is_null()) << "the tap that closes the note is the note's alone";
+    const Json after = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::find(after, Json(prompt)) == after.end()) << "the prompt took the tap it asked for";
     Do(tap);
     Do("wait 0.5");
     EXPECT_TRUE(cellOf(1, 0).is_null()) << "the next tap flies the arrow";
@@ -1082,10 +1081,10 @@ INSTANTIATE_TEST_SUITE_P(Cards, FirstPickTest,
 
 namespace {
 
-// The combo's note comes with the first level that shows the bar, before its first tap. A tap that comes before it has
-// been up a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the
-// next tap.
-TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlayed) {
+// The combo's note comes with the first level that shows the bar, before its first tap. A tap before its prompt stands
+// closes nothing; the first once it stands closes it, and is the note's alone: the arrow under it stays for the next
+// tap.
+TEST_F(TutorialTest, TheComboNoteTakesNoTapBeforeItsPromptAndTheTapThatClosesItIsNotPlayed) {
     ReachTheFirstComboLevel();
     const std::string note = Code::Localization::Translate("tutorial.combo");
     const auto noteShows = [&] {
@@ -1117,14 +1116,11 @@ TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlay
         return !arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying();
     };
     const std::string tap = Code::Format("tap {0} {1}", at["px"].get<float>(), at["py"].get<float>());
-    for (const float pause : {0.f, 0.45f}) {
-        Do(Code::Format("wait {0}", pause));
-        Do(tap);
-        Do("wait 0.05");
-        EXPECT_TRUE(noteShows()) << "a tap " << pause << " s after the note came, too soon to close it";
-        EXPECT_FALSE(sent());
-    }
-    Do("wait 1");
+    Do(tap);
+    Do("wait 0.05");
+    EXPECT_TRUE(noteShows()) << "a tap as the note came, before its prompt";
+    EXPECT_FALSE(sent());
+    Do("wait 0.5");
     Do(tap);
     Do("wait 1.5");
     EXPECT_FALSE(noteShows()) << "the tap closed the note";

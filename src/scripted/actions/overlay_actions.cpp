@@ -82,32 +82,25 @@ struct TapToContinue : LoggedActionData {
 };
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
-    /// A note that comes up over play, as the zoom lesson's as a board opens, stands this long once its prompt is
-    /// in before a tap closes it, so that a player tapping on at pace sees it rather than closing it unread.
-    static constexpr float ReadTime = 0.8f;
-
     void Begin() override {
-        _shownAt.reset();
-        Overlay()->ShowTap().Then(_run, [this] { _shownAt = Engine::Time::UnscaledNow(); });
+        _isShown = false;
+        Overlay()->ShowTap().Then(_run, [this] { _isShown = true; });
         // Taps made while the step went on before it are answered: the prompt is there at once, with a jump.
         if (!Overlay()->TakeLeadTaps().IsEmpty()) {
             Overlay()->HurryIn();
             Overlay()->AnswerTap();
         }
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-            // A tap that comes too soon is answered with a jump and closes nothing; the tap that closes the note is
-            // the note's alone, and the board takes the next one.
-            if (!_shownAt || Engine::Time::UnscaledNow() - *_shownAt < ReadTime) {
-                if (_shownAt) Overlay()->AnswerTap();
-                return;
-            }
+            // The prompt takes the tap it asks for once it stands whole; a tap while it still fades in closes
+            // nothing. The tap that closes the note is the note's alone, and the board takes the next one.
+            if (!_isShown) return;
             Overlay()->SetActiveRaycaster(false);
             Finish();
         });
     }
     void CleanUp() override { Overlay()->HideTap(); }
 
-    std::optional<float> _shownAt;
+    bool _isShown = false;
 };
 REGISTER_SCRIPTED_KIND(TapToContinueAction);
 
