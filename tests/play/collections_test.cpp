@@ -697,7 +697,7 @@ TEST_F(CollectionsWindowsTest, AWindowComingInIsMeasuredAtRest) {
         SCOPED_TRACE(window.Window);
         OpenOwed(window, 1.5f);
         ASSERT_TRUE(Shows(window.Window));
-        EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+        EXPECT_EQ(Do("cramped settled")["cramped"], Json::array());
         Do("wait 3");
         Do("dismiss");
     }

@@ -1,17 +1,47 @@
 #include "drive/virtual_display.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace Drive {
+
+namespace {
+
+/// Whether the server of that display takes a connection on its local socket.
+bool Answers(int number) {
+    const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connection < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const bool answers = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(connection);
+    return answers;
+}
+
+}  // namespace
 
 VirtualDisplay::VirtualDisplay()
     : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x1200x24 -nolisten tcp", "r")) {
     int number = 0;
     if (!_output || std::fscanf(_output, "%d %d", &_process, &number) != 2)
         throw std::runtime_error("Xvfb does not start");
+    // A busy machine may name the display a moment before its socket takes connections.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!Answers(number)) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Xvfb does not answer");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 }

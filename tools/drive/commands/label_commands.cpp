@@ -25,11 +25,21 @@ std::vector<Engine::Rect> Placement() {
 }  // namespace
 
 // The least that a label may shrink to and still be read, in units of the reference canvas: by default the smallest
-// size of the look's text.
+// size of the look's text. Measured as the screen stands, unless "settled" asks to wait for a screen still coming in:
+// a test that watches frame by frame must not have the clock moved under it.
 DRIVER_COMMAND(cramped) {
-    const float readable = arguments.AtEnd() ? Code::Theme::LeastTextSize : arguments.Number();
+    float readable = Code::Theme::LeastTextSize;
+    bool settled = false;
+    while (!arguments.AtEnd()) {
+        const std::string word = arguments.Word();
+        if (word == "settled") {
+            settled = true;
+        } else {
+            readable = Drive::Arguments(word).Number();
+        }
+    }
     auto cramped = Engine::Inspector::CrampedLabels(readable);
-    for (double waited = 0; !cramped.empty() && waited < SettleSeconds; waited += GlanceSeconds) {
+    for (double waited = 0; settled && !cramped.empty() && waited < SettleSeconds; waited += GlanceSeconds) {
         const std::vector<Engine::Rect> before = Placement();
         driver.Wait(GlanceSeconds);
         if (Placement() == before) break;
