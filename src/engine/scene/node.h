@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/function.h"
 #include "engine/core/list.h"
@@ -10,6 +14,29 @@
 namespace Engine {
 
 class Behaviour;
+
+namespace Detail {
+
+/// The behaviour as a `T`, or null, as `dynamic_cast` gives it. That cast compares class names up the behaviour's class
+/// tree on every call, and building a screen searches nodes by class thousands of times; where a `T` lies in a
+/// behaviour depends on the behaviour's class alone, so it is worked out once for each class.
+template <class T, class B>
+T* BehaviourAs(B* behaviour) {
+    constexpr std::ptrdiff_t NoPart = PTRDIFF_MIN;
+    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    auto* const start = reinterpret_cast<std::byte*>(behaviour);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    const auto [known, isNew] = offsets.try_emplace(&typeid(*behaviour), NoPart);
+    if (isNew) {
+        if (T* part = dynamic_cast<T*>(behaviour))
+            known->second =
+                reinterpret_cast<std::byte*>(part) - start;  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    }
+    return known->second == NoPart
+               ? nullptr
+               : reinterpret_cast<T*>(start + known->second);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+}
+
+}  // namespace Detail
 
 /// What re-parenting leaves as it was: the node's own numbers, or where it appears.
 enum class Keep { Local, World };
@@ -68,7 +95,7 @@ public:
     template <class T>
     Handle<T> Get() const {
         for (Behaviour* behaviour : _behaviours) {
-            if (T* found = dynamic_cast<T*>(behaviour)) return found;
+            if (T* found = Detail::BehaviourAs<T>(behaviour)) return found;
         }
         return nullptr;
     }
@@ -88,7 +115,7 @@ public:
     List<Handle<T>> GetAllInChildren() const {
         List<Handle<T>> found;
         for (Behaviour* behaviour : _behaviours) {
-            if (T* match = dynamic_cast<T*>(behaviour)) found.Add(match);
+            if (T* match = Detail::BehaviourAs<T>(behaviour)) found.Add(match);
         }
         for (const Node* child : _children) found.AddRange(child->GetAllInChildren<T>());
         return found;

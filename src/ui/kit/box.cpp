@@ -43,8 +43,9 @@ bool Box::Flows(Axis direction) const {
 }
 
 bool Box::IsInFlow(Axis direction) const {
+    if (!Root->Parent() || !Box(Root->Parent()).Flows(direction)) return false;
     const auto element = Root->Get<LayoutElement>();
-    return Root->Parent() && Box(Root->Parent()).Flows(direction) && !(element && element->IgnoreLayout);
+    return !(element && element->IgnoreLayout);
 }
 
 void Box::SetLength(Axis axis, float length) const {

@@ -23,6 +23,34 @@ struct Faulty : Behaviour {
     void Update() override { throw std::runtime_error("faulty"); }
 };
 
+struct Named {
+    virtual ~Named() = default;
+    std::string Title = "named";
+};
+struct Post : Diary, Named {
+    using Diary::Diary;
+};
+
+// Lookups by class are remembered for each class of behaviour.
+TEST_F(NodeTest, ABehaviourIsFoundByAnyOfItsClassesOnEveryNode) {
+    List<std::string> lines;
+    Node& node = Node::Create("node");
+    node.Add<Faulty>();
+    Diary& diary = node.Add<Diary>(lines);
+    Node& other = Node::Create("other");
+    Post& post = other.Add<Post>(lines);
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_EQ(node.Get<Diary>().Get(), &diary);
+        EXPECT_FALSE(node.Get<Post>());
+        EXPECT_EQ(other.Get<Post>().Get(), &post);
+        EXPECT_EQ(other.Get<Diary>().Get(), static_cast<Diary*>(&post));
+        EXPECT_EQ(node.GetAllInChildren<Behaviour>().Count(), 2);
+    }
+    EXPECT_EQ(other.Get<Post>()->Title, "named");
+    node.Destroy();
+    other.Destroy();
+}
+
 TEST_F(NodeTest, BehavioursWakeWhenTheirTreeIsWholeAndRunOnlyWhileActive) {
     List<std::string> lines;
     Node& view = Node::Build("view", nullptr, [&](Node& node) {
