@@ -44,9 +44,11 @@ REGISTER_TEMPLATE(NoHeartsOfferCurrencyView);
 
 // A tag of the card's title, tinted into the ground it stands on: a white bubble there read as a second button.
 void NoHeartsBubbleOfferView::Build() {
-    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(8).Padding(16, 22, 0, 0);
+    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(10).Padding(8, 22, 0, 0);
     Kit::Rounded(row, Theme::Ink.WithAlpha(0.2f), Theme::FullyRound);
-    _icon = Kit::Icon(row, LivesIcon(true, false), 44);
+    // The red heart stands on a white disc, clear of the red ground and of the tag's edge.
+    const auto disc = Kit::Circle(row, 50, Theme::White);
+    _icon = Kit::Icon(disc, LivesIcon(true, false), 36);
     Kit::Text(row, "lose.offer.saves_level", Theme::Small.In(Theme::White));
 }
 
