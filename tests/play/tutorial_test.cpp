@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cmath>
-#include <set>
 
 #include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
@@ -20,7 +18,6 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
-#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
@@ -872,14 +869,6 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
     EXPECT_TRUE(shown.Max().y < cards.Min.y || shown.Min.y > cards.Max().y) << "beside the event cards, not on them";
     EXPECT_FALSE(shown.Overlaps(target->WorldRect())) << "beside the picture";
     EXPECT_FALSE(shown.Overlaps(tutorial->TutorialHandView->Hand->Self().WorldRect())) << "beside the hand";
-    // It lies over one row of cards at most, rather than over the edges of two.
-    std::set<float> rows;
-    for (const auto& card : gallery->Self().GetAllInChildren<Code::GalleryItemView>()) {
-        if (!card->Self().ActiveInHierarchy()) continue;
-        const Engine::Rect band = card->Self().WorldRect();
-        if (shown.Min.y < band.Max().y && shown.Max().y > band.Min.y) rows.insert(std::round(band.Min.y));
-    }
-    EXPECT_LE(rows.size(), 1u) << "over the cards of " << rows.size() << " rows";
 }
 
 // A tap beside the pictures offered, on the bars above and below the gallery, is answered: the picture shown jumps, and

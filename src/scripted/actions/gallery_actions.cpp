@@ -1,8 +1,5 @@
-#include <algorithm>
-
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
-#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/level_progress_payload.h"
@@ -11,7 +8,6 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_rows_utils.h"
-#include "meta/gallery/gallery_view.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/gallery/row_data.h"
 #include "playerdata/model/player_model.h"
@@ -98,35 +94,6 @@ class TapOnGalleryItemAction : public WaitingAction<TapOnGalleryItem> {
             proxy->SetClickableArea({{area.Min.x, bottom}, {area.Size.x, top - bottom}});
         }
         if (_target) _hand.HandPixelPos = _target->Self().AnchoredPosition();
-        StandNoteOnRow();
-    }
-
-    // The lesson's note covers one row of cards whole, away from the picture offered and the hand, rather than the
-    // edges of two rows; a row scrolled partly under the events above or the tabs below is passed over.
-    void StandNoteOnRow() {
-        const auto gallery = _scene.TryGetObject<GalleryView>();
-        if (!_target || !_target->TargetButton() || !gallery || !Overlay()) return;
-        const Rect shown = ScreenSpace::RectOf(*gallery->ScrollRectTransform);
-        const auto tabs = _scene.TryGetObject<BottomPanelView>();
-        // The tabs' height is given in the overlay's units.
-        const float floor = tabs && tabs->Self().ActiveInHierarchy()
-                                ? tabs->GetBottomHeight() / Overlay()->FromScreen({1, 1}).y
-                                : shown.Min.y;
-        const Rect kept = ScreenSpace::RectOf(_target->TargetButton()->Self());
-        List<Rect> rows;
-        for (const RowData& row : _gallery.Rows()) {
-            std::optional<Rect> band;
-            for (const Handle<GalleryItemView>& item : row.Views) {
-                if (!item || !item->Self().ActiveInHierarchy()) continue;
-                const Rect card = ScreenSpace::RectOf(item->Self());
-                band = band ? Rect::Between(glm::min(band->Min, card.Min), glm::max(band->Max(), card.Max())) : card;
-            }
-            if (band && band->Min.y >= std::max(floor, shown.Min.y) && band->Max().y <= shown.Max().y) {
-                rows.Add(*band);
-            }
-        }
-        std::ranges::sort(rows, {}, [&kept](const Rect& row) { return std::abs(row.Center().y - kept.Center().y); });
-        Overlay()->StandTextsOnRow(rows, kept);
     }
 
     void CleanUp() override {

@@ -207,30 +207,6 @@ void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
     }
 }
 
-void TutorialView::StandTextsOnRow(const List<Rect>& rows, Rect kept) {
-    // The hand may point from above or from below.
-    const float reach = (HandReach + HandClearance) * GetCanvas()->ScaleFactor();
-    const float keptLow = kept.Min.y - reach;
-    const float keptHigh = kept.Max().y + reach;
-    for (const Note* note : {&_text, &_dialogueText}) {
-        Node& node = note->Plate->Self();
-        if (!node.ActiveSelf()) continue;
-        const Node& room = *node.Parent();
-        const auto height = [&](Vector2 screen) {
-            return ScreenSpace::ToLocal(room, screen).y + room.Size().y * room.Pivot().y;
-        };
-        const float tall = node.Height() * note->Fit;
-        for (const Rect& row : rows) {
-            if (row.Min.y < keptHigh && row.Max().y > keptLow) continue;
-            const float low = height({row.Center().x, row.Min.y});
-            const float high = height({row.Center().x, row.Max().y});
-            if (high - low < tall) continue;
-            node.SetAnchoredPosition({node.AnchoredPosition().x, (low + high) / 2});
-            break;
-        }
-    }
-}
-
 List<Rect> TutorialView::TextsOnScreen() const {
     List<Rect> areas;
     for (const Note* note : {&_text, &_dialogueText}) {

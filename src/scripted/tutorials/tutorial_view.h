@@ -55,10 +55,6 @@ public:
     /// large card. Over a board in play it covers none of its arrows either, standing past the board where the stroke's
     /// side has no room for it.
     void KeepTextsClear(Rect screenArea, bool above);
-    /// The texts shown stand on the middle of a row of cards, so as to cover that row alone: the first of `rows` (areas
-    /// of the screen, nearest first) that holds them and lies clear of `kept` and of the hand pointing at it. Where
-    /// none does, they stay.
-    void StandTextsOnRow(const List<Rect>& rows, Rect kept);
     /// Where the texts shown stand on the screen, at their full size.
     List<Rect> TextsOnScreen() const;
 
