@@ -27,6 +27,38 @@ void OverABoard(const TipArea& board, const std::function<void(Handle<TutorialVi
     }
 }
 
+// A note asked for at a height over a board in play, and then its "Tap to continue".
+struct PromptedNote {
+    const char* Name;
+    TipArea Area;
+    const char* Term;
+    float Asked;
+};
+
+// Where the note stood before its prompt came, and where note and prompt stand once it has.
+struct PromptedPlaces {
+    Rect Before;
+    Rect Note;
+    Rect Prompt;
+};
+
+// Shows the note, told whether a prompt will close it, then the prompt, and hands their places to `check`.
+void WithItsPrompt(const PromptedNote& note, bool told, const std::function<void(const PromptedPlaces&)>& check) {
+    SCOPED_TRACE(note.Name);
+    OverABoard(note.Area, [&](Handle<TutorialView> view) {
+        view->ShowText(note.Term, note.Asked, true, std::nullopt, told);
+        Loop::Run(0.5f);
+        const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
+        const Rect before = TipRoom::OnScreen(*plate);
+        view->ShowTap();
+        Loop::Run(0.8f);
+        check({before, TipRoom::OnScreen(*plate),
+               TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self())});
+        view->HideTextInstantly();
+        view->HideTap();
+    });
+}
+
 // A tutorial's note over a board in play covers none of its arrows: it stands in the ground between the bars above or
 // below them, wherever its step asked for it, and says its piece in one or two lines, at the type scale or larger, in
 // every language and window.
@@ -307,12 +339,7 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
 // the prompt going back to its own place across the board from it: over the bars above a board that leaves no room,
 // and above a board whose low band holds a booster's note only a little smaller and nothing under it.
 TEST_F(TutorialViewTest, ANoteThatMovesForItsPromptKeepsItUnderIt) {
-    const struct {
-        const char* Name;
-        TipArea Area;
-        const char* Term;
-        float Asked;
-    } cases[] = {
+    const PromptedNote cases[] = {
         {"over the bars",
          {.Floor = 0.12f, .Ceiling = 0.835f, .Kept = Rect::Between({0.03f, 0.26f}, {0.97f, 0.9f})},
          "tutorial.zoom",
@@ -322,27 +349,17 @@ TEST_F(TutorialViewTest, ANoteThatMovesForItsPromptKeepsItUnderIt) {
          "tutorial.hint.try",
          0.22f},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Name);
-        OverABoard(test.Area, [&](Handle<TutorialView> view) {
-            view->ShowText(test.Term, test.Asked, true);
-            Loop::Run(0.5f);
-            const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
-            const float before = TipRoom::OnScreen(*plate).Min.y;
-            view->ShowTap();
-            Loop::Run(0.8f);
-            const Rect note = TipRoom::OnScreen(*plate);
-            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
-            ASSERT_GT(std::abs(note.Min.y - before), 0.05f) << "the note stood where the prompt had no room";
-            EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";
-            EXPECT_LE(note.Min.y - prompt.Max().y, 0.02f) << "the prompt by the note";
+    for (const PromptedNote& test : cases) {
+        WithItsPrompt(test, false, [&](const PromptedPlaces& at) {
+            ASSERT_GT(std::abs(at.Note.Min.y - at.Before.Min.y), 0.05f)
+                << "the note stood where the prompt had no room";
+            EXPECT_GE(at.Note.Min.y, at.Prompt.Max().y) << "the prompt under the note";
+            EXPECT_LE(at.Note.Min.y - at.Prompt.Max().y, 0.02f) << "the prompt by the note";
             // What shows of the board, between the bars.
             const Rect& kept = test.Area.Kept;
             const Rect shown = Rect::Between({kept.Min.x, std::max(kept.Min.y, test.Area.Floor)},
                                              {kept.Max().x, std::min(kept.Max().y, test.Area.Ceiling)});
-            EXPECT_FALSE(prompt.Overlaps(shown)) << prompt.Min.y << " to " << prompt.Max().y;
-            view->HideTextInstantly();
-            view->HideTap();
+            EXPECT_FALSE(at.Prompt.Overlaps(shown)) << at.Prompt.Min.y << " to " << at.Prompt.Max().y;
         });
     }
 }
@@ -351,12 +368,7 @@ TEST_F(TutorialViewTest, ANoteThatMovesForItsPromptKeepsItUnderIt) {
 // board in play holds it only a little smaller: it stands still when the prompt comes, with the prompt under it clear
 // of the arrows and of the boosters, rather than jump once to make room.
 TEST_F(TutorialViewTest, ANoteThatAPromptWillCloseStandsStillWhenItComes) {
-    const struct {
-        const char* Name;
-        TipArea Area;
-        const char* Term;
-        float Asked;
-    } cases[] = {
+    const PromptedNote cases[] = {
         {"under the board",
          {.Floor = 0.15f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.24f}, {0.95f, 0.75f})},
          "tutorial.life_defense.try",
@@ -370,24 +382,13 @@ TEST_F(TutorialViewTest, ANoteThatAPromptWillCloseStandsStillWhenItComes) {
          "tutorial.zoom",
          0.77f},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.Name);
-        OverABoard(test.Area, [&](Handle<TutorialView> view) {
-            view->ShowText(test.Term, test.Asked, true, std::nullopt, true);
-            Loop::Run(0.5f);
-            const Handle<Node> plate = view->Self().GetInChildren<Label>()->Self().Parent();
-            const Rect before = TipRoom::OnScreen(*plate);
-            view->ShowTap();
-            Loop::Run(0.8f);
-            const Rect note = TipRoom::OnScreen(*plate);
-            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
-            EXPECT_NEAR(note.Min.y, before.Min.y, 1e-3f) << "the note jumped for its prompt";
-            EXPECT_FALSE(note.Overlaps(test.Area.Kept)) << note.Min.y << " to " << note.Max().y;
-            EXPECT_FALSE(prompt.Overlaps(test.Area.Kept)) << prompt.Min.y << " to " << prompt.Max().y;
-            EXPECT_FALSE(prompt.Overlaps(note));
-            EXPECT_GT(prompt.Min.y, test.Area.Floor) << "the prompt covers the boosters";
-            view->HideTextInstantly();
-            view->HideTap();
+    for (const PromptedNote& test : cases) {
+        WithItsPrompt(test, true, [&](const PromptedPlaces& at) {
+            EXPECT_NEAR(at.Note.Min.y, at.Before.Min.y, 1e-3f) << "the note jumped for its prompt";
+            EXPECT_FALSE(at.Note.Overlaps(test.Area.Kept)) << at.Note.Min.y << " to " << at.Note.Max().y;
+            EXPECT_FALSE(at.Prompt.Overlaps(test.Area.Kept)) << at.Prompt.Min.y << " to " << at.Prompt.Max().y;
+            EXPECT_FALSE(at.Prompt.Overlaps(at.Note));
+            EXPECT_GT(at.Prompt.Min.y, test.Area.Floor) << "the prompt covers the boosters";
         });
     }
 }
