@@ -3,6 +3,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -35,19 +38,42 @@ void Error::Throw() const {
     std::rethrow_exception(_exception);
 }
 
-std::string FullTypeName(const std::type_info& type) {
+namespace {
+
+struct TypeNames {
+    std::string Full;
+    std::string Simple;
+};
+
+TypeNames Demangled(const std::type_info& type) {
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
     std::string name = demangled ? demangled : type.name();
     std::free(demangled);
     if (name.ends_with('*')) name.pop_back();
     if (name.ends_with(" const")) name.resize(name.rfind(' '));
-    return name;
+    const size_t scope = name.rfind("::", name.find('<'));
+    std::string simple = scope == std::string::npos ? name : name.substr(scope + 2);
+    return {std::move(name), std::move(simple)};
+}
+
+/// Screens name thousands of nodes after their classes as they are built: each type is demangled once.
+const TypeNames& NamesOf(const std::type_info& type) {
+    static std::mutex mutex;
+    static std::unordered_map<std::type_index, TypeNames> known;
+    const std::scoped_lock lock(mutex);
+    auto found = known.find(type);
+    if (found == known.end()) found = known.emplace(type, Demangled(type)).first;
+    return found->second;
+}
+
+}  // namespace
+
+std::string FullTypeName(const std::type_info& type) {
+    return NamesOf(type).Full;
 }
 
 std::string SimpleTypeName(const std::type_info& type) {
-    const std::string name = FullTypeName(type);
-    const size_t scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
+    return NamesOf(type).Simple;
 }
 
 void ThrowNullReference(const std::type_info& type) {
