@@ -85,9 +85,9 @@ void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edg
 }
 
 void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX,
-                                       std::optional<float> ceiling) {
+                                       std::optional<float> ceiling, std::optional<Rect> room) {
     _beside = true;
-    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), clearOfX, ceiling};
+    _besideAt = {gift.Position(), edge, room.value_or(area.WorldRect()), UnitOf(area), clearOfX, ceiling};
     SetBodyBeside();
 }
 

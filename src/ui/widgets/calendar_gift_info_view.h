@@ -43,9 +43,10 @@ public:
     /// names and of every gift; but where the table lets it reach up to `ceiling` (in world space) over the area's
     /// top, and the gift is in the first row in sight, it stands above the gift there with its tail on it, and leaves
     /// the whole row in view. Only where names reach too far for a column too does it stand over the gift and the
-    /// points of its own row.
+    /// points of its own row. Given `room` (in world space), the body keeps inside that part of the area instead: the
+    /// rows in sight between rows pinned at the table's edges.
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
-                     std::optional<float> ceiling = std::nullopt);
+                     std::optional<float> ceiling = std::nullopt, std::optional<Rect> room = std::nullopt);
 
     /// Sets its tail on the side of a gift on a bar, `edge` units from its centre, with the body beside it: to the
     /// gift's right where the body keeps inside `area` there, else to its left, so that it keeps off what stands beside

@@ -260,10 +260,19 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
             }
 
             const Handle<CalendarGiftInfoView> bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+            Node& scrolled = *rows[1]->Self().Parent();
+            const float restY = scrolled.AnchoredPosition().y;
             for (const Handle<TournamentItemView>& row : rows) {
-                const Rect gift = row->GiftRect()->WorldRect();
-                if (row->Position() > 10 || gift.Min.y < list.Min.y || gift.Max().y > list.Max().y) continue;
+                const Rect seen = row->GiftRect()->WorldRect();
+                if (row->Position() > 10 || seen.Min.y < list.Min.y || seen.Max().y > list.Max().y) continue;
                 if (hidden(row)) continue;
+                // A pinned row's gift first takes the list to that row's own place, back among its neighbours.
+                if (view->IsPinned(*row)) {
+                    view->GlideToPlace(row);
+                    settle(0.5f);
+                    EXPECT_FALSE(view->IsPinned(*row)) << "place " << row->Position() << " after its glide";
+                }
+                const Rect gift = row->GiftRect()->WorldRect();
                 view->SpawnGiftInfo(*row);
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
@@ -276,6 +285,19 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 for (const Rect& part : shown(row)) {
                     if (part.Max().y <= list.Min.y || part.Min.y >= list.Max().y) continue;
                     EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on another row";
+                }
+                // Nor does it reach over a pinned row or a mark, onto rows from elsewhere in the table.
+                const Rect inner = Rect::Between(body.Min + Vector2(0.5f), body.Max() - Vector2(0.5f));
+                for (const Handle<TournamentItemView>& other : rows) {
+                    if (other == row || other->Self().Parent().Get() == &content) continue;
+                    EXPECT_FALSE(inner.Overlaps(other->Self().WorldRect()))
+                        << "the bubble of place " << row->Position() << " on the pinned place " << other->Position();
+                }
+                for (const char* name : {"TopGap", "PlayerGap"}) {
+                    const Handle<Node> mark = view->Self().Find(name);
+                    if (mark->Get<CanvasGroup>()->Alpha == 0) continue;
+                    EXPECT_FALSE(inner.Overlaps(mark->WorldRect()))
+                        << "the bubble of place " << row->Position() << " on the " << name;
                 }
                 const Rect card = row->Self().Find("Card")->WorldRect();
                 EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
@@ -305,6 +327,10 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
                 bubble->Hide(true);
+                if (scrolled.AnchoredPosition().y != restY) {
+                    scrolled.SetAnchoredY(restY);
+                    settle(0.1f);
+                }
             }
         }
         EXPECT_GT(opened, 0);

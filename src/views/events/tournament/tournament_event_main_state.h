@@ -51,6 +51,7 @@ private:
     bool _isAnimActive = false;
     Tween _playerSequence;
     Tween _listSequence;
+    Tween _giftGlide;
 };
 
 }  // namespace Code

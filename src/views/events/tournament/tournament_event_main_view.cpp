@@ -90,10 +90,30 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
+    // The bubble keeps to the rows that scroll, between the pinned rows and their marks, so that it never reaches over
+    // the rows pinned from elsewhere in the table; only a list standing at its top lets it reach up over the sheet.
+    Rect room = _scrollRectTransform->WorldRect();
+    float top = room.Max().y, foot = room.Min.y;
+    if (_topView && !_topInScroll) top = std::min(top, _topView->Self().WorldRect().Min.y);
+    if (_topGap->Alpha > 0) top = std::min(top, _topGap->Self().WorldRect().Min.y);
+    if (_playerView && !_playerInScroll) foot = std::max(foot, _playerView->Self().WorldRect().Max().y);
+    if (_playerGap->Alpha > 0) foot = std::max(foot, _playerGap->Self().WorldRect().Max().y);
+    room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
+    const bool atTop = top >= _scrollRectTransform->WorldRect().Max().y;
     // The pinned rows stand under the list's own node, beside its content.
     _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
-                           _sheet->Self().WorldRect().Max().y);
+                           atTop ? std::optional(_sheet->Self().WorldRect().Max().y) : std::nullopt, room);
     return _giftInfo;
+}
+
+bool TournamentEventMainView::IsPinned(const TournamentItemView& row) const {
+    return (&row == _topView.Get() && !_topInScroll) || (&row == _playerView.Get() && !_playerInScroll);
+}
+
+Tween TournamentEventMainView::GlideToPlace(Handle<TournamentItemView> row) {
+    _scrollRect->StopMovement();
+    const float to = row == _topView ? 0 : ScrollTarget(_playerDefaultAnchor.y);
+    return Tweens::AnchorMoveY(_content, to, 0.35f).SetEase(Ease::OutCubic);
 }
 
 // A visit may lead to another first place, or to the player leading: the last visit's rows must not stay pinned.
@@ -212,11 +232,15 @@ void TournamentEventMainView::ShowGaps(float contentY) {
 // place and its mark, never a sliver of one behind them. The shift from the exact middle is the same for every row, so
 // that the list follows a row that slides smoothly.
 void TournamentEventMainView::ScrollTo(Handle<TournamentItemView> itemView) {
+    _content->SetAnchoredPosition({0, ScrollTarget(itemView->Self().AnchoredPosition().y)});
+}
+
+float TournamentEventMainView::ScrollTarget(float rowY) const {
     const float h = RowHeight(), visible = VisibleHeight(), rest = TopPadding - Kit::GapMarkHeight;
     const float middle = h / 2 + TopPadding - visible / 2;
     const float shift = rest + h * std::round((middle - rest) / h) - middle;
-    const float target = std::abs(itemView->Self().AnchoredPosition().y) - visible / 2 + shift;
-    _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, std::max(0.0f, _content->Height() - visible))});
+    const float target = std::abs(rowY) - visible / 2 + shift;
+    return std::clamp(target, 0.0f, std::max(0.0f, _content->Height() - visible));
 }
 
 // The rows pinned so far go back into the list first: a row that was pinned under the old anchors and is no longer one

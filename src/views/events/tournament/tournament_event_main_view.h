@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "views/events/event_main_view.h"
 
 namespace Code {
@@ -34,6 +35,10 @@ public:
     Handle<TournamentItemView> SpawnItemView();
     /// The bubble of a row's gift, over that row, or off its name over the next.
     Handle<CalendarGiftInfoView> SpawnGiftInfo(const LeaguesItemView& row);
+    /// The first place or the player, pinned to the list's edge while its own place is scrolled out.
+    bool IsPinned(const TournamentItemView& row) const;
+    /// Slides the list to a pinned row's own place, which takes it back into the list.
+    Tween GlideToPlace(Handle<TournamentItemView> row);
     void SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition);
     /// Pins or unpins the first place and the player.
     void Tick();
@@ -45,6 +50,8 @@ private:
     void Awake() override;
     void ApplyTexts();
     float VisibleHeight() const;
+    /// Where the list rests with the row at `rowY` in the content near its middle.
+    float ScrollTarget(float rowY) const;
     void FitTable();
     void PinRows(float contentY);
     /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
