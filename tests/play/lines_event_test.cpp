@@ -13,6 +13,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -52,6 +53,7 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/ui_utils.h"
 #include "ui/windows/containers.h"
+#include "views/events/event_claim_rewards_view.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
@@ -815,29 +817,37 @@ TEST_F(LinesEventTest, ASavedPlaceOutsideItsStageIsHeldInsideIt) {
     EXPECT_EQ(Screen("state"), "MetaGameState") << "no level to start";
 }
 
-TEST_F(LinesEventTest, AnExpiredEventLetsGoOnceItsStageGiftIsClaimed) {
+// A trail that runs out with a stage's gift unopened pays it by its end popup at the next visit of the gallery, once,
+// and goes: the owed coins stand on it with their amount.
+TEST_F(LinesEventTest, AnExpiredEventPaysItsUnclaimedStageGiftByItsEndPopupOnceAndGoes) {
     KeepOnly({Trail});
     StartAt(46, Friday);
     for (int level = 0; level < Event()->Data->Stages[0].Levels.Count(); ++level) {
         Event()->CompleteLevel(Event()->GetCurrentLevelId());
     }
     const int coins = Model().Coins;
+    const int owed = CoinsIn(Event()->Data->Stages[0].Rewards);
+    ASSERT_GT(owed, 0);
 
     Relaunch(2 * SecondsPerDay);
     ASSERT_TRUE(Event()) << "it waits for its gift";
     EXPECT_TRUE(Event()->Progress()->HasUnclaimedRewardsTimeout);
-    EXPECT_FALSE(Event()->CleanupComplete);
-    EXPECT_FALSE(Shows("EventClaimRewardsView")) << "the gift is claimed in the window, not by a popup";
-
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 10));
+    EXPECT_TRUE(Node::World().GetInChildren<EventClaimRewardsView>()->Self().GetAllInChildren<Label>().Any(
+        [owed](const Handle<Label>& label) {
+            return label->Self().ActiveInHierarchy() && label->Text() == std::to_string(owed);
+        }));
+    Press("EventClaimRewardsView/Claim");
     DismissPopups();
-    OpenCard(Trail);
-    DismissPopups();
-    EXPECT_EQ(Event()->Progress()->RewardsClaimed, 1);
-    EXPECT_EQ(Model().Coins, coins + Event()->Data->Stages[0].Rewards.First()->Amount());
-    Do("back");
-    Do("wait 3");
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, coins + owed);
     EXPECT_FALSE(Event());
     EXPECT_TRUE(Model().LinesEventsProgress.IsEmpty());
+    EXPECT_EQ(Substate(), "GalleryState");
+
+    Relaunch();
+    EXPECT_EQ(Model().Coins, coins + owed) << "paid once";
+    EXPECT_FALSE(Shows("EventClaimRewardsView"));
 }
 
 TEST_F(LinesEventTest, AWinWithoutAContinueConfigAndABrokenBoardBothEndInTheWindow) {

@@ -150,13 +150,6 @@ List<Ref<ICurrency>> LinesEvent::ClaimStageRewards() {
     return rewards;
 }
 
-// Stage rewards are claimed in the main window, never by a popup. An expired event lets go once they are.
-void LinesEvent::OnPopupPosition(WindowShowPosition position) {
-    if (position != WindowShowPosition::GalleryEntered) return;
-    if (!NeedToCleanup) return TimedEvent::OnPopupPosition(position);
-    if (!HasProgress() || !HasUnclaimedRewards()) EndOnceClaimed();
-}
-
 void LinesEvent::FillAnalyticsData(LinesLevelAnalyticsData& data) const {
     const CommonEventAnalyticsData common = GetCommonAnalyticsData();
     data.EventName = common.EventName;

@@ -43,7 +43,6 @@ private:
     void OpenWindow(const std::string& enterType) override;
     List<Ref<ICurrency>> ClaimDueRewards() override;
     List<Ref<ICurrency>> DueRewards() const override;
-    void OnPopupPosition(WindowShowPosition position) override;
     void EnterLevel(const std::string& levelId, int levelNumber, Ref<LinesLevelProgress> progress, bool isReplay);
 
     GameStateMachine& _game = Inject();
