@@ -11,7 +11,7 @@
 namespace Engine::CatalogIndex {
 namespace {
 
-constexpr std::string_view Magic = "catalogue index 2";
+constexpr std::string_view Magic = "catalogue index 3";
 
 class Writer {
 public:

@@ -10,7 +10,7 @@
 namespace Engine::BakedGlyphs {
 namespace {
 
-constexpr std::string_view Magic = "glyph fields 1";
+constexpr std::string_view Magic = "glyph fields 2";
 
 template <class T>
 void Put(std::string& out, T value) {
