@@ -1323,3 +1323,27 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap while the note's prompt still fades in brings it in whole and closes nothing; the next one closes the note.
+TEST_F(TutorialTest, ATapWhileTheNotesPromptFadesInClosesNothing) {
+    ReachTheFirstComboLevel();
+    const std::string note = Code::Localization::Translate("tutorial.combo");
+    const std::string prompt = Code::Localization::Translate("common.tap_to_continue");
+    const auto shows = [&](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    };
+    for (int frames = 0; frames < 100 && !shows(prompt); ++frames) Do("wait 0.016");
+    ASSERT_TRUE(shows(prompt));
+    const std::string tap = Code::Format("tap {0} {1}", Options.Width / 2, Options.Height / 2);
+    Do(tap);
+    Do("wait 1");
+    EXPECT_TRUE(shows(note)) << "the tap that met the prompt fading in closed the note";
+    Do(tap);
+    Do("wait 1");
+    EXPECT_FALSE(shows(note));
+}
+
+}  // namespace

@@ -91,9 +91,10 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
             Overlay()->AnswerTap();
         }
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-            // The prompt takes the tap it asks for once it stands whole; a tap while it still fades in closes
-            // nothing. The tap that closes the note is the note's alone, and the board takes the next one.
-            if (!_isShown) return;
+            // The prompt takes the tap it asks for once it stands whole; a tap while it still fades in brings it in
+            // whole and closes nothing. The tap that closes the note is the note's alone, and the board takes the
+            // next one.
+            if (!_isShown || !Overlay()->TapFoundPromptAsking()) return;
             Overlay()->SetActiveRaycaster(false);
             Finish();
         });

@@ -344,6 +344,8 @@ bool TutorialView::PromptAsks() const {
 void TutorialView::OnBlockerTap() {
     // Kept before the notes hurry in, since the wait that they bring on at once takes the tap.
     constexpr int KeptTaps = 4;
+    // This handler is the blocker's first, so the waits that listen after it read what the tap found.
+    _tapFoundPromptAsking = PromptAsks();
     if (!_listening) {
         if (_leadTaps.Count() >= KeptTaps) _leadTaps.RemoveAt(0);
         const auto board = Container::Current()->Resolve<IBoardUnderOverlay>();

@@ -72,6 +72,9 @@ public:
     bool PromptShows() const;
     /// "Tap to continue" stands in full and live, not greyed: the note waits for a tap.
     bool PromptAsks() const;
+    /// Whether the prompt stood asking when the blocker's latest tap came, before that tap hurried anything in: a tap
+    /// that brings a fading prompt in whole is answered, and closes nothing.
+    bool TapFoundPromptAsking() const { return _tapFoundPromptAsking; }
 
     /// Whether a wait of the step listens to the blocker. The taps made while none does are kept for the next wait,
     /// which plays or answers them, each as the board's cell under it then, when a board is in play.
@@ -140,6 +143,7 @@ private:
     Tween _tapJump;
     bool _tapWaiting = false;
     bool _listening = false;
+    bool _tapFoundPromptAsking = false;
     List<std::optional<Vector2Int>> _leadTaps;
     Handle<Image> _reverseMaskImage;
     /// The lesson's dim under a note that has to stand over the board's arrows.
