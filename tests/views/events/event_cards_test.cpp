@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/core/strings.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_card_view.h"
@@ -73,6 +74,36 @@ TEST_F(EventCardsTest, ACardsPictureMakesRoomForItsTimersWordsInALanguageChosenW
         EXPECT_FLOAT_EQ(german, disc->LocalScale().x) << "refitted as the language changed";
         card->Self().Destroy();
     }
+    Localization::SetLanguage("English");
+}
+
+// The pool hands a book's card on to the next book. One that is open counts down to its end and speaks no more of the
+// last book's opening, also when the language changes before its clock next ticks.
+TEST_F(EventCardsTest, ABookCardHandedOnToAnOpenBookKeepsNoCountdownOfTheLastOne) {
+    Localization::AddTerms("en", {{"book.opens_in", "Opens in {0}"}});
+    Localization::AddTerms("de", {{"book.opens_in", "Öffnet sich in {0}"}});
+    const auto data = [](bool earlyAccess) {
+        const auto card = New<EventCardData>();
+        card->EndTimestampFunction = [] { return 100 + 3600 * 30; };
+        card->IsEarlyAccess = earlyAccess;
+        return card;
+    };
+    const auto speaksOfOpening = [](const Node& card) {
+        return card.GetAllInChildren<Label>().Any([](const Handle<Label>& label) {
+            return label->Text().starts_with("Opens in") || label->Text().starts_with("Öffnet");
+        });
+    };
+    Localization::SetLanguage("English");
+    const auto card = Kit::View<BookEventCardView>(Root);
+    card->SetData(data(true));
+    card->UpdateTimer(100);
+    ASSERT_TRUE(speaksOfOpening(card->Self()));
+
+    card->SetData(data(false));
+    Localization::SetLanguage("German");
+    EXPECT_FALSE(speaksOfOpening(card->Self()));
+    card->UpdateTimer(100);
+    EXPECT_FALSE(speaksOfOpening(card->Self()));
     Localization::SetLanguage("English");
 }
 

@@ -54,6 +54,13 @@ void BookEventCardView::SetPages(int completed, int total) {
     KeepPictureRightOfTimer();
 }
 
+// A pooled card may come from another book's countdown: it is wiped, so that neither the card's face nor a change of
+// language shows it again before the card's clock next ticks.
+void BookEventCardView::SetData(Ref<EventCardData> data) {
+    if (std::exchange(_opensIn, -1) >= 0) _timer->Caption->SetText({});
+    EventCardView::SetData(std::move(data));
+}
+
 void BookEventCardView::UpdateTimer(int currentTime) {
     if (!Data || !Data->IsEarlyAccess) {
         _opensIn = -1;

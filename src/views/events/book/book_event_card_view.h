@@ -15,6 +15,7 @@ public:
     void SetLockedState(bool isLocked, bool isEarlyAccessLocked);
     void SetLockedText(int levelsToUnlock);
     void SetPages(int completed, int total);
+    void SetData(Ref<EventCardData> data) override;
     void UpdateTimer(int currentTime) override;
 
 private:
