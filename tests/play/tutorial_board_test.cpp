@@ -222,37 +222,51 @@ TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgai
     Get<TutorialController>().EndCustomActions();
 }
 
-// A board that fills the room between the bars leaves a lesson's note no place there off its arrows: the note stands
-// over the bars above it instead, every arrow in sight, and the lesson still dims the board.
-TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStandsOverTheBars) {
-    const List<std::string> rows = List<std::string>::Filled(16, ">>>>>>>>");
-    PlayOnEachWindow(rows, [&] {
-        const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
-        ASSERT_TRUE(overlay);
-        const std::optional<TipArea> area = TipRoom::Current();
-        ASSERT_TRUE(area);
-        const Rect shown = Rect::Between({area->Kept.Min.x, std::max(area->Kept.Min.y, area->Floor)},
-                                         {area->Kept.Max().x, std::min(area->Kept.Max().y, area->Ceiling)});
-        ASSERT_LT(area->Ceiling - shown.Max().y, 0.05f) << "the board fills the room";
-        ASSERT_LT(shown.Min.y - area->Floor, 0.05f) << "the board fills the room";
-        Get<TutorialController>().StartCustomActions();
-        Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
-            R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})"));
-        Do("wait 1");
-        const List<Rect> notes = overlay->TextsOnScreen();
-        ASSERT_EQ(notes.Count(), 1);
-        // On the screen from its bottom left corner, as a share of it.
-        const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
-        EXPECT_FALSE(note.Overlaps(shown)) << "over the arrows, from " << note.Min.y << " to " << note.Max().y;
-        EXPECT_GE(note.Min.y, 0);
-        EXPECT_LE(note.Max().y, 1);
-        const Handle<Node> dim = overlay->Self().Find("Dim");
-        ASSERT_TRUE(dim);
-        EXPECT_TRUE(dim->ActiveInHierarchy()) << "the lesson dims the board";
-        Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
-        Get<TutorialController>().EndCustomActions();
-        Do("wait 1");
-    });
+// A board that fills the room between the bars leaves a lesson's note no place there beside its arrows: the note stands
+// between the bars all the same, leaving their counts and buttons in sight, in a hole of the board that holds it, or
+// else over its arrows, which the lesson dims.
+TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheBars) {
+    List<std::string> holed = List<std::string>::Filled(16, ">>>>>>>>");
+    for (int row = 5; row < 11; ++row) holed[row] = "........";
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+        bool Hole;
+    } boards[] = {
+        {"full", List<std::string>::Filled(16, ">>>>>>>>"), false},
+        {"with a hole", holed, true},
+    };
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.Name);
+        PlayOnEachWindow(board.Rows, [&] {
+            const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+            ASSERT_TRUE(overlay);
+            const std::optional<TipArea> area = TipRoom::Current();
+            ASSERT_TRUE(area);
+            const Rect& kept = area->Kept;
+            ASSERT_LT(area->Ceiling - std::min(kept.Max().y, area->Ceiling), 0.05f) << "the board fills the room";
+            ASSERT_LT(std::max(kept.Min.y, area->Floor) - area->Floor, 0.05f) << "the board fills the room";
+            Get<TutorialController>().StartCustomActions();
+            Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
+                R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})"));
+            Do("wait 1");
+            const List<Rect> notes = overlay->TextsOnScreen();
+            ASSERT_EQ(notes.Count(), 1);
+            // On the screen from its bottom left corner, as a share of it.
+            const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
+            EXPECT_GE(note.Min.y, area->Floor) << "over the boosters";
+            EXPECT_LE(note.Max().y, area->Ceiling) << "over the bar above";
+            const bool covers =
+                std::ranges::any_of(area->Arrows, [&](const Rect& arrow) { return arrow.Overlaps(note); });
+            EXPECT_EQ(covers, !board.Hole) << "from " << note.Min.y << " to " << note.Max().y;
+            const Handle<Node> dim = overlay->Self().Find("Dim");
+            ASSERT_TRUE(dim);
+            EXPECT_EQ(dim->ActiveInHierarchy(), !board.Hole) << "the lesson dims the arrows under the note";
+            Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
+            Get<TutorialController>().EndCustomActions();
+            Do("wait 1");
+        });
+    }
 }
 
 // Over a board that fills the room between the bars, a lesson's note about a button in a bar stands by that button,

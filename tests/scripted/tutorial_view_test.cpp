@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
@@ -329,6 +331,53 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
             EXPECT_FALSE(prompt.Overlaps(note));
             EXPECT_GE(std::min(note.Min.y, prompt.Min.y), 0);
             EXPECT_LE(std::max(note.Max().y, prompt.Max().y), 1);
+            view->HideTextInstantly();
+            view->HideTap();
+        });
+    }
+}
+
+// Over a board that fills the band between the bars, a note that speaks of no button and its prompt stay between the
+// bars, leaving the bars' counts and buttons in sight: in a hole of the board that holds them whole, and where none
+// does, over as few of its arrows as they can.
+TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandStandsBetweenTheBars) {
+    // Rows of cells a tenth of the screen wide and 5 % high, from the floor to the ceiling, but for those in `hole`.
+    const auto board = [](std::optional<std::pair<float, float>> hole) {
+        TipArea area{.Floor = 0.12f, .Ceiling = 0.835f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.84f})};
+        for (float y = 0.12f; y < 0.835f; y += 0.05f) {
+            for (float x = 0; x < 0.99f; x += 0.1f) {
+                if (hole && y + 0.05f > hole->first && y < hole->second) continue;
+                area.Arrows.Add(Rect::Between({x, y}, {x + 0.1f, y + 0.05f}));
+            }
+        }
+        return area;
+    };
+    const struct {
+        const char* Name;
+        TipArea Area;
+        bool InHole;
+    } cases[] = {
+        {"a hole in its middle", board(std::pair{0.42f, 0.62f}), true},
+        {"no hole", board(std::nullopt), false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.zoom", 0.77f, true, std::nullopt, true);
+            view->ShowTap();
+            Loop::Run(0.8f);
+            const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+            const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
+            for (const Rect& shown : {note, prompt}) {
+                EXPECT_GE(shown.Min.y, test.Area.Floor) << "over the boosters";
+                EXPECT_LE(shown.Max().y, test.Area.Ceiling) << "over the bar above";
+                if (test.InHole) {
+                    EXPECT_TRUE(std::ranges::none_of(test.Area.Arrows,
+                                                     [&](const Rect& arrow) { return arrow.Overlaps(shown); }))
+                        << "over an arrow, from " << shown.Min.y << " to " << shown.Max().y;
+                }
+            }
+            EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";
             view->HideTextInstantly();
             view->HideTap();
         });

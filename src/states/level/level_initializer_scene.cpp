@@ -278,18 +278,25 @@ std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
     if (!_level.hasLevelId() || !_input.hasCameraView() || !_input.CameraView()) return std::nullopt;
     // The arrows still on the board, each cell a square of one around its point.
     using Cell = LevelImageMatcher;
-    bool any = false;
-    Vector2 min{0, 0};
-    Vector2 max{0, 0};
+    List<Vector2> points;
     for (const auto& cell : _cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
-        const Vector2 point = cell->GridPosition();
-        min = any ? glm::min(min, point) : point;
-        max = any ? glm::max(max, point) : point;
-        any = true;
+        points.Add(cell->GridPosition());
     }
-    if (!any) return std::nullopt;
+    if (points.IsEmpty()) return std::nullopt;
+    Vector2 min = points[0];
+    Vector2 max = points[0];
+    for (const Vector2 point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
     const Camera& camera = _input.CameraView()->PictureCamera();
-    return TipAreas::BetweenBars(_scene, camera, min - Vector2(0.5f), max + Vector2(0.5f));
+    std::optional<TipArea> area = TipAreas::BetweenBars(_scene, camera, min - Vector2(0.5f), max + Vector2(0.5f));
+    if (!area) return area;
+    for (const Vector2 point : points) {
+        area->Arrows.Add(Rect::Between(camera.WorldToViewportPoint(point - Vector2(0.5f)),
+                                       camera.WorldToViewportPoint(point + Vector2(0.5f))));
+    }
+    return area;
 }
 
 }  // namespace Code

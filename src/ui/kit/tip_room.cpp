@@ -96,6 +96,40 @@ std::optional<float> TipRoom::OverBars(float bottom, float height, float left, f
     return spot;
 }
 
+std::optional<TipRoom::Spot> TipRoom::AmongArrows(float bottom, float height, float left, float right) {
+    const std::optional<TipArea> area = Current();
+    if (!area || area->Arrows.IsEmpty()) return std::nullopt;
+    const float lowest = area->Floor + Gap;
+    const float highest = area->Ceiling - Gap - height;
+    if (highest < lowest) return std::nullopt;
+    // How much of the arrows a tip standing there hides, in shares of the screen.
+    const auto hidden = [&](float at) {
+        float covered = 0;
+        for (const Rect& arrow : area->Arrows) {
+            const float across = std::min(right, arrow.Max().x) - std::max(left, arrow.Min.x);
+            const float up = std::min(at + height, arrow.Max().y) - std::max(at, arrow.Min.y);
+            if (across > 0 && up > 0) covered += across * up;
+        }
+        return covered;
+    };
+    // Steps of a fifth of a percent of the screen find a hole as wide as the tip to within a pixel or two.
+    constexpr float Step = 0.002f;
+    constexpr float Alike = 1e-6f;
+    std::optional<Spot> best;
+    float least = 0;
+    for (float at = lowest; at <= highest + Step / 2; at += Step) {
+        const float spot = std::min(at, highest);
+        const float covered = hidden(spot);
+        const bool fewer = !best || covered < least - Alike;
+        const bool nearer =
+            best && covered <= least + Alike && std::abs(spot - bottom) < std::abs(best->Bottom - bottom);
+        if (!fewer && !nearer) continue;
+        best = Spot{spot, true, covered > Alike};
+        least = covered;
+    }
+    return best;
+}
+
 std::optional<TipRoom::Fit> TipRoom::Shrunk(float height, float least, float under, std::optional<bool> side) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0 || height <= 0) return std::nullopt;

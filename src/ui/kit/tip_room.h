@@ -17,6 +17,9 @@ struct TipArea {
     /// the ends of the window's safe area.
     float Base = 0;
     float Roof = 1;
+    /// The arrows of a board in play, each cell on its own, where they are known: the holes of a board that fills the
+    /// band may hold a tip that no side of it does.
+    List<Rect> Arrows;
 };
 
 namespace TipRoom {
@@ -49,6 +52,12 @@ Spot Placed(float bottom, float height, float reach, float left, float right);
 /// nothing is kept.
 std::optional<float> OverBars(float bottom, float height, float left, float right,
                               std::optional<Rect> beside = std::nullopt, bool overFoot = true);
+
+/// Where the lower edge of a tip `height` tall, its left and right edges given, goes that the band holds nowhere off
+/// what is kept: between the bars, over the fewest of the arrows, none in a hole of the board that holds it whole, and
+/// of places alike the nearest to `bottom`. `Covers` says whether it lies over any. None where the arrows are not
+/// known.
+std::optional<Spot> AmongArrows(float bottom, float height, float left, float right);
 
 struct Fit {
     float Bottom = 0;
