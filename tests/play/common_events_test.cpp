@@ -438,7 +438,11 @@ TEST_F(CommonEventsTest, AnEventWithoutLevelsOpensOnAnEmptyGridAndReportsNoProgr
     OpenCard("coral_reef");
     DismissPopups();
     ASSERT_TRUE(Shows("CommonEventHeaderView"));
-    EXPECT_FALSE(CanPress("LevelCard"));
+    // No card of a level at all, whether it would play, replay or first ask for a video.
+    EXPECT_FALSE(Node::World().GetAllInChildren<CommonEventGalleryItemView>().Any(
+        [](const Handle<CommonEventGalleryItemView>& card) {
+            return card->Self().ActiveInHierarchy() && !card->LevelId.empty();
+        }));
     const Json events = Do("events")["events"];
     const auto enter =
         std::ranges::find(events, Json("event_screen_enter"), [](const Json& sent) { return sent["name"]; });
