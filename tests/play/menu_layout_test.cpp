@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -111,6 +113,25 @@ TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
         }
         // The column but for a little room at each side, off which the outer tabs' plates stand.
         EXPECT_NEAR(used, Theme::ColumnWidth - 2 * 20, 0.5f) << language;
+    }
+    Engine::Localization::SetLanguage("English");
+}
+
+// Whichever tab is open, and whether or not some caption takes two lines, the icons' feet stand on one line.
+TEST_F(MenuLayoutTest, TheOpenTabsIconStandsOnTheOtherIconsLine) {
+    const Handle<BottomPanelView> bar = Find<BottomPanelView>();
+    for (const std::string language : {"English", "German", "Russian"}) {
+        Engine::Localization::SetLanguage(language);
+        for (const std::string tab : {"MyWorks", "Rewards", "Gallery"}) {
+            Press("TabMainButton/" + tab);
+            Do("wait 1");
+            std::vector<float> feet;
+            for (const Handle<TabMainButton>& button : bar->Buttons()) {
+                if (button->Self().ActiveSelf()) feet.push_back(button->Icon()->Self().WorldRect().Min.y);
+            }
+            const auto [low, high] = std::ranges::minmax(feet);
+            EXPECT_NEAR(low, high, 0.5f) << language << ", " << tab << " open";
+        }
     }
     Engine::Localization::SetLanguage("English");
 }

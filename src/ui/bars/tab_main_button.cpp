@@ -10,8 +10,9 @@ namespace {
 
 constexpr float Duration = 0.4f;
 constexpr float IconY = 42;
-constexpr float RaisedIconY = 62;
-constexpr float RaisedIconScale = 1.28f;
+/// The open tab's icon grows about its foot, which stays level with the other icons' so that the row reads as one.
+constexpr float RaisedIconScale = 1.2f;
+constexpr float RaisedIconY = IconY + TabMainButton::IconSide * (RaisedIconScale - 1) / 2;
 constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
 /// Where the page's band and body lie on the icon, from its centre, and how wide the band is: the rings stand above
 /// the band, clear of the month's letters.

@@ -46,6 +46,7 @@ public:
     /// `broken` after each word, as a caption of two words stands on a tight bar.
     float CaptionWidth(bool broken = false) const;
     Handle<Label> Caption() const { return _text; }
+    Handle<Image> Icon() const { return _image; }
     /// Raises the icon and the caption a little, as every tab of the bar stands where some caption takes two lines.
     void Lift(bool lifted);
 
