@@ -327,11 +327,9 @@ TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
     }
 }
 
-// My works' tabs stand within the column's margins, as its grid does, their words at the size of every other row of
-// tabs in every language, and the row stands whole in each: a crowded row narrows the room beside its words and the
-// gaps between its tabs rather than shrink the words or scroll, though never so far that the words touch their pill's
-// ends. With its first tab open, a row stands at its start,
-// even after another language's row was scrolled.
+// My works' tabs stand within the column's margins, as its grid does, and the row stands whole in every language: a
+// crowded row shrinks its words, no smaller than the look's smallest text, rather than crowd the open pill round its
+// word or scroll. With its first tab open, a row stands at its start, even after another language's row was scrolled.
 TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
@@ -355,11 +353,11 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             EXPECT_NEAR(clip.Min.x, left, 1);
             EXPECT_NEAR(clip.Max().x, right, 1);
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
-                EXPECT_GE(caption->FittedFontSize(), Kit::LeastTabTextSize - 0.1f) << caption->Text();
+                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.1f) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
-                // The words keep clear of their pill's round ends.
+                // The words keep their full room beside them, so that the open pill stands clear of its word.
                 const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize;
-                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, 11) << caption->Text();
+                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, strip->Inset - 1) << caption->Text();
             }
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();

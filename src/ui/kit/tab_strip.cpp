@@ -119,6 +119,10 @@ Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
     // no gaps between them.
     Rounded(row->Content, Theme::Line, Theme::FullyRound).Named("Track").Fill();
     row->LeastSpacing = 0;
+    // With no gaps to give, a crowded row of segments keeps the room beside its words, so that the open pill stands
+    // clear of its word, and lets the words down to the look's smallest text instead.
+    row->LeastInset = row->Inset;
+    row->LeastTextSize = Theme::LeastTextSize;
     row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
     return row;
 }
