@@ -18,7 +18,6 @@ namespace {
 constexpr float CarouselTop = Theme::TopBarHeight + 24;
 constexpr float CirclesTop = CarouselTop + ITopPanelGalleryView::CardHeight + 26;
 constexpr float GridTop = CirclesTop + 38;
-constexpr int PooledItems = 30;
 /// How far the cards beside the one on show run on past the page on a phone, out past the window's edges, which cut
 /// them. A wider window keeps them to the column.
 constexpr float CarouselRunOn = 120;
@@ -86,7 +85,8 @@ void GalleryView::Awake() {
 }
 
 void GalleryView::ShowCanvas(float bottomOffset) {
-    ObjectPool::CreatePool(Template<GalleryItemView>::Default(), PooledItems);
+    // The grid takes the cards that its rows on show need, and the pool makes no more than that.
+    ObjectPool::CreatePool(Template<GalleryItemView>::Default());
     Enable();
     FitColumns();
     UiUtils::AlignScrollView(*ScrollRectTransform, *_safeArea, GridTop, bottomOffset);
