@@ -256,7 +256,7 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
         window->SetupArrowButtons(c.Page, std::min(c.Completed, 2), 2);
         Layout::Refresh(window->Self());
         bool anArrowShows = false;
-        for (Node* child : book->Children()) {
+        for (Node* child : book->Parent()->Children()) {
             if (child->Name == "Left" || child->Name == "Right") anArrowShows |= child->ActiveSelf();
         }
         EXPECT_TRUE(anArrowShows);
@@ -283,8 +283,8 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
     const auto window = Kit::View<BookEventMainView>(Root);
     const Handle<Node> hint = window->Self().Find("Hint");
     // The arrows stand under the book's corners.
-    const auto arrow = [book = window->Self().Find("Book")](std::string_view name) {
-        for (Node* child : book->Children()) {
+    const auto arrow = [sheet = window->Self().Find("Book")->Parent()](std::string_view name) {
+        for (Node* child : sheet->Children()) {
             if (child->Name == name) return child;
         }
         return static_cast<Node*>(nullptr);
@@ -304,9 +304,9 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
     }
 }
 
-// A phone stacks the page arrows and the hint under the book; a window with room beside the book, as a tablet's, shows
-// the spread as large as its sheet holds and the arrows beside it. On both the play button stands under the hint in
-// the middle of the sheet, nothing stands over another, and all of it keeps to the sheet.
+// A window with room beside the book, as a tablet's, shows the spread as large as its sheet holds. On every window the
+// page arrows stand under the book's corners at their own size, level with the hint between them, the play button
+// stands under the hint in the middle of the sheet, nothing stands over another, and all of it keeps to the sheet.
 TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverlaps) {
     OnEveryWindow([](Handle<Node> root, Vector2 size) {
         const auto window = Kit::View<BookEventMainView>(root);
@@ -320,7 +320,7 @@ TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverla
         const Handle<Node> play = window->Self().Find("Play");
         Node* left = nullptr;
         Node* right = nullptr;
-        for (Node* child : book->Children()) {
+        for (Node* child : sheet->Children()) {
             if (child->Name == "Left") left = child;
             if (child->Name == "Right") right = child;
         }
@@ -335,11 +335,17 @@ TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverla
             const float above = room.Max().y - hint->WorldRect().Max().y;
             const float filled = std::max(spread.Width() / room.Width(), spread.Height() / above);
             EXPECT_GE(filled, 0.8f) << "the spread takes most of the room that binds it";
-            EXPECT_NEAR(left->WorldRect().Center().y, spread.Center().y, 1) << "the arrows stand beside the spread";
         } else {
             EXPECT_EQ(book->LocalScale(), Vector2(1)) << "a phone's book keeps its size";
-            EXPECT_LT(left->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book's corners";
         }
+        const float unit = root->WorldRect().Width() / root->Width();
+        for (Node* arrow : {left, right}) {
+            EXPECT_LT(arrow->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book";
+            EXPECT_NEAR(arrow->WorldRect().Center().y, hint->WorldRect().Center().y, 0.5f) << "level with the hint";
+            EXPECT_NEAR(arrow->WorldRect().Width(), 124 * unit, 0.5f) << "an arrow keeps its size";
+        }
+        EXPECT_NEAR(left->WorldRect().Min.x, spread.Min.x, 0.5f) << "under the book's corner";
+        EXPECT_NEAR(right->WorldRect().Max().x, spread.Max().x, 0.5f) << "under the book's corner";
         EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
         EXPECT_NEAR(play->WorldRect().Center().x, sheet->WorldRect().Center().x, 1) << "the play button is centred";
         const std::pair<const char*, Rect> pieces[] = {{"the spread", spread},

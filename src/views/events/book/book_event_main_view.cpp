@@ -85,9 +85,10 @@ void BookEventMainView::Build() {
     _giftContents = contents.At(BookWidth / 4, -BookHeight / 2 + 100).AsRow();
     for (int i = 0; i < MaxGiftItems; ++i) _giftItems.Add(Kit::View<CalendarGifItem>(contents));
 
-    // The page arrows stand beside the spread, where `Arrange` puts them, so that they cover no page.
-    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", ArrowSize);
-    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", ArrowSize);
+    // The page arrows stand under the book's corners, beside the hint, where `Arrange` puts them, so that they cover
+    // no page. They keep their size however large the spread is shown.
+    _leftButton = Kit::IconButton(sheet, "Left", "glyph/caret-left-bold", ArrowSize).Top(0).AtX(0);
+    _rightButton = Kit::IconButton(sheet, "Right", "glyph/caret-right-bold", ArrowSize).Top(0).AtX(0);
 
     // The hint keeps its place while it is hidden, so that the play button stays put from page to page.
     const auto slot = Kit::Group(sheet, "PlayInfo").Size(PlayInfoWidth, PlayInfoHeight).Top(0).AtX(0);
@@ -208,9 +209,9 @@ void BookEventMainView::SetupArrowButtons(int currentPageIndex, int lastUnlocked
 
 void BookEventMainView::FitHintBetweenArrows() {
     // Between the arrows, the hint takes the room of one that is not there, so that it stands as wide as the row
-    // allows, a gap from what stands on either side of it. Beside the play button it has its row to itself.
-    const bool left = _spreadScale > 1 || _leftButton->Self().ActiveSelf();
-    const bool right = _spreadScale > 1 || _rightButton->Self().ActiveSelf();
+    // allows, a gap from what stands on either side of it.
+    const bool left = _leftButton->Self().ActiveSelf();
+    const bool right = _rightButton->Self().ActiveSelf();
     _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
 }
 
@@ -227,30 +228,23 @@ void BookEventMainView::Arrange() {
     const Vector2 room = _arrangedFor = Room();
     Node& play = _playButton->Self();
     const Vector2 playSize = play.Size();
-    // A window with room to spare beside the book, as a tablet's, shows the spread as large as the sheet holds, with
-    // the page arrows beside it; a phone's puts them under its corners. On both the hint stands under the book and
-    // the play button under the hint, in the middle, as every event's screen has its play button.
-    const float across = CoversWidth + 2 * (ColumnGap + ArrowSize);
+    // A window with room to spare, as a tablet's, shows the spread as large as the sheet holds. On every window the
+    // page arrows stand under the book's corners with the hint between them, and the play button under the hint, in
+    // the middle, as every event's screen has its play button.
     const float footHeight = PlayInfoHeight + ColumnGap + playSize.y;
     const float scale = room.x < Theme::WidestColumn
                             ? 1.f
-                            : std::min((room.x - 2 * Theme::Margin) / across,
+                            : std::min((room.x - 2 * Theme::Margin) / CoversWidth,
                                        (room.y - 2 * SheetPadding - ColumnGap - footHeight) / CoversHeight);
     _spreadScale = std::max(1.f, scale);
     _covers->SetLocalScale(_spreadScale);
     const float footTop = SheetPadding + _spreadScale * CoversHeight + ColumnGap;
-    if (_spreadScale > 1) {
-        const float arrowX = CoversWidth / 2 + ColumnGap + ArrowSize / 2;
-        _leftButton->Self().SetAnchoredPosition({-arrowX, 0});
-        _rightButton->Self().SetAnchoredPosition({arrowX, 0});
-    } else {
-        // Under the book's corners, beside the hint.
-        const float arrowX = CoversWidth / 2 - ArrowSize / 2;
-        const float arrowY = -CoversHeight / 2 - ColumnGap - PlayInfoHeight / 2;
-        _leftButton->Self().SetAnchoredPosition({-arrowX, arrowY});
-        _rightButton->Self().SetAnchoredPosition({arrowX, arrowY});
-    }
-    _playInfoSlot->SetWidth(PlayInfoWidth);
+    const float across = _spreadScale * CoversWidth;
+    const float arrowX = across / 2 - ArrowSize / 2;
+    const float arrowY = -footTop - (PlayInfoHeight - _leftButton->Self().Height()) / 2;
+    _leftButton->Self().SetAnchoredPosition({-arrowX, arrowY});
+    _rightButton->Self().SetAnchoredPosition({arrowX, arrowY});
+    _playInfoSlot->SetWidth(PlayInfoWidth + across - CoversWidth);
     _playInfoSlot->SetAnchoredPosition({0, -footTop});
     play.SetAnchoredPosition({0, -footTop - PlayInfoHeight - ColumnGap});
     _playPageButton->Self().SetAnchoredPosition(play.AnchoredPosition());
