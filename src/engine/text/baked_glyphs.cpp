@@ -62,7 +62,10 @@ Places Locate(std::string_view bytes, std::string_view fontFile) {
     if (line() != Magic) throw std::runtime_error("the baked glyphs are damaged");
     if (const std::string_view madeFrom = line(); madeFrom != fontFile)
         throw std::runtime_error(fmt::format("the baked glyphs were drawn from {}, not from {}", madeFrom, fontFile));
-    if (line() != QuickChecksum(bytes)) throw std::runtime_error("the baked glyphs are damaged");
+    // The checksum is read before what follows it is summed: the two sides of a comparison may be taken in either
+    // order, and summed first, it would take in its own line.
+    if (const std::string_view checksum = line(); checksum != QuickChecksum(bytes))
+        throw std::runtime_error("the baked glyphs are damaged");
 
     Places places;
     Reader reader(bytes);
