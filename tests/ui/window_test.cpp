@@ -134,6 +134,49 @@ TEST_F(WindowTest, DimsOnShowTogetherDarkenTheScreenAsTheDarkerAlone) {
     EXPECT_NEAR(drawn(*behind), Theme::Dim.A, 0.01f) << "alone";
 }
 
+// One popup following another at once keeps the screen as dark as it stood: the dim of the one coming takes over from
+// the one that gives way to it or goes, where the screen lightened to half between them. Going again, it gives the
+// screen back to the one under it whole.
+TEST_F(WindowTest, APopupFollowingAnotherKeepsTheScreenDark) {
+    const auto lightestOver = [](float seconds) {
+        float lightest = 1;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Loop::Run(1 / 60.f);
+            lightest = std::min(lightest, Kit::DimmedShare());
+        }
+        return lightest;
+    };
+    for (const bool firstGoes : {false, true}) {
+        SCOPED_TRACE(firstGoes ? "as the first goes" : "over the first");
+        const Handle<Node> parent = Kit::Group(Root).Fill().Root;
+        ExitView& first = AddView<ExitView>(*parent);
+        ExitView& second = AddView<ExitView>(*parent);
+        first.Enable();
+        first.Show();
+        Loop::Run(1);
+        ASSERT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f);
+
+        if (firstGoes) first.Hide();
+        second.Enable();
+        second.Show();
+        EXPECT_NEAR(lightestOver(1), Theme::Dim.A, 0.01f);
+        EXPECT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f);
+
+        second.Hide();
+        if (firstGoes) {
+            lightestOver(0.5f);
+            EXPECT_EQ(Kit::DimmedShare(), 0) << "nothing left under it";
+        } else {
+            EXPECT_NEAR(lightestOver(0.5f), Theme::Dim.A, 0.01f);
+            EXPECT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f) << "the first's dim is back whole";
+        }
+        first.Hide();
+        Loop::Run(0.5f);
+        parent->Destroy();
+        Loop::Frame();
+    }
+}
+
 TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {
     UiWindow& window = Kit::Window(Kit::Group(Root)).Root->Add<UiWindow>();
     const Promise<> hidden = window.HideToLeft();

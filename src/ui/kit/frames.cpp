@@ -162,9 +162,11 @@ Item<Image> Backdrop(Box parent, Color color) {
     return back;
 }
 
-float DimmedShare() {
+float DimmedShare(const Image* besides) {
     float darkest = 0;
-    for (const ShownDim& dim : ShownDims()) darkest = std::max(darkest, dim.Alpha);
+    for (const ShownDim& dim : ShownDims()) {
+        if (dim.Back != besides) darkest = std::max(darkest, dim.Alpha);
+    }
     return darkest;
 }
 

@@ -26,8 +26,9 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode = RenderMode::Overla
 /// Dims its parent and stops touches.
 Item<Image> Backdrop(Box parent, Color color = Theme::Dim);
 /// How far the backdrops that are shown now darken what lies behind them all together, from 0 to 1, so that what is
-/// drawn above every window, as the ad banner at the foot of the screen, can dim with them.
-float DimmedShare();
+/// drawn above every window, as the ad banner at the foot of the screen, can dim with them. Leaving out `besides`,
+/// it is how dark the screen stands for a dim that comes in over it.
+float DimmedShare(const Image* besides = nullptr);
 /// Fills the part of its parent that no notch covers, up to `widest` across in the middle: on a wide window what is
 /// pinned to its sides stays beside the content. A `widest` of 0 reaches the window's sides.
 Item<SafeArea> Safe(Box parent, float widest = Theme::ColumnWidth);

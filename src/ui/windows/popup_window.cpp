@@ -62,7 +62,7 @@ void PopupWindow::StandOnTop() {
     while (place > 0 && LayerOf(*(*Open)[place - 1]) > layer) --place;
     if (place < Open->Count()) {
         Open->Insert(place, this);
-        SetCovered(true);
+        SetCovered(true, true);
         return;
     }
     if (!Open->IsEmpty()) Open->Last()->SetCovered(true);
@@ -74,12 +74,35 @@ void PopupWindow::StepDown() {
     const bool wasOnTop = !Open->IsEmpty() && Open->Last() == Handle<PopupWindow>(this);
     Open->Remove(this);
     ForgetClosed();
+    // One that goes from under another has no dim left to show.
+    if (_covered) SetCovered(true, true);
     if (wasOnTop && !Open->IsEmpty()) Open->Last()->SetCovered(false);
 }
 
-void PopupWindow::SetCovered(bool covered) {
-    if (_back) _back->Self().SetActive(!covered);
+void PopupWindow::SetCovered(bool covered, bool atOnce) {
     if (_panel) _panel->SetActive(!covered);
+    _givingWay.Kill();
+    if (!_back) {
+        _covered = covered;
+        return;
+    }
+    Image& back = *_back;
+    if (covered) {
+        if (!_covered) _uncoveredDim = RestingDim() > 0 ? RestingDim() : back.Color.A;
+        _covered = true;
+        if (atOnce || !back.Self().ActiveSelf()) {
+            back.Self().SetActive(false);
+            return;
+        }
+        _givingWay = Tweens::Fade(_back, 0, ShowDuration).SetUnscaled().OnComplete(this, [this] {
+            _back->Self().SetActive(false);
+        });
+        return;
+    }
+    // Under one that is going, whose dim fades over it, it comes back whole: the two darken as the darker alone.
+    if (_covered) back.Color.A = _uncoveredDim;
+    _covered = false;
+    back.Self().SetActive(true);
 }
 
 PopupCover::PopupCover() {

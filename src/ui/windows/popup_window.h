@@ -35,8 +35,15 @@ protected:
 private:
     friend class PopupCover;
 
-    /// Hides or brings back the backdrop and the panel, while a popup over it is open.
-    void SetCovered(bool covered);
+    /// Hides or brings back the backdrop and the panel, while a popup over it is open. The panel goes at once; the
+    /// backdrop, unless `atOnce`, fades while the dim of the one coming over it darkens from it, so that the screen
+    /// stays as dark as it was between the two.
+    void SetCovered(bool covered, bool atOnce = false);
+
+    bool _covered = false;
+    /// The backdrop's alpha to come back at when uncovered.
+    float _uncoveredDim = 0;
+    Tween _givingWay;
 };
 
 /// For a window of another make that opens over the popups, such as a consent window: while it lives, the popup on top

@@ -39,6 +39,10 @@ public:
     /// The class names of the windows on show, in scene order.
     static List<std::string> ShownNames();
 
+protected:
+    /// The resting alpha of the background that `Show` fades in, or 0 before the first.
+    float RestingDim() const { return _defaultAlpha; }
+
 private:
     void SetOpen(bool open);
     Promise<> Slide(float fromWidths, float toWidths);

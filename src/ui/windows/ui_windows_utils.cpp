@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "ui/kit/frames.h"
 
 namespace Code::UiWindowsUtils {
 
@@ -27,7 +28,9 @@ Promise<> HidePromise(Handle<Node> panel, float duration) {
 
 Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha) {
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
-    back->Color.A = 0;
+    // It comes in from the dark that the screen already shows, as under a window that is going or giving way to it,
+    // so that one window following another keeps the screen dark between them.
+    back->Color.A = Kit::DimmedShare(&*back);
     // Only the panel springs past its size: a dim that overshot its alpha would flash near black for a few frames.
     return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutQuad).SetUnscaled();
 }
