@@ -674,8 +674,9 @@ TEST_F(TutorialTest, TheLastTutorialLevelOpenedAgainPointsAtTheSameArrow) {
     }
 }
 
-// A player who goes on at once after the guided arrow loses no tap: the first tap brings the note's prompt in at once,
-// the next one answers it, and the one after that is the board's, even while the note is still on its way out.
+// A player who goes on at once after the guided arrow loses no tap, nor skips the note unread: the first tap brings
+// the note's prompt in at once, a tap close on it makes the prompt jump, the first once the prompt has stood as long
+// as its fade takes closes the note, and the one after that is the board's, even while the note is on its way out.
 TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     Options.Width = 450;
     Options.Height = 974;
@@ -696,12 +697,22 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     ASSERT_FALSE(beside.is_null());
     const std::string tap = Code::Format("tap {0} {1}", beside["px"].dump(), beside["py"].dump());
     const std::string prompt = Code::Localization::Translate("common.tap_to_continue");
+    const std::string note = Code::Localization::Translate("tutorial.costs_heart");
+    const auto shows = [this](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    };
 
     Do(tap);
-    const Json texts = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::find(texts, Json(prompt)) != texts.end()) << "the prompt answers the first tap";
+    EXPECT_TRUE(shows(prompt)) << "the prompt answers the first tap";
+    Do("wait 0.1");
+    Do(tap);
+    Do("wait 0.1");
+    EXPECT_TRUE(shows(note)) << "a tap close on the one that brought the prompt closes nothing";
+    Do("wait 0.2");
     Do(tap);
     Do("wait 0.5");
+    EXPECT_FALSE(shows(note)) << "the prompt has stood long enough to take the tap it asks for";
     EXPECT_FALSE(cellOf(1, 0).is_null()) << "the tap that closes the note is the note's alone";
     const Json after = Do("screen")["texts"];
     EXPECT_TRUE(std::ranges::find(after, Json(prompt)) == after.end()) << "the prompt took the tap it asked for";
@@ -1326,7 +1337,8 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 
 namespace {
 
-// A tap while the note's prompt still fades in brings it in whole and closes nothing; the next one closes the note.
+// A tap while the note's prompt still fades in brings it in whole and closes nothing, nor does one close on it; a tap
+// once the prompt has stood a moment closes the note.
 TEST_F(TutorialTest, ATapWhileTheNotesPromptFadesInClosesNothing) {
     ReachTheFirstComboLevel();
     const std::string note = Code::Localization::Translate("tutorial.combo");
@@ -1339,8 +1351,10 @@ TEST_F(TutorialTest, ATapWhileTheNotesPromptFadesInClosesNothing) {
     ASSERT_TRUE(shows(prompt));
     const std::string tap = Code::Format("tap {0} {1}", Options.Width / 2, Options.Height / 2);
     Do(tap);
+    Do("wait 0.1");
+    Do(tap);
     Do("wait 1");
-    EXPECT_TRUE(shows(note)) << "the tap that met the prompt fading in closed the note";
+    EXPECT_TRUE(shows(note)) << "the taps that met the prompt fading in and just brought in closed the note";
     Do(tap);
     Do("wait 1");
     EXPECT_FALSE(shows(note));

@@ -85,15 +85,16 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
     void Begin() override {
         _isShown = false;
         Overlay()->ShowTap().Then(_run, [this] { _isShown = true; });
-        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump.
+        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump, and asks
+        // for its tap once it has stood as long as its fade would have taken.
         if (!Overlay()->TakeLeadTaps().IsEmpty()) {
             Overlay()->HurryIn();
             Overlay()->AnswerTap();
         }
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-            // The prompt takes the tap it asks for once it stands whole; a tap while it still fades in brings it in
-            // whole and closes nothing. The tap that closes the note is the note's alone, and the board takes the
-            // next one.
+            // The prompt takes the tap it asks for once it stands whole, and a moment more where it came in at once; a
+            // tap before that brings it in whole or makes it jump, and closes nothing. The tap that closes the note
+            // is the note's alone, and the board takes the next one.
             if (!_isShown || !Overlay()->TapFoundPromptAsking()) return;
             Overlay()->SetActiveRaycaster(false);
             Finish();

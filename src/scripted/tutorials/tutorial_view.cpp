@@ -1,5 +1,6 @@
 #include "scripted/tutorials/tutorial_view.h"
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -235,12 +236,14 @@ Promise<> TutorialView::ShowTap() {
     if (!waiting) _tap->Alpha = 0;
     _tap->SetActive(true);
     PlacePrompt();
-    // A prompt that stood greyed is there already: it comes to life at once, with a jump.
+    // A prompt that stood greyed is there already: it comes to life at once, with a jump, and asks a moment later.
     if (waiting) {
         _tap->Alpha = 1;
+        _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
         AnswerTap();
         return Promise<>::Resolved();
     }
+    _tapAsksFrom = 0;
     return _tapTween = Tweens::Fade(_tap, 1, Duration);
 }
 
@@ -263,8 +266,11 @@ Promise<> TutorialView::HideTap() {
 void TutorialView::HurryIn() {
     _text.Animation.Complete();
     _dialogueText.Animation.Complete();
-    // Whatever the note's end set going comes in too, as the prompt after it.
+    // Whatever the note's end set going comes in too, as the prompt after it. A prompt brought in whole keeps the
+    // moment its fade would have given before it asks, so that a tap close on the one that hurried it closes nothing.
+    const bool fading = _tap->Alpha < 1;
     _tapTween.Complete();
+    if (fading && PromptShows() && _tap->Alpha >= 1) _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
 }
 
 void TutorialView::AnswerTap() {
@@ -338,7 +344,7 @@ bool TutorialView::PromptShows() const {
 }
 
 bool TutorialView::PromptAsks() const {
-    return PromptShows() && !_tapWaiting && _tap->Alpha >= 1;
+    return PromptShows() && !_tapWaiting && _tap->Alpha >= 1 && Engine::Time::UnscaledNow() >= _tapAsksFrom;
 }
 
 void TutorialView::OnBlockerTap() {

@@ -70,7 +70,8 @@ public:
     /// Makes the prompt jump, as a tap that cannot close the note yet.
     void AnswerTap();
     bool PromptShows() const;
-    /// "Tap to continue" stands in full and live, not greyed: the note waits for a tap.
+    /// "Tap to continue" stands in full and live, not greyed, and has stood so as long as its fade takes: the note
+    /// waits for a tap.
     bool PromptAsks() const;
     /// Whether the prompt stood asking when the blocker's latest tap came, before that tap hurried anything in: a tap
     /// that brings a fading prompt in whole is answered, and closes nothing.
@@ -144,6 +145,8 @@ private:
     bool _tapWaiting = false;
     bool _listening = false;
     bool _tapFoundPromptAsking = false;
+    /// When a prompt that came in whole at once, without its fade, begins to ask (unscaled seconds).
+    float _tapAsksFrom = 0;
     List<std::optional<Vector2Int>> _leadTaps;
     Handle<Image> _reverseMaskImage;
     /// The lesson's dim under a note that has to stand over the board's arrows.
