@@ -1736,7 +1736,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
                     EXPECT_TRUE(overLine) << "a mark stands over a line that goes on";
                     // Out from the view's end by at most the solid margin; its caret's inner end out from the heads
                     // of the last line's arrows, a seventh of a line in, by a few pixels. Under an offer's timer,
-                    // which stands right on the ground's end, its outer end short of that.
+                    // which stands right on the ground's end, its outer end a few pixels short of the timer's foot.
                     const float out = (mark.Middle[1 - end.Axis] - end.Edge) * end.Out;
                     const float half = mark.Size * EdgeMarks::Caret.y / 2;
                     const bool underTimer =
@@ -1745,7 +1745,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
                             return mark.Middle.x + mark.Size / 2 > span.x && mark.Middle.x - mark.Size / 2 < span.y;
                         });
                     if (underTimer) {
-                        EXPECT_LE(out + half, 0.5f) << "off the timer";
+                        EXPECT_LE(mark.Middle[1] + half, offers.ScreenFoot() - 2.5f) << "clear of the timer's foot";
                     } else {
                         EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
                     }

@@ -41,7 +41,8 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     // large as a third of the row, no larger than a small glyph however near the view comes, and no smaller than one
     // that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of the heads
     // by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end where the
-    // rim is too thin, unless something stands on the ground right there, as an offer's timer beside the combo bar.
+    // rim is too thin, unless something stands on the ground right there, as an offer's timer beside the combo bar:
+    // then it keeps as clear of that, within the rim.
     constexpr float Largest = 56;
     constexpr float Smallest = 36;
     constexpr float HeadsIn = 0.14f;
@@ -50,7 +51,7 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     const float size = std::min(std::clamp(0.34f * row, Smallest, Largest), apart);
     const float half = size * EdgeMarks::Caret.y / 2;
     const float lift = -(HeadsIn * row - Clearance - half);
-    Marks.Show(shown, along, size, lift, held, std::min(lift, -half));
+    Marks.Show(shown, along, size, lift, held, std::min(lift, -half - Clearance));
 }
 
 }  // namespace Code
