@@ -308,65 +308,70 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
 // page arrows stand under the book's corners at their own size, level with the hint between them, the play button
 // stands under the hint in the middle of the sheet, nothing stands over another, and all of it keeps to the sheet.
 TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverlaps) {
-    OnEveryWindow([](Handle<Node> root, Vector2 size) {
-        const auto window = Kit::View<BookEventMainView>(root);
-        window->Self().SetActive(true);
-        window->SetupArrowButtons(1, 2, 2);
-        Loop::Frame();
-        Layout::Refresh(*root);
-        const Handle<Node> book = window->Self().Find("Book");
-        const Handle<Node> sheet = book->Parent();
-        const Handle<Node> hint = window->Self().Find("PlayInfo");
-        const Handle<Node> play = window->Self().Find("Play");
-        Node* left = nullptr;
-        Node* right = nullptr;
-        for (Node* child : sheet->Children()) {
-            if (child->Name == "Left") left = child;
-            if (child->Name == "Right") right = child;
-        }
-        ASSERT_TRUE(hint && play && left && right);
-        // The covers, without the page arrows that hang from them.
-        const Rect spread = book->WorldRect();
-        const Rect room = Rect::Between({root->WorldRect().Min.x, sheet->WorldRect().Min.y},
-                                        {root->WorldRect().Max().x, sheet->WorldRect().Max().y});
-        const bool wide = size.x * 3 >= size.y * 2;
-        if (wide) {
-            // Above the hint, which the play button follows.
-            const float above = room.Max().y - hint->WorldRect().Max().y;
-            const float filled = std::max(spread.Width() / room.Width(), spread.Height() / above);
-            EXPECT_GE(filled, 0.8f) << "the spread takes most of the room that binds it";
-        } else {
-            EXPECT_EQ(book->LocalScale(), Vector2(1)) << "a phone's book keeps its size";
-        }
-        const float unit = root->WorldRect().Width() / root->Width();
-        for (Node* arrow : {left, right}) {
-            EXPECT_LT(arrow->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book";
-            EXPECT_NEAR(arrow->WorldRect().Center().y, hint->WorldRect().Center().y, 0.5f) << "level with the hint";
-            EXPECT_NEAR(arrow->WorldRect().Width(), 124 * unit, 0.5f) << "an arrow keeps its size";
-        }
-        EXPECT_NEAR(left->WorldRect().Min.x, spread.Min.x, 0.5f) << "under the book's corner";
-        EXPECT_NEAR(right->WorldRect().Max().x, spread.Max().x, 0.5f) << "under the book's corner";
-        EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
-        EXPECT_NEAR(play->WorldRect().Center().x, sheet->WorldRect().Center().x, 1) << "the play button is centred";
-        const std::pair<const char*, Rect> pieces[] = {{"the spread", spread},
-                                                       {"the left arrow", left->WorldRect()},
-                                                       {"the right arrow", right->WorldRect()},
-                                                       {"the hint", hint->WorldRect()},
-                                                       {"the play button", play->WorldRect()}};
-        for (size_t i = 0; i < std::size(pieces); ++i) {
-            const Rect& a = pieces[i].second;
-            EXPECT_TRUE(a.Min.x >= room.Min.x && a.Max().x <= room.Max().x && a.Min.y >= room.Min.y - 0.5f &&
-                        a.Max().y <= room.Max().y + 0.5f)
-                << pieces[i].first << " runs off the sheet";
-            for (size_t j = i + 1; j < std::size(pieces); ++j) {
-                const Rect& b = pieces[j].second;
-                const bool apart = a.Max().x <= b.Min.x + 0.5f || b.Max().x <= a.Min.x + 0.5f ||
-                                   a.Max().y <= b.Min.y + 0.5f || b.Max().y <= a.Min.y + 0.5f;
-                EXPECT_TRUE(apart) << pieces[i].first << " overlaps " << pieces[j].first;
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2 size) {
+            const auto window = Kit::View<BookEventMainView>(root);
+            window->Self().SetActive(true);
+            window->SetupArrowButtons(1, 2, 2);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const Handle<Node> book = window->Self().Find("Book");
+            const Handle<Node> sheet = book->Parent();
+            const Handle<Node> hint = window->Self().Find("PlayInfo");
+            const Handle<Node> play = window->Self().Find("Play");
+            Node* left = nullptr;
+            Node* right = nullptr;
+            for (Node* child : sheet->Children()) {
+                if (child->Name == "Left") left = child;
+                if (child->Name == "Right") right = child;
             }
-        }
-        window->Self().Destroy();
-    });
+            ASSERT_TRUE(hint && play && left && right);
+            // The covers, without the page arrows that hang from them.
+            const Rect spread = book->WorldRect();
+            const Rect room = Rect::Between({root->WorldRect().Min.x, sheet->WorldRect().Min.y},
+                                            {root->WorldRect().Max().x, sheet->WorldRect().Max().y});
+            const bool wide = size.x * 3 >= size.y * 2;
+            if (wide) {
+                // Above the hint, which the play button follows.
+                const float above = room.Max().y - hint->WorldRect().Max().y;
+                const float filled = std::max(spread.Width() / room.Width(), spread.Height() / above);
+                EXPECT_GE(filled, 0.8f) << "the spread takes most of the room that binds it";
+            } else {
+                EXPECT_EQ(book->LocalScale(), Vector2(1)) << "a phone's book keeps its size";
+            }
+            const float unit = root->WorldRect().Width() / root->Width();
+            for (Node* arrow : {left, right}) {
+                EXPECT_LT(arrow->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book";
+                EXPECT_NEAR(arrow->WorldRect().Center().y, hint->WorldRect().Center().y, 0.5f) << "level with the hint";
+                EXPECT_NEAR(arrow->WorldRect().Width(), 124 * unit, 0.5f) << "an arrow keeps its size";
+            }
+            // A tall phone's room to spare stands as much above the book as under the play button.
+            EXPECT_NEAR(room.Max().y - spread.Max().y, play->WorldRect().Min.y - room.Min.y, 1)
+                << "the book is centred";
+            EXPECT_NEAR(left->WorldRect().Min.x, spread.Min.x, 0.5f) << "under the book's corner";
+            EXPECT_NEAR(right->WorldRect().Max().x, spread.Max().x, 0.5f) << "under the book's corner";
+            EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
+            EXPECT_NEAR(play->WorldRect().Center().x, sheet->WorldRect().Center().x, 1) << "the play button is centred";
+            const std::pair<const char*, Rect> pieces[] = {{"the spread", spread},
+                                                           {"the left arrow", left->WorldRect()},
+                                                           {"the right arrow", right->WorldRect()},
+                                                           {"the hint", hint->WorldRect()},
+                                                           {"the play button", play->WorldRect()}};
+            for (size_t i = 0; i < std::size(pieces); ++i) {
+                const Rect& a = pieces[i].second;
+                EXPECT_TRUE(a.Min.x >= room.Min.x && a.Max().x <= room.Max().x && a.Min.y >= room.Min.y - 0.5f &&
+                            a.Max().y <= room.Max().y + 0.5f)
+                    << pieces[i].first << " runs off the sheet";
+                for (size_t j = i + 1; j < std::size(pieces); ++j) {
+                    const Rect& b = pieces[j].second;
+                    const bool apart = a.Max().x <= b.Min.x + 0.5f || b.Max().x <= a.Min.x + 0.5f ||
+                                       a.Max().y <= b.Min.y + 0.5f || b.Max().y <= a.Min.y + 0.5f;
+                    EXPECT_TRUE(apart) << pieces[i].first << " overlaps " << pieces[j].first;
+                }
+            }
+            window->Self().Destroy();
+        },
+        {Vector2(450, 1100)});
 }
 
 // The hint under the book reads at the look's smallest text or larger in every language, on two lines where one is

@@ -2,6 +2,7 @@
 #include "events/leagues/leagues_event_progress.h"
 #include "support/drawn_words.h"
 #include "support/ui_test.h"
+#include "ui/kit/cards.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
@@ -52,6 +53,30 @@ TEST_F(LeaguesViewsTest, AnOpponentsPlaceKeepsItsZonesColourEvenInARowThatWasThe
         Dress(*row, c.Place, c.Zone, c.Player);
         EXPECT_TRUE(PlaceColour(*row) == c.Expected);
     }
+}
+
+// A week not begun yet shows its card in the room between the ladder and the menu's bar: on a tall phone its star grows
+// into the height to spare, so that the card takes most of that room rather than leave a band of it blank.
+TEST_F(LeaguesViewsTest, TheOpenWeeksCardTakesTheRoomOfATallScreen) {
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2 window) {
+            const auto view = Kit::View<LeaguesEventMainView>(root);
+            view->Self().SetActive(true);
+            view->SetConnectionState(true);
+            view->SetStatus(LeaguesEventStatus::Open);
+            for (int frame = 0; frame < 3; ++frame) {
+                Loop::Frame();
+                Layout::Refresh(*root);
+            }
+            const Handle<Node> open = view->Self().Find("Open");
+            const Rect room = open->WorldRect();
+            const Rect card = open->GetInChildren<Kit::Plate>()->Self().WorldRect();
+            EXPECT_GE(card.Min.y, room.Min.y) << "the card stands above the menu's bar";
+            EXPECT_LE(card.Max().y, room.Max().y) << "the card stands below the ladder";
+            if (window.y / window.x > 2.3f) EXPECT_GE(card.Height(), 0.8f * room.Height()) << "the card fills the room";
+            view->Self().Destroy();
+        },
+        {Vector2(450, 1100)});
 }
 
 // Scrolled to the player's row, the table's top edge may cut a row under the ladder: what shows of that row lies under

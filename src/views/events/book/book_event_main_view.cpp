@@ -238,7 +238,12 @@ void BookEventMainView::Arrange() {
                                        (room.y - 2 * SheetPadding - ColumnGap - footHeight) / CoversHeight);
     _spreadScale = std::max(1.f, scale);
     _covers->SetLocalScale(_spreadScale);
-    const float footTop = SheetPadding + _spreadScale * CoversHeight + ColumnGap;
+    // A tall phone's sheet has more height than the book and its foot take: they stand in its middle rather than
+    // leave the room at its foot blank.
+    const float block = 2 * SheetPadding + _spreadScale * CoversHeight + ColumnGap + footHeight;
+    const float top = SheetPadding + std::max(0.f, room.y - block) / 2;
+    _covers->SetAnchoredPosition({0, -top});
+    const float footTop = top + _spreadScale * CoversHeight + ColumnGap;
     const float across = _spreadScale * CoversWidth;
     const float arrowX = across / 2 - ArrowSize / 2;
     const float arrowY = -footTop - (PlayInfoHeight - _leftButton->Self().Height()) / 2;

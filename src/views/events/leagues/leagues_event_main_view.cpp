@@ -5,6 +5,7 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/layout_extensions.h"
 #include "views/events/leagues/leagues_item_view.h"
 
 namespace Code {
@@ -28,6 +29,11 @@ constexpr int MaxOpenPrizes = 5;
 /// A row that the table's edge cuts, under the ladder or above the menu's bar, fades whole into the sheet, so that it
 /// reads as the table running on rather than as a row or a zone's band cut short.
 constexpr float TableFade = LeaguesItemView::Height;
+/// The star of a week not begun yet, and as large as it grows where a tall screen leaves room around its card.
+constexpr float OpenHeroSide = 220;
+constexpr float LargestOpenHeroSide = 420;
+/// What the card keeps clear above and below it, within the room between the ladder and the menu's bar.
+constexpr float OpenCardClearance = 80;
 
 }  // namespace
 
@@ -99,9 +105,13 @@ void LeaguesEventMainView::Build() {
     _openGo = open;
     const auto card = Kit::Card(open).Width(Theme::ContentWidth - 2 * Theme::Margin).HugHeight().AtY(40);
     card.AsColumn(Theme::Gap).Padding(50, 50, 40, 60);
-    const auto hero = Kit::Group(card, "Hero").Size(220);
-    Kit::Rays(hero, 260, Theme::Gold.WithAlpha(0.35f), 12);
-    Kit::Icon(hero, "emoji/glowing-star", 170);
+    _openCard = card;
+    const auto hero = Kit::Group(card, "Hero").Size(OpenHeroSide);
+    _openHero = hero;
+    const auto art = Kit::Group(hero, "Art").Size(OpenHeroSide);
+    _openArt = art;
+    Kit::Rays(art, 260, Theme::Gold.WithAlpha(0.35f), 12);
+    Kit::Icon(art, "emoji/glowing-star", 170);
     Kit::Paragraph(card, "leagues.open", Theme::Strong).MaxWidth(800);
     // What the week plays for: the gifts of the first places, and the zones that move up and down.
     const auto prizes = Kit::Row(card, 24).Named("Prizes");
@@ -273,6 +283,23 @@ void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Ha
 // A player near the top sees the table from its first place: the table opens at its top whenever the player's row
 // stands there in sight, no more than its foot's margin into the fade at the table's foot, rather than a little down
 // with the leaders cut under the ladder. Further down the player's row comes to the middle.
+void LeaguesEventMainView::LateUpdate() {
+    if (_openGo->ActiveInHierarchy()) FitOpenHero();
+}
+
+void LeaguesEventMainView::FitOpenHero() {
+    // The star grows into the height that a tall screen leaves around the card, so that the card takes the room
+    // between the ladder and the menu's bar rather than leave a band of it blank.
+    const float side = _openHero->Height();
+    const float rest = _openCard->Get<LayoutGroup>()->Preferred(Axis::Vertical) - side;
+    const float room = _openGo->Height() - 2 * OpenCardClearance - rest;
+    const float fitted = std::clamp(room, OpenHeroSide, LargestOpenHeroSide);
+    if (std::abs(fitted - side) < 1) return;
+    Kit::Place(_openHero).Size(fitted);
+    _openArt->SetLocalScale(fitted / OpenHeroSide);
+    LayoutExtensions::Rebuild(_openCard->Get<LayoutGroup>());
+}
+
 void LeaguesEventMainView::ScrollToPlayer() {
     const float visible = _scrollRectTransform->Height();
     float target = 0;

@@ -78,8 +78,10 @@ public:
     void Clear();
 
 private:
+    void LateUpdate() override;
     void UpdateState();
     void ApplyTexts();
+    void FitOpenHero();
 
     Handle<Image> _headerPatternImage;
     Handle<ScrollRect> _leaguesScrollRect;
@@ -87,6 +89,9 @@ private:
     List<Handle<LeaguesHeaderItemView>> _leagueViews;
     Handle<Node> _scrollGo;
     Handle<Node> _openGo;
+    Handle<Node> _openCard;
+    Handle<Node> _openHero;
+    Handle<Node> _openArt;
     /// Each a gift's picture above its place.
     List<Handle<Node>> _openPrizes;
     List<Handle<Image>> _openGifts;
