@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
@@ -18,6 +19,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
@@ -841,8 +843,8 @@ namespace {
 /// The gallery's first tutorial, on windows of several shapes.
 class GalleryTutorialTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    /// Plays the tutorial levels, up to the gallery's tutorial.
-    void ReachTheGallery() {
+    /// Plays the tutorial levels, up to the gallery's tutorial, and then waits `settle` seconds.
+    void ReachTheGallery(double settle = 3) {
         Options.Width = GetParam().first;
         Options.Height = GetParam().second;
         Do("await GDPRWindowController/Accept");
@@ -852,10 +854,62 @@ protected:
             Do("solve");
             Do("await WinScreenButtonsView/Continue");
             Do("press WinScreenButtonsView/Continue");
-            Do("wait 3");
+            Do("wait " + std::to_string(level < 2 ? 3 : settle));
         }
     }
+
+    /// The plate of the note that asks for a first picture, while it shows.
+    static Engine::Handle<Engine::Node> Note(const Code::TutorialView& tutorial) {
+        const std::string question = Code::Localization::Translate("tutorial.pick_picture");
+        for (const auto& label : tutorial.Self().GetAllInChildren<Engine::Label>()) {
+            if (label->Self().ActiveInHierarchy() && label->Text() == question) return label->Self().Parent();
+        }
+        return nullptr;
+    }
 };
+
+// The note stands from its first frame on the gap between two rows of cards, over the edges of both alike, or over the
+// top row's upper part, rather than over most of a row; and it stays there as the hand comes.
+TEST_P(GalleryTutorialTest, TheNoteStandsStillOnTheGapBetweenTwoRows) {
+    ReachTheGallery(0);
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::GalleryView> gallery = scene->TryGetObject<Code::GalleryView>();
+    ASSERT_TRUE(tutorial && gallery);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return bool(Note(*tutorial)); }, 5)) << "the note never came";
+    const Engine::Handle<Engine::Node> note = Note(*tutorial);
+    const float first = Engine::ScreenSpace::CenterOf(*note).y;
+    float drift = 0;
+    Driver().WaitUntil(
+        [&] {
+            drift = std::max(drift, std::abs(Engine::ScreenSpace::CenterOf(*note).y - first));
+            return false;
+        },
+        2);
+    EXPECT_LT(drift, 0.5f) << "the note moved after it showed";
+    ASSERT_TRUE(tutorial->Self().Find("Target")) << "the hand has come";
+
+    // The rows of cards, from the top, each as the height its cards span on the screen.
+    std::map<float, Engine::Rect, std::greater<>> rows;
+    for (const auto& card : gallery->Self().GetAllInChildren<Code::GalleryItemView>()) {
+        if (!card->Self().ActiveInHierarchy()) continue;
+        const Engine::Rect at = Engine::ScreenSpace::RectOf(card->Self());
+        rows.try_emplace(std::round(at.Max().y), at);
+    }
+    const Engine::Rect shown = Engine::ScreenSpace::RectOf(*note);
+    const float middle = shown.Center().y;
+    bool onGap = false;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const Engine::Rect& band = row->second;
+        const float covered = std::min(shown.Max().y, band.Max().y) - std::max(shown.Min.y, band.Min.y);
+        EXPECT_LT(covered, 0.6f * band.Height()) << "over most of the row from " << band.Min.y;
+        const auto next = std::next(row);
+        if (next != rows.end() && middle <= band.Min.y + 1 && middle >= next->second.Max().y - 1) onGap = true;
+    }
+    const bool onTopRow =
+        !rows.empty() && shown.Max().y >= rows.begin()->second.Max().y && shown.Min.y > rows.begin()->second.Min.y;
+    EXPECT_TRUE(onGap || onTopRow) << "the note from " << shown.Min.y << " to " << shown.Max().y;
+}
 
 // The note that asks for a first picture stands beside what it is about: clear of the event cards above the gallery,
 // of the picture it points at and of the hand.
@@ -867,11 +921,7 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
     const Code::Handle<Code::GalleryView> gallery = scene->TryGetObject<Code::GalleryView>();
     ASSERT_TRUE(tutorial && gallery);
-    const std::string question = Code::Localization::Translate("tutorial.pick_picture");
-    Engine::Handle<Engine::Node> note;
-    for (const auto& label : tutorial->Self().GetAllInChildren<Engine::Label>()) {
-        if (label->Self().ActiveInHierarchy() && label->Text() == question) note = label->Self().Parent();
-    }
+    const Engine::Handle<Engine::Node> note = Note(*tutorial);
     ASSERT_TRUE(note) << "the note is on show";
     const Engine::Handle<Engine::Node> target = tutorial->Self().Find("Target");
     ASSERT_TRUE(target);

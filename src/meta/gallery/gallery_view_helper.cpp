@@ -175,6 +175,14 @@ Handle<GalleryItemView> GalleryViewHelper::FindItem(const std::string& levelId) 
     return found;
 }
 
+Handle<GalleryItemView> GalleryViewHelper::CardAt(const std::string& levelId) const {
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    const int columns = _grid.Layout().Columns;
+    if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return nullptr;
+    const List<Handle<GalleryItemView>>& views = Rows()[position / columns].Views;
+    return position % columns < views.Count() ? views[position % columns] : nullptr;
+}
+
 Promise<> GalleryViewHelper::ProcessRemoveRows() {
     return _rowRemover.ProcessRemoveRows().While(_visit);
 }

@@ -35,6 +35,9 @@ public:
     const List<RowData>& Rows() const;
     /// The card that shows the level; empty while its row is not attached.
     Handle<GalleryItemView> FindItem(const std::string& levelId) const;
+    /// The card at the level's place in the grid, whether or not its picture has come yet; empty while its row is not
+    /// attached.
+    Handle<GalleryItemView> CardAt(const std::string& levelId) const;
 
     /// Follow it with `UpdateGalleryView`.
     Promise<> ProcessRemoveRows();

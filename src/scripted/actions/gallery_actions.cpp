@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <functional>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/level_progress_payload.h"
@@ -8,6 +12,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_rows_utils.h"
+#include "meta/gallery/gallery_view.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/gallery/row_data.h"
 #include "playerdata/model/player_model.h"
@@ -29,7 +34,44 @@ struct ScrollToGalleryLevel : LoggedActionData {
 };
 
 class ScrollToGalleryLevelAction : public TutorialAction<ScrollToGalleryLevel> {
-    Promise<> Execute() override { return _gallery.ScrollToGalleryLevel(Data.LevelID); }
+    Promise<> Execute() override {
+        co_await _gallery.ScrollToGalleryLevel(Data.LevelID);
+        SeatNotesOnRows();
+    }
+
+    // The lesson's notes stand on the gaps between the rows of cards that show whole, or over the top row's upper part,
+    // so that each covers the edges of two rows evenly, or the top of one, rather than most of a row; the level's card
+    // and the hand pointing at it stay in sight.
+    void SeatNotesOnRows() {
+        const auto gallery = _scene.TryGetObject<GalleryView>();
+        const Handle<GalleryItemView> card = _gallery.CardAt(Data.LevelID);
+        if (!gallery || !card || !Overlay()) return;
+        const Rect shown = ScreenSpace::RectOf(*gallery->ScrollRectTransform);
+        float ceiling = shown.Max().y;
+        if (gallery->WidgetContent && gallery->WidgetContent->ActiveInHierarchy()) {
+            ceiling = std::min(ceiling, ScreenSpace::RectOf(*gallery->WidgetContent).Min.y);
+        }
+        float floor = shown.Min.y;
+        // The tabs' height is given in the overlay's units.
+        if (const auto tabs = _scene.TryGetObject<BottomPanelView>(); tabs && tabs->Self().ActiveInHierarchy()) {
+            floor = std::max(floor, tabs->GetBottomHeight() / Overlay()->FromScreen({1, 1}).y);
+        }
+        List<Rect> rows;
+        for (const RowData& row : _gallery.Rows()) {
+            std::optional<Rect> band;
+            for (const Handle<GalleryItemView>& item : row.Views) {
+                if (!item || !item->Self().ActiveInHierarchy()) continue;
+                const Rect at = ScreenSpace::RectOf(item->Self());
+                band = band ? Rect::Between(glm::min(band->Min, at.Min), glm::max(band->Max(), at.Max())) : at;
+            }
+            if (band && band->Min.y >= floor && band->Max().y <= ceiling) rows.Add(*band);
+        }
+        if (rows.IsEmpty()) return;
+        std::ranges::sort(rows, std::greater{}, [](const Rect& row) { return row.Max().y; });
+        List<float> gaps;
+        for (int i = 1; i < rows.Count(); ++i) gaps.Add((rows[i - 1].Min.y + rows[i].Max().y) / 2);
+        Overlay()->SeatNotes(std::move(gaps), ceiling, ScreenSpace::RectOf(card->Self()));
+    }
 
     GalleryViewHelper& _gallery = Inject();
 };

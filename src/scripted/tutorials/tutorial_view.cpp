@@ -1,5 +1,7 @@
 #include "scripted/tutorials/tutorial_view.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/screen_space.h"
@@ -132,6 +134,7 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     SetColor(dark);
     const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
                                        _tapBadge->Self().Height() + Theme::Gap);
+    Seat(_text);
     // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
     // there only as the prompt came.
     if (prompted) PlacePrompt(true);
@@ -158,10 +161,47 @@ void TutorialView::FadeDim(bool shown) {
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
-    return _dialogueText.Show(text, DialogueX, screenHeightPercent, std::nullopt, MaskOnScreen());
+    const Promise<> shown = _dialogueText.Show(text, DialogueX, screenHeightPercent, std::nullopt, MaskOnScreen());
+    Seat(_dialogueText);
+    return shown;
+}
+
+void TutorialView::SeatNotes(List<float> middles, std::optional<float> top, Rect kept) {
+    _seats = Seats{std::move(middles), top, kept};
+}
+
+void TutorialView::Seat(Note& note) const {
+    if (!_seats) return;
+    Node& node = note.Plate->Self();
+    const Node& room = *node.Parent();
+    // Heights in the units that the plate is placed in, from the foot of the view.
+    const auto height = [&](float screenY) {
+        return ScreenSpace::ToLocal(room, {_seats->Kept.Center().x, screenY}).y + room.Size().y * room.Pivot().y;
+    };
+    const float half = node.Height() * note.Fit / 2;
+    const float cardLow = height(_seats->Kept.Min.y);
+    const float cardHigh = height(_seats->Kept.Max().y);
+    // Upright, the hand hangs under the card's middle.
+    const float handLow = height(_seats->Kept.Center().y) - HandReach;
+    List<float> middles;
+    for (const float middle : _seats->Middles) middles.Add(height(middle));
+    if (_seats->Top) middles.Add(height(*_seats->Top) - Theme::Gap - half);
+    const float asked = node.AnchoredPosition().y;
+    std::ranges::sort(middles, {}, [asked](float middle) { return std::abs(middle - asked); });
+    const auto clearOf = [&](float middle, float low, float high) {
+        return middle - half >= high || middle + half <= low;
+    };
+    for (const bool handToo : {true, false}) {
+        for (const float middle : middles) {
+            if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
+            node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
+            return;
+        }
+    }
 }
 
 void TutorialView::HideTextInstantly() {
+    _seats.reset();
     _dimTween.Kill();
     _dim->SetActive(false);
     _text.HideInstantly();

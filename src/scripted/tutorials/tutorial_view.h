@@ -57,6 +57,12 @@ public:
     void KeepTextsClear(Rect screenArea, bool above);
     /// Where the texts shown stand on the screen, at their full size.
     List<Rect> TextsOnScreen() const;
+    /// The places that the step's notes take as they come, as over a grid of cards: the heights of the screen, in its
+    /// pixels, that their middles may stand on, as the gaps between rows, and `top`, that their upper edge may keep
+    /// under, as over the top row's upper part. Each takes the place nearest the one it was asked for that lies clear
+    /// of `kept`, the card the step shows, and of the hand's reach under it, else clear of the card alone; where none
+    /// is, it stands as asked. The step's end forgets them.
+    void SeatNotes(List<float> middles, std::optional<float> top, Rect kept);
 
     /// "Tap to continue".
     Promise<> ShowTap();
@@ -131,6 +137,8 @@ private:
         PlacePrompt();
     }
     void PlaceMask();
+    /// Moves a note that has just come to the nearest of the seats, before it shows.
+    void Seat(Note& note) const;
     /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to; `ahead` of the
     /// prompt's coming, the notes take the places they will keep with it.
     void PlacePrompt(bool ahead = false);
@@ -153,6 +161,12 @@ private:
     Handle<CanvasGroup> _dim;
     Tween _dimTween;
     Function<Rect()> _maskFunc;
+    struct Seats {
+        List<float> Middles;
+        std::optional<float> Top;
+        Rect Kept;
+    };
+    std::optional<Seats> _seats;
 };
 
 }  // namespace Code
