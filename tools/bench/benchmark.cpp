@@ -22,6 +22,10 @@ double Median(std::vector<double> samples) {
     return samples.at(samples.size() / 2);
 }
 
+double ReplayMilliseconds(const std::function<void()>& replay) {
+    return Median({Milliseconds(replay), Milliseconds(replay), Milliseconds(replay)});
+}
+
 void InRounds(Report& report, int rounds, const std::function<void(Report&)>& round) {
     std::vector<Report> measured(rounds);
     for (Report& each : measured) {

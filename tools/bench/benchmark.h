@@ -39,6 +39,9 @@ std::map<std::string, void (*)(Report&)>& Benchmarks();
 
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> samples);
+/// A replay of a frame's draw list, timed: the median of three, as one replay alone sways by several per cent against
+/// the frame that it is weighed with.
+double ReplayMilliseconds(const std::function<void()>& replay);
 /// Runs `round` that many times, each on a report of its own that lists the same figures, and files each figure once:
 /// the median of its rounds (or the highest, as the figure says), with the lowest and the highest. A load that comes
 /// and goes on the machine slows a round now and then, and the median leaves that round out.

@@ -27,7 +27,7 @@ using namespace Code;
 constexpr int Samples = 100;
 /// Of the boards whose frames are weighed against their replay.
 constexpr int Rounds = 3;
-constexpr int WaveRounds = 5;
+constexpr int WaveRounds = 9;
 constexpr int IdleFrames = 180;
 
 struct FrameCost {
@@ -99,7 +99,7 @@ FrameCost MeasureFrames(
         listings.push_back(Bench::Milliseconds([&] { Drawable::DrawAll(list); }));
         buildings.push_back(updates.back() + listings.back());
         frames.push_back(buildings.back() + Bench::Milliseconds(replay));
-        replays.push_back(Bench::Milliseconds(replay));
+        replays.push_back(Bench::ReplayMilliseconds(replay));
         ratios.push_back(frames.back() / replays.back());
     }
     if (frames.empty()) throw std::runtime_error("there was no frame to measure");

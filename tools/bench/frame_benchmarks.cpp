@@ -72,7 +72,7 @@ void MovingSprites(Bench::Report& report) {
             });
             buildings.push_back(building);
             frames.push_back(building + Bench::Milliseconds(replay));
-            replays.push_back(Bench::Milliseconds(replay));
+            replays.push_back(Bench::ReplayMilliseconds(replay));
             ratios.push_back(frames.back() / replays.back());
         }
         round.push_back({"frame", Bench::Median(frames), "ms"});

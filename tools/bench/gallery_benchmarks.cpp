@@ -63,7 +63,7 @@ void GalleryScroll(Bench::Report& report) {
                 replay();
                 photographer.Renderer().UploadAhead(list);
             }));
-            const double replayed = Bench::Milliseconds(replay);
+            const double replayed = Bench::ReplayMilliseconds(replay);
             ratios.push_back(frames.back() / replayed);
             extras.push_back(frames.back() - replayed);
         }
