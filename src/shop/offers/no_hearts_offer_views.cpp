@@ -42,14 +42,14 @@ Sprite TimeIcon() {
 
 REGISTER_TEMPLATE(NoHeartsOfferCurrencyView);
 
-// A tag of the card's title, tinted into the ground it stands on: a white bubble there read as a second button.
+// What the card's title promises, as a plain line beside it in the card's own size of text: on a tag of its own it read
+// as a small print, and a white bubble there as a second button.
 void NoHeartsBubbleOfferView::Build() {
-    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(10).Padding(8, 22, 0, 0);
-    Kit::Rounded(row, Theme::Ink.WithAlpha(0.2f), Theme::FullyRound);
-    // The red heart stands on a white disc, clear of the red ground and of the tag's edge.
+    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(12);
+    // The red heart stands on a white disc, clear of the red ground.
     const auto disc = Kit::Circle(row, 50, Theme::White);
     _icon = Kit::Icon(disc, LivesIcon(true, false), 36);
-    Kit::Text(row, "lose.offer.saves_level", Theme::Small.In(Theme::White));
+    Kit::Text(row, "lose.offer.saves_level", Theme::Body.Sized(44).In(Theme::White));
 }
 
 void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
