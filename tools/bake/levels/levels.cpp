@@ -28,11 +28,13 @@ void ReadCommonOptions(LevelOptions& options, Code::LevelData& level) {
     level.CustomStartZoom = level.StartZoom > 0;
 }
 
-/// A board that is small enough to tap as a whole is played in full view; on a larger one the game zooms in.
+/// A board that is small enough to tap as a whole is played in full view; on a larger one the game zooms in. A small
+/// one opens as close as a pinch may draw it in, so that its tiles are of a size to play with rather than islands in
+/// an empty screen.
 void FitStartZoom(Code::LevelData& level) {
     constexpr float CellsAcrossPerZoom = 0.92f;
     constexpr float CellsUpPerZoom = 1.3f;
-    constexpr float Closest = 7;
+    constexpr float Closest = 6;
     constexpr float Farthest = 18;
     const float zoom =
         std::max({(level.Width + 1.2f) / CellsAcrossPerZoom, (level.Height + 1) / CellsUpPerZoom, Closest});
