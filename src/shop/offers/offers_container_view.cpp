@@ -447,7 +447,7 @@ void OffersContainerView::RefreshPositions() {
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty() && !_isBeside);
         const int rows = (_views.Count() + perRow - 1) / perRow;
-        _groundHeight = static_cast<float>(rows) * rowStep - Theme::Gap + 2 * GroundPadding + GroundEdge;
+        _groundHeight = static_cast<float>(rows) * rowStep - Theme::Gap + GroundPadding + FootPadding + GroundEdge;
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;

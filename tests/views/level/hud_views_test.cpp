@@ -1,4 +1,5 @@
 #include "content/data/no_hearts_offer_data.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "foundation/utils/number_extensions.h"
@@ -570,6 +571,12 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                         fades = fades || (part->Gradient && part->Gradient->BottomLeft.A == 0);
                     }
                     EXPECT_TRUE(fades) << "its foot is soft, where the board comes out from under it";
+                    // Its solid ground runs on a gap below the countdowns, so that the board's first row comes out
+                    // from under it clear of them rather than touching their feet.
+                    const float solidFoot = static_cast<float>(Screen::Size().y) - bars->OffersParent->ScreenBandFoot();
+                    const float timersFoot = static_cast<float>(Screen::Size().y) - bars->OffersParent->ScreenFoot();
+                    EXPECT_GE((solidFoot - timersFoot) * root->Height() / Screen::Size().y, Theme::Gap - 0.5f)
+                        << "ground between the countdowns and the board";
                     EXPECT_NEAR(combo.Width() / unit, 790, 1) << "the combo bar is whole again";
                 }
             },
