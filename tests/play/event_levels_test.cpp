@@ -885,12 +885,11 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         // Each row's title and figure, as the card reads them once its counts have played. The coins' row keeps its
         // one title, with the pass or without, also once the tiles have poured theirs into it.
         List<std::string> paid, tallies;
-        for (const std::string term : {"win.level_reward", "win.coins", "win.golden_tiles", "golden_meadow.title"}) {
+        for (const std::string term : {"win.level_reward", "win.golden_tiles", "golden_meadow.title"}) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             if (title == texts.end() || title + 1 == texts.end()) continue;
             const std::string figure = *(title + 1);
             EXPECT_FALSE(figure.starts_with("x")) << term << " reads as a multiplier: " << figure;
-            EXPECT_NE(term, "win.coins") << texts.dump();
             (term == "win.golden_tiles" ? tallies : paid).Add(figure);
         }
         EXPECT_EQ(tallies.Count(), withPass ? 0 : 1) << texts.dump();

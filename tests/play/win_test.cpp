@@ -137,7 +137,6 @@ TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
         if (test.Title) EXPECT_EQ(after(test.Title), std::to_string(test.Coins));
         EXPECT_EQ(after("win.level_reward"), std::to_string(reward + test.Coins));
         EXPECT_FALSE(Shows(Localization::Translate(test.Other)));
-        EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("win.coins"))), 0);
         Do("press WinScreenButtonsView/Claim");
         ASSERT_EQ(StateAfter(8), "MetaGameState");
     }
@@ -153,8 +152,8 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_GT(Coins(), before);
     EXPECT_EQ(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)], View().CoinsBarView);
     EXPECT_EQ(coins.GetShownCoins(), before);
-    // The coins' row is titled as the level's reward, or as the coins in all once golden tiles have poured in.
-    EXPECT_TRUE(Shows(Localization::Translate("win.level_reward")) || Shows(Localization::Translate("win.coins")));
+    // The coins' row is titled as the level's reward, also once golden tiles have poured in.
+    EXPECT_TRUE(Shows(Localization::Translate("win.level_reward")));
 
     Do("press WinScreenButtonsView/Multiply");
     Driver().Wait(1);
