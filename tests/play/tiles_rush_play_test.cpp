@@ -2,6 +2,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/tile_rush_config.h"
+#include "ecs/level_context.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
@@ -14,6 +15,7 @@
 #include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
+#include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/theme.h"
@@ -87,6 +89,28 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 
 // The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
 // keeps the type scale in every language beside the longest of those times.
+// While the rush takes a won level's golden tiles, their row on the win is titled with the rush, as a pass's row is
+// with the pass, and reads as the tiles that its bar takes.
+TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    ASSERT_TRUE(TilesRush().IsCounting()) << "the window is open at noon";
+    ASSERT_EQ(Model().TileRushClaimedTiles, 0);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->UseLessCoinsForTile = false;
+    DismissPopups();
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 3;
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("wait 3");
+    const Json texts = Do("screen")["texts"];
+    const auto title = std::ranges::find(texts, Json(Localization::Translate("tiles_rush.title")));
+    ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
+    EXPECT_EQ(*(title + 1), std::to_string(Model().TileRushClaimedTiles)) << "the tiles the rush took";
+    EXPECT_EQ(std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles"))), texts.end());
+}
+
 TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);

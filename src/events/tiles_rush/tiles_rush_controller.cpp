@@ -119,11 +119,13 @@ void TilesRushController::SpawnAndSubscribe() {
 }
 
 void TilesRushController::Subscribe() {
+    _counting = true;
     _popups.OnPositionTriggered.Connect(this, &TilesRushController::OnPopupPosition);
     GoldenTilesEvent::OnGoldenTilesAcquired().Connect(this, &TilesRushController::OnGoldenTilesAcquired);
 }
 
 void TilesRushController::Unsubscribe() {
+    _counting = false;
     _popups.OnPositionTriggered.Disconnect(this, &TilesRushController::OnPopupPosition);
     GoldenTilesEvent::OnGoldenTilesAcquired().Disconnect(this, &TilesRushController::OnGoldenTilesAcquired);
 }

@@ -34,6 +34,8 @@ public:
     bool IsEnabled() const;
     /// Counted tiles wait to be credited to a reward of an open window.
     bool IsTileRewardStateReady() const;
+    /// The golden tiles of a level won now go to the road.
+    bool IsCounting() const { return _counting; }
     std::string GetRemainingTime() const;
     void UpdateCardView();
     /// Fills the card's bar with the counted tiles that still wait for the reward popup, up to the current reward's
@@ -78,6 +80,7 @@ private:
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
     PopupShower& _popups = Inject();
+    bool _counting = false;
     ScriptableEventsFactory& _scripted = Inject();
     LevelUtilsProvider& _levels = Inject();
     ITilesRushScreens& _screens = Inject();

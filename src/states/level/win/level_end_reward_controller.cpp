@@ -13,6 +13,7 @@
 #include "events/leagues/leagues_event.h"
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_data.h"
+#include "events/tiles_rush/tiles_rush_controller.h"
 #include "events/tournament/tournament_event.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
@@ -84,6 +85,10 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
     if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
+    // While the tile rush takes the tiles, their row is titled with it, as a pass's and the keys' are with theirs, so
+    // long as it reads as the tiles the rush took: a coin for each tile tapped.
+    const auto rush = _tilesRush.Resolve<TilesRushController>();
+    if (CalculateGoldAmount() == CountGoldenTiles() && rush && rush->IsCounting()) return "tiles_rush.title";
     // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
     // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";

@@ -13,6 +13,7 @@ class ICurrency;
 class LevelContext;
 class LevelUtilsProvider;
 class PlayerDataController;
+class TilesRushController;
 enum class LevelType;
 struct LevelData;
 
@@ -72,6 +73,7 @@ private:
     LevelUtilsProvider& _levels = Inject();
     EventsObserver& _events = Inject();
     GameVariables& _variables = Inject();
+    IFactory<TilesRushController>& _tilesRush = Inject();
 };
 
 }  // namespace Code
