@@ -19,6 +19,17 @@ if(PLIMSOR_SANITIZERS)
     list(APPEND PLIMSOR_FLAGS -fsanitize=${PLIMSOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PLIMSOR_SANITIZERS})
 endif()
+# The libraries' own assertions check their internals, not what the game reads: the game checks that itself, and
+# throws. What players run leaves them out; the builds for finding faults keep them.
+if(PLIMSOR_SANITIZERS OR PLIMSOR_GAME_FLAGS MATCHES "-O0")
+    set(assertions_by_default ON)
+else()
+    set(assertions_by_default OFF)
+endif()
+option(PLIMSOR_ASSERTIONS "Keep the libraries' assertions" ${assertions_by_default})
+if(NOT PLIMSOR_ASSERTIONS)
+    list(APPEND PLIMSOR_FLAGS -DNDEBUG)
+endif()
 add_compile_options(${PLIMSOR_FLAGS} -fdebug-compilation-dir=.
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-mismatched-tags
     -Wno-deprecated-declarations)
