@@ -37,6 +37,8 @@ struct FrameCost {
     double Frame;
     double Replay;
     double Ratio;
+    /// The frame's own replay over the replays of its list that follow it.
+    double ReplayGap;
     double DrawCalls;
 };
 
@@ -93,7 +95,7 @@ FrameCost MeasureFrames(
         photographer.Renderer().Draw(list);
         photographer.Renderer().Finish();
     };
-    std::vector<double> updates, listings, buildings, frames, replays, ratios;
+    std::vector<double> updates, listings, buildings, frames, replays, ratios, gaps;
     for (int sample = 0; sample < samples && goOn(); ++sample) {
         updates.push_back(Bench::Milliseconds([&] { driver.RunFrames(1); }));
         listings.push_back(Bench::Milliseconds([&] { Drawable::DrawAll(list); }));
@@ -101,15 +103,17 @@ FrameCost MeasureFrames(
         frames.push_back(buildings.back() + Bench::Milliseconds(replay));
         replays.push_back(Bench::ReplayMilliseconds(replay));
         ratios.push_back(frames.back() / replays.back());
+        gaps.push_back((frames.back() - buildings.back()) / replays.back());
     }
     if (frames.empty()) throw std::runtime_error("there was no frame to measure");
-    return {Bench::Median(updates),
-            Bench::Median(listings),
-            Bench::Median(buildings),
-            Bench::Median(frames),
-            Bench::Median(replays),
-            Bench::Median(ratios),
-            static_cast<double>(list.Calls().size())};
+    return {.Update = Bench::Median(updates),
+            .Listing = Bench::Median(listings),
+            .Building = Bench::Median(buildings),
+            .Frame = Bench::Median(frames),
+            .Replay = Bench::Median(replays),
+            .Ratio = Bench::Median(ratios),
+            .ReplayGap = Bench::Median(gaps),
+            .DrawCalls = static_cast<double>(list.Calls().size())};
 }
 
 FrameCost MeasureBoard(Vector2Int size, int flights) {
@@ -130,6 +134,7 @@ void BusyBoardRound(Bench::Report& report) {
     report.push_back(
         {.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60, .TakesHighestRound = true});
     report.push_back({.Name = "frame over replay", .Value = board.Ratio, .Unit = "times", .Key = "frame_over_replay"});
+    report.push_back({"its replay over a replay alone", board.ReplayGap, "times"});
     report.push_back({.Name = "draw calls", .Value = board.DrawCalls, .Key = "draw_calls"});
 }
 
@@ -236,6 +241,7 @@ void WinWaveRound(Bench::Report& report) {
     report.push_back({"draw list", wave.Listing, "ms"});
     report.push_back({"draw calls", wave.DrawCalls});
     report.push_back({.Name = "frame over replay", .Value = wave.Ratio, .Unit = "times", .Key = "frame_over_replay"});
+    report.push_back({"its replay over a replay alone", wave.ReplayGap, "times"});
 }
 
 // The wave lasts about a second, so each round plays the level anew.

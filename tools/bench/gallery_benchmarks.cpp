@@ -55,16 +55,18 @@ void GalleryScroll(Bench::Report& report) {
         const auto isAtEnd = [&] {
             return isDown ? grid.ScrollOffset() >= grid.MaxScrollOffset() : grid.ScrollOffset() <= 0;
         };
-        std::vector<double> frames, ratios, extras;
+        std::vector<double> frames, ratios, extras, gaps;
         while (!isAtEnd()) {
             grid.View->GalleryScrollRect->Velocity.y = isDown ? ScrollSpeed : -ScrollSpeed;
+            double built = 0;
             frames.push_back(Bench::Milliseconds([&] {
-                build();
+                built = Bench::Milliseconds(build);
                 replay();
                 photographer.Renderer().UploadAhead(list);
             }));
             const double replayed = Bench::ReplayMilliseconds(replay);
             ratios.push_back(frames.back() / replayed);
+            gaps.push_back((frames.back() - built) / replayed);
             extras.push_back(frames.back() - replayed);
         }
         std::ranges::sort(extras);
@@ -78,6 +80,9 @@ void GalleryScroll(Bench::Report& report) {
                             .TakesHighestRound = true});
         measured.push_back(
             {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
+        // The first replay of a list just scrolled, with the picture uploaded ahead, against its replays after: the
+        // frame's figure sways with it from run to run.
+        measured.push_back({"its replay over a replay alone", Bench::Median(gaps), "times"});
     });
     report.push_back({.Name = "idle heap allocations",
                       .Value = Bench::Median(allocations),
