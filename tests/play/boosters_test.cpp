@@ -978,7 +978,7 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
 }
 
 // Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back, its
-// count fading back in with them so that it is whole as it lands.
+// count fading back in once it has passed theirs, never over one of them, and whole as it lands.
 TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     Play({"^^", "<>"});
     const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
@@ -993,9 +993,20 @@ TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
     EXPECT_FALSE(drawnOver(Bomb) || drawnOver(Hammer)) << "on its way back";
     // A used magnet never stands home without its count, as if the pull had taken the last one.
     const auto count = [&] { return bar->TryGetBoosterView(Magnet)->Self().Find("Amount")->Get<CanvasGroup>()->Alpha; };
-    Do("wait 0.15");
-    EXPECT_GT(count(), 0.3f) << "on its way back";
-    Do("wait 0.3");
+    const BoosterButtonView& magnet = *bar->TryGetBoosterView(Magnet);
+    float over = 0;
+    Driver().WaitUntil(
+        [&] {
+            for (const BoosterType other : {Hint, Hammer, Bomb}) {
+                const BoosterButtonView& button = *bar->TryGetBoosterView(other);
+                if (magnet.CountShows() && button.CountShows() &&
+                    magnet.CountOnScreen().Overlaps(button.CountOnScreen()))
+                    over = std::max(over, count());
+            }
+            return false;
+        },
+        0.35);
+    EXPECT_EQ(over, 0) << "its count showed over another's on its way back";
     EXPECT_EQ(count(), 1) << "as it lands";
     Do("wait 1");
     EXPECT_EQ(count(), 1) << "home";

@@ -1,6 +1,7 @@
 #include "views/level/boosters/booster_button_view.h"
 
 #include "content/configs/booster_type.h"
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -171,8 +172,16 @@ void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
     if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
 }
 
-void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {
-    _amount.Show(isActive && !_isLockedState && !_isNotEnoughState, isInstant);
+void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant, std::optional<float> fadeSeconds) {
+    _amount.Show(isActive && !_isLockedState && !_isNotEnoughState, isInstant, fadeSeconds);
+}
+
+Rect BoosterButtonView::CountOnScreen() const {
+    return ScreenSpace::RectOf(_amount.Group->Self());
+}
+
+bool BoosterButtonView::CountShows() const {
+    return _amount.Group->Self().ActiveInHierarchy() && _amount.Group->Alpha > 0;
 }
 
 void BoosterButtonView::TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant) {
@@ -188,11 +197,11 @@ void BoosterButtonView::ToggleAutoPlate(bool isActive, bool isInstant) {
     _auto.Show(isActive && _hasAutoPlate && !_isLockedState && !_isNotEnoughState, isInstant);
 }
 
-Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant) {
+Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant, std::optional<float> seconds) {
     Fade.Kill();
     const float alpha = isShown ? 1 : 0;
     if (isInstant) Group->Alpha = alpha;
-    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, AmountFadeTime);
+    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, seconds.value_or(AmountFadeTime));
 }
 
 }  // namespace Code

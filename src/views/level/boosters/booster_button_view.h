@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "ui/view.h"
@@ -52,7 +54,10 @@ public:
 
     /// A locked button shows none of these three. The price shows only while the player owns none, the others only
     /// while they own some.
-    void ToggleAmount(bool isActive, bool isInstant);
+    void ToggleAmount(bool isActive, bool isInstant, std::optional<float> fadeSeconds = std::nullopt);
+    /// Where the count's badge lies on the screen, and whether it shows there now.
+    Rect CountOnScreen() const;
+    bool CountShows() const;
     void TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant);
     void ToggleAutoPlate(bool isActive, bool isInstant);
 
@@ -62,7 +67,7 @@ private:
         Handle<CanvasGroup> Group;
         Tween Fade;
 
-        Tween Show(bool isShown, bool isInstant);
+        Tween Show(bool isShown, bool isInstant, std::optional<float> seconds = std::nullopt);
     };
 
     void Awake() override;

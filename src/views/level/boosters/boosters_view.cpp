@@ -14,6 +14,8 @@ namespace {
 constexpr float UseAnimationDuration = 0.5f;
 constexpr float ButtonPitch = BoosterButtonView::Side + 32;
 constexpr Vector2 PositionInUse{-424, 0};
+// The quickest that a count coming back fades in, where it comes late in its button's slide home.
+constexpr float LeastCountFade = 0.1f;
 
 struct SideButton {
     MagnetSide Side;
@@ -178,6 +180,7 @@ void BoostersView::StepAside(bool isAside) {
 
 void BoostersView::SetDefaultBoostersState() {
     _boostersTween.Kill();
+    _awayButton = nullptr;
     _isDefaultBoostersState = true;
     for (const auto& group : {_hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup}) {
         group->Alpha = 0;
@@ -247,20 +250,18 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     }
 
     // Its count or price goes as it is armed. The hammer's comes back once it is home, as it is paid for on its way;
-    // any other fades back in as it slides home, so that a used magnet or bomb never stands without its count.
+    // any other fades back in as it slides home, once its count has passed the last one on its way, so that a used
+    // magnet or bomb lands whole with its count and never shows it over another's.
     const bool isHammer = type == BoosterType::Hammer;
-    const auto toggleCount = [this, button, type, isHammer](bool isShown) {
+    const auto toggleCount = [this, button, type, isHammer](bool isShown, std::optional<float> fade = std::nullopt) {
         const BoosterViewState state = _states.GetOr(type);
-        button->ToggleAmount(isShown, isHammer);
+        button->ToggleAmount(isShown, isHammer, fade);
         button->TogglePrice(isShown, state.IsRewardedAd, state.HasTickets, !isHammer);
     };
     if (isActive) {
         toggleCount(false);
-        _awayButton = button;
-    } else if (!isHammer) {
-        if (_awayButton == button) _awayButton = nullptr;
-        toggleCount(true);
     }
+    _awayButton = button;
     for (const auto& other : _viewsMap.Values()) {
         if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
     }
@@ -271,16 +272,36 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     // pace its words would show between and through them as they come in.
     const Tween overlayFade = Tweens::Fade(overlay, alpha, UseAnimationDuration);
     if (!isActive) overlayFade.SetEase(Ease::OutQuint);
+    const Tween move = Tweens::AnchorMove(button->Self(), target, UseAnimationDuration);
+    if (!isActive && !isHammer) {
+        move.OnUpdate(this, [this, button, target, toggleCount] {
+            if (_awayButton != button || CountCrossesAnother(*button, target)) return;
+            _awayButton = nullptr;
+            // The slide is the first step of the sequence: what is left of it is the count's time to come whole.
+            toggleCount(true, std::max(UseAnimationDuration - _boostersTween.Elapsed(), LeastCountFade));
+        });
+    }
     return _boostersTween = Tweens::Sequence(this)
-                                .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
+                                .Append(move)
                                 .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
                                 .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
-                                    if (isActive || !isHammer) return;
-                                    if (_awayButton == button) _awayButton = nullptr;
-                                    toggleCount(true);
+                                    if (isActive || _awayButton != button) return;
+                                    _awayButton = nullptr;
+                                    toggleCount(true, isHammer ? std::nullopt : std::optional(LeastCountFade));
                                 });
+}
+
+bool BoostersView::CountCrossesAnother(const BoosterButtonView& button, Vector2 home) const {
+    const Node& row = *button.Self().Parent();
+    const Vector2 way =
+        ScreenSpace::FromLocal(row, home) - ScreenSpace::FromLocal(row, button.Self().AnchoredPosition());
+    const Rect now = button.CountOnScreen();
+    const Rect swept = Rect::Between(glm::min(now.Min, now.Min + way), glm::max(now.Max(), now.Max() + way));
+    return _viewsMap.Values().Any([&](const Handle<BoosterButtonView>& other) {
+        return other.Get() != &button && other->CountShows() && other->CountOnScreen().Overlaps(swept);
+    });
 }
 
 float BoostersView::ScreenTopOfQuickSolve() const {
