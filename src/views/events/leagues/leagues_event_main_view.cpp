@@ -284,7 +284,10 @@ void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Ha
 // stands there in sight, no more than its foot's margin into the fade at the table's foot, rather than a little down
 // with the leaders cut under the ladder. Further down the player's row comes to the middle.
 void LeaguesEventMainView::LateUpdate() {
-    if (_openGo->ActiveInHierarchy()) FitOpenHero();
+    // Measured again only where the room or the card has changed.
+    const std::pair fittedFor{_openGo->Height(), _openCard->Height()};
+    if (!_openGo->ActiveInHierarchy() || std::exchange(_openFittedFor, fittedFor) == fittedFor) return;
+    FitOpenHero();
 }
 
 void LeaguesEventMainView::FitOpenHero() {

@@ -92,6 +92,8 @@ private:
     Handle<Node> _openCard;
     Handle<Node> _openHero;
     Handle<Node> _openArt;
+    /// The heights of the room and of the card that the star was last fitted for.
+    std::pair<float, float> _openFittedFor{-1.f, -1.f};
     /// Each a gift's picture above its place.
     List<Handle<Node>> _openPrizes;
     List<Handle<Image>> _openGifts;
