@@ -95,10 +95,10 @@ TEST_F(LavaViewsTest, TheCrocodilesSwimWholeWithinTheWindowOnEveryWindow) {
         {Vector2(450, 1100), Vector2(450, 800), Vector2(600, 800)});
 }
 
-// A fall is said in the header between the title and the timer once the player has gone down with the barrel, not
-// while the others still jump on: clear of every other word of the window, of its info button and of the play
-// button's place. A tap
-// before then does not skip it. A stage won says nothing of the kind.
+// A fall is seen and then said: the player goes under with the barrel, or with the beach before the first barrel, and
+// then the header says so between the title and the timer, not while the others still jump on: clear of every other
+// word of the window, of its info button and of the play button's place. A tap before then does not skip it. A stage
+// won says nothing of the kind.
 TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto lava = Kit::View<LavaEventMainView>(root);
@@ -118,13 +118,13 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         const Handle<LavaBarrelView> left = lava->BarrelViews()[0];
         const auto playerShows = [&root] {
             return root->GetAllInChildren<LavaPlayerIcon>().Any([](const Handle<LavaPlayerIcon>& icon) {
-                return icon->IsPlayer() && icon->Self().ActiveInHierarchy() && icon->Rect->LocalScale().x > 0.1f;
+                return icon->IsPlayer() && CanvasWalk::IsOnShow(icon->Self()) && icon->Rect->LocalScale().x > 0.1f;
             });
         };
         const auto besideThePlayer = [&] {
             int shown = 0;
             for (const Handle<LavaPlayerIcon>& icon : left->PlayersPointRect->GetAllInChildren<LavaPlayerIcon>())
-                shown += !icon->IsPlayer() && icon->Self().ActiveInHierarchy() && icon->Rect->LocalScale().x > 0.1f;
+                shown += !icon->IsPlayer() && CanvasWalk::IsOnShow(icon->Self()) && icon->Rect->LocalScale().x > 0.1f;
             return shown;
         };
         ASSERT_GT(besideThePlayer(), 0);
@@ -133,11 +133,10 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         for (; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) Loop::Run(0.1f);
         ASSERT_TRUE(notice->ActiveInHierarchy()) << "after the fall";
         EXPECT_GT(seconds, 3) << "said only after the others jumped on and the counters ran";
-        // The player stays on the barrel of the stage they reached, alone: those who stayed beside them have gone.
-        EXPECT_FALSE(left->IsDrowned);
-        EXPECT_EQ(left->BodyCanvasGroup->Alpha, 1);
-        EXPECT_TRUE(playerShows()) << "the player is gone from the fall";
-        EXPECT_EQ(besideThePlayer(), 0) << "said before those beside the player dropped out";
+        // The barrel of the stage the player reached has gone under, and the player and those beside them with it.
+        EXPECT_TRUE(left->IsDrowned);
+        EXPECT_FALSE(playerShows()) << "said while the player still stands";
+        EXPECT_EQ(besideThePlayer(), 0) << "said before those beside the player went under";
         Loop::Run(0.5f);
         Layout::Refresh(*root);
         std::string said;
@@ -176,7 +175,15 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         }
         EXPECT_FALSE(shown.IsPending()) << "the window moves on after the fall";
         EXPECT_TRUE(notice->ActiveInHierarchy());
-        EXPECT_TRUE(playerShows());
+        EXPECT_FALSE(playerShows());
+
+        // Fallen before the first barrel, the player sinks as the beach gives way under them.
+        lava->Setup(4, 100, 0, 100, icons, 1000, preset);
+        ASSERT_TRUE(playerShows());
+        lava->ShowFailed(0, 100, 70, 4, 100);
+        for (seconds = 0; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) Loop::Run(0.1f);
+        ASSERT_TRUE(notice->ActiveInHierarchy());
+        EXPECT_FALSE(playerShows()) << "said while the player still stands on the beach";
 
         // At rest after the fall the rivals still running stand on the barrel they went on to, and the player on the
         // barrel of the stage won before, below theirs; fallen before the first barrel, on the beach.
@@ -352,8 +359,8 @@ TEST_F(LavaViewsTest, AtRestTheRivalsStandInOneRow) {
 }
 
 // Once a stage has played, won or fallen, the rivals who went on stand in one row on the next barrel, in the places
-// they keep at rest, and no badge lies over another's face or letters: not the player on the barrel below after a
-// fall, not on the island's sand, however many reach it. So it stays at rest after a fall.
+// they keep at rest, and no badge lies over another's face or letters, not on the island's sand, however many reach it.
+// At rest after a fall no badge covers another either, the player's on the barrel below included.
 TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) {
     const Course course = ShippedCourse();
     const int levels = course.Badges.Count() - 1;
@@ -388,7 +395,9 @@ TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) 
                 Loop::Run(8);
                 Layout::Refresh(*root);
                 const List<Handle<LavaPlayerIcon>> landed = shown(root);
-                EXPECT_EQ(landed.Count(), course.Badges[stage + 1] + more) << "those left behind still show";
+                // The fallen player has gone under with those left behind.
+                EXPECT_EQ(landed.Count(), course.Badges[stage + 1] + more - (fall ? 1 : 0))
+                    << "those left behind still show";
                 EXPECT_EQ(FaceOrLettersCovered(landed), "");
                 if (stage + 1 < levels) EXPECT_TRUE(inOneRow(landed)) << "a rival out of the row";
                 // On the island the player's word, wider in some languages than the player's ring, stands beside
@@ -441,12 +450,11 @@ TEST_F(LavaViewsTest, EveryRivalKeepsItsSideOfThePlayerThroughAJumpAndAtRestAfte
         std::map<std::string, Vector2> at;
         Vector2 player;
         for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
-            if (!CanvasWalk::IsOnShow(icon->Self()) || icon->Rect->LocalScale().x < 0.1f) continue;
             const Vector2 centre = icon->Self().Find("Disc")->WorldRect().Center();
-            if (icon->IsPlayer())
-                player = centre;
-            else
-                at[icon->Tab()->GetInChildren<Label>()->Text()] = centre;
+            // The sides are the player's, also once the player has gone under.
+            if (icon->IsPlayer()) player = centre;
+            if (icon->IsPlayer() || !CanvasWalk::IsOnShow(icon->Self()) || icon->Rect->LocalScale().x < 0.1f) continue;
+            at[icon->Tab()->GetInChildren<Label>()->Text()] = centre;
         }
         for (auto& [letter, centre] : at) centre -= player;
         return at;
@@ -604,10 +612,9 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
             Layout::Refresh(*root);
             Loop::Frame();
 
-            // The beach that the crowd has left is gone from then on, unless the player fell there and stays on it.
+            // The beach that the crowd has left, or that gave way under the fallen player, is gone from then on.
             const float beach = lava->Self().Find("Beach")->Get<CanvasGroup>()->Alpha;
-            if (stage > 0 || shown == Shown::Won) EXPECT_LT(beach, 0.02f) << "the beach left behind still shows";
-            if (stage == 0 && shown == Shown::Lost) EXPECT_EQ(beach, 1) << "the beach the player stays on has gone";
+            EXPECT_LT(beach, 0.02f) << "the beach left behind still shows";
             List<Rect> rocks;
             for (const Handle<LavaBarrelView>& barrel : barrels) {
                 if (!barrel->Self().ActiveInHierarchy() || barrel->BodyCanvasGroup->Alpha < 0.5f) continue;

@@ -55,11 +55,16 @@ static_assert(IslandBeside.x + IslandStep + LavaPlayerIcon::Size * LavaPlayerIco
 /// that its ring hides none of the letters of the row, and clear of the player's word beside the player.
 constexpr float IslandRowAhead = 164;
 constexpr float IslandAheadOfPlayer = 150;
-/// After a fall the player's barrel settles lower in the lava, or the player steps down the beach, clear of the row
-/// of rivals on the barrel they went on to just above.
+/// In the window of a run fallen out of, the player's barrel lies lower in the lava, or the player stands lower on the
+/// beach, clear of the row of rivals on the barrel they went on to just above.
 constexpr float FallenDrop = 60;
-/// How long a rival who stayed beside the fallen player takes to go.
+/// How long the rocks of those who fell take to go under.
 constexpr float DropOutDuration = 0.35f;
+/// Fallen from the beach, the player and those beside them sink as the sand gives way, and the beach fades out over
+/// the last part of it.
+constexpr float SinkDepth = 90;
+constexpr float SinkDuration = 0.7f;
+constexpr float BeachFadeDuration = 0.4f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
 constexpr float RockWidth = LavaPlayerIcon::Size * 1.4f;
 constexpr float RockLift = -0.1f * RockWidth / 2;
@@ -552,31 +557,29 @@ Tween LavaEventMainView::SinkWhatIsLeft(int levelsCompleted) {
     return sink;
 }
 
-Tween LavaEventMainView::DropOutBesideThePlayer(int levelsCompleted) {
-    const Tween drop = Tweens::Sequence(this).AppendInterval(_drownDelay).AppendCallback([] {
+Tween LavaEventMainView::FallIntoTheLava(int levelsCompleted) {
+    const Tween fall = Tweens::Sequence(this).AppendInterval(_drownDelay).AppendCallback([] {
         HapticsController::PlayHaptic(HapticType::Light);
-        AudioController::PlaySoundTypeInstance(SoundType::LavaDrown);
     });
-    const float at = drop.Duration();
-    // Their rocks go down with them.
-    if (levelsCompleted != 0 && !_barrelViews.IsEmpty())
-        drop.Insert(at, Tweens::Fade(_barrelViews[0]->RocksGroup, 0, DropOutDuration));
-    for (int i = 1; i < FirstJumper(); ++i) {
-        const Handle<LavaPlayerIcon> icon = _iconViews[i];
-        drop.Insert(at, Tweens::Scale(icon->Rect, 0, DropOutDuration).SetEase(Ease::InBack));
-        drop.InsertCallback(at + DropOutDuration, [icon] { icon->Self().SetActive(false); });
+    const float at = fall.Duration();
+    // The player and the two beside them go under with what they stand on: the barrel sinks with them, or the beach
+    // gives way into the lava that runs on beneath it.
+    if (levelsCompleted != 0 && !_barrelViews.IsEmpty()) {
+        const Handle<LavaBarrelView> left = _barrelViews[0];
+        fall.InsertCallback(at, [left] { left->PlayDrown(SoundType::LavaDrown); });
+        fall.Insert(at, Tweens::Fade(left->RocksGroup, 0, DropOutDuration));
+        fall.AppendInterval(left->BodyDrawnDuration + left->DrawnFadeDuration);
+        return fall;
     }
-    return drop;
-}
-
-Tween LavaEventMainView::SettleThePlayer(int levelsCompleted) {
-    const bool onBarrel = levelsCompleted != 0 && !_barrelViews.IsEmpty();
-    const Handle<Node> settling = onBarrel               ? _barrelViews[0]->Rect
-                                  : _iconViews.IsEmpty() ? Handle<Node>()
-                                                         : _iconViews[0]->Rect;
-    if (!settling) return Tweens::Sequence(this);
-    return Tweens::AnchorMove(settling, settling->AnchoredPosition() + Vector2{0, -FallenDrop}, _flyDuration)
-        .SetEase(Ease::OutQuad);
+    fall.InsertCallback(at, [] { AudioController::PlaySoundTypeInstance(SoundType::LavaDrown); });
+    for (int i = 0; i < FirstJumper(); ++i) {
+        const Handle<Node> rect = _iconViews[i]->Rect;
+        fall.Insert(at, Tweens::AnchorMove(rect, rect->AnchoredPosition() + Vector2{0, -SinkDepth}, SinkDuration)
+                            .SetEase(Ease::InQuad));
+        fall.Insert(at, Tweens::Scale(rect, rect->LocalScale() * 0.6f, SinkDuration).SetEase(Ease::InQuad));
+    }
+    fall.Insert(at + SinkDuration - BeachFadeDuration, Tweens::Fade(_beachIconsCanvasGroup, 0, BeachFadeDuration));
+    return fall;
 }
 
 void LavaEventMainView::ShowTapPrompt(bool waits) {
@@ -624,15 +627,14 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
     if (next) next->SetRocks(RocksFor(FirstJumper()), RockWidth * _botScale, _startDelay);
-    // The fall is said once the rivals have gone on and those beside the player have dropped out, so that the words
-    // tell what has just been seen: the player is left alone where they stood.
+    // The fall is said once the rivals have gone on and the player has gone under with those beside them, so that the
+    // words tell what has just been seen.
     _fallUnsaid = true;
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next, false))
-        .Join(SettleThePlayer(levelsCompleted))
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
-        .Append(DropOutBesideThePlayer(levelsCompleted))
+        .Append(FallIntoTheLava(levelsCompleted))
         .AppendCallback([this] { ShowFallNotice(); })
         .OnComplete(this, [this] {
             OnStageAnimEnds.Raise();

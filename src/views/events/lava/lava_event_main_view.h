@@ -81,11 +81,8 @@ private:
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
                                  SoundType jumpSound, SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel, bool withPlayer);
-    /// The rivals who stayed beside the player drop out; the player stays where they stand.
-    Tween DropOutBesideThePlayer(int levelsCompleted);
-    /// As the rivals leave the fallen player, the player's barrel settles lower in the lava, or the player steps down
-    /// the beach, clear of the row that the rivals land in.
-    Tween SettleThePlayer(int levelsCompleted);
+    /// The player and those who stayed beside them fall into the lava with the barrel or the beach they stand on.
+    Tween FallIntoTheLava(int levelsCompleted);
     /// The rivals standing on the island without the player close up beside the chest.
     void CloseUpOnTheIsland();
     /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
