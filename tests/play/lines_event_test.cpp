@@ -579,7 +579,7 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     // The hearts given back stand empty under the going window and then fill, as in an arrow level.
     const auto full = [&] {
         return std::ranges::count_if(bars->HeartsBarView->Self().GetAllInChildren<Image>(), [](const auto& heart) {
-            return heart->Self().ActiveInHierarchy() && heart->Sprite.Key() == Lives::TopBarHeart() &&
+            return heart->Self().ActiveInHierarchy() && heart->Sprite.Key() == Lives::Picture(LivesKind::Hearts) &&
                    heart->Self().LocalScale().x > 0.5f;
         });
     };

@@ -9,11 +9,11 @@ const char* Lives::Picture(LivesKind kind) {
         case LivesKind::Energy: return "emoji/high-voltage";
         case LivesKind::Hearts: break;
     }
-    return TopBarHeart();
+    return "emoji/red-heart";
 }
 
 const char* Lives::TopBarHeart() {
-    return "emoji/red-heart";
+    return StockHeart;
 }
 
 void Lives::Show(Image& image, LivesKind kind, bool isLeft) {

@@ -7,8 +7,9 @@ namespace Code {
 
 /// What a level's lives are, the mistakes that it allows: hearts, the keys of a keys event's level, or the energy of a
 /// journey whose levels spend it. Each is drawn with one picture wherever it shows: the board's bar, its shield, the
-/// lose screen and its offers. A level's hearts are the red hearts of the top bar, spent ones grey; the lose screen
-/// keeps the stock of hearts that starts levels apart from them, at its foot.
+/// lose screen and its offers. A level's hearts are the red hearts of the board's bar, spent ones grey; the stock of
+/// hearts that starts levels is a sparkling pink heart, so that where both show, as on the lose screen, neither is taken
+/// for the other.
 enum class LivesKind { Hearts, Keys, Energy };
 
 namespace Lives {
@@ -18,7 +19,8 @@ constexpr float SpentHeartAlpha = 0.7f;
 
 /// One life that is left.
 const char* Picture(LivesKind kind);
-/// The hearts of the top bar, that a level's start takes and that come back with time.
+/// The hearts of the menu's bar, that a level's start takes and that come back with time.
+inline constexpr const char* StockHeart = "emoji/sparkling-heart";
 const char* TopBarHeart();
 /// Draws one life on `image`, left or spent: a spent heart is the grey heart, a spent key or energy its picture greyed.
 void Show(Image& image, LivesKind kind, bool isLeft);

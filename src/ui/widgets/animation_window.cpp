@@ -3,6 +3,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/layers.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
@@ -25,7 +26,7 @@ REGISTER_TEMPLATE_AS(FlyAnimationView, CoinKey, Showing("emoji/coin", 88));
 REGISTER_TEMPLATE_AS(FlyAnimationView, TicketKey, Showing("emoji/admission-tickets", 96));
 REGISTER_TEMPLATE_AS(FlyAnimationView, BoosterKey, Showing("emoji/light-bulb", 140));
 REGISTER_TEMPLATE_AS(FlyAnimationView, TileRushKey, Showing("ui/golden_tile", 88));
-REGISTER_TEMPLATE_AS(FlyAnimationView, HeartKey, Showing("emoji/red-heart", 96));
+REGISTER_TEMPLATE_AS(FlyAnimationView, HeartKey, Showing(Lives::StockHeart, 96));
 
 void AnimationWindow::Start() {
     ObjectPool::CreatePool(CoinKey, FlockSize);

@@ -1,5 +1,6 @@
 #include "engine/text/inline_sprites.h"
 #include "foundation/prelude.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
@@ -20,7 +21,7 @@ constexpr InlineSprites::Entry Table[] = {
     {"glyph/images-fill", true},       // 11
     {"emoji/high-voltage"},            // 12
     {"emoji/key"},                     // 13
-    {"emoji/red-heart"},               // 14
+    {Lives::StockHeart},               // 14
 };
 
 RUN_AT_STARTUP(InlineSprites::Install(Table));

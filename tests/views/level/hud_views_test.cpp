@@ -222,15 +222,15 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
         for (const Case& other : cases) {
             if (&other != &lives) EXPECT_FALSE(other.Bar.Contains(left)) << "two kinds look alike";
         }
-        const bool isHearts = lives.Kind == LivesKind::Hearts;
-        EXPECT_EQ(lives.Bar.Contains(Lives::TopBarHeart()), isHearts) << "only hearts are the top bar's hearts";
+        EXPECT_FALSE(lives.Bar.Contains(Lives::TopBarHeart()) || lives.Lose.Contains(Lives::TopBarHeart()))
+            << "a level's lives look like the hearts that start levels";
     }
-    // What gives back or lends the top bar's hearts draws them too, and no other life of a level.
+    // What gives back or lends the menu's hearts draws them too, and no life of a level.
     for (const HashSet<std::string>& hearts :
          {sprites(topBar->Self()), sprites(Kit::View<EnergyRestoreView>(Root)->Self()),
           sprites(Kit::View<InfiniteHeartsView>(Root)->Self())}) {
         EXPECT_TRUE(hearts.Contains(Lives::TopBarHeart()));
-        EXPECT_FALSE(hearts.Contains(Lives::Picture(LivesKind::Keys)));
+        for (const Case& lives : cases) EXPECT_FALSE(hearts.Contains(Lives::Picture(lives.Kind)));
     }
     EXPECT_TRUE(cases[0].Bar.Contains("emoji/grey-heart")) << "a spent heart is grey, apart from the red ones left";
 }
@@ -251,8 +251,9 @@ TEST_F(HudViewsTest, AHeartLostWhileHeartsArriveStaysLostAndSpentHeartsKeepOneGr
     Loop::Run(0.08f);
     bar->Take(4);
     Loop::Run(3);
-    EXPECT_EQ(images(Lives::TopBarHeart()).Count(), 4) << "the lost heart came back full";
-    for (const Handle<Image>& heart : images(Lives::TopBarHeart())) EXPECT_FLOAT_EQ(heart->Self().LocalScale().x, 1);
+    const char* full = Lives::Picture(LivesKind::Hearts);
+    EXPECT_EQ(images(full).Count(), 4) << "the lost heart came back full";
+    for (const Handle<Image>& heart : images(full)) EXPECT_FLOAT_EQ(heart->Self().LocalScale().x, 1);
 
     // Every heart's loss is cut off halfway through its fade, and the row is built again from the pool.
     for (int heart = 0; heart < 5; ++heart) bar->Take(heart);
