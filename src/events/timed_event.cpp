@@ -51,7 +51,9 @@ void TimedEvent::Dispose(bool removeProgress) {
 }
 
 void TimedEvent::ShowMainView(const std::string& enterType) {
-    if (HasProgress()) OpenWindow(enterType);
+    if (!HasProgress()) return;
+    if (IsOpen()) return OpenWindow(enterType);
+    _popupShower.RequestPosition(WindowShowPosition::GalleryEntered);
 }
 
 void TimedEvent::CompleteEvent() {
