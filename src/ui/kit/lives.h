@@ -8,8 +8,7 @@ namespace Code {
 /// What a level's lives are, the mistakes that it allows: hearts, the keys of a keys event's level, or the energy of a
 /// journey whose levels spend it. Each is drawn with one picture wherever it shows: the board's bar, its shield, the
 /// lose screen and its offers. A level's hearts are the red hearts of the board's bar, spent ones grey; the stock of
-/// hearts that starts levels is a sparkling pink heart, so that where both show, as on the lose screen, neither is taken
-/// for the other.
+/// hearts that starts levels is a sparkling pink heart, so that neither is taken for the other where both show.
 enum class LivesKind { Hearts, Keys, Energy };
 
 namespace Lives {
