@@ -39,13 +39,23 @@ std::string Catalog::ToText() const {
 }
 
 List<std::string> Catalog::AllKeys() const {
-    HashSet<std::string> keys;
+    // The assets' own keys are distinct already: only the few labels and bundles that many of them share are sought in
+    // a set, so that the thousands of keys are hashed once, by whoever looks them up.
+    List<std::string> keys;
+    keys.Reserve(Assets.Count());
+    HashSet<std::string> shared;
+    const auto addShared = [&](const std::string& name) {
+        if (shared.Add(name) && !Assets.ContainsKey(name)) keys.Add(name);
+    };
     for (const auto& [key, entry] : Assets) {
         keys.Add(key);
-        keys.AddRange(entry.Labels);
-        if (!entry.Bundle.empty()) keys.AddRange(List<std::string>{entry.Bundle, RemoteLabel});
+        for (const std::string& label : entry.Labels) addShared(label);
+        if (!entry.Bundle.empty()) {
+            addShared(entry.Bundle);
+            addShared(RemoteLabel);
+        }
     }
-    return keys.ToList();
+    return keys;
 }
 
 List<std::string> Catalog::KeysWithLabel(const std::string& label) const {
