@@ -1347,6 +1347,38 @@ TEST_F(HintLessonTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
 // In the hint lesson's pause before its note the board takes no tap, and one on another arrow is answered as a stray
 // tap in a lesson is: the arrow tapped shakes on its square and comes to rest where it was, and the arrow that the hint
 // shows jumps. It moves nothing and costs nothing.
+// On a phone the hint's button stands at the row's end under its note: the hand that shows it lies on neither the
+// note nor the hammer's button beside it, but presses inside the hint's own.
+TEST_F(HintLessonTest, TheHandShowingTheHintKeepsOffTheNoteAndTheHammer) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("wait 2");
+    ASSERT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on the hint's button";
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(tutorial && boosters);
+    const Engine::Image& hand = *tutorial->TutorialHandView->Hand;
+    const Engine::ImageCells shape = Engine::OpaqueCells(hand, 40);
+    const Engine::Rect hammer =
+        Engine::ScreenSpace::RectOf(boosters->TryGetBoosterView(Code::BoosterType::Hammer)->Self());
+    const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+    ASSERT_EQ(notes.Count(), 1);
+    float onHammer = 0, onNote = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        onHammer = std::max(onHammer, CoveredShare(hand, shape, hammer));
+        onNote = std::max(onNote, CoveredShare(hand, shape, notes[0]));
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    EXPECT_LT(onHammer, 0.05f) << "the hand lies over the hammer's button";
+    EXPECT_EQ(onNote, 0) << "the hand lies over the note";
+}
+
 TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
     const int hearts = ReachTheHintLesson();
     auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();

@@ -36,10 +36,12 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        const std::optional<Rect> pressInside =
-            keepInSight.IsEmpty() || !pressOnButton ? std::nullopt : std::optional(ScreenArea(button->Self()));
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, pressInside);
-        AnswerStrayTaps(taps, keepInSight, pressInside);
+        const std::optional<Rect> area =
+            keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
+        const std::optional<Rect> pressInside = pressOnButton ? area : std::nullopt;
+        const std::optional<Rect> crowded = pressOnButton ? std::nullopt : area;
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, pressInside, crowded);
+        AnswerStrayTaps(taps, keepInSight, pressInside, crowded);
         return true;
     }
 
@@ -60,8 +62,10 @@ protected:
     }
 
     /// A booster's button stands in a row of them: the hand leaves the next ones in sight where a side lets it, so that
-    /// the lesson's button reads as the only one shown. They weigh less than the lesson's note, which stays where it
-    /// came in rather than make way for the hand where no side keeps off both.
+    /// the lesson's button reads as the only one shown. Beside a button in the row's middle they weigh less than the
+    /// lesson's note, which stays where it came in rather than make way for the hand where no side keeps off both; a
+    /// button at the row's end has the screen's edge on its other side, and there the hand never lies across the next
+    /// one, but comes from above, or presses inside the button itself.
     static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
         constexpr float NeighbourWeight = 0.05f;
         List<TutorialHandAnimator::Sight> neighbours;
@@ -73,6 +77,10 @@ protected:
             if (other && other != shown && child->ActiveInHierarchy())
                 neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
         }
+        const float middle = ScreenArea(shown->Self()).Center().x;
+        const bool left = neighbours.Any([&](const auto& other) { return other.Area.Center().x < middle; });
+        const bool right = neighbours.Any([&](const auto& other) { return other.Area.Center().x > middle; });
+        for (auto& other : neighbours) other.Firm = !(left && right);
         return neighbours;
     }
 
@@ -98,11 +106,12 @@ private:
     /// As on the board under the overlay; only a hand that waits for the tap presses again, from where it stood, still
     /// keeping clear what it kept clear.
     void AnswerStrayTaps(int taps, const List<TutorialHandAnimator::Sight>& keepInSight,
-                         const std::optional<Rect>& pressInside) {
+                         const std::optional<Rect>& pressInside, const std::optional<Rect>& crowded) {
         Function<void()> pressAgain;
         if (taps == Tween::Endless) {
-            pressAgain = [this, keepInSight, pressInside] {
-                this->_hand.AnimateHandTap(this->Hand(), false, false, false, Tween::Endless, keepInSight, pressInside);
+            pressAgain = [this, keepInSight, pressInside, crowded] {
+                this->_hand.AnimateHandTap(this->Hand(), false, false, false, Tween::Endless, keepInSight, pressInside,
+                                           crowded);
             };
         }
         _strayTaps.Listen(

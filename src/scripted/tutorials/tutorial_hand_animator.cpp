@@ -99,7 +99,8 @@ Vector2 TutorialHandAnimator::GetHandTapStart() const {
 }
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
-                                          const List<Sight>& keepInSight, std::optional<Rect> pressInside) {
+                                          const List<Sight>& keepInSight, std::optional<Rect> pressInside,
+                                          std::optional<Rect> crowdedTarget) {
     if (!handView) return;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
@@ -141,7 +142,10 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     }
     // Beside a crowded target, every side may still lie over an arrow next to the fingertip, or over a firm area: the
     // fingertip presses then further inside the target, on the side away from it, so that the hand falls off it.
-    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0)) {
+    // Where every side beside a crowded target lies over what is to stay in sight, the fingertip presses inside it
+    // instead, the hand over the target's own face rather than over a neighbour or the note.
+    if (best && !pressInside && crowdedTarget && best->Covers.Total > Tolerance) pressInside = crowdedTarget;
+    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0 || crowdedTarget)) {
         for (const Side side : sides) {
             for (const float x : {0.4f, 0.5f, 0.6f}) {
                 for (const float y : {0.4f, 0.5f, 0.6f})

@@ -40,10 +40,12 @@ public:
     /// through the stroke, what lies within a tile of the fingertip counting most. Given the screen's area of the
     /// target itself, the fingertip presses inside it, near its edge, however small it is drawn, and the hand keeps off
     /// the rest of it; where every side still lies over what is beside the fingertip, the fingertip presses further
-    /// inside, away from it.
+    /// inside, away from it. Given only `crowdedTarget`, the fingertip presses inside that only where every side beside
+    /// it lies over something to keep in sight, as by a booster at the end of its row with its note just above it.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
                         int loops = Tween::Endless, const List<Sight>& keepInSight = {},
-                        std::optional<Rect> pressInside = std::nullopt);
+                        std::optional<Rect> pressInside = std::nullopt,
+                        std::optional<Rect> crowdedTarget = std::nullopt);
     void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Sight>& keepInSight = {},
                                 std::optional<Rect> pressInside = std::nullopt);
     void ClearHandViews(Hand handView);
