@@ -79,6 +79,37 @@ TEST_F(LeaguesViewsTest, TheOpenWeeksCardTakesTheRoomOfATallScreen) {
         {Vector2(450, 1100)});
 }
 
+// A longer text does not bring the open week's card up under the ladder: it hangs as far below it in every language as
+// in English, or, where the room is too short for that, stands in the room's middle.
+TEST_F(LeaguesViewsTest, TheOpenWeeksCardHangsAsFarUnderTheLadderInEveryLanguage) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        // The card's gaps under the ladder and above the menu's bar, in a language.
+        const auto gaps = [&](const std::string& language) {
+            Localization::SetLanguage(language);
+            const auto view = Kit::View<LeaguesEventMainView>(root);
+            view->Self().SetActive(true);
+            view->SetConnectionState(true);
+            view->SetStatus(LeaguesEventStatus::Open);
+            for (int frame = 0; frame < 3; ++frame) {
+                Loop::Frame();
+                Layout::Refresh(*root);
+            }
+            const Handle<Node> open = view->Self().Find("Open");
+            const Rect room = open->WorldRect();
+            const Rect card = open->GetInChildren<Kit::Plate>()->Self().WorldRect();
+            view->Self().Destroy();
+            return std::pair{room.Max().y - card.Max().y, card.Min.y - room.Min.y};
+        };
+        const float english = gaps("English").first;
+        for (const std::string& language : Localization::Languages()) {
+            const auto [above, below] = gaps(language);
+            EXPECT_GE(below, 0) << language << ": the card stands above the menu's bar";
+            EXPECT_GE(above + 1, std::min(english, below)) << language << ": the card came up under the ladder";
+        }
+        Localization::SetLanguage("English");
+    });
+}
+
 // Scrolled to the player's row, the table's top edge may cut a row under the ladder: what shows of that row lies under
 // the top fade, so that it reads as the table running on above rather than as a row cut in half.
 TEST_F(LeaguesViewsTest, ARowCutUnderTheLadderFadesIntoTheSheetWhole) {

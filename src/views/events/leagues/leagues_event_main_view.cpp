@@ -29,8 +29,10 @@ constexpr int MaxOpenPrizes = 5;
 /// A row that the table's edge cuts, under the ladder or above the menu's bar, fades whole into the sheet, so that it
 /// reads as the table running on rather than as a row or a zone's band cut short.
 constexpr float TableFade = LeaguesItemView::Height;
-/// The star of a week not begun yet, and as large as it grows where a tall screen leaves room around its card.
+/// The star of a week not begun yet, as small as it gives way to a longer text where the room is short, and as large
+/// as it grows where a tall screen leaves room around its card.
 constexpr float OpenHeroSide = 220;
+constexpr float SmallestOpenHeroSide = 150;
 constexpr float LargestOpenHeroSide = 420;
 /// What the card keeps clear above and below it, within the room between the ladder and the menu's bar.
 constexpr float OpenCardClearance = 80;
@@ -103,7 +105,7 @@ void LeaguesEventMainView::Build() {
     // A week not begun yet: what begins it, and the level that does, on a card of its own.
     const auto open = Kit::Group(sheet, "Open").Fill().FillHeight(StripHeight, 0);
     _openGo = open;
-    const auto card = Kit::Card(open).Width(Theme::ContentWidth - 2 * Theme::Margin).HugHeight().AtY(40);
+    const auto card = Kit::Card(open).Width(Theme::ContentWidth - 2 * Theme::Margin).HugHeight().Top(OpenCardClearance);
     card.AsColumn(Theme::Gap).Padding(50, 50, 40, 60);
     _openCard = card;
     const auto hero = Kit::Group(card, "Hero").Size(OpenHeroSide);
@@ -292,15 +294,21 @@ void LeaguesEventMainView::LateUpdate() {
 
 void LeaguesEventMainView::FitOpenHero() {
     // The star grows into the height that a tall screen leaves around the card, so that the card takes the room
-    // between the ladder and the menu's bar rather than leave a band of it blank.
+    // between the ladder and the menu's bar rather than leave a band of it blank, and gives way where a language's
+    // longer text would bring the card up under the ladder.
     const float side = _openHero->Height();
     const float rest = _openCard->Get<LayoutGroup>()->Preferred(Axis::Vertical) - side;
     const float room = _openGo->Height() - 2 * OpenCardClearance - rest;
-    const float fitted = std::clamp(room, OpenHeroSide, LargestOpenHeroSide);
-    if (std::abs(fitted - side) < 1) return;
-    Kit::Place(_openHero).Size(fitted);
-    _openArt->SetLocalScale(fitted / OpenHeroSide);
-    LayoutExtensions::Rebuild(_openCard->Get<LayoutGroup>());
+    const float fitted = std::clamp(room, SmallestOpenHeroSide, LargestOpenHeroSide);
+    if (std::abs(fitted - side) >= 1) {
+        Kit::Place(_openHero).Size(fitted);
+        _openArt->SetLocalScale(fitted / OpenHeroSide);
+        LayoutExtensions::Rebuild(_openCard->Get<LayoutGroup>());
+    }
+    // The card hangs as far under the ladder in every language; a room too short for its clearance below as well has
+    // it in its middle.
+    const float spare = _openGo->Height() - rest - fitted;
+    Kit::Place(_openCard).Top(std::min(OpenCardClearance, std::max(0.0f, spare / 2)));
 }
 
 void LeaguesEventMainView::ScrollToPlayer() {
