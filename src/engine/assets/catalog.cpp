@@ -1,13 +1,26 @@
 #include "engine/assets/catalog.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "engine/core/serialize.h"
 
 namespace Engine {
 namespace {
 
+// The characters of a plain file name, looked up by byte: every start checks the thousands of names in the catalogue.
+constexpr std::array<bool, 256> FileNameCharacters = [] {
+    std::array<bool, 256> allowed{};
+    for (const char character : std::string_view("0123456789abcdefghijklmnopqrstuvwxyz."))
+        allowed[static_cast<unsigned char>(character)] = true;
+    return allowed;
+}();
+
 void CheckFileName(const std::string& name) {
-    if (name.empty() || name.starts_with('.') ||
-        name.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz.") != std::string::npos) {
+    const bool plain = std::ranges::all_of(
+        name, [](char character) { return FileNameCharacters[static_cast<unsigned char>(character)]; });
+    if (name.empty() || name.starts_with('.') || !plain) {
         throw JsonError("The catalogue names the file \"" + name + "\"");
     }
 }
