@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/inspector.h"
+#include "sdks/consent/user_consent_manager.h"
 #include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
 #include "ui/settings/exit_view.h"
@@ -175,6 +176,29 @@ TEST_F(WindowTest, APopupFollowingAnotherKeepsTheScreenDark) {
         parent->Destroy();
         Loop::Frame();
     }
+}
+
+// The terms opened from a popup, as from the settings, give it back as they shrink away, so that the screen stays dark
+// between the two rather than lighten under the going window and darken again once it has gone.
+TEST_F(WindowTest, TheTermsOverAPopupHandItBackItsDimAsTheyGo) {
+    ExitView& popup = AddView<ExitView>(*Root);
+    popup.Enable();
+    popup.Show();
+    Loop::Run(1);
+    const Ref<UserConsentManager> consent = New<UserConsentManager>();
+    const Promise<> closed = consent->ShowGdprBuiltInUI(true);
+    Loop::Run(1);
+    ASSERT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f);
+
+    Node::World().Find("Accept")->Get<Button>()->OnClick.Raise();
+    float lightest = 1;
+    for (int frame = 0; frame < 30; ++frame) {
+        Loop::Run(1 / 60.f);
+        lightest = std::min(lightest, Kit::DimmedShare());
+    }
+    EXPECT_TRUE(closed.IsResolved());
+    EXPECT_NEAR(lightest, Theme::Dim.A, 0.01f);
+    EXPECT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f);
 }
 
 TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {

@@ -116,6 +116,7 @@ void GDPRWindowController::Dismiss() {
     _setUp.End();
     if (!shown) return Self().Destroy();
     _canvasGroup->Interactable = false;
+    _cover.Lift();
     UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
 }
 

@@ -113,8 +113,13 @@ PopupCover::PopupCover() {
 }
 
 PopupCover::~PopupCover() {
+    Lift();
+}
+
+void PopupCover::Lift() {
     // Unless another popup has come over it since, or it has closed.
     if (_covered && !Open->IsEmpty() && Open->Last() == _covered) _covered->SetCovered(false);
+    _covered = nullptr;
 }
 
 }  // namespace Code

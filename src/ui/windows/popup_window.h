@@ -52,6 +52,9 @@ class PopupCover {
 public:
     PopupCover();
     ~PopupCover();
+    /// Gives the popup back now, as the window begins to go: it stands whole under the window's dim as that fades,
+    /// where waiting for the window's end would let the screen lighten and darken again.
+    void Lift();
     PopupCover(const PopupCover&) = delete;
     PopupCover& operator=(const PopupCover&) = delete;
 
