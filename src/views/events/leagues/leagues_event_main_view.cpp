@@ -282,9 +282,6 @@ void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Ha
     if (topView) topView->SetLines(LeaguesActiveLines::Bottom);
 }
 
-// A player near the top sees the table from its first place: the table opens at its top whenever the player's row
-// stands there in sight, no more than its foot's margin into the fade at the table's foot, rather than a little down
-// with the leaders cut under the ladder. Further down the player's row comes to the middle.
 void LeaguesEventMainView::LateUpdate() {
     // Measured again only where the room or the card has changed.
     const std::pair fittedFor{_openGo->Height(), _openCard->Height()};
@@ -311,6 +308,9 @@ void LeaguesEventMainView::FitOpenHero() {
     Kit::Place(_openCard).Top(std::min(OpenCardClearance, std::max(0.0f, spare / 2)));
 }
 
+// A player near the top sees the table from its first place: the table opens at its top whenever the player's row
+// stands there in sight, no more than its foot's margin into the fade at the table's foot, rather than a little down
+// with the leaders cut under the ladder. Further down the player's row comes to the middle.
 void LeaguesEventMainView::ScrollToPlayer() {
     const float visible = _scrollRectTransform->Height();
     float target = 0;
