@@ -54,9 +54,14 @@ auto StartComputing(const Compute& compute) {
 }
 
 Keys PrimaryKeys(const Keys& keys) {
+    const auto isPrimary = [](const std::string& key) {
+        return AssetFiles::Has(key) || Templates::Contains(key) || Scenes::Contains(key);
+    };
+    // One label, as the start asks for the remote assets and the levels, names each of its thousands of keys once.
+    if (keys.Count() == 1 && !isPrimary(keys[0])) return AssetFiles::KeysWithLabel(keys[0]);
     HashSet<std::string> found;
     for (const std::string& key : keys) {
-        if (AssetFiles::Has(key) || Templates::Contains(key) || Scenes::Contains(key)) {
+        if (isPrimary(key)) {
             found.Add(key);
         } else {
             found.AddRange(AssetFiles::KeysWithLabel(key));
