@@ -993,10 +993,27 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // if it can be, at the one with fewer tiles, and a cut at both ends is the less clear.
         constexpr float Sliver = 0.05f;
         const bool bothEnds = ends && ends->second > shown.Max().y + Sliver && ends->first < shown.Min.y - Sliver;
+        // A cut at both ends that hides more tiles than as many rows at one end would, as on a picture narrow at its
+        // foot, tucks a row of the wide end under a bar for nothing: it ranks after a clean cut at the narrow end,
+        // which another size finds. On a board alike at both ends it costs nothing, and the clearer columns still
+        // decide.
+        bool wasteful = false;
+        if (bothEnds) {
+            const Rect board = Board(variables);
+            const float high = board.Max().y;
+            const float low = board.Min.y;
+            const float deep = (high - shown.Max().y) + (shown.Min.y - low);
+            const auto rowsIn = [&](float from, float to) {
+                return tiles.In(Rect::Between(Vector2(board.Min.x, from), Vector2(board.Max().x, to)));
+            };
+            constexpr float Worth = 1;
+            const float hidden = rowsIn(shown.Max().y, high) + rowsIn(low, shown.Min.y);
+            wasteful = std::min(rowsIn(high - deep, high), rowsIn(low, low + deep)) < hidden - Worth;
+        }
         const int rows = std::min(2, (!cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between)) ? 0
                                       : EndsCutClearly(variables, view, ends, clear, Quarter)                 ? 1
                                                                                                               : 2) +
-                                         (bothEnds ? 1 : 0));
+                                         (bothEnds ? 1 : 0) + (wasteful ? 1 : 0));
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         const SidesCut sides = CutAcross(variables, view);

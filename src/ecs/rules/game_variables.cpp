@@ -10,6 +10,7 @@ void GameVariables::Clear() {
     QuickSolveUsed = false;
     MagnetSideShown.reset();
     MagnetPlay.Clear();
+    MagnetAboveQuickSolve = false;
     SideHeldAt.reset();
     HoldsSide = false;
     FramingBeforeBars.reset();

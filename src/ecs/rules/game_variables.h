@@ -56,6 +56,9 @@ public:
     std::optional<MagnetSide> MagnetSideShown;
     /// The cells of the arrows that its pull leaves to play, which that view shows as many of as it can.
     List<Vector2Int> MagnetPlay;
+    /// Whether that view was framed above the quick solve's button, which the pull brings up once its arrows have
+    /// flown: until then it rests in the room above the button, so that it does not slide down under where it comes.
+    bool MagnetAboveQuickSolve = false;
     /// Where the magnet left the view, and at what size. While it stands there, a board that all but fits across keeps
     /// the side that the view shows whole, or its columns cut between two as the magnet cut them, rather than coming to
     /// rest on its middle with the edge columns at both sides under the soft edges; any move of the view ends that.

@@ -149,7 +149,7 @@ private:
     static constexpr float GroundPadding = 24;
     /// Below the countdowns the band reaches further, so that the board's first row comes out from under it clear of
     /// them, with a strip of ground between, rather than touching their feet.
-    static constexpr float FootPadding = 40;
+    static constexpr float FootPadding = 60;
     /// How far the band reaches past the content on either side: to the sides of the widest window.
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.

@@ -94,7 +94,8 @@ CameraPlacement MagnetViewClearOfQuickSolve(const BoardServices& board, GameVari
                                             const IQuickSolveForecast& quickSolve, MagnetSide side) {
     const int flown = EcsExtensions::ArrowsLeftByPull(board, MagnetSide::None).Count() - variables.MagnetPlay.Count();
     const float bottom = variables.SafeAreaBottom;
-    if (quickSolve.ComesUpAfter(flown)) variables.SafeAreaBottom = variables.QuickSolveSafeAreaBottom;
+    variables.MagnetAboveQuickSolve = quickSolve.ComesUpAfter(flown);
+    if (variables.MagnetAboveQuickSolve) variables.SafeAreaBottom = variables.QuickSolveSafeAreaBottom;
     const CameraPlacement view = CameraExtensions::MagnetView(variables, side);
     variables.SafeAreaBottom = bottom;
     return view;

@@ -172,7 +172,15 @@ void UpdateCameraOffsetsSystem::Execute() {
         // brought the tiles from under it: the button's coming moves no view, and one dragged clear of it stays.
         const Vector2 between = CameraRules::RestingMove(_variables, CameraRules::ShownRect(_variables));
         const Vector2 beside = CameraRules::RestingMove(_variables, ScreenRectOf(_variables));
-        const Vector2 back = Length(beside) < Length(between) ? beside : between;
+        Vector2 back = Length(beside) < Length(between) ? beside : between;
+        // The magnet's view framed above the quick solve's button rests there before the button is up, too.
+        if (_variables.MagnetSideShown && _variables.MagnetAboveQuickSolve) {
+            const Vector2 above = CameraRules::RestingMove(
+                _variables,
+                RectangleExtensions::GetScreenRect(_variables.CameraView->PictureCamera(),
+                                                   _variables.QuickSolveSafeAreaBottom, _variables.SafeAreaTop));
+            if (Length(above) < Length(back)) back = above;
+        }
         constexpr float Still = 0.01f;
         if (Length(back) <= Still) return;
         _variables.FrameGlide = camera.Position() + back;
