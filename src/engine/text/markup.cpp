@@ -96,4 +96,15 @@ std::string StripMarkup(std::string_view text) {
     return Trim(FromCharacters(plain));
 }
 
+std::string KeepTogether(std::string_view words) {
+    std::string held;
+    for (const char c : words) {
+        if (c == ' ')
+            held += "\u00A0";
+        else
+            held += c;
+    }
+    return held;
+}
+
 }  // namespace Engine

@@ -27,4 +27,8 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 /// stands beside it.
 std::string StripMarkup(std::string_view text);
 
+/// The words with no-break spaces between them, so that a wrapping label keeps them on one line where a line holds
+/// them all, as a name set into a longer text.
+std::string KeepTogether(std::string_view words);
+
 }  // namespace Engine

@@ -43,6 +43,8 @@ std::vector<uint8_t> EmbeddingLevels(const std::vector<uint32_t>& codes) {
     return levels;
 }
 
+constexpr char32_t NoBreakSpace = U'\u00A0';
+
 bool IsSpace(char32_t code) {
     return code == U' ' || code == U'\u00A0' || code == U'\t' || code == U'\u2009' || code == U'\u202F';
 }
@@ -91,7 +93,7 @@ ShapedText::ShapedText(std::string_view markup, FontWeight weight) : _characters
 ShapedText::Block ShapedText::Wrap(float width) const {
     Block block;
     for (size_t next = 0; next < _glyphs.size();) {
-        block.Lines.push_back(NextLine(next, width + WidthTolerance, next, block.SplitsWord));
+        block.Lines.push_back(NextLine(next, width + WidthTolerance, next, block));
         block.Width = std::max(block.Width, block.Lines.back().Width);
     }
     return block;
@@ -105,7 +107,8 @@ ShapedText::Block ShapedText::WrapEvenly(float width) const {
     while (fits - tooNarrow > 0.01f) {
         const float middle = (fits + tooNarrow) / 2;
         Block tried = Wrap(middle);
-        if (tried.Lines.size() == block.Lines.size() && !tried.SplitsWord) {
+        // Evening the lines parts no words held together that the widest lines keep whole.
+        if (tried.Lines.size() == block.Lines.size() && !tried.SplitsWord && tried.PartsHeld <= block.PartsHeld) {
             fits = middle;
             block = std::move(tried);
         } else {
@@ -127,14 +130,17 @@ ShapedText::Block ShapedText::WrapRunning(float width) const {
     // Each narrowing below the line before the last sends that line's last word down.
     for (int tries = 0; lines >= 2 && !block.SplitsWord && holdsOneWord(block.Lines.back()) && tries < 4; ++tries) {
         Block tried = Wrap(block.Lines[lines - 2].Width - 2 * WidthTolerance);
-        if (tried.Lines.size() != lines || tried.SplitsWord) break;
+        if (tried.Lines.size() != lines || tried.SplitsWord || tried.PartsHeld > block.PartsHeld) break;
         block = std::move(tried);
     }
     return block;
 }
 
-ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, bool& splitsWord) const {
+ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, Block& block) const {
     size_t lastBreak = first;
+    // Words held together by a no-break space, as a name's, part there only where the line cannot hold them all.
+    size_t lastHeld = first;
+    bool held = false;
     float used = 0;
     for (size_t i = first; i < _glyphs.size(); ++i) {
         const char32_t code = CodeAt(i);
@@ -143,14 +149,21 @@ ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, b
             return Trimmed(first, i);
         }
         used += _glyphs[i].Advance;
-        if (used > width && code != ' ' && i > first && _glyphs[i].Advance > 0) {
-            splitsWord |= lastBreak == first;
+        if (used > width && code != ' ' && code != NoBreakSpace && i > first && _glyphs[i].Advance > 0) {
+            if (lastBreak == first && lastHeld > first) {
+                lastBreak = lastHeld;
+                block.PartsHeld = true;
+            }
+            block.SplitsWord |= lastBreak == first;
             next = lastBreak == first ? i : lastBreak;
             return Trimmed(first, next);
         }
-        if (code == ' ' || (IsHyphen(code) && i > first && CodeAt(i - 1) != ' ' && !HoldsShortTail(i))) {
-            lastBreak = i + 1;
-        }
+        const bool hyphenBreak = IsHyphen(code) && i > first && CodeAt(i - 1) != ' ' && !HoldsShortTail(i);
+        if (code == ' ') held = false;
+        if (code == ' ' || (hyphenBreak && !held)) lastBreak = i + 1;
+        // A hyphen after a held space, as in a name "Coupe week-end", holds as the space does.
+        if ((code == NoBreakSpace || (hyphenBreak && held)) && i > first) lastHeld = i + 1;
+        if (code == NoBreakSpace) held = true;
     }
     next = _glyphs.size();
     return Trimmed(first, next);
@@ -170,7 +183,7 @@ bool ShapedText::HoldsShortTail(size_t hyphen) const {
 }
 
 ShapedText::Line ShapedText::Trimmed(size_t first, size_t end) const {
-    while (end > first && CodeAt(end - 1) == ' ') --end;
+    while (end > first && (CodeAt(end - 1) == ' ' || CodeAt(end - 1) == NoBreakSpace)) --end;
     Line line{first, end};
     for (size_t i = first; i < end; ++i) line.Width += _glyphs[i].Advance;
     return line;

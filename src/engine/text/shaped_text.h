@@ -32,6 +32,8 @@ public:
         std::vector<Line> Lines;
         float Width = 0;
         bool SplitsWord = false;
+        /// A line ends inside words held together, which a line too narrow for them all parts.
+        bool PartsHeld = false;
     };
 
     ShapedText() = default;
@@ -48,7 +50,7 @@ public:
     const StyledCharacter& CharacterOf(const Glyph& glyph) const { return _characters[glyph.Character]; }
 
 private:
-    Line NextLine(size_t first, float width, size_t& next, bool& splitsWord) const;
+    Line NextLine(size_t first, float width, size_t& next, Block& block) const;
     Line Trimmed(size_t first, size_t end) const;
     /// Whether the hyphen at that glyph holds fewer letters after it than a line may start with.
     bool HoldsShortTail(size_t hyphen) const;

@@ -1,5 +1,6 @@
 #include "views/events/event_claim_rewards_view.h"
 
+#include "engine/text/markup.h"
 #include "events/event_theme.h"
 #include "ui/kit/kit.h"
 
@@ -24,7 +25,8 @@ void EventClaimRewardsView::Setup(const ThemedEventData& data, Function<int()>) 
 
 void EventClaimRewardsView::WriteTitle() {
     if (_titleTerm.empty()) return;
-    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(_titleTerm)));
+    _titleText->SetText(
+        Format(Localization::Translate("event.ended"), KeepTogether(Localization::Translate(_titleTerm))));
 }
 
 }  // namespace Code

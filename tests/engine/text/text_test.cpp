@@ -106,6 +106,30 @@ TEST_F(TextTest, AHyphenBreaksALineOnlyBeforeALongEnoughWord) {
     }
 }
 
+// Words held together, as a name set into a title, share a line where one holds them all, also when the lines are
+// evened out, and part where none does rather than split a word.
+TEST_F(TextTest, WordsHeldTogetherPartOnlyWhereNoLineHoldsThemAll) {
+    const std::string title = KeepTogether("Tangle Trail") + " is over";
+    const ShapedText shaped(title, FontWeight::Black);
+    const auto widthOf = [](const char* text) { return ShapedText(text, FontWeight::Black).Wrap(1e6f).Width; };
+    const auto lines = [](const ShapedText::Block& block) {
+        std::vector<size_t> lengths;
+        for (const ShapedText::Line& line : block.Lines) lengths.push_back(line.End - line.First);
+        return lengths;
+    };
+    // Glyphs: "Tangle" 6, the held space 1, "Trail" 5, " is over" 8.
+    const std::vector<size_t> together{12, 7};
+    EXPECT_EQ(lines(shaped.WrapEvenly(widthOf("Tangle Trail is") * 1.02f)), together);
+    EXPECT_EQ(lines(shaped.WrapRunning(widthOf("Tangle Trail is") * 1.02f)), together);
+    const ShapedText::Block narrow = shaped.WrapEvenly(widthOf("Tangle Trai"));
+    ASSERT_FALSE(narrow.Lines.empty());
+    EXPECT_EQ(lines(narrow)[0], 6u);
+    EXPECT_FALSE(narrow.SplitsWord);
+    // A hyphen within a name holds as its spaces do.
+    const ShapedText hyphened(KeepTogether("Coupe week-end") + " : c'est fini", FontWeight::Black);
+    EXPECT_EQ(lines(hyphened.WrapEvenly(widthOf("Coupe week-end : c'est"))).at(0), 14u);
+}
+
 // A picture set right against a word or a figure stands apart from it as a thin space would, on that side only; beside
 // a space, or another picture, it takes no more than its own room.
 TEST_F(TextTest, APictureRightAgainstAWordStandsApartFromIt) {

@@ -17,7 +17,12 @@ using EventClaimRewardsViewTest = UiTest;
 
 bool ShowsText(const EventClaimRewardsView& view, std::string_view text) {
     const List<Handle<Label>> labels = view.Self().GetAllInChildren<Label>();
-    return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == text; });
+    // An event's name keeps its words together with no-break spaces, which read as spaces.
+    const auto plain = [](std::string shown) {
+        for (size_t at; (at = shown.find("\u00A0")) != std::string::npos;) shown.replace(at, 2, " ");
+        return shown;
+    };
+    return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return plain(label->Text()) == text; });
 }
 
 // The title names the ended event in the language chosen while the window shows, and a later event without a title

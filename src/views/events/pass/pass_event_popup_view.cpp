@@ -1,5 +1,6 @@
 #include "views/events/pass/pass_event_popup_view.h"
 
+#include "engine/text/markup.h"
 #include "events/event_theme.h"
 #include "ui/kit/kit.h"
 
@@ -23,7 +24,8 @@ void PassEventPopupView::Build(PassPopupState state) {
 
 void PassEventPopupView::TranslateEnd() {
     if (_endTerms.Title.empty()) return;
-    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(_endTerms.Title)));
+    _titleText->SetText(
+        Format(Localization::Translate("event.ended"), KeepTogether(Localization::Translate(_endTerms.Title))));
     if (!_endTerms.Description.empty()) {
         _descriptionText->SetText(Localization::TranslateFor(_endTerms.Description, _endTerms.Gifts));
     }
