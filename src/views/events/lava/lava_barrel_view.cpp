@@ -199,7 +199,8 @@ void LavaCrocView::Build(bool facesLeft, Vector2 travel) {
     Kit::Place(this).Size(260, 120);
     const auto water = Kit::Group(this, "Ring").Size(260, 120).AtY(-20).Pivot(0.5f, 0.5f);
     WaterRect = water;
-    WaterImage = Kit::Icon(water, "lava/ring", 260, Theme::White.WithAlpha(0.8f));
+    // The lava heaves around it in its own glow, as it does in the open lava.
+    WaterImage = Kit::Icon(water, "lava/ring", 260, LavaLight.WithAlpha(0.85f));
     const auto body = Kit::Group(this, "Body").Size(200, 120);
     BodyRect = body;
     // The picture faces left; one that swims the other way is mirrored.
