@@ -277,6 +277,43 @@ TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
     EXPECT_FALSE(Get<EasterBasketsContext>().GetEntityWithCellIndex(0)->hasEasterBasketView());
 }
 
+// A picture too wide to open whole opens with each basket beside it whole in view or out of it, not cut at a side of
+// the window, and with one of them in view where it can be.
+TEST_F(BookBoardTest, APictureCutAtItsSidesOpensWithItsBasketsWholeOrOutOfView) {
+    constexpr int Width = 22, Height = 30;
+    const List<std::string> rows = List<std::string>::Filled(Height, std::string(Width, '^'));
+    const auto basketAt = [](int x, int y) {
+        return List<short>{static_cast<short>(x + y * Width), static_cast<short>(x + 1 + y * Width),
+                           static_cast<short>(x + (y + 1) * Width), static_cast<short>(x + 1 + (y + 1) * Width)};
+    };
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window.x, window.y);
+        UseMechanic(EventMechanic::EasterBoxes);
+        Data->UseEasterBaskets = true;
+        Data->EasterBasketsCount = 2;
+        Data->EasterBasketFillCount = 3;
+        Data->EasterBasketSize = {2, 2};
+        Data->EasterBasketIndices = basketAt(4, 14);
+        Data->EasterBasketIndices.AddRange(basketAt(17, 16));
+        Data->EasterEggsIndices = {static_cast<short>(10 + 14 * Width)};
+        Play(rows);
+        Do("wait 3");
+        ASSERT_TRUE(Get<GameVariables>().StartsCut);
+        const Rect shown = Get<GameVariables>().ScreenRect;
+        ASSERT_LT(shown.Width(), 15) << "the two baskets could show together";
+        int whole = 0;
+        for (const float left : {3.5f, 16.5f}) {
+            const bool inside = left >= shown.Min.x - 0.05f && left + 2 <= shown.Max().x + 0.05f;
+            const bool outside = left + 2 <= shown.Min.x + 0.05f || left >= shown.Max().x - 0.05f;
+            EXPECT_TRUE(inside || outside)
+                << "the basket from " << left << " cut by the view from " << shown.Min.x << " to " << shown.Max().x;
+            whole += inside ? 1 : 0;
+        }
+        EXPECT_EQ(whole, 1);
+    }
+}
+
 TEST_F(BookBoardTest, AFullCauldronIsAFreeMagnet) {
     UseMechanic(EventMechanic::HalloweenCauldron);
     Data->UseEasterBaskets = true;

@@ -945,6 +945,38 @@ constexpr int Grades[4][3] = {{0, 2, 6}, {1, 3, 7}, {4, 5, 8}, {9, 10, 11}};
 
 }  // namespace
 
+CameraPlacement KeepPartsWholeAcross(const GameVariables& variables, CameraPlacement view, const List<Rect>& parts) {
+    constexpr float Slack = 1e-3f;
+    constexpr int FarthestMove = 3;
+    if (parts.IsEmpty()) return view;
+    // Parts cut, then parts not whole in view, then the length of the move: the smaller the better.
+    const auto cost = [&](int columns) -> std::optional<std::tuple<int, int, int>> {
+        CameraPlacement moved = view;
+        moved.Position.x += static_cast<float>(columns);
+        const Rect shown = ShownBetweenBars(variables, moved);
+        if (columns != 0 && std::abs(KeepBoardInView(variables, shown, true).x) > Slack) return std::nullopt;
+        int cut = 0, whole = 0;
+        for (const Rect& part : parts) {
+            const bool inside = part.Min.x >= shown.Min.x - Slack && part.Max().x <= shown.Max().x + Slack;
+            const bool outside = part.Max().x <= shown.Min.x + Slack || part.Min.x >= shown.Max().x - Slack;
+            cut += !inside && !outside ? 1 : 0;
+            whole += inside ? 1 : 0;
+        }
+        return std::tuple(cut, parts.Count() - whole, std::abs(columns));
+    };
+    int best = 0;
+    std::tuple<int, int, int> bestCost = *cost(0);
+    for (int columns = -FarthestMove; columns <= FarthestMove; ++columns) {
+        const auto tried = cost(columns);
+        if (tried && *tried < bestCost) {
+            bestCost = *tried;
+            best = columns;
+        }
+    }
+    view.Position.x += static_cast<float>(best);
+    return view;
+}
+
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest) {
     constexpr float Slack = 1e-3f;

@@ -90,6 +90,10 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
+/// The view moved across by whole columns, three at most, so that it cuts none of `parts` at its sides where a move
+/// can keep them all whole or out of it, as a basket beside the picture: the most of them whole in view, then the least
+/// move. A move by whole columns keeps the cut between two columns where it was; none leaves the board.
+CameraPlacement KeepPartsWholeAcross(const GameVariables& variables, CameraPlacement view, const List<Rect>& parts);
 /// The least move up or down, of a tile at most, after which each end of the view where the tiles go on past the soft
 /// edge of the bars' ground falls between two rows, so that the row there is whole and fades out under that edge; the
 /// picture's own last row at an end stands clear of the soft edge, as a row of its edge half under a bar reads as

@@ -112,6 +112,28 @@ void LevelInitializer::SetUpBars() {
     for (const Ref<ScheduledEvent>& event : _events.Running<ScheduledEvent>()) event->OnLevelBarsBuilt();
 }
 
+namespace {
+
+/// The cells that each basket stands on, as rectangles of the board.
+List<Rect> BasketAreas(const LevelData& data) {
+    List<Rect> areas;
+    const int footprint = data.EasterBasketSize.x * data.EasterBasketSize.y;
+    if (footprint <= 0 || data.Width <= 0) return areas;
+    for (int first = 0; first + footprint <= data.EasterBasketIndices.Count(); first += footprint) {
+        Vector2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int i = first; i < first + footprint; ++i) {
+            const int index = data.EasterBasketIndices[i];
+            const Vector2 cell(static_cast<float>(index % data.Width), static_cast<float>(index / data.Width));
+            low = glm::min(low, cell);
+            high = glm::max(high, cell);
+        }
+        areas.Add(Rect::Between(low - 0.5f, high + 0.5f));
+    }
+    return areas;
+}
+
+}  // namespace
+
 void LevelInitializer::SetUpCamera(const LevelData& data) {
     CameraRules::UpdateSafeAreas(_variables, _scene);
     _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
@@ -162,6 +184,9 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
             const List<Vector2Int> cells = PictureCells();
             opening = CameraRules::Opening(_variables, cells, CameraExtensions::StartAcross(_variables, start, cells),
                                            farthest);
+            // The baskets beside the picture show whole, or wait out of sight, rather than stand cut at a side.
+            if (_level.isEasterEggs())
+                opening = CameraRules::KeepPartsWholeAcross(_variables, opening, BasketAreas(data));
         } else {
             // On the tiles as a drag keeps the view, so that a ragged picture does not open on the empty cells beside
             // its outline, and the first drag takes the view on from where it stands.
