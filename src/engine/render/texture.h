@@ -68,10 +68,19 @@ public:
     void SetPixels(Bytes pixels);
     /// Replaces the pixels with ones that are only computed if somebody looks at them.
     void SetPixelsLater(std::function<Bytes()> decode);
-    /// Called once, when the texture is first about to be drawn: it may start making its pixels elsewhere.
-    void SetOnFirstDrawn(std::function<void()> start) { _onFirstDrawn = std::move(start); }
+    /// Called once, when the texture is first about to be drawn: it may start making its pixels elsewhere. It is called
+    /// once more after each `NoteCopyDropped` that finds the pixels let go.
+    void SetOnFirstDrawn(std::function<void()> start) {
+        _onFirstDrawn = start;
+        _startMaking = std::move(start);
+    }
     void NoteDrawn() const {
         if (_onFirstDrawn) std::exchange(_onFirstDrawn, nullptr)();
+    }
+    /// The renderer has let its copy go, as one of a screen left or scrolled away: should it be drawn again, its pixels
+    /// are made again beside the frame, as they were the first time, rather than in the frame that uploads them.
+    void NoteCopyDropped() const {
+        if (_decode && _pixels.empty()) _onFirstDrawn = _startMaking;
     }
     /// Overwrites a block whose top left corner is `left`, `top`.
     void SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels);
@@ -97,6 +106,7 @@ private:
     mutable std::function<Bytes()> _decode;
     std::function<Bytes()> _firstDecode;
     mutable std::function<void()> _onFirstDrawn;
+    std::function<void()> _startMaking;
     std::uint32_t _firstVersion = 0;
 };
 

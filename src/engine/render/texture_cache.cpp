@@ -199,8 +199,11 @@ void TextureCache::DropLeft() {
     const auto dropped = std::erase_if(_copies, [now](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isLeft = copy.IdleFrames > 1 && now - copy.LastDrawn > MostIdleSeconds;
-        if (isLeft) glDeleteTextures(1, &copy.Name);
-        return isLeft;
+        if (!isLeft) return false;
+        glDeleteTextures(1, &copy.Name);
+        // Only an uploaded copy took the pixels; one that was only needed may still have them coming.
+        if (const auto original = copy.Original.lock(); original && copy.Name != 0) original->NoteCopyDropped();
+        return true;
     });
     // The driver's copies of small pictures lie among the allocator's other blocks, which keeps them once freed: a
     // screen that has been left hands them back to the system with its textures, at most once a second.

@@ -675,6 +675,37 @@ TEST_F(RendererTest, ATextureHearsOnceThatAFrameTakesItIn) {
     EXPECT_EQ(calls[2], 0);
 }
 
+// A picture whose copy was let go, as one scrolled away, hears again when it comes back, so that it is decoded beside
+// the frame again rather than in the frame that uploads it; one whose pixels are still in hand does not.
+TEST_F(RendererTest, ATextureHearsAgainOnceItsCopyWasLetGo) {
+    int calls[2] = {};
+    const auto counted = [&](int which, bool decodes) {
+        const auto red = [] { return Texture::Bytes{255, 0, 0, 255}; };
+        const auto texture = decodes ? std::make_shared<Texture>(1, 1, red) : Plain(Red).Texture();
+        texture->SetOnFirstDrawn([&calls, which] { ++calls[which]; });
+        return Sprite::Create(texture, {0.5f, 0.5f}, 1);
+    };
+    const Sprite decoded = counted(0, true), kept = counted(1, false);
+    const auto draw = [&](bool withBoth) {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        if (withBoth) List.AddSprite(decoded, {{0, 0}, {10, 10}}, Color::White());
+        if (withBoth) List.AddSprite(kept, {{20, 0}, {10, 10}}, Color::White());
+        Photograph();
+    };
+    draw(true);
+    draw(true);
+    EXPECT_EQ(calls[0], 1);
+    draw(false);
+    Loop::Run(1.5f);
+    draw(false);
+    EXPECT_EQ(calls[0], 1) << "let go, it waits until it is drawn again";
+    draw(true);
+    draw(true);
+    EXPECT_EQ(calls[0], 2);
+    EXPECT_EQ(calls[1], 1);
+}
+
 // A picture whose colours already carry their alpha, as a baked one is decoded, looks as the same picture with
 // straight alpha does: its alpha is not applied twice.
 TEST_F(RendererTest, APremultipliedPictureLooksAsItsStraightOriginal) {
