@@ -137,7 +137,8 @@ void Renderer::WarmUp::Run() {
         program.Compiled.Use({1, 1}, Material{variant.Shader});
         glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
     }
-    glFinish();
+    // The code is built within the draw calls, so nothing here waits for the rasteriser's threads: on a busy machine,
+    // waking them all to finish a frame of nothing held the window back by up to tens of milliseconds.
     glDeleteTextures(1, &picture);
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &layout);
