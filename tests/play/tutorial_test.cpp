@@ -279,6 +279,59 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
 
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
+struct BoosterLesson {
+    int Wins;
+    Code::BoosterType Booster;
+    int Width, Height;
+};
+
+class BoosterLessonHandTest : public TutorialTest, public testing::WithParamInterface<BoosterLesson> {};
+
+// A booster in the middle of its row has a button on either side and its note just above it: the hand that shows it
+// lies over neither neighbour, pressing into the lesson's own button, and the note stays where it came in.
+TEST_P(BoosterLessonHandTest, TheHandKeepsOffTheNeighboursAndLeavesTheNoteWhereItStood) {
+    const BoosterLesson lesson = GetParam();
+    Options.Width = lesson.Width;
+    Options.Height = lesson.Height;
+    Do("advance " + std::to_string(lesson.Wins));
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("await PoolMember/Target");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(tutorial && boosters);
+    const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+    ASSERT_EQ(notes.Count(), 1);
+    Code::List<Engine::Rect> others;
+    for (const auto type : {Code::BoosterType::Hint, Code::BoosterType::Hammer, Code::BoosterType::Bomb,
+                            Code::BoosterType::Magnet, Code::BoosterType::LifeDefense}) {
+        const auto view = boosters->TryGetBoosterView(type);
+        if (type != lesson.Booster && view && view->Self().ActiveInHierarchy())
+            others.Add(Engine::ScreenSpace::RectOf(view->Self()));
+    }
+    ASSERT_GE(others.Count(), 2);
+    const Engine::Image& hand = *tutorial->TutorialHandView->Hand;
+    const Engine::ImageCells shape = Engine::OpaqueCells(hand, 40);
+    float onOthers = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        for (const Engine::Rect& other : others) onOthers = std::max(onOthers, CoveredShare(hand, shape, other));
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    ASSERT_TRUE(hand.Self().ActiveInHierarchy()) << "the hand is on show";
+    EXPECT_LT(onOthers, 0.05f) << "the hand lies over another booster's button";
+    const Code::List<Engine::Rect> after = tutorial->TextsOnScreen();
+    ASSERT_EQ(after.Count(), 1);
+    EXPECT_NEAR(after[0].Min.y, notes[0].Min.y, 1) << "the note moved once the hand came";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonHandTest,
+                         testing::Values(BoosterLesson{16, Code::BoosterType::Magnet, 450, 974},
+                                         BoosterLesson{16, Code::BoosterType::Magnet, 412, 915},
+                                         BoosterLesson{16, Code::BoosterType::Magnet, 450, 1100}));
+
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {

@@ -61,11 +61,9 @@ protected:
         this->FinishNextTick();
     }
 
-    /// A booster's button stands in a row of them: the hand leaves the next ones in sight where a side lets it, so that
-    /// the lesson's button reads as the only one shown. Beside a button in the row's middle they weigh less than the
-    /// lesson's note, which stays where it came in rather than make way for the hand where no side keeps off both; a
-    /// button at the row's end has the screen's edge on its other side, and there the hand never lies across the next
-    /// one, but comes from above, or presses inside the button itself.
+    /// A booster's button stands in a row of them: the hand never lies across the next ones where a side or a press
+    /// inside the button itself keeps off them, so that the lesson's button reads as the only one shown. The lesson's
+    /// note, already read, stays where it came in: the hand keeps off it before the neighbours.
     static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
         constexpr float NeighbourWeight = 0.05f;
         List<TutorialHandAnimator::Sight> neighbours;
@@ -77,10 +75,7 @@ protected:
             if (other && other != shown && child->ActiveInHierarchy())
                 neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
         }
-        const float middle = ScreenArea(shown->Self()).Center().x;
-        const bool left = neighbours.Any([&](const auto& other) { return other.Area.Center().x < middle; });
-        const bool right = neighbours.Any([&](const auto& other) { return other.Area.Center().x > middle; });
-        for (auto& other : neighbours) other.Firm = !(left && right);
+        for (auto& other : neighbours) other.Firm = true;
         return neighbours;
     }
 

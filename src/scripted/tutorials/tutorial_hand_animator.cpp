@@ -122,6 +122,7 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         Side Way;
         std::optional<Vector2> Tip;
         Cover Covers;
+        bool OnNote = false;
     };
     std::optional<Choice> best;
     const auto judge = [&](Side side, std::optional<Vector2> tip) {
@@ -129,12 +130,18 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         const std::optional<Rect> stroke = WholeStroke(*handView);
         if (!stroke) return;
         Cover covers = Covered(*handView, keepInSight, pressInside);
-        if (notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); })) covers.Total += NoteWeight;
+        const bool onNote = notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); });
+        if (onNote) covers.Total += NoteWeight;
         // A side off the firm areas beats any that touches one; among those that touch, the one that covers least.
+        // Beside a crowded target the note, already read where it stands, is firmer still: the hand lies over it only
+        // where every side does, since it would have to move away.
+        const bool notesFirst = crowdedTarget && best && onNote != best->OnNote;
         const bool better =
-            !best || covers.Firm < best->Covers.Firm - FirmTolerance ||
-            (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance);
-        if (better) best = Choice{side, tip, covers};
+            !best || (notesFirst && !onNote) ||
+            (!notesFirst &&
+             (covers.Firm < best->Covers.Firm - FirmTolerance ||
+              (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance)));
+        if (better) best = Choice{side, tip, covers, onNote};
     };
     for (const Side side : sides) {
         judge(side, std::nullopt);
@@ -144,12 +151,17 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     // fingertip presses then further inside the target, on the side away from it, so that the hand falls off it.
     // Where every side beside a crowded target lies over what is to stay in sight, the fingertip presses inside it
     // instead, the hand over the target's own face rather than over a neighbour or the note.
-    if (best && !pressInside && crowdedTarget && best->Covers.Total > Tolerance) pressInside = crowdedTarget;
+    if (best && !pressInside && crowdedTarget &&
+        (best->Covers.Total > Tolerance || best->Covers.Firm > 0 || best->OnNote))
+        pressInside = crowdedTarget;
     if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0 || crowdedTarget)) {
+        // A booster's button is about the hand's size: it tries deeper presses there, where the hand may fall within
+        // the button's own face.
+        const List<float> depths =
+            crowdedTarget ? List<float>{0.3f, 0.4f, 0.5f, 0.6f, 0.7f} : List<float>{0.4f, 0.5f, 0.6f};
         for (const Side side : sides) {
-            for (const float x : {0.4f, 0.5f, 0.6f}) {
-                for (const float y : {0.4f, 0.5f, 0.6f})
-                    judge(side, pressInside->Min + Vector2(x, y) * pressInside->Size);
+            for (const float x : depths) {
+                for (const float y : depths) judge(side, pressInside->Min + Vector2(x, y) * pressInside->Size);
             }
         }
     }

@@ -41,7 +41,8 @@ public:
     /// target itself, the fingertip presses inside it, near its edge, however small it is drawn, and the hand keeps off
     /// the rest of it; where every side still lies over what is beside the fingertip, the fingertip presses further
     /// inside, away from it. Given only `crowdedTarget`, the fingertip presses inside that only where every side beside
-    /// it lies over something to keep in sight, as by a booster at the end of its row with its note just above it.
+    /// it lies over something to keep in sight, as by a booster in its row with its note just above it; there the
+    /// notes shown weigh before the firm areas, so that none moves once read.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
                         int loops = Tween::Endless, const List<Sight>& keepInSight = {},
                         std::optional<Rect> pressInside = std::nullopt,
