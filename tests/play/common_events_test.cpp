@@ -862,33 +862,3 @@ TEST_F(CommonEventsTest, ATimedLevelsComboBarShowsWhatBoostersFilledBeforeTheFir
     const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
     EXPECT_GT(bars->LevelTapChainBar->Progress(), 0);
 }
-
-// A level lost after its event has ended is not begun again: the restart leads to the gallery, where the end popup
-// pays what the event still owes.
-TEST_F(CommonEventsTest, ARestartAfterTheEventHasEndedLeadsToItsEndPopupInsteadOfItsLevel) {
-    KeepOnly({"coral_reef"});
-    StartAt(10, Tuesday);
-    DismissPopups();
-    MarkWon(Running<CommonEvent>()->Data->SmallCompleteLevels);
-    const int owed = CoinsIn(Running<CommonEvent>()->Data->SmallRewards);
-    OpenCard("coral_reef");
-    DismissPopups();
-    TapFirstLevel();
-    Do("wait 3");
-    ASSERT_EQ(Do("screen")["state"], "MainGameState");
-    Do("skip " + std::to_string(2 * SecondsPerDay));
-    Do("blunder");
-    Do("wait 2");
-    Press("NoHeartsView/GiveUp");
-    Press("NoHeartsRestartView/Restart");
-    const int coins = Model().Coins;
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 10))
-        << Do("screen")["state"];
-    EXPECT_EQ(Substate(), "GalleryState");
-    Press("EventClaimRewardsView/Claim");
-    DismissPopups();
-    Do("wait 2");
-    EXPECT_EQ(Model().Coins, coins + owed);
-    EXPECT_FALSE(Running<CommonEvent>());
-    EXPECT_EQ(Substate(), "GalleryState");
-}

@@ -52,16 +52,6 @@ bool IsExemptFromEnergy(const LevelStartData& data) {
            (data.Type == LevelType::TravelEvent && data.TravelEvent->IsEventEnergyEnabled());
 }
 
-/// Whether the level is one of an event's own whose run has ended: its end popup in the gallery is all that is left.
-bool IsOfEndedEvent(const LevelStartData& data) {
-    switch (data.Type) {
-        case LevelType::CommonEvent: return data.CommonEvent && !data.CommonEvent->IsOpen();
-        case LevelType::CommonKeysEvent: return data.CommonKeysEvent && !data.CommonKeysEvent->IsOpen();
-        case LevelType::TravelEvent: return data.TravelEvent && !data.TravelEvent->IsOpen();
-        default: return false;
-    }
-}
-
 }  // namespace
 
 LevelEntryState LevelStartController::GetEntryState(const LevelStartData& data, bool isLevelPremium,
@@ -96,11 +86,6 @@ int LevelStartController::EnergyToStart(const LevelStartData& data) const {
 }
 
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {
-    // A restart or a next level taken after the event ended leads to the gallery, and takes no entry price.
-    if (IsOfEndedEvent(*data)) {
-        if (startCallback) startCallback(false);
-        return OpenMenu({.Type = MetaStateType::Gallery});
-    }
     data->Premium = _premiumLevels.IsPremiumLevel(data->LevelId);
     PayEntry(data).Then(this, [this, data, startCallback](bool isPaid) {
         if (startCallback) startCallback(isPaid);
