@@ -51,9 +51,7 @@ void TimedEvent::Dispose(bool removeProgress) {
 }
 
 void TimedEvent::ShowMainView(const std::string& enterType) {
-    if (!HasProgress()) return;
-    if (IsOpen()) return OpenWindow(enterType);
-    _popupShower.RequestPosition(WindowShowPosition::GalleryEntered);
+    if (HasProgress()) OpenWindow(enterType);
 }
 
 void TimedEvent::CompleteEvent() {

@@ -32,10 +32,7 @@ public:
     /// Whether a reward has been reached and not claimed. Only asked while there is progress.
     virtual bool HasUnclaimedRewards() const { return false; }
 
-    /// Whether its window may open, and stay open. Past its end a run has only its end popup left, which pays in the
-    /// gallery what it still owes, unless the kind's window shows its own end.
-    bool IsOpen() const { return IsRunning() && (OpensPastEnd() || !(NeedToCleanup || SecondsLeft() <= 0)); }
-    /// Does nothing without progress. Past the end it brings on the end popup instead.
+    /// Does nothing without progress.
     void ShowMainView(const std::string& enterType);
     /// Records the completion, marks the card, and lets an expired event go.
     virtual void CompleteEvent();
@@ -50,8 +47,6 @@ public:
 protected:
     /// Enters the kind's state of `_menu`.
     virtual void OpenWindow(const std::string& enterType) = 0;
-    /// A kind whose window is where its end is shown and claimed.
-    virtual bool OpensPastEnd() const { return false; }
     /// Grants what is due and marks it claimed, and gives the goods to show. The caller saves.
     virtual List<Ref<ICurrency>> ClaimDueRewards() { return {}; }
     /// What `ClaimDueRewards` would give, for the end popup to show before it pays.

@@ -300,15 +300,15 @@ TEST_F(CommonEventsTest, EndingUnderAPopupAWindowOrALevelLeavesTheMenuFree) {
     }
 }
 
-// An ended event is not played on at "0m 00s": its open window closes once it is at rest, and the end popup in the
-// gallery pays what it owes.
-TEST_F(CommonEventsTest, AWindowThatSeesItsEventEndClosesForTheEndPopupThatPaysWhatItOwes) {
+TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNextVisitOfTheGallery) {
     struct Case {
         std::string RemoteId;
         int Levels;
         Day Start;
+        std::string Claim;
     };
-    for (const Case& test : {Case{"coral_reef", 10, Tuesday}, Case{"safari_secrets", 30, Thursday}}) {
+    for (const Case& test :
+         {Case{"coral_reef", 10, Tuesday, "Gift1"}, Case{"safari_secrets", 30, Thursday, "Unlock"}}) {
         SCOPED_TRACE(test.RemoteId);
         KeepOnly({test.RemoteId});
         StartAt(test.Levels, test.Start);
@@ -325,15 +325,18 @@ TEST_F(CommonEventsTest, AWindowThatSeesItsEventEndClosesForTheEndPopupThatPaysW
 
         OpenCard(test.RemoteId);
         DismissPopups();
-        ASSERT_NE(Substate(), "GalleryState");
         Do("skip " + std::to_string(2 * SecondsPerDay));
         Do("wait 2");
-        EXPECT_EQ(Substate(), "GalleryState");
-        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 5));
-        Press("EventClaimRewardsView/Claim");
+        Press(test.Claim);
         DismissPopups();
         EXPECT_EQ(Model().Coins, coins + CoinsIn(due));
+        EXPECT_TRUE(Running<TimedEvent>()) << "it waits while its window is open";
+
+        Do("back");
+        DismissPopups();
         EXPECT_FALSE(Running<TimedEvent>());
+        EXPECT_FALSE(Shows("EventClaimRewardsView"));
+        EXPECT_EQ(Model().Coins, coins + CoinsIn(due));
         EXPECT_EQ(Substate(), "GalleryState");
     }
 }

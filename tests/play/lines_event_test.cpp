@@ -850,36 +850,6 @@ TEST_F(LinesEventTest, AnExpiredEventPaysItsUnclaimedStageGiftByItsEndPopupOnceA
     EXPECT_FALSE(Shows("EventClaimRewardsView"));
 }
 
-// A win whose card outlives the event leads to the gallery, where the end popup pays the stage it closed, and not
-// back into the ended window, whose stage chest and next level would still play.
-TEST_F(LinesEventTest, AWinThatOutlivesTheEventLeadsToItsEndPopupInsteadOfItsWindow) {
-    KeepOnly({Trail});
-    StartAt(46, Friday);
-    Model().LinesTutorialCompleted = true;
-    const int stageSize = Event()->Data->Stages[0].Levels.Count();
-    while (Event()->Progress()->CurrentStageLevel < stageSize - 1) {
-        Event()->CompleteLevel(Event()->GetCurrentLevelId());
-    }
-    const int owed = CoinsIn(Event()->Data->Stages[0].Rewards);
-    ASSERT_GT(owed, 0);
-
-    EnterLevel();
-    Do("solve");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
-    Do("skip " + std::to_string(2 * SecondsPerDay));
-    Do("wait 1");
-    Press("WinScreenButtonsView/Claim");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 10));
-    EXPECT_EQ(Screen("substate"), "GalleryState");
-    const int coins = Model().Coins;
-    Press("EventClaimRewardsView/Claim");
-    DismissPopups();
-    Do("wait 2");
-    EXPECT_EQ(Model().Coins, coins + owed);
-    EXPECT_FALSE(Event());
-    EXPECT_EQ(Screen("substate"), "GalleryState");
-}
-
 TEST_F(LinesEventTest, AWinWithoutAContinueConfigAndABrokenBoardBothEndInTheWindow) {
     KeepOnly({Trail});
     StartAt(46, Friday);

@@ -908,24 +908,32 @@ TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
     EXPECT_FALSE(Running<TravelEvent>());
 }
 
-// Its window no longer opens once it has ended, so its end popup pays the stage.
-TEST_F(PassTravelTest, AJourneyThatExpiredWithAStageUnpaidPaysItByItsEndPopupAndGoes) {
+TEST_F(PassTravelTest, AJourneyThatExpiredWithAStageUnpaidGoesOnceItIsPaid) {
     const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
     const TravelStage& first = travel->Data->Stages[0];
+    TravelEventProgress& progress = *travel->Progress();
     const int coins = Model().Coins;
     Do("back");
     DismissPopups();
     Do("skip 43200");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("EventClaimRewardsView/Claim"); }, 10));
-    EXPECT_EQ(Model().Coins, coins);
-    Press("EventClaimRewardsView/Claim");
+    Do("wait 4");
+    DismissPopups();
+    ASSERT_EQ(Running<TravelEvent>(), travel) << "an ended journey waits for its unpaid stage";
+    ASSERT_TRUE(travel->NeedToCleanup);
+
+    OpenCard("sunny_islands");
+    DismissPopups();
+    Do("wait 4");
+    EXPECT_EQ(progress.RewardsClaimed, 1);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+    Do("back");
     DismissPopups();
     Do("wait 2");
     EXPECT_EQ(Substate(), "GalleryState");
-    EXPECT_FALSE(Running<TravelEvent>());
+    EXPECT_FALSE(Running<TravelEvent>()) << "back in the gallery with nothing left to pay, the journey goes";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
-    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
+    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands")) << "paid in its window, it ends completed";
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(travel->Data->id), 1);
 }
 

@@ -54,8 +54,6 @@ private:
     void OnPopupPosition(WindowShowPosition position) override;
     void OpenWindow(const std::string& enterType) override { EnterMainEventState(enterType, false); }
     void OnCardClick() override { EnterMainEventState("gallery_banner", false); }
-    /// Its last look at the field comes after the end, for the pickaxes left.
-    bool OpensPastEnd() const override { return true; }
     bool CreateProgress() override;
     std::string CardTemplate() const override { return "DiggingEventCardView"; }
     void FillCard(EventCardView& card) override;

@@ -63,8 +63,6 @@ private:
     std::string CardTemplate() const override { return "LeaguesEventCardView"; }
     void FillCard(EventCardView& card) override;
     void OnCardClick() override { ShowMainView("gallery_banner"); }
-    /// A week that has ended is claimed in the window.
-    bool OpensPastEnd() const override { return true; }
     std::string StartPopupTemplate() const override { return "LeaguesEventPopupView"; }
     void FillPopup(EventPopupView& popup) override;
 

@@ -111,30 +111,18 @@ void TravelEvent::FillCard(EventCardView& card) {
     _screens.FillCard(card, GetEnergy().first, IsEventEnergyEnabled());
 }
 
-// Rewards of completed stages are paid in the window; a journey that ends with some still unpaid pays them by its
-// end popup, since its window no longer opens.
+// There is no end popup: rewards of completed stages are paid in the window, and once they are the event may go.
 void TravelEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered || !HasProgress()) return;
-    if (NeedToCleanup) return EventKind::OnPopupPosition(position);
+    if (NeedToCleanup) {
+        if (!HasUnclaimedRewards()) EndOnceClaimed();
+        return;
+    }
     if (IsStartDue()) {
         Enqueue({.Position = position,
                  .Function = [this](WindowShowPosition) { return ShowEventStart(); },
                  .Type = PopupViewType::GameEventStart});
     }
-}
-
-List<Ref<ICurrency>> TravelEvent::DueRewards() const {
-    List<Ref<ICurrency>> rewards;
-    HasUnclaimedRewards(rewards);
-    return rewards;
-}
-
-List<Ref<ICurrency>> TravelEvent::ClaimDueRewards() {
-    List<Ref<ICurrency>> rewards;
-    if (!HasUnclaimedRewards(rewards)) return {};
-    ClaimRewards(rewards);
-    Progress()->RewardsClaimed = Progress()->CurrentStage;
-    return rewards;
 }
 
 const TravelEnergyConfig& TravelEvent::EnergyConfig() const {

@@ -60,8 +60,6 @@ private:
     std::string CardTemplate() const override { return "TravelEventCardView"; }
     void FillCard(EventCardView& card) override;
     void OnPopupPosition(WindowShowPosition position) override;
-    List<Ref<ICurrency>> DueRewards() const override;
-    List<Ref<ICurrency>> ClaimDueRewards() override;
 
     const TravelEnergyConfig& EnergyConfig() const;
     int Now() const;

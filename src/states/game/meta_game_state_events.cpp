@@ -23,11 +23,10 @@ namespace Code {
 namespace {
 
 /// Completes the payload with its event's progress record, and opens the window if there is one. An event that has
-/// stopped running opens nothing, even when a new run of it has a record under the same name by now; nor does one
-/// that ended while its level was played, whose end popup waits in the gallery.
+/// stopped running opens nothing, even when a new run of it has a record under the same name by now.
 template <class Window, class Payload, class Progress>
 bool TryOpen(MetaStateMachine& menu, const Dictionary<std::string, Ref<Progress>>& records, Payload payload) {
-    if (!payload.Event || !payload.Event->IsOpen()) return false;
+    if (!payload.Event || !payload.Event->IsRunning()) return false;
     payload.Progress = records.GetOr(payload.Event->RemoteID);
     if (!payload.Progress) return false;
     menu.Enter<Window>(payload);

@@ -43,9 +43,7 @@ Promise<> EventMainState::LoadWindow(std::string key) {
     });
     TakeBars();
 
-    _timeProvider.OnEverySecond.Connect(visit, [this] {
-        if (!CloseOnEnd()) OnSecondTick();
-    });
+    _timeProvider.OnEverySecond.Connect(visit, [this] { OnSecondTick(); });
     OnSecondTick();
     // Coins won in the level that led here fly into the counter from the event's hero, whichever event it was, so
     // that the counter never stays behind the balance.
@@ -74,13 +72,6 @@ void EventMainState::Exit() {
         bar->SetTopButtons(false);
     }
     _event = nullptr;
-}
-
-bool EventMainState::CloseOnEnd() {
-    if (!_event || _event->IsOpen()) return false;
-    if (MetaGameInputBlocker::IsInputBlocked() || ExitViewMediator::IsPopupActive()) return false;
-    CloseWindow();
-    return true;
 }
 
 void EventMainState::OnSecondTick() {

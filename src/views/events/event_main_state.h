@@ -64,9 +64,6 @@ protected:
 private:
     Promise<> LoadWindow(std::string key);
     void TakeBars();
-    /// A window that sees its event end closes as soon as it is at rest, for the end popup in the gallery to pay
-    /// what is owed; true when it has.
-    bool CloseOnEnd();
 
     MetaGameInputBlockSource _enterBlock;
     Ref<TimedEvent> _event;
