@@ -96,9 +96,9 @@ TEST_F(LavaViewsTest, TheCrocodilesSwimWholeWithinTheWindowOnEveryWindow) {
 }
 
 // A fall is seen and then said: the player goes under with the barrel, or with the beach before the first barrel, and
-// then the header says so between the title and the timer, not while the others still jump on: clear of every other
-// word of the window, of its info button and of the play button's place. A tap before then does not skip it. A stage
-// won says nothing of the kind.
+// then a wide card says so over the lava where they went under, not while the others still jump on: clear of the
+// header, the figures, the prompt and the play button's place, over nothing but the scene. A tap before then does not
+// skip it. A window opened later says it in the header instead. A stage won says nothing of the kind.
 TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto lava = Kit::View<LavaEventMainView>(root);
@@ -106,11 +106,11 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         const List<Vector2> preset{{-230, -270}, {220, -90}, {-220, 90}, {200, 260}};
         List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
         while (icons.Count() < 8) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
-        const Handle<Node> notice = lava->Self().Find("Fell");
+        const Handle<Node> notice = lava->Self().Find("FellBanner");
         ASSERT_TRUE(notice);
         const auto within = [&notice](Handle<Node> node) {
             for (; node; node = node->Parent())
-                if (node == notice) return true;
+                if (node == notice || node->Get<LavaPlayerIcon>()) return true;
             return false;
         };
 
@@ -146,6 +146,15 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         const Rect card = notice->WorldRect();
         EXPECT_GE(card.Min.x, root->WorldRect().Min.x);
         EXPECT_LE(card.Max().x, root->WorldRect().Max().x);
+        const Rect figures = lava->Self().Find("Figures")->WorldRect();
+        EXPECT_GT(card.Size.x, 0.9f * figures.Size.x) << "narrower than the figures above it";
+        EXPECT_FALSE(card.Overlaps(lava->Self().Find("Tap")->WorldRect())) << "over the prompt";
+        const Handle<Canvas> layer = notice->Get<Canvas>();
+        ASSERT_TRUE(layer && layer->OverrideSorting);
+        for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+            if (icon->Canvas->OverrideSorting)
+                EXPECT_LT(icon->Canvas->SortingOrder, layer->SortingOrder) << "a badge over it";
+        }
         EXPECT_FALSE(card.Overlaps(lava->Self().Find("PlayGroup")->WorldRect())) << "over the play button";
         EXPECT_FALSE(card.Overlaps(lava->Self().Find("Figures")->WorldRect())) << "over the figures";
         EXPECT_FALSE(card.Overlaps(lava->Self().Find("Info")->WorldRect())) << "over the info button";
@@ -202,6 +211,9 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         lava->ShowFallen(1, preset);
         Loop::Run(0.5f);
         Layout::Refresh(*root);
+        EXPECT_TRUE(lava->Self().Find("Fell")->ActiveInHierarchy())
+            << "a window opened after a fall says nothing of it";
+        EXPECT_FALSE(notice->ActiveInHierarchy()) << "the card over the lava hides the scene at rest";
         ASSERT_TRUE(player()) << "the fallen player shows nowhere";
         EXPECT_FALSE(under(player()->Rect, rivals->Self())) << "the fallen player stands on the rivals' barrel";
         EXPECT_LT(player()->Self().WorldRect().Center().y, rivals->Self().WorldRect().Center().y)

@@ -137,13 +137,14 @@ void LavaEventMainView::Build() {
     Kit::Badge(tap, "common.tap_to_continue", Theme::Paper, 96);
     _tapButton = Kit::TapArea(Self(), "TapToContinue").Fill();
     _tapButton->Self().SetActive(false);
-    BuildFallNotice();
+    BuildFallNotice(sheet);
 }
 
-// After a fall the header says so in the volcano's place, between the title and the timer that counts down to the
-// next run, clear of the figures and of everything that moves in the lava below, and as narrow on both sides as the
-// info button beside the volcano needs, so that the button stays in sight and in reach.
-void LavaEventMainView::BuildFallNotice() {
+// A fall is said in two places. As it is seen, a wide card comes up over the lava where the player went under,
+// above the tap prompt, in the type of a result; a window opened later on a run fallen out of says it in the
+// volcano's place, between the title and the timer, as narrow as the info button beside the volcano needs, so that
+// the scene below stays in sight.
+void LavaEventMainView::BuildFallNotice(Kit::Box sheet) {
     _heroGroup = Kit::Box(_heroDisc).With<CanvasGroup>();
     constexpr float besideInfo = Theme::Margin + Theme::TouchSize + Theme::Gap / 2;
     const auto notice = Kit::Fader(_header, "Fell").Size(Theme::ContentWidth - 2 * besideInfo, 268).Bottom(88);
@@ -154,6 +155,17 @@ void LavaEventMainView::BuildFallNotice() {
     // A long description takes a second line rather than a smaller type.
     Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(104)->Wraps = true;
     notice.Hidden();
+
+    const auto banner = Kit::Fader(sheet, "FellBanner").Size(Theme::ContentWidth - 2 * Theme::Margin, 400).Bottom(250);
+    _fallBanner = banner;
+    // Over the badges, which are lifted above the window while the stage plays.
+    Kit::Layer(banner, Layers::EventWindows + StartSortOrder + 1);
+    const auto plate = Kit::Card(banner, Theme::Paper).Fill();
+    plate.AsColumn(10).Padding(Theme::Gap * 2, Theme::Gap * 2, 40, 40 + Theme::Lip).Aligned({0.5f, 0.5f});
+    Kit::Text(plate, "lava.fell_title", Theme::Title.In(Theme::Red.Lip)).FillWidth().Height(130);
+    Kit::Text(plate, "lava.fell_description", Theme::Strong.In(Theme::Body.Color)).FillWidth().Height(140)->Wraps =
+        true;
+    banner.Hidden();
 }
 
 Vector2 LavaEventMainView::IslandSlotOf(int icon, int first, int rivals, bool withPlayer) const {
@@ -219,13 +231,12 @@ void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
 
 void LavaEventMainView::ShowFallNotice() {
     if (!std::exchange(_fallUnsaid, false)) return;
-    const Handle<Node> notice = _fallNotice->Self();
-    notice->SetActive(true);
-    notice->SetLocalScale(0.8f);
-    _fallNotice->Alpha = 0;
-    Tweens::Fade(_fallNotice, 1, 0.25f);
-    Tweens::Scale(notice, 1, 0.35f).SetEase(Ease::OutBack);
-    Tweens::Fade(_heroGroup, 0, 0.25f);
+    const Handle<Node> banner = _fallBanner->Self();
+    banner->SetActive(true);
+    banner->SetLocalScale(0.8f);
+    _fallBanner->Alpha = 0;
+    Tweens::Fade(_fallBanner, 1, 0.25f);
+    Tweens::Scale(banner, 1, 0.35f).SetEase(Ease::OutBack);
 }
 
 void LavaEventMainView::BuildStats(Kit::Box sheet) {
@@ -696,6 +707,9 @@ void LavaEventMainView::Clear() {
     _beachIconsCanvasGroup->Alpha = 1;
     Tweens::Kill(_fallNotice);
     Tweens::Kill(_fallNotice->Self());
+    Tweens::Kill(_fallBanner);
+    Tweens::Kill(_fallBanner->Self());
+    _fallBanner->Self().SetActive(false);
     Tweens::Kill(_heroGroup);
     _fallNotice->Self().SetActive(false);
     _fallUnsaid = false;

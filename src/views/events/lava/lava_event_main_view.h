@@ -64,7 +64,7 @@ private:
     void BuildStats(Kit::Box sheet);
     void BuildLavaSurface(Kit::Box scene);
     void BuildLava(Kit::Box sheet);
-    void BuildFallNotice();
+    void BuildFallNotice(Kit::Box sheet);
     void ShowFallNotice();
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
     /// Whether the rival at `icon` of the badges stands left of the player.
@@ -104,6 +104,7 @@ private:
     Handle<Button> _tapButton;
     Handle<CanvasGroup> _tapCanvasGroup;
     Handle<CanvasGroup> _fallNotice;
+    Handle<CanvasGroup> _fallBanner;
     Handle<CanvasGroup> _heroGroup;
     Handle<Node> _barrelsParent;
     Handle<Node> _beachPoint;
