@@ -1508,3 +1508,47 @@ TEST_F(LinesEventTest, TheDriverSolvesALevelWhoseHintsLeftItsOuterColumnAtTheEdg
     }
     EXPECT_TRUE(Board()->GameWon);
 }
+
+// A Lines level lost after the event has ended is not begun again: its restart leads to the gallery, and the event,
+// whose stage was paid in its window, goes with nothing paid twice.
+TEST_F(LinesEventTest, ARestartAfterTheEventHasEndedLeadsToTheGalleryInsteadOfItsLevel) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    const int stageSize = Event()->Data->Stages[0].Levels.Count();
+    for (int level = 0; level < stageSize; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    const int coins = Model().Coins + CoinsIn(Event()->Data->Stages[0].Rewards);
+    EnterLevel();
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10));
+    Press("NoHeartsView/GiveUp");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10));
+    Press("NoHeartsRestartView/Restart");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Screen("substate"), "GalleryState");
+    EXPECT_FALSE(Board() && Board()->CanProcessInput);
+    EXPECT_FALSE(Event());
+    EXPECT_EQ(Model().Coins, coins);
+}
+
+// A won level asked for again from the window after the end, by a question left open there, is not begun: the window
+// closes for the gallery instead.
+TEST_F(LinesEventTest, AReplayAskedForAfterTheEndLeavesTheWindowForTheGallery) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    const std::string won = Event()->GetCurrentLevelId();
+    Event()->CompleteLevel(won);
+    DismissPopups();
+    OpenCard(Trail);
+    DismissPopups();
+    ASSERT_EQ(Screen("substate"), "LinesEventMainState");
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Event()->ReplayLevel(won, 1);
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Screen("substate"), "GalleryState");
+    EXPECT_FALSE(Board() && Board()->CanProcessInput);
+}
