@@ -985,6 +985,32 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
     EXPECT_FALSE(shown.Overlaps(tutorial->TutorialHandView->Hand->Self().WorldRect())) << "beside the hand";
 }
 
+// Over a page of white cards the note shows its tail on the edge that faces the picture offered, and under that picture
+// as nearly as the note's round corners let it, so that it reads as pointing there rather than as one more card.
+TEST_P(GalleryTutorialTest, TheNotesTailPointsAtThePictureOffered) {
+    ReachTheGallery();
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial && tutorial->Self().Find("Target"));
+    const Engine::Handle<Engine::Node> note = Note(*tutorial);
+    ASSERT_TRUE(note);
+    const Engine::Handle<Engine::Node> tail = note->Find("Tail");
+    ASSERT_TRUE(tail && tail->ActiveInHierarchy()) << "the note has its tail out";
+    const Engine::Node& card = tutorial->Self().Find("Target")->Get<Code::TutorialButton>()->TargetButton()->Self();
+    const Engine::Rect shown = Engine::ScreenSpace::RectOf(*note);
+    const Engine::Rect at = Engine::ScreenSpace::RectOf(*tail);
+    const Engine::Rect picture = Engine::ScreenSpace::RectOf(card);
+    if (picture.Center().y > shown.Center().y) {
+        EXPECT_GE(at.Max().y, shown.Max().y) << "out of the upper edge, toward the picture above";
+    } else {
+        EXPECT_LE(at.Min.y, shown.Min.y) << "out of the lower edge, toward the picture below";
+    }
+    // Toward the picture across, as far as the note's corners allow.
+    const float nearest =
+        std::clamp(picture.Center().x, shown.Min.x + 0.1f * shown.Width(), shown.Max().x - 0.1f * shown.Width());
+    EXPECT_NEAR(at.Center().x, nearest, 0.12f * shown.Width());
+}
+
 // A tap beside the pictures offered, on the bars above and below the gallery, is answered: the picture shown jumps, and
 // the step waits on. A picture scrolled under the tabs is not chosen by a tap on them.
 TEST_P(GalleryTutorialTest, ATapBesideThePicturesOfferedMakesTheOneShownJump) {

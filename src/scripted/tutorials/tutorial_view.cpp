@@ -44,10 +44,26 @@ constexpr float PromptJumpDuration = 0.35f;
 constexpr float PromptBottom = 400;
 // Under a note that stands over the board, the dim is lighter than a window's: the board is what the note speaks of.
 constexpr float NoteDim = 0.6f;
+constexpr Color NoteShadow = Theme::Ink.WithAlpha(0.16f);
+constexpr float NoteShadowSpread = 6;
+constexpr float NoteShadowDrop = 16;
+constexpr Color NoteRim = Theme::Blue.Face;
+// How far the tail stands out of the note's upper or lower edge, and how far in it keeps from its round corners.
+constexpr float TailOutAbove = 43;
+constexpr float TailOutBelow = 35;
+constexpr float TailInset = 90;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
         Kit::Card(parent, NoteTone).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
+    // It casts a soft shadow, as no card under it does, so that over a page of white cards it reads as lying above
+    // them.
+    const auto shadow =
+        Kit::Rounded(plate, NoteShadow).FillWidth(-NoteShadowSpread).FillHeight(NoteShadowDrop, -NoteShadowDrop);
+    shadow.Root->SetSiblingIndex(0);
+    // A rim in the lesson's blue, which no card has, and a tail in it where the note stands by the card it speaks of.
+    Kit::Outline(plate, NoteRim).Fill();
+    plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(80, 46).AtX(0).Named("Tail").Hidden();
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
@@ -171,6 +187,7 @@ void TutorialView::SeatNotes(List<float> middles, std::optional<float> top, Rect
 }
 
 void TutorialView::Seat(Note& note) const {
+    note.Plate->Icon->SetActive(false);
     if (!_seats) return;
     Node& node = note.Plate->Self();
     const Node& room = *node.Parent();
@@ -195,9 +212,25 @@ void TutorialView::Seat(Note& note) const {
         for (const float middle : middles) {
             if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
             node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
+            PointTail(note, middle < cardLow);
             return;
         }
     }
+}
+
+void TutorialView::PointTail(Note& note, bool up) const {
+    Node& plate = note.Plate->Self();
+    Node& tail = note.Plate->Icon->Self();
+    const float at = ScreenSpace::ToLocal(plate, _seats->Kept.Center()).x - plate.LocalRect().Center().x;
+    const float reach = plate.Width() / 2 - TailInset;
+    const auto placed = Kit::Place(tail);
+    if (up) {
+        placed.Top(-TailOutAbove).Pivot(0.5f, 0.5f).Rotated(180);
+    } else {
+        placed.Bottom(-TailOutBelow).Pivot(0.5f, 0.5f).Rotated(0);
+    }
+    placed.AtX(std::clamp(at, -reach, reach));
+    tail.SetActive(true);
 }
 
 void TutorialView::HideTextInstantly() {
@@ -553,6 +586,7 @@ Promise<> TutorialView::Note::Hide() {
 
 void TutorialView::Note::HideInstantly() {
     Animation.Kill();
+    Plate->Icon->SetActive(false);
     HoldsPrompt = false;
     Plate->Self().SetLocalScale(0).SetActive(false);
 }
