@@ -77,8 +77,6 @@ void LinesEvent::ReplayLevel(const std::string& levelId, int levelNumber) {
 
 void LinesEvent::EnterLevel(const std::string& levelId, int levelNumber, Ref<LinesLevelProgress> progress,
                             bool isReplay) {
-    // A level asked for after the end, from a question left open in the window, waits for the window to close.
-    if (!IsOpen()) return;
     _game.Enter<LinesGameState>(LinesLevelPayload{.LevelId = levelId,
                                                   .LevelNumber = levelNumber,
                                                   .IsReplay = isReplay,

@@ -5,7 +5,6 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_difficulty_config.h"
 #include "ecs/rules/game_variables.h"
-#include "events/lines/lines_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/lines/fat_arrows_context.h"
@@ -17,7 +16,6 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/level_events.h"
 #include "states/game/game_state_machine.h"
-#include "states/game/meta_game_state.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/restore_payment.h"
@@ -190,12 +188,7 @@ Promise<> LinesLoseState::OnRestartConfirm() {
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelNoHeartsRestart).While(visit);
     _linesGame.SendLevelFinish(LevelEndType::Lose, 0);
     if (payload.Progress) payload.Progress->HeartsRemaining = 0;
-    // An event that ended while its level was played is not begun again: the way out leads to its end popup.
-    if (payload.Event && !payload.Event->IsOpen()) {
-        _game.Enter<MetaGameState>(payload.ExitPayload);
-    } else {
-        _game.Enter<LinesGameState>(payload);
-    }
+    _game.Enter<LinesGameState>(payload);
 }
 
 void LinesLoseState::HidePanels() {
