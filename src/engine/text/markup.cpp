@@ -38,6 +38,8 @@ private:
     bool ApplyTag(std::string_view tag) {
         if (tag == "uppercase" || tag == "/uppercase") {
             _uppercase = tag.front() != '/';
+        } else if (tag == "nobr" || tag == "/nobr") {
+            _style.Held = tag.front() != '/';
         } else if (tag == "/color") {
             _style.Rgb.reset();
         } else if (const auto rgb = NumberAfter("color=#", tag, 16)) {
@@ -97,14 +99,7 @@ std::string StripMarkup(std::string_view text) {
 }
 
 std::string KeepTogether(std::string_view words) {
-    std::string held;
-    for (const char c : words) {
-        if (c == ' ')
-            held += "\u00A0";
-        else
-            held += c;
-    }
-    return held;
+    return "<nobr>" + std::string(words) + "</nobr>";
 }
 
 }  // namespace Engine

@@ -15,11 +15,13 @@ struct StyledCharacter {
     uint8_t Alpha = 255;
     int Sprite = -1;
     bool TintSprite = false;
+    /// Within words kept on one line where a line holds them all, as a name set into a longer text.
+    bool Held = false;
 
     bool IsSprite() const { return Sprite >= 0; }
 };
 
-/// Reads UTF-8 text with the tags <sprite=N>, <sprite=N tint>, <alpha=#AA>, <color=#RRGGBB> and <uppercase>.
+/// Reads UTF-8 text with the tags <sprite=N>, <sprite=N tint>, <alpha=#AA>, <color=#RRGGBB>, <uppercase> and <nobr>.
 /// Anything else between angle brackets is ordinary text.
 std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 
@@ -27,8 +29,9 @@ std::vector<StyledCharacter> ParseMarkup(std::string_view text);
 /// stands beside it.
 std::string StripMarkup(std::string_view text);
 
-/// The words with no-break spaces between them, so that a wrapping label keeps them on one line where a line holds
-/// them all, as a name set into a longer text.
+/// The words marked to share a line, so that a wrapping label keeps them on one line where a line holds them all, as a
+/// name set into a longer text, and parts them at a space only where none does. A no-break space holds more firmly: a
+/// label shrinks before it parts an amount from its coin.
 std::string KeepTogether(std::string_view words);
 
 }  // namespace Engine

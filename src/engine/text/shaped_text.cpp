@@ -138,9 +138,8 @@ ShapedText::Block ShapedText::WrapRunning(float width) const {
 
 ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, Block& block) const {
     size_t lastBreak = first;
-    // Words held together by a no-break space, as a name's, part there only where the line cannot hold them all.
+    // Words held together, as a name's, part at a space or a hyphen only where the line cannot hold them all.
     size_t lastHeld = first;
-    bool held = false;
     float used = 0;
     for (size_t i = first; i < _glyphs.size(); ++i) {
         const char32_t code = CodeAt(i);
@@ -158,12 +157,12 @@ ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, B
             next = lastBreak == first ? i : lastBreak;
             return Trimmed(first, next);
         }
-        const bool hyphenBreak = IsHyphen(code) && i > first && CodeAt(i - 1) != ' ' && !HoldsShortTail(i);
-        if (code == ' ') held = false;
-        if (code == ' ' || (hyphenBreak && !held)) lastBreak = i + 1;
-        // A hyphen after a held space, as in a name "Coupe week-end", holds as the space does.
-        if ((code == NoBreakSpace || (hyphenBreak && held)) && i > first) lastHeld = i + 1;
-        if (code == NoBreakSpace) held = true;
+        const bool breaks = code == ' ' || (IsHyphen(code) && i > first && CodeAt(i - 1) != ' ' && !HoldsShortTail(i));
+        if (breaks && !CharacterOf(_glyphs[i]).Held) {
+            lastBreak = i + 1;
+        } else if (breaks && i > first) {
+            lastHeld = i + 1;
+        }
     }
     next = _glyphs.size();
     return Trimmed(first, next);

@@ -19,6 +19,7 @@ TEST_F(TextTest, MarkupKeepsWhatIsNoTag) {
         {"200\u00A0<sprite=2>", "200"},
         {"1\u00A0000", "1\u00A0000"},
         {"<uppercase>grün</uppercase> ok", "GRÜN ok"},
+        {"<nobr>Tangle Trail</nobr> is over", "Tangle Trail is over"},
         {"a<alpha=#00>b<color=#FF0000>c</color>", "abc"},
         {"1 < 2 <b> <sprite=x> <sprite=99999999999> <", "1 < 2 <b> <sprite=x> <sprite=99999999999> <"},
         {"cut \xE2\x82", "cut \uFFFD\uFFFD"},
@@ -39,6 +40,15 @@ TEST_F(TextTest, ALabelShrinksRatherThanSplitAWordOrOverflow) {
 
     label.Width(0);
     EXPECT_EQ(label->FittedFontSize(), label->FontSize * label->MinFontScale);
+
+    // Words held together by a no-break space shrink as one word does, rather than part at full size.
+    for (const char* held : {"Trouv\u00E9\u00A0!", "<sprite=2>\u00A012,000", "1,99\u00A0$"}) {
+        const auto amount = Kit::Text(Root, held);
+        amount->Wraps = true;
+        amount.Size(amount->PreferredWidth() * 0.8f, 500);
+        EXPECT_EQ(amount->LineCount(), 1) << held;
+        EXPECT_LT(amount->FittedFontSize(), amount->FontSize) << held;
+    }
 }
 
 // A text that takes two lines breaks near its middle rather than leave one word under a full line, and takes no more

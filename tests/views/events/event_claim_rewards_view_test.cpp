@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
 #include "engine/ui/layout.h"
 #include "events/common/common_event_data.h"
 #include "support/ui_test.h"
@@ -17,12 +18,8 @@ using EventClaimRewardsViewTest = UiTest;
 
 bool ShowsText(const EventClaimRewardsView& view, std::string_view text) {
     const List<Handle<Label>> labels = view.Self().GetAllInChildren<Label>();
-    // An event's name keeps its words together with no-break spaces, which read as spaces.
-    const auto plain = [](std::string shown) {
-        for (size_t at; (at = shown.find("\u00A0")) != std::string::npos;) shown.replace(at, 2, " ");
-        return shown;
-    };
-    return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return plain(label->Text()) == text; });
+    // An event's name is marked to keep its words on one line, which reads as its words.
+    return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return StripMarkup(label->Text()) == text; });
 }
 
 // The title names the ended event in the language chosen while the window shows, and a later event without a title
