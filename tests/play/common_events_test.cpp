@@ -865,3 +865,26 @@ TEST_F(CommonEventsTest, ATimedLevelsComboBarShowsWhatBoostersFilledBeforeTheFir
     const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
     EXPECT_GT(bars->LevelTapChainBar->Progress(), 0);
 }
+
+// A level lost after its event has gone, with nothing left owed, is not begun again: the restart leads to the gallery.
+TEST_F(CommonEventsTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfItsLevel) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Tuesday);
+    DismissPopups();
+    OpenCard("coral_reef");
+    DismissPopups();
+    TapFirstLevel();
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 3");
+    ASSERT_FALSE(Running<CommonEvent>());
+    Do("blunder");
+    Do("wait 2");
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_EQ(Substate(), "GalleryState");
+}

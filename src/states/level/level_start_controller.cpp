@@ -52,6 +52,16 @@ bool IsExemptFromEnergy(const LevelStartData& data) {
            (data.Type == LevelType::TravelEvent && data.TravelEvent->IsEventEnergyEnabled());
 }
 
+/// Whether the level is one of an event's own whose run has gone, paid and done with: nothing is left to play it for.
+bool IsOfGoneEvent(const LevelStartData& data) {
+    switch (data.Type) {
+        case LevelType::CommonEvent: return data.CommonEvent && !data.CommonEvent->IsRunning();
+        case LevelType::CommonKeysEvent: return data.CommonKeysEvent && !data.CommonKeysEvent->IsRunning();
+        case LevelType::TravelEvent: return data.TravelEvent && !data.TravelEvent->IsRunning();
+        default: return false;
+    }
+}
+
 }  // namespace
 
 LevelEntryState LevelStartController::GetEntryState(const LevelStartData& data, bool isLevelPremium,
@@ -86,6 +96,11 @@ int LevelStartController::EnergyToStart(const LevelStartData& data) const {
 }
 
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {
+    // A restart or a next level taken after the event went leads to the gallery, and takes no entry price.
+    if (IsOfGoneEvent(*data)) {
+        if (startCallback) startCallback(false);
+        return OpenMenu({.Type = MetaStateType::Gallery});
+    }
     data->Premium = _premiumLevels.IsPremiumLevel(data->LevelId);
     PayEntry(data).Then(this, [this, data, startCallback](bool isPaid) {
         if (startCallback) startCallback(isPaid);
