@@ -13,8 +13,9 @@ class TicketsBarView;
 class GameLostView : public PopupWindow {
 public:
     /// How dark its backdrop is: darker than a popup's, for the panel and its offer stand apart, and the board's
-    /// arrows in the gaps around them would read as part of them.
-    static constexpr float DimShare = 0.88f;
+    /// arrows in the strip between them would read as part of them; a little lighter, a row of them still showed
+    /// there on a phone.
+    static constexpr float DimShare = 0.96f;
     /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
     /// under the coins; the panels under the stock stand as much lower.
     static constexpr float StockLowered = 18;
