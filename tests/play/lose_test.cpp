@@ -40,8 +40,10 @@
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/level_tap_chain_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/energy_restore_view.h"
 #include "views/level/lose/game_lost_view.h"
@@ -230,6 +232,33 @@ TEST_F(LoseTest, TheLastHeartIsSeenLostBeforeTheWindowComes) {
     for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) Do("wait 0.016");
     ASSERT_TRUE(Shows("GameLostView"));
     EXPECT_FALSE(bars->HeartsBarView->IsLosingHeart()) << "the window came while the heart was still being lost";
+}
+
+// The combo bar and the boosters stay while the last heart is lost, and go as the window's dim comes, so that the
+// board never stands bare between the two.
+TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
+    Play();
+    const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+    const Handle<BoostersView> boosters = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
+    ASSERT_TRUE(bars && boosters);
+    const auto alphas = [&] {
+        return std::pair{Engine::CanvasWalk::AlphaAbove(bars->LevelTapChainBar->Self()),
+                         Engine::CanvasWalk::AlphaAbove(*boosters->Panel)};
+    };
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+    for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) {
+        EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "at frame " << frame << ", before the window came";
+        Do("wait 0.016");
+    }
+    ASSERT_TRUE(Shows("GameLostView"));
+    Driver().Wait(1);
+    EXPECT_EQ(alphas(), std::pair(0.f, 0.f)) << "under the window";
+    Do("ads reward");
+    PressTwice("NoHeartsView/Ad");
+    ASSERT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "back in play";
 }
 
 // The lose screen keeps the level's hearts in view, all spent, and stands the stock of hearts that starts levels

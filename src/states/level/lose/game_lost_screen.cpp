@@ -20,6 +20,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/lives.h"
 #include "ui/windows/containers.h"
+#include "ui/windows/ui_window.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -49,7 +50,6 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     StateData.ContainerRect = _view->ViewsParent;
     AttachCounters(showsEnergy, eventEnergy);
-    ToggleBoosters(false);
     co_await SpawnOffer();
     // The last heart's loss plays out in the bar, swelling and greying, before the window dims the level over it.
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
@@ -59,6 +59,10 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
 
     AnalyticsFacade::SendAdOpportunity();
     _view->Enable();
+    // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
+    // stood beside the bar: those and the boosters go as the dim comes, so that the level never stands bare before it.
+    ToggleCombo(false, UiWindow::ShowDuration);
+    ToggleBoosters(false, UiWindow::ShowDuration);
     _view->Show();
     co_return _view;
 }
@@ -73,9 +77,6 @@ void GameLostScreen::AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEner
     // The piggy's window stands alone in front, as the hearts' does.
     _piggy.OnOverLoseScreen.Connect(_showing,
                                     [view = _view](bool isOver) { isOver ? view->StepAside() : view->StepBack(); });
-    // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
-    // stood beside the bar.
-    ToggleCombo(false);
     // A journey's energy, spent in its level, shows there in their place, counting back to its next one, so that the
     // player sees when the journey goes on without a refill.
     const bool showsEventEnergy = !showsEnergy && eventEnergy && !eventEnergy->HasInfiniteEnergy();
@@ -98,15 +99,15 @@ void GameLostScreen::ShowEventEnergy(const TravelEvent& event) {
                            : std::string());
 }
 
-void GameLostScreen::ToggleCombo(bool isShown) {
+void GameLostScreen::ToggleCombo(bool isShown, float duration) {
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
-        bars->ToggleCombo(isShown);
-        bars->ToggleOffers(isShown);
+        bars->ToggleCombo(isShown, duration);
+        bars->ToggleOffers(isShown, duration);
     }
 }
 
-void GameLostScreen::ToggleBoosters(bool isShown) {
-    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->StepAside(!isShown);
+void GameLostScreen::ToggleBoosters(bool isShown, float duration) {
+    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->StepAside(!isShown, duration);
 }
 
 Promise<> GameLostScreen::SpawnOffer() {
@@ -141,8 +142,9 @@ void GameLostScreen::Close() {
     _coins.SetView(CoinsViewPosition::LoseScreen, nullptr);
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
-    ToggleCombo(true);
-    ToggleBoosters(true);
+    // They come back as the dim lifts.
+    ToggleCombo(true, UiWindow::HideDuration);
+    ToggleBoosters(true, UiWindow::HideDuration);
     view->Hide().Then(view, [this, view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
         // The piggy's button fades with the screen, unless a new lose screen has already taken it.

@@ -52,9 +52,9 @@ public:
 private:
     void AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy);
     void ShowEventEnergy(const TravelEvent& event);
-    void ToggleCombo(bool isShown);
+    void ToggleCombo(bool isShown, float duration);
     /// The boosters under the board give way to the window's cards, which would cut them.
-    void ToggleBoosters(bool isShown);
+    void ToggleBoosters(bool isShown, float duration);
     Promise<> SpawnOffer();
     /// Pops the offer in with the first panel placed above it.
     void EnterOffer();

@@ -173,9 +173,9 @@ Tween BoostersView::FadeOut() {
     return fade;
 }
 
-void BoostersView::StepAside(bool isAside) {
+void BoostersView::StepAside(bool isAside, float duration) {
     Tweens::Kill(_all);
-    Tweens::Fade(_all, isAside ? 0.f : 1.f, 0.2f);
+    Tweens::Fade(_all, isAside ? 0.f : 1.f, duration);
 }
 
 void BoostersView::SetDefaultBoostersState() {

@@ -67,7 +67,7 @@ public:
     Tween FadeOut();
     /// The whole row, and what stands over the board beside it, fades away under a window whose cards would cut it,
     /// as the lose window's, and comes back when it closes.
-    void StepAside(bool isAside);
+    void StepAside(bool isAside, float duration = 0.2f);
     void SetDefaultBoostersState();
     void ToggleCloseButton(bool isActive);
     void SetValidMagnetButtons(const HashSet<ArrowDirection>& directions);

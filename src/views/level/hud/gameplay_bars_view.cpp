@@ -172,17 +172,17 @@ void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     }
 }
 
-void GameplayBarsView::ToggleCombo(bool isShown) {
-    FadeGroup(_comboCanvasGroup, isShown);
+void GameplayBarsView::ToggleCombo(bool isShown, float duration) {
+    FadeGroup(_comboCanvasGroup, isShown, duration);
 }
 
-void GameplayBarsView::ToggleOffers(bool isShown) {
-    FadeGroup(_offersCanvasGroup, isShown);
+void GameplayBarsView::ToggleOffers(bool isShown, float duration) {
+    FadeGroup(_offersCanvasGroup, isShown, duration);
 }
 
-void GameplayBarsView::FadeGroup(const Handle<CanvasGroup>& group, bool isShown) {
+void GameplayBarsView::FadeGroup(const Handle<CanvasGroup>& group, bool isShown, float duration) {
     Tweens::Kill(group);
-    Tweens::Fade(group, isShown ? 1.f : 0.f, 0.2f);
+    Tweens::Fade(group, isShown ? 1.f : 0.f, duration);
 }
 
 void GameplayBarsView::SetComboPanelState(bool isActive) {

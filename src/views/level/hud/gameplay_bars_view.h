@@ -19,6 +19,8 @@ class StoryProgressBar;
 /// Everything above the board: the way out, hearts or clock, coins, the combo bar and a story's stages.
 class GameplayBarsView : public UiWindow {
 public:
+    static constexpr float FadeDuration = 0.2f;
+
     Event<> OnExitClick;
 
     Handle<Code::CoinsBarView> CoinsBarView;
@@ -54,9 +56,9 @@ public:
     bool IsFadedOut() const;
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
-    void ToggleCombo(bool isShown);
+    void ToggleCombo(bool isShown, float duration = FadeDuration);
     /// The offers' icons give way to the lose window's own widgets, where they would stand half hidden under them.
-    void ToggleOffers(bool isShown);
+    void ToggleOffers(bool isShown, float duration = FadeDuration);
     void SetComboPanelState(bool isActive);
     /// Before a timed level's first move its clock stands still: the combo bar, with nothing to count yet, says so.
     void ShowClockWaiting(bool waiting);
@@ -66,7 +68,7 @@ public:
     ClaimRewardOrigin ComboOrigin() const;
 
 private:
-    static void FadeGroup(const Handle<CanvasGroup>& group, bool isShown);
+    static void FadeGroup(const Handle<CanvasGroup>& group, bool isShown, float duration);
     void PlaceLives();
     void Awake() override;
     void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
