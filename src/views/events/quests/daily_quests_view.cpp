@@ -28,16 +28,19 @@ constexpr float QuestsGap = 12;
 constexpr float TileCaptionInset = 6;
 constexpr float BodyTopWithStreak = HeadTop + HeadHeight + HeadGap;
 constexpr float BodyTopDefault = 140;
-/// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
+/// The streak's own row under the quests: a line that says what its days are, clear of the days' circles under it, and
+/// the track with the gift, as tall as a day's circle.
 constexpr float StreakCaptionHeight = 40;
-constexpr float StreakTrackHeight = 72;
+constexpr float StreakCaptionGap = 9;
+constexpr float StreakTrackHeight = 66;
 constexpr float StreakBottom = 16;
 constexpr float StreakGoalSize = 66;
 /// A day's number stands larger than the captions, so that the week reads at a glance.
 constexpr float StreakDaySize = 44;
 constexpr float StreakGiftSize = 84;
 // It fits the win's carousel, which is lower than the gallery's row.
-static_assert(BodyTopWithStreak + ItemHeight + StreakCaptionHeight + StreakTrackHeight + StreakBottom <=
+static_assert(BodyTopWithStreak + ItemHeight + StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight +
+                  StreakBottom <=
               std::min(DailyQuestsView::CardHeight, CardsScrollWinView::CardSize.y));
 
 /// Where day `day` (1 to 7, the seventh the gift's) stands along the track, as a share of its width.
@@ -164,7 +167,7 @@ Tween DailyQuestItemView::AnimateCheckmark(float speed) {
 REGISTER_TEMPLATE(DailyStreakProgressBarView);
 
 void DailyStreakProgressBarView::Build() {
-    const auto bar = Kit::Place(this).Height(StreakCaptionHeight + StreakTrackHeight);
+    const auto bar = Kit::Place(this).Height(StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight);
     _caption = Kit::Text(bar, "daily_quests.streak_caption", Theme::Caption.In(Theme::White))
                    .FillWidth()
                    .Height(StreakCaptionHeight)
@@ -329,8 +332,8 @@ void DailyQuestsView::Build() {
             .AtY(0)
             .TextAligned(TextAlign::Left);
     secretTitle->MinFontScale = Theme::LeastTextSize / 44;
-    // White, since a green button would melt into the green card.
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(220).Right(20).AtY(0);
+    // Green, as every button that goes on is: it stands on the card's darker panel, which keeps it apart from the card.
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(220).Right(20).AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;
