@@ -879,12 +879,26 @@ TEST_F(CommonEventsTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfI
     Do("skip " + std::to_string(2 * SecondsPerDay));
     Do("wait 3");
     ASSERT_FALSE(Running<CommonEvent>());
+    // With no heart left, a start would ask for a refill; a way home asks for none and says what it does.
+    Model().Energy = 0;
     Do("blunder");
     Do("wait 2");
     Press("NoHeartsView/GiveUp");
+    Do("wait 1");
+    const Json panel = Do("screen");
+    for (const Json& button : panel["buttons"]) {
+        if (button["name"] == "NoHeartsRestartView/Restart") {
+            EXPECT_EQ(button["text"], Localization::Translate("restart.home"));
+        }
+    }
+    const std::string costTerm = Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig->RestartTerm;
+    const std::string cost = Format(Localization::Translate(costTerm), "");
+    for (const std::string text : panel["texts"]) EXPECT_FALSE(text.starts_with(cost)) << text;
     Press("NoHeartsRestartView/Restart");
     Do("wait 3");
+    EXPECT_FALSE(Shows("EnergyRestoreView"));
     DismissPopups();
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(Model().Energy, 0);
 }

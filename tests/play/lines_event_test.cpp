@@ -1508,3 +1508,30 @@ TEST_F(LinesEventTest, TheDriverSolvesALevelWhoseHintsLeftItsOuterColumnAtTheEdg
     }
     EXPECT_TRUE(Board()->GameWon);
 }
+
+// A Lines level lost after its event has gone, with nothing left owed, is not begun again: its restart says it leads
+// home, and does.
+TEST_F(LinesEventTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfItsLevel) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 2");
+    ASSERT_FALSE(Event());
+    Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10));
+    Press("NoHeartsView/GiveUp");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10));
+    const Json panel = Do("screen");
+    for (const Json& button : panel["buttons"]) {
+        if (button["name"] == "NoHeartsRestartView/Restart") {
+            EXPECT_EQ(button["text"], Localization::Translate("restart.home"));
+        }
+    }
+    Press("NoHeartsRestartView/Restart");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Screen("substate"), "GalleryState");
+    EXPECT_FALSE(Board() && Board()->CanProcessInput);
+}

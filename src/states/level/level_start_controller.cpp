@@ -52,8 +52,9 @@ bool IsExemptFromEnergy(const LevelStartData& data) {
            (data.Type == LevelType::TravelEvent && data.TravelEvent->IsEventEnergyEnabled());
 }
 
-/// Whether the level is one of an event's own whose run has gone, paid and done with: nothing is left to play it for.
-bool IsOfGoneEvent(const LevelStartData& data) {
+}  // namespace
+
+bool LevelStartController::IsOfGoneEvent(const LevelStartData& data) {
     switch (data.Type) {
         case LevelType::CommonEvent: return data.CommonEvent && !data.CommonEvent->IsRunning();
         case LevelType::CommonKeysEvent: return data.CommonKeysEvent && !data.CommonKeysEvent->IsRunning();
@@ -61,8 +62,6 @@ bool IsOfGoneEvent(const LevelStartData& data) {
         default: return false;
     }
 }
-
-}  // namespace
 
 LevelEntryState LevelStartController::GetEntryState(const LevelStartData& data, bool isLevelPremium,
                                                     bool checkProgress) const {

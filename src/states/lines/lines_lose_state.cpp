@@ -5,6 +5,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_difficulty_config.h"
 #include "ecs/rules/game_variables.h"
+#include "events/lines/lines_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/lines/fat_arrows_context.h"
@@ -16,6 +17,8 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/level_events.h"
 #include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/restore_payment.h"
@@ -157,7 +160,7 @@ Promise<> LinesLoseState::ShowRestartView(Owner visit) {
     _restartView = ObjectPool::CreatePoolAndSpawn(original, _screen.StateData.ContainerRect);
     _additionalDescriptions.Clear();
     const float offset = _restartView->SetAdditionalDescriptions(_additionalDescriptions);
-    _restartView->SetBottomText(false);
+    _restartView->SetBottomText(IsOfGoneEvent());
     _restartView->SetLosesPicture(false);
     const Promise<> popIn = _restartView->PopIn();
     _screen.PlaceRestartView(*_restartView, offset);
@@ -185,10 +188,20 @@ Promise<> LinesLoseState::OnRestartConfirm() {
     _leaving = true;
     const Owner visit = _visit;
     const LinesLevelPayload payload = *_linesGame.Payload;
+    // A level of an event that has gone is not begun again: nothing is left to play it for.
+    if (IsOfGoneEvent()) {
+        _linesGame.SendLevelFinish(LevelEndType::Lose, 0);
+        _game.Enter<MetaGameState>(New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::Gallery}));
+        co_return;
+    }
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelNoHeartsRestart).While(visit);
     _linesGame.SendLevelFinish(LevelEndType::Lose, 0);
     if (payload.Progress) payload.Progress->HeartsRemaining = 0;
     _game.Enter<LinesGameState>(payload);
+}
+
+bool LinesLoseState::IsOfGoneEvent() const {
+    return _linesGame.Payload && _linesGame.Payload->Event && !_linesGame.Payload->Event->IsRunning();
 }
 
 void LinesLoseState::HidePanels() {

@@ -42,6 +42,8 @@ private:
     void OnRestartClick();
     void OnRestartBack();
     Promise<> OnRestartConfirm();
+    /// The level is one of an event whose run has gone, paid and done with.
+    bool IsOfGoneEvent() const;
     void HidePanels();
 
     FatArrowsContextContainer& _container = Inject();

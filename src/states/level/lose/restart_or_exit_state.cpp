@@ -44,7 +44,11 @@ void RestartOrExitState::Enter(RestartOrExitPayload payload) {
 }
 
 bool RestartOrExitState::GoesHome() const {
-    return IsPremiumRestart() || EcsExtensions::IsEventEnergy(_level);
+    return IsPremiumRestart() || EcsExtensions::IsEventEnergy(_level) || IsOfGoneEvent();
+}
+
+bool RestartOrExitState::IsOfGoneEvent() const {
+    return _mainGame.Payload && LevelStartController::IsOfGoneEvent(*_mainGame.Payload);
 }
 
 bool RestartOrExitState::IsPremiumRestart() const {
@@ -93,7 +97,8 @@ List<std::string> RestartOrExitState::AdditionalDescriptions() const {
 
 bool RestartOrExitState::CostsEnergy() const {
     const LevelStartData& start = *_mainGame.Payload;
-    return _energy.IsEnabled() && _levelStart.GetEntryState(start, start.Premium, false) == LevelEntryState::Energy;
+    return _energy.IsEnabled() && !IsOfGoneEvent() &&
+           _levelStart.GetEntryState(start, start.Premium, false) == LevelEntryState::Energy;
 }
 
 void RestartOrExitState::OnBack() {
@@ -114,7 +119,8 @@ Promise<> RestartOrExitState::OnRestart() {
 
     RewindStory();
     if (_lava.IsLevelActive()) _lava.SetFail();
-    if (_isPremRestart || _isEnergyRestart) co_return ReturnToMenu();
+    // A level of an event that has gone is not begun again: the way on is the gallery, and it takes no heart.
+    if (_isPremRestart || _isEnergyRestart || IsOfGoneEvent()) co_return ReturnToMenu();
     co_await PlayAgain();
 }
 
@@ -131,8 +137,9 @@ void RestartOrExitState::ReturnToMenu() {
     _playerData.Save(true);
 
     const auto destination = New<MetaStatePayload>();
-    destination->Type = _isPremRestart ? MetaStateType::Gallery : MetaStateType::TravelEvent;
-    if (!_isPremRestart) destination->TravelEvent = _level.TravelEvent();
+    const bool toGallery = _isPremRestart || IsOfGoneEvent();
+    destination->Type = toGallery ? MetaStateType::Gallery : MetaStateType::TravelEvent;
+    if (!toGallery) destination->TravelEvent = _level.TravelEvent();
     destination->ShowLavaAnimation = _lava.IsNeedFailAnim();
     _game.Enter<MetaGameState>(destination);
 }

@@ -36,6 +36,7 @@ public:
     /// giving up on them goes back to the menu.
     bool IsPremiumRestart() const;
     bool GoesHome() const;
+    bool IsOfGoneEvent() const;
 
 private:
     Promise<> ShowPanel(Handle<GameLostView> parent);
