@@ -1520,15 +1520,20 @@ TEST_F(LinesEventTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfIts
     Do("wait 2");
     ASSERT_FALSE(Event());
     Do("blunder");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10));
+    // Both the give-up link and the restart button say where they lead.
+    const auto captionOf = [this](std::string_view name) {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == name) return button["text"].get<std::string>();
+        }
+        return std::string("(not in reach)");
+    };
+    const std::string home = Localization::Translate("restart.home");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10));
+    EXPECT_EQ(captionOf("NoHeartsView/GiveUp"), home);
     Press("NoHeartsView/GiveUp");
     ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10));
-    const Json panel = Do("screen");
-    for (const Json& button : panel["buttons"]) {
-        if (button["name"] == "NoHeartsRestartView/Restart") {
-            EXPECT_EQ(button["text"], Localization::Translate("restart.home"));
-        }
-    }
+    EXPECT_EQ(captionOf("NoHeartsRestartView/Restart"), home);
     Press("NoHeartsRestartView/Restart");
     Do("wait 3");
     DismissPopups();

@@ -95,6 +95,7 @@ Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
     if (!_screen.StateData.ContainerRect) co_return;
 
     _noHeartsView = ObjectPool::CreatePoolAndSpawn(original, _screen.StateData.ContainerRect);
+    _noHeartsView->SetGiveUpGoesHome(IsOfGoneEvent());
     _noHeartsView->SetButtonStates(priceActive, adActive);
     _noHeartsView->SetPriceRestoreAmount(HeartsOf(config.PriceRestoreType, _linesGame.TotalHearts()), priceLabel);
     _noHeartsView->SetAdRestoreAmount(HeartsOf(config.HeartsAdRestore, _linesGame.TotalHearts()));
