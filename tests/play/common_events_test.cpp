@@ -27,11 +27,13 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/utils/number_extensions.h"
+#include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "states/level/level_start_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/buttons.h"
@@ -876,9 +878,14 @@ TEST_F(CommonEventsTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfI
     TapFirstLevel();
     Do("wait 3");
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const Ref<CommonEvent> event = Running<CommonEvent>();
     Do("skip " + std::to_string(2 * SecondsPerDay));
     Do("wait 3");
     ASSERT_FALSE(Running<CommonEvent>());
+    // A level picked on a win's panel as the event goes has no advert shown before the way home.
+    LevelStartData next{.Type = LevelType::CommonEvent, .CommonEvent = event};
+    next.LevelId = Container::Current()->Resolve<LevelContext>()->LevelId();
+    EXPECT_FALSE(Container::Current()->Resolve<LevelStartController>()->StartsWithoutAsking(next));
     // With no heart left, a start would ask for a refill; a way home asks for none and says what it does.
     Model().Energy = 0;
     Do("blunder");

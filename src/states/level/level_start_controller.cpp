@@ -82,6 +82,7 @@ LevelEntryState LevelStartController::GetEntryState(const LevelStartData& data, 
 }
 
 bool LevelStartController::StartsWithoutAsking(const LevelStartData& data) const {
+    if (IsOfGoneEvent(data)) return false;
     const bool isPremium = _premiumLevels.IsPremiumLevel(data.LevelId);
     const bool lacksEnergy =
         GetEntryState(data, isPremium, true) == LevelEntryState::Energy && !_energy.IsEnoughEnergy();

@@ -40,8 +40,8 @@ public:
     LevelEntryState GetEntryState(const LevelStartData& data, bool isLevelPremium, bool checkProgress) const;
     /// The hearts that starting this level would take now: none for a free start or one paid otherwise.
     int EnergyToStart(const LevelStartData& data) const;
-    /// The level asks no price of its own, and any energy it takes is there: nothing stands between a tap and its
-    /// start.
+    /// The level asks no price of its own, any energy it takes is there, and its event has not gone: nothing stands
+    /// between a tap and its start.
     bool StartsWithoutAsking(const LevelStartData& data) const;
     /// The level is one of an event's own whose run has gone, paid and done with: a start of it leads to the gallery.
     static bool IsOfGoneEvent(const LevelStartData& data);
