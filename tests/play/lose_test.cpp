@@ -388,6 +388,37 @@ TEST_F(LoseTest, TheBannerDimsWithTheLoseScreen) {
     EXPECT_NEAR(shade(), 0, 0.01f) << "bright once the level goes on";
 }
 
+// A title that takes two lines in a language makes the lose panel taller: it and the offer under it still stand whole
+// between the stock of hearts and the banner, the offer's lip included, as does the restart question in its place.
+TEST_F(LoseTest, ThePanelAndTheOfferStandWholeAboveTheBannerInEveryLanguage) {
+    Configs().BannerAdsConfig->Conditions.Clear();
+    Play();
+    const Handle<Node> banner = Node::World().GetAllInChildren<AdPlaceholderView>()[0]->Self().Find("Slot");
+    ASSERT_TRUE(banner && banner->ActiveInHierarchy());
+    const GameLostStateData& placed = Get<GameLostScreen>().StateData;
+    const auto standsWhole = [&](const std::string& language) {
+        Driver().Wait(1);
+        ASSERT_TRUE(placed.Offer && placed.MainView) << language;
+        const Rect offer = placed.Offer->WorldRect();
+        // Up is positive: the offer's foot stands above the banner's top, with air for its lip between.
+        EXPECT_GT(offer.Min.y - offer.Size.y * 0.05f, banner->WorldRect().Max().y) << language << " " << Substate();
+    };
+    for (const std::string language : {"German", "French", "Russian", "Spanish", "Portuguese", "English"}) {
+        Localization::SetLanguage(language);
+        Lose();
+        standsWhole(language);
+        Press("NoHeartsView/GiveUp");
+        ASSERT_EQ(Substate(), "RestartOrExitState");
+        standsWhole(language);
+        Press("NoHeartsRestartView/Return");
+        standsWhole(language);
+        Do("ads reward");
+        PressTwice("NoHeartsView/Ad");
+        ASSERT_EQ(Substate(), "GameplayState") << language;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     Play();
     Lose();

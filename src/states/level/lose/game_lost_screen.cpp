@@ -1,5 +1,7 @@
 #include "states/level/lose/game_lost_screen.h"
 
+#include <algorithm>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
@@ -13,12 +15,14 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "shop/piggy/piggy_bank_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/lives.h"
+#include "ui/kit/theme.h"
 #include "ui/windows/containers.h"
 #include "ui/windows/ui_window.h"
 #include "views/level/boosters/boosters_view.h"
@@ -154,14 +158,21 @@ void GameLostScreen::Close() {
     });
 }
 
-void GameLostScreen::ApplyGameLostView(const LosePanel& mainView) {
+void GameLostScreen::ApplyGameLostView(LosePanel& mainView) {
     Node& panel = mainView.Self();
     StateData.MainView = panel;
     if (!std::exchange(StateData.Initialized, true) && StateData.Offer) {
+        // A title or a description that takes more lines in one language makes the panel taller: it gives up the room
+        // it can spare rather than push the offer under the banner.
+        // A pooled panel may come shortened for an earlier language: it is measured at its full height.
+        mainView.Shorten(0);
+        StateData.Shortened = mainView.Shorten(std::max(0.0f, Overflow(panel)));
         StateData.MainViewAnchoredPos.y = PanelYAboveOffer(panel);
         panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
         StateData.OfferAnchoredPos.y = OfferYBelow(panel);
         StateData.Offer->SetAnchoredPosition(StateData.OfferAnchoredPos);
+    } else {
+        mainView.Shorten(StateData.Shortened);
     }
     panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
     EnterOffer();
@@ -187,6 +198,12 @@ void GameLostScreen::StepAside() {
 
 float GameLostScreen::PanelYAboveOffer(const Node& panel) const {
     return (StateData.ContainerRect->Height() - panel.Height()) / 2 - TopMarginWithOffer;
+}
+
+float GameLostScreen::Overflow(const Node& panel) const {
+    const float banner = std::max(_banner.RoomPixelHeight(), _banner.GetBannerPixelHeight());
+    const float room = StateData.ContainerRect->Height() - TopMarginWithOffer - banner - Theme::Margin;
+    return panel.Height() + OfferGap + StateData.Offer->Height() + Theme::Lip - room;
 }
 
 float GameLostScreen::OfferYBelow(const Node& panel) const {

@@ -6,6 +6,7 @@
 namespace Code {
 
 class AssetProvider;
+class BannerAdsController;
 class CoinsController;
 class ConfigsProvider;
 class EnergyController;
@@ -29,6 +30,9 @@ struct GameLostStateData {
     Handle<Node> MainView;
     Vector2 MainViewAnchoredPos{0, 0};
     Vector2 OfferAnchoredPos{0, 0};
+    /// How much shorter the first panel is made, and each that takes its place after it, so that it and the offer
+    /// under it stand whole between the stock and the banner.
+    float Shortened = 0;
 };
 
 /// The lose screen of any kind of level: puts up the backdrop with its counters and its offer, and places the panels.
@@ -42,7 +46,7 @@ public:
     void Close();
 
     /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
-    void ApplyGameLostView(const LosePanel& mainView);
+    void ApplyGameLostView(LosePanel& mainView);
     /// Places the restart panel, and slides the offer to below it.
     void PlaceRestartView(const LosePanel& restartView, float heightOffset);
     void SlideOfferBack();
@@ -60,6 +64,8 @@ private:
     void EnterOffer();
     float PanelYAboveOffer(const Node& panel) const;
     float OfferYBelow(const Node& panel) const;
+    /// How much taller the panel, the offer under it and their lips stand than the room above the banner.
+    float Overflow(const Node& panel) const;
     void SlideOffer(float y);
 
     ConfigsProvider& _configs = Inject();
@@ -72,6 +78,7 @@ private:
     GameLostOfferSelector& _offerSelector = Inject();
     PiggyBankController& _piggy = Inject();
     TimeProvider& _time = Inject();
+    BannerAdsController& _banner = Inject();
 
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;

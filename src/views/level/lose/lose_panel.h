@@ -11,6 +11,9 @@ public:
 
     /// Grows from nothing. It has its final size as soon as this returns.
     Promise<> PopIn();
+    /// Makes the panel shorter by up to `by`, from room that it can spare, as a new `Shorten` undoes an earlier one;
+    /// returns how much shorter it is.
+    virtual float Shorten(float /*by*/) { return 0; }
     /// Shrinks, and goes back to its pool. A panel that pops in meanwhile grows once this one has gone.
     void Dismiss();
 

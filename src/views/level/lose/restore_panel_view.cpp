@@ -1,24 +1,36 @@
 #include "views/level/lose/restore_panel_view.h"
 
+#include <algorithm>
+
+#include "engine/ui/layout.h"
 #include "sdks/analytics/level_events.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ad_button.h"
 #include "views/level/lose/no_hearts_restart_view.h"
 
 namespace Code {
+namespace {
+constexpr float MiddleHeight = 500;
+constexpr float DescriptionLift = 40;
+/// The least air kept between the picture and its description, and the least share of its disc that the picture
+/// keeps, when the panel gives up height.
+constexpr float LeastAir = 24;
+constexpr float LeastHeroShare = 0.7f;
+}  // namespace
 
 void RestorePanelView::BuildRestorePanel(const Look& look) {
     _titleTerm = look.TitleTerm;
     _giveUpTerm = NoHeartsRestartView::RestartTerm(false);
     const Kit::Box panel = BuildPanel(_titleTerm);
 
-    const auto middle = Kit::Group(panel, "Middle").Size(840, 500);
+    const auto middle = Kit::Group(panel, "Middle").Size(840, MiddleHeight);
     SpawnParentRect = middle;
     DisableGo = Kit::Group(middle, "Content").Fill();
     const auto hero = Kit::Hero(DisableGo, look.Picture, look.Disc, look.HeroSize).Top().AtX(-look.ShiftLeft);
     if (look.IsSpent) hero->Material = Material::Grey();
     _hero = hero;
-    Kit::Text(DisableGo, look.DescriptionTerm, Theme::Body).Bottom(40);
+    _heroSize = look.HeroSize;
+    _description = Kit::Text(DisableGo, look.DescriptionTerm, Theme::Body).Bottom(DescriptionLift);
 
     const auto buttons = Kit::Row(panel, 40);
     ADButton = Kit::TextButton(buttons, "Ad", {}, Theme::Violet);
@@ -34,6 +46,16 @@ void RestorePanelView::Awake() {
     _restartButton->OnClick.Connect(this, OnRestart);
     Localization::OnLanguageChanged().Connect(this, &RestorePanelView::Translate);
     Translate();
+}
+
+float RestorePanelView::Shorten(float by) {
+    const float air = MiddleHeight - DescriptionLift - _description->Height() - _heroSize - LeastAir;
+    const float fromAir = std::clamp(by, 0.0f, std::max(air, 0.0f));
+    const float fromHero = std::clamp(by - fromAir, 0.0f, _heroSize * (1 - LeastHeroShare));
+    _hero->SetSize({_heroSize - fromHero, _heroSize - fromHero});
+    SpawnParentRect->SetHeight(MiddleHeight - fromAir - fromHero);
+    Layout::Refresh(Self());
+    return fromAir + fromHero;
 }
 
 void RestorePanelView::SetButtonStates(bool priceActive, bool adActive) {

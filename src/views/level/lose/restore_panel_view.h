@@ -32,6 +32,8 @@ public:
     void SetPricePayable(bool payable);
     void SetAdIcon(bool isTicket);
     void SetAdsButtonActive(bool isActive);
+    /// From the air between the picture and its description first, then from the picture's disc.
+    float Shorten(float by) override;
 
 protected:
     struct Look {
@@ -53,6 +55,7 @@ protected:
     void Awake() override;
 
     Handle<Node> _hero;
+    Handle<Node> _description;
     Handle<Kit::PushButton> _priceButton;
     ViewState _currentViewState = ViewState::Both;
     /// Between the ad caption and the ticket that pays instead of the ad.
@@ -69,6 +72,7 @@ private:
     Handle<AdButton> _adButton;
     Handle<Kit::PushButton> _restartButton;
     bool _isTicket = false;
+    float _heroSize = 0;
 };
 
 }  // namespace Code
