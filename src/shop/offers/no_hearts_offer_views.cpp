@@ -87,7 +87,7 @@ void NoHeartsOfferCurrencyView::Build() {
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
     // The title gives way to the tag beside it, shrinking a little in a language whose words are long.
-    const auto titleRow = Kit::Row(head, 16).Fill().Padding(36, 20, 0, 0);
+    const auto titleRow = Kit::Row(head, 24).Fill().Padding(36, 36, 0, 0);
     _title = Kit::Text(titleRow, {}, Theme::Heading.Sized(60).In(Theme::White)).TextAligned(TextAlign::Left).Grow();
     _bubble = Kit::View<NoHeartsBubbleOfferView>(titleRow);
 
