@@ -188,8 +188,9 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
     EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
 }
 
-// The fox opens cut on a phone but brings the hammer's lesson, and the zoom lesson gives way to it: no two lessons'
-// words are up at once there, and the zoom lesson waits for a later board.
+// The fox brings the hammer's lesson, and on a phone would open cut at the size play otherwise opens at: for a player
+// not yet shown how to zoom it opens whole, with every column in the window through the lesson, and the zoom lesson
+// gives way to the hammer's, no two lessons' words up at once, and waits for a later board.
 TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
     Options.Width = 450;
     Options.Height = 974;
@@ -210,13 +211,27 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
             Do("wait 0.25");
         }
     };
+    // Every cell's middle stands at least half a tile inside the window's sides.
+    const auto wholeAcross = [&] {
+        const Drive::Json board = Do("board");
+        double least = 1e9, most = -1e9;
+        for (const Drive::Json& cell : board["cells"]) {
+            least = std::min(least, cell["px"].get<double>());
+            most = std::max(most, cell["px"].get<double>());
+        }
+        const double pitch = (most - least) / (board["width"].get<double>() - 1);
+        EXPECT_GE(least, pitch / 2) << "the board's left column is in the window";
+        EXPECT_LE(most, Options.Width - pitch / 2) << "and its right one";
+    };
     watch(3);
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    wholeAcross();
     Do("press Claim");
     watch(2);
     Do("press PoolMember/Target");
     watch(4);
     ASSERT_EQ(Do("board")["level"], "level_fox");
+    wholeAcross();
     EXPECT_TRUE(hammerSpoke);
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)

@@ -133,6 +133,9 @@ inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a
 /// board that shows whole so opens whole, on every kind of level.
 inline constexpr float LeastWholeFace = 0.8f;
+/// The same for a player who has not yet been shown how to zoom, to whom a cut board hides arrows with no word of how
+/// to reach them.
+inline constexpr float LeastUntaughtWholeFace = 0.7f;
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
 /// on it. A board that play opens whole, or could at a size whose tiles can be touched, shows whole, and stays still
 /// where it does so already. On a bigger one a view that shows the arrow clear of the bars and the soft edges, and a

@@ -1,6 +1,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/merge_field_config.h"
+#include "content/configs/tutorials_to_disable_config.h"
 #include "ecs/features/view/timer_mode_systems.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
@@ -159,7 +160,13 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
-    const float farthest = camera.PictureMaxScale();
+    float farthest = camera.PictureMaxScale();
+    // Until the zoom lesson has been given, a board that shows whole with tiles a little smaller still opens whole: the
+    // lessons of the first levels point at the board, and nothing has yet told the player how to reach what a cut
+    // hides.
+    if (!ZoomTaught() && whole.Size <= farthest / CameraRules::LeastUntaughtWholeFace) {
+        farthest = std::max(farthest, whole.Size);
+    }
     // Every board starts whole where it fits so at a size whose tiles can be touched, at its own zoom where that shows
     // more room around it; a bigger one starts as far out as a tile can still be touched, or whole where it nearly
     // fits and that would cut it by a sliver.
@@ -208,6 +215,12 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
     camera.SetCameraSize(_cameraOverview.Size);
+}
+
+bool LevelInitializer::ZoomTaught() const {
+    constexpr std::string_view ZoomLesson = "tutorial_zoom";
+    return _playerData.TutorialCompleted(std::string(ZoomLesson)) ||
+           _configs.DisabledTutorialsConfig->TutorialIds.Contains(std::string(ZoomLesson));
 }
 
 List<Vector2Int> LevelInitializer::PictureCells() {

@@ -137,13 +137,18 @@ void UpdateCameraOffsetsSystem::Execute() {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
         }
         if (_variables.MagnetSideShown) _variables.HoldsSide = true;
+        // A board that opened whole with smaller tiles than play otherwise shows whole, as for a player not yet shown
+        // how to zoom, stays whole as the bars move.
+        const float touchable = _variables.CameraView->PictureMaxScale();
+        const bool wholeUntaught =
+            !_variables.StartsCut && _variables.StartSize > touchable / CameraRules::LeastWholeFace;
+        const float farthest = wholeUntaught ? _variables.StartSize : touchable;
         const CameraPlacement target =
             _variables.MagnetSideShown
                 ? MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, *_variables.MagnetSideShown)
             : back ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
-                ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
-                                                _variables.CameraView->PictureMaxScale(), reshaped)
+                ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom, farthest, reshaped)
                 : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
         // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew, as does the
         // magnet's, which keeps the columns at its sides cut between two.
