@@ -234,8 +234,9 @@ TEST_F(LoseTest, TheLastHeartIsSeenLostBeforeTheWindowComes) {
     EXPECT_FALSE(bars->HeartsBarView->IsLosingHeart()) << "the window came while the heart was still being lost";
 }
 
-// The combo bar and the boosters stay while the last heart is lost, and go as the window's dim comes, so that the
-// board never stands bare between the two.
+// The combo bar and the boosters stay while the last heart is lost, and the combo bar goes as the window's dim comes,
+// so that the board never stands bare between the two. The boosters stay readable under the dim, unless an offer's
+// card reaches down over them.
 TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
     Play();
     const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
@@ -245,20 +246,65 @@ TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
         return std::pair{Engine::CanvasWalk::AlphaAbove(bars->LevelTapChainBar->Self()),
                          Engine::CanvasWalk::AlphaAbove(*boosters->Panel)};
     };
-    Lose(1);
-    const Json blocked = BlockedCell();
-    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
-    for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) {
-        EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "at frame " << frame << ", before the window came";
-        Do("wait 0.016");
+    for (const bool offers : {true, false}) {
+        SCOPED_TRACE(offers ? "with an offer" : "without an offer");
+        Configs().BankConfig->IsNoHeartsOffersEnabled = offers;
+        Lose(1);
+        const Json blocked = BlockedCell();
+        Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+        for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) {
+            EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "at frame " << frame << ", before the window came";
+            Do("wait 0.016");
+        }
+        ASSERT_TRUE(Shows("GameLostView"));
+        Driver().Wait(1);
+        const GameLostStateData& placed = Get<GameLostScreen>().StateData;
+        ASSERT_EQ(static_cast<bool>(placed.Offer), offers);
+        const bool covered =
+            offers && ScreenSpace::RectOf(*placed.Offer).Min.y < ScreenSpace::RectOf(*boosters->Panel).Max().y;
+        EXPECT_EQ(alphas(), std::pair(0.f, covered ? 0.f : 1.f)) << "under the window";
+        Do("ads reward");
+        PressTwice("NoHeartsView/Ad");
+        ASSERT_EQ(Substate(), "GameplayState");
+        Driver().Wait(1);
+        EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "back in play";
     }
-    ASSERT_TRUE(Shows("GameLostView"));
-    Driver().Wait(1);
-    EXPECT_EQ(alphas(), std::pair(0.f, 0.f)) << "under the window";
-    Do("ads reward");
-    PressTwice("NoHeartsView/Ad");
-    ASSERT_EQ(Substate(), "GameplayState");
-    EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "back in play";
+}
+
+// The lose screen dims the level as lightly as any popup does, and the panel and the offer under it stand on one
+// deeper ground that reaches across the strip between them, so that the board's arrows never read there as a part
+// of either: under the lose panel, and under the taller restart question that the offer slides down for.
+TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
+    Play();
+    Lose();
+    Driver().Wait(1.5);
+    const Handle<GameLostView> window = Node::World().GetAllInChildren<GameLostView>()[0];
+    const Handle<Node> view = window->Self();
+    EXPECT_NEAR(view->Find("Back")->Get<Image>()->Color.A, Theme::Dim.A, 0.01f);
+    const GameLostStateData& placed = Get<GameLostScreen>().StateData;
+    const Handle<Node> ground = view->Find("PairGround");
+    ASSERT_TRUE(placed.Offer && ground);
+    for (const char* press : {"", "NoHeartsView/GiveUp"}) {
+        SCOPED_TRACE(*press ? press : "the lose panel");
+        if (*press) Do(Format("press {0}", press));
+        Driver().Wait(1.5);
+        ASSERT_TRUE(ground->ActiveInHierarchy());
+        // The panel on show: the restart question takes the lose panel's place.
+        Handle<LosePanel> shown;
+        for (const Handle<LosePanel>& each : window->ViewsParent->GetAllInChildren<LosePanel>()) {
+            if (each->Self().ActiveInHierarchy() && each->Self().LocalScale().x > 0.5f) shown = each;
+        }
+        ASSERT_TRUE(shown);
+        const Rect panel = ScreenSpace::RectOf(shown->Self());
+        const Rect offer = ScreenSpace::RectOf(*placed.Offer);
+        const Rect under = ScreenSpace::RectOf(*ground);
+        ASSERT_GT(panel.Min.y, offer.Max().y) << "the panel stands above its offer";
+        EXPECT_LT(under.Min.y, offer.Min.y);
+        EXPECT_GT(under.Max().y, panel.Max().y);
+        EXPECT_LT(under.Min.x, std::min(panel.Min.x, offer.Min.x));
+        EXPECT_GT(under.Max().x, std::max(panel.Max().x, offer.Max().x));
+        EXPECT_GT(ground->Get<Image>()->Color.A, 0.8f) << "the strip reads as ground, not as board";
+    }
 }
 
 // The lose screen keeps the level's hearts in view, all spent, and stands the stock of hearts that starts levels

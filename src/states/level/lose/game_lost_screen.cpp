@@ -8,6 +8,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -64,9 +65,9 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     AnalyticsFacade::SendAdOpportunity();
     _view->Enable();
     // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
-    // stood beside the bar: those and the boosters go as the dim comes, so that the level never stands bare before it.
+    // stood beside the bar: those go as the dim comes, so that the level never stands bare before it. The board and
+    // its boosters stay, readable under the dim.
     ToggleCombo(false, UiWindow::ShowDuration);
-    ToggleBoosters(false, UiWindow::ShowDuration);
     _view->Show();
     co_return _view;
 }
@@ -110,8 +111,17 @@ void GameLostScreen::ToggleCombo(bool isShown, float duration) {
     }
 }
 
-void GameLostScreen::ToggleBoosters(bool isShown, float duration) {
-    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->StepAside(!isShown, duration);
+void GameLostScreen::KeepBoostersClear(float offerY) {
+    if (!_view || !StateData.Offer || _boostersAside) return;
+    const auto boosters = _scene.TryGetObject<BoostersView>();
+    if (!boosters || !boosters->Panel) return;
+    // Where the ground under the pair ends, at full size: the room that the panels fill grows in with the dim.
+    const Node& room = *_view->Panel->Parent();
+    const float foot = offerY - StateData.Offer->Height() / 2 - GameLostView::PairGroundMargin;
+    const float footOnScreen = ScreenSpace::FromLocal(room, {0, room.LocalRect().Center().y + foot}).y;
+    if (footOnScreen > ScreenSpace::RectOf(*boosters->Panel).Max().y) return;
+    _boostersAside = true;
+    boosters->StepAside(true, UiWindow::ShowDuration);
 }
 
 Promise<> GameLostScreen::SpawnOffer() {
@@ -148,7 +158,10 @@ void GameLostScreen::Close() {
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
     // They come back as the dim lifts.
     ToggleCombo(true, UiWindow::HideDuration);
-    ToggleBoosters(true, UiWindow::HideDuration);
+    if (std::exchange(_boostersAside, false)) {
+        if (const auto boosters = _scene.TryGetObject<BoostersView>())
+            boosters->StepAside(false, UiWindow::HideDuration);
+    }
     view->Hide().Then(view, [this, view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
         // The piggy's button fades with the screen, unless a new lose screen has already taken it.
@@ -171,6 +184,7 @@ void GameLostScreen::ApplyGameLostView(LosePanel& mainView) {
         panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
         StateData.OfferAnchoredPos.y = OfferYBelow(panel);
         StateData.Offer->SetAnchoredPosition(StateData.OfferAnchoredPos);
+        KeepBoostersClear(StateData.OfferAnchoredPos.y);
     } else {
         mainView.Shorten(StateData.Shortened);
     }
@@ -184,7 +198,10 @@ void GameLostScreen::PlaceRestartView(const LosePanel& restartView, float height
     // there: then the offer under it moves down instead.
     const float rise = _view && _view->RowUnderTopIsTaken() ? 0 : heightOffset;
     panel.SetAnchoredPosition({0, StateData.Offer ? rise + PanelYAboveOffer(panel) : 0});
-    if (StateData.Offer) SlideOffer(OfferYBelow(panel));
+    if (StateData.Offer) {
+        SlideOffer(OfferYBelow(panel));
+        KeepBoostersClear(OfferYBelow(panel));
+    }
     EnterOffer();
 }
 

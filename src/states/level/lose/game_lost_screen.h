@@ -57,8 +57,9 @@ private:
     void AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy);
     void ShowEventEnergy(const TravelEvent& event);
     void ToggleCombo(bool isShown, float duration);
-    /// The boosters under the board give way to the window's cards, which would cut them.
-    void ToggleBoosters(bool isShown, float duration);
+    /// The boosters under the board stay readable under the dim, unless the panel and its offer, the offer's foot
+    /// standing at `offerY`, reach down over them and would cut them: then they go until the screen closes.
+    void KeepBoostersClear(float offerY);
     Promise<> SpawnOffer();
     /// Pops the offer in with the first panel placed above it.
     void EnterOffer();
@@ -83,6 +84,7 @@ private:
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;
     bool _isOfferIn = false;
+    bool _boostersAside = false;
     Lifetime _showing;
 };
 

@@ -1,6 +1,7 @@
 #include "views/level/lose/game_lost_view.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
@@ -55,6 +56,8 @@ void GameLostView::Build() {
     Kit::Place(TicketsView->Self()).AtX(ticketsX);
 
     Panel = Kit::Group(safe, "Panel").Fill();
+    _pairGround = Kit::Rounded(Panel, Theme::DeepDim, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
+    _pairGround->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
     ViewsParent = Kit::Group(Panel, "Views").Fill();
 
     // The piggy stands at the left of that row, between the top row and the panel.
@@ -84,6 +87,43 @@ void GameLostView::Awake() {
     CoinsView->SetActiveCoinsCanvas(false);
     TicketsView->TogglePlus(false);
     Disable();
+}
+
+void GameLostView::LateUpdate() {
+    FitPairGround();
+}
+
+void GameLostView::FitPairGround() {
+    Node& ground = _pairGround->Self();
+    Node& panel = *Panel;
+    // What each part covers in the panel's units, as it stands now, and how far it has grown in.
+    Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    const auto cover = [&](const Node& part) {
+        const Rect world = part.WorldRect();
+        for (const Vector2 corner : {world.Min, world.Max()}) {
+            const Vector2 local = panel.InverseTransformPoint(corner);
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+        return std::clamp(part.LocalScale().x, 0.f, 1.f);
+    };
+    float offerShown = 0, panelShown = 0;
+    for (const Node* part : panel.Children()) {
+        if (part == &ground || part == ViewsParent.Get() || !part->ActiveSelf()) continue;
+        offerShown = std::max(offerShown, cover(*part));
+    }
+    // Only with an offer under it is there a strip to hide.
+    if (offerShown > 0) {
+        for (const Node* part : ViewsParent->Children()) {
+            if (part->ActiveSelf()) panelShown = std::max(panelShown, cover(*part));
+        }
+    }
+    const float shown = std::min(offerShown, panelShown);
+    ground.SetActive(shown > 0);
+    if (shown <= 0) return;
+    const Vector2 margin{PairGroundMargin};
+    ground.SetAnchoredPosition((low + high) * 0.5f - panel.LocalRect().Center()).SetSize(high - low + margin * 2.f);
+    _pairGround->Color = Theme::DeepDim.WithAlpha(Theme::DeepDim.A * shown);
 }
 
 Promise<> GameLostView::Show() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/theme.h"
 #include "ui/windows/popup_window.h"
 
 namespace Code {
@@ -12,10 +13,10 @@ class TicketsBarView;
 /// stands among the popups, so that one it opens, such as the hearts, takes over its dim while the panels stay.
 class GameLostView : public PopupWindow {
 public:
-    /// How dark its backdrop is: darker than a popup's, for the panel and its offer stand apart, and the board's
-    /// arrows in the strip between them would read as part of them; a little lighter, a row of them still showed
-    /// there on a phone.
-    static constexpr float DimShare = 0.96f;
+    /// How dark its backdrop is: a popup's, the board and its boosters readable under it.
+    static constexpr float DimShare = Theme::Dim.A;
+    /// How far the ground under the panel and its offer reaches past their edges.
+    static constexpr float PairGroundMargin = Theme::Gap;
     /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
     /// under the coins; the panels under the stock stand as much lower.
     static constexpr float StockLowered = 18;
@@ -50,11 +51,16 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
+    /// The panel and the offer under it stand on one deeper ground, fitted to them as they grow, move and shrink, so
+    /// that no arrows of the board read in the strip between them as part of either.
+    void FitPairGround();
     void FadeWidgets(float alpha, float duration);
 
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
     Handle<CanvasGroup> _apartCanvasGroup;
+    Handle<Image> _pairGround;
     /// The stock's tag, which gives way with the panel to a window standing in front: that window's own pill then
     /// stands over the stock.
     Handle<CanvasGroup> _stockTag;
