@@ -254,7 +254,7 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
 // The menu's tabs spread over its column rather than bunch in its middle, the outer ones standing a little off its
 // sides so that an open tab's plate does not touch the edge. Each language shares the room by its own words: where
 // they all fit an equal share the tabs stand evenly, and where some are long those take what they need, every caption
-// at full size.
+// at full size and on one line, so that all stand on one baseline under plates of one height.
 TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<BottomPanelView> bar = Kit::View<BottomPanelView>(root);
@@ -280,13 +280,13 @@ TEST_F(WideWindowTest, TheMenusTabsSpreadEvenlyOverItsColumnAsTheirWordsAllow) {
                 const Handle<Label> caption = tab->Caption();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
                 EXPECT_NEAR(caption->FittedFontSize(), caption->FontSize, 0.1f) << caption->Text();
+                EXPECT_EQ(caption->LineCount(), 1) << caption->Text();
                 narrowest = std::min(narrowest, tab->Self().WorldRect().Width());
                 widest = std::max(widest, tab->Self().WorldRect().Width());
             }
             // English words all fit an equal share at either window.
             if (language == "English") EXPECT_NEAR(narrowest, widest, 1);
-            // Neighbouring captions stand well apart, wider than a space, breaking a caption of two words where the
-            // bar is tight, so that two of them never read as one.
+            // Neighbouring captions stand well apart, wider than a space, so that two of them never read as one.
             const auto ink = [&](const Handle<TabMainButton>& tab) {
                 const Label& caption = *tab->Caption();
                 float width = caption.PreferredWidth();
