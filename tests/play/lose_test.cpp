@@ -237,6 +237,7 @@ TEST_F(LoseTest, TheLastHeartIsSeenLostBeforeTheWindowComes) {
 // The combo bar and the boosters stay while the last heart is lost, and the combo bar goes as the window's dim comes,
 // so that the board never stands bare between the two. The boosters stay readable under the dim, unless an offer's
 // card reaches down over them.
+// The level is over, though: none of its own buttons takes a tap from the last heart's loss until the window closes.
 TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
     Play();
     const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
@@ -246,18 +247,33 @@ TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
         return std::pair{Engine::CanvasWalk::AlphaAbove(bars->LevelTapChainBar->Self()),
                          Engine::CanvasWalk::AlphaAbove(*boosters->Panel)};
     };
+    const auto levelButtons = [this] {
+        std::vector<std::string> names;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            const std::string name = button["name"];
+            if (name.starts_with("BoosterButtonView/") || name == "GameplayBarsView/Exit" ||
+                name == "InGameOverlayTopPanelView/Settings") {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
     for (const bool offers : {true, false}) {
         SCOPED_TRACE(offers ? "with an offer" : "without an offer");
         Configs().BankConfig->IsNoHeartsOffersEnabled = offers;
         Lose(1);
+        ASSERT_FALSE(levelButtons().empty());
         const Json blocked = BlockedCell();
         Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
         for (int frame = 0; frame < 120 && !Shows("GameLostView"); ++frame) {
             EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "at frame " << frame << ", before the window came";
+            if (frame % 6 == 0) EXPECT_THAT(levelButtons(), testing::IsEmpty()) << "at frame " << frame;
             Do("wait 0.016");
         }
         ASSERT_TRUE(Shows("GameLostView"));
         Driver().Wait(1);
+        EXPECT_THAT(levelButtons(), testing::IsEmpty()) << "under the window";
         const GameLostStateData& placed = Get<GameLostScreen>().StateData;
         ASSERT_EQ(static_cast<bool>(placed.Offer), offers);
         const bool covered =
@@ -268,6 +284,7 @@ TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
         ASSERT_EQ(Substate(), "GameplayState");
         Driver().Wait(1);
         EXPECT_EQ(alphas(), std::pair(1.f, 1.f)) << "back in play";
+        EXPECT_FALSE(levelButtons().empty()) << "they answer again";
     }
 }
 

@@ -42,6 +42,10 @@ void CurrencyBarView::ToggleCanvas(bool isVisible) {
     TweenExtensions::ToggleCanvas(_mainCanvasGroup, isVisible);
 }
 
+void CurrencyBarView::TakeTaps(bool isTaking) {
+    _button->Interactable = isTaking;
+}
+
 void CurrencyBarView::SetAmount(std::string_view text) {
     _amountText->SetText(text);
 }

@@ -15,6 +15,8 @@ public:
     void SetIcon(const Sprite& icon);
     /// Shows or hides the whole bar.
     void ToggleCanvas(bool isVisible);
+    /// In sight, but neither pressed down nor answering.
+    void TakeTaps(bool isTaking);
 
 protected:
     /// Returns the pill's face.

@@ -29,6 +29,7 @@
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/in_game_overlay_top_panel_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/lose_panel.h"
@@ -50,6 +51,9 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     _showing.Renew();
     StateData = {};
     _variables.ButtonsBlockedInEndState = false;
+    // The level is over from its last heart's loss: what stands around the board no longer answers, though it stays
+    // in sight until the dim comes.
+    TakeLevelTaps(false);
 
     const auto window = co_await _assets.LoadTemplate<GameLostView>().While(_showing);
     _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
@@ -111,6 +115,12 @@ void GameLostScreen::ToggleCombo(bool isShown, float duration) {
     }
 }
 
+void GameLostScreen::TakeLevelTaps(bool isTaking) {
+    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->TakeTaps(isTaking);
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->TakeTaps(isTaking);
+    if (const auto top = _scene.TryGetObject<InGameOverlayTopPanelView>()) top->TakeTaps(isTaking);
+}
+
 void GameLostScreen::KeepBoostersClear(float offerY) {
     if (!_view || !StateData.Offer || _boostersAside) return;
     const auto boosters = _scene.TryGetObject<BoostersView>();
@@ -149,6 +159,7 @@ void GameLostScreen::EnterOffer() {
 
 void GameLostScreen::Close() {
     _showing.End();
+    TakeLevelTaps(true);
     const Ref<GameLostOffer> offer = std::exchange(_shownOffer, nullptr);
     const Handle<GameLostView> view = std::exchange(_view, nullptr);
     if (!view) return;

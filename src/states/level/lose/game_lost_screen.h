@@ -60,6 +60,8 @@ private:
     /// The boosters under the board stay readable under the dim, unless the panel and its offer, the offer's foot
     /// standing at `offerY`, reach down over them and would cut them: then they go until the screen closes.
     void KeepBoostersClear(float offerY);
+    /// The level's own buttons: the boosters, the way out, the coins and the settings.
+    void TakeLevelTaps(bool isTaking);
     Promise<> SpawnOffer();
     /// Pops the offer in with the first panel placed above it.
     void EnterOffer();

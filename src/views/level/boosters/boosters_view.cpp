@@ -178,6 +178,10 @@ void BoostersView::StepAside(bool isAside, float duration) {
     Tweens::Fade(_all, isAside ? 0.f : 1.f, duration);
 }
 
+void BoostersView::TakeTaps(bool isTaking) {
+    _all->Interactable = isTaking;
+}
+
 void BoostersView::SetDefaultBoostersState() {
     _boostersTween.Kill();
     _awayButton = nullptr;

@@ -68,6 +68,9 @@ public:
     /// The whole row, and what stands over the board beside it, fades away under a window whose cards would cut it,
     /// as the lose window's, and comes back when it closes.
     void StepAside(bool isAside, float duration = 0.2f);
+    /// A lost level's row takes no taps from the moment its last heart goes, though it stays in sight until the lose
+    /// window's dim comes.
+    void TakeTaps(bool isTaking);
     void SetDefaultBoostersState();
     void ToggleCloseButton(bool isActive);
     void SetValidMagnetButtons(const HashSet<ArrowDirection>& directions);

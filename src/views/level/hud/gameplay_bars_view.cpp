@@ -172,6 +172,11 @@ void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     }
 }
 
+void GameplayBarsView::TakeTaps(bool isTaking) {
+    _exitButton->Interactable = isTaking;
+    CoinsBarView->TakeTaps(isTaking);
+}
+
 void GameplayBarsView::ToggleCombo(bool isShown, float duration) {
     FadeGroup(_comboCanvasGroup, isShown, duration);
 }

@@ -55,6 +55,8 @@ public:
     /// Whether the bars, offers and all, have faded out of sight.
     bool IsFadedOut() const;
     void InitMainViews(bool topBarsVisible);
+    /// The way out and the coins stand in sight but take no taps while a lost level's lose window is coming and up.
+    void TakeTaps(bool isTaking);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
     void ToggleCombo(bool isShown, float duration = FadeDuration);
     /// The offers' icons give way to the lose window's own widgets, where they would stand half hidden under them.

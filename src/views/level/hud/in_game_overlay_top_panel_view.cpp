@@ -32,6 +32,10 @@ void InGameOverlayTopPanelView::ToggleOverrideSorting(bool isOverride) {
     GetCanvas()->OverrideSorting = isOverride;
 }
 
+void InGameOverlayTopPanelView::TakeTaps(bool isTaking) {
+    _settingsButton->Interactable = isTaking;
+}
+
 void InGameOverlayTopPanelView::FadeOut(float fadeOutDuration) {
     Tweens::Kill(_canvasGroup);
     TweenExtensions::ToggleCanvas(_canvasGroup, false, fadeOutDuration);

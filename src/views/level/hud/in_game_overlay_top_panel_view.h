@@ -15,6 +15,8 @@ public:
     /// Without its own place in the order, the button lies under everything else on the screen.
     void ToggleOverrideSorting(bool isOverride);
     void FadeOut(float fadeOutDuration);
+    /// The button stands in sight but takes no taps while a lost level's lose window is coming and up.
+    void TakeTaps(bool isTaking);
 
 private:
     void Awake() override;
