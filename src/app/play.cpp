@@ -11,8 +11,10 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader_program.h"
 #include "engine/scene/loop.h"
 #include "platform/audio_device.h"
+#include "platform/data_folder.h"
 #include "platform/stand_in.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
@@ -54,6 +56,8 @@ void Play(const LaunchOptions& options) {
     // the game makes no sound while it loads, the loudspeaker has not said a word either.
     Engine::Log::HeldBack heldLog;
     Application application(options);
+    // The window's first programs are then taken from the last launch as the driver linked them.
+    Engine::ShaderProgram::KeepLinkedIn(Platform::DataFolder::Root() / "programs");
     Engine::Renderer::WarmUp warmUp;
     Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height,
                                       [&warmUp] { warmUp.Run(); });

@@ -17,6 +17,7 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
+#include "engine/render/shader_program.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_walk.h"
@@ -116,6 +117,7 @@ bool IsGalleryShown() {
 void LaunchToGallery(const std::string& folder) {
     // As the game does in a window.
     Engine::BakedPictures::DecodeInBackground();
+    Engine::ShaderProgram::KeepLinkedIn(std::filesystem::path(folder) / "programs");
     Drive::DriverOptions options = Player(folder);
     options.StandInsAnswerAtOnce = true;
     options.AssetsLoadAtOnce = true;

@@ -94,11 +94,12 @@ Renderer::~Renderer() {
 }
 
 Renderer::Renderer(WarmUp& warmed) : Renderer() {
-    if (warmed._programs.empty()) return;
+    // The driver's compiler was set up a moment ago for those that it did not take as they were kept.
+    if (std::ranges::any_of(warmed._programs, [](const auto& entry) { return entry.second.Compiled.WasCompiled(); })) {
+        _holdsCompiler = true;
+        _compiled = Time::UnscaledNow();
+    }
     _programs.merge(warmed._programs);
-    // The driver's compiler was set up for them a moment ago.
-    _holdsCompiler = true;
-    _compiled = Time::UnscaledNow();
 }
 
 Renderer::WarmUp::~WarmUp() {
@@ -277,7 +278,7 @@ void Renderer::Play(const DrawList& list, const DrawList::Call& call) {
 void Renderer::UseProgram(const ShaderVariant& variant, const Material& material) {
     const auto [found, isNew] = _programs.try_emplace(variant, variant);
     const float now = Time::UnscaledNow();
-    if (isNew) {
+    if (isNew && found->second.Compiled.WasCompiled()) {
         _holdsCompiler = true;
         _compiled = now;
     }

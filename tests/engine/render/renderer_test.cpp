@@ -3,8 +3,11 @@
 
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader_program.h"
 #include "engine/world/sprite_mask.h"
 #include "engine/world/sprite_renderer.h"
+#include "platform/data_folder.h"
+#include "platform/files.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
@@ -629,6 +632,32 @@ TEST_F(RendererTest, TheShaderCompilerIsHandedBackASecondAfterTheLastProgramAndS
     Loop::Run(1.1f);
     draw(Material::Frost().SetFloat("_EffectMult", 1));
     EXPECT_FALSE(Renderer().HoldsCompiler()) << "handed back after a drawn frame too";
+}
+
+// A launch takes the programs that an earlier one kept as the driver linked them, which sets up no compiler and draws
+// the same; a kept program that was damaged is refused, compiled again and kept whole.
+TEST_F(RendererTest, AProgramKeptByAnEarlierLaunchIsTakenAsItWasAndADamagedOneIsMadeAgain) {
+    const Platform::TemporaryFolder kept;
+    ShaderProgram::KeepLinkedIn(kept.Root());
+    const Sprite red = Plain(Red);
+    const auto launch = [&] {
+        Open(60);
+        List.SetMaterial(Material::Wipe().SetFloat("_DiagonalAmount", 0.5f), Everything);
+        List.AddSprite(red, Everything, Color::White());
+        return ColorsAt({{1, 78}, {35, 30}}) + (Renderer().HoldsCompiler() ? " compiled" : " taken");
+    };
+    EXPECT_EQ(launch(), "rk compiled") << "the first launch";
+    const std::vector<Platform::Path> programs = Platform::Files::List(kept.Root());
+    ASSERT_EQ(programs.size(), 1U) << "the wipe's";
+    EXPECT_EQ(launch(), "rk taken");
+
+    for (const Platform::Path& program : programs) {
+        std::string bytes = *Platform::Files::Read(program);
+        bytes.back() ^= 1;
+        ASSERT_TRUE(Platform::Files::WriteAtomically(program, bytes));
+    }
+    EXPECT_EQ(launch(), "rk compiled") << "after the damage";
+    EXPECT_EQ(launch(), "rk taken") << "kept whole again";
 }
 
 // A screen at rest has the driver let go of its record of the last frame: the window still shows that frame, and the
