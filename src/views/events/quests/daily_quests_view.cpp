@@ -469,7 +469,8 @@ void DailyQuestsView::Translate() {
     if (_completedStreakGo->ActiveSelf()) RefreshCompletedStreakView(_remainStreakGoals);
 }
 
-/// All captions take the size of the one that had to shrink the most.
+/// All captions take the size of the one that had to shrink the most. Where one takes two lines, all hang from their
+/// tops, so that the first lines of the row stand on one baseline; else each stands in the middle of its room.
 void DailyQuestsView::RefreshBottomFonts() {
     List<Handle<DailyQuestItemView>> items = _views;
     if (_secretViewItem) items.Add(_secretViewItem);
@@ -479,7 +480,14 @@ void DailyQuestsView::RefreshBottomFonts() {
         item->SetBottomText();
         smallest = std::min(smallest, item->BottomText().FittedFontSize());
     }
-    for (const Handle<DailyQuestItemView>& item : items) item->BottomText().FontSize = smallest;
+    bool isBroken = false;
+    for (const Handle<DailyQuestItemView>& item : items) {
+        item->BottomText().FontSize = smallest;
+        isBroken = isBroken || item->BottomText().LineCount() > 1;
+    }
+    for (const Handle<DailyQuestItemView>& item : items) {
+        item->BottomText().VerticalAlignment = isBroken ? VerticalAlign::Top : VerticalAlign::Middle;
+    }
 }
 
 void DailyQuestsView::SetSecretMainView(bool levelCompleted) {
