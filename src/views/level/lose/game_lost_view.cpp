@@ -122,7 +122,30 @@ void GameLostView::FitPairGround() {
     ground.SetActive(shown > 0);
     if (shown <= 0) return;
     const Vector2 margin{PairGroundMargin};
-    ground.SetAnchoredPosition((low + high) * 0.5f - panel.LocalRect().Center()).SetSize(high - low + margin * 2.f);
+    Vector2 min = low - margin, max = high + margin;
+    // The ground gives way to the means shown in the row above the panel (the stock, the tickets, the piggy), so
+    // that it never darkens their labels.
+    const auto giveWay = [&](const Node& part) {
+        if (!part.ActiveInHierarchy()) return;
+        Vector2 partLow{std::numeric_limits<float>::max()}, partHigh{std::numeric_limits<float>::lowest()};
+        const Rect world = part.WorldRect();
+        for (const Vector2 corner : {world.Min, world.Max()}) {
+            const Vector2 local = panel.InverseTransformPoint(corner);
+            partLow = glm::min(partLow, local);
+            partHigh = glm::max(partHigh, local);
+        }
+        const bool across = partLow.x < max.x && partHigh.x > min.x && partLow.y < max.y && partHigh.y > min.y;
+        if (!across) return;
+        if ((partLow.y + partHigh.y) < (low.y + high.y)) {
+            min.y = std::max(min.y, partHigh.y);
+        } else {
+            max.y = std::min(max.y, partLow.y);
+        }
+    };
+    giveWay(EnergyPanelView->Self());
+    giveWay(TicketsView->Self());
+    for (const Node* widget : LeftWidgetsParent->Children()) giveWay(*widget);
+    ground.SetAnchoredPosition((min + max) * 0.5f - panel.LocalRect().Center()).SetSize(max - min);
     _pairGround->Color = Theme::DeepDim.WithAlpha(Theme::DeepDim.A * shown);
 }
 
