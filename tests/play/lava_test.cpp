@@ -446,6 +446,39 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     EXPECT_TRUE(Shows("LavaEventPopupView"));
 }
 
+// Closing the game at a lost level's lose window gives the level up, so the run falls at the next launch; a level
+// whose hearts were bought back plays on, and the run with it.
+class LavaQuitAfterLossTest : public LavaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LavaQuitAfterLossTest, AQuitAtTheLoseWindowCountsAsGivingUp) {
+    const bool boughtBack = GetParam();
+    JoinRace();
+    WinStage();
+    Press("LavaEventMainView/TapToContinue", 30);
+    OpenLavaCard();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
+    if (boughtBack) {
+        Press("NoHeartsView/Ad");
+        Do("wait 5");
+        ASSERT_FALSE(Shows("NoHeartsView"));
+    }
+
+    Relaunch();
+    EXPECT_FALSE(Run().IsLevelLost);
+    EXPECT_EQ(Lava().IsActive(), boughtBack);
+    EXPECT_EQ(Run().IsFailed, !boughtBack);
+    EXPECT_EQ(Run().IsFailedViewed, !boughtBack) << "the launch shows the fall";
+    if (!boughtBack) Press("LavaEventMainView/TapToContinue", 30);
+    EXPECT_EQ(Run().LevelsCompleted, boughtBack ? 1 : 2) << "the window shows the stage at which the player fell";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LavaQuitAfterLossTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "HeartsBoughtBack" : "LoseWindowOpen";
+});
+
 TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     JoinRace();
     Run().LevelsCompleted = 40;

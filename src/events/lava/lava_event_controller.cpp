@@ -63,6 +63,11 @@ Promise<> LavaEventController::Load() {
         model.LavaEventProgress = New<LavaEventProgress>();
         _playerData.Save();
     }
+    // The game was closed at a lost level's lose window: the level is given up, and the run with it.
+    if (std::exchange(model.LavaEventProgress->IsLevelLost, false)) {
+        SetFail();
+        _playerData.Save();
+    }
     _levels.OnNotRestartComplete.Connect(this, &LavaEventController::OnLevelComplete);
     _screens.OnCardClick.Connect(this, &LavaEventController::OnCardClick);
     _screens.OnStartPopupOpened.Connect(this, &LavaEventController::OnEverySecond);
@@ -200,6 +205,16 @@ void LavaEventController::SetFail() {
     if (!_race.Fail(*progress, *_configs.LavaConfig, Now())) return;
     SendAnalytics(LavaAction::stage_fail, LevelCompleteSource, timeLeft);
     UpdateCard();
+    _playerData.Save();
+}
+
+void LavaEventController::MarkLevelLost() {
+    if (IsLevelActive()) EventProgress()->IsLevelLost = true;
+}
+
+void LavaEventController::ForgetLevelLost() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || !std::exchange(progress->IsLevelLost, false)) return;
     _playerData.Save();
 }
 

@@ -60,6 +60,11 @@ public:
     bool IsLevelActive() const;
     /// Ends the run under way: the player restarted a lost level or left one.
     void SetFail();
+    /// The running level of the run is lost, and its lose window comes up. Should the game be closed there, the next
+    /// launch ends the run, as giving the level up would have.
+    void MarkLevelLost();
+    /// The lost level plays on: its hearts or its time were bought back.
+    void ForgetLevelLost();
     bool IsNeedFailAnim() const;
     bool IsNeedWinAnim() const;
     /// After a level: plays the stage in the main window, pays a won prize, and then goes on to the menu.

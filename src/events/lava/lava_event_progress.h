@@ -22,9 +22,12 @@ struct LavaEventProgress {
     int Reward = 0;  // coins won and not yet claimed
     int PlayersRewarded = 0;
     int RivalsSeed = 0;  // the run's rivals; none drawn yet while 0
+    /// A level of the run is lost and its lose window is up: a launch that finds it so, the game having been closed
+    /// there, counts the level as given up.
+    bool IsLevelLost = false;
     RECORD(ActiveEndTimeStamp, RestoreTimeStamp, RestartTimeStamp, StartInfoShowed, NeedToShowPopUp, IsStarted,
            IsCompleted, IsFailed, IsFailedViewed, WasRestore, LevelsCompleted, PlayersRemain, PrevPlayersRemain, Reward,
-           PlayersRewarded, RivalsSeed);
+           PlayersRewarded, RivalsSeed, IsLevelLost);
 };
 
 }  // namespace Code

@@ -108,6 +108,7 @@ void LavaRace::Reset(LavaEventProgress& progress) {
     progress.ActiveEndTimeStamp = 0;
     progress.RestartTimeStamp = 0;
     progress.RivalsSeed = 0;
+    progress.IsLevelLost = false;
     // A stage of the run that is gone has nothing left to show.
     _needShowStageAnim = false;
 }
@@ -133,6 +134,7 @@ bool LavaRace::PassStage(LavaEventProgress& progress, const LavaConfig& config) 
 
 bool LavaRace::Fail(LavaEventProgress& progress, const LavaConfig& config, int now) {
     if (!_preset || !IsRunning(progress)) return false;
+    progress.IsLevelLost = false;
     progress.PrevPlayersRemain = progress.PlayersRemain;
     // Those who went on without the player.
     const LavaStage& next = StageAt(progress.LevelsCompleted + 1);

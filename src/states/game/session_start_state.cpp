@@ -60,7 +60,10 @@ void SessionStartState::UpdateControllersAfterRemoteSave() {
 
 void SessionStartState::EnterGame() {
     if (PlayerDataController::FirstLaunch()) _playerData.Model().FirstLaunch = false;
-    _stateMachine.Enter<MetaGameState>(New<MetaStatePayload>(FirstScreen()));
+    const auto payload = New<MetaStatePayload>(FirstScreen());
+    // A lava run that fell while the game was closed, or before its fall could be shown, shows it first.
+    payload->ShowLavaAnimation = _lavaEvent.IsNeedFailAnim();
+    _stateMachine.Enter<MetaGameState>(payload);
 }
 
 MetaStateType SessionStartState::FirstScreen() const {

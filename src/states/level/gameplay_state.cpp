@@ -33,6 +33,8 @@ void GameplayState::Enter() {
     _boosters.Subscribe();
     _backKey.OnBack.Connect(_visit, [this] { OnBack(); });
 
+    // Play going on after a loss means it was bought back.
+    _lava.ForgetLevelLost();
     _input.isInputAvailable(true);
     OnEnter.Raise();
 }

@@ -6,6 +6,7 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "events/lava/lava_event_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_type.h"
 #include "playerdata/hearts/energy_controller.h"
@@ -34,6 +35,7 @@ void GameLostState::Enter() {
             _timeOut.GiveRewardAndGoToState(_configs.TimerModeConfig->PriceTimeRestoreSeconds);
         });
     }
+    _lava.MarkLevelLost();
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts. Its lose screen
     // leaves them in the top row, spent, as it does a level's hearts, and shows no stock of hearts, which it never

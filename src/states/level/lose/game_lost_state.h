@@ -12,6 +12,7 @@ class GameLostView;
 class GameVariables;
 class HeartRestorer;
 class InputContext;
+class LavaEventController;
 class LevelContext;
 class PlayerDataController;
 class SceneObjectContainer;
@@ -36,6 +37,7 @@ private:
     EnergyController& _energy = Inject();
     GameLostScreen& _screen = Inject();
     GameLostStateMachine& _panels = Inject();
+    LavaEventController& _lava = Inject();
     TimerEndedState& _timeOut = Inject();
 
     /// The level is timed: the offers' restores go to the time-out panel's.
