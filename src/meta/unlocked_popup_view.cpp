@@ -7,6 +7,7 @@ namespace Code {
 Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view titleTerm,
                                            std::string_view descriptionTerm) {
     _bg = Kit::Backdrop(Kit::Window(this), Theme::DeepDim);
+    _bgRestAlpha = _bg->Color.A;
     const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
     _panelRectTransform = panel;
     // Narrow enough that its punch stays on the screen. A long title takes a second line rather than shrinking
@@ -52,11 +53,14 @@ void UnlockedPopupView::ResetIntro() {
     _buttonsCanvasGroup->Alpha = 0;
     SetButtonsInteractable(false);
     _raysCanvasGroup->Alpha = 0;
+    // The window is on while its pictures load: its dim waits for the show to fade in, rather than flash dark first.
+    _bg->Color.A = 0;
 }
 
 Promise<> UnlockedPopupView::ShowView() {
     _raysTween.Kill();
     SetButtonsInteractable(false);
+    _bg->Color.A = _bgRestAlpha;
     co_await Show(_bg, _panelRectTransform);
     const Tween stage = AnimateStage();
     const Tween texts = AnimateTexts();

@@ -41,6 +41,7 @@ protected:
     Handle<Node> _raysTransform;
     Handle<CanvasGroup> _raysCanvasGroup;
     Tween _raysTween;
+    float _bgRestAlpha = 0;
 
     float _titleStartScale = 0.5f;
     float _titlePunchedScale = 1.2f;

@@ -1217,7 +1217,7 @@ namespace {
 
 // Two owed collections do not open one after the other: the player who follows the first to its collection comes back
 // to a gallery that takes their taps, and the second opens after the next win. A window waits for the coins that fly
-// into the counter as the gallery opens, so that their flight is not cut short under its dim.
+// into the counter as the gallery opens, and a moment more, so that the player sees the count land before its dim.
 TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindowForTheCoinsInFlight) {
     Model().UnseenCollectionsWindows.Add("collection_kitchen");
     Model().UnseenCollectionsWindows.Add("collection_playtime");
@@ -1226,13 +1226,17 @@ TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindow
     Get<CoinsAnimationController>().IncreaseAmountForNextAnimation(50);
     Press("TabMainButton/Gallery");
     bool flew = false;
+    int landedSteps = 0;
     for (int frame = 0; frame < 20 * 6 && !Shows("CollectionsUnlockedView"); ++frame) {
-        flew = flew || Get<CoinsAnimationController>().Landed().IsPending();
+        const bool flying = Get<CoinsAnimationController>().Landed().IsPending();
+        flew = flew || flying;
+        landedSteps = flew && !flying ? landedSteps + 1 : 0;
         Do("wait 0.05");
     }
     ASSERT_TRUE(Shows("CollectionsUnlockedView"));
     EXPECT_TRUE(flew) << "the coins flew into the gallery's counter";
     EXPECT_FALSE(Get<CoinsAnimationController>().Landed().IsPending()) << "and landed before the window came";
+    EXPECT_GE(landedSteps * 0.05, 0.4) << "the counter stood at its new amount a moment before the window dimmed it";
 
     Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Open"); }, 15);
     Press("CollectionsUnlockedView/Open");

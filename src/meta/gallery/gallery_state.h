@@ -41,6 +41,8 @@ private:
     void FlyReservedCoins();
     /// Resolves when the popup `next` may open over the gallery.
     Promise<> LandFlights(PopupViewType next);
+    /// Waits for the flights under way to land, and then a moment more; at once when none is under way.
+    Promise<> LandAndHold(List<Promise<>> flights);
     /// Flies the coins kept back for the menu, if any are.
     void FlyWaitingCoins();
     Promise<> SettleEntrance(Promise<> entrance);
