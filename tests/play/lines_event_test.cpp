@@ -1423,6 +1423,28 @@ TEST_F(LinesEventTest, AStageWithoutAGiftWritesItsCompletionShownAtOnce) {
     EXPECT_EQ(writes, 1);
 }
 
+// The claim of the last stage's gift writes the trail as completed in the same save, so that a game killed after it
+// finds the trail both paid and done, never paid but not completed.
+TEST_F(LinesEventTest, TheLastStagesClaimWritesTheTrailsCompletionWithIt) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    DismissPopups();
+    const Ref<LinesEvent> trail = Event();
+    ASSERT_TRUE(trail);
+    while (!trail->IsAllLevelsCompleted()) trail->CompleteLevel(trail->GetCurrentLevelId());
+    PlayerDataController& data = *Container::Current()->Resolve<PlayerDataController>();
+    std::vector<std::pair<int, bool>> writes;
+    data.OnBeforeWrite.Connect(nullptr, [&] {
+        writes.emplace_back(trail->Progress()->RewardsClaimed, Model().CompletedEvents.Contains(trail->RemoteID));
+    });
+    EXPECT_FALSE(trail->ClaimStageRewards().IsEmpty());
+    trail->CompleteEvent();
+    data.OnBeforeWrite.Clear();
+    const int stages = trail->Data->Stages.Count();
+    EXPECT_EQ(writes, (std::vector<std::pair<int, bool>>{{stages, true}}));
+    EXPECT_EQ(Model().CompletedGameEventIds[trail->Data->id], 1) << "counted once";
+}
+
 // A big board's tiles on a phone, at the playing zoom, are narrower than a fingertip: a tap that lands a tile off a
 // free arrow, on the middle of a blocked one beside it, frees the free one rather than costing a heart.
 TEST_F(LinesEventTest, OnAPhoneATapATileOffAFreeArrowFreesItRatherThanFailingTheOneUnderTheFinger) {

@@ -146,7 +146,11 @@ List<Ref<ICurrency>> LinesEvent::ClaimStageRewards() {
     // A stage's completion is shown once: the cleared mark is kept at once, with or without a gift, so that a game
     // killed before its next save does not play the stage's win again.
     const bool shown = std::exchange(Progress()->ShowStageCompletion, false);
-    if (due || shown) _playerData.Save(true);
+    // The last stage's gift and the trail's completion go into one write, so that a game killed after it never finds
+    // the trail paid and done but not recorded as completed.
+    const bool completes = IsAllLevelsCompleted() && !IsMarkedCompleted();
+    if (completes) RecordCompletion();
+    if (due || shown || completes) _playerData.Save(true);
     return rewards;
 }
 

@@ -35,7 +35,8 @@ public:
     /// Ignores any level but the current one, so a replay changes nothing.
     void CompleteLevel(const std::string& levelId);
     bool HasUnclaimedRewards() const override;
-    /// Grants the rewards of the closed stages not yet claimed, and gives them.
+    /// Grants the rewards of the closed stages not yet claimed, and gives them; once every level is done, the trail is
+    /// recorded as completed in the same save.
     List<Ref<ICurrency>> ClaimStageRewards();
     void FillAnalyticsData(LinesLevelAnalyticsData& data) const;
 
