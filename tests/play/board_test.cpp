@@ -1647,11 +1647,12 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     });
 }
 
-// Each end where the board goes on past the view shows a caret over every line of tiles that does, pointing out, on
-// the ground's end or in the solid margin at a side, clear of the arrows of the last line in view; an end that the
-// board's tiles stop short of shows none. A row whose tiles reach in under the soft edge at a side is cut there too.
-// The carets keep a size that reads, however small the cells, and stand clear of the heads of the arrows in view.
-TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoes) {
+// Each end where the board goes on past the view shows one caret over each run of lines of tiles that do, at its
+// middle, pointing out, on the ground's end or in the solid margin at a side, clear of the arrows of the last line in
+// view; an end that the board's tiles stop short of shows none. A row whose tiles reach in under the soft edge at a
+// side is cut there too. The carets keep a size that reads, however small the cells, and stand clear of the heads of
+// the arrows in view.
+TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesThatDo) {
     List<std::string> rows = List<std::string>::Filled(30, "..^^^^.^");
     rows.AddRange(List<std::string>::Filled(10, "^^^^^^^^"));
     PlayOnEachWindow(rows, [&] {
@@ -1719,21 +1720,26 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
                 // sides.
                 const float low = end.Axis == 0 ? 0 : bottom;
                 const float high = end.Axis == 0 ? Screen::Size().x : top;
-                for (const int index : *end.Lines) {
+                // The middle of each run of lines side by side that go on, on the window.
+                List<float> runs;
+                for (int first = 0; first < end.Lines->Count();) {
+                    int last = first;
+                    while (last + 1 < end.Lines->Count() && (*end.Lines)[last + 1] == (*end.Lines)[last] + 1) ++last;
                     Vector2 point{0, 0};
-                    point[end.Axis] = static_cast<float>(index);
-                    const float line = camera.WorldToScreenPoint(point)[end.Axis];
-                    const auto over = [&](const Mark& mark) { return std::abs(mark.Middle[end.Axis] - line) < 1; };
-                    const bool isMarked = std::any_of(marks.begin(), marks.end(), over);
-                    if (line > low + pitch / 2 && line < high - pitch / 2) EXPECT_TRUE(isMarked) << "line " << index;
+                    point[end.Axis] = static_cast<float>((*end.Lines)[first] + (*end.Lines)[last]) / 2;
+                    runs.Add(camera.WorldToScreenPoint(point)[end.Axis]);
+                    first = last + 1;
                 }
+                for (const float run : runs) {
+                    const auto over = [&](const Mark& mark) { return std::abs(mark.Middle[end.Axis] - run) < 1; };
+                    const bool isMarked = std::any_of(marks.begin(), marks.end(), over);
+                    if (run > low + pitch / 2 && run < high - pitch / 2) EXPECT_TRUE(isMarked) << "run at " << run;
+                }
+                EXPECT_LE(marks.Count(), runs.Count()) << "one mark to a run";
                 for (const Mark& mark : marks) {
-                    const bool overLine = std::any_of(end.Lines->begin(), end.Lines->end(), [&](int index) {
-                        Vector2 point{0, 0};
-                        point[end.Axis] = static_cast<float>(index);
-                        return std::abs(mark.Middle[end.Axis] - camera.WorldToScreenPoint(point)[end.Axis]) < 1;
-                    });
-                    EXPECT_TRUE(overLine) << "a mark stands over a line that goes on";
+                    const bool overRun = std::any_of(
+                        runs.begin(), runs.end(), [&](float run) { return std::abs(mark.Middle[end.Axis] - run) < 1; });
+                    EXPECT_TRUE(overRun) << "a mark stands over the middle of lines that go on";
                     // Out from the view's end by at most the solid margin; its caret's inner end out from the heads
                     // of the last line's arrows, a seventh of a line in, by a few pixels. Under an offer's timer,
                     // which stands right on the ground's end, its outer end a few pixels short of the timer's foot.
@@ -1836,7 +1842,7 @@ TEST_F(BoardTest, TheNextLevelAfterAWinMarksItsBoardUnderTheBars) {
         const Node& mark = marks->Child(index);
         if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) ++shown;
     }
-    EXPECT_EQ(shown, 5) << "a caret over each column going on above";
+    EXPECT_EQ(shown, 1) << "a caret over the columns going on above, side by side";
 }
 
 // The carets point where arrows are still to play: a column whose arrows past the top have all flown off is no longer

@@ -406,15 +406,19 @@ void ShowBoardUnderBarsSystem::Execute() {
         toLines = cell * Vector2(nearestLine(low) - low, high - nearestLine(high));
     }
     grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime(), toLines);
-    // Where arrows still to play lie past an end, carets there point on over each line of tiles that holds them, once
-    // play has begun, after the opening's glide, and while no glide frames the board anew.
+    // Where arrows still to play lie past an end, a caret there points on over each run of lines of tiles that hold
+    // them, at its middle, once play has begun, after the opening's glide, and while no glide frames the board anew:
+    // one for a side that the board goes on past all along, rather than a row of them beside every line.
     const Camera& picture = _variables.CameraView->PictureCamera();
     const auto across = [&](const List<int>& lines, int axis, List<float>& along) {
         along.Clear();
-        for (const int line : lines) {
+        for (int first = 0; first < lines.Count();) {
+            int last = first;
+            while (last + 1 < lines.Count() && lines[last + 1] == lines[last] + 1) ++last;
             Vector2 point{0, 0};
-            point[axis] = static_cast<float>(line);
+            point[axis] = static_cast<float>(lines[first] + lines[last]) / 2;
             along.Add(picture.WorldToScreenPoint(point)[axis]);
+            first = last + 1;
         }
     };
     CameraRules::LinesPastView(_variables, shown, 1, _columns);

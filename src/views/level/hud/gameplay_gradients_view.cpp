@@ -170,9 +170,10 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
     for (const GroundWash& wash : _bottoms) wash.End.Mark(_marked[1], lines.Bottom, row);
     for (int side = 0; side < _sideMarks.Count(); ++side) {
         // In the middle of the solid ground, which reaches a little past the margin or short of it to meet the line
-        // between two columns, though no nearer the window's edge than would cut the caret there.
+        // between two columns, though no nearer the window's edge than the margin's middle, so that the caret stands
+        // whole within the margin rather than against the window's edge.
         const float past = side == 0 ? _leftPast : _rightPast;
-        const float middle = std::max(HudMetrics::SideEdge / 4, (HudMetrics::SideEdge + _toLines[side]) / 2);
+        const float middle = std::max(HudMetrics::SideEdge / 2, (HudMetrics::SideEdge + _toLines[side]) / 2);
         const float at = past * (middle + HudMetrics::SideEdge / 2) - HudMetrics::SideEdge / 2;
         _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, at);
     }
