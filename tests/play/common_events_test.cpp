@@ -901,9 +901,17 @@ TEST_F(CommonEventsTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfI
     const std::string costTerm = Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig->RestartTerm;
     const std::string cost = Format(Localization::Translate(costTerm), "");
     for (const std::string text : panel["texts"]) EXPECT_FALSE(text.starts_with(cost)) << text;
+    Do("events");
     Press("NoHeartsRestartView/Restart");
     Do("wait 3");
     EXPECT_FALSE(Shows("EnergyRestoreView"));
+    // The attempt is reported lost, as any restart reports it.
+    List<std::string> finishes;
+    const Json reports = Do("events");
+    for (const Json& report : reports["events"]) {
+        if (report["name"] == "level_finish") finishes.Add(report["params"]["result"]);
+    }
+    EXPECT_EQ(finishes, List<std::string>{"lose"});
     DismissPopups();
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Substate(), "GalleryState");

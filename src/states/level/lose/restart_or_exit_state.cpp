@@ -119,8 +119,13 @@ Promise<> RestartOrExitState::OnRestart() {
 
     RewindStory();
     if (_lava.IsLevelActive()) _lava.SetFail();
-    // A level of an event that has gone is not begun again: the way on is the gallery, and it takes no heart.
-    if (_isPremRestart || _isEnergyRestart || IsOfGoneEvent()) co_return ReturnToMenu();
+    if (_isPremRestart || _isEnergyRestart) co_return ReturnToMenu();
+    // A level of an event that has gone is not begun again: the way on is the gallery, and it takes no heart. The
+    // attempt still ends as a loss, as one begun again does.
+    if (IsOfGoneEvent()) {
+        ReportLoss();
+        co_return ReturnToMenu();
+    }
     co_await PlayAgain();
 }
 
@@ -144,11 +149,15 @@ void RestartOrExitState::ReturnToMenu() {
     _game.Enter<MetaGameState>(destination);
 }
 
+void RestartOrExitState::ReportLoss() {
+    const bool isTimed = _level.GameplayType() == LevelGameplayType::TimerMode;
+    _analytics.SendLevelFinish(isTimed ? LevelEndType::LoseTimer : LevelEndType::Lose);
+}
+
 Promise<> RestartOrExitState::PlayAgain() {
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelNoHeartsRestart).While(_visit);
 
-    const bool isTimed = _level.GameplayType() == LevelGameplayType::TimerMode;
-    _analytics.SendLevelFinish(isTimed ? LevelEndType::LoseTimer : LevelEndType::Lose);
+    ReportLoss();
     _mainGame.Payload->IsRestartAfterLose = true;
     const LevelProgressPayload level = DataUtils::RunningLevel(_level);
     if (!_levels.IsLevelCompleted(level)) _playerData.Model().LevelsBeingRestarted.Add(level.LevelId);

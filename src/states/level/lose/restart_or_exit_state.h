@@ -47,6 +47,8 @@ private:
     Promise<> OnRestart();
     void RewindStory();
     void ReturnToMenu();
+    /// Reports the lost attempt as ended.
+    void ReportLoss();
     Promise<> PlayAgain();
 
     PlayerDataController& _playerData = Inject();
