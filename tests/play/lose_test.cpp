@@ -320,7 +320,7 @@ TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
         EXPECT_GT(under.Max().y, panel.Max().y);
         EXPECT_LT(under.Min.x, std::min(panel.Min.x, offer.Min.x));
         EXPECT_GT(under.Max().x, std::max(panel.Max().x, offer.Max().x));
-        EXPECT_GT(ground->Get<Image>()->Color.A, 0.8f) << "the strip reads as ground, not as board";
+        EXPECT_NEAR(ground->Get<Image>()->Color.A, 1, 0.01f) << "the board's arrows read through the strip";
     }
 }
 

@@ -56,7 +56,7 @@ void GameLostView::Build() {
     Kit::Place(TicketsView->Self()).AtX(ticketsX);
 
     Panel = Kit::Group(safe, "Panel").Fill();
-    _pairGround = Kit::Rounded(Panel, Theme::DeepDim, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
+    _pairGround = Kit::Rounded(Panel, PairGroundColor, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
     _pairGround->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
     ViewsParent = Kit::Group(Panel, "Views").Fill();
 
@@ -146,7 +146,7 @@ void GameLostView::FitPairGround() {
     giveWay(TicketsView->Self());
     for (const Node* widget : LeftWidgetsParent->Children()) giveWay(*widget);
     ground.SetAnchoredPosition((min + max) * 0.5f - panel.LocalRect().Center()).SetSize(max - min);
-    _pairGround->Color = Theme::DeepDim.WithAlpha(Theme::DeepDim.A * shown);
+    _pairGround->Color = PairGroundColor.WithAlpha(shown);
 }
 
 Promise<> GameLostView::Show() {

@@ -17,6 +17,9 @@ public:
     static constexpr float DimShare = Theme::Dim.A;
     /// How far the ground under the panel and its offer reaches past their edges.
     static constexpr float PairGroundMargin = Theme::Gap;
+    /// The ground is the dim's colour, whole: through any part of the board left showing, the arrows in the strip
+    /// between the panel and its offer still read as part of them.
+    static constexpr Color PairGroundColor = Theme::Dim.WithAlpha(1);
     /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
     /// under the coins; the panels under the stock stand as much lower.
     static constexpr float StockLowered = 18;
