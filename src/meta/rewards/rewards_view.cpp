@@ -59,7 +59,7 @@ REGISTER_TEMPLATE(EventBadgeYearItemView);
 // The tab
 
 void RewardsView::Build() {
-    const auto page = Kit::Page(this, Theme::Sunrise);
+    const auto page = Kit::Page(this);
     _safeArea = page.Root;
     Kit::PageTitle(page, "rewards_tab.title");
 

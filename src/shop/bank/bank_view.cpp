@@ -29,7 +29,7 @@ void BankEmptyHorizontalView::Rebuild() {
 }
 
 void BankView::Build() {
-    const auto page = Kit::Page(this, Theme::Sunrise);
+    const auto page = Kit::Page(this);
     const auto list = Kit::ScrollList(page).FillHeight(Theme::TopBarHeight, 0);
     _scrollRect = list;
     // Scrolled, the cards run on under the bar: one that the list's top cuts fades into the page over a card's head
