@@ -120,12 +120,12 @@ void MyWorkView::Rebuild(float bottomViewOffset) {
 }
 
 void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
-    // An empty place is a frame that waits for a picture: a pale card, a soft rim and a faint picture in its middle.
+    // An empty place is a card like the works beside it, raised on its lip, that waits for a picture: a faint one
+    // stands in its middle.
     while (_slots.Count() < places.Count()) {
         const auto slot = Kit::Group(ContentParent, "Slot");
-        Kit::Rounded(slot, Theme::Line.WithAlpha(0.3f));
-        Kit::Outline(slot, Theme::Line);
-        Kit::Icon(slot, "glyph/image-fill", 96, Theme::Line);
+        const auto card = Kit::Card(slot).Fill();
+        _slotPictures.Add(Kit::Icon(card, "glyph/image-fill", 96, Theme::Line).AtY(Theme::Lip / 2).Root);
         _slots.Add(slot.Root);
     }
     for (int i = 0; i < _slots.Count(); ++i) {
@@ -135,7 +135,7 @@ void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
         slot.SetSiblingIndex(0);
         slot.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(size).SetAnchoredPosition(places[i]);
         const float picture = std::min(size.x, size.y) * SlotPictureShare;
-        slot.Find("Icon")->SetSizeDelta({picture, picture});
+        _slotPictures[i]->SetSizeDelta({picture, picture});
     }
 }
 

@@ -77,6 +77,7 @@ private:
     Handle<Label> _goToText;
     Handle<Image> _goToPicture;
     List<Handle<Node>> _slots;
+    List<Handle<Node>> _slotPictures;
     Handle<Node> _scrollView;
     Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;
