@@ -52,6 +52,7 @@ constexpr Color NoteRim = Theme::Blue.Face;
 constexpr float TailOutAbove = 43;
 constexpr float TailOutBelow = 35;
 constexpr float TailInset = 90;
+constexpr Vector2 TailSize{80, 46};
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
@@ -63,7 +64,9 @@ Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     shadow.Root->SetSiblingIndex(0);
     // A rim in the lesson's blue, which no card has, and a tail in it where the note stands by the card it speaks of.
     Kit::Outline(plate, NoteRim).Fill();
-    plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(80, 46).AtX(0).Named("Tail").Hidden();
+    plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(TailSize.x, TailSize.y).AtX(0).Named("Tail").Hidden();
+    // It stretches to reach a card that another row stands before.
+    plate->Icon->PreserveAspect = false;
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
@@ -212,22 +215,31 @@ void TutorialView::Seat(Note& note) const {
         for (const float middle : middles) {
             if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
             node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
-            PointTail(note, middle < cardLow);
+            const bool below = middle < cardLow;
+            PointTail(note, below, (below ? cardLow - (middle + half) : middle - half - cardHigh) / note.Fit);
             return;
         }
     }
 }
 
-void TutorialView::PointTail(Note& note, bool up) const {
+/// Where the cards of another row stand between the note and the card it speaks of, the tail reaches over them to that
+/// card's edge, so that it ends at the card and not at the one in its way.
+void TutorialView::PointTail(Note& note, bool up, float toCard) const {
     Node& plate = note.Plate->Self();
     Node& tail = note.Plate->Icon->Self();
+    // Judged at the size it will stand at, not the one it pops in from.
+    const Vector2 scale = plate.LocalScale();
+    plate.SetLocalScale(note.Fit);
     const float at = ScreenSpace::ToLocal(plate, _seats->Kept.Center()).x - plate.LocalRect().Center().x;
+    plate.SetLocalScale(scale);
     const float reach = plate.Width() / 2 - TailInset;
-    const auto placed = Kit::Place(tail);
+    const float usualOut = up ? TailOutAbove : TailOutBelow;
+    const float out = std::max(usualOut, toCard);
+    const auto placed = Kit::Place(tail).Size(TailSize.x, TailSize.y + out - usualOut);
     if (up) {
-        placed.Top(-TailOutAbove).Pivot(0.5f, 0.5f).Rotated(180);
+        placed.Top(-out).Pivot(0.5f, 0.5f).Rotated(180);
     } else {
-        placed.Bottom(-TailOutBelow).Pivot(0.5f, 0.5f).Rotated(0);
+        placed.Bottom(-out).Pivot(0.5f, 0.5f).Rotated(0);
     }
     placed.AtX(std::clamp(at, -reach, reach));
     tail.SetActive(true);

@@ -139,8 +139,9 @@ private:
     void PlaceMask();
     /// Moves a note that has just come to the nearest of the seats, before it shows.
     void Seat(Note& note) const;
-    /// Turns the note's tail toward the card that the seats keep clear, above it or below it.
-    void PointTail(Note& note, bool up) const;
+    /// Turns the note's tail toward the card that the seats keep clear, above it or below it, `toCard` away from the
+    /// note's edge in its own units.
+    void PointTail(Note& note, bool up, float toCard) const;
     /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to; `ahead` of the
     /// prompt's coming, the notes take the places they will keep with it.
     void PlacePrompt(bool ahead = false);
