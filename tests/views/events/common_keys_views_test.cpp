@@ -87,6 +87,27 @@ TEST_F(CommonKeysViewsTest, TheKeysPillCountsUpToTheCostAndStopsThere) {
     window->Self().Destroy();
 }
 
+// The line that says how to play stands whole under the timer, at its full size in every language, and above the list.
+TEST_F(CommonKeysViewsTest, TheHintStandsClearOfTheTimerAtItsFullSizeInEveryLanguage) {
+    const auto window = Kit::View<CommonKeysEventMainView>(Root);
+    window->Enable();
+    const Handle<Node> hint = window->Self().Find("Hint");
+    const Handle<Node> timer = window->Self().Find("Timer");
+    const Handle<Node> list = window->Self().Find("List");
+    ASSERT_TRUE(hint && timer && list);
+    const Handle<Label> label = hint->GetInChildren<Label>();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Loop::Frame();
+        EXPECT_NEAR(label->FittedFontSize(), label->FontSize, 0.1f) << language << ": " << label->Text();
+        EXPECT_LE(label->PreferredHeight(), hint->Height()) << language;
+        EXPECT_LT(hint->WorldRect().Max().y, timer->WorldRect().Min.y) << language;
+        EXPECT_GE(hint->WorldRect().Min.y, list->WorldRect().Max().y - 1) << language;
+    }
+    Localization::SetLanguage("English");
+    window->Self().Destroy();
+}
+
 TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
     for (const int cards : {1, 2, 3, 5}) {
         SCOPED_TRACE(cards);
