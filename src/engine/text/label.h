@@ -37,6 +37,13 @@ public:
     /// Holds the outline and the underlay, a shadow beneath the letters.
     Material FontMaterial = Material::Text();
 
+    /// A line's height, in ems.
+    static constexpr float LineHeight = 1.2f;
+    /// How tall a rectangle must be to hold that many lines at that size without shrinking them.
+    static constexpr float HeightOfLines(int lines, float fontSize) {
+        return static_cast<float>(lines) * LineHeight * fontSize + 1;
+    }
+
     /// Stands before the text, whatever that is: an inline sprite, say.
     std::string Prefix;
 

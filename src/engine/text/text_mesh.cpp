@@ -14,7 +14,7 @@ constexpr float FitTolerance = 0.25f;
 constexpr int FitSteps = 7;
 
 // In ems. Capitals are centred in their line, and inline sprites on the capitals.
-constexpr float LineHeight = 1.2f;
+constexpr float LineHeight = Label::LineHeight;
 constexpr float CapHeight = 0.7f;
 constexpr float SpriteSize = 1.04f;
 constexpr float Spread = static_cast<float>(Font::SpreadPixels) / Font::PixelsPerEm;

@@ -17,7 +17,7 @@ constexpr float Side = CommonKeysEventItemView::Side;
 /// The line above the list has room for two lines at its full size, where a language's words take two, and no more, so
 /// that a first stage's lock stays in sight under the list on a short window.
 constexpr Theme::TextStyle HintStyle = Theme::Body.Sized(44);
-constexpr float HintHeight = 2 * 1.2f * HintStyle.Size + 1;
+constexpr float HintHeight = Label::HeightOfLines(2, HintStyle.Size);
 
 /// From the top of the list to the card's middle.
 float DepthOf(Handle<CommonKeysEventItemView> item) {
@@ -31,7 +31,8 @@ REGISTER_TEMPLATE(CommonKeysEventMainView);
 void CommonKeysEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
     // The window has no play button of its own: the way on is a tap on a picture, and the line above the list says so.
-    Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0), "keys_event.hint", HintStyle)
+    Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0), "keys_event.hint",
+                   HintStyle)
         .Fill()
         .TextAligned(TextAlign::Center);
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, ListFootGap));

@@ -18,7 +18,7 @@ constexpr float CaptionSize = Theme::LeastTextSize;
 constexpr float TileCountTop = 14;
 constexpr float TileCountHeight = 52;
 /// Two lines of the caption, as the text sets them.
-constexpr float TileCaptionHeight = 2 * 1.2f * CaptionSize + 1;
+constexpr float TileCaptionHeight = Label::HeightOfLines(2, CaptionSize);
 /// A quest holds its count and two lines of caption above its lip, one clear of the other.
 constexpr float ItemHeight = TileCountTop + TileCountHeight + TileCaptionHeight + Theme::Lip + 1;
 /// The quests' row stands this far inside the card's sides, with this much between two quests; a caption this far
