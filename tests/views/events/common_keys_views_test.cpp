@@ -8,6 +8,8 @@
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "events/event_theme.h"
 #include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
@@ -159,6 +161,38 @@ TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWind
         lock.Self().Destroy();
         window->Self().Destroy();
     });
+}
+
+// A lock reads as the stage to come: below its way on stand that stage's first two levels, in the list's columns where
+// they go on once it opens, drawn over the cover rather than under it, and a tap on them falls on the cover.
+TEST_F(CommonKeysViewsTest, ALockShowsTheLevelsItHoldsBackBelowItsWayOn) {
+    const auto window = Kit::View<CommonKeysEventMainView>(Root);
+    window->Enable();
+    List<Handle<CommonKeysEventItemView>> items;
+    for (int i = 0; i < 2; ++i) items.Add(window->SpawnLevelItem());
+    window->RebuildScroll();
+    auto& lock = Template<CommonKeyLockedView>::Default().Instantiate(window->Self());
+    window->Append(lock);
+    window->SetScrollPosition(1e6f);
+    Loop::Frame();
+    Layout::Refresh(*Root);
+
+    const Rect cover = lock.Self().WorldRect();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Node& level = lock.Levels[i]->Self();
+        const Rect card = level.WorldRect();
+        EXPECT_TRUE(cover.Contains(card.Min) && cover.Contains(card.Max())) << "whole on the cover";
+        EXPECT_LT(card.Max().y, lock.ButtonRect->WorldRect().Min.y) << "below the way on";
+        EXPECT_NEAR(card.Center().x, items[i]->Self().WorldRect().Center().x, 0.5f) << "in its column";
+        const Handle<Node> touched = EventSystem::Raycast(ScreenSpace::CenterOf(level));
+        ASSERT_TRUE(touched);
+        EXPECT_EQ(touched->Parent(), &lock.Self()) << "the tap falls on the cover, not on a card";
+        EXPECT_GT(level.SiblingIndex(), touched->SiblingIndex()) << "the card is drawn over the cover";
+    }
+    for (const auto& item : window->Clear()) ObjectPool::Recycle(item->Self());
+    lock.Self().Destroy();
+    window->Self().Destroy();
 }
 
 // Short of keys, a lock's button and the chest's are greyed as any price out of reach is; enough keys light them.

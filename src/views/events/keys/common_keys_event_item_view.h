@@ -10,6 +10,10 @@ class KeySlotsView;
 class CommonKeysEventItemView : public CommonEventGalleryItemView {
 public:
     static constexpr float Side = 430;
+    /// Between the two cards of a row, and between rows.
+    static constexpr float Gap = 28;
+    /// Where the list sets the middle of a card of the left column, or its mirror.
+    static constexpr float ColumnX = (Side + Gap) / 2;
 
     void Build();
 

@@ -11,7 +11,7 @@
 namespace Code {
 namespace {
 
-constexpr float Spacing = 28;
+constexpr float Spacing = CommonKeysEventItemView::Gap;
 constexpr float Padding = 20;
 constexpr float Side = CommonKeysEventItemView::Side;
 /// The line above the list has room for two lines at its full size, where a language's words take two, and no more, so
@@ -75,7 +75,7 @@ Handle<CommonKeysEventItemView> CommonKeysEventMainView::SpawnLevelItem() {
 float CommonKeysEventMainView::CountContentSize() {
     for (int i = 0; i < _views.Count(); ++i) {
         const int row = i / 2;
-        const float x = (Side + Spacing) / (i % 2 == 0 ? -2 : 2);
+        const float x = i % 2 == 0 ? -CommonKeysEventItemView::ColumnX : CommonKeysEventItemView::ColumnX;
         _views[i]->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({x, -(Padding + row * (Side + Spacing) + Side / 2)});
     }
     return (_views.IsEmpty() ? Padding : DepthOf(_views.Last()) + Side / 2) + Spacing;
@@ -90,9 +90,10 @@ void CommonKeysEventMainView::Append(KeyLockView& lock) {
     _isLockedScroll = true;
     const float top = _scroll->Content->Height();
     lock.Self().SetParent(_scroll->Content);
-    lock.Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -top - KeyLockView::Height / 2});
+    const float height = lock.Self().Height();
+    lock.Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -top - height / 2});
     // Scrolled to its end, the list shows the whole lock above its fade.
-    _scroll->Content->SetHeight(top + KeyLockView::Height + ListFootFade);
+    _scroll->Content->SetHeight(top + height + ListFootFade);
 }
 
 List<Handle<CommonKeysEventItemView>> CommonKeysEventMainView::Clear() {

@@ -9,16 +9,22 @@
 namespace Code {
 namespace {
 
-constexpr Vector2 LockDefaultPos{0, 285};
-constexpr Vector2 LockLeftPos{-50, 360};
-constexpr Vector2 LockTopPos{30, 390};
-constexpr Vector2 LockRightPos{190, 400};
-constexpr Vector2 LockBottomPos{240, -250};
-constexpr float LockButtonY = 140;
+constexpr float LockedHeight = 780;
+constexpr Vector2 LockDefaultPos{0, LockedHeight / 2 - 65};
+constexpr Vector2 LockLeftPos{-50, LockDefaultPos.y + 75};
+constexpr Vector2 LockTopPos{30, LockDefaultPos.y + 105};
+constexpr Vector2 LockRightPos{190, LockDefaultPos.y + 115};
+constexpr Vector2 LockBottomPos{240, -LockedHeight / 2 + 140};
+constexpr float LockButtonY = LockDefaultPos.y - 145;
 constexpr float LockButtonWidth = 560;
 constexpr float LockButtonX = -170;
 constexpr float LockGiftX = 330;
 constexpr float LockGiftY = LockButtonY + 40;  // a taller picture than the button, with its foot as high
+/// The next stage's first levels stand on the cover's foot, below the way to open them.
+constexpr float LockedLevelsFoot = 30;
+constexpr float LockedLevelsY = -LockedHeight / 2 + LockedLevelsFoot + CommonKeysEventItemView::Side / 2;
+/// The levels to come read through a light veil, as the open ones above them do not.
+constexpr float LockedLevelsOpacity = 0.8f;
 constexpr float LockSize = 130;
 constexpr float ChestButtonY = 120;
 constexpr float ChestY = -120;
@@ -30,8 +36,8 @@ Tween Swing(Handle<Node> node, Vector2 from, Vector2 via, Vector2 to, float dura
 
 }  // namespace
 
-void KeyLockView::BuildLock(const Sprite& prize, float prizeSize, float opacity) {
-    Kit::Place(this).Size(Theme::ContentWidth, Height);
+void KeyLockView::BuildLock(const Sprite& prize, float prizeSize, float opacity, float height) {
+    Kit::Place(this).Size(Theme::ContentWidth, height);
     _plate = Kit::Gradient(this, Theme::Dusk, Theme::CardRadius);
     _plate->Color.A = opacity;
     _plate->RaycastTarget = true;
@@ -73,11 +79,20 @@ void KeyLockView::WriteButton() {
 REGISTER_TEMPLATE(CommonKeyLockedView);
 
 void CommonKeyLockedView::Build() {
-    Levels = {Kit::View<CommonKeysEventItemView>(this).Left().AtY(-50),
-              Kit::View<CommonKeysEventItemView>(this).Right().AtY(-50)};
-    BuildLock({}, 220, 0.88f);
-    // The way on stands right under the lock, with the gift it opens beside it, where the list's first screen
-    // reaches both on a short window too; the next levels wait faintly below.
+    BuildLock({}, 220, 0.88f, LockedHeight);
+    // The cover is the stage's ground: the lock hangs on its chain at the top, the way on stands right under it with
+    // the gift it opens beside it, where the list's first screen reaches both on a short window too, and the stage's
+    // first two levels show below, a little veiled, as what the keys open.
+    // Each stands in its column of the list, where it goes on as the stage opens.
+    Levels = {Kit::View<CommonKeysEventItemView>(this).At(-CommonKeysEventItemView::ColumnX, LockedLevelsY),
+              Kit::View<CommonKeysEventItemView>(this).At(CommonKeysEventItemView::ColumnX, LockedLevelsY)};
+    for (const auto& level : Levels) {
+        level->Self().SetSiblingIndex(_plate->Self().SiblingIndex() + 1);
+        const Handle<CanvasGroup> veil = Kit::Box(level->Self()).With<CanvasGroup>();
+        veil->Alpha = LockedLevelsOpacity;
+        // Held back, they answer no tap: it falls on the cover.
+        veil->BlocksRaycasts = false;
+    }
     ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({LockButtonX, LockButtonY});
     ButtonRect->SetSizeDelta({LockButtonWidth, ButtonRect->SizeDelta().y});
     GiftRect->SetAnchoredPosition({LockGiftX, LockGiftY});
@@ -105,15 +120,18 @@ Tween CommonKeyLockedView::Hide() {
             .Insert(0, Tweens::Fade(_plate, 0, 0.5f));
     for (const Handle<Node>& half : _lines) opening.Insert(0, Tweens::Resize(half, {0, half->Height()}, 1));
     // The two cards rise to where the list is about to put them.
-    const float rowY = (Height - CommonKeysEventItemView::Side) / 2;
-    for (const auto& level : Levels) opening.Insert(0, Tweens::AnchorMoveY(level->Self(), rowY, 1.5f));
+    const float rowY = (LockedHeight - CommonKeysEventItemView::Side) / 2;
+    for (const auto& level : Levels) {
+        opening.Insert(0, Tweens::AnchorMoveY(level->Self(), rowY, 1.5f));
+        opening.Insert(0, Tweens::Fade(*level->Self().Get<CanvasGroup>(), 1, 1.5f));
+    }
     return opening;
 }
 
 REGISTER_TEMPLATE(CommonKeyChestView);
 
 void CommonKeyChestView::Build() {
-    BuildLock(Sprite("emoji/treasure-chest"), 280, 1);
+    BuildLock(Sprite("emoji/treasure-chest"), 280, 1, Height);
     Kit::Text(this, "keys_event.grand_prize", Theme::Heading.In(Theme::White)).Top(44);
     // As on a lock, the way on comes first, under the title, and the chest it opens below.
     ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, ChestButtonY});

@@ -14,6 +14,7 @@ struct EventTheme;
 /// What stands below the open levels: a prize, and a button that spends keys on it.
 class KeyLockView : public Behaviour {
 public:
+    /// The chest's; a lock is taller, for the levels it holds back.
     static constexpr float Height = 700;
 
     Event<> OnClick;
@@ -30,7 +31,7 @@ public:
 protected:
     void Awake() override;
     /// Lies over whatever was built before.
-    void BuildLock(const Sprite& prize, float prizeSize, float opacity);
+    void BuildLock(const Sprite& prize, float prizeSize, float opacity, float height);
 
     Handle<Image> _plate;
     Handle<Image> _prize;
