@@ -576,14 +576,21 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     const int coins = Model().Coins;
     const int gift = CoinsIn(cup->Data->GiftRewards[0].Rewards);
 
-    // The game quits under the reward screen.
+    // The cup ends while the game is closed: the next launch pays the place and tells it, and a game that quits
+    // under that window shows it again at the launch after, paying nothing more.
     Relaunch(2 * SecondsPerDay);
+    Do("await TournamentClaimRewardPreView/Continue");
+    EXPECT_EQ(Model().Coins, coins + gift) << "paid before it shows";
+    EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward"}));
+    Relaunch();
+    Do("await TournamentClaimRewardPreView/Continue");
+    const std::vector<std::string> texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, "Place 1"), texts.end()) << "the same place, told again";
     Press("TournamentClaimRewardPreView/Continue");
-    Do("wait 1");
+    DismissPopups();
     EXPECT_EQ(Model().Coins, coins + gift);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
-    EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward", "end_tournament"}));
-    DismissPopups();
+    EXPECT_EQ(TournamentActions(), (std::set<std::string>{"end_tournament"}));
     EXPECT_FALSE(Running<TournamentEvent>());
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the reward screen of a cup gone under it still ends";
     Relaunch();

@@ -13,6 +13,7 @@
 #include "foundation/utils/number_extensions.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/meta_state_machine.h"
+#include "playerdata/goods/currency_processor.h"
 #include "sdks/analytics/economy_events.h"
 #include "sdks/analytics/feature_events.h"
 #include "states/level/win/level_end_controller.h"
@@ -122,15 +123,26 @@ Promise<> TournamentEvent::ShowCompleteView() {
     _showingEnd = true;
     RemoveCard();
     MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::TournamentEventComplete);
-    const GiftReward* gift = GiftOf(Progress()->Place);
+    TournamentEventProgress& progress = *Progress();
+    const int place = progress.PaidPlace > 0 ? progress.PaidPlace : progress.Place;
+    const GiftReward* gift = GiftOf(place);
     if (!gift) return FinishShowing(ShowEnd());
 
-    _screens.ShowPrizePlace(Progress()->Place);
-    ClaimRewards(gift->Rewards);
-    // Completed with the grant, so that quitting under the reward screen cannot pay twice.
-    CompleteEvent();
-    _playerData.Save(true);
-    return FinishShowing(_claimRewardView.ShowRewardView(gift->Rewards, Screen::Size() / 2.0f, gift->GiftSize));
+    if (progress.PaidPlace == 0) {
+        // Paid and saved before anything shows, so that quitting under the windows cannot pay twice; the completion
+        // waits for them to close, so that the next launch shows them again.
+        progress.PaidPlace = place;
+        ClaimRewards(gift->Rewards);
+        _playerData.Save(true);
+    } else {
+        // Paid in an earlier launch: its goods are held back from their counters again, for their flight.
+        for (const Ref<ICurrency>& reward : gift->Rewards) _currency.ReserveAdd(reward);
+    }
+    _screens.ShowPrizePlace(place, gift->GiftSize);
+    return FinishShowing(
+        _claimRewardView.ShowRewardView(gift->Rewards, Screen::Size() / 2.0f, gift->GiftSize).Then(_run, [this] {
+            CompleteEvent();
+        }));
 }
 
 Promise<> TournamentEvent::ShowEnd() {
@@ -142,7 +154,7 @@ Promise<> TournamentEvent::ShowEnd() {
     CompleteEvent();
 }
 
-// Not tied to the run: the end lets the scheduler dispose the event while the reward is still on show.
+// Not tied to the run: the input comes free however the windows end, the event disposed under them or not.
 Promise<> TournamentEvent::FinishShowing(Promise<> shown) {
     return shown.Finally(nullptr, [] {
         MetaGameInputBlocker::SetTransitionBlocked(false, MetaGameInputBlockSource::TournamentEventComplete);

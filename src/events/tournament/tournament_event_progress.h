@@ -27,8 +27,11 @@ struct TournamentEventProgress {
     int SeenPlace = 0;
     bool SeenPlaceChange = false;
     List<TournamentBotData> TournamentBotsData;
+    /// The final place once its gift has been paid, 0 before: a game that quits under the end's windows shows them
+    /// again at the next launch for that place, and pays nothing more.
+    int PaidPlace = 0;
     RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Place, PrevSeenEventPoints, EventPoints,
-           AnalyticsEnterNumber, SeenPlace, SeenPlaceChange, TournamentBotsData);
+           AnalyticsEnterNumber, SeenPlace, SeenPlaceChange, TournamentBotsData, PaidPlace);
 };
 
 }  // namespace Code

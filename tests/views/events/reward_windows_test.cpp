@@ -6,6 +6,7 @@
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/lava/lava_claim_reward_view.h"
+#include "views/events/tournament/tournament_claim_reward_pre_view.h"
 #include "views/events/tournament/tournament_event_popup_view.h"
 
 namespace Code {
@@ -97,6 +98,30 @@ TEST_F(RewardWindowsTest, TheCupsEndShowsAMedalOnlyForAPlaceThatHasOne) {
         if (medal)
             EXPECT_GT(card->Self().WorldRect().Min.y, text->Self().WorldRect().Center().y)
                 << "the medal over the words";
+        view.Root->Destroy();
+    }
+}
+
+// The cup's result before its gift: the podium's medals bear their own number, a later place is written on a plain
+// medal, and every place is also told in words beside the gift that opens next.
+TEST_F(RewardWindowsTest, TheCupsResultTellsThePlaceOnItsMedalAndInWords) {
+    for (const auto& [place, words, onMedal] : {std::tuple{1, "Place 1", false}, {8, "Place 8", true}}) {
+        SCOPED_TRACE(place);
+        const auto view = Kit::View<TournamentClaimRewardPreView>(Root);
+        view->Setup(place, Sprite("emoji/wrapped-gift"));
+        view->Show();
+        Loop::Run(30);
+        Layout::Refresh(view->Self());
+        const Handle<Label> text = view->Self().Find("PlaceText")->Get<Label>();
+        EXPECT_EQ(text->Text(), words);
+        const Handle<Label> number = view->Self().Find("MedalNumber")->Get<Label>();
+        EXPECT_EQ(number->Self().ActiveInHierarchy(), onMedal);
+        if (onMedal) {
+            EXPECT_EQ(number->Text(), std::to_string(place));
+            const Rect medal = number->Self().Parent()->WorldRect();
+            EXPECT_TRUE(medal.Contains(number->Self().WorldRect().Center())) << "the number stands on the medal";
+        }
+        EXPECT_TRUE(view->Self().Find("Gift")->ActiveInHierarchy());
         view.Root->Destroy();
     }
 }

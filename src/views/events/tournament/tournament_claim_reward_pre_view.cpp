@@ -7,6 +7,12 @@ namespace Code {
 
 REGISTER_TEMPLATE(TournamentClaimRewardPreView);
 
+namespace {
+
+constexpr float MedalSize = 320;
+
+}  // namespace
+
 void TournamentClaimRewardPreView::Build() {
     const auto root = Kit::Place(this).Fill();
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
@@ -16,16 +22,27 @@ void TournamentClaimRewardPreView::Build() {
     Kit::Title(panel, "tournament.result_title");
     const auto icon = Kit::Group(panel, "Place").Size(440, 440);
     Kit::Rays(icon, 440, Theme::Gold.Face.WithAlpha(0.3f), 12).At(0, 0);
-    _placeIcon = Kit::Icon(icon, "emoji/trophy", 320).At(0, 0);
-    _placeText = Kit::Text(panel, {}, Theme::Display.In(Theme::Blue.Face));
+    _placeIcon = Kit::Icon(icon, {}, MedalSize).At(0, 0);
+    const Vector2 face = EventViewUtils::PlaceMedalFace * MedalSize;
+    _medalNumber = Kit::OutlinedText(_placeIcon->Self(), {}, 96, Theme::Ink.WithAlpha(0.35f))
+                       .Size(EventViewUtils::PlaceMedalFaceWidth * MedalSize, 120)
+                       .At(face.x, face.y)
+                       .Named("MedalNumber");
+    // The gift leans on the medal's foot, on the side away from its ribbon's darker strap.
+    _gift = Kit::Icon(icon, {}, 170).At(-150, -120).Named("Gift");
+    _placeText = Kit::Text(panel, {}, Theme::Title).Named("PlaceText");
     _descriptionText = Kit::Paragraph(panel);
     _continueButton = Kit::TextButton(panel, "Continue", "common.continue");
     _continueButton->OnClick.Connect(this, [this] { OnClick.Raise(); });
 }
 
-void TournamentClaimRewardPreView::Setup(int place) {
+void TournamentClaimRewardPreView::Setup(int place, const Sprite& gift) {
     _placeIcon->Sprite = EventViewUtils::PlaceMedal(place);
-    _placeText->SetText(std::to_string(place));
+    _medalNumber->SetActive(!EventViewUtils::HasPlaceMedal(place));
+    _medalNumber->SetText(std::to_string(place));
+    _gift->Sprite = gift;
+    _gift->SetActive(static_cast<bool>(gift));
+    _placeText->SetText(Localization::TranslateCount("tournament.you_place", place));
     _descriptionText->SetText(Localization::TranslateCount("tournament.result", place));
     _panel->SetLocalScale(0);
 }

@@ -5,11 +5,12 @@
 
 namespace Code {
 
-/// Tells the tournament's final place before its gift.
+/// Tells the tournament's final place before its gift: the place's medal, the place in words, and the gift that
+/// opens next.
 class TournamentClaimRewardPreView : public ClaimRewardPreView {
 public:
     void Build();
-    void Setup(int place);
+    void Setup(int place, const Sprite& gift);
     void Show() override;
     Promise<> Hide() override;
 
@@ -17,6 +18,9 @@ private:
     Handle<CanvasGroup> _canvasGroup;
     Handle<Node> _panel;
     Handle<Image> _placeIcon;
+    /// The place written on a medal that bears no number of its own.
+    Handle<Label> _medalNumber;
+    Handle<Image> _gift;
     Handle<Label> _placeText;
     Handle<Label> _descriptionText;
     Handle<Kit::PushButton> _continueButton;

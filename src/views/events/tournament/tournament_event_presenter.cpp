@@ -42,8 +42,9 @@ void TournamentEventPresenter::SetEndPopup(EventPopupView& popup, const ThemedEv
     dynamic_cast<TournamentEventPopupView&>(popup).SetupEndState(place);
 }
 
-void TournamentEventPresenter::ShowPrizePlace(int place) {
-    _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"))->Setup(place);
+void TournamentEventPresenter::ShowPrizePlace(int place, GiftSize gift) {
+    _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"))
+        ->Setup(place, _claimRewardView.GiftIcon(gift));
 }
 
 void TournamentEventPresenter::ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress,
