@@ -917,3 +917,23 @@ TEST_F(CommonEventsTest, ARestartAfterTheEventHasGoneLeadsToTheGalleryInsteadOfI
     EXPECT_EQ(Substate(), "GalleryState");
     EXPECT_EQ(Model().Energy, 0);
 }
+
+// A finished picture's window, asked from its event's window, goes with it when the event ends: no picture of an
+// event that has gone is offered again over the gallery.
+TEST_F(CommonEventsTest, AFinishedPicturesWindowGoesWithItsEventsWindowWhenTheEventEnds) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Tuesday);
+    DismissPopups();
+    MarkWon(1);
+    OpenCard("coral_reef");
+    DismissPopups();
+    Press("CommonEventGalleryItemView/WonCard");
+    Do("wait 1.5");
+    ASSERT_TRUE(Shows("LevelRestartView"));
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 3");
+    ASSERT_FALSE(Running<CommonEvent>());
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(Shows("LevelRestartView"));
+    EXPECT_FALSE(CanPress("LevelRestartView/Restart"));
+}

@@ -7,6 +7,7 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
+#include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/tab_main_button.h"
@@ -62,6 +63,9 @@ void EventMainState::TakeBars() {
 
 void EventMainState::Exit() {
     _session.End();
+    // A finished picture's window asked from this one goes with it, also when the event's end closes it: nothing is
+    // left to play the picture for.
+    _levelRestart.Close();
     if (_window) {
         OnWindowClosing();
         _window->Disable();

@@ -9,6 +9,7 @@ namespace Code {
 class CoinsAnimationController;
 class ExitViewMediator;
 class GameStateMachine;
+class LevelRestartController;
 class MainMenuTopPanelController;
 class PlayerDataController;
 class TimeProvider;
@@ -58,6 +59,8 @@ protected:
     MainMenuTopPanelController& _topPanel = Inject();
     ExitViewMediator& _exitMediator = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
+    /// Asks whether a finished picture of the event is to be played again.
+    LevelRestartController& _levelRestart = Inject();
 
     Handle<EventMainView> _window;
 

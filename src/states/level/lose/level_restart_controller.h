@@ -18,12 +18,13 @@ public:
     /// Ignored while the window is up. `onCustomRestart` takes the place of starting the level.
     void Show(Ref<LevelStartData> payload, Action<> onLevelNoRestarted = {}, Action<> onCustomRestart = {});
     void ShowCustomRestart(const std::string& levelId, Action<> onRestart);
+    /// Takes the window down, as the screen it was asked from goes: neither a close nor a restart is reported.
+    void Close();
 
 private:
     Promise<> ShowWindow();
     void EnterLevel();
     void CloseClick();
-    void Close();
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();

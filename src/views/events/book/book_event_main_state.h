@@ -8,7 +8,6 @@ namespace Code {
 class BookEvent;
 class ClaimRewardViewController;
 class CurrencyProcessor;
-class LevelRestartController;
 class LevelStartController;
 class LevelUtilsProvider;
 class PopupShower;
@@ -56,7 +55,6 @@ private:
 
     CurrencyProcessor& _currency = Inject();
     LevelStartController& _levelStart = Inject();
-    LevelRestartController& _levelRestart = Inject();
     LevelUtilsProvider& _levelUtils = Inject();
     PopupShower& _popupShower = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();

@@ -150,7 +150,7 @@ void LinesEventMainState::OnLevelClick(Handle<LinesLevelView> view) {
         const Ref<LinesEvent> event = _payload.Event;
         const std::string levelId = view->LevelId;
         const int number = view->Number;
-        _restart.ShowCustomRestart(levelId, [event, levelId, number] { event->ReplayLevel(levelId, number); });
+        _levelRestart.ShowCustomRestart(levelId, [event, levelId, number] { event->ReplayLevel(levelId, number); });
     } else if (view->IsCurrent) {
         OnPlayClick();
     } else if (const auto text = _scene.TryGetObject<FloatingTextWindow>()) {

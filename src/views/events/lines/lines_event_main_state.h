@@ -8,7 +8,6 @@ namespace Code {
 class ClaimRewardViewController;
 class ConfigsProvider;
 class CurrencyProcessor;
-class LevelRestartController;
 class LinesEvent;
 class LinesEventMainItemView;
 class LinesLevelView;
@@ -47,7 +46,6 @@ private:
     CurrencyProcessor& _currency = Inject();
     ClaimRewardViewController& _claimWindow = Inject();
     PopupShower& _popupShower = Inject();
-    LevelRestartController& _restart = Inject();
 
     Handle<CalendarGiftInfoView> _openTooltip;
     bool _tooltipJustOpened = false;

@@ -14,7 +14,6 @@ class EnergyAnimationMediator;
 class EventEnergyMainView;
 class ICurrency;
 class InfiniteEnergyOfferPopupView;
-class LevelRestartController;
 class LevelStartController;
 class MetaVariables;
 class PopupShower;
@@ -74,7 +73,6 @@ private:
     CurrencyProcessor& _currency = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();
     LevelStartController& _levelStart = Inject();
-    LevelRestartController& _levelRestart = Inject();
     PopupShower& _popupShower = Inject();
     MetaVariables& _metaVariables = Inject();
     EnergyAnimationMediator& _energyAnimation = Inject();
