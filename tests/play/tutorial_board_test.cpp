@@ -1,6 +1,8 @@
 #include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/core/serialize.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -17,6 +19,7 @@
 #include "scripted/tutorials/tutorial_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
+#include "ui/widgets/camera_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -224,47 +227,63 @@ TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgai
 
 // A board that fills the room between the bars leaves a lesson's note no place there beside its arrows: the note stands
 // between the bars all the same, leaving their counts and buttons in sight, in a hole of the board that holds it, or
-// else over its arrows, which the lesson dims.
-TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheBars) {
+// else under the bar above while the board, shown whole, steps down and out under it, every arrow in sight, and back
+// once it has gone.
+TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheBarsOffItsArrows) {
     List<std::string> holed = List<std::string>::Filled(16, ">>>>>>>>");
     for (int row = 5; row < 11; ++row) holed[row] = "........";
     const struct {
         const char* Name;
         List<std::string> Rows;
         bool Hole;
+        /// Whether "Tap to continue" closes it, its prompt under it.
+        bool Prompted;
     } boards[] = {
-        {"full", List<std::string>::Filled(16, ">>>>>>>>"), false},
-        {"with a hole", holed, true},
+        {"full", List<std::string>::Filled(16, ">>>>>>>>"), false, true},
+        {"with a hole", holed, true, false},
     };
     for (const auto& board : boards) {
         SCOPED_TRACE(board.Name);
         PlayOnEachWindow(board.Rows, [&] {
             const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
             ASSERT_TRUE(overlay);
+            // It shows whole, as a board that fits opens: a cut one stays as the lesson has it.
+            const CameraPlacement whole = CameraRules::WholeBoard(Get<GameVariables>());
+            Input().CameraView()->SetCameraSize(whole.Size);
+            Input().CameraView()->PictureCameraTransform().SetPosition(whole.Position);
+            Do("wait 0.1");
+            const std::optional<TipArea> before = TipRoom::Current();
+            ASSERT_TRUE(before);
+            const Rect& kept = before->Kept;
+            // Above it and below it the bars leave less room than a note and its prompt take.
+            ASSERT_LT(before->Ceiling - std::min(kept.Max().y, before->Ceiling), 0.11f) << "the board fills the room";
+            ASSERT_LT(std::max(kept.Min.y, before->Floor) - before->Floor, 0.11f) << "the board fills the room";
+            const float size = Input().CameraView()->CameraSize();
+            Get<TutorialController>().StartCustomActions();
+            const auto shown = FromJson<Ref<IScriptableActionData>>(
+                R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})");
+            shown->KeepRoomForPrompt(board.Prompted);
+            Get<TutorialController>().PlayAction(shown);
+            Do("wait 1");
             const std::optional<TipArea> area = TipRoom::Current();
             ASSERT_TRUE(area);
-            const Rect& kept = area->Kept;
-            ASSERT_LT(area->Ceiling - std::min(kept.Max().y, area->Ceiling), 0.05f) << "the board fills the room";
-            ASSERT_LT(std::max(kept.Min.y, area->Floor) - area->Floor, 0.05f) << "the board fills the room";
-            Get<TutorialController>().StartCustomActions();
-            Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
-                R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})"));
-            Do("wait 1");
             const List<Rect> notes = overlay->TextsOnScreen();
             ASSERT_EQ(notes.Count(), 1);
             // On the screen from its bottom left corner, as a share of it.
             const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
             EXPECT_GE(note.Min.y, area->Floor) << "over the boosters";
             EXPECT_LE(note.Max().y, area->Ceiling) << "over the bar above";
-            const bool covers =
-                std::ranges::any_of(area->Arrows, [&](const Rect& arrow) { return arrow.Overlaps(note); });
-            EXPECT_EQ(covers, !board.Hole) << "from " << note.Min.y << " to " << note.Max().y;
+            EXPECT_FALSE(std::ranges::any_of(area->Arrows, [&](const Rect& arrow) { return arrow.Overlaps(note); }))
+                << "from " << note.Min.y << " to " << note.Max().y;
+            EXPECT_EQ(area->Arrows.Count(), before->Arrows.Count()) << "every arrow in sight";
+            EXPECT_EQ(Input().CameraView()->CameraSize() > size, !board.Hole) << "the board stepped out";
             const Handle<Node> dim = overlay->Self().Find("Dim");
             ASSERT_TRUE(dim);
-            EXPECT_EQ(dim->ActiveInHierarchy(), !board.Hole) << "the lesson dims the arrows under the note";
+            EXPECT_FALSE(dim->ActiveInHierarchy()) << "nothing to dim under the note";
             Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
             Get<TutorialController>().EndCustomActions();
             Do("wait 1");
+            EXPECT_FLOAT_EQ(Input().CameraView()->CameraSize(), size) << "the board is back where it stood";
         });
     }
 }

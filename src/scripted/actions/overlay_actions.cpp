@@ -2,6 +2,8 @@
 
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
 #include "ecs/rules/ingredients.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -12,6 +14,7 @@
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/ui_data_provider.h"
+#include "ui/widgets/camera_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code::Scripted {
@@ -73,7 +76,40 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         return camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(screenPoint));
     }
 
+    bool MakeRoomUnder(float top, float duration) override {
+        if (!_input.hasCameraView() || !_input.CameraView()) return false;
+        MetaCameraView& camera = *_input.CameraView();
+        // Only a board that shows whole steps out: one that is cut, as one drawn in on a target or one that the zoom
+        // lesson speaks of, stays as the lesson has it.
+        constexpr float Slack = 1e-3f;
+        if (camera.CameraSize() < CameraRules::WholeBoard(_variables).Size - Slack) return false;
+        // The whole board's view between the bars at the foot and that height, as if the bars above reached so low.
+        const float barsTop = std::exchange(_variables.SafeAreaTop, 1 - top);
+        const CameraPlacement view = CameraRules::WholeBoard(_variables);
+        _variables.SafeAreaTop = barsTop;
+        if (view.Size <= camera.CameraSize()) return false;
+        _before = CameraPlacement{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+        Glide(camera, view, duration);
+        return true;
+    }
+
+    void GiveRoomBack(float duration) override {
+        const std::optional<CameraPlacement> before = std::exchange(_before, std::nullopt);
+        if (!before || !_input.hasCameraView() || !_input.CameraView()) return;
+        Glide(*_input.CameraView(), *before, duration);
+    }
+
+    void Glide(MetaCameraView& camera, const CameraPlacement& view, float duration) {
+        _glide.Kill();
+        _glide = Tweens::Sequence(camera)
+                     .Append(camera.TweenCameraSize(view.Size, duration))
+                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
+    }
+
     InputContext& _input = Inject();
+    GameVariables& _variables = Inject();
+    std::optional<CameraPlacement> _before;
+    Tween _glide;
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 

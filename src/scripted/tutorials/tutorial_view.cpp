@@ -151,19 +151,54 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint, bool prompted) {
     SetColor(dark);
+    // The hand points at the board where it stands: that board stays.
+    const bool pointed = handPoint.has_value();
     const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
                                        _tapBadge->Self().Height() + Theme::Gap);
     Seat(_text);
     // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
     // there only as the prompt came.
     if (prompted) PlacePrompt(true);
+    if (!_text.Button && !pointed && MakeRoomFor(_text, prompted) && prompted) PlacePrompt(true);
     // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
     // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
     return shown;
 }
 
+bool TutorialView::MakeRoomFor(Note& note, bool prompted) {
+    const std::optional<TipArea> area = TipRoom::Current();
+    const Handle<Container> container = Container::Current();
+    if (!area || area->Kept.Size.x <= 0 || !container) return false;
+    Node& node = note.Plate->Self();
+    const float height = node.Parent()->Size().y;
+    const float tall = node.Height() * note.Fit;
+    // Where it stands between the bars off the arrows, its prompt too, the board stays.
+    const float low = node.AnchoredPosition().y - tall / 2;
+    constexpr float Slack = 0.5f;
+    const bool between = low + tall <= area->Ceiling * height + Slack && low >= area->Floor * height - Slack;
+    if (!note.CoversPlay && between) return false;
+    const auto board = container->Resolve<IBoardUnderOverlay>();
+    if (!board) return false;
+    const float bottom = area->Ceiling * height - Theme::Gap - tall;
+    const float foot = bottom - (prompted ? _tapBadge->Self().Height() + Theme::Gap : 0) - Theme::Gap;
+    if (foot <= area->Floor * height || !board->MakeRoomUnder(foot / height, Duration)) return false;
+    _roomMade = true;
+    note.CoversPlay = false;
+    note.HoldsPrompt = prompted;
+    // Its pop has begun where it was first placed: it goes on here.
+    node.SetAnchoredPosition({note.X, bottom + tall / 2});
+    return true;
+}
+
+void TutorialView::GiveRoomBack() {
+    const Handle<Container> container = Container::Current();
+    if (!std::exchange(_roomMade, false) || !container) return;
+    if (const auto board = container->Resolve<IBoardUnderOverlay>()) board->GiveRoomBack(Duration);
+}
+
 Promise<> TutorialView::HideText() {
+    GiveRoomBack();
     FadeDim(false);
     return _text.Hide();
 }
@@ -246,6 +281,7 @@ void TutorialView::PointTail(Note& note, bool up, float toCard) const {
 }
 
 void TutorialView::HideTextInstantly() {
+    GiveRoomBack();
     _seats.reset();
     _dimTween.Kill();
     _dim->SetActive(false);

@@ -15,6 +15,11 @@ public:
     virtual ~IBoardUnderOverlay() = default;
     /// The board's cell under that point of the screen, while a board is in play.
     virtual std::optional<Vector2Int> CellAt(Vector2 screenPoint) const = 0;
+    /// Glides the board in play, taking `duration`, to where it shows whole under that height of the screen, a share
+    /// of it from its foot, so that a note above it covers none of its arrows; false where no board is in play.
+    virtual bool MakeRoomUnder(float top, float duration) = 0;
+    /// Glides it back to where it stood before.
+    virtual void GiveRoomBack(float duration) = 0;
 };
 
 /// The overlay in which tutorials are shown: it swallows every touch, and holds their texts, mask and hand.
@@ -139,6 +144,11 @@ private:
     void PlaceMask();
     /// Moves a note that has just come to the nearest of the seats, before it shows.
     void Seat(Note& note) const;
+    /// A note that the board leaves no room for off its arrows, and that speaks of no button, stands under the bars
+    /// above, its prompt under it, and the board glides down and out under them while it grows: every arrow stays in
+    /// sight as the player reads it, and the note stands where it will stay from the start. Whether it did.
+    bool MakeRoomFor(Note& note, bool prompted);
+    void GiveRoomBack();
     /// Turns the note's tail toward the card that the seats keep clear, above it or below it, `toCard` away from the
     /// note's edge in its own units.
     void PointTail(Note& note, bool up, float toCard) const;
@@ -148,6 +158,8 @@ private:
 
     Handle<Node> _buttonsParent;
     Note _text;
+    /// Whether the board in play stepped down and out under the note, and is to return once it has gone.
+    bool _roomMade = false;
     Note _dialogueText;
     Handle<CanvasGroup> _tap;
     Handle<Kit::Plate> _tapBadge;
