@@ -22,6 +22,13 @@ constexpr float StockTagRise = 50;
 constexpr float WidgetsWidth = 200;
 constexpr float WidgetsHeight = 190;
 constexpr float WidgetsRaised = 24;
+
+/// What a part covers in another node's units, as the two stand now.
+Rect RectIn(const Node& space, const Node& part) {
+    const Rect world = part.WorldRect();
+    const Vector2 a = space.InverseTransformPoint(world.Min), b = space.InverseTransformPoint(world.Max());
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
 }  // namespace
 
 void GameLostView::Build() {
@@ -99,12 +106,9 @@ void GameLostView::FitPairGround() {
     // What each part covers in the panel's units, as it stands now, and how far it has grown in.
     Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     const auto cover = [&](const Node& part) {
-        const Rect world = part.WorldRect();
-        for (const Vector2 corner : {world.Min, world.Max()}) {
-            const Vector2 local = panel.InverseTransformPoint(corner);
-            low = glm::min(low, local);
-            high = glm::max(high, local);
-        }
+        const Rect box = RectIn(panel, part);
+        low = glm::min(low, box.Min);
+        high = glm::max(high, box.Max());
         return std::clamp(part.LocalScale().x, 0.f, 1.f);
     };
     float offerShown = 0, panelShown = 0;
@@ -127,13 +131,8 @@ void GameLostView::FitPairGround() {
     // that it never darkens their labels.
     const auto giveWay = [&](const Node& part) {
         if (!part.ActiveInHierarchy()) return;
-        Vector2 partLow{std::numeric_limits<float>::max()}, partHigh{std::numeric_limits<float>::lowest()};
-        const Rect world = part.WorldRect();
-        for (const Vector2 corner : {world.Min, world.Max()}) {
-            const Vector2 local = panel.InverseTransformPoint(corner);
-            partLow = glm::min(partLow, local);
-            partHigh = glm::max(partHigh, local);
-        }
+        const Rect box = RectIn(panel, part);
+        const Vector2 partLow = box.Min, partHigh = box.Max();
         const bool across = partLow.x < max.x && partHigh.x > min.x && partLow.y < max.y && partHigh.y > min.y;
         if (!across) return;
         if ((partLow.y + partHigh.y) < (low.y + high.y)) {
