@@ -21,7 +21,8 @@ constexpr float TopFade = 60;
 /// The track is as wide as one tile of its picture: the stops run up its middle, with room on it for the runner.
 constexpr float TrackWidth = 640;
 /// Beside the track, sights roll by with it, a pair every step of its length: stands of cheering spectators on the
-/// side away from the runner, lollipop trees and flags on the runner's side.
+/// side away from the runner, lollipop trees and balloons on the runner's side. No flag stands by the way: a chequered
+/// one would read as the finish, which is the checkered line at the road's top.
 constexpr float SightStep = 520;
 constexpr int SightPairs = 16;
 /// A stand fills the ground between the track and the narrowest window's side, so that its spectators' faces read.
@@ -135,7 +136,7 @@ void CommonEventProgressionView::Build() {
         const float depth = SightStep * (static_cast<float>(pair) + 0.5f);
         // The runner stands on the left. Its side's sights stand half a step off the stands, so that while one fades
         // out behind the runner, the ground above or below it still has one.
-        const char* tree = pair % 3 == 1 ? "emoji/chequered-flag" : "emoji/lollipop";
+        const char* tree = pair % 3 == 1 ? "emoji/balloon" : "emoji/lollipop";
         const float treeDepth = depth + SightStep / 2;
         const auto left = Kit::Icon(track, tree, TreeSize).Named("Sight");
         left->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({-TreeX, -treeDepth});
