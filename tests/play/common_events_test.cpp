@@ -102,17 +102,28 @@ protected:
         return CanPress("Price");
     }
 
-    void ExpectToSayWhatItAsks(const std::string& remoteId, Day day, bool hasInfo) {
+    /// Every event window has its info, which names the event and goes at a tap; the grid also says what it asks in
+    /// words over its pictures.
+    void ExpectToSayWhatItAsks(const std::string& remoteId, Day day, bool inWords) {
         KeepOnly({remoteId});
         StartAt(22, day);
         DismissPopups();
         OpenCard(remoteId);
         DismissPopups();
         ASSERT_TRUE(Shows("CommonEventHeaderView"));
-        const std::string description = Localization::Translate(Running<CommonEvent>()->Data->DescriptionTerm);
+        const CommonEventData& data = *Running<CommonEvent>()->Data;
         const Json texts = Do("screen")["texts"];
-        EXPECT_EQ(std::ranges::count(texts, Json(description)), hasInfo ? 0 : 1);
-        EXPECT_EQ(CanPress("CommonEventHeaderView/Info"), hasInfo);
+        EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate(data.DescriptionTerm))), inWords ? 1 : 0);
+
+        Press("CommonEventHeaderView/Info");
+        Do("await EventInfoView/Continue");
+        const Json info = Do("screen")["texts"];
+        EXPECT_EQ(std::ranges::count(info, Json(Localization::Translate(data.TitleTerm))), 2)
+            << "over the window's own";
+        Press("EventInfoView/Continue");
+        Do("wait 1");
+        EXPECT_FALSE(Shows("EventInfoView"));
+        EXPECT_TRUE(CanPress("CommonEventHeaderView/Info"));
     }
 
     void Reopen(const std::string& remoteId) {
@@ -502,13 +513,12 @@ TEST_F(CommonEventsTest, TheRoadsLastLevelPaysEveryGiftItReachesAtOnce) {
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
 }
 
-// The road has its info, with the rules; the grid has none, so its window says in words what the event asks.
-TEST_F(CommonEventsTest, TheGridSaysWhatItAsksInItsWindow) {
-    ExpectToSayWhatItAsks("coral_reef", Monday, false);
+TEST_F(CommonEventsTest, TheGridSaysWhatItAsksInItsWindowAndItsInfo) {
+    ExpectToSayWhatItAsks("coral_reef", Monday, true);
 }
 
 TEST_F(CommonEventsTest, TheRoadSaysWhatItAsksInItsInfo) {
-    ExpectToSayWhatItAsks("sugar_sprint", Sunday, true);
+    ExpectToSayWhatItAsks("sugar_sprint", Sunday, false);
 }
 
 TEST_F(CommonEventsTest, TheRoadOffersOnlyTheLevelsItUses) {

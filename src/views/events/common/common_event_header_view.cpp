@@ -33,10 +33,6 @@ void CommonEventHeaderView::SetFound(int found, int total) {
     _found->Caption->SetText(Format("{0}/{1}", found, total));
 }
 
-void CommonEventHeaderView::ToggleInfoButton(bool isVisible) {
-    _infoButton->SetActive(isVisible);
-}
-
 void CommonEventHeaderView::SetDescription(std::string_view term) {
     _about->SetActive(!term.empty());
     _description->SetTerm(term);

@@ -13,7 +13,6 @@ public:
     Handle<Node> ContentRt;
 
     void Build();
-    void ToggleInfoButton(bool isVisible);
     /// The event's pictures found so far, of all it has.
     void SetFound(int found, int total);
     /// What the event asks of the player, above the gifts; an empty term shows none.

@@ -56,8 +56,7 @@ void CommonEventMainState::EnterBody(bool wasLevelCompletion) {
     const CommonEventStatePayload payload{_payload, MainView(), wasLevelCompletion,
                                           [this](int tier) { return ClaimGift(tier); }};
     const bool isRoad = _payload.Event->Data->EventType == CommonEventType::Sequential;
-    // The road explains itself in its info; the grid has none, so its window says what the event asks.
-    MainView().ToggleInfoButton(isRoad);
+    // Both explain themselves in their info; the grid's window also says what the event asks, over its pictures.
     MainView().SetDescription(isRoad ? std::string_view() : std::string_view(_payload.Event->Data->DescriptionTerm));
     if (isRoad) {
         _body.Enter<CommonEventProgressionState>(payload);

@@ -9,6 +9,7 @@
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_regular_view.h"
 #include "views/events/common/event_level_items.h"
+#include "views/events/event_info_view.h"
 #include "views/events/event_window_session.h"
 
 namespace Code {
@@ -24,6 +25,7 @@ REGISTER_SERVICE(CommonEventRegularState);
 
 void CommonEventRegularState::Enter(CommonEventStatePayload payload) {
     _payload = std::move(payload);
+    _payload.HeaderView->OnInfoClick.Connect(_session.Visit(), [this] { ShowInfo(); });
     LoadView();
     _session.BlockDuring(MetaGameInputBlockSource::CommonEventEnter,
                          _popupShower.TryShowPopup(WindowShowPosition::EventEntered));
@@ -57,6 +59,12 @@ void CommonEventRegularState::LayOutCells() {
         height = (row + 1) * Step.y;
     }
     _view->ScrollView->Content->SetHeight(height);
+}
+
+void CommonEventRegularState::ShowInfo() {
+    if (MetaGameInputBlocker::IsInputBlocked()) return;
+    const std::string title = _payload.CommonEventData.Event->Data->TitleTerm;
+    _session.ShowInfo("GridEventInfoView", [title](EventInfoView& view) { view.SetTitle(title); });
 }
 
 float CommonEventRegularState::OpeningPosition() const {

@@ -36,6 +36,8 @@ private:
     void RefreshVisibleCells();
     void Attach(EventViewScrollData& cell);
     void StartLevel(const CommonEventGalleryItemView& item);
+    /// The rules of the grid, over the window.
+    void ShowInfo();
 
     EventWindowSession& _session = Inject();
     AssetProvider& _assets = Inject();

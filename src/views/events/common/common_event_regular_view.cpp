@@ -1,10 +1,16 @@
 #include "views/events/common/common_event_regular_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/events/event_info_view.h"
 
 namespace Code {
 
 REGISTER_TEMPLATE(CommonEventRegularView);
+REGISTER_TEMPLATE_AS(EventInfoView, "GridEventInfoView", [](EventInfoView& view) {
+    view.Build("grid_event.title", {{"emoji/framed-picture", "grid_event.step1"},
+                                    {"emoji/check-mark-button", "grid_event.step2"},
+                                    {"emoji/wrapped-gift", "grid_event.step3"}});
+});
 
 namespace {
 
