@@ -104,6 +104,30 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     }
 }
 
+// A bundle's title and the promise beside it read whole at their full size, a clear gap apart, in every language and
+// for each bundle that the lose screen offers.
+TEST_F(OfferViewsTest, ABundlesTitleAndPromiseReadWholeAndApartInEveryLanguage) {
+    NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);
+    card.Self().SetActive(true);
+    const Handle<Label> title = card.Self().Find("Title")->Get<Label>();
+    const Handle<Label> promise = card.Self().GetInChildren<NoHeartsBubbleOfferView>()->Self().GetInChildren<Label>();
+    NoHeartsOfferData bundle;
+    bundle.Currency = New<Coins>(100);
+    for (const char* term : {"no_hearts_offer_second_wind", "no_hearts_offer_rescue_kit"}) {
+        bundle.Title = term;
+        card.Setup(bundle, {}, 3, 0, true, NoBoosterLocks());
+        for (const std::string& language : Engine::Localization::Languages()) {
+            Engine::Localization::SetLanguage(language);
+            Loop::Frame();
+            Layout::Refresh(card.Self());
+            const std::string head = title->Text() + " | " + promise->Text();
+            EXPECT_NEAR(promise->FittedFontSize(), promise->FontSize, 0.1f) << language << ": " << head;
+            EXPECT_LE(title->PreferredWidth() + Theme::Gap, title->Self().Width()) << language << ": " << head;
+        }
+    }
+    Engine::Localization::SetLanguage("English");
+}
+
 // The lose screen's bundle keeps room around its price: clear of the goods' band above it and of the card's foot, with
 // the line of what it gives back centred on the price's face beside it.
 TEST_F(OfferViewsTest, TheLoseScreensBundleGivesItsPriceRowRoom) {

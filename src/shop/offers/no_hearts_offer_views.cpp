@@ -88,7 +88,10 @@ void NoHeartsOfferCurrencyView::Build() {
     _topGradient = head;
     // The title gives way to the tag beside it, shrinking a little in a language whose words are long.
     const auto titleRow = Kit::Row(head, 24).Fill().Padding(36, 36, 0, 0);
-    _title = Kit::Text(titleRow, {}, Theme::Heading.Sized(60).In(Theme::White)).TextAligned(TextAlign::Left).Grow();
+    _title = Kit::Text(titleRow, {}, Theme::Heading.Sized(60).In(Theme::White))
+                 .TextAligned(TextAlign::Left)
+                 .Grow()
+                 .Named("Title");
     _bubble = Kit::View<NoHeartsBubbleOfferView>(titleRow);
 
     const auto body = BankCardKit::Body(card, 142, BelowBody);
