@@ -1083,7 +1083,12 @@ TEST_F(AchievementsTest, ACardsNameEndsAboveItsClaimButtonInEveryLanguage) {
                 if (!card->Self().ActiveInHierarchy() || !claim->ActiveInHierarchy()) continue;
                 ++claimable;
                 const Rect name = card->Self().Find("Name")->WorldRect();
-                EXPECT_GE(name.Min.y, claim->WorldRect().Max().y) << card->Self().Find("Name")->Get<Label>()->Text();
+                const std::string& text = card->Self().Find("Name")->Get<Label>()->Text();
+                EXPECT_GE(name.Min.y, claim->WorldRect().Max().y) << text;
+                // Off the card's sides by the room that the words of a card keep.
+                const Rect whole = card->Self().WorldRect();
+                const float unit = whole.Width() / card->Self().Width();
+                EXPECT_GE(std::min(name.Min.x - whole.Min.x, whole.Max().x - name.Max().x), 30 * unit) << text;
             }
             EXPECT_GT(claimable, 0);
             const Json answer = Do("cramped");

@@ -15,6 +15,8 @@ constexpr float NextMedalGrowth = 0.2f;
 constexpr float CornerSize = 84;
 constexpr float CornerInset = 8;
 constexpr float MedalSize = 178;
+/// The name keeps off the card's sides as the words on every card do.
+constexpr float NameInset = 32;
 /// A shade that keeps a grey medal's rim and picture apart on the white card.
 constexpr Color FadedMedal{0.78f, 0.81f, 0.91f, 1};
 
@@ -64,7 +66,8 @@ void AchievementItemView::Build() {
     const float medalTop = CornerInset + CornerSize + 2;
     _icon = Kit::Icon(card, {}, MedalSize).Top(medalTop).Named("Medal");
     const float nameTop = medalTop + MedalSize + 2;
-    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(366 - nameTop).Top(nameTop).Named("Name");
+    _nameText =
+        Kit::Paragraph(card, {}, Theme::Small).FillWidth(NameInset).Height(366 - nameTop).Top(nameTop).Named("Name");
 
     // The corners' marks are small, and what takes their touches reaches a touch across around them.
     constexpr float Reach = (Theme::TouchSize - CornerSize) / 2;
