@@ -80,10 +80,10 @@ TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
     Engine::Localization::SetLanguage("English");
 }
 
-// A coin price reads its amount, then its coin a space apart, as every priced button spaces its sign and amount.
-TEST_F(OfferViewsTest, ACoinPriceKeepsItsCoinClearOfItsDigits) {
+// An offer's price reads as every price and amount of the game does: its coin or ticket, then the amount.
+TEST_F(OfferViewsTest, AnOffersPriceReadsItsCoinBeforeItsAmountAsEveryPriceDoes) {
     for (const TextSpriteID sprite : {TextSpriteID::Coin, TextSpriteID::Ticket})
-        EXPECT_EQ(OfferViewBase::PriceText(200, sprite), "200\u00A0" + TextSpriteIds::GetSpriteText(sprite));
+        EXPECT_EQ(OfferViewBase::PriceText(1200, sprite), TextSpriteIds::GetSpriteText(sprite) + "\u00A01,200");
 }
 
 // The lose screen's bundle card has room for three boosters; a bundle of more shows none rather than some.

@@ -234,9 +234,8 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     _discountText->SetText(TextExtensions::ToDiscount(data.Discount));
 }
 
-// The amount keeps the gap from its coin that every priced button's sign keeps from its amount.
 std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
-    return TextSpriteIds::AmountFirst(amount, sprite);
+    return TextSpriteIds::Amount(sprite, amount);
 }
 
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {

@@ -66,7 +66,7 @@ public:
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
     static std::string FullPriceText(int amount, float discount);
-    /// The button's price: the amount, then its coin or ticket a space apart.
+    /// The button's price: its coin or ticket, then the amount a space apart, as every amount of the game reads.
     static std::string PriceText(int amount, TextSpriteID sprite);
 
 protected:
