@@ -1237,15 +1237,24 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
 }
 
 // A board a little too tall for the view between the bars and the boosters over a banner, under no offers, beside the
-// combo bar or in one or two rows of a band below the bars, opens cut at the end with fewer tiles, the other end's last
-// row whole and clear of the bar there: the shipped peach, wide at its top and a single tile at its foot, and a picture
-// drawn either way up.
-TEST_F(BoardTest, ABoardTooTallForTheViewIsCutAtItsEndWithFewerTilesUnderAnyOffers) {
+// combo bar or in one or two rows of a band below the bars, opens cut between two rows at the end with fewer tiles, the
+// other end's last row whole and clear of the bar there, or, where no size it may open at cuts that end so, between two
+// rows at both ends: never with a row partway under a bar's solid ground, where its rest fades out under the soft edge
+// and it reads as lying under the bar. So for the shipped peach, wide at its top and a single tile at its foot, a
+// picture drawn either way up, and a bottle, narrow at its top, which a cut there at the sizes that cut its sides
+// between two columns leaves a quarter of a row under the bars.
+TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesUnderAnyOffers) {
     const List<std::string> funnel{"..^^^^^^^..", ".^^^^^^^^^.", "^^^^^^^^^^^", "^^^^^^^^^^^",
                                    "^^^^^^^^^^^", "^^^^^^^^^^^", ".^^^^^^^^^.", ".^^^^^^^^^.",
                                    "..^^^^^^^..", "...^^^^^...", ".....^....."};
     List<std::string> upturned = funnel;
     std::reverse(upturned.begin(), upturned.end());
+    const List<std::string> bottle{
+        "................^^.....", "...............^^^.....", "..............^^^^.....", "..............^^^^.....",
+        "..............^^^^^....", "..............^^^^^^^^.", "..............^^^^^^^^.", "....^^^^^^^^^^^^^^^^^..",
+        "....^^^^^^^^^^^^^^^....", "...^^^^^^^^^^^^^^^^^...", "...^^^^^^^^^^^^^^^^^...", "...^^^^^^^^^^^^^^^^^...",
+        "..^^^^^^^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^^^^^^^.",
+        ".^^^^^^^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^^^^^^^"};
     OffersContainerView& offers =
         *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
     // How much of the tiles' area lies above a height of the world, and below one.
@@ -1269,9 +1278,13 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutAtItsEndWithFewerTilesUnderAnyOffe
         const float overTop = high - shown.Max().y;
         const float underFoot = shown.Min.y - low;
         if (overTop <= 0.05f && underFoot <= 0.05f) return;
-        // A view that glides to make room for the icons keeps its size: it cuts the rows at both ends alike, a little.
+        // Cut at both ends, each between two rows; or, as a view that glides to make room for the icons keeps its size,
+        // alike and a little.
         if (overTop > 0.05f && underFoot > 0.05f) {
-            EXPECT_LE(std::max(overTop, underFoot), 0.26f) << "no row lies mostly under a bar, at either end";
+            const bool between = std::min(overTop, underFoot) >= 0.9f &&
+                                 std::max(OffBetweenLines(overTop), OffBetweenLines(underFoot)) <= within;
+            EXPECT_TRUE(between || std::max(overTop, underFoot) <= 0.26f)
+                << "no row lies mostly under a bar, at either end: " << overTop << " and " << underFoot << " rows";
             return;
         }
         // What the view hides at its cut end, against what it would hide at the other, cut as deep.
@@ -1292,10 +1305,10 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutAtItsEndWithFewerTilesUnderAnyOffe
         SCOPED_TRACE(testing::Message() << count << " offers");
         List<Handle<OfferIngameWidget>> icons;
         for (int icon = 0; icon < count; ++icon) icons.Add(offers.AddOfferView({}, icon));
-        PlayOnEachWindow("level_peach", [&] { check(*Data, 0.26f); });
-        for (const List<std::string>& rows : {funnel, upturned}) {
+        PlayOnEachWindow("level_peach", [&] { check(*Data, 0.1f); });
+        for (const List<std::string>& rows : {funnel, upturned, bottle}) {
             SCOPED_TRACE(rows.First());
-            PlayOnEachWindow(rows, [&] { check(*Data, 0.26f); });
+            PlayOnEachWindow(rows, [&] { check(*Data, 0.1f); });
         }
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     }

@@ -938,10 +938,13 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
 namespace {
 
 // How clearly a view cuts the board, from how it cuts the columns at its sides, between two of them with a move of
-// half a tile or of a tile, at a pinch, or not at all, and the rows at its ends, between two of them, within a quarter
-// of a row, or not at all: the lower the clearer. A tile cut at the window's side, where no bar covers it, shows the
-// most, but a row cut in half under a bar shows more than a column off the line between two by a fifth of a tile.
-constexpr int Grades[4][3] = {{0, 2, 6}, {1, 3, 7}, {4, 5, 8}, {9, 10, 11}};
+// half a tile or of a tile, at a pinch, or not at all, and the rows at its ends: between two of them at one end, at
+// both, at both where that hides more of the picture than one end would, within a quarter of a row at one end, or not
+// at all: the lower the clearer. A tile cut at the window's side, where no bar covers it, shows the most; a row cut
+// partway under a bar's solid ground, which then fades out the rest of it, reads as lying under the bar by mistake, and
+// shows more than a column off the line between two by a fifth of a tile, or than a row of the picture's wider end
+// tucked under the bar whole.
+constexpr int Grades[4][5] = {{0, 2, 6, 9, 12}, {1, 3, 7, 10, 13}, {4, 5, 8, 11, 14}, {15, 16, 17, 18, 19}};
 
 }  // namespace
 
@@ -1042,10 +1045,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             const float hidden = rowsIn(shown.Max().y, high) + rowsIn(low, shown.Min.y);
             wasteful = std::min(rowsIn(high - deep, high), rowsIn(low, low + deep)) < hidden - Worth;
         }
-        const int rows = std::min(2, (!cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between)) ? 0
-                                      : EndsCutClearly(variables, view, ends, clear, Quarter)                 ? 1
-                                                                                                              : 2) +
-                                         (bothEnds ? 1 : 0) + (wasteful ? 1 : 0));
+        const bool clean = !cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between));
+        const bool quarter = !clean && !bothEnds && EndsCutClearly(variables, view, ends, clear, Quarter);
+        const int rows = clean ? (bothEnds ? (wasteful ? 2 : 1) : 0) : quarter ? 3 : 4;
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         const SidesCut sides = CutAcross(variables, view);
