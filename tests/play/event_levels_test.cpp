@@ -113,17 +113,20 @@ protected:
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
 
     /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
-    /// hearts, and no stock of hearts, which the level never took. Keys show no count of them that reads as a stock;
-    /// a journey's energy, which does come back with time, stands in the stock's place with the time to its next one.
+    /// hearts. Keys show no count of them that reads as a stock: the stock of hearts stands apart under its tag, since
+    /// the level took a heart and a restart takes another. A journey's energy, which its levels spend in place of
+    /// hearts and which comes back with time, stands in the stock's place with the time to its next one.
     void ExpectTheBarShowsTheLivesRunOut(bool showsJourneyEnergy = false) {
         const Json screen = Do("screen");
         const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
         const std::vector<std::string> texts = screen["texts"];
         const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
         EXPECT_EQ(shows(Format("0/{0}", most)), showsJourneyEnergy) << screen.dump();
-        EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
-        EXPECT_FALSE(shows(Localization::Translate("hearts.stock"))) << screen.dump();
-        for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
+        EXPECT_EQ(shows(Localization::Translate("hearts.stock")), !showsJourneyEnergy) << screen.dump();
+        if (showsJourneyEnergy) {
+            EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
+            for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
+        }
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const Node& lives = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
         EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lives));
