@@ -81,9 +81,9 @@ private:
     Promise<> RestOnTheWholePicture(Owner owner, float seconds);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
-    /// Where the board's cells lie, that its picture is made of.
     /// Whether the player has been shown how to zoom and drag the board, or never will be.
     bool ZoomTaught() const;
+    /// Where the board's cells lie, that its picture is made of.
     List<Vector2Int> PictureCells();
     /// Where a tip may stand while the board is in play: between the bars, off its arrows.
     void KeepTipsOffTheBoard();
