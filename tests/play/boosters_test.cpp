@@ -345,6 +345,31 @@ TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
     }
 }
 
+// Wherever the hinted arrow stands on a big board, the view that the hint moves to has the bars' grounds between two
+// rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground: where no size
+// near the player's cuts the rows so with the arrow clear, one drawn in a little closer does.
+TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
+    const List<std::string> rows{
+        "..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...", "..^^^^^^^^^^^^^..",
+        ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
+        "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
+        "..^^^^^^^^^^^^^..", "....^^^^^^^^^...."};
+    Configs().BannerAdsConfig->Conditions.Clear();
+    PlayOnEachWindow(rows, [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+        const float farthest = std::max(camera.PictureMaxScale(), variables.StartSize);
+        for (const short index : Data->CellIndices) {
+            const Vector2Int cell(index % Data->Width, index / Data->Width);
+            // The hint's own zoom on the arrow, as the booster asks for it.
+            const CameraPlacement onArrow = CameraExtensions::GetCameraPos(variables, 7.75f, Vector2(cell));
+            const CameraPlacement view = CameraRules::FrameArrow(variables, now, onArrow.Size, cell, {0, 1}, farthest);
+            EXPECT_LE(CameraRules::EndsOffLines(variables, view), 0.1f) << "the arrow on " << cell.x << "," << cell.y;
+        }
+    });
+}
+
 // A board that shows whole at the hint's zoom stays whole: where it shows so already the camera keeps still and the
 // hint only blinks, keeping input, and drawn in on a part of it, the hint draws out until it shows whole again.
 TEST_F(BoostersTest, AHintOnABoardThatShowsWholeKeepsItWhole) {

@@ -1182,8 +1182,8 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
         }
         return at;
     };
-    // Out as far as that, then, where no size out allows it, in by a twentieth at most.
-    constexpr float Closest = 0.95f;
+    // Out as far as that, then, where no size out allows it, in by an eighth at most.
+    constexpr float Closest = 0.87f;
     List<float> sizes;
     for (int step = 0; size * (1 + static_cast<float>(step) * Step) <= utmost + 1e-4f; ++step) {
         sizes.Add(size * (1 + static_cast<float>(step) * Step));
