@@ -349,11 +349,11 @@ TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
 // rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground: where no size
 // near the player's cuts the rows so with the arrow clear, one drawn in a little closer does.
 TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
-    const List<std::string> rows{
-        "..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...", "..^^^^^^^^^^^^^..",
-        ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
-        "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
-        "..^^^^^^^^^^^^^..", "....^^^^^^^^^...."};
+    const List<std::string> rows{"..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...",
+                                 "..^^^^^^^^^^^^^..", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^",
+                                 "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
+                                 "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..",
+                                 "....^^^^^^^^^...."};
     Configs().BannerAdsConfig->Conditions.Clear();
     PlayOnEachWindow(rows, [&] {
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
