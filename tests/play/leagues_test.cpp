@@ -22,6 +22,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "support/drawn_words.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/buttons.h"
@@ -582,7 +583,14 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     Do("await TournamentClaimRewardPreView/Continue");
     EXPECT_EQ(Model().Coins, coins + gift) << "paid before it shows";
     EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward"}));
-    Relaunch();
+    // The bots run on past the end, and overtake the player before the window is seen again: the place that was paid
+    // stays the cup's result, for its medal, the difficulty and the cups won.
+    for (TournamentBotData& bot : Running<TournamentEvent>()->Progress()->TournamentBotsData) bot.PointsPerHour = 1e5f;
+    Container::Current()->Resolve<PlayerDataController>()->Save(true);
+    Relaunch(SecondsPerDay);
+    int endPlace = 0;
+    const Lifetime listening;
+    TournamentEvent::OnEndTournament().Connect(listening, [&](int place) { endPlace = place; });
     Do("await TournamentClaimRewardPreView/Continue");
     const std::vector<std::string> texts = Do("screen")["texts"];
     EXPECT_NE(std::ranges::find(texts, "Place 1"), texts.end()) << "the same place, told again";
@@ -592,6 +600,7 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
     EXPECT_EQ(TournamentActions(), (std::set<std::string>{"end_tournament"}));
     EXPECT_FALSE(Running<TournamentEvent>());
+    EXPECT_EQ(endPlace, 1) << "the cup is won";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the reward screen of a cup gone under it still ends";
     Relaunch();
     DismissPopups();

@@ -49,7 +49,8 @@ Promise<> TournamentEvent::Load() {
     _playerData.Save();
     _bots->Setup([this] { return Progress(); });
     _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
-    _bots->Start();
+    // Once its gift is paid the table is settled: the bots run no more, over the windows or in a later launch.
+    if (!HasProgress() || Progress()->PaidPlace == 0) _bots->Start();
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { OnWinAnimationsStart(); });
     _levelEnd.OnCleanUp.Connect(_run, [this] { _screens.RemoveWinCard(); });
 
@@ -132,6 +133,7 @@ Promise<> TournamentEvent::ShowCompleteView() {
         // Paid and saved before anything shows, so that quitting under the windows cannot pay twice; the completion
         // waits for them to close, so that the next launch shows them again.
         progress.PaidPlace = place;
+        _bots->Dispose();
         ClaimRewards(gift->Rewards);
         _playerData.Save(true);
     } else {
