@@ -524,6 +524,23 @@ TEST_F(LavaTest, TheBackKeyGoesOnFromAPlayedStageAsATapOnceItsPromptShows) {
     EXPECT_EQ(Run().LevelsCompleted, 1);
 }
 
+// The rules tell the play time that the run's clock then counts down from.
+TEST_F(LavaTest, TheRulesGiveTheHoursThatTheClockCountsDownFrom) {
+    KeepOnly({"lava"});
+    StartAt(56, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->LavaConfig->Duration = 3;
+    Press("LavaEventPopupView/Play");
+    Press("LavaEventFindPlayersView/TapToContinue");
+    Do("wait 3");
+    ASSERT_TRUE(CanPress("EventInfoView/Continue"));
+    const Json texts = Do("screen")["texts"];
+    const auto shows = [&texts](std::string_view text) {
+        return std::ranges::any_of(texts, [text](const Json& shown) { return shown == text; });
+    };
+    EXPECT_TRUE(shows("The run lasts 3 hours, and comes back every day")) << texts.dump();
+    EXPECT_TRUE(shows("2h 59m")) << texts.dump();
+}
+
 TEST_F(LavaTest, TheDayTurnsAtItsStartHourAndARunFailedLateEndsWithItsPlayTime) {
     JoinRace();
     const auto now = [] { return Container::Current()->Resolve<TimeProvider>()->GetTimeStamp(); };

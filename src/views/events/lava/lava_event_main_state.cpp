@@ -172,10 +172,13 @@ void LavaEventMainState::OnBarrelClick(Handle<LavaBarrelView> barrel) {
 Promise<> LavaEventMainState::ShowInfo() {
     const int players = _lava.GetMaxPlayers();
     const int coins = _configs.LavaConfig->TotalCoins;
-    return _session.ShowInfo(InfoTemplate, [players, coins](EventInfoView& info) {
+    const int hours = _configs.LavaConfig->Duration;
+    return _session.ShowInfo(InfoTemplate, [players, coins, hours](EventInfoView& info) {
         info.StepText(0).SetText(Localization::TranslateCount("lava.step1", players));
         // The prize reads grouped, as 1,000, as on the run's card and invitation.
         info.StepText(2).SetText(Format(Localization::TranslateFor("lava.step3", coins), Format("{0:N0}", coins)));
+        // The play time that the run's clock counts down from.
+        info.StepText(3).SetText(Localization::TranslateCount("lava.step4", hours));
     });
 }
 
