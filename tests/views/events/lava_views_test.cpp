@@ -921,5 +921,18 @@ TEST_F(LavaViewsTest, ALoneWinnersPrizeIsTheirsAloneAndASharedOneCountsTheOthers
     Localization::SetLanguage("English");
 }
 
+// The prize window dims the run's window behind it as every popup does, and gives the screen back as it goes.
+TEST_F(LavaViewsTest, ThePrizeWindowDimsWhatItOpensOverUntilItGoes) {
+    const auto view = Kit::View<LavaClaimRewardView>(Root);
+    view->Setup(250, "x", 2);
+    view->Show();
+    Loop::Run(1);
+    EXPECT_NEAR(Kit::DimmedShare(), Theme::Dim.A, 0.01f);
+    const Promise<> hidden = view->Hide();
+    Loop::Run(1);
+    EXPECT_FALSE(hidden.IsPending());
+    EXPECT_EQ(Kit::DimmedShare(), 0);
+}
+
 }  // namespace
 }  // namespace Code

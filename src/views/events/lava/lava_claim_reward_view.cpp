@@ -33,8 +33,8 @@ void LavaClaimRewardView::Build() {
     Kit::Window(this);
     const auto back = Kit::Fader(this, "Back").Fill();
     _bg = back;
-    // The run's own ground, as in its search for players: the prize stands clear of the window's figures.
-    Kit::Gradient(back, Theme::Lava)->RaycastTarget = true;
+    // Dims the run's window behind, as every popup dims what it opens over, and takes the touches meant for it.
+    Kit::Backdrop(back);
     const auto content = Kit::Fader(this, "Content").Fill();
     _fadeCanvas = content;
     // A white panel, as every prize's: what was done and for what, then the chest, and the share won on a card.
