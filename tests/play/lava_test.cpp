@@ -397,8 +397,8 @@ INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// Out of hearts, giving up first warns that the run is at stake and then gives it up; the window then counts down to
-// the next run, and says so.
+// Out of hearts, the lose window says that the run is at stake; giving up warns once more and then gives it up. The
+// window then counts down to the next run, and says so.
 TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) {
     const auto shown = [this](std::string_view term) {
         const Json screen = Do("screen");
@@ -410,6 +410,9 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     Do("wait 3");
     EXPECT_FALSE(shown("lava.next_run_in")) << "a run under way counts down its own end";
     Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
+    EXPECT_TRUE(shown("lose.lava.at_stake")) << "the first window says that the run rides on the level";
+    EXPECT_FALSE(shown("lose.hearts.description"));
     Press("NoHeartsView/GiveUp");
     Do("wait 1");
     ASSERT_TRUE(shown("lose.lava.title"));

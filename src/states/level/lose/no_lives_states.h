@@ -7,7 +7,6 @@ namespace Code {
 
 class HeartRestorer;
 class LavaContinueOrExitView;
-class LavaEventController;
 
 /// Sells a level's lives back, at a price that rises with each restore. In a lava level, giving up takes a second
 /// press.
@@ -27,7 +26,6 @@ protected:
     void ShowAmounts(const std::string& priceLabel) override;
 
     HeartRestorer& _restorer = Inject();
-    LavaEventController& _lava = Inject();
 
 private:
     HeartRestoreData PriceStep() const;

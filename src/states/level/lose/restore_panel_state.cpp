@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "ecs/rules/game_variables.h"
+#include "events/lava/lava_event_controller.h"
 #include "foundation/pools/object_pool.h"
 #include "playerdata/goods/currency_processor.h"
 #include "sdks/analytics/level_events.h"
@@ -27,6 +28,7 @@ Promise<> RestorePanelState::ShowPanel() {
 
     _panel = ObjectPool::CreatePoolAndSpawn(panel, _payload.Parent->ViewsParent);
     _panel->SetGiveUpGoesHome(_restart.GoesHome());
+    _panel->SetRunAtStake(_lava.IsLevelActive());
     _panel->SetButtonStates(static_cast<bool>(price), OffersAd());
     ShowAmounts(priceLabel);
     _payment.Attach(_panel, price);

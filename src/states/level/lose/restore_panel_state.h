@@ -11,6 +11,7 @@ class CurrencyProcessor;
 class GameLostScreen;
 class GameVariables;
 class ICurrency;
+class LavaEventController;
 class LevelContext;
 class MergeStateMachine;
 class RestorePanelView;
@@ -39,6 +40,7 @@ protected:
     AssetProvider& _assets = Inject();
     LevelContext& _level = Inject();
     MergeStateMachine& _levelMachine = Inject();
+    LavaEventController& _lava = Inject();
 
     Handle<RestorePanelView> _panel;
     Lifetime _visit;

@@ -20,6 +20,7 @@ constexpr float LeastHeroShare = 0.7f;
 
 void RestorePanelView::BuildRestorePanel(const Look& look) {
     _titleTerm = look.TitleTerm;
+    _descriptionTerm = look.DescriptionTerm;
     _giveUpTerm = NoHeartsRestartView::RestartTerm(false);
     const Kit::Box panel = BuildPanel(_titleTerm);
 
@@ -30,7 +31,7 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     if (look.IsSpent) hero->Material = Material::Grey();
     _hero = hero;
     _heroSize = look.HeroSize;
-    _description = Kit::Text(DisableGo, look.DescriptionTerm, Theme::Body).Bottom(DescriptionLift);
+    _description = Kit::Text(DisableGo, _descriptionTerm, Theme::Body).Bottom(DescriptionLift);
 
     const auto buttons = Kit::Row(panel, 40);
     ADButton = Kit::TextButton(buttons, "Ad", {}, Theme::Violet);
@@ -49,7 +50,7 @@ void RestorePanelView::Awake() {
 }
 
 float RestorePanelView::Shorten(float by) {
-    const float air = MiddleHeight - DescriptionLift - _description->Height() - _heroSize - LeastAir;
+    const float air = MiddleHeight - DescriptionLift - _description->Self().Height() - _heroSize - LeastAir;
     const float fromAir = std::clamp(by, 0.0f, std::max(air, 0.0f));
     const float fromHero = std::clamp(by - fromAir, 0.0f, _heroSize * (1 - LeastHeroShare));
     _hero->SetSize({_heroSize - fromHero, _heroSize - fromHero});
@@ -70,6 +71,10 @@ void RestorePanelView::SetButtonStates(bool priceActive, bool adActive) {
 void RestorePanelView::SetGiveUpGoesHome(bool goesHome) {
     _giveUpTerm = NoHeartsRestartView::RestartTerm(goesHome);
     _restartButton->Caption->SetTerm(_giveUpTerm);
+}
+
+void RestorePanelView::SetRunAtStake(bool atStake) {
+    _description->SetTerm(atStake ? "lose.lava.at_stake" : _descriptionTerm);
 }
 
 void RestorePanelView::ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm) {

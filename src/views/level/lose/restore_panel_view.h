@@ -24,6 +24,8 @@ public:
     virtual void SetButtonStates(bool priceActive, bool adActive);
     /// The way out says what the panel that asks after it will do: start the level again, or go back to the menu.
     void SetGiveUpGoesHome(bool goesHome);
+    /// A lava run rides on the level: the description says that only playing on keeps the player in it.
+    void SetRunAtStake(bool atStake);
     /// A message in `SpawnParentRect` takes the place of the picture and its description, with a title and a way out
     /// of its own.
     void ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm);
@@ -55,7 +57,7 @@ protected:
     void Awake() override;
 
     Handle<Node> _hero;
-    Handle<Node> _description;
+    Handle<Label> _description;
     Handle<Kit::PushButton> _priceButton;
     ViewState _currentViewState = ViewState::Both;
     /// Between the ad caption and the ticket that pays instead of the ad.
@@ -68,6 +70,7 @@ private:
     std::string AdCaption() const;
 
     std::string _titleTerm;
+    std::string _descriptionTerm;
     std::string _giveUpTerm;
     Handle<AdButton> _adButton;
     Handle<Kit::PushButton> _restartButton;
