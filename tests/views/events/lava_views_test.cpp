@@ -934,5 +934,57 @@ TEST_F(LavaViewsTest, ThePrizeWindowDimsWhatItOpensOverUntilItGoes) {
     EXPECT_EQ(Kit::DimmedShare(), 0);
 }
 
+// Each figure's picture and count stand apart within their card, the longest count too, and while the counts pulse
+// after a stage as at rest, in every language.
+TEST_F(LavaViewsTest, AFiguresCountKeepsClearOfItsPictureAndItsCardAsItPulses) {
+    const struct {
+        const char* Picture;
+        const char* Figure;
+    } figures[] = {{"emoji/fire", "levels"}, {"emoji/busts-in-silhouette", "players"}, {"emoji/coin", "prize"}};
+    OnEveryWindow([&figures](Handle<Node> root, Vector2) {
+        for (const char* language : {"English", "German", "Russian"}) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            const auto lava = Kit::View<LavaEventMainView>(root);
+            lava->Self().SetActive(true);
+            const List<Vector2> preset{{-230, -270}, {220, -90}, {-220, 90}, {200, 260}};
+            lava->Setup(5, 100, 0, 100, {}, 1000, preset);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const Node& row = *lava->Self().Find("Figures");
+            const auto check = [&](const std::string& when) {
+                for (const auto& [picture, figure] : figures) {
+                    Handle<Image> icon;
+                    for (const Handle<Image>& image : row.GetAllInChildren<Image>())
+                        if (image->Sprite == Sprite(picture)) icon = image;
+                    ASSERT_TRUE(icon) << figure;
+                    const Node& line = *icon->Self().Parent();
+                    const Handle<Label> count = line.GetInChildren<Label>();
+                    ASSERT_TRUE(count) << figure;
+                    const Rect card = line.Parent()->Parent()->WorldRect();
+                    const Rect drawn = icon->Self().WorldRect();
+                    const Rect digits = count->Self().WorldRect();
+                    const float unit = root->WorldRect().Height() / root->Height();
+                    EXPECT_GE(digits.Min.x - drawn.Max().x, 12 * unit) << figure << " " << when;
+                    EXPECT_GE(drawn.Min.x - card.Min.x, 12 * unit) << figure << " " << when;
+                    EXPECT_GE(card.Max().x - digits.Max().x, 12 * unit) << figure << " " << when;
+                }
+            };
+            check("at rest");
+            // The longest count, "100/100", pulses as the stage is played out.
+            lava->ShowFailed(0, 100, 80, 5, 100);
+            for (float seconds = 0; seconds < 6; seconds += 0.05f) {
+                Loop::Run(0.05f);
+                check(Format("at {0} s", seconds));
+                if (HasFailure()) break;
+            }
+            lava->Clear();
+            lava->Self().Destroy();
+            Loop::Frame();
+        }
+    });
+    Localization::SetLanguage("English");
+}
+
 }  // namespace
 }  // namespace Code

@@ -101,15 +101,22 @@ constexpr float CrocX = 530;
 constexpr float CrocRingWidth = 260;
 constexpr float FieldWidth = 2 * CrocX + CrocRingWidth;
 
-/// One of the figures above the lava. A long figure shrinks, short of the card's edges.
-Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
-    const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow();
+/// A count pulses to 1.2 times its size after a stage, and its picture with it, so that the two keep their room
+/// between them. Its line keeps this far from its card's sides, so that the pulse still stands within the card.
+constexpr float PulseScale = 1.2f;
+constexpr float PulseInset = 42;
+/// The players' card holds the longest count, "100/100", and has that much more of the row.
+constexpr float PlayersShare = 1.25f;
+
+/// One of the two counts above the lava. A long count shrinks, short of the card's edges.
+Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>& pulsing, float share = 1) {
+    const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow(share);
     const auto column = Kit::Column(card, 0).Fill();
     Kit::Text(column, term, Theme::Caption);
-    const auto line = Kit::Row(column, FigureGap).Height(90).Padding(FigureInset, 0);
+    const auto line = Kit::Row(column, FigureGap).Height(90).Padding(PulseInset, 0);
     Kit::Icon(line, picture, FigureIcon);
     const auto amount = Kit::Text(line, {}, Theme::Heading.Sized(60));
-    if (rect) *rect = amount->Self();
+    pulsing = line;
     return amount;
 }
 
@@ -241,8 +248,8 @@ void LavaEventMainView::ShowFallNotice() {
 
 void LavaEventMainView::BuildStats(Kit::Box sheet) {
     const auto row = Kit::Row(sheet, 20).FillWidth(30).Height(170).Top(30).Named("Figures");
-    _levelsAmountText = Figure(row, "lava.levels", "emoji/fire", &_levelsTextRect);
-    _playersAmountText = Figure(row, "lava.players", "emoji/busts-in-silhouette", &_playersTextRect);
+    _levelsAmountText = Figure(row, "lava.levels", "emoji/fire", _levelsTextRect);
+    _playersAmountText = Figure(row, "lava.players", "emoji/busts-in-silhouette", _playersTextRect, PlayersShare);
     const auto prize = Kit::Card(row, Theme::Cream).Height(170).Grow();
     const auto clip = Kit::RoundedClip(prize).Fill();
     _coinsGlow = Kit::View<GlowView>(clip, 200.0f);
@@ -542,9 +549,9 @@ void LavaEventMainView::SetLevelsWon(int won, int levels) {
 Tween LavaEventMainView::CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain,
                                        int levels, int maxPlayers) {
     // A fall wins no level: its counter keeps its figure, and stays still while the players' counts down.
-    const float levelsScale = won ? 1.2f : 1.0f;
+    const float levelsScale = won ? PulseScale : 1.0f;
     return Tweens::Sequence(this)
-        .Append(Tweens::Scale(_playersTextRect, 1.2f, PulseDuration))
+        .Append(Tweens::Scale(_playersTextRect, PulseScale, PulseDuration))
         .Join(Tweens::Scale(_levelsTextRect, levelsScale, PulseDuration))
         .Append(Tweens::Count(this, levelsCompleted, levelsCompleted + (won ? 1 : 0), CounterDuration,
                               [this, levels](int value) { SetLevelsWon(value, levels); }))
