@@ -67,23 +67,24 @@ TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
         float Discount;
         const char* Shown;
     } cases[] = {
-        {300, 0.5f, "600"}, {300, 0.3f, "428.57"}, {100, 0.3f, "142.86"},    {300, 0.25f, "400"},
-        {300, 0, "300"},    {10, 0.2f, "12.5"},    {1000, 0.3f, "1,428.57"},
+        {300, 0.5f, "600"}, {300, 0.3f, "428.57"}, {100, 0.3f, "142.86"},   {300, 0.25f, "400"},
+        {300, 0, "300"},    {10, 0.2f, "12.5"},    {1000, 0.3f, "1428.57"},
     };
-    for (const auto& each : cases) {
-        EXPECT_EQ(OfferViewBase::FullPriceText(each.Amount, each.Discount), each.Shown)
-            << each.Amount << " at " << each.Discount << " off";
+    // Bare digits and a point, in every language.
+    for (const char* language : {"English", "German"}) {
+        Engine::Localization::SetLanguage(language);
+        for (const auto& each : cases) {
+            EXPECT_EQ(OfferViewBase::FullPriceText(each.Amount, each.Discount), each.Shown)
+                << each.Amount << " at " << each.Discount << " off, in " << language;
+        }
     }
-    // In the language's own marks, as the discounted price beside it.
-    Engine::Localization::SetLanguage("German");
-    EXPECT_EQ(OfferViewBase::FullPriceText(1000, 0.3f), "1.428,57");
     Engine::Localization::SetLanguage("English");
 }
 
-// An offer's price reads as every price and amount of the game does: its coin or ticket, then the amount.
-TEST_F(OfferViewsTest, AnOffersPriceReadsItsCoinBeforeItsAmountAsEveryPriceDoes) {
+// An offer's price reads its amount in bare digits, then its coin or ticket, kept on one line with it.
+TEST_F(OfferViewsTest, AnOffersPriceReadsItsAmountBeforeItsCoin) {
     for (const TextSpriteID sprite : {TextSpriteID::Coin, TextSpriteID::Ticket})
-        EXPECT_EQ(OfferViewBase::PriceText(1200, sprite), TextSpriteIds::GetSpriteText(sprite) + "\u00A01,200");
+        EXPECT_EQ(OfferViewBase::PriceText(1200, sprite), "1200\u00A0" + TextSpriteIds::GetSpriteText(sprite));
 }
 
 // The lose screen's bundle card has room for three boosters; a bundle of more shows none rather than some.

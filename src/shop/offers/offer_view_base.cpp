@@ -73,11 +73,9 @@ std::string OfferViewBase::FullPriceText(int amount, float discount) {
     const double cents = std::nearbyint(static_cast<double>(static_cast<float>(amount) * multiplier) * 100);
     const auto whole = static_cast<long long>(cents) / 100;
     const auto rest = static_cast<long long>(cents) % 100;
-    // Grouped, and with the decimal mark, of the player's language, as the price beside it.
-    const std::string grouped = TextExtensions::ToThousandsSeparator(static_cast<int>(whole));
-    if (rest == 0) return grouped;
-    const std::string mark = Localization::Translate("number.decimal_mark");
-    return rest % 10 == 0 ? Format("{0}{1}{2}", grouped, mark, rest / 10) : Format("{0}{1}{2:00}", grouped, mark, rest);
+    // Bare digits with a point before the cents, in every language, as the price beside it is bare digits.
+    if (rest == 0) return std::to_string(whole);
+    return rest % 10 == 0 ? Format("{0}.{1}", whole, rest / 10) : Format("{0}.{1:00}", whole, rest);
 }
 
 void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
@@ -235,7 +233,7 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
 }
 
 std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
-    return TextSpriteIds::Amount(sprite, amount);
+    return Format("{0}\u00A0{1}", amount, TextSpriteIds::GetSpriteText(sprite));
 }
 
 void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {

@@ -66,7 +66,7 @@ public:
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
     static std::string FullPriceText(int amount, float discount);
-    /// The button's price: its coin or ticket, then the amount a space apart, as every amount of the game reads.
+    /// The button's price: the amount in bare digits, then its coin or ticket a space apart.
     static std::string PriceText(int amount, TextSpriteID sprite);
 
 protected:
