@@ -995,6 +995,48 @@ TEST_F(LoseTest, TheReplayWindowSurvivesAMissingLevelAndARefusedStart) {
     EXPECT_EQ(Model().Energy, 4);
 }
 
+// The replay window's Play again says on its face the hearts that it takes, as every start that takes them does: out
+// of hearts it wears the refill's plus until a heart comes back, and a caller's own restart, which takes none, shows
+// no cost.
+TEST_F(LoseTest, TheReplayWindowsPlayAgainShowsTheHeartsItTakes) {
+    const EnergyConfig& energy = *Get<ConfigsProvider>().EnergyConfig;
+    ASSERT_GT(energy.LevelPrice, 0);
+    const std::string cost = Format("-{0}", energy.LevelPrice);
+    const auto restartText = [this] {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "LevelRestartView/Restart") return button["text"].get<std::string>();
+        }
+        return std::string("no button");
+    };
+    Model().CompletedLevels.Add(Start->LevelId);
+    Get<LevelRestartController>().Show(Start);
+    Do("await LevelRestartView/Restart");
+    EXPECT_NE(restartText().find(cost), std::string::npos) << restartText();
+    Do("press LevelRestartView/Close");
+    Driver().Wait(1);
+
+    Get<LevelRestartController>().ShowCustomRestart(Start->LevelId, [] {});
+    Do("await LevelRestartView/Restart");
+    EXPECT_EQ(restartText().find(cost), std::string::npos) << "a caller's own restart takes no heart";
+    Do("press LevelRestartView/Close");
+    Driver().Wait(1);
+
+    Model().EnergyFreeClaimed = true;
+    while (Get<EnergyController>().IsEnoughEnergy()) Get<EnergyController>().TryStartLevel();
+    Get<LevelRestartController>().Show(Start);
+    Do("await LevelRestartView/Restart");
+    EXPECT_EQ(restartText().find(cost), std::string::npos) << "short of hearts, the tag offers the refill";
+    Do(Format("skip {0}", energy.RestoreDuration * 60));
+    Driver().Wait(1.5);
+    EXPECT_NE(restartText().find(cost), std::string::npos) << "the cost is back with the heart";
+    const int hearts = Model().Energy;
+    Press("LevelRestartView/Restart");
+    Driver().Wait(3);
+    EXPECT_EQ(Do("board")["level"], Start->LevelId);
+    EXPECT_EQ(Model().Energy, hearts - energy.LevelPrice) << "as the button said";
+}
+
 /// The way out of a lose panel and the button of the question after it name the same thing: a new start, or the way
 /// back to the menu.
 struct GiveUpCase {

@@ -2,10 +2,12 @@
 
 #include "content/assets/asset_provider.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
 #include "levels/texture_utils.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "views/level/lose/level_restart_view.h"
@@ -40,6 +42,8 @@ Promise<> LevelRestartController::ShowWindow() {
     const Sprite pixelPicture = TextureUtils::GetTextureResult(*level).Sprite;
     const auto view = _levelRestartView = _scene.TryGetObject<LevelRestartView>();
     view->Enable();
+    RefreshCost();
+    _time.OnEverySecond.Connect(_showing, [this] { RefreshCost(); });
     co_await view->Show(*level, pixelPicture).While(_showing);
 
     view->OnRestartClick.Connect(_showing, [this] { EnterLevel(); });
@@ -60,6 +64,14 @@ void LevelRestartController::EnterLevel() {
     const auto started = Promise<>::Pending();
     started.Then(_showing, [this] { Close(); });
     _levelStart.RestartLevel(started, _payload);
+}
+
+/// Playing again takes what any start of the level takes; a caller's own restart starts no level of the flow's. A heart
+/// that comes back while the window stands, or the refill bought from it, turns the tag back to the cost.
+void LevelRestartController::RefreshCost() {
+    if (!_levelRestartView) return;
+    const int hearts = _onCustomRestart ? 0 : _levelStart.EnergyToStart(*_payload);
+    _levelRestartView->SetRestartCost(hearts, hearts > 0 && !_energy.IsEnoughEnergy());
 }
 
 void LevelRestartController::CloseClick() {

@@ -5,11 +5,13 @@
 namespace Code {
 
 class AssetProvider;
+class EnergyController;
 class ExitViewMediator;
 class LevelRestartView;
 class LevelStartController;
 class PremiumLevelsHelper;
 class SceneObjectContainer;
+class TimeProvider;
 struct LevelStartData;
 
 /// Shows a finished picture, and asks whether it is to be played again.
@@ -25,12 +27,15 @@ private:
     Promise<> ShowWindow();
     void EnterLevel();
     void CloseClick();
+    void RefreshCost();
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     LevelStartController& _levelStart = Inject();
     ExitViewMediator& _backKey = Inject();
+    EnergyController& _energy = Inject();
+    TimeProvider& _time = Inject();
 
     Ref<LevelStartData> _payload;
     Handle<LevelRestartView> _levelRestartView;

@@ -4,6 +4,7 @@
 #include "levels/data/level_data.h"
 #include "levels/position_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "views/level/board/level_video_bg_view.h"
 
 namespace Code {
@@ -33,7 +34,9 @@ void LevelRestartView::Build() {
     _video = Kit::View<LevelVideoBgView>(frame);
     _switchPictureButton = Kit::IconButton(frame, "Switch", "glyph/arrows-clockwise-bold", 124).Right(20).Bottom(20);
 
-    _restartButton = Kit::TextButton(popup, "Restart", "replay.play_again");
+    const auto restart = Kit::TextButton(popup, "Restart", "replay.play_again");
+    _restartButton = restart;
+    _restartCost = Kit::CostTag(*restart, Lives::TopBarHeart());
     _exitButton = Kit::CloseButton(popup);
     _exitButtonBg = popup.BackgroundButton();
 }
@@ -80,6 +83,10 @@ void LevelRestartView::Release() {
     Disable();
     CleanupVideo();
     _pixelPicture->Sprite = nullptr;
+}
+
+void LevelRestartView::SetRestartCost(int hearts, bool isShort) {
+    Kit::ShowCost(*_restartCost, hearts, isShort);
 }
 
 void LevelRestartView::SwitchPicture() {

@@ -22,6 +22,9 @@ public:
     /// Switches the hidden window off, and lets go of its pictures and its clip.
     void Release();
 
+    /// The hearts that playing again takes, on its button, as every start that takes hearts shows them; none hides
+    /// the tag. Where the player `isShort` of them, it says that the press leads to a refill.
+    void SetRestartCost(int hearts, bool isShort);
     void SwitchPicture();
     /// The clip takes the picture's place from its first frame on.
     void StartVideoLoop();
@@ -37,6 +40,7 @@ private:
     Handle<LevelVideoBgView> _video;
     Handle<Button> _switchPictureButton;
     Handle<Button> _restartButton;
+    Handle<Label> _restartCost;
     Handle<Button> _exitButton;
     Handle<Button> _exitButtonBg;
 };
