@@ -397,31 +397,19 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
     }
 }
 
-// The plates of one tab's opening come one after another to one place. Where the top bar leaves a wide gap between its
-// buttons and hearts and its counters, a plate stands in it, clear of them all; elsewhere, as on a phone or while the
-// tickets show, it hangs just under the bar, as wide as the bar's controls reach. Where it lands it stands whole within
-// the window, its medal inside its card, and no button of the bars, above or below, is cut, touched or taken out of
-// reach by it: a tap on the back button or a tab goes where it always does.
-TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrUnderTheBarClearOfItsButtons) {
+// The plates of one tab's opening drop together into a stack. Where the top bar leaves a wide gap between its buttons
+// and hearts and its counters, the first stands in it, clear of them all; elsewhere, as on a phone or while the tickets
+// show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows cut under
+// it or wedged beside it. The others hang below it, as wide, none over another or over a control. Where each lands it
+// stands whole within the window, its medal inside its card, and the stack keeps to the bar and the top of the tab.
+TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
     const struct {
         Vector2Int Size;
         int Tickets;
-        bool InGap;  // the plate may stand in the gap; else it hangs under the bar
+        bool InGap;  // the first plate may stand in the gap; else it covers the whole bar
     } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
-    const auto barButtons = [this] {
-        std::set<std::string> names;
-        const Json screen = Do("screen");
-        for (const Json& button : screen["buttons"]) {
-            const std::string name = button["name"];
-            if (name.starts_with("TopPanelView/") || name.starts_with("TabMainButton/") ||
-                name.starts_with("EnergyPanelView/") || name.starts_with("CoinsBarView/") ||
-                name.starts_with("TicketsBarView/"))
-                names.insert(name);
-        }
-        return names;
-    };
     for (const auto& [size, tickets, inGap] : bars) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
         Screen::SetWindowSize(size.x, size.y);
@@ -432,26 +420,28 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrUnderTheBarClearOfIts
         };
         ASSERT_EQ(shows(top->TicketsView->Self()), tickets > 0);
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-        const std::set<std::string> reachable = barButtons();
-        ASSERT_FALSE(reachable.empty());
         Plates().ShowAchievementPlates();
-        const float screenTop = static_cast<float>(Screen::Size().y);
         std::map<const AchievementPlateView*, Rect> lastRect;
-        std::set<const AchievementPlateView*> landedPlates, checkedReach;
-        int inGapFrames = 0;
-        for (int frame = 0; frame < 900 && !ShownPlates().IsEmpty(); ++frame) {
+        // The first to land is the first plate, the highest.
+        const AchievementPlateView* firstPlate = nullptr;
+        int stackedFrames = 0;
+        int firstInGapFrames = 0;
+        float lowest = static_cast<float>(Screen::Size().y);
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
             Do("wait 0.0167");
-            int inSight = 0;
+            // The plates that have landed and stand still, whole.
+            List<Rect> landed;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
-                const float alpha = plate->Self().Get<CanvasGroup>()->Alpha;
-                if (alpha > 0 && rect.Min.y < screenTop) ++inSight;
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
-                if (!still || alpha < 0.999f || rect.Max().y > screenTop + 1) continue;
-                landedPlates.insert(&*plate);
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f || rect.Max().y > Screen::Size().y + 1)
+                    continue;
+                landed.Add(rect);
+                if (!firstPlate) firstPlate = &*plate;
+                lowest = std::min(lowest, rect.Min.y);
                 EXPECT_GE(rect.Min.x, 0);
                 EXPECT_LE(rect.Max().x, Screen::Size().x);
-                EXPECT_LE(rect.Max().y, screenTop - 2) << "the plate's top is cut off by the window's edge";
+                EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
                 const Handle<Node> medal = plate->Self().Find("Medal");
                 ASSERT_TRUE(medal);
                 if (medal->LocalScale().x < 1.001f) {
@@ -462,30 +452,77 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrUnderTheBarClearOfIts
                     << "the medal is as large as the plate is high";
                 // A few pixels round it, so that it does not touch a control it leaves in sight.
                 const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
+                const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
+                int controls = 0, covered = 0;
                 for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
                                             &top->TicketsView->Self()}) {
-                    if (shows(*control))
-                        EXPECT_FALSE(near.Overlaps(control->WorldRect())) << control->Name << " is covered or touched";
+                    if (!shows(*control)) continue;
+                    const Rect other = control->WorldRect();
+                    ++controls;
+                    if (within.Contains(other.Min) && within.Contains(other.Max())) {
+                        ++covered;
+                    } else {
+                        EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
+                    }
                 }
-                if (rect.Min.y > top->WholeRoom().Min.y) ++inGapFrames;
-                if (checkedReach.insert(&*plate).second)
-                    EXPECT_EQ(barButtons(), reachable) << "a button of the bars is out of reach under the plate";
+                EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
+                if (&*plate == firstPlate && covered == 0) ++firstInGapFrames;
             }
-            EXPECT_LE(inSight, 1) << "two plates in sight at once after " << frame;
+            for (int a = 0; a < landed.Count(); ++a) {
+                for (int b = a + 1; b < landed.Count(); ++b)
+                    EXPECT_FALSE(landed[a].Overlaps(landed[b])) << "two plates over each other after " << frame;
+            }
+            if (landed.Count() == 3) ++stackedFrames;
         }
         EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
-        EXPECT_EQ(landedPlates.size(), 3u) << "each plate landed in its turn";
+        EXPECT_GT(stackedFrames, 3) << "the three stood together";
         if (inGap) {
-            EXPECT_GT(inGapFrames, 0) << "the plate stood in the gap";
+            EXPECT_GT(firstInGapFrames, 0) << "the first plate stood in the gap";
         } else {
-            EXPECT_EQ(inGapFrames, 0) << "the plate stood wedged in the gap";
+            EXPECT_EQ(firstInGapFrames, 0) << "the first plate stood wedged in the gap";
         }
+        // Three plates cover the bar and a little of the tab, far from half the window.
+        EXPECT_GT(lowest, Screen::Size().y * 0.7f) << "the stack reaches far down the tab";
     }
 }
 
-// Three plates after one win, the last finishing a stage with its gold turn, each drop, run their bars, stay a moment
-// and fly out in turn, and are all gone within eight seconds of the first one's drop.
-TEST_F(AchievementsTest, ThreePlatesComeInTurnAndAreGoneWithinEightSeconds) {
+// Once the first plate of a stack has left, the one below it moves up into its place over the top bar, instead of
+// standing on over the top of the tab, where the title or a card's name is, until it leaves too.
+TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) {
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        // The second finishes a stage, so it stays on after the first.
+        PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_months"});
+        Progress("achievement_months").CompletedStages = 1;
+        Plates().ShowAchievementPlates();
+        std::map<const AchievementPlateView*, Rect> lastRect;
+        std::optional<Rect> firstPlace;
+        bool climbed = false;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            const auto shown = ShownPlates();
+            int standing = 0;
+            for (const auto& plate : shown) {
+                if (plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) ++standing;
+            }
+            for (const auto& plate : shown) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f) continue;
+                if (standing == 2 && (!firstPlace || rect.Max().y > firstPlace->Max().y)) firstPlace = rect;
+                if (standing == 1 && firstPlace && std::abs(rect.Min.y - firstPlace->Min.y) < 1) climbed = true;
+            }
+        }
+        ASSERT_TRUE(firstPlace) << "the two stood together";
+        EXPECT_TRUE(climbed) << "the plate left alone moved up into the first one's place";
+    }
+}
+
+// Three plates after one win are all on screen at once and gone within four and a half seconds of the first one's
+// drop, the last of them finishing a stage, with its gold turn: each lands half a second after the one above it, runs
+// its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight seconds.
+TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeconds) {
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
@@ -494,23 +531,22 @@ TEST_F(AchievementsTest, ThreePlatesComeInTurnAndAreGoneWithinEightSeconds) {
         Plates().ShowAchievementPlates();
         const float screenTop = static_cast<float>(Screen::Size().y);
         float first = -1, gone = -1;
-        std::vector<const AchievementPlateView*> order;
-        for (int frame = 0; frame < 900 && gone < 0; ++frame) {
+        int together = 0;
+        for (int frame = 0; frame < 600 && gone < 0; ++frame) {
             Do("wait 0.0167");
             int inSight = 0;
             for (const auto& plate : ShownPlates()) {
-                if (plate->Self().Get<CanvasGroup>()->Alpha <= 0 || plate->Self().WorldRect().Min.y >= screenTop)
-                    continue;
-                ++inSight;
-                if (order.empty() || order.back() != &*plate) order.push_back(&*plate);
+                if (plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Min.y < screenTop)
+                    ++inSight;
             }
             if (inSight > 0 && first < 0) first = Time::UnscaledNow();
-            if (first >= 0 && inSight == 0 && order.size() == 3) gone = Time::UnscaledNow();
+            if (inSight == 3) ++together;
+            if (first >= 0 && inSight == 0) gone = Time::UnscaledNow();
         }
         ASSERT_GE(first, 0) << "the plates came";
         ASSERT_GE(gone, 0) << "the plates left";
-        EXPECT_EQ(order.size(), 3u) << "each came once, after the one before had gone";
-        EXPECT_LE(gone - first, 8.0f) << "seconds from the first drop until all are gone";
+        EXPECT_GT(together, 30) << "the three stood on screen at once";
+        EXPECT_LE(gone - first, 4.5f) << "seconds from the first drop until all are gone";
     }
 }
 
@@ -572,9 +608,8 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top && top->CoinsView);
     const Vector2 middle = Screen::Size() * 0.5f;
-    auto& coins = *Container::Current()->Resolve<CoinsAnimationController>();
-    coins.AnimateCoins(30, middle, true, false, true);
-    const Promise<> flight = coins.Landed();
+    const Promise<> flight =
+        Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(30, middle, true, false, true);
     Plates().ShowAchievementPlates();
 
     ASSERT_EQ(ShownPlates().Count(), 1);
@@ -582,8 +617,6 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     int frames = 0;
     for (; frames < 600 && !flight.IsResolved(); ++frames) {
         Do("wait 0.0167");
-        // The frame in which the coins land may set the plate off.
-        if (flight.IsResolved()) break;
         for (const auto& plate : ShownPlates()) {
             ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
                 << "a plate comes down while coins fly to the bar, after " << frames << " frames";
@@ -595,13 +628,12 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     Do("wait 1");
     const auto landed = ShownPlates();
     ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
-    EXPECT_LT(landed[0]->Self().WorldRect().Max().y, screenTop) << "it landed";
-    EXPECT_GT(landed[0]->Self().WorldRect().Min.y, top->WholeRoom().Min.y - 2 * landed[0]->Self().WorldRect().Height())
-        << "by the top bar";
+    EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
+        << "over the top bar, clear of the tab";
 }
 
 // A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed. One that
-// opens while one stands has it make way, and they come back in turn once it has closed.
+// opens while they stand has them make way, and they come back together once it has closed.
 TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
@@ -621,7 +653,7 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     popups.ShowingPopups = false;
     Do("wait 1.1");
     ASSERT_EQ(ShownPlates().Count(), 2);
-    EXPECT_TRUE(inSight(0) && !inSight(1)) << "the first down once the popup has closed, the second waits its turn";
+    EXPECT_TRUE(inSight(0) && inSight(1)) << "both down once the popup has closed";
 
     popups.ShowingPopups = true;
     Do("wait 0.2");
@@ -634,9 +666,9 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     bool back = false;
     for (int frames = 0; frames < 360 && !back; ++frames) {
         Do("wait 0.0167");
-        back = ShownPlates().Count() == 2 && (inSight(0) || inSight(1));
+        back = ShownPlates().Count() == 2 && inSight(0) && inSight(1);
     }
-    EXPECT_TRUE(back) << "back in turn once the popup has closed";
+    EXPECT_TRUE(back) << "both back once the popup has closed";
 }
 
 // A plate that goes with its tab before it has counted up what changed, held over the top by a popup all along or
@@ -731,9 +763,9 @@ TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
     expectSeenThrough("left full by an earlier plate");
 }
 
-// A popup that comes up while a plate stands, as the tile rush's does over the tab after a win, would dim it: it makes
-// way at once, fading as its dim comes, and comes back once the popup has closed, going on from the count the player
-// saw rather than filling from the old one again; the plate that waited its turn then has it, from its own start.
+// A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make
+// way at once, fading as its dim comes, and come back once it has closed, going on from the counts the player saw
+// rather than filling from the old ones again.
 TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFromWhereTheyWere) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     Progress("achievement_golden_tiles").Progress = 8;
@@ -758,12 +790,12 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
             }
         }
     };
-    // The popup comes once the first plate has started counting, the second waiting its turn.
-    for (int frames = 0; frames < 120 && counts[0].size() < 2; ++frames) {
+    // The popup comes once the lower plate has started counting.
+    for (int frames = 0; frames < 120 && counts[1].size() < 2; ++frames) {
         Do("wait 0.0167");
         look();
     }
-    ASSERT_TRUE(inSight(plates[0]) && !inSight(plates[1])) << "the first plate has landed and is counting";
+    ASSERT_TRUE(inSight(plates[0]) && inSight(plates[1])) << "both plates have landed and are counting";
 
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
     popups.ShowingPopups = true;
@@ -782,7 +814,7 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
     }
     popups.ShowingPopups = false;
     int framesInSight = 0;
-    for (int frames = 0; frames < 600 && !ShownPlates().IsEmpty(); ++frames) {
+    for (int frames = 0; frames < 400 && !ShownPlates().IsEmpty(); ++frames) {
         Do("wait 0.0167");
         framesInSight += inSight(plates[0]) ? 1 : 0;
         look();
@@ -790,7 +822,7 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
     EXPECT_GE(framesInSight, 40) << "the plates came back for the rest of their turn";
     const std::vector<std::string> ends{"8 / 10", "4 / 5"};
     for (int i = 0; i < 2; ++i) {
-        ASSERT_GE(counts[i].size(), 2U) << "plate " << i << " counted up";
+        ASSERT_GE(counts[i].size(), 2U) << "plate " << i << " counted before the popup";
         EXPECT_NE(counts[i].front(), counts[i][1]);
         // Seen once from where it started, and never back to an earlier count.
         EXPECT_EQ(std::count(counts[i].begin(), counts[i].end(), counts[i].front()), 1)
@@ -878,10 +910,33 @@ TEST_F(AchievementsTest, APlateIsGoneBeforeTheDimOfAWindowOpenedOverItHasCome) {
     EXPECT_TRUE(cameBack) << "the plate came back once the window had closed";
 }
 
-// A flight that sets off while a plate stands by the top bar, such as a popup's reward, has the plates make way: the
-// one standing flies up and out before the coins reach the counter, instead of letting them pass under it, and the one
-// waiting stays out of sight.
-TEST_F(AchievementsTest, PlatesMakeWayForAFlightThatSetsOffWhileOneStands) {
+// A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.
+TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<RewardsView>();
+    ASSERT_TRUE(tab);
+    Handle<Label> title;
+    for (const Handle<Label>& label : tab->Self().GetAllInChildren<Label>()) {
+        if (label->Term() == "rewards_tab.title") title = label;
+    }
+    ASSERT_TRUE(title);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly("achievement_golden_tiles");
+        Plates().ShowAchievementPlates();
+        Do("wait 1");
+        const auto landed = ShownPlates();
+        ASSERT_EQ(landed.Count(), 1);
+        EXPECT_GT(landed[0]->Self().WorldRect().Min.y, title->Self().WorldRect().Max().y)
+            << "the plate covers the tab's title";
+    }
+}
+
+// A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
+// and out before the coins reach the counter, instead of letting the coins pass under them.
+TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top && top->CoinsView);
@@ -889,7 +944,9 @@ TEST_F(AchievementsTest, PlatesMakeWayForAFlightThatSetsOffWhileOneStands) {
     Do("wait 1");
     const auto standing = ShownPlates();
     ASSERT_EQ(standing.Count(), 2);
-    ASSERT_LT(standing[0]->Self().WorldRect().Min.y, static_cast<float>(Screen::Size().y)) << "the first stands";
+    const Rect bar = top->WholeRoom();
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(bar) || standing[1]->Self().WorldRect().Overlaps(bar))
+        << "one stands over the bar";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);

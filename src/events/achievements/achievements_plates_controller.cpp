@@ -79,8 +79,8 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// In the top bar, between its buttons and hearts and its counters, or else under the whole of it, as the bar stands
-/// when the plate drops.
+/// Over the top bar, between its buttons and hearts and its counters or over all of it, as the bar stands when the
+/// plates drop.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
     if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->FreeRoom(), top->WholeRoom()};
     // Without the bar, the top of the window.

@@ -32,6 +32,8 @@ constexpr float CountedStay = 0.35f;
 constexpr float FinishedStay = 0.8f;
 /// A plate that makes way for a popup fades out as the popup's dim comes, gone before it has half come.
 constexpr float MakeWayTime = 0.12f;
+/// A plate that moves up into the place of one that has left.
+constexpr float ClimbTime = 0.3f;
 
 }  // namespace
 
@@ -149,9 +151,14 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     _lifted = false;
     _comesBack = false;
     _leaving = false;
+    _landing = positionY;
+    _dropping = true;
     const int life = _life;
     co_await Drop(positionY, time);
     if (life != _life) co_return;
+    _dropping = false;
+    // A place above it that came free while it fell.
+    if (!_lifted && _landing != positionY) Climb(_landing);
     if (!_lifted) co_await AnimateProgressBar();
     if (life != _life) co_return;
     _countedAll = _countedAll || !_lifted;
@@ -159,6 +166,12 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     if (life != _life) co_return;
     _leaving = true;
     co_await AnimateHide(false);
+}
+
+void AchievementPlateView::Climb(float positionY) {
+    if (_lifted || _leaving) return;
+    _landing = positionY;
+    if (!_dropping) Track(Tweens::AnchorMoveY(Self(), positionY, ClimbTime));
 }
 
 void AchievementPlateView::Lift(bool comesBack) {
@@ -201,8 +214,6 @@ bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const A
 }
 
 void AchievementPlateView::Rewind() {
-    _lifted = false;
-    _comesBack = false;
     const Ref<AchievementProgress> progress = _shownProgress;
     Setup(_achievementData, *progress, _fillDuration);
 }
@@ -326,25 +337,26 @@ Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Re
     return plate;
 }
 
-/// The plates come one after another to one place, each dropping, running its bar, staying a moment and flying out
-/// before the next drops, so that one plate at a time stands over the tab and none over another. The room is asked
-/// again at each plate's turn, as the bar may have changed meanwhile.
+/// The plates drop together, each a plate's height and a gap below the one before and taking half a second longer to
+/// land, so that the stack unfolds downwards from under the first: the later ones are drawn beneath the earlier.
 Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     List<Handle<AchievementPlateView>> plates = _views;
     while (true) {
         plates.RemoveAll([](const Handle<AchievementPlateView>& plate) { return !plate; });
         if (plates.IsEmpty()) co_return;
-        for (const Handle<AchievementPlateView>& plate : plates) {
-            // One that made way, for a flight or a popup, before its turn came keeps out of sight.
-            if (!plate || plate->IsLifted()) continue;
-            const float landing = Place(*plate, room());
-            co_await plate->AnimateDrop(landing, DropTime);
-            if (round != _round) co_return;
+        const List<float> landings = PlaceStack(plates, room());
+        const auto left = std::make_shared<List<bool>>();
+        List<Promise<>> chains;
+        for (int i = 0; i < plates.Count(); ++i) {
+            plates[i]->Self().SetAsFirstSibling();
+            left->Add(false);
+            chains.Add(RunPlate(plates, landings, left, i, round));
         }
+        co_await Promises::All(chains);
         // The plates that made way for a popup are shown again once the popup has closed.
         plates = plates.Where([](const Handle<AchievementPlateView>& plate) { return plate && plate->ComesBack(); });
-        if (plates.IsEmpty()) co_return;
+        if (round != _round || plates.IsEmpty()) co_return;
         co_await Tweens::DelayedCall(this, BeforeComingBack);
         if (round == _round) co_await turn();
         if (round != _round) co_return;
@@ -354,38 +366,65 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
     }
 }
 
-/// Where the bar leaves a wide gap between its hearts and its counters, and the name reads there on one line, the plate
-/// stands in the gap, leaving them all in sight; elsewhere, as on a phone, it hangs just under the bar, as wide as the
-/// bar's controls reach, over the top of the tab and clear of every button of the bar. Sizes the plate to its place,
-/// sets it above the screen over it, and answers where it lands.
-float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const PlateRoom& room) {
+/// One plate's drop and stay. Once it has left, those below it move up a place each, so that the stack keeps to the
+/// top bar and what stands under the bar, such as a tab's title, is covered no longer than the plates stand together.
+Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
+                                                   std::shared_ptr<List<bool>> left, int index, int round) {
+    co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1));
+    (*left)[index] = true;
+    if (round != _round) co_return;
+    int above = 0;
+    for (int i = 0; i < plates.Count(); ++i) {
+        if ((*left)[i]) {
+            ++above;
+        } else if (i > index && plates[i]) {
+            plates[i]->Climb(landings[i - above]);
+        }
+    }
+}
+
+/// Where the bar leaves a wide gap between its hearts and its counters, and every name reads there on one line, the
+/// first plate stands in the gap, leaving them all in sight; elsewhere, as on a phone, it covers the whole bar with its
+/// own card, reaching past each button and counter so that none shows cut under it. The others hang below it in a
+/// column of the same width, over the top of the tab.
+List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
+                                                       const PlateRoom& room) {
     const auto local = [this](const Rect& world) {
         const Vector2 low = _parent->InverseTransformPoint(world.Min);
         return Rect::Between(low, _parent->InverseTransformPoint(world.Max()));
     };
-    const auto size = [&plate](Vector2 extent) {
-        plate.Self().SetSize(extent);
-        return plate.Arrange();
+    const auto size = [&plates](Vector2 plate) {
+        bool fits = true;
+        for (const Handle<AchievementPlateView>& view : plates) {
+            view->Self().SetSize(plate);
+            fits = view->Arrange() && fits;
+        }
+        return fits;
     };
     const Rect gap = local(room.Gap);
     const Vector2 inside = gap.Size - Vector2(2 * Gap, TopGap + Gap / 3);
-    Vector2 place;
+    Vector2 first;
+    float height = 0;
     bool placed = false;
     if (inside.x >= AchievementPlateView::GapWidth) {
-        const float height = std::min(inside.y, _plateHeight);
-        place = {gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2};
+        height = std::min(inside.y, _plateHeight);
+        first = {gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2};
         placed = size({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), height});
     }
     if (!placed) {
         const Rect bar = local(room.Bar);
-        place = {bar.Center().x, bar.Min.y - Gap - _plateHeight / 2};
-        size({bar.Width(), _plateHeight});
+        height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
+        first = {bar.Center().x, bar.Min.y - Cover + height / 2};
+        size({bar.Width() + 2 * Cover, height});
     }
-    Node& node = plate.Self();
-    node.SetLocalPosition(place);
-    const float landing = node.AnchoredPosition().y;
-    node.SetAnchoredY(node.Height() * 0.5f + _offset);
-    return landing;
+    List<float> landings;
+    for (int i = 0; i < plates.Count(); ++i) {
+        Node& node = plates[i]->Self();
+        node.SetLocalPosition(first - Vector2(0, static_cast<float>(i) * (height + _offset)));
+        landings.Add(node.AnchoredPosition().y);
+        node.SetAnchoredY(height * 0.5f + _offset);
+    }
+    return landings;
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -39,8 +41,8 @@ public:
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
     bool ComesBack() const { return _comesBack; }
-    /// Whether it has made way, for a flight or a popup, since it was last dropped.
-    bool IsLifted() const { return _lifted; }
+    /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
+    void Climb(float positionY);
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
     /// Whether it has counted up all it came to show while in sight.
@@ -97,10 +99,13 @@ private:
     int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
+    bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
     /// Counts its retirements, so that a drop of an earlier use knows it is over.
     int _life = 0;
+    /// Where it is to stand once it has landed.
+    float _landing = 0;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
     Ref<AchievementProgress> _shownProgress;
@@ -108,7 +113,7 @@ private:
     List<Tween> _tweensBuffer;
 };
 
-/// Holds the plates waiting to be shown, drops them one after another, and passes their taps on.
+/// Holds the plates waiting to be shown, drops them together as a stack, and passes their taps on.
 class AchievementPlateViewsContainer : public Behaviour {
 public:
     Event<> OnAchievementClick;
@@ -117,27 +122,32 @@ public:
     Handle<AchievementPlateView> CreateView(const Ref<AchievementData>& achievementData,
                                             const AchievementProgress& progress, float barFillDuration);
     const List<Handle<AchievementPlateView>>& Views() const { return _views; }
-    /// The plates drop one after another to the place in the room that the function gives, in the top bar's gap or
-    /// under the bar, each running its bar, staying a moment and leaving before the next one drops. The plates that
-    /// made way for a popup come back, in turn, once the promise that `turn` gives has resolved.
+    /// All the plates drop at once into a stack in the room that the function gives: the first lands in it over the
+    /// top bar and each next one a plate's height and a gap lower, half a second later than the one before. Each then
+    /// runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that made way
+    /// for a popup come back together once the promise that `turn` gives has resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies over the top bar: they leave at once. Those that make way for a popup come
-    /// back, in turn, once their turn comes again.
+    /// back, together, once their turn comes again.
     void LiftViews(bool comeBack = false);
     void DisposeViews();
 
 private:
-    /// Each plate's drop.
+    /// The first plate's drop; each next one takes as much again.
     static constexpr float DropTime = 0.5f;
     /// Between the plates' making way for a popup and their coming back: a moment with the bar in sight.
     static constexpr float BeforeComingBack = 0.2f;
-    /// Between a plate and the controls beside or above it, and between it and the window's top: enough that it reads
-    /// as a plate of its own rather than one wedged in.
+    /// Between a plate and the controls beside it, and between it and the window's top: enough that it reads as a
+    /// plate of its own rather than one wedged in.
     static constexpr float Gap = 12;
     static constexpr float TopGap = 6;
+    /// How far a plate over the whole bar reaches past its buttons and counters, so that it covers them whole.
+    static constexpr float Cover = 18;
 
-    /// Sizes the plate to the room and sets it above the screen over its place; answers where it lands.
-    float Place(AchievementPlateView& plate, const PlateRoom& room);
+    Promise<> RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
+                       std::shared_ptr<List<bool>> left, int index, int round);
+    /// Sizes the plates to the room and sets them above the screen over it; answers where each lands.
+    List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
 
     Handle<Node> _parent;
     float _plateHeight = AchievementPlateView::Height;
