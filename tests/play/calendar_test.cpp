@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <set>
 
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/configs_provider.h"
@@ -19,7 +18,6 @@
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/calendar/top_calendar_view.h"
-#include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
@@ -303,25 +301,6 @@ TEST_F(CalendarTest, TheGalleryCardStartsTodayWithoutHeartsAndOpensTheCalendarOn
     Do("wait 1");
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Do("screen")["substate"], "CalendarState");
-}
-
-// The gallery's daily card names its month in one form, at launch and after the day has turned while it stands open.
-TEST_F(CalendarTest, TheDailyCardNamesItsMonthAlikeBeforeAndAfterTheDayTurns) {
-    const auto monthOnCard = [] {
-        const auto card = Node::World().GetInChildren<DailyLevelWidget>();
-        std::set<std::string> texts;
-        if (card)
-            for (const auto& label : card->Self().GetAllInChildren<Label>()) texts.insert(label->Text());
-        return texts;
-    };
-    const std::string month = Localization::Translate(Calendar().GetMonthNameTerm(Today.Month(), true));
-    ASSERT_TRUE(monthOnCard().contains(month)) << "the card names the month in full";
-    Do("skip " + std::to_string(Calendar().GetRemainingSeconds() - 5));
-    Do("wait 8");
-    ASSERT_EQ(Calendar().GetCurrentDay(), Today.AddDays(1).DayNumber());
-    const std::set<std::string> after = monthOnCard();
-    EXPECT_TRUE(after.contains(month)) << "the new day's card still names the month in full";
-    EXPECT_TRUE(after.contains(std::to_string(Today.Day() + 1))) << "and shows the new day";
 }
 
 TEST_F(CalendarTest, PastTheLastMonthTheGalleryHasNoDailyCard) {

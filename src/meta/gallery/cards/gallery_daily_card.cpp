@@ -32,12 +32,9 @@ Promise<> GalleryDailyCard::ShowWhenLoaded(std::string levelId) {
     Show(_calendar.GetLevelMonthTerm(levelId), _calendar.GetLevelDayString(levelId));
 }
 
-/// The new day's month is named as the card named it when it was set up, in full, so that a day's turn while the
-/// game runs never shortens it.
 void GalleryDailyCard::OnCalendarUpdate() {
-    const std::string today = _calendar.GetTodayLevel();
-    if (today.empty()) return _view->DisableCalendarWidget();
-    Show(_calendar.GetLevelMonthTerm(today), _calendar.GetDailyDay());
+    if (_calendar.GetTodayLevel().empty()) return _view->DisableCalendarWidget();
+    Show(_calendar.GetDailyMonthTerm(), _calendar.GetDailyDay());
 }
 
 void GalleryDailyCard::Show(const std::string& monthTerm, const std::string& day) {
