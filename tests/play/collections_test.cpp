@@ -1338,4 +1338,19 @@ TEST_F(LockedStoriesTest, ALockedModeSellsNoStory) {
     EXPECT_EQ(Model().Tickets, 1);
 }
 
+// With no window to come, nothing holds the menu once the coins are in its counter: a tab tapped as they land opens.
+TEST_F(CollectionsWindowsTest, WithNoWindowToComeATabOpensAsSoonAsTheCoinsHaveLanded) {
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    Get<CoinsAnimationController>().IncreaseAmountForNextAnimation(50);
+    Press("TabMainButton/Gallery");
+    const auto landed = [] { return !Get<CoinsAnimationController>().Landed().IsPending(); };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return !landed(); }, 3)) << "the coins fly";
+    ASSERT_TRUE(Driver().WaitUntil(landed, 5)) << "and land";
+    Do("wait 0.1");
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    EXPECT_EQ(Do("screen")["substate"], "MyWorksState");
+}
+
 }  // namespace

@@ -31,7 +31,8 @@ namespace {
 
 /// A flight lasts about a second; the menu is never held longer than a few for one.
 constexpr float LongestLanding = 4;
-/// Once the last icon is in, the counter stands at its new amount a moment in plain sight before a window dims it.
+/// Once the last icon is in, the counter stands at its new amount a moment in plain sight before a window dims it. With
+/// no window to come, the menu takes taps as soon as the icons are in.
 constexpr float SettledCounterHold = 0.6f;
 
 void HoldMenu(bool isHeld) {
@@ -71,7 +72,7 @@ void GalleryState::Enter() {
 /// the wheel in mid-spin, or from the prize window that it leaves behind: they wait for both to close.
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
     co_await entrance.While(_visit);
-    co_await LandAndHold({_coinsAnimation.Landed()}).While(_visit);
+    co_await Land({_coinsAnimation.Landed()}).While(_visit);
     if (!_popupMachine.IsOpen()) co_return;
     co_await WaitUntil(_visit, [this] { return !_popupMachine.IsOpen() && !_claimWindow.IsOpen(); });
 }
@@ -100,13 +101,14 @@ Promise<> GalleryState::LandFlights(PopupViewType next) {
     if (next != PopupViewType::TileRushRewards) FlyWaitingCoins();
     // A frame on, so that a flight set off in this one, as the window before closed, is waited for too.
     co_await Tweens::DelayedCall(this, 0);
-    co_await LandAndHold({_coinsAnimation.Landed(), _ticketsAnimation.Landed(), _heartsAnimation.Landed()});
+    co_await Land({_coinsAnimation.Landed(), _ticketsAnimation.Landed(), _heartsAnimation.Landed()});
+    if (const float held = _landedAt + SettledCounterHold - Time::Now(); held > 0) co_await Delay(held);
 }
 
-Promise<> GalleryState::LandAndHold(List<Promise<>> flights) {
+Promise<> GalleryState::Land(List<Promise<>> flights) {
     if (flights.All([](const Promise<>& landed) { return landed.IsResolved(); })) co_return;
     co_await Promises::Race({Promises::All(flights), Delay(LongestLanding)});
-    co_await Delay(SettledCounterHold);
+    _landedAt = Time::Now();
 }
 
 void GalleryState::FlyWaitingCoins() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "content/configs/view_kinds.h"
 #include "meta/tab_state.h"
 
@@ -41,8 +43,8 @@ private:
     void FlyReservedCoins();
     /// Resolves when the popup `next` may open over the gallery.
     Promise<> LandFlights(PopupViewType next);
-    /// Waits for the flights under way to land, and then a moment more; at once when none is under way.
-    Promise<> LandAndHold(List<Promise<>> flights);
+    /// Waits for the flights under way to land, at once when none is under way, and notes when they did.
+    Promise<> Land(List<Promise<>> flights);
     /// Flies the coins kept back for the menu, if any are.
     void FlyWaitingCoins();
     Promise<> SettleEntrance(Promise<> entrance);
@@ -75,6 +77,8 @@ private:
     bool _isInState = false;
     /// The entry animations are playing, and their hold on the menu has not passed to the popups yet.
     bool _isEntering = false;
+    /// When the last flights into the bars landed, on the game's clock.
+    float _landedAt = -std::numeric_limits<float>::infinity();
     int _prevTopCardIndex = -1;
 };
 

@@ -138,14 +138,21 @@ void PiggyBankController::ShowMainView(WindowShowPosition windowShowPosition) {
         ShowIfJustFilled();
         return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     };
-    _popups.Enqueue(
-        {.Position = windowShowPosition, .Function = show, .Type = PopupViewType::PiggyBank, .StringID = "piggy_bank"});
+    _popups.Enqueue({.Position = windowShowPosition,
+                     .Function = show,
+                     .Type = PopupViewType::PiggyBank,
+                     .StringID = "piggy_bank",
+                     .Opens = [this] { return JustFilled(); }});
+}
+
+bool PiggyBankController::JustFilled() const {
+    const PlayerModel& model = _playerData.Model();
+    return !model.PiggyFilledPopupShowed && model.PiggyCoins >= _configs.PiggyBankConfig->MaxCoins;
 }
 
 void PiggyBankController::ShowIfJustFilled() {
-    PlayerModel& model = _playerData.Model();
-    if (model.PiggyFilledPopupShowed || model.PiggyCoins < _configs.PiggyBankConfig->MaxCoins) return;
-    model.PiggyFilledPopupShowed = true;
+    if (!JustFilled()) return;
+    _playerData.Model().PiggyFilledPopupShowed = true;
     OpenMainView(LaunchSource::Menu);
 }
 

@@ -53,6 +53,8 @@ private:
     void Report(PiggyBankAction action) const;
 
     void ShowMainView(WindowShowPosition windowShowPosition);
+    /// Full, and its window not yet shown for it.
+    bool JustFilled() const;
     void ShowIfJustFilled();
     Promise<> OpenMainView(LaunchSource source);
     Promise<> SpawnLoseButton();

@@ -123,7 +123,7 @@ Promise<> PopupShower::RunChain() {
 // A popup that fails must not hold the menu for good.
 Promise<PopupShowResult> PopupShower::ShowPopupInternal(PopupData popup) {
     try {
-        if (BeforePopup) co_await BeforePopup(popup.Type);
+        if (BeforePopup && (!popup.Opens || popup.Opens())) co_await BeforePopup(popup.Type);
         co_return co_await popup.Function(popup.Position);
     } catch (...) {
         if (const Error error = Error::Current(); !error.IsCancellation()) Log::Exception(error);

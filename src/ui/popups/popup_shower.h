@@ -31,6 +31,9 @@ struct PopupData {
     std::string StringID{};
     std::string RemoteID{};
     Engine::Function<int()> EventEndTimestampFunc{};
+    /// Whether it would open a window, asked as its turn comes; one that would not is run at once, with no wait for
+    /// what flies into the bars. Left empty, it may.
+    Engine::Function<bool()> Opens{};
 
     /// Within one kind, the lesser comes first: the event that ends earlier, or else the higher priority.
     std::strong_ordering CompareTo(const PopupData& other) const;
@@ -44,8 +47,8 @@ public:
     /// True while a chain of popups runs; the menu ignores taps meanwhile.
     bool ShowingPopups = false;
     bool IsForcedEventWindowShown = false;
-    /// Awaited before each popup of a chain opens; the screen below uses it to hold the popup back until what flies
-    /// into its bars has landed, so that no window's dim is crossed by a flight or cuts it short.
+    /// Awaited before each popup of a chain that may open a window; the screen below uses it to hold the popup back
+    /// until what flies into its bars has landed, so that no window's dim is crossed by a flight or cuts it short.
     Engine::Function<Promise<>(PopupViewType)> BeforePopup;
 
     void Enqueue(const PopupData& data) { _pendingPopups.Add(data); }
