@@ -494,39 +494,6 @@ TEST_F(GalleryTest, TheFirstGalleryAfterTheSplashOpensWithEveryCardItWillKeep) {
     EXPECT_EQ(cards(), first);
 }
 
-// A finished row draws together before its pictures fly off, its cards shrinking with the gaps between them: none
-// slides over the next, and each keeps its shape.
-TEST_F(GalleryTest, AFinishedRowDrawsTogetherWithoutItsCardsCoveringOneAnother) {
-    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
-    CompleteRow(0);
-    Reenter();
-    std::vector<Handle<GalleryItemView>> cards;
-    for (int column = 0; column < Columns(); ++column) cards.push_back(Card(Level(column)));
-    ASSERT_TRUE(std::ranges::all_of(cards, [](const auto& card) { return bool(card); }));
-    const float whole = cards[0]->Self().WorldRect().Width();
-    float narrowest = whole;
-    ASSERT_TRUE(Driver().WaitUntil(
-        [&] {
-            // Until the first of them turns toward the tab.
-            if (std::ranges::any_of(cards, [](const auto& card) { return card->Self().LocalRotation() != 0; }))
-                return true;
-            for (size_t i = 0; i < cards.size(); ++i) {
-                const Node& card = cards[i]->Self();
-                EXPECT_FLOAT_EQ(card.LocalScale().x, card.LocalScale().y);
-                if (i + 1 < cards.size()) {
-                    EXPECT_LE(card.WorldRect().Max().x, cards[i + 1]->Self().WorldRect().Min.x + 0.01f)
-                        << "card " << i << " over the next";
-                }
-            }
-            narrowest = std::min(narrowest, cards[0]->Self().WorldRect().Width());
-            return false;
-        },
-        5));
-    EXPECT_LT(narrowest, 0.75f * whole) << "the row drew together";
-    ASSERT_TRUE(Driver().WaitUntil([] { return Grid().Levels[0].Id == Level(3); }, 5));
-    ExpectTidyGrid();
-}
-
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
 // was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.
 TEST_F(GalleryTest, AWideWindowShowsRowsOfThreeLargerPicturesAndAFullOneLeavesWhole) {

@@ -882,34 +882,6 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
 
-// Its demonstration draws a row together as the gallery does, its pictures shrinking with the gaps between them: over
-// a whole round of it, no picture at rest slides over another, and each keeps its shape.
-TEST_F(TutorialTest, TheRowsExplanationShowsARowDrawnTogetherWithoutOverlaps) {
-    ASSERT_TRUE(Shows(WinUntilTheRowsExplanation(), "GalleryRowTutorView"));
-    const auto window = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>();
-    ASSERT_TRUE(window);
-    const auto icons = window->Self().GetAllInChildren<Code::GalleryItemView>();
-    ASSERT_EQ(icons.Count(), 6);
-    float smallest = icons[0]->Self().LocalScale().x;
-    for (int step = 0; step < 7 * 20; ++step) {
-        Do("wait 0.05");
-        for (int i = 0; i < icons.Count(); ++i) {
-            const Engine::Node& icon = icons[i]->Self();
-            EXPECT_FLOAT_EQ(icon.LocalScale().x, icon.LocalScale().y);
-            smallest = std::min(smallest, icon.LocalScale().x);
-            // A picture in flight turns toward the tab, over the row below.
-            if (icon.LocalRotation() != 0) continue;
-            for (int j = i + 1; j < icons.Count(); ++j) {
-                const Engine::Node& other = icons[j]->Self();
-                if (other.LocalRotation() != 0) continue;
-                EXPECT_FALSE(icon.WorldRect().Overlaps(other.WorldRect()))
-                    << "pictures " << i << " and " << j << " at " << step * 0.05;
-            }
-        }
-    }
-    EXPECT_LT(smallest, 0.3f) << "the rows drew together and flew";
-}
-
 // Its OK is a button like any window's, which a touch reaches and the player reads, and it closes the window and ends
 // the tutorial; the menu then takes touches again.
 TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOk) {

@@ -12,7 +12,6 @@
 #include "ui/audio/haptics_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
-#include "ui/kit/box.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -22,32 +21,12 @@ namespace {
 constexpr int MostMovedRows = 5;
 constexpr float GatherDistance = 120;
 constexpr float FlightInterval = 0.2f;
-/// Drawn together, a row's cards stand at half their size at most, so that they fly off over the rows that rise into
-/// the gap as small tokens rather than whole cards.
-constexpr float MostGatheredShare = 0.5f;
 
 /// The cards of a row, from left to right: three on a phone, more on a wide window.
 List<Handle<Node>> CardsOf(const RowData& row) {
     List<Handle<Node>> cards;
     for (const Handle<GalleryItemView>& view : row.Views) cards.Add(view->Self());
     return cards;
-}
-
-/// The row draws together around its middle until its outer cards stand `halfSpan` from it, its cards shrinking at
-/// least as much as the gaps between them: no card slides over its neighbour, and each keeps its shape. They shrink and
-/// turn about their own middles from then on.
-void GatherRow(const Tween& sequence, const List<Handle<Node>>& cards, float halfSpan) {
-    const float left = cards.First()->AnchoredPosition().x;
-    const float right = cards.Last()->AnchoredPosition().x;
-    const float middle = (left + right) / 2;
-    const float share = right > left ? std::clamp(2 * halfSpan / (right - left), 0.f, 1.f) : 1;
-    const float scale = std::min(share, MostGatheredShare);
-    for (const Handle<Node>& card : cards) {
-        Kit::Place(card).Pivot(0.5f, 0.5f);
-        const float x = middle + (card->AnchoredPosition().x - middle) * share;
-        sequence.Insert(0, Tweens::AnchorMoveX(card, x, 1))
-            .Insert(0, Tweens::Scale(card, card->LocalScale().x * scale, 1));
-    }
 }
 
 }  // namespace
@@ -157,8 +136,9 @@ Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
 /// For a row that is partly behind the bottom bar already.
 void GalleryRowRemover::DropRow(const RowData& row) {
     const List<Handle<Node>> cards = CardsOf(row);
-    const Tween sequence = Tweens::Sequence(_removal);
-    GatherRow(sequence, cards, GatherDistance);
+    const Tween sequence = Tweens::Sequence(_removal)
+                               .Insert(0, Tweens::AnchorMoveX(cards.First(), -GatherDistance, 1))
+                               .Insert(0, Tweens::AnchorMoveX(cards.Last(), GatherDistance, 1));
     for (const Handle<Node>& card : cards) {
         sequence.Insert(1, Tweens::Scale(card, 0, 1)).Insert(1, Tweens::AnchorMoveY(card, -500, 1).SetRelative());
     }
@@ -171,9 +151,9 @@ void GalleryRowRemover::FlyRow(const RowData& row) {
 
     const List<Handle<Node>> cards = CardsOf(row);
     for (const Handle<Node>& card : cards) card->SetParent(carrier->Self(), Keep::World);
-    const Tween sequence = Tweens::Sequence(_removal);
-    const float halfSpan = (cards.Last()->AnchoredPosition().x - cards.First()->AnchoredPosition().x) / 2;
-    GatherRow(sequence, cards, halfSpan - GatherDistance);
+    const Tween sequence = Tweens::Sequence(_removal)
+                               .Insert(0, Tweens::AnchorMoveX(cards.First(), GatherDistance, 1).SetRelative())
+                               .Insert(0, Tweens::AnchorMoveX(cards.Last(), -GatherDistance, 1).SetRelative());
 
     // They fly from the right.
     float start = 1;

@@ -17,9 +17,6 @@ constexpr int Columns = 3;
 constexpr float RestingScale = 0.72f;
 constexpr float RestingX = 250;
 constexpr float GatheredX = 86;
-/// Drawn together, the row is a smaller copy of itself, its cards and gaps shrunk alike, so that none slides over the
-/// next.
-constexpr float GatheredScale = RestingScale * GatheredX / RestingX;
 constexpr float TopRowY = -40;
 constexpr float SecondRowY = -290;
 constexpr float WaitingY = -558;
@@ -130,11 +127,7 @@ void GalleryRowTutorView::PlayAnimation() {
     });
     for (int column = 0; column < Columns; ++column) {
         const Handle<Node> leaving = _row1Items[column]->Self();
-        // Hung from their tops, they sink by what they lose in height, to shrink about their middles.
-        const float sink = leaving->Height() * (RestingScale - GatheredScale) / 2;
-        _sequence.Insert(0, Tweens::AnchorMoveX(leaving, (column - 1) * GatheredX, 1))
-            .Insert(0, Tweens::AnchorMoveY(leaving, TopRowY - sink, 1))
-            .Insert(0, Tweens::Scale(leaving, GatheredScale, 1));
+        _sequence.Insert(0, Tweens::AnchorMoveX(leaving, (column - 1) * GatheredX, 1));
         InsertFlight(leaving, column, 1.4f - 0.2f * column);
 
         const auto rise = [leaving](float y) { leaving->SetAnchoredY(y); };
