@@ -638,6 +638,65 @@ TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelNeverShowTogether) {
     EXPECT_EQ(Substate(), "NoHeartsState");
 }
 
+// Between the lose panel and "Are you sure?", both ways, the question changes on one white card that stays, while
+// the ground under the card and the offer stays as dark as it stands before and after: no frame lets the board show
+// where both stood, nor shrinks the card to nothing before the next grows.
+TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
+    Play();
+    Lose();
+    Driver().Wait(1.5);
+    const Handle<GameLostView> window = Node::World().GetAllInChildren<GameLostView>()[0];
+    const Handle<Node> ground = window->Self().Find("PairGround");
+    const Handle<Node> plate = window->Self().Find("SwitchPlate");
+    ASSERT_TRUE(Get<GameLostScreen>().StateData.Offer && ground && plate);
+    const auto shownPanel = [&] {
+        for (const Handle<LosePanel>& each : window->ViewsParent->GetAllInChildren<LosePanel>()) {
+            if (each->Self().ActiveInHierarchy() && !each->IsLeaving()) return ScreenSpace::RectOf(each->Self());
+        }
+        return Rect{};
+    };
+    const auto common = [](const Rect& a, const Rect& b) {
+        return Rect::Between(glm::max(a.Min, b.Min), glm::min(a.Max(), b.Max()));
+    };
+    const auto covers = [](const Rect& outer, const Rect& inner) {
+        constexpr float Slack = 1;
+        return outer.Min.x <= inner.Min.x + Slack && outer.Min.y <= inner.Min.y + Slack &&
+               outer.Max().x >= inner.Max().x - Slack && outer.Max().y >= inner.Max().y - Slack;
+    };
+    for (const char* press : {"NoHeartsView/GiveUp", "NoHeartsRestartView/Return"}) {
+        SCOPED_TRACE(press);
+        const Rect cardBefore = shownPanel(), groundBefore = ScreenSpace::RectOf(*ground);
+        Do(Format("press {0}", press));
+        struct Frame {
+            Rect Ground, Card;
+            float Dark;
+        };
+        List<Frame> frames;
+        for (int frame = 0; frame < 60; ++frame) {
+            // The white that stands where the cards stood: the card they change on, or a panel on its own.
+            Rect card = plate->ActiveInHierarchy() ? ScreenSpace::RectOf(*plate) : Rect{};
+            for (const Handle<LosePanel>& each : window->ViewsParent->GetAllInChildren<LosePanel>()) {
+                const Rect own = ScreenSpace::RectOf(each->Self());
+                if (each->Self().ActiveInHierarchy() && own.Width() * own.Height() > card.Width() * card.Height())
+                    card = own;
+            }
+            frames.Add(
+                {ScreenSpace::RectOf(*ground), card, ground->ActiveInHierarchy() ? ground->Get<Image>()->Color.A : 0});
+            Driver().Wait(1 / 60.0);
+        }
+        const Rect cardAfter = shownPanel(), groundAfter = ScreenSpace::RectOf(*ground);
+        const Rect bothCards = common(cardBefore, cardAfter), bothGrounds = common(groundBefore, groundAfter);
+        for (int frame = 0; frame < frames.Count(); ++frame) {
+            SCOPED_TRACE(frame);
+            EXPECT_GT(frames[frame].Dark, 0.99f) << "the ground grew see-through";
+            EXPECT_TRUE(covers(frames[frame].Ground, bothGrounds))
+                << "the ground left bare what it covers before and after";
+            EXPECT_TRUE(covers(frames[frame].Card, bothCards)) << "the card shrank away before the next grew";
+        }
+    }
+    EXPECT_EQ(Substate(), "NoHeartsState");
+}
+
 TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {
     for (const auto& [id, data] : Get<GameAssets>().NoHeartsOfferData) data->name = "Asset_" + id;
     const std::string offered = "Asset_" + Configs().BankConfig->NoHeartsOffers.First();

@@ -9,6 +9,7 @@
 #include "ui/windows/ui_windows_utils.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/lose_panel.h"
 
 namespace Code {
 
@@ -28,6 +29,20 @@ Rect RectIn(const Node& space, const Node& part) {
     const Rect world = part.WorldRect();
     const Vector2 a = space.InverseTransformPoint(world.Min), b = space.InverseTransformPoint(world.Max());
     return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+/// What a part covers in another node's units at its full size, however far it has grown or shrunk.
+Rect FullRectIn(const Node& space, const Node& part) {
+    const Node& parent = *part.Parent();
+    const Rect own = part.LocalRect();
+    const Vector2 at = part.LocalPosition();
+    const Vector2 a = space.InverseTransformPoint(parent.TransformPoint(at + own.Min));
+    const Vector2 b = space.InverseTransformPoint(parent.TransformPoint(at + own.Max()));
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+Rect Lerp(const Rect& from, const Rect& to, float t) {
+    return {glm::mix(from.Min, to.Min, t), glm::mix(from.Size, to.Size, t)};
 }
 }  // namespace
 
@@ -65,6 +80,9 @@ void GameLostView::Build() {
     Panel = Kit::Group(safe, "Panel").Fill();
     _pairGround = Kit::Rounded(Panel, PairGroundColor, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
     _pairGround->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
+    // The panels' own card, for the moment one question gives way to the next.
+    _switchPlate = Kit::Card(Panel, Theme::Paper, Theme::PopupRadius).Named("SwitchPlate");
+    _switchPlate->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
     ViewsParent = Kit::Group(Panel, "Views").Fill();
 
     // The piggy stands at the left of that row, between the top row and the panel.
@@ -100,26 +118,79 @@ void GameLostView::LateUpdate() {
     FitPairGround();
 }
 
+std::optional<Rect> GameLostView::FitSwitchPlate() {
+    Node& panel = *Panel;
+    const LosePanel* leaving = nullptr;
+    const Node* arriving = nullptr;
+    for (const Node* part : ViewsParent->Children()) {
+        if (!part->ActiveSelf()) continue;
+        const Handle<LosePanel> lose = part->Get<LosePanel>();
+        if (lose && lose->IsLeaving()) {
+            if (!leaving) leaving = &*lose;
+        } else if (!arriving) {
+            arriving = part;
+        }
+    }
+    Node& plate = _switchPlate->Self();
+    // The card that a panel going leaves stays until the next has grown in.
+    if (leaving && !_switchFrom) _switchFrom = FullRectIn(panel, leaving->Self());
+    if (!_switchFrom) {
+        plate.SetActive(false);
+        return std::nullopt;
+    }
+    if (!arriving) {
+        // Nothing grows in yet: the card shows only while the panel on it still shrinks, so that one closing the
+        // screen, with no question after it, goes as it came.
+        plate.SetActive(false);
+        return _switchFrom;
+    }
+    const float grown = std::clamp(arriving->LocalScale().x, 0.f, 1.f);
+    const Rect card = Lerp(*_switchFrom, FullRectIn(panel, *arriving), grown);
+    if (grown >= 1) {
+        EndSwitch();
+        return card;
+    }
+    // The card comes under the panel that goes while that one still stands on it: after a panel that has already
+    // shrunk away, the next grows in on the ground alone.
+    if (!leaving && !plate.ActiveSelf()) return card;
+    plate.SetActive(true);
+    plate.SetAnchoredPosition(card.Center() - panel.LocalRect().Center()).SetSize(card.Size);
+    return card;
+}
+
+void GameLostView::EndSwitch() {
+    _switchFrom.reset();
+    _switchPlate->Self().SetActive(false);
+}
+
 void GameLostView::FitPairGround() {
+    const std::optional<Rect> card = FitSwitchPlate();
     Node& ground = _pairGround->Self();
     Node& panel = *Panel;
     // What each part covers in the panel's units, as it stands now, and how far it has grown in.
     Vector2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
-    const auto cover = [&](const Node& part) {
-        const Rect box = RectIn(panel, part);
+    const auto cover = [&](const Rect& box) {
         low = glm::min(low, box.Min);
         high = glm::max(high, box.Max());
-        return std::clamp(part.LocalScale().x, 0.f, 1.f);
     };
+    const auto grown = [](const Node& part) { return std::clamp(part.LocalScale().x, 0.f, 1.f); };
     float offerShown = 0, panelShown = 0;
     for (const Node* part : panel.Children()) {
-        if (part == &ground || part == ViewsParent.Get() || !part->ActiveSelf()) continue;
-        offerShown = std::max(offerShown, cover(*part));
+        if (part == &ground || part == &_switchPlate->Self() || part == ViewsParent.Get() || !part->ActiveSelf())
+            continue;
+        cover(RectIn(panel, *part));
+        offerShown = std::max(offerShown, grown(*part));
     }
-    // Only with an offer under it is there a strip to hide.
-    if (offerShown > 0) {
+    // Only with an offer under it is there a strip to hide. While one panel gives way to the next, the ground stays
+    // under the card they change on, as dark as before and after.
+    if (offerShown > 0 && card) {
+        cover(*card);
+        panelShown = 1;
+    } else if (offerShown > 0) {
         for (const Node* part : ViewsParent->Children()) {
-            if (part->ActiveSelf()) panelShown = std::max(panelShown, cover(*part));
+            if (!part->ActiveSelf()) continue;
+            cover(RectIn(panel, *part));
+            panelShown = std::max(panelShown, grown(*part));
         }
     }
     const float shown = std::min(offerShown, panelShown);
@@ -149,6 +220,7 @@ void GameLostView::FitPairGround() {
 }
 
 Promise<> GameLostView::Show() {
+    EndSwitch();
     Panel->SetActive(true);
     Tweens::Kill(_stockTag);
     _stockTag->Alpha = 1;
@@ -159,6 +231,7 @@ Promise<> GameLostView::Show() {
 
 Promise<> GameLostView::Hide() {
     GetCanvasGroup()->Interactable = false;
+    EndSwitch();
     FadeWidgets(0, HideDuration);
     Tweens::Kill(_back);
     Tweens::Kill(Panel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/kit/theme.h"
 #include "ui/windows/popup_window.h"
 
@@ -7,6 +9,9 @@ namespace Code {
 
 class CoinsBarView;
 class EnergyPanelView;
+namespace Kit {
+class Plate;
+}
 class TicketsBarView;
 
 /// The backdrop of a lost level: it dims the board, shows the player's means, and holds the panels and the offer. It
@@ -58,12 +63,20 @@ private:
     /// The panel and the offer under it stand on one deeper ground, fitted to them as they grow, move and shrink, so
     /// that no arrows of the board read in the strip between them as part of either.
     void FitPairGround();
+    /// When one panel gives way to the next, the white card under them stays and changes its size from the one's to
+    /// the other's as the next grows in, so that the question changes on one card rather than one card shrinking to
+    /// nothing before another grows. Gives what the panels' card covers in the panel's units, when it stands.
+    std::optional<Rect> FitSwitchPlate();
+    void EndSwitch();
     void FadeWidgets(float alpha, float duration);
 
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
     Handle<CanvasGroup> _apartCanvasGroup;
     Handle<Image> _pairGround;
+    Handle<Kit::Plate> _switchPlate;
+    /// Where the panel that gave way stood, at its full size, until the next has grown in.
+    std::optional<Rect> _switchFrom;
     /// The stock's tag, which gives way with the panel to a window standing in front: that window's own pill then
     /// stands over the stock.
     Handle<CanvasGroup> _stockTag;

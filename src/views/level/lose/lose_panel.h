@@ -16,6 +16,7 @@ public:
     virtual float Shorten(float /*by*/) { return 0; }
     /// Shrinks, and goes back to its pool. A panel that pops in meanwhile grows once this one has gone.
     void Dismiss();
+    bool IsLeaving() const { return _isLeaving; }
 
 protected:
     /// Makes the view a column that starts with the title.
