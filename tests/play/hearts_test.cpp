@@ -10,6 +10,8 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/level_start_data.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/meta_state_machine.h"
 #include "play/economy_test.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
@@ -144,6 +146,35 @@ TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {
     EXPECT_EQ(shown.front(), config.MaxEnergy - 3);
     EXPECT_GT(shown.back(), shown.front()) << "as each lands";
     EXPECT_EQ(Count(Do("screen")["texts"], full), 1) << "ending full";
+}
+
+// Out of hearts, the Play button's tag says so until the refilled hearts land in the pill over the gallery: never does
+// it offer a start for a heart while the pill still counts none.
+TEST_F(HeartsTest, ThePlayButtonsTagTurnsAsTheRefilledHeartsLand) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    Configs().GameConfig->GalleryPlayButtonLevelsCompleted = 0;
+    Model().EnergyFreeClaimed = false;
+    auto& hearts = Get<EnergyController>();
+    while (hearts.IsEnoughEnergy()) ASSERT_TRUE(hearts.TryStartLevel());
+    Get<MetaStateMachine>().Enter<GalleryState>();
+    Driver().Wait(2);
+    const std::string empty = Format("{0}/{1}", 0, config.MaxEnergy), tag = Format("-{0}", config.LevelPrice);
+    const Json before = Do("screen")["texts"];
+    ASSERT_EQ(Count(before, empty), 1);
+    ASSERT_EQ(Count(before, tag), 0) << "the tag tells that hearts are short";
+    Press("EnergyPanelView/Hearts");
+    Do("press EnergyRestoreItemView/Price");
+    int emptyFrames = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Json texts = Do("screen")["texts"];
+        if (Count(texts, empty) == 1) {
+            ++emptyFrames;
+            EXPECT_EQ(Count(texts, tag), 0) << "the tag offers a start while the pill counts no heart, frame " << frame;
+        }
+        Driver().Wait(1 / 30.0);
+    }
+    EXPECT_GT(emptyFrames, 0) << "the hearts fly a while before the pill counts them";
+    EXPECT_EQ(Count(Do("screen")["texts"], tag), 1) << "once they have landed";
 }
 
 // A pill that a window has given back, as the pooled lose screen gives back its own, leads to the hearts no more, while

@@ -182,9 +182,12 @@ void CalendarState::Subscribe() {
     });
     _calendar.OnUpdate.Connect(_visit, [this] { OnNewDay(); });
     // A heart that comes back, or one spent elsewhere, turns the cost's tag while the calendar stays open.
-    _time.OnEverySecond.Connect(_visit, [this] {
-        if (_lastSelectedView && _shownShort != !_energy.IsEnoughEnergy()) RefreshPlayButton(_lastSelectedView);
-    });
+    // It turns as they land in the pill, not as they are granted.
+    const auto turnCost = [this] {
+        if (_lastSelectedView && _shownShort != !_energy.IsEnoughShownEnergy()) RefreshPlayButton(_lastSelectedView);
+    };
+    _time.OnEverySecond.Connect(_visit, turnCost);
+    _energy.OnShownChange.Connect(_visit, turnCost);
 }
 
 /// Gives the month's views back, to be laid out again by the next frame; a win still to show keeps its day.

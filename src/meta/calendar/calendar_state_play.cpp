@@ -43,7 +43,7 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
     const bool hasTickets = _playerData.HasTickets();
     const bool loaded = _calendar.IsMonthLoaded(Current().MonthID);
     const bool isAdPrice = _configs.CalendarConfig->Price.Is<AdPrice>();
-    _shownShort = !_energy.IsEnoughEnergy();
+    _shownShort = !_energy.IsEnoughShownEnergy();
 
     // A month that is not on the device yet is offered for download; play downloads it.
     if (unlocked && !loaded && _calendar.CanLoadRemoteMonth(Current().MonthID)) {

@@ -45,6 +45,7 @@ bool GalleryPlayButton::PlayButtonConditionsValid() const {
 Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
     _cost = 0;
     _timeProvider.OnEverySecond.Connect(_setup, [this] { RefreshCost(); });
+    _energy.OnShownChange.Connect(_setup, [this] { RefreshCost(); });
     _galleryButtonContinueLevel = co_await _continueLevel.FindContinueLevel().While(_setup);
     if (_galleryButtonContinueLevel) {
         Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
@@ -79,9 +80,10 @@ void GalleryPlayButton::ShowCost(int hearts) {
     RefreshCost();
 }
 
-/// Without the hearts for it, a press opens the refill window instead, and the tag says so until a heart comes back.
+/// Without the hearts for it, a press opens the refill window instead, and the tag says so until a heart comes back:
+/// until it has landed in the pill over the gallery, so that the tag and the pill never disagree.
 void GalleryPlayButton::RefreshCost() {
-    _view->SetPlayButtonCost(_cost, _cost > 0 && !_energy.IsEnoughEnergy());
+    _view->SetPlayButtonCost(_cost, _cost > 0 && !_energy.IsEnoughShownEnergy());
 }
 
 void GalleryPlayButton::Offer(const std::string& term, bool isShown) {

@@ -32,6 +32,10 @@ bool EnergyController::IsEnoughEnergy() const {
     return _playerData.Model().Energy >= Config().LevelPrice;
 }
 
+bool EnergyController::IsEnoughShownEnergy() const {
+    return _playerData.Model().Energy - _heartsInFlight >= Config().LevelPrice;
+}
+
 int EnergyController::GetEnergyRestoreTimeRemaining() const {
     const int period = Config().RestoreDuration * 60;
     if (MissingEnergy() == 0 || period <= 0) return 0;
@@ -187,14 +191,15 @@ void EnergyController::SetView(EnergyViewPosition position, Handle<EnergyPanelVi
 
 void EnergyController::UpdateViews() {
     if (!_isInitialized) return;
+    const int shown = _playerData.Model().Energy - _heartsInFlight;
     for (const Handle<EnergyPanelView>& view : _views) {
         if (!view) continue;
-        const int shown = _playerData.Model().Energy - _heartsInFlight;
-        view->SetProgress(shown, Config().MaxEnergy, shown >= Config().LevelPrice);
+        view->SetProgress(shown, Config().MaxEnergy, IsEnoughShownEnergy());
         // Hearts still on their way to a full stock have no next heart to wait for.
         const bool waits = MissingEnergy() > 0;
         view->SetTimer(waits ? NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()) : std::string());
     }
+    if (std::exchange(_lastShown, shown) != shown) OnShownChange.Raise();
 }
 
 void EnergyController::OnPanelClick() {

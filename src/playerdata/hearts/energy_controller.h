@@ -35,6 +35,11 @@ public:
 
     bool IsEnabled() const { return _isInitialized; }
     bool IsEnoughEnergy() const;
+    /// Whether the hearts in the pills, less those still flying into them, pay for a start: what a cost's tag beside
+    /// a pill says, so that it turns as the hearts land rather than as they are granted.
+    bool IsEnoughShownEnergy() const;
+    /// The pills' count has changed: hearts spent, restored or landed.
+    Event<> OnShownChange;
     /// Seconds until the next heart.
     int GetEnergyRestoreTimeRemaining() const;
     std::string GetRestartDescription() const;
@@ -98,6 +103,8 @@ private:
 
     /// Hearts on their way to a pill, which it does not show yet.
     int _heartsInFlight = 0;
+    /// The count the pills showed last.
+    int _lastShown = -1;
     bool _isInitialized = false;
     bool _isRestoreActive = false;
     /// The refill window is loading.
