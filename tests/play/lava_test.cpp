@@ -4,6 +4,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
+#include "ecs/level_context.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -14,11 +15,14 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
+#include "states/level/level_start_controller.h"
 #include "support/lava_badges.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_card_view.h"
@@ -481,6 +485,32 @@ TEST_P(LavaQuitAfterLossTest, AQuitAtTheLoseWindowCountsAsGivingUp) {
 INSTANTIATE_TEST_SUITE_P(, LavaQuitAfterLossTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
     return info.param ? "HeartsBoughtBack" : "LoseWindowOpen";
 });
+
+// A timed level ends at its restart panel; one left there for want of the hearts to start it again leaves the run as
+// it stood, in this session and at the next launch alike.
+TEST_F(LavaTest, ATimedLevelLeftForWantOfHeartsLeavesTheRunStandingAcrossALaunch) {
+    JoinRace();
+    const auto start = New<LevelStartData>();
+    start->LevelId = Container::Current()->Resolve<LevelUtilsProvider>()->GetIncompleteLevel().LevelID;
+    start->GameplayType = LevelGameplayType::TimerMode;
+    Container::Current()->Resolve<LevelStartController>()->TryPlayLevel(start);
+    Do("wait 4");
+    ASSERT_TRUE(Lava().IsLevelActive());
+    Do("solve 1");
+    Container::Current()->Resolve<LevelContext>()->ReplaceLevelTimer(1);
+    Do("wait 4");
+    Model().Energy = 0;
+    Press("TimerModeTimeoutView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Press("EnergyRestoreView/Close");
+    Do("wait 5");
+    ASSERT_EQ(Do("screen")["state"], "MetaGameState");
+    ASSERT_TRUE(Lava().IsActive());
+
+    Relaunch();
+    EXPECT_TRUE(Lava().IsActive()) << "the launch takes the level left as given up";
+    EXPECT_FALSE(Run().IsFailed);
+}
 
 TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     JoinRace();

@@ -63,7 +63,8 @@ public:
     /// The running level of the run is lost, and its lose window comes up. Should the game be closed there, the next
     /// launch ends the run, as giving the level up would have.
     void MarkLevelLost();
-    /// The lost level plays on: its hearts or its time were bought back.
+    /// The lost level plays on, its hearts or its time bought back, or is left for want of hearts to start it again:
+    /// either way the run goes on.
     void ForgetLevelLost();
     bool IsNeedFailAnim() const;
     bool IsNeedWinAnim() const;

@@ -115,7 +115,11 @@ Promise<> RestartOrExitState::OnRestart() {
     if (isAsked) _screen.StepAside();
     const bool canAfford = !isAsked || co_await refill.While(_visit);
     _levels.RemoveLevelProgress(DataUtils::RunningLevel(_level), true);
-    if (!canAfford) co_return _levelStart.ProcessExit();
+    if (!canAfford) {
+        // Leaving for want of hearts gives nothing up: a lava run riding on the level goes on, now and after a launch.
+        _lava.ForgetLevelLost();
+        co_return _levelStart.ProcessExit();
+    }
 
     RewindStory();
     if (_lava.IsLevelActive()) _lava.SetFail();
