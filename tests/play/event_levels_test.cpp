@@ -113,20 +113,18 @@ protected:
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
 
     /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
-    /// hearts. Keys show no count of them that reads as a stock: the stock of hearts stands apart under its tag, since
-    /// the level took a heart and a restart takes another. A journey's energy, which its levels spend in place of
-    /// hearts and which comes back with time, stands in the stock's place with the time to its next one.
-    void ExpectTheBarShowsTheLivesRunOut(bool showsJourneyEnergy = false) {
+    /// hearts, with no count of them that reads as a stock: the stock of hearts stands apart under its tag, and leads
+    /// to their refills, as on any level's.
+    void ExpectTheBarShowsTheLivesRunOut() {
         const Json screen = Do("screen");
         const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
         const std::vector<std::string> texts = screen["texts"];
         const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
-        EXPECT_EQ(shows(Format("0/{0}", most)), showsJourneyEnergy) << screen.dump();
-        EXPECT_EQ(shows(Localization::Translate("hearts.stock")), !showsJourneyEnergy) << screen.dump();
-        if (showsJourneyEnergy) {
-            EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
-            for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
-        }
+        EXPECT_FALSE(shows(Format("0/{0}", most))) << screen.dump();
+        EXPECT_TRUE(shows(Localization::Translate("hearts.stock"))) << screen.dump();
+        EXPECT_TRUE(std::ranges::any_of(screen["buttons"], [](const Json& button) {
+            return button["name"] == "EnergyPanelView/Hearts";
+        })) << screen.dump();
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const Node& lives = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
         EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lives));
@@ -510,10 +508,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(travel->GetEnergy().first, 0);
     EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, maxEnergy)
         << "an offer gives back all of the journey's energy";
-    ExpectTheBarShowsTheLivesRunOut(true);
-    EXPECT_THAT(Do("screen")["texts"].dump(),
-                testing::HasSubstr(
-                    Format("\"{0} {1}\"", Localization::Translate("event_energy.plus_one"), travel->GetEnergyTimer())));
+    ExpectTheBarShowsTheLivesRunOut();
 
     // An advert buys the journey's energy back, and play goes on with it.
     Do("ads reward");
@@ -525,7 +520,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), restored);
 }
 
-// A keys level leaves no stock of hearts under the top row, but a piggy that holds coins stands there: the restart
+// A keys level's lose screen has its stock of hearts and a piggy that holds coins under the top row: the restart
 // question, made taller by what a restart costs, pushes the offer down rather than rise over the piggy's count.
 TEST_F(EventLevelsTest, TheRestartQuestionOfALostKeysLevelLeavesThePiggyInView) {
     KeepOnly({"safari_secrets"});

@@ -7,12 +7,9 @@
 #include "content/configs/configs_provider.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
-#include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
-#include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/time/time_provider.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
@@ -22,7 +19,6 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
-#include "ui/kit/lives.h"
 #include "ui/kit/theme.h"
 #include "ui/windows/containers.h"
 #include "ui/windows/ui_window.h"
@@ -47,7 +43,7 @@ constexpr float OfferEntryDelay = 0.2f;
 
 REGISTER_SERVICE(GameLostScreen);
 
-Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelEvent> eventEnergy) {
+Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
     _showing.Renew();
     StateData = {};
     _variables.ButtonsBlockedInEndState = false;
@@ -58,7 +54,7 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     const auto window = co_await _assets.LoadTemplate<GameLostView>().While(_showing);
     _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     StateData.ContainerRect = _view->ViewsParent;
-    AttachCounters(showsEnergy, eventEnergy);
+    AttachCounters(showsEnergy);
     co_await SpawnOffer();
     // The last heart's loss plays out in the bar, swelling and greying, before the window dims the level over it.
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
@@ -76,7 +72,7 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy, Ref<TravelE
     co_return _view;
 }
 
-void GameLostScreen::AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy) {
+void GameLostScreen::AttachCounters(bool showsEnergy) {
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
         _view->LieOverCoinsAt(bars->CoinsBarView->Self().AnchoredPosition().x);
     }
@@ -86,26 +82,9 @@ void GameLostScreen::AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEner
     // The piggy's window stands alone in front, as the hearts' does.
     _piggy.OnOverLoseScreen.Connect(_showing,
                                     [view = _view](bool isOver) { isOver ? view->StepAside() : view->StepBack(); });
-    // A journey's energy, spent in its level, shows there in their place, counting back to its next one, so that the
-    // player sees when the journey goes on without a refill.
-    const bool showsEventEnergy = !showsEnergy && eventEnergy && !eventEnergy->HasInfiniteEnergy();
-    _view->EnergyPanelView->SetActive(showsEnergy || showsEventEnergy);
-    _view->EnergyPanelView->SetPicture(Sprite(showsEnergy ? Lives::TopBarHeart() : Lives::Picture(LivesKind::Energy)));
+    _view->EnergyPanelView->SetActive(showsEnergy);
     _view->SetStockTagged(showsEnergy);
     if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
-    if (!showsEventEnergy) return;
-    _time.OnEverySecond.Connect(_showing, [this, eventEnergy] { ShowEventEnergy(*eventEnergy); });
-    ShowEventEnergy(*eventEnergy);
-}
-
-void GameLostScreen::ShowEventEnergy(const TravelEvent& event) {
-    if (!_view) return;
-    const auto [energy, maxEnergy] = event.GetEnergy();
-    // It leads nowhere: the refills that it could sell are the panel's own buttons.
-    _view->EnergyPanelView->SetProgress(energy, maxEnergy, energy > 0, false);
-    _view->EnergyPanelView->SetTimer(
-        energy < maxEnergy ? Format("{0} {1}", Localization::Translate("event_energy.plus_one"), event.GetEnergyTimer())
-                           : std::string());
 }
 
 void GameLostScreen::ToggleCombo(bool isShown, float duration) {

@@ -17,8 +17,6 @@ class LosePanel;
 class PiggyBankController;
 class SceneObjectContainer;
 class TicketsController;
-class TimeProvider;
-class TravelEvent;
 struct GameLostOffer;
 
 /// Where the panel and the offer of one loss stand.
@@ -40,9 +38,8 @@ class GameLostScreen : public Service {
 public:
     GameLostStateData StateData;
 
-    /// Resolves as the window starts to show. `Close` cancels it. The stock of hearts shows where `showsEnergy`; else,
-    /// given a journey played on its own energy, that energy and the time to its next one show in its place.
-    Promise<Handle<GameLostView>> Open(bool showsEnergy, Ref<TravelEvent> eventEnergy = nullptr);
+    /// Resolves as the window starts to show. `Close` cancels it. The stock of hearts shows where `showsEnergy`.
+    Promise<Handle<GameLostView>> Open(bool showsEnergy);
     void Close();
 
     /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
@@ -54,8 +51,7 @@ public:
     void StepAside();
 
 private:
-    void AttachCounters(bool showsEnergy, Ref<TravelEvent> eventEnergy);
-    void ShowEventEnergy(const TravelEvent& event);
+    void AttachCounters(bool showsEnergy);
     void ToggleCombo(bool isShown, float duration);
     /// The boosters under the board stay readable under the dim, unless the panel and its offer, the offer's foot
     /// standing at `offerY`, reach down over them and would cut them: then they go until the screen closes.
@@ -80,7 +76,6 @@ private:
     EnergyController& _energy = Inject();
     GameLostOfferSelector& _offerSelector = Inject();
     PiggyBankController& _piggy = Inject();
-    TimeProvider& _time = Inject();
     BannerAdsController& _banner = Inject();
 
     Handle<GameLostView> _view;

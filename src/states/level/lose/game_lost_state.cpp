@@ -38,13 +38,9 @@ void GameLostState::Enter() {
     _lava.MarkLevelLost();
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts. Its lose screen
-    // leaves them in the top row, spent, as it does a level's hearts. A keys level took a heart to start, as any level
-    // does, and a restart takes another: the stock of hearts stands apart under its tag. A journey's level takes its
-    // energy instead, and no heart: that energy, which comes back with time, shows in the stock's place, with the time
-    // to the next one.
-    const bool onEventEnergy = EcsExtensions::IsEventEnergy(_level);
-    _screen.Open(_energy.IsEnabled() && !onEventEnergy, onEventEnergy ? _level.TravelEvent() : nullptr)
-        .Then(this, &GameLostState::ShowFirstPanel);
+    // leaves them in the top row, spent, as it does a level's hearts; the stock of hearts stands apart under its tag on
+    // every level's, wherever hearts are counted at all.
+    _screen.Open(_energy.IsEnabled()).Then(this, &GameLostState::ShowFirstPanel);
 }
 
 void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {

@@ -68,11 +68,7 @@ void EnergyPanelView::Awake() {
     _button->OnClick.Connect(this, OnClick);
 }
 
-void EnergyPanelView::SetPicture(const Sprite& picture) {
-    _energyIcon->Sprite = picture;
-}
-
-void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough, bool leadsToRefill) {
+void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
     const bool isFull = currentEnergy >= maxEnergy;
     const float share = isFull ? 1 : static_cast<float>(currentEnergy) / maxEnergy;
     const float width = FillMinX + share * (FillMaxX - FillMinX);
@@ -80,10 +76,9 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     _fill->SetWidth(std::max(width, _fill->Height()));
     _fill->SetActive(width > 0);
     _timerText->SetActive(!isFull);
-    _button->Interactable = leadsToRefill;
-    _plus->SetActive(!isFull && leadsToRefill);
+    _plus->SetActive(!isFull);
     Kit::Place(_progressText->Self())
-        .FillWidth(TextLeft, isFull || !leadsToRefill ? 24 : TextRight)
+        .FillWidth(TextLeft, isFull ? 24 : TextRight)
         .Height(isFull ? Height - 16 : CountHeight)
         .AtY(isFull ? 4 : CountRaised);
     Kit::Place(_timerText->Self()).AtY(TimerLowered);

@@ -14,11 +14,9 @@ public:
 
     void Build();
 
-    /// The heart is dimmed unless the stock `isEnough` for a level. Where it `leadsToRefill`, a tap opens a way to
-    /// refill it, and the plus says so while it is not full.
-    void SetProgress(int currentEnergy, int maxEnergy, bool isEnough, bool leadsToRefill = true);
-    /// What it counts: the hearts, or an event's own lives.
-    void SetPicture(const Sprite& picture);
+    /// The heart is dimmed unless the stock `isEnough` for a level; a tap opens a way to refill it, and the plus says
+    /// so while it is not full.
+    void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
     void SetTimer(std::string_view text);
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
