@@ -7,6 +7,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
@@ -24,6 +25,7 @@
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/end_animation_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -175,6 +177,34 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
                 EXPECT_FALSE(drawn(*button).Overlaps(kept)) << button->Name << " over the picture";
             }
         }
+    });
+}
+
+// A story's finale stands in its own frame on the win screen, high and wide: the columns beside it keep off the frame,
+// which steps back between them where they stand too close for it.
+TEST_F(WinViewsTest, TheColumnsKeepOffAStorysFrameOnEveryWindow) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+        buttons.Refresh();
+        StoryAnimationView& story = *win->StoryAnimationView;
+        story.SetState(true);
+        story.InitImagesAndFrame();
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const Rect framed = story.FrameOnScreen();
+        const Rect pass = ScreenSpace::RectOf(buttons.PassEventWinButtonView->Self());
+        if (Screen::Size().x < Screen::Size().y) EXPECT_TRUE(pass.Overlaps(framed)) << "a frame that crowds nothing";
+
+        const float share = win->KeepColumnsOffPicture(framed);
+        if (share < 1) story.StepBack(share, 0.4f);
+        Loop::Run(0.5f);
+        Layout::Refresh(*root);
+        const Rect kept = story.FrameOnScreen();
+        EXPECT_NEAR(kept.Center().x, framed.Center().x, 1) << "the frame stays in the middle";
+        EXPECT_FALSE(ScreenSpace::RectOf(buttons.PassEventWinButtonView->Self()).Overlaps(kept));
     });
 }
 

@@ -77,6 +77,13 @@ float LevelEndController::ClearOfColumns(float size) {
 }
 
 void LevelEndController::KeepColumnsOffPicture() {
+    // A story's finale stands in its frame on the win screen, over the world's picture, which is gone by now.
+    if (_level.LevelType() == LevelType::Story) {
+        StoryAnimationView& story = *WinView().StoryAnimationView;
+        const float share = WinView().KeepColumnsOffPicture(story.FrameOnScreen());
+        if (share < 1) story.StepBack(share, PictureStepBack);
+        return;
+    }
     const float share = WinView().KeepColumnsOffPicture(PictureOnScreen());
     if (share >= 1) return;
     const Tween zoom =

@@ -1,6 +1,7 @@
 #include "views/level/win/story_animation_view.h"
 
 #include "content/assets/asset_provider_utils.h"
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_utils.h"
 
@@ -47,6 +48,7 @@ void StoryAnimationView::Build() {
 
 void StoryAnimationView::OnDisable() {
     _sequence.Kill();
+    _stepBack.Kill();
     _frameMotion.Renew();
 }
 
@@ -64,8 +66,13 @@ void StoryAnimationView::Setup(const StoryInfo& info, const Dictionary<LevelNumb
     _animParams = info.Story->AnimParams;
 }
 
+float StoryAnimationView::FittedScale() const {
+    return Self().Parent()->Height() / UiUtils::IphoneHeight;
+}
+
 void StoryAnimationView::InitImagesAndFrame() {
-    Self().SetLocalScale(Self().Parent()->Height() / UiUtils::IphoneHeight);
+    _stepBack.Kill();
+    Self().SetLocalScale(FittedScale());
     ResetImage(*_backImage);
     ResetImage(*_frameImage);
     for (const Handle<Image>& image : _levelImages) ResetImage(*image);
@@ -81,6 +88,15 @@ void StoryAnimationView::ResetFrame() {
 
 void StoryAnimationView::ShowImages() {
     for (const Handle<Image>& image : _levelImages) image->Color.A = 1;
+}
+
+Rect StoryAnimationView::FrameOnScreen() const {
+    return ScreenSpace::RectOf(_frameImage->Self());
+}
+
+void StoryAnimationView::StepBack(float share, float duration) {
+    _stepBack.Kill();
+    _stepBack = Tweens::Scale(Self(), FittedScale() * share, duration).SetUnscaled();
 }
 
 Promise<> StoryAnimationView::FadeInBackground() {

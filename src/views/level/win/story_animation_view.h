@@ -19,6 +19,10 @@ public:
     void InitImagesAndFrame();
     void ResetFrame();
     void ShowImages();
+    /// The framed picture on the screen, frame and all.
+    Rect FrameOnScreen() const;
+    /// Shrinks the framed picture about its middle to `share` of its size, to make room beside it.
+    void StepBack(float share, float duration);
 
     Promise<> FadeInBackground();
     Promise<> AnimateFrameFalling();
@@ -28,6 +32,7 @@ public:
 private:
     void Awake() override { SetState(false); }
     void OnDisable() override;
+    float FittedScale() const;
 
     Handle<Image> _backImage;
     List<Handle<Image>> _levelImages;
@@ -37,6 +42,7 @@ private:
     StoryAnimParams _animParams;
     Tween _sequence;
     Lifetime _frameMotion;
+    Tween _stepBack;
 };
 
 }  // namespace Code
