@@ -118,6 +118,7 @@ struct ViewFeature : InjectedFeature {
         Add<CleanupParticleViewSystem>();
         Add<FinishDoubleTapAnimationSystem>();
         Add<UpdateLevelTimerSystem>();
+        Add<PrepareWinScreenSystem>();
         Add<ProcessLevelEndSystem>();
         Add<CleanupLevelBgViewSystem>();
     }

@@ -45,6 +45,9 @@ TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
         width, height, [=] { return headStart->valid() ? headStart->get() : Decode(TryRead(key), width, height); });
     // Only what is drawn is decoded; the pictures of one frame are decoded side by side, and read there too.
     if (*InBackground) {
+        texture->SetMadeElsewhere([headStart] {
+            return headStart->valid() && headStart->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
         texture->SetOnFirstDrawn([=] {
             std::function<std::string()> read;
             Guarded([&] { read = AssetFiles::ReadLater(key); });

@@ -108,6 +108,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     _indices.Clear();
     _calls.clear();
     _upcoming.clear();
+    _ahead.clear();
     _screen = _scissor = {0, 0, screenWidth, screenHeight};
     _stateChanged = true;
     BeginObject({});
@@ -416,6 +417,11 @@ std::uint8_t DrawList::SlotFor(const Texture* texture) {
     Call& call = _calls.back();
     call.Textures[static_cast<std::size_t>(call.TextureCount)] = texture;
     return static_cast<std::uint8_t>(call.TextureCount++);
+}
+
+void DrawList::AddAhead(const Texture& texture) {
+    texture.NoteDrawn();
+    _ahead.push_back(&texture);
 }
 
 void DrawList::OpenCall() {

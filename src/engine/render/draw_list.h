@@ -161,6 +161,9 @@ public:
 
     /// The textures of what lies just outside a clip, and may be about to scroll into it.
     std::span<const UpcomingTexture> Upcoming() const { return _upcoming; }
+    /// Notes a texture that a screen about to come will draw, so that it is made and uploaded ahead, and kept.
+    void AddAhead(const Texture& texture);
+    std::span<const Texture* const> Ahead() const { return _ahead; }
     /// Equal for lists that give the same picture.
     std::size_t Fingerprint() const;
 
@@ -230,6 +233,7 @@ private:
     std::vector<Call> _calls;
     std::vector<Clip> _clips;
     std::vector<UpcomingTexture> _upcoming;
+    std::vector<const Texture*> _ahead;
 
     Affine _view;
     Affine _toScreen;

@@ -150,6 +150,18 @@ void Renderer::UploadAhead(const DrawList& list) {
         _textures.Need(*texture, texelsPerPixel);
         if (!_textures.Holds(*texture)) return _textures.Bind(*texture, 0);
     }
+    // A screen to come is not yet drawn, so how finely it will draw its pictures is not known: a picture already held
+    // at any level is kept as it is, and one that is not is uploaded whole, but only once it is decoded, so that no
+    // frame waits for it.
+    bool hasUploaded = false;
+    for (const Texture* texture : list.Ahead()) {
+        if (_textures.HasCopy(*texture)) {
+            _textures.Keep(*texture);
+        } else if (!hasUploaded && texture->HasPixelsAtHand()) {
+            _textures.Bind(*texture, 0);
+            hasUploaded = true;
+        }
+    }
 }
 
 void Renderer::Draw(const DrawList& list) {

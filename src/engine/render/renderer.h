@@ -31,7 +31,8 @@ public:
     bool HoldsCompiler() const { return _holdsCompiler; }
     /// Whether the driver still holds its record of the last frame drawn: until the next frame, or a rest.
     bool HoldsDrawnFrame() const { return _holdsDrawnFrame; }
-    /// After `Draw`: uploads one of the textures that are about to scroll in, so that no frame needs a row of them.
+    /// After `Draw`: uploads one of the textures that are about to scroll in, or else one that a screen to come has
+    /// asked for ahead, so that no frame needs a row of them; the latter are kept while they are asked for.
     void UploadAhead(const DrawList& list);
     /// Waits until everything has been drawn.
     void Finish();

@@ -77,6 +77,10 @@ public:
     void NoteDrawn() const {
         if (_onFirstDrawn) std::exchange(_onFirstDrawn, nullptr)();
     }
+    /// Tells whether the pixels that `SetOnFirstDrawn` started making elsewhere are done.
+    void SetMadeElsewhere(std::function<bool()> isDone) { _isMadeElsewhere = std::move(isDone); }
+    /// Whether reading the pixels now waits for nothing: they are in memory, or were made elsewhere and are done.
+    bool HasPixelsAtHand() const { return !_decode || (_isMadeElsewhere && _isMadeElsewhere()); }
     /// The renderer has let its copy go, as one of a screen left or scrolled away: should it be drawn again, its pixels
     /// are made again beside the frame, as they were the first time, rather than in the frame that uploads them.
     void NoteCopyDropped() const {
@@ -107,6 +111,7 @@ private:
     std::function<Bytes()> _firstDecode;
     mutable std::function<void()> _onFirstDrawn;
     std::function<void()> _startMaking;
+    std::function<bool()> _isMadeElsewhere;
     std::uint32_t _firstVersion = 0;
 };
 

@@ -173,6 +173,18 @@ void TextureCache::Bind(const Texture& texture, int unit) {
     }
 }
 
+bool TextureCache::HasCopy(const Texture& texture) const {
+    const auto found = _copies.find(&texture);
+    return found != _copies.end() && found->second.Name != 0 && found->second.Version == texture.Version();
+}
+
+void TextureCache::Keep(const Texture& texture) {
+    const auto found = _copies.find(&texture);
+    if (found == _copies.end()) return;
+    found->second.IdleFrames = 0;
+    found->second.LastDrawn = Time::UnscaledNow();
+}
+
 std::size_t TextureCache::Bytes() const {
     std::size_t bytes = 0;
     for (const auto& [texture, copy] : _copies) bytes += copy.Bytes;

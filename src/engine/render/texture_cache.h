@@ -24,6 +24,10 @@ public:
     void Bind(const Texture& texture, int unit);
     /// Whether the copy is up to date and as detailed as the frame needs.
     bool Holds(const Texture& texture) const;
+    /// Whether an up-to-date copy is there, of any level of detail.
+    bool HasCopy(const Texture& texture) const;
+    /// Counts the copy as drawn in this frame, so that it is kept for a screen that will draw it soon.
+    void Keep(const Texture& texture);
     /// Frees the copies of textures that are gone. Call it before each frame: a new texture may reuse an address.
     void BeginFrame();
     /// Frees, after a frame, the copies of textures that it left out and that a screen drew which has been left.

@@ -544,6 +544,44 @@ TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn
     EXPECT_LT(Renderer().TextureBytes(), 64u * 64 * 4);
 }
 
+// A screen to come asks for its pictures ahead: each is uploaded whole, one a frame, only once it has been made beside
+// the frames so that no frame waits for it, and it is kept for as long as it is asked for, and a second more.
+TEST_F(RendererTest, PicturesAskedForAheadAreUploadedOnceMadeOneAFrameAndKeptWhileAskedFor) {
+    struct Made {
+        TexturePtr Texture;
+        std::shared_ptr<bool> IsDone = std::make_shared<bool>(false);
+    };
+    std::vector<Made> pictures(3);
+    for (Made& made : pictures) {
+        made.Texture = std::make_shared<Texture>(8, 8, [] { return Texture::Bytes(8 * 8 * 4, 255); });
+        made.Texture->Filter = TextureFilter::Mipmapped;
+        made.Texture->SetMadeElsewhere([isDone = made.IsDone] { return *isDone; });
+    }
+    const std::size_t whole = LevelsByteCount(8, 8, 4);
+    const auto frame = [&](bool asks) {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        if (asks) {
+            for (const Made& made : pictures) List.AddAhead(*made.Texture);
+        }
+        Photograph();
+        Renderer().UploadAhead(List);
+        return Renderer().TextureBytes();
+    };
+    EXPECT_EQ(frame(true), 0u) << "none is made yet";
+    *pictures[1].IsDone = *pictures[2].IsDone = true;
+    EXPECT_EQ(frame(true), whole);
+    EXPECT_EQ(frame(true), 2 * whole);
+    EXPECT_EQ(frame(true), 2 * whole) << "the third is not made yet";
+    for (int second = 0; second < 3; ++second) {
+        Loop::Run(1);
+        EXPECT_EQ(frame(true), 2 * whole) << "kept while asked for, after " << second + 1 << " s";
+    }
+    frame(false);
+    Loop::Run(1.1f);
+    EXPECT_EQ(frame(false), 0u) << "let go a second after the last ask";
+}
+
 // A screen that has been left gives its textures back once they have been out of sight for a second: in the first
 // frame after that which leaves them out, or while the screen rests. What the last frame drew stays however long the
 // screen rests.
