@@ -46,8 +46,9 @@ Vector2 Viewport(Vector2 screen) {
 REGISTER_SERVICE(PassEventMainState);
 
 REGISTER_TEMPLATE_AS(EventInfoView, "PassEventInfoView", [](EventInfoView& view) {
-    view.Build("pass_event.info_title", {{"emoji/puzzle-piece", "pass_event.info1"},
-                                         {"ui/golden_tile_won", "pass_event.info2"},
+    // The meadow's own signs: its tiles become steps, and the steps climb its path to the gifts.
+    view.Build("pass_event.info_title", {{"ui/golden_tile_won", "pass_event.info1"},
+                                         {"emoji/footprints", "pass_event.info2"},
                                          {"emoji/wrapped-gift", "pass_event.info3"}});
 });
 

@@ -24,7 +24,7 @@ REGISTER_SERVICE(TilesRushMainState);
 REGISTER_TEMPLATE_AS(EventInfoView, TilesRushMainState::InfoTemplate, [](EventInfoView& view) {
     view.Build("tiles_rush.title", {{"ui/golden_tile", "tiles_rush.step1"},
                                     {"emoji/wrapped-gift", "tiles_rush.step2"},
-                                    {"emoji/alarm-clock", "tiles_rush.step3"}});
+                                    {"emoji/stopwatch", "tiles_rush.step3"}});
 });
 
 void TilesRushMainState::Enter() {
