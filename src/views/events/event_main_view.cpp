@@ -22,12 +22,33 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     _sheet = frame.Sheet;
     CoinsSpawnRt = _heroDisc = frame.Hero->Self().Parent();
     _art.Build(frame.Hero, _heroDisc->Width());
+    _below = frame.Root;
+    _discSize = _heroDisc->Width();
+    _discY = _heroDisc->AnchoredPosition().y;
 
     // Under the title's end, beside the disc, where no title of any length comes near it.
     _infoButton =
         Kit::InfoButton(Kit::ContentColumn(_header)).Top(Kit::BelowEventTitle + Theme::Gap).Right(Theme::Margin);
     _infoButton->OnClick.Connect(this, OnInfoClick);
     return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
+}
+
+void EventMainView::GrowHeader(float extra) {
+    const float delta = extra - _headerGrowth;
+    if (std::abs(delta) < 0.5f) return;
+    _headerGrowth = extra;
+    // The header and its gradient reach further down, and the sheet and what stands on it start lower.
+    for (Node* grown : {_header.Get(), &_gradient->Self()}) {
+        grown->SetOffsets(grown->OffsetMin() - Vector2{0, delta}, grown->OffsetMax());
+    }
+    for (Node* lowered : {&_sheet->Self(), _below.Get()}) {
+        lowered->SetOffsets(lowered->OffsetMin(), lowered->OffsetMax() - Vector2{0, delta});
+    }
+    Node& timer = _timer->Self();
+    timer.SetAnchoredY(timer.AnchoredPosition().y - delta);
+    // The disc grows by the room given, from its foot on the header's lower edge up towards the title.
+    const float scale = (_discSize + extra) / _discSize;
+    _heroDisc->SetLocalScale(scale).SetAnchoredY(_discY + _heroDisc->Pivot().y * _discSize * (scale - 1));
 }
 
 Handle<Kit::PushButton> EventMainView::BuildPlayButton(Kit::Box sheet, std::string_view term) {

@@ -29,6 +29,10 @@ protected:
 
     /// Gives the sheet: `Theme::ContentWidth` wide, from under the timer down to the bottom bar.
     Kit::Box BuildEventWindow(float headerHeight = 740);
+    /// A window taller than its sheet needs gives the header that much more height, which its hero's disc grows into,
+    /// and the sheet starts that much lower; 0 gives it back.
+    void GrowHeader(float extra);
+    float HeaderGrowth() const { return _headerGrowth; }
     /// The window's way on into a level, at the foot of its sheet.
     Handle<Kit::PushButton> BuildPlayButton(Kit::Box sheet, std::string_view term = "common.play");
 
@@ -45,6 +49,11 @@ protected:
 private:
     /// What shows behind a notch.
     Handle<Image> _page;
+    /// What stands below the header, its sheet's content.
+    Handle<Node> _below;
+    float _discSize = 0;
+    float _discY = 0;
+    float _headerGrowth = 0;
     EventArt _art;
 };
 

@@ -348,6 +348,15 @@ TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverla
             // A tall phone's room to spare stands as much above the book as under the play button.
             EXPECT_NEAR(room.Max().y - spread.Max().y, play->WorldRect().Min.y - room.Min.y, 1)
                 << "the book is centred";
+            if (!wide) {
+                // A tall phone gives most of its height to spare to the header's hero, clear of the title, rather
+                // than leave wide bands of bare sheet round the book.
+                EXPECT_LE(room.Max().y - spread.Max().y, 150 * unit) << "bare sheet above the book";
+                const Handle<Node> header = window->Self().Find("Header");
+                const Rect disc = header->Find("Hero")->WorldRect();
+                EXPECT_LE(disc.Max().y, header->GetInChildren<Label>()->Self().WorldRect().Min.y + 0.5f)
+                    << "the hero's disc runs into the title";
+            }
             EXPECT_NEAR(left->WorldRect().Min.x, spread.Min.x, 0.5f) << "under the book's corner";
             EXPECT_NEAR(right->WorldRect().Max().x, spread.Max().x, 0.5f) << "under the book's corner";
             EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";

@@ -24,6 +24,9 @@ constexpr float PlayInfoHeight = 120;
 constexpr float ArrowSize = 124;
 /// The hint reaches out to a gap from the page arrows on either side of it.
 constexpr float PlayInfoWidth = BookWidth - 2 * (ArrowSize + ColumnGap);
+/// Of the height a tall phone has to spare beside the book, what the header takes, up to a disc half as large again.
+constexpr float HeaderShareOfSpare = 0.6f;
+constexpr float MostHeaderGrowth = 180;
 /// The goods a page's gift lists under it, at most.
 constexpr int MaxGiftItems = 3;
 
@@ -225,7 +228,8 @@ Vector2 BookEventMainView::Room() const {
 }
 
 void BookEventMainView::Arrange() {
-    const Vector2 room = _arrangedFor = Room();
+    // The room as the header leaves it at its own height.
+    Vector2 room = Room() + Vector2{0, HeaderGrowth()};
     Node& play = _playButton->Self();
     const Vector2 playSize = play.Size();
     // A window with room to spare, as a tablet's, shows the spread as large as the sheet holds. On every window the
@@ -237,6 +241,12 @@ void BookEventMainView::Arrange() {
                             : std::min((room.x - 2 * Theme::Margin) / CoversWidth,
                                        (room.y - 2 * SheetPadding - ColumnGap - footHeight) / CoversHeight);
     _spreadScale = std::max(1.f, scale);
+    // A phone taller than the spread and its foot need, whose width keeps the book at its size, gives most of the
+    // height to spare to the header's hero rather than leave wide bands of bare sheet above and below the book.
+    const float spare = room.y - (2 * SheetPadding + _spreadScale * CoversHeight + ColumnGap + footHeight);
+    GrowHeader(_spreadScale > 1 ? 0 : std::clamp(spare * HeaderShareOfSpare, 0.f, MostHeaderGrowth));
+    room.y -= HeaderGrowth();
+    _arrangedFor = Room();
     _covers->SetLocalScale(_spreadScale);
     // A tall phone's sheet has more height than the book and its foot take: they stand in its middle rather than
     // leave the room at its foot blank.
