@@ -22,6 +22,8 @@
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/meta_state_machine.h"
 #include "platform/ads/local_ads.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
@@ -1094,6 +1096,41 @@ TEST_F(LoseTest, TheReplayWindowsPlayAgainShowsTheHeartsItTakes) {
     Driver().Wait(3);
     EXPECT_EQ(Do("board")["level"], Start->LevelId);
     EXPECT_EQ(Model().Energy, hearts - energy.LevelPrice) << "as the button said";
+}
+
+// A refill bought from the replay window flies into the pill over the tab: the window's Play again offers a start for
+// hearts only once they have landed there, never while the pill still counts none.
+TEST_F(LoseTest, TheReplayWindowsTagTurnsAsTheRefilledHeartsLand) {
+    const EnergyConfig& energy = *Get<ConfigsProvider>().EnergyConfig;
+    const std::string cost = Format("-{0}", energy.LevelPrice), empty = Format("0/{0}", energy.MaxEnergy);
+    const auto restartText = [this] {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "LevelRestartView/Restart") return button["text"].get<std::string>();
+        }
+        return std::string();
+    };
+    Model().CompletedLevels.Add(Start->LevelId);
+    Model().EnergyFreeClaimed = false;
+    while (Get<EnergyController>().IsEnoughEnergy()) Get<EnergyController>().TryStartLevel();
+    Get<MetaStateMachine>().Enter<GalleryState>();
+    Driver().Wait(2);
+    Get<LevelRestartController>().Show(Start);
+    Do("await LevelRestartView/Restart");
+    Press("LevelRestartView/Restart");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    Do("press EnergyRestoreItemView/Price");
+    int emptyFrames = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (std::ranges::count(Do("screen")["texts"], Json(empty)) > 0) {
+            ++emptyFrames;
+            EXPECT_EQ(restartText().find(cost), std::string::npos)
+                << "the tag offers a start while the pill counts no heart, frame " << frame;
+        }
+        Driver().Wait(1 / 30.0);
+    }
+    EXPECT_GT(emptyFrames, 0) << "the hearts fly a while before the pill counts them";
+    EXPECT_NE(restartText().find(cost), std::string::npos) << "once they have landed";
 }
 
 /// The way out of a lose panel and the button of the question after it name the same thing: a new start, or the way

@@ -44,6 +44,7 @@ Promise<> LevelRestartController::ShowWindow() {
     view->Enable();
     RefreshCost();
     _time.OnEverySecond.Connect(_showing, [this] { RefreshCost(); });
+    _energy.OnShownChange.Connect(_showing, [this] { RefreshCost(); });
     co_await view->Show(*level, pixelPicture).While(_showing);
 
     view->OnRestartClick.Connect(_showing, [this] { EnterLevel(); });
@@ -67,11 +68,12 @@ void LevelRestartController::EnterLevel() {
 }
 
 /// Playing again takes what any start of the level takes; a caller's own restart starts no level of the flow's. A heart
-/// that comes back while the window stands, or the refill bought from it, turns the tag back to the cost.
+/// that comes back while the window stands, or the refill bought from it, turns the tag back to the cost as it lands in
+/// the pill over the tab, so that the two never disagree.
 void LevelRestartController::RefreshCost() {
     if (!_levelRestartView) return;
     const int hearts = _onCustomRestart ? 0 : _levelStart.EnergyToStart(*_payload);
-    _levelRestartView->SetRestartCost(hearts, hearts > 0 && !_energy.IsEnoughEnergy());
+    _levelRestartView->SetRestartCost(hearts, hearts > 0 && !_energy.IsEnoughShownEnergy());
 }
 
 void LevelRestartController::CloseClick() {
