@@ -1,11 +1,16 @@
 #include "engine/assets/baked_pictures.h"
 
+#include "engine/assets/asset_files.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
 
-class BakedPicturesTest : public EngineTest {};
+// The game's own pictures, as a launch finds them: without them every key would give the same blank placeholder.
+class BakedPicturesTest : public EngineTest {
+protected:
+    BakedPicturesTest() { AssetFiles::Mount(AssetFiles::DefaultFolder()); }
+};
 
 // In a window a picture is read and decoded on another thread once a frame first takes it in; it comes out as it does
 // when decoded at once, levels and all.
@@ -15,7 +20,8 @@ TEST_F(BakedPicturesTest, APictureDecodedBesideTheFrameIsTheOneDecodedAtOnce) {
     const TexturePtr texture = Sprite("emoji/fox").Texture();
     texture->NoteDrawn();
     EXPECT_EQ(texture->TakePixels(), atOnce);
-    EXPECT_FALSE(atOnce.empty());
+    EXPECT_EQ(atOnce.size(), LevelsByteCount(texture->Width(), texture->Height(), 4));
+    EXPECT_GT(texture->Width(), 1) << "a picture of the game, not the placeholder";
 }
 
 // The views of a board or a list make the same few sprites thousands of times: they share one look-up while any of
