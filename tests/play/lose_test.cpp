@@ -642,7 +642,7 @@ TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelNeverShowTogether) {
 
 // Between the lose panel and "Are you sure?", both ways, the question changes on one white card that stays, while
 // the ground under the card and the offer stays as dark as it stands before and after: no frame lets the board show
-// where both stood, nor shrinks the card to nothing before the next grows.
+// where both stood, nor shrinks the card to nothing before the next grows, nor draws a panel's own card inside it.
 TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
     Play();
     Lose();
@@ -672,21 +672,29 @@ TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
         struct Frame {
             Rect Ground, Card;
             float Dark;
+            bool CardInCard;
         };
         List<Frame> frames;
         for (int frame = 0; frame < 60; ++frame) {
             // The white that stands where the cards stood: the card they change on, or a panel on its own.
             Rect card = plate->ActiveInHierarchy() ? ScreenSpace::RectOf(*plate) : Rect{};
+            bool cardInCard = false;
             for (const Handle<LosePanel>& each : window->ViewsParent->GetAllInChildren<LosePanel>()) {
                 const Rect own = ScreenSpace::RectOf(each->Self());
                 if (each->Self().ActiveInHierarchy() && own.Width() * own.Height() > card.Width() * card.Height())
                     card = own;
+                const Handle<Node> ownCard = each->Self().Find("PanelCard");
+                cardInCard |= plate->ActiveInHierarchy() && ownCard && ownCard->ActiveInHierarchy();
             }
-            frames.Add(
-                {ScreenSpace::RectOf(*ground), card, ground->ActiveInHierarchy() ? ground->Get<Image>()->Color.A : 0});
+            frames.Add({ScreenSpace::RectOf(*ground), card,
+                        ground->ActiveInHierarchy() ? ground->Get<Image>()->Color.A : 0, cardInCard});
             Driver().Wait(1 / 60.0);
         }
         const Rect cardAfter = shownPanel(), groundAfter = ScreenSpace::RectOf(*ground);
+        for (const Handle<LosePanel>& each : window->ViewsParent->GetAllInChildren<LosePanel>()) {
+            if (each->Self().ActiveInHierarchy())
+                EXPECT_TRUE(each->Self().Find("PanelCard")->ActiveInHierarchy()) << "the panel stands on its own card";
+        }
         const Rect bothCards = common(cardBefore, cardAfter), bothGrounds = common(groundBefore, groundAfter);
         for (int frame = 0; frame < frames.Count(); ++frame) {
             SCOPED_TRACE(frame);
@@ -694,6 +702,7 @@ TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
             EXPECT_TRUE(covers(frames[frame].Ground, bothGrounds))
                 << "the ground left bare what it covers before and after";
             EXPECT_TRUE(covers(frames[frame].Card, bothCards)) << "the card shrank away before the next grew";
+            EXPECT_FALSE(frames[frame].CardInCard) << "a panel's own card, its edge and all, grows inside the one card";
         }
     }
     EXPECT_EQ(Substate(), "NoHeartsState");

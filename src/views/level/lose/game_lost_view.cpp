@@ -161,10 +161,21 @@ std::optional<Rect> GameLostView::FitSwitchPlate() {
 void GameLostView::EndSwitch() {
     _switchFrom.reset();
     _switchPlate->Self().SetActive(false);
+    ShowPanelCards();
+}
+
+void GameLostView::ShowPanelCards() {
+    // While the card they change on stands, it is the only one: the panels' own would draw their edges on it, a card
+    // growing or shrinking inside another.
+    const bool isShown = !_switchPlate->Self().ActiveSelf();
+    for (const Node* part : ViewsParent->Children()) {
+        if (const Handle<LosePanel> lose = part->Get<LosePanel>()) lose->SetCardShown(isShown);
+    }
 }
 
 void GameLostView::FitPairGround() {
     const std::optional<Rect> card = FitSwitchPlate();
+    ShowPanelCards();
     Node& ground = _pairGround->Self();
     Node& panel = *Panel;
     // What each part covers in the panel's units, as it stands now, and how far it has grown in.

@@ -68,6 +68,7 @@ private:
     /// nothing before another grows. Gives what the panels' card covers in the panel's units, when it stands.
     std::optional<Rect> FitSwitchPlate();
     void EndSwitch();
+    void ShowPanelCards();
     void FadeWidgets(float alpha, float duration);
 
     Handle<CanvasGroup> _coinsCanvasGroup;

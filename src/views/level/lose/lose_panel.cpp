@@ -9,7 +9,8 @@ Kit::Box LosePanel::BuildPanel(std::string_view titleTerm) {
     const auto panel = Kit::Place(this).Width(930).HugHeight().AsColumn(36).Padding(44, 44, 72, 48 + Theme::Lip);
     panel.With<Canvas>();
     panel.With<GraphicRaycaster>();
-    Kit::Card(panel, Theme::Paper, Theme::PopupRadius).Fill()->Face->RaycastTarget = true;
+    _card = Kit::Card(panel, Theme::Paper, Theme::PopupRadius).Fill().Named("PanelCard");
+    _card->Face->RaycastTarget = true;
     TitleText = Kit::Title(panel, titleTerm);
     return panel;
 }
@@ -34,8 +35,13 @@ void LosePanel::Dismiss() {
     _leaving = Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { Leave(); });
 }
 
+void LosePanel::SetCardShown(bool isShown) {
+    if (_card) _card->Self().SetActive(isShown);
+}
+
 void LosePanel::Leave() {
     _isLeaving = false;
+    SetCardShown(true);
     Tweens::Kill(Self());
     ObjectPool::Recycle(Handle(Self()));
 }

@@ -17,6 +17,8 @@ public:
     /// Shrinks, and goes back to its pool. A panel that pops in meanwhile grows once this one has gone.
     void Dismiss();
     bool IsLeaving() const { return _isLeaving; }
+    /// Its own white card, which gives way while the screen's card under it stands in for it.
+    void SetCardShown(bool isShown);
 
 protected:
     /// Makes the view a column that starts with the title.
@@ -29,6 +31,7 @@ private:
 
     bool _isLeaving = false;
     Tween _leaving;
+    Handle<Kit::Plate> _card;
 };
 
 }  // namespace Code
