@@ -332,12 +332,11 @@ TEST_F(LevelFlowTest, AComboGiftOpensUnderItsBarLitAndFull) {
 }
 
 // The combo's gift drops in over the level while the player is still tapping: taps made before it stands whole play on,
-// and once it has been opened and claimed its coins fly to the counter over its dim, not across the board.
-TEST_F(LevelFlowTest, AComboGiftLosesNoTapWhileItDropsInAndItsCoinsFlyOverItsDim) {
+// and once it has been claimed the board takes them again at once, while its coins fly to the counter.
+TEST_F(LevelFlowTest, AComboGiftLosesNoTapWhileItDropsInNorOnceItIsClaimed) {
     SetCombo(2, Pays<CoinsTapChainReward>(7));
     const int coins = Model().Coins;
     Do("solve 2");
-    const Handle<ClaimRewardView> claim = Get<SceneObjectContainer>().TryGetObject<ClaimRewardView>();
     const auto shown = [&] { return Do("screen")["windows"].dump().find("ClaimRewardView") != std::string::npos; };
     ASSERT_TRUE(Driver().WaitUntil(shown, 2));
     const int opened = Progress().OpenedCells.Count();
@@ -354,19 +353,17 @@ TEST_F(LevelFlowTest, AComboGiftLosesNoTapWhileItDropsInAndItsCoinsFlyOverItsDim
     EXPECT_EQ(Progress().OpenedCells.Count(), before) << "the whole gift takes the touches";
 
     Do("await ClaimRewardView/Claim");
+    // No step of the combo comes due while the coins fly, so that the window stays open for the whole flight.
+    SetCombo(1000, Pays<CoinsTapChainReward>(7));
     Do("press ClaimRewardView/Claim");
-    const Handle<Image> dim = claim->Self().Find("Back")->Get<Image>();
-    ASSERT_TRUE(dim);
-    bool flewOverTheBoard = false;
-    ASSERT_TRUE(Driver().WaitUntil(
-        [&] {
-            const bool flying = Get<CoinsController>().GetShownCoins() < coins + 7;
-            const bool open = shown();
-            flewOverTheBoard |= flying && (!open || dim->Color.A < 0.5f);
-            return !open && !flying;
-        },
-        6));
-    EXPECT_FALSE(flewOverTheBoard);
+    Do("wait 0.3");
+    ASSERT_TRUE(shown());
+    ASSERT_LT(Get<CoinsController>().GetShownCoins(), coins + 7) << "the coins are still on their way";
+    const int claimed = Progress().OpenedCells.Count();
+    TapFreeArrow();
+    Do("wait 0.5");
+    EXPECT_GT(Progress().OpenedCells.Count(), claimed) << "a tap as the coins fly opens its arrow";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return !shown(); }, 6));
     EXPECT_EQ(Get<CoinsController>().GetShownCoins(), coins + 7);
 }
 

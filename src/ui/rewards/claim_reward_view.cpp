@@ -15,6 +15,9 @@ using TweenExtensions::ToggleCanvas;
 constexpr const char* TitleTerm = "claim.title";
 constexpr const char* DescriptionTerm = "claim.description";
 constexpr float BgAlpha = 0.93f;
+/// Over play the board stays in sight under a gift, which stands smaller: a moment's prize, not a screen of its own.
+constexpr float OverPlayBgAlpha = 0.72f;
+constexpr float OverPlayScale = 0.8f;
 constexpr float GiftFadeDuration = 0.2f;
 
 /// How so many rewards stand: in centred rows.
@@ -34,6 +37,7 @@ const List<float> ChestSides{580, 620};
 void ClaimRewardView::Awake() {
     _claimButton->OnClick.Connect(this, OnClaim);
     _giftButton->OnClick.Connect(this, OnGift);
+    _tapToOpenPosition = _tapToContinueText->Self().AnchoredPosition();
     Disable();
     ParticlesGo->SetActive(false);
     CongratParticleGo->SetActive(false);
@@ -49,6 +53,7 @@ void ClaimRewardView::Reset() {
     _titleAltText->SetTerm(TitleTerm);
 
     _origin->SetActive(false);
+    SetOverPlay(false);
     _giftButton->SetActive(false);
     _giftOpened = false;
     _claimButton->Interactable = false;
@@ -161,20 +166,26 @@ void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
     _originFill->Color = origin.FillColor;
 }
 
+void ClaimRewardView::SetOverPlay(bool overPlay) {
+    _overPlay = overPlay;
+    const float scale = overPlay ? OverPlayScale : 1;
+    _giftBody->SetLocalScale(scale);
+    _fadeCanvas->Self().SetLocalScale(scale);
+    _tapToContinueText->Self().SetAnchoredPosition(_tapToOpenPosition * scale);
+}
+
 void ClaimRewardView::ShowBg() {
     Tweens::Kill(_bg);
     _bg->RaycastTarget = true;
-    _overPlay = false;
     _bg->Color.A = 0;
-    Tweens::Fade(_bg, BgAlpha, ShowDuration).SetUnscaled();
+    Tweens::Fade(_bg, _overPlay ? OverPlayBgAlpha : BgAlpha, ShowDuration).SetUnscaled();
 }
 
 // The words that ask for the tap show when a tap opens the gift: at once in the menu, where the gift takes one as it
 // comes in, and over play only once it has settled.
-Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
-    _bg->RaycastTarget = !touchesThrough;
-    _overPlay = touchesThrough;
-    if (!touchesThrough) {
+Promise<> ClaimRewardView::ShowGift() {
+    _bg->RaycastTarget = !_overPlay;
+    if (!_overPlay) {
         _giftButton->SetActive(true);
         Tweens::Fade(_tapToContinueText, 1, ShowDuration);
     }
@@ -213,19 +224,17 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     if (showParticles) _particle->Play();
 }
 
-Promise<> ClaimRewardView::HideView(bool keepDim) {
-    if (!keepDim) HideDim();
+Promise<> ClaimRewardView::HideView() {
+    Tweens::Kill(_bg);
+    Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
+    // Over play the board takes the touches again once the prize is claimed, while the goods fly to their counters.
+    if (_overPlay) _bg->RaycastTarget = false;
     Tweens::Kill(_raysTransform);
     ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
     _particle->Stop();
     CongratParticleGo->SetActive(false);
     return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
-}
-
-Promise<> ClaimRewardView::HideDim() {
-    Tweens::Kill(_bg);
-    return Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
 }
 
 }  // namespace Code

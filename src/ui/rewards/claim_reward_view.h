@@ -46,20 +46,21 @@ public:
     std::string GetAltTitleTerm() const;
 
     void SetPreShow(Vector2 startPosition);
+    /// A prize that comes up over play, until the next set-up: the board stays in sight under its lighter dim and
+    /// smaller gift, its touches go on to the board until the gift stands whole, and again from the claim on.
+    void SetOverPlay(bool overPlay);
     /// Until the next set-up.
     void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
-    /// The gift drops in, and a tap opens it as it comes; with `touchesThrough`, what lies under the window keeps
-    /// taking the touches until it is whole, so that a tap made as it comes up is not lost to its dim, and its buttons
-    /// then wait a moment before they take one, so that a tap meant for what lay under it neither opens nor claims it
-    /// unseen. The words that ask for the tap wait for the gift to take it.
-    Promise<> ShowGift(bool touchesThrough = false);
+    /// The gift drops in, and a tap opens it as it comes; over play, what lies under the window keeps taking the
+    /// touches until it is whole, so that a tap made as it comes up is not lost to its dim, and its buttons then wait a
+    /// moment before they take one, so that a tap meant for what lay under it neither opens nor claims it unseen. The
+    /// words that ask for the tap wait for the gift to take it.
+    Promise<> ShowGift();
     /// Once the gift is in; nothing if it has been opened already.
     void ShakeGift();
     void ShowReward(bool showParticles);
-    /// Hides what the window shows; with `keepDim`, its dim stays until `HideDim`, for what flies out of it.
-    Promise<> HideView(bool keepDim = false);
-    Promise<> HideDim();
+    Promise<> HideView();
 
 private:
     void BuildRewardPanel();
@@ -92,11 +93,15 @@ private:
 
     Handle<CanvasGroup> _giftCanvas;
     Handle<Node> _giftRect;
+    /// What the gift shows, at its size; `_giftRect` grows it in.
+    Handle<Node> _giftBody;
     Handle<Image> _giftImage;
     Handle<Image> _additionalImage;
     Handle<Button> _giftButton;
     Handle<Label> _tapToContinueText;
-    /// The gift came up over play that the player may still be tapping at.
+    /// Under a gift at its full size.
+    Vector2 _tapToOpenPosition{};
+    /// The prize came up over play that the player may still be tapping at.
     bool _overPlay = false;
     bool _giftOpened = false;
 

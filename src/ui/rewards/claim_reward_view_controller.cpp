@@ -63,6 +63,8 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
     _rewardView->Setup(giftSprite, currency.Count(), giftSize, isAltState, isCongratPanel, altDescriptionTerm,
                        customData, altTitleTerm);
     if (origin) _rewardView->ShowOrigin(*origin);
+    // In a level the gift comes up while the player is tapping on.
+    _rewardView->SetOverPlay(_level.hasLevelId());
     _rewardView->SetPreShow(screenPosition);
 
     const Promise<> closed = Open();
@@ -190,8 +192,7 @@ void ClaimRewardViewController::OnLeagueChange() {
 }
 
 Promise<> ClaimRewardViewController::ShowGift() {
-    // In a level the gift comes up while the player is tapping on: those taps go on to the board.
-    co_await _rewardView->ShowGift(_level.hasLevelId());
+    co_await _rewardView->ShowGift();
     _rewardView->ShakeGift();
 }
 
@@ -211,12 +212,10 @@ Promise<> ClaimRewardViewController::OnClaimClick() {
             .Catch(this, [](const Error& error) { Log::Exception(error); });
     }
 
-    // In a level the goods fly out over the window's dim, which keeps the board behind it until they have landed.
-    const Promise<> hidden = _rewardView->HideView(isInLevel);
+    const Promise<> hidden = _rewardView->HideView();
     const Promise<> landed = FlyCards(isInLevel).Catch(this, [](const Error& error) { Log::Exception(error); });
     if (!isInLevel) OnClaimClicked.Raise();
     co_await Promises::All({hidden, landed});
-    if (isInLevel) co_await _rewardView->HideDim();
     Close();
     if (isInLevel) OnAdWatched.Raise();
 }

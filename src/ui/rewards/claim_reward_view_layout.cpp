@@ -117,9 +117,11 @@ void ClaimRewardView::BuildGift() {
     const auto gift = Kit::Group(this, "Gift");
     _giftRect = gift;
     _giftCanvas = gift.With<CanvasGroup>();
-    Kit::Glow(gift, 1000, Theme::Gold.WithAlpha(0.45f));
-    _giftImage = Kit::Icon(gift);
-    _additionalImage = Kit::Icon(gift, {}, 240).At(0, -60);
+    const auto body = Kit::Group(gift, "Body");
+    _giftBody = body;
+    Kit::Glow(body, 1000, Theme::Gold.WithAlpha(0.45f));
+    _giftImage = Kit::Icon(body);
+    _additionalImage = Kit::Icon(body, {}, 240).At(0, -60);
     _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(-720);
 }
 
