@@ -347,6 +347,49 @@ INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonHandTest,
                                          BoosterLesson{16, Code::BoosterType::Magnet, 412, 915},
                                          BoosterLesson{16, Code::BoosterType::Magnet, 450, 1100}));
 
+class BoosterLessonLightTest : public TutorialTest, public testing::WithParamInterface<BoosterLesson> {};
+
+// The light that a booster's lesson leaves in the dim takes in the button's count, which stands out over its corner,
+// and none of the counts beside it: a neighbour's count stands out toward the lesson's button, and cut in two by the
+// light's edge it read as broken.
+TEST_P(BoosterLessonLightTest, TheLightTakesTheButtonsCountAndNoneBesideIt) {
+    const BoosterLesson lesson = GetParam();
+    Options.Width = lesson.Width;
+    Options.Height = lesson.Height;
+    Do("advance " + std::to_string(lesson.Wins));
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("wait 2.5");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const std::optional<Engine::Rect> lit = scene->TryGetObject<Code::TutorialView>()->MaskOnScreen();
+    ASSERT_TRUE(lit) << "nothing is lit";
+    const Engine::Vector2 screen = Engine::Screen::Size();
+    const Engine::Rect light{lit->Min * screen, lit->Size * screen};
+    const auto boosters = scene->TryGetObject<Code::BoostersView>();
+    int beside = 0;
+    for (const auto type : {Code::BoosterType::Hint, Code::BoosterType::Hammer, Code::BoosterType::Bomb,
+                            Code::BoosterType::Magnet, Code::BoosterType::LifeDefense}) {
+        const auto view = boosters->TryGetBoosterView(type);
+        if (!view || !view->CountShows()) continue;
+        const Engine::Rect count = view->CountOnScreen();
+        if (type == lesson.Booster) {
+            EXPECT_TRUE(light.Contains(count.Min) && light.Contains(count.Max())) << "its own count is cut";
+        } else {
+            ++beside;
+            EXPECT_FALSE(light.Overlaps(count)) << "the light takes in the count of booster " << static_cast<int>(type);
+        }
+    }
+    EXPECT_GE(beside, 1) << "no count stands beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonLightTest,
+                         testing::Values(BoosterLesson{8, Code::BoosterType::Hammer, 450, 974},
+                                         BoosterLesson{12, Code::BoosterType::Bomb, 750, 1000},
+                                         BoosterLesson{16, Code::BoosterType::Magnet, 450, 974},
+                                         BoosterLesson{20, Code::BoosterType::LifeDefense, 750, 1000}));
+
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
