@@ -300,19 +300,27 @@ struct BoosterLesson {
     int Width, Height;
 };
 
-class BoosterLessonHandTest : public TutorialTest, public testing::WithParamInterface<BoosterLesson> {};
+class BoosterLessonTest : public TutorialTest, public testing::WithParamInterface<BoosterLesson> {
+protected:
+    /// Plays on to the level of the lesson, and claims the booster that its window gives.
+    void ClaimTheBooster() {
+        Options.Width = GetParam().Width;
+        Options.Height = GetParam().Height;
+        Do("advance " + std::to_string(GetParam().Wins));
+        Do("press GalleryView/Play");
+        Do("wait 3");
+        ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+        Do("press Claim");
+    }
+};
+
+class BoosterLessonHandTest : public BoosterLessonTest {};
 
 // A booster in the middle of its row has a button on either side and its note just above it: the hand that shows it
 // lies over neither neighbour, pressing into the lesson's own button, and the note stays where it came in.
 TEST_P(BoosterLessonHandTest, TheHandKeepsOffTheNeighboursAndLeavesTheNoteWhereItStood) {
     const BoosterLesson lesson = GetParam();
-    Options.Width = lesson.Width;
-    Options.Height = lesson.Height;
-    Do("advance " + std::to_string(lesson.Wins));
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
-    Do("press Claim");
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
     Do("await PoolMember/Target");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
@@ -347,20 +355,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonHandTest,
                                          BoosterLesson{16, Code::BoosterType::Magnet, 412, 915},
                                          BoosterLesson{16, Code::BoosterType::Magnet, 450, 1100}));
 
-class BoosterLessonLightTest : public TutorialTest, public testing::WithParamInterface<BoosterLesson> {};
+class BoosterLessonLightTest : public BoosterLessonTest {};
 
 // The light that a booster's lesson leaves in the dim takes in the button's count, which stands out over its corner,
 // and none of the counts beside it: a neighbour's count stands out toward the lesson's button, and cut in two by the
 // light's edge it read as broken.
 TEST_P(BoosterLessonLightTest, TheLightTakesTheButtonsCountAndNoneBesideIt) {
     const BoosterLesson lesson = GetParam();
-    Options.Width = lesson.Width;
-    Options.Height = lesson.Height;
-    Do("advance " + std::to_string(lesson.Wins));
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
-    Do("press Claim");
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
     Do("wait 2.5");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const std::optional<Engine::Rect> lit = scene->TryGetObject<Code::TutorialView>()->MaskOnScreen();
@@ -869,6 +871,39 @@ TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
     EXPECT_NE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.blocked_arrow"))), texts.end())
         << "the lesson still waits";
     EXPECT_EQ(Do("solve 2")["tapped"], 2) << "for the arrows it points at";
+}
+
+// In the first lesson, a tap on a free arrow other than the one the hand shows says no: the arrow tapped shakes, its
+// square flushing red, and the one asked for lights up as a hint's arrow does and keeps its glow for a while, so that
+// a player who looked away from the quick answer still finds it. The tap moves nothing, and the lesson waits for its
+// arrow.
+TEST_F(TutorialTest, ATapOnAnotherArrowInTheFirstLessonShowsWhichOneItWaitsFor) {
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    const Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_1");
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
+    const Code::Handle<Code::LevelArrowView> other = cells.GetEntityWithGridPosition({0, 1})->LevelArrowView();
+    const Code::Handle<Code::LevelArrowView> asked = cells.GetEntityWithGridPosition({2, 1})->LevelArrowView();
+    const Engine::SpriteRenderer& square = *other->Self().Find("Square")->Get<Engine::SpriteRenderer>();
+    const auto red = [&] { return square.Color.R > 0.9f && square.Color.G < 0.6f; };
+    ASSERT_FALSE(asked->IsHintMarked());
+
+    const auto tapped = std::ranges::find_if(board["cells"], [](const Json& cell) {
+        return cell["x"] == 0 && cell["y"] == 1;  // pointing left, free
+    });
+    ASSERT_NE(tapped, board["cells"].end());
+    Do(Code::Format("tap {0} {1}", (*tapped)["px"].dump(), (*tapped)["py"].dump()));
+    bool flushed = false;
+    Driver().WaitUntil([&] { return flushed = flushed || red(); }, 0.3);
+    EXPECT_TRUE(flushed) << "the arrow tapped flushes red";
+    Do("wait 1");
+    EXPECT_FALSE(red()) << "and pales back";
+    EXPECT_TRUE(asked->IsHintMarked()) << "the arrow asked for still stands out a second on";
+    EXPECT_EQ(Do("board")["cells"].size(), board["cells"].size()) << "nothing flew";
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
+    EXPECT_FALSE(asked->IsHintMarked()) << "its glow goes with it";
 }
 
 // The driver's `solve` plays a lesson as a player does: besides the arrows, one tap closes the note that waits under

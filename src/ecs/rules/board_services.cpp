@@ -56,17 +56,28 @@ void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Ve
         EcsExtensions::FillLinkedArrowsList(tapped->UniqueId(), group, Level, Cells);
         const PathTest path = PositionExtensions::HasArrowInPath(Level, Cells, group);
         // A blocked arrow bumps into what stands in its way, flashes and sounds its soft no, as a wrong move does,
-        // though it costs nothing here; one that is free but not asked for shakes its head.
+        // though it costs nothing here; one that is free but not asked for shakes its head, its square flushing red.
         if (path.Blocked && group.Ids.All([&](int id) { return IsTappable(*Cells.GetEntityWithUniqueId(id)); })) {
             EcsExtensions::StartArrowMoveFail(*this, path.Wall, group.Ids, LevelArrowColorState::Default);
             Audio.PlaySfxClip(SoundType::WrongMove);
         } else {
-            tapped->LevelArrowView()->AnimateRefusal();
+            tapped->LevelArrowView()->AnimateRefusal(true);
         }
     }
+    List<Handle<LevelImageEntity>> shown;
     for (const Vector2Int cell : asked) {
         const auto arrow = Cells.GetEntityWithGridPosition(cell);
-        if (arrow && IsTappable(*arrow) && arrow->hasLevelArrowView()) arrow->LevelArrowView()->PunchView();
+        if (arrow && IsTappable(*arrow) && arrow->hasLevelArrowView()) shown.Add(arrow);
+    }
+    // One arrow asked for lights up as a hint's arrow does, beside its jump, and keeps the hint's glow for a few
+    // seconds: the player sees which one the lesson waits for, even after looking away from a jump soon over. Where
+    // any arrow would do, they only jump.
+    ArrowGroup first;
+    if (!shown.IsEmpty()) EcsExtensions::FillLinkedArrowsList(shown.First()->UniqueId(), first, Level, Cells);
+    const bool isOne = shown.All([&](const auto& arrow) { return first.Ids.Contains(arrow->UniqueId()); });
+    for (const auto& arrow : shown) {
+        arrow->LevelArrowView()->PunchView();
+        if (isOne) arrow->LevelArrowView()->AnimateHint();
     }
 }
 

@@ -89,8 +89,9 @@ public:
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
-    /// A short shake of the arrow from side to side on its square: the tap on it was not the one asked for.
-    void AnimateRefusal();
+    /// A short shake of the arrow from side to side on its square: the tap on it was not the one asked for. Where
+    /// `flushes`, the square flashes red and pales back as it shakes, as it does where a lesson asks for another arrow.
+    void AnimateRefusal(bool flushes = false);
     /// The arrows knock against what stands right in front of them and the square flashes red: a blocked tap that
     /// has no room to bounce still answers, even on a square that is red already.
     void AnimateBlockedKnock();
