@@ -2133,3 +2133,49 @@ TEST_F(BoardTest, AWindowResizedInPlayCutsTheBoardBetweenColumnsAsAFreshOpeningD
         }
     }
 }
+
+// A level left on one window and taken up again on a window of another shape, which shows more or fewer rows and
+// columns at the size it was left at, frames itself for the new one as play opens: the bars' grounds and the window's
+// margins fall between two lines of tiles, with no sliver of a row cut under a bar. On the same window it opens where
+// it was left. So for a daily picture and the travel event's ship, between a phone, a taller one and a 3:4 window.
+TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeFramesItselfForIt) {
+    for (const char* level : {"level_day_2026_11_02", "level_passenger_ship"}) {
+        const Ref<LevelData> shipped = LoadLevel(level);
+        ASSERT_TRUE(shipped) << level;
+        *Data = *shipped;
+        Data->id = HostLevel;
+        for (const auto [left, taken] : {std::pair{Vector2Int(450, 974), Vector2Int(750, 1000)},
+                                         std::pair{Vector2Int(750, 1000), Vector2Int(450, 974)},
+                                         std::pair{Vector2Int(450, 974), Vector2Int(450, 1100)},
+                                         std::pair{Vector2Int(450, 1100), Vector2Int(450, 974)},
+                                         std::pair{Vector2Int(450, 974), Vector2Int(450, 974)}}) {
+            SCOPED_TRACE(testing::Message() << level << " left at " << left.x << "x" << left.y << ", taken up at "
+                                            << taken.x << "x" << taken.y);
+            Screen::SetWindowSize(left.x, left.y);
+            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+            Reenter();
+            Do("wait 3");
+            // The record keeps the view as it was left, and the game is opened again on the other window.
+            const Vector2 position{Progress().CameraX, Progress().CameraY};
+            const float size = Progress().CameraSize;
+            Screen::SetWindowSize(taken.x, taken.y);
+            Progress().CameraX = position.x;
+            Progress().CameraY = position.y;
+            Progress().CameraSize = size;
+            Reenter();
+            Do("wait 3");
+            const MetaCameraView& camera = Board().CameraView();
+            if (left == taken) {
+                EXPECT_NEAR(Length(camera.PictureCameraTransform().Position() - position), 0, 0.01f) << "where left";
+                EXPECT_NEAR(camera.CameraSize(), size, 0.01f);
+            }
+            const EdgeTiles cut = EdgeTilesCut(*Data);
+            for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                if (off) EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns";
+            }
+            for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+                if (past) EXPECT_LE(OffBetweenLines(*past), 0.1f) << *past << " rows past a bar";
+            }
+        }
+    }
+}
