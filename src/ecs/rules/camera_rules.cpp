@@ -937,36 +937,6 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
 
 namespace {
 
-// How far a view lies off framing the board as play's opening leaves it, where it comes to rest as it stands, as a
-// share of what reads as between two lines: the ends' cut off the line between two rows by a tenth of a tile, and the
-// sides' by as much as the solid ground there reaches to meet the line between two columns. A view that does not rest
-// there is as far off as can be.
-float OffFraming(const GameVariables& variables, CameraPlacement view) {
-    if (!AtRest(variables, view)) return std::numeric_limits<float>::infinity();
-    constexpr float Tenth = 0.1f;
-    return std::max(EndsOffLines(variables, view) / Tenth,
-                    SidesOffLines(variables, view) / GameplayGradientsView::SideGroundGive);
-}
-
-}  // namespace
-
-CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
-                        float farthest) {
-    CameraPlacement best = saved;
-    float off = OffFraming(variables, saved);
-    const auto weigh = [&](CameraPlacement view) {
-        const float viewOff = OffFraming(variables, view);
-        if (viewOff < off) best = view, off = viewOff;
-    };
-    if (off > 1)
-        weigh(ViewOnceBarsMove(variables, saved, variables.SafeAreaTop, variables.BarsSafeAreaBottom, farthest, true));
-    // Where that finds no view at rest that frames it so, the view opens there as play would open at its size.
-    if (off > 1 && saved.Size < WholeBoard(variables).Size) weigh(Opening(variables, cells, saved, farthest));
-    return best;
-}
-
-namespace {
-
 // How clearly a view cuts the board, from how it cuts the columns at its sides, between two of them with a move of
 // half a tile or of a tile, at a pinch, or not at all, and the rows at its ends: between two of them at one end, at
 // both, at both where that hides more of the picture than one end would, within a quarter of a row at one end, or not

@@ -128,13 +128,6 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// two as well, by a move across where one does, else by such a change of size.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false);
-/// Where a level taken up again opens, from the view that it was left at: there, where that view frames the board on
-/// this window as play's opening would, at rest with its ends and sides between two lines of tiles, as it does on the
-/// window that it was left on; on a window of another shape, which shows more or fewer rows and columns at its size,
-/// framed anew as `ViewOnceBarsMove` frames a view once the window changes its shape in play, or else as play opens at
-/// its size, from `cells`, those that the picture's tiles lie on.
-CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
-                        float farthest);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a

@@ -179,12 +179,6 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     const float nearest =
         whole.Size <= farthest / CameraRules::LeastWholeFace ? std::max(whole.Size, opening) : opening;
     _cameraStart.Size = std::min(_cameraStart.Size, resumed ? nearest : farthest);
-    // A view left on a window of another shape, or drawn out, cuts the rows and columns elsewhere on this one.
-    if (resumed) {
-        const CameraPlacement framed =
-            CameraRules::Resumed(_variables, PictureCells(), {_cameraStart.Position, _cameraStart.Size}, farthest);
-        _cameraStart = {framed.Position, framed.Size};
-    }
     // Play drawn in closer than the whole board's view shows only a part of it.
     constexpr float Slack = 1e-3f;
     if (!resumed) {
