@@ -20,8 +20,9 @@ struct IEventPopups {
     virtual void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) = 0;
     /// Resolves as it starts to close: with true for its main button. Its buttons work from `onShown` on.
     virtual Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) = 0;
-    /// Shows on it what it pays, where it has room for that.
-    virtual void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) = 0;
+    /// Shows on it what it pays, where it has room for that: on cards that the goods fly from, or, `inGift`, under the
+    /// gift that holds them.
+    virtual void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods, bool inGift = false) = 0;
     /// Whether it shows the goods it pays on cards of their own, which they then fly from.
     virtual bool ShowsGoods(const EventPopupView& view) const = 0;
     /// Sends each good from its card to where it lives, as the popup closes; resolves once all have landed.

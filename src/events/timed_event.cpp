@@ -127,7 +127,7 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
         co_return PopupShowResult::Continue;
     }
     const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
-    _popups.ShowGoods(*view, DueRewards());
+    _popups.ShowGoods(*view, DueRewards(), EndGiftOpens());
     // A gift that stands for the goods looks as the event promised it, here and in the claim window that opens it.
     const Sprite gift = DueGiftPicture();
     _popups.ShowGift(*view, gift);

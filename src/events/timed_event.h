@@ -51,6 +51,9 @@ protected:
     virtual List<Ref<ICurrency>> ClaimDueRewards() { return {}; }
     /// What `ClaimDueRewards` would give, for the end popup to show before it pays.
     virtual List<Ref<ICurrency>> DueRewards() const { return {}; }
+    /// Whether the end popup's gift holds those goods, shown under it, and opens into them in the reward screen, as
+    /// the event's own window pays them; otherwise they stand on cards of their own and fly from there.
+    virtual bool EndGiftOpens() const { return false; }
     /// The gift that `ClaimDueRewards` pays as the event's own window promised it, for the end popup and the reward
     /// screen after it to wear; the kinds that show no gift of their own leave the reward screen's gift of all.
     virtual Sprite DueGiftPicture() const;

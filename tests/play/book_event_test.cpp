@@ -12,10 +12,12 @@
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_main_view.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
+#include "views/events/event_claim_rewards_view.h"
 
 using namespace Code;
 
@@ -245,6 +247,25 @@ TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPop
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
     EXPECT_FALSE(Book());
     EXPECT_TRUE(Model().BookEventsProgress.IsEmpty());
+}
+
+// An ended book's popup lists what its gift holds under it, and its claim opens that gift in the claim window, as the
+// book's own window pays a page, rather than showing a bare gift that says nothing of what it pays.
+TEST_F(BookEventTest, AnEndedBooksGiftShowsWhatItHoldsAndOpensInTheClaimWindow) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    DismissPopups();
+    const int goods = Book()->Data->Pages[0].Rewards.Count();
+    EndWithPagesDone(1);
+    const auto shown = [](const auto& handle) { return handle->Self().ActiveInHierarchy(); };
+    const List<Handle<EventClaimRewardsView>> popups =
+        Node::World().GetAllInChildren<EventClaimRewardsView>().Where(shown);
+    ASSERT_EQ(popups.Count(), 1);
+    EXPECT_EQ(popups[0]->Self().GetAllInChildren<CalendarGifItem>().Where(shown).Count(), goods);
+
+    Press("EventClaimRewardsView/Claim");
+    EXPECT_TRUE(Driver().WaitUntil([&] { return CanPress("ClaimRewardView/TapToContinue"); }, 3))
+        << "the gift opens in the claim window";
 }
 
 TEST_F(BookEventTest, ABookEndedWithEveryPageDoneIsCongratulatedOnItsLastGifts) {

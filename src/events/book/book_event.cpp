@@ -66,7 +66,7 @@ List<Ref<ICurrency>> BookEvent::GetRewards(int firstPage, int endPage) const {
 
 List<Ref<ICurrency>> BookEvent::ClaimDueRewards() {
     if (!HasUnclaimedRewards()) return {};
-    const List<Ref<ICurrency>> rewards = GetRewards(PageRewardsClaimed(), PagesCompleted());
+    const List<Ref<ICurrency>> rewards = DueRewards();
     Progress()->PageRewardsClaimed = PagesCompleted();
     // A book reports its gifts with the analytics of its page levels, not with a reward event.
     Grant(rewards, "book_event_" + RemoteID);

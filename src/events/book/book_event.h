@@ -52,6 +52,11 @@ public:
     List<Ref<ICurrency>> GetRewards(int firstPage, int endPage) const;
     /// Grants every pending gift and marks it claimed. The caller saves.
     List<Ref<ICurrency>> ClaimDueRewards() override;
+    List<Ref<ICurrency>> DueRewards() const override {
+        return HasUnclaimedRewards() ? GetRewards(PageRewardsClaimed(), PagesCompleted()) : List<Ref<ICurrency>>{};
+    }
+    /// The end popup's gift opens in the reward screen, as the book's own does.
+    bool EndGiftOpens() const override { return true; }
     /// The pages' gift.
     Sprite DueGiftPicture() const override { return Data->Gift ? Data->Gift : EventKind::DueGiftPicture(); }
 

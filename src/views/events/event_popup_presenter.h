@@ -19,8 +19,8 @@ public:
     Promise<Handle<EventPopupView>> Spawn(const std::string& key, const Owner& owner) override;
     void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) override;
     Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) override;
-    void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override {
-        view.ShowGoods(goods, _currency);
+    void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods, bool inGift) override {
+        view.ShowGoods(goods, _currency, inGift);
     }
     bool ShowsGoods(const EventPopupView& view) const override { return view.ShowsGoods(); }
     Promise<> FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override;

@@ -74,13 +74,14 @@ void EventPopupView::BuildGoods(Kit::Box extras) {
     }
 }
 
-void EventPopupView::ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency) {
+void EventPopupView::ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency, bool inGift) {
     if (!_goods) return;
     const int shown = std::min(goods.Count(), _goodsItems.Count());
+    _goodsInGift = inGift;
     _goods->SetActive(shown > 0);
-    _gift->SetActive(shown == 0);
-    // The claimed goods fly from where they were shown.
-    _giftRect = shown > 0 ? _goods : _gift;
+    _gift->SetActive(shown == 0 || inGift);
+    // The claimed goods fly from where they were shown, or the gift opens from its place.
+    _giftRect = shown > 0 && !inGift ? _goods : _gift;
     // Rows as even as they can be: five goods stand three over two.
     const int rows = std::max(1, (shown + GoodsPerRow - 1) / GoodsPerRow);
     const int perRow = (shown + rows - 1) / rows;

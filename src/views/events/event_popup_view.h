@@ -23,10 +23,11 @@ public:
     virtual void Setup(const ThemedEventData& data, Function<int()> endTimestamp);
     virtual void UpdateTimer(int currentTime);
     /// What a popup that pays at an event's end pays, on one card for each good in rows of up to three, in the place
-    /// of its gift; the gift alone stands for none. A popup without `BuildGoods` shows none.
-    void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency);
-    /// Whether those goods stand on cards of their own.
-    bool ShowsGoods() const { return !_shownCards.IsEmpty(); }
+    /// of its gift, or, `inGift`, under the gift that holds them; the gift alone stands for none. A popup without
+    /// `BuildGoods` shows none.
+    void ShowGoods(const List<Ref<ICurrency>>& goods, CurrencyProcessor& currency, bool inGift = false);
+    /// Whether those goods stand on cards of their own, which they fly from.
+    bool ShowsGoods() const { return !_shownCards.IsEmpty() && !_goodsInGift; }
     /// Sends each of them from its card under `flyParent` to where that kind of good lives; the cards are left
     /// empty at once, so that the popup can close as the goods fly.
     Promise<> FlyGoods(const List<Ref<ICurrency>>& goods, Handle<Node> flyParent, RewardViewController& flights,
@@ -74,6 +75,8 @@ private:
     List<Handle<CalendarGifItem>> _goodsItems;
     /// The cards in use, in the order of the goods they show.
     List<Handle<CalendarGifItem>> _shownCards;
+    /// The cards tell what the gift holds.
+    bool _goodsInGift = false;
     EventArt _art;
     Function<int()> _endTimestamp;
     Promise<bool> _answer;
