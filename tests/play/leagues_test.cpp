@@ -50,10 +50,10 @@ protected:
         for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
     }
 
-    /// Opens the window of a finished week and claims it, and says whether its result was cheered with its banner. The
-    /// window's button says whether the place `gives` anything, and behind the result the window stays on the week it
-    /// claims, though the record has moved on to the next.
-    bool Claim(bool gives) {
+    /// Opens the window of a finished week and claims it, and gives the words of the banner over its result, or none
+    /// when it has none. The window's button says whether the place `gives` anything, and behind the result the window
+    /// stays on the week it claims, though the record has moved on to the next.
+    std::string Claim(bool gives) {
         DismissPopups();
         OpenCard("weekly_leagues");
         DismissPopups();
@@ -65,16 +65,19 @@ protected:
         Press("LeaguesEventMainView/Continue");
         Do("wait 2");
         const Json texts = Do("screen")["texts"];
-        const bool cheered = std::ranges::count(texts, Json(Localization::Translate("claim.title"))) > 0;
         const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        const Handle<Node> banner = claim->Self().Find("Banner");
+        const std::string words = banner->ActiveInHierarchy() ? banner->GetInChildren<Label>()->Text() : std::string();
         EXPECT_TRUE(claim->CongratParticleGo->ActiveInHierarchy()) << "every result has its confetti";
         EXPECT_TRUE(window->Self().Find("Table")->ActiveInHierarchy()) << "the claimed week's table behind the result";
         EXPECT_FALSE(window->Self().Find("Open")->ActiveInHierarchy());
         EXPECT_EQ(std::ranges::count(texts, Json(league)), 1) << "headed by the league it was played in";
         Press("LeaguesClaimRewardPreView/Continue");
         DismissPopups();
-        return cheered;
+        return words;
     }
+
+    static std::string Cheer() { return Localization::Translate("claim.title"); }
 
     /// The actions of the tournament's analytics since last asked.
     std::set<std::string> TournamentActions() {
@@ -133,7 +136,7 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
     DismissPopups();
     int coins = Model().Coins;
-    Claim(true);
+    EXPECT_EQ(Claim(true), Cheer()) << "a first place is cheered";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
@@ -151,10 +154,28 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     DismissPopups();
     coins = Model().Coins;
     EXPECT_GT(event->Progress()->Place, event->Data->PlayersPlaces - event->Data->Leagues[1].DemotionZone);
-    EXPECT_FALSE(Claim(false)) << "a move down is not cheered";
+    EXPECT_EQ(Claim(false), "") << "a move down is not cheered";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
+}
+
+// A week that keeps its league with a place that wins nothing has its banner, which says so rather than cheering a
+// prize that does not come.
+TEST_F(LeaguesTest, AWeekKeptWithoutAGiftSaysSoInItsBanner) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Monday);
+    DismissPopups();
+    Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    Win(event, 1, 50);
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 5");
+    event = Running<LeaguesEvent>();
+    ASSERT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
+    const LeagueData& bronze = event->Data->Leagues[0];
+    ASSERT_GT(event->Progress()->Place, std::max(bronze.PromotionZone, bronze.GiftRewards.Count()));
+    EXPECT_EQ(Claim(false), Localization::Translate("leagues.banner_kept"));
+    EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
 }
 
 // A week played into the promotion zone ends while its card is in the gallery: the rivals' scores at the end place the
@@ -193,7 +214,7 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     ASSERT_TRUE(event->Data->Leagues[0].GiftRewards.HasIndex(place - 1));
 
     const int coins = Model().Coins;
-    EXPECT_TRUE(Claim(true)) << "a move up is cheered, gift or not";
+    EXPECT_EQ(Claim(true), Cheer()) << "a move up with a gift is cheered";
     EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[place - 1].Rewards));
     EXPECT_FALSE(event->IsLeagueBadgeReceived("league_bronze")) << "the badge is first place's";
     EXPECT_EQ(week.CurrentLeague, LeagueType::Silver);

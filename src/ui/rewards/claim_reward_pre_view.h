@@ -12,6 +12,9 @@ public:
 
     virtual void Show() = 0;
     virtual Promise<> Hide() = 0;
+    /// The words of the banner over a result that brings no gift, which says what the result is rather than cheering
+    /// a prize; none, and the banner keeps the window's own.
+    virtual std::string BannerTerm() const { return {}; }
 };
 
 }  // namespace Code

@@ -84,8 +84,9 @@ void ClaimRewardView::SetupPreview(bool showCongratBanner) {
 }
 
 // The panel speaks for itself, so the banner goes alone; the gift's own headings wait in their panel for the gift.
-void ClaimRewardView::ShowBanner(bool showCongratBanner) {
+void ClaimRewardView::ShowBanner(bool showCongratBanner, std::string_view term) {
     SetCongratBannerActive(showCongratBanner);
+    if (!term.empty()) _titleAltText->SetTerm(term);
     _titleCongratText->SetActive(false);
     SetCongratDescriptionActive(false);
     ToggleCanvas(_eventFadeCanvas, true, ShowDuration).SetUnscaled();

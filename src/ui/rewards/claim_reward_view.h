@@ -37,8 +37,9 @@ public:
                const std::string& altTitleTerm);
     /// For a league's result that comes without a gift.
     void SetupPreview(bool showCongratBanner);
-    /// The headings over a result's panel, with or without the banner that cheers it; `HideBanner` takes them away.
-    void ShowBanner(bool showCongratBanner);
+    /// The headings over a result's panel, with or without the banner that cheers it, in the words of `term` or else
+    /// the window's own; `HideBanner` takes them away.
+    void ShowBanner(bool showCongratBanner, std::string_view term = {});
     void HideBanner();
     Handle<ClaimRewardPreView> SpawnPreview(const Template<ClaimRewardPreView>& original) const;
     void SetCongratBannerActive(bool isActive) { _congratBannerGo->SetActive(isActive); }

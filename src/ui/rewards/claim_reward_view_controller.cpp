@@ -164,10 +164,11 @@ Handle<ClaimRewardPreView> ClaimRewardViewController::SpawnPanel(const Template<
 }
 
 void ClaimRewardViewController::ShowPanel() {
-    // A result with a gift shows its banner as one without does, before the gift comes; a move down goes without the
-    // banner, though every league result has its confetti and their sound.
+    // A result with a gift shows its banner before the gift comes, and one without says in it what the result is, as
+    // no prize follows to cheer; a move down goes without the banner, though every league result has its confetti and
+    // their sound.
     if (_showLeaguesCongratBanner) {
-        _rewardView->ShowBanner(*_showLeaguesCongratBanner);
+        _rewardView->ShowBanner(*_showLeaguesCongratBanner, _rewards.IsEmpty() ? _preView->BannerTerm() : "");
         _rewardView->CongratParticleGo->SetActive(true);
         _audio.PlayLeaguesConfettiSound();
     }

@@ -50,6 +50,7 @@ std::string LeaguesClaimRewardPreView::GetDescriptionTerm(LeagueType league, Lea
 
 void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData& resultLeague, int place) {
     _leagueChanged = league.Type != resultLeague.Type;
+    _bannerTerm = resultLeague.Type > league.Type ? "leagues.banner_promoted" : "leagues.banner_kept";
     _leagueIcon->Sprite = league.BigIcon;
     _leagueIcon->SetActive(true);
     _leagueIcon->Self().SetLocalScale(1);

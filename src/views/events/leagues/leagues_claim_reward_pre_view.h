@@ -19,6 +19,7 @@ public:
     static std::string GetDescriptionTerm(LeagueType league, LeagueType resultLeague);
     void Show() override;
     Promise<> Hide() override;
+    std::string BannerTerm() const override { return _bannerTerm; }
 
 private:
     Handle<CanvasGroup> _canvasGroup;
@@ -30,6 +31,7 @@ private:
     Handle<Kit::PushButton> _continueButton;
     Color _resultGlowColor;
     bool _leagueChanged = false;
+    std::string _bannerTerm;
     Tween _showSequence;
 };
 
