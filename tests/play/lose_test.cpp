@@ -38,6 +38,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -524,60 +525,63 @@ TEST_F(LoseTest, OnlyTheSettledPriceButtonOfAnOfferBuysIt) {
     EXPECT_EQ(Substate(), "GameplayState");
 }
 
-// A panel that comes up under a finger still tapping at the board takes no press until it has grown in and settled for
-// about half a second, nor one begun before then: the lose panel, the restart question and the hearts opened from it.
-TEST_F(LoseTest, APanelThatComesUpUnderATappingFingerTakesNoQuickPress) {
+// A panel takes presses once it stands whole, and not before: a tap while it grows, or a press begun then and lifted
+// after, does nothing. The lose panel and the restart question take a tap the moment they have grown, as they look
+// ready then; the hearts opened from the lose screen hold theirs a moment longer, as every popup does.
+TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
     Play();
     Lose(1);
     const Json blocked = BlockedCell();
     Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
-    // The panel's button, once the panel has come up and grown whole; each comes up from a tap on the one before.
-    const auto settled = [this]<class T>(std::type_identity<T>, const char* button) {
-        Handle<T> view;
+    // The panel's button, from the frame the panel begins to grow; each comes up from a tap on the one before.
+    const auto growing = [this]<class T>(std::type_identity<T>, const char* button) {
+        Handle<Node> target;
         const auto up = [&] {
             for (const Handle<T>& each : Node::World().GetAllInChildren<T>()) {
-                if (each->Self().ActiveInHierarchy() && each->Self().LocalScale().x > 0) view = each;
+                if (each->Self().ActiveInHierarchy() && each->Self().LocalScale().x > 0)
+                    target = each->Self().Find(button);
             }
-            return bool(view);
+            return bool(target);
         };
         EXPECT_TRUE(Driver().WaitUntil(up, 5));
-        Driver().Wait(UiWindow::ShowDuration);
-        const Handle<Node> target = view ? view->Self().Find(button) : nullptr;
-        EXPECT_TRUE(target);
-        return target ? ScreenSpace::CenterOf(*target) : Vector2(0, 0);
+        return target;
     };
     struct Case {
         const char* Panel;
-        std::function<Vector2()> Open;
+        std::function<Handle<Node>()> Open;
         std::function<bool()> Acted;
+        float Settles;
     };
     const std::vector<Case> cases{
-        {"the lose panel", [&] { return settled(std::type_identity<NoHeartsView>(), "GiveUp"); },
-         [&] { return Substate() == "RestartOrExitState"; }},
-        {"the restart question", [&] { return settled(std::type_identity<NoHeartsRestartView>(), "Return"); },
-         [&] { return Substate() == "NoHeartsState"; }},
+        {"the lose panel", [&] { return growing(std::type_identity<NoHeartsView>(), "GiveUp"); },
+         [&] { return Substate() == "RestartOrExitState"; }, 0},
+        {"the restart question", [&] { return growing(std::type_identity<NoHeartsRestartView>(), "Return"); },
+         [&] { return Substate() == "NoHeartsState"; }, 0},
         {"the hearts",
          [&] {
              Driver().Wait(1);
              Do("press EnergyPanelView/Hearts");
-             return settled(std::type_identity<EnergyRestoreView>(), "Close");
+             return growing(std::type_identity<EnergyRestoreView>(), "Close");
          },
-         [&] { return !Shows("EnergyRestoreView"); }},
+         [&] { return !Shows("EnergyRestoreView"); }, Kit::SettlingTime},
     };
+    constexpr float Grows = UiWindow::ShowDuration;
     for (const Case& that : cases) {
         SCOPED_TRACE(that.Panel);
-        const Vector2 button = that.Open();
-        Driver().Wait(0.2);
-        Driver().Tap(button);
-        EXPECT_FALSE(that.Acted()) << "a tap 0.2 s after it stood whole does nothing";
-        // Nor does a press begun then and lifted once the panel takes presses.
-        Input::ReportFingerDown(0, button);
-        Driver().Wait(0.4);
-        Input::ReportFingerUp(0, button);
-        Driver().Wait(0.1);
+        const Handle<Node> button = that.Open();
+        ASSERT_TRUE(button);
+        // A tap takes a few frames: this one is down and up again in the first half of the growth.
+        Driver().Wait(Grows * 0.3f);
+        Driver().Tap(ScreenSpace::CenterOf(*button));
+        EXPECT_FALSE(that.Acted()) << "a tap while it grows does nothing";
+        const Vector2 place = ScreenSpace::CenterOf(*button);
+        Input::ReportFingerDown(0, place);
+        Driver().Wait(Grows * 0.5f + that.Settles);
+        Input::ReportFingerUp(0, place);
+        Driver().Wait(1 / 60.0);
         EXPECT_FALSE(that.Acted()) << "a press begun before it took presses does nothing";
-        Driver().Tap(button);
-        EXPECT_TRUE(Driver().WaitUntil(that.Acted, 1)) << "a tap 0.8 s after it stood whole does what it says";
+        Driver().Tap(ScreenSpace::CenterOf(*button));
+        EXPECT_TRUE(Driver().WaitUntil(that.Acted, 0.3)) << "a tap once it stands whole does what it says";
     }
 }
 
@@ -606,37 +610,43 @@ TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
 }
 
 // Giving up asks "Are you sure?" in the lose panel's place, and going back brings the panel back in the question's:
-// never do both stand on the screen at once, not even while one grows and the other shrinks. The one that goes
-// shrinks away first, rather than vanishing as the other comes.
-TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelNeverShowTogether) {
+// the one turns into the other, the words going as the next come, so that no frame leaves the card without words
+// that read, nor does the one that goes vanish as the other comes.
+TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelTurnIntoEachOtherWithTheirWordsInSight) {
     Play();
     Lose();
     const Handle<Node> panels = Get<GameLostScreen>().StateData.MainView->Parent();
-    const auto onShow = [](const LosePanel& panel) {
-        return panel.Self().ActiveInHierarchy() && panel.Self().WorldScale().x > 0.01f;
+    const float whole = Get<GameLostScreen>().StateData.MainView->WorldScale().x;
+    // How large the words on the card stand, at the most, as a share of their size once grown.
+    const auto shown = [&](const LosePanel& panel) {
+        if (!panel.Self().ActiveInHierarchy()) return 0.f;
+        const Handle<CanvasGroup> group = panel.Self().Get<CanvasGroup>();
+        return group && group->Alpha < 0.25f ? 0.f : panel.Self().WorldScale().x / whole;
     };
-    const auto mostShown = [&](const std::string& press) {
+    const auto switchFrames = [&](const std::string& press) {
         List<Handle<LosePanel>> going;
         for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
-            if (onShow(*panel)) going.Add(panel);
+            if (shown(*panel) > 0) going.Add(panel);
         }
         Do("press " + press);
-        int most = 0, leaving = 0;
-        for (double waited = 0; waited < 1.5; waited += 1 / 60.0) {
-            int shown = 0;
+        float least = 1;
+        int leaving = 0;
+        for (double waited = 0; waited < 0.6; waited += 1 / 60.0) {
+            float most = 0;
             for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
-                shown += onShow(*panel) ? 1 : 0;
-                leaving += onShow(*panel) && going.Contains(panel) ? 1 : 0;
+                most = std::max(most, shown(*panel));
+                const bool stillShrinking = panel->Self().ActiveInHierarchy() && going.Contains(panel);
+                if (stillShrinking && panel->Self().WorldScale().x > 0.01f) ++leaving;
             }
-            most = std::max(most, shown);
+            least = std::min(least, most);
             Driver().Wait(1 / 60.0);
         }
         EXPECT_GE(leaving, 3) << "frames in which the panel that goes still shrinks, after " << press;
-        return most;
+        EXPECT_GT(least, 0.5f) << "the card stood with words at less than half their size, after " << press;
     };
-    EXPECT_EQ(mostShown("NoHeartsView/GiveUp"), 1);
+    switchFrames("NoHeartsView/GiveUp");
     ASSERT_EQ(Substate(), "RestartOrExitState");
-    EXPECT_EQ(mostShown("NoHeartsRestartView/Return"), 1);
+    switchFrames("NoHeartsRestartView/Return");
     EXPECT_EQ(Substate(), "NoHeartsState");
 }
 

@@ -131,9 +131,8 @@ Promise<> GameLostScreen::SpawnOffer() {
 void GameLostScreen::EnterOffer() {
     if (!StateData.Offer || std::exchange(_isOfferIn, true)) return;
     Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration).SetEase(Ease::OutBack).SetDelay(OfferEntryDelay);
-    // Its price waits until it has settled, as the panels' buttons do, so that a quick tap meant for the board buys
-    // nothing.
-    Kit::HoldPresses(*StateData.Offer, OfferEntryDelay + UiWindow::ShowDuration + Kit::SettlingTime);
+    // Its price takes presses once the card stands whole, as the panels' buttons do, and not a press begun before.
+    Kit::HoldPresses(*StateData.Offer, OfferEntryDelay + UiWindow::ShowDuration);
 }
 
 void GameLostScreen::Close() {

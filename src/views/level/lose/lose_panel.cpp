@@ -1,5 +1,8 @@
 #include "views/level/lose/lose_panel.h"
 
+#include <algorithm>
+
+#include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 
@@ -16,23 +19,33 @@ Kit::Box LosePanel::BuildPanel(std::string_view titleTerm) {
 }
 
 Promise<> LosePanel::PopIn() {
-    // One question at a time: a panel still shrinking away ends its shrink, and this one grows in after it.
-    float wait = 0;
-    for (const Handle<LosePanel>& other : Self().Parent()->GetAllInChildren<LosePanel>()) {
-        if (other == Handle<LosePanel>(this) || !other->_isLeaving) continue;
-        wait = std::max(wait, other->_leaving ? other->_leaving.Duration() - other->_leaving.Elapsed() : 0.0f);
-    }
+    // One question turns into the next: the one going shrinks and fades while this one grows and comes through over
+    // it, so that the card they change on is never left without words.
+    const bool isSwitch = std::ranges::any_of(
+        Self().Parent()->GetAllInChildren<LosePanel>(),
+        [this](const Handle<LosePanel>& other) { return other != Handle<LosePanel>(this) && other->_isLeaving; });
     _isLeaving = false;
     Enable();
+    Tweens::Kill(Self());
     Self().SetLocalScale(0);
-    Kit::HoldPresses(Self(), wait + ShowDuration + Kit::SettlingTime);
-    return Tweens::Scale(Self(), 1, ShowDuration).SetDelay(wait);
+    const Handle<CanvasGroup> group = Kit::Box(Self()).With<CanvasGroup>();
+    Tweens::Kill(group);
+    group->Alpha = isSwitch ? 0 : 1;
+    if (isSwitch) Tweens::Fade(group, 1, HideDuration);
+    // It takes presses once it stands whole, and not one begun before then.
+    Kit::HoldPresses(Self(), ShowDuration);
+    return Tweens::Scale(Self(), 1, ShowDuration).SetEase(Ease::OutCubic);
 }
 
 void LosePanel::Dismiss() {
     _isLeaving = true;
     Tweens::Kill(Self());
-    _leaving = Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { Leave(); });
+    // It keeps most of its size until the end of its shrink, so that the words on the card are never all small at
+    // once while the next grows in.
+    const Handle<CanvasGroup> group = Kit::Box(Self()).With<CanvasGroup>();
+    Tweens::Kill(group);
+    Tweens::Fade(group, 0, HideDuration).SetEase(Ease::InCubic);
+    Tweens::Scale(Self(), 0, HideDuration).SetEase(Ease::InCubic).OnComplete(this, [this] { Leave(); });
 }
 
 void LosePanel::SetCardShown(bool isShown) {
@@ -43,6 +56,11 @@ void LosePanel::Leave() {
     _isLeaving = false;
     SetCardShown(true);
     Tweens::Kill(Self());
+    const Handle<CanvasGroup> group = Self().Get<CanvasGroup>();
+    if (group) {
+        Tweens::Kill(group);
+        group->Alpha = 1;
+    }
     ObjectPool::Recycle(Handle(Self()));
 }
 

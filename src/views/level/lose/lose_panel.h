@@ -9,12 +9,13 @@ class LosePanel : public UiWindow {
 public:
     Handle<Label> TitleText;
 
-    /// Grows from nothing. It has its final size as soon as this returns.
+    /// Grows from nothing, and takes presses once grown. It has its final size as soon as this returns. Over a panel
+    /// that is leaving, it fades in as that one fades out.
     Promise<> PopIn();
     /// Makes the panel shorter by up to `by`, from room that it can spare, as a new `Shorten` undoes an earlier one;
     /// returns how much shorter it is.
     virtual float Shorten(float /*by*/) { return 0; }
-    /// Shrinks, and goes back to its pool. A panel that pops in meanwhile grows once this one has gone.
+    /// Shrinks and fades, and goes back to its pool.
     void Dismiss();
     bool IsLeaving() const { return _isLeaving; }
     /// Its own white card, which gives way while the screen's card under it stands in for it.
@@ -30,7 +31,6 @@ private:
     void Leave();
 
     bool _isLeaving = false;
-    Tween _leaving;
     Handle<Kit::Plate> _card;
 };
 
