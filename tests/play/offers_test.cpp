@@ -287,8 +287,8 @@ std::pair<int, int> ShownLocks() {
 }
 
 // An offer does not sell a booster that cannot be used yet as if it could, as a bank's bundle does not: beside the
-// board, in a chain of offers and on the lose screen, each such booster wears a lock, and a line under the goods says
-// that such boosters open with play. Once they have opened, neither shows.
+// board and in a chain of offers, each such booster wears a lock, and a line under the goods says that such boosters
+// open with play. Once they have opened, neither shows.
 TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy) {
     for (const char* offer : {"PassHoneyBundle", "ChainedHoneyTrail"}) {
         SCOPED_TRACE(offer);
@@ -311,11 +311,15 @@ TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy
         }
     }
 
+    // The lose screen's bundle sells its way back into the level: its boosters stand as what it gives, with no lock
+    // and no line about one, while they are still locked.
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::NoHeartsOffers};
     Lose();
+    ASSERT_TRUE(Get<GameLostScreen>().StateData.Offer);
+    EXPECT_GT(Get<GameLostScreen>().StateData.Offer->GetAllInChildren<Kit::RewardIcon>().Count(), 1);
     const auto [locks, notes] = ShownLocks();
-    EXPECT_GT(locks, 0) << "on the lose screen's bundle";
-    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(locks, 0) << "on the lose screen's bundle";
+    EXPECT_EQ(notes, 0);
 }
 
 // The golden tiles that the pass's offers give wear the picture of a tile won, and a tap on them names them in a

@@ -8,7 +8,6 @@
 #include "shop/offers/chained_offer_views.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
-#include "support/no_booster_locks.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -94,7 +93,7 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     bundle.Currency = New<Coins>(250);
     List<Sprite> icons;
     for (int count = 0; count <= 4; ++count) {
-        card.Setup(bundle, icons, 3, 0, true, NoBoosterLocks());
+        card.Setup(bundle, icons, 3, 0, true);
         int shown = 0;
         for (const Handle<Kit::RewardIcon>& item : card.Self().GetAllInChildren<Kit::RewardIcon>()) {
             shown += item->Self().ActiveInHierarchy() ? 1 : 0;
@@ -116,7 +115,7 @@ TEST_F(OfferViewsTest, ABundlesTitleAndPromiseReadWholeAndApartInEveryLanguage) 
     bundle.Currency = New<Coins>(100);
     for (const char* term : {"no_hearts_offer_second_wind", "no_hearts_offer_rescue_kit"}) {
         bundle.Title = term;
-        card.Setup(bundle, {}, 3, 0, true, NoBoosterLocks());
+        card.Setup(bundle, {}, 3, 0, true);
         for (const std::string& language : Engine::Localization::Languages()) {
             Engine::Localization::SetLanguage(language);
             Loop::Frame();

@@ -2,7 +2,6 @@
 
 #include "content/data/no_hearts_offer_data.h"
 #include "foundation/utils/number_extensions.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
 #include "shop/bank/bank_card_kit.h"
 #include "ui/kit/kit.h"
@@ -11,17 +10,9 @@
 namespace Code {
 namespace {
 
-/// The goods' cells, and the smaller ones that they take over the line about locked boosters, where they rise.
-constexpr float CloseGoodSize = 156;
-constexpr float GoodsYOverNote = 30;
-/// Without the note the goods stand a little above the middle, so that their amounts' plates stay inside the band,
-/// clear of the line under it.
+/// The goods stand a little above the middle, so that their amounts' plates stay inside the band, clear of the line
+/// under it.
 constexpr float GoodsY = 14;
-/// The line about locked boosters has a band of its own: the card grows by it, so that the line stands clear of the
-/// band's foot and the goods' amounts above it.
-constexpr float LockNoteHeight = 48;
-constexpr float LockNoteBottom = 14;
-constexpr float LockNoteRoom = 40;
 /// The row under the goods: the price's plate, and the line of what it gives back beside it, centred on its face, with
 /// room between the goods' band and the card's foot.
 constexpr float PlateBottom = 20;
@@ -98,8 +89,7 @@ void NoHeartsOfferCurrencyView::Build() {
     _mainGradient = body;
     // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
-    _goodsRow = goods;
-    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(LockNoteHeight).Bottom(LockNoteBottom);
+    goods.AtY(GoodsY);
     _currency = Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize);
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
@@ -121,7 +111,7 @@ void NoHeartsOfferCurrencyView::ShowTimeGiven(int seconds) {
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,
-                                      int restoreHearts, int index, bool isHearts, const IBoosterLocks& locks) {
+                                      int restoreHearts, int index, bool isHearts) {
     Index = index;
     _title->SetTerm(offerData.Title);
     BankCardKit::Paint(*_topGradient, offerData.TopColors);
@@ -131,22 +121,13 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     _bottomInfo->Setup(restoreHearts, isHearts);
     BankCardKit::ShowPrice(*_plate, offerData.Price);
     const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
-    bool anyLocked = false;
+    // The boosters are what the bundle gives, whether or not the player can use them yet: none wears a lock here.
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         const bool isUsed = i < shown;
         _boosters[i]->SetActive(isUsed);
-        const bool isLocked = isUsed && IsLockedBooster(locks, offerData.Boosters[i]);
-        _boosters[i]->SetLocked(isLocked);
-        anyLocked = anyLocked || isLocked;
         if (isUsed)
             _boosters[i]->Show(boosterIcons[i], AmountText(RewardType::Booster, offerData.Boosters[i]->Amount()));
     }
-    _lockNote->Self().SetActive(anyLocked);
-    Kit::Place(this).Height(CardHeight + (anyLocked ? LockNoteRoom : 0));
-    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : GoodsY);
-    const float size = anyLocked ? CloseGoodSize : BankCardKit::GoodSize;
-    _currency->Self().SetSize(Vector2(size));
-    for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize(Vector2(size));
 }
 
 }  // namespace Code

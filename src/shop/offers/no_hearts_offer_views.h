@@ -4,7 +4,6 @@
 
 namespace Code {
 
-class IBoosterLocks;
 struct NoHeartsOfferData;
 
 /// "Continue", beside a picture of the lives that an offer on the lose screen gives back.
@@ -44,9 +43,8 @@ public:
     int Index = 0;
 
     void Build();
-    /// Boosters that the player cannot use yet wear a lock, and a line under the goods says why.
     void Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons, int restoreHearts, int index,
-               bool isHearts, const IBoosterLocks& locks);
+               bool isHearts);
     void SetupBubbleView(bool isHearts, bool isKey);
     /// On a timed level, which has no lives, the offer gives the level more time instead.
     void ShowTimeGiven(int seconds);
@@ -57,8 +55,6 @@ private:
     Handle<Image> _mainGradient;
     Handle<Kit::RewardIcon> _currency;
     List<Handle<Kit::RewardIcon>> _boosters;
-    Handle<Node> _goodsRow;
-    Handle<Label> _lockNote;
     Handle<NoHeartsBottomInfoOfferView> _bottomInfo;
     Handle<NoHeartsBubbleOfferView> _bubble;
     Handle<Kit::PushButton> _plate;

@@ -12,7 +12,6 @@
 #include "ecs/rules/level_state.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/level_type.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/heart_restorer.h"
@@ -84,7 +83,7 @@ Promise<Handle<Node>> NoHeartsOffers::SpawnOfferView(Ref<GameLostOffer> offer, H
     const bool isHearts = !EcsExtensions::IsEventEnergy(_level);
     _spawnedView = ObjectPool::CreatePoolAndSpawn(cardTemplate, parent, Vector2(0, 0));
     _spawnedView->SetupBubbleView(isHearts, EcsExtensions::IsCommonKeysEvent(_level));
-    _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts, _boosterLocks);
+    _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts);
     if (_level.hasGameplayType() && _level.GameplayType() == LevelGameplayType::TimerMode)
         _spawnedView->ShowTimeGiven(static_cast<int>(_configs.TimerModeConfig->PriceTimeRestoreSeconds));
     _spawnedView->OnClick.Connect(_spawnedView->CurrentUse(), [this, data] { OnGameLostOfferClick(data); });

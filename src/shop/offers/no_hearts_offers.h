@@ -13,7 +13,6 @@ class GameAssets;
 class GameLostActiveOffers;
 class GameVariables;
 class HeartRestorer;
-class IBoosterLocks;
 class LevelContext;
 class NoHeartsOfferCurrencyView;
 class PlayerDataController;
@@ -44,7 +43,6 @@ private:
     GameVariables& _variables = Inject();
     LevelContext& _level = Inject();
     AnalyticsFacade& _analytics = Inject();
-    IBoosterLocks& _boosterLocks = Inject();
     /// On demand, since what these two work with can open the bank.
     IFactory<RewardAnimator>& _animator = Inject();
     IFactory<HeartRestorer>& _restorer = Inject();

@@ -6,7 +6,6 @@
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
-#include "support/no_booster_locks.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/lives.h"
@@ -186,7 +185,7 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
         NoHeartsOfferData bundle;
         bundle.Currency = New<Coins>(100);
         card.SetupBubbleView(isHearts, isKey);
-        card.Setup(bundle, {}, 3, 0, isHearts, NoBoosterLocks());
+        card.Setup(bundle, {}, 3, 0, isHearts);
         return std::pair{sprites(card.Self().GetInChildren<NoHeartsBubbleOfferView>()->Self()),
                          sprites(card.Self().GetInChildren<NoHeartsBottomInfoOfferView>()->Self())};
     };

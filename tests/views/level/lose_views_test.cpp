@@ -5,7 +5,6 @@
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
-#include "support/no_booster_locks.h"
 #include "support/ui_test.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "views/level/lose/no_event_lives_views.h"
@@ -31,7 +30,7 @@ TEST_F(LoseViewsTest, TheOffersTitleGivesWayToItsTag) {
     offer.Price = "second_wind";
     offer.Currency = New<Coins>(100);
     const auto card = Kit::View<NoHeartsOfferCurrencyView>(Root);
-    card->Setup(offer, {}, 3, 0, true, NoBoosterLocks());
+    card->Setup(offer, {}, 3, 0, true);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         Layout::Refresh(*Root);
