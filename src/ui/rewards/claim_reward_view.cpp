@@ -15,9 +15,10 @@ using TweenExtensions::ToggleCanvas;
 constexpr const char* TitleTerm = "claim.title";
 constexpr const char* DescriptionTerm = "claim.description";
 constexpr float BgAlpha = 0.93f;
-/// Over play the board stays in sight under a gift, which stands smaller: a moment's prize, not a screen of its own.
-constexpr float OverPlayBgAlpha = 0.72f;
-constexpr float OverPlayScale = 0.8f;
+/// A gift out of a bar of the level leaves the board in sight and stands smaller: a moment's prize amid play, not a
+/// screen of its own.
+constexpr float OverBoardBgAlpha = 0.72f;
+constexpr float OverBoardScale = 0.8f;
 constexpr float GiftFadeDuration = 0.2f;
 
 /// How so many rewards stand: in centred rows.
@@ -53,7 +54,8 @@ void ClaimRewardView::Reset() {
     _titleAltText->SetTerm(TitleTerm);
 
     _origin->SetActive(false);
-    SetOverPlay(false);
+    _overPlay = false;
+    SetOverBoard(false);
     _giftButton->SetActive(false);
     _giftOpened = false;
     _claimButton->Interactable = false;
@@ -156,6 +158,7 @@ void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
         node.SetAnchor({0.5f, 0.5f}).SetSize(screen.Size * perPixel).SetPosition(screen.Center());
     };
     _origin->SetActive(true);
+    SetOverBoard(true);
     place(*_origin, origin.Panel);
     place(_originText->Self(), origin.Label);
     place(_originDivider->Self(), origin.Divider);
@@ -167,9 +170,9 @@ void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
     _originFill->Color = origin.FillColor;
 }
 
-void ClaimRewardView::SetOverPlay(bool overPlay) {
-    _overPlay = overPlay;
-    const float scale = overPlay ? OverPlayScale : 1;
+void ClaimRewardView::SetOverBoard(bool overBoard) {
+    _overBoard = overBoard;
+    const float scale = overBoard ? OverBoardScale : 1;
     _giftBody->SetLocalScale(scale);
     _fadeCanvas->Self().SetLocalScale(scale);
     _tapToContinueText->Self().SetAnchoredPosition(_tapToOpenPosition * scale);
@@ -179,12 +182,13 @@ void ClaimRewardView::ShowBg() {
     Tweens::Kill(_bg);
     _bg->RaycastTarget = true;
     _bg->Color.A = 0;
-    Tweens::Fade(_bg, _overPlay ? OverPlayBgAlpha : BgAlpha, ShowDuration).SetUnscaled();
+    Tweens::Fade(_bg, _overBoard ? OverBoardBgAlpha : BgAlpha, ShowDuration).SetUnscaled();
 }
 
 // The words that ask for the tap show when a tap opens the gift: at once in the menu, where the gift takes one as it
 // comes in, and over play only once it has settled.
-Promise<> ClaimRewardView::ShowGift() {
+Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
+    _overPlay = touchesThrough;
     _bg->RaycastTarget = !_overPlay;
     if (!_overPlay) {
         _giftButton->SetActive(true);
@@ -228,8 +232,8 @@ void ClaimRewardView::ShowReward(bool showParticles) {
 Promise<> ClaimRewardView::HideView() {
     Tweens::Kill(_bg);
     Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
-    // Over play the board takes the touches again once the prize is claimed, while the goods fly to their counters.
-    if (_overPlay) _bg->RaycastTarget = false;
+    // The board takes the touches again once the prize is claimed, while the goods fly to their counters.
+    if (_overBoard) _bg->RaycastTarget = false;
     Tweens::Kill(_raysTransform);
     ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();

@@ -47,17 +47,15 @@ public:
     std::string GetAltTitleTerm() const;
 
     void SetPreShow(Vector2 startPosition);
-    /// A prize that comes up over play, until the next set-up: the board stays in sight under its lighter dim and
-    /// smaller gift, its touches go on to the board until the gift stands whole, and again from the claim on.
-    void SetOverPlay(bool overPlay);
-    /// Until the next set-up.
+    /// Until the next set-up. A gift out of a bar of the level leaves the board in sight under a lighter dim, stands
+    /// smaller, and hands the touches back to the board as soon as it is claimed.
     void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
-    /// The gift drops in, and a tap opens it as it comes; over play, what lies under the window keeps taking the
-    /// touches until it is whole, so that a tap made as it comes up is not lost to its dim, and its buttons then wait a
-    /// moment before they take one, so that a tap meant for what lay under it neither opens nor claims it unseen. The
-    /// words that ask for the tap wait for the gift to take it.
-    Promise<> ShowGift();
+    /// The gift drops in, and a tap opens it as it comes; with `touchesThrough`, what lies under the window keeps
+    /// taking the touches until it is whole, so that a tap made as it comes up is not lost to its dim, and its buttons
+    /// then wait a moment before they take one, so that a tap meant for what lay under it neither opens nor claims it
+    /// unseen. The words that ask for the tap wait for the gift to take it.
+    Promise<> ShowGift(bool touchesThrough = false);
     /// Once the gift is in; nothing if it has been opened already.
     void ShakeGift();
     void ShowReward(bool showParticles);
@@ -71,6 +69,7 @@ private:
     void Awake() override;
 
     void Reset();
+    void SetOverBoard(bool overBoard);
     void ArrangeItems(int amount);
     void DressGift(GiftSize giftSize, const std::optional<ClaimRewardCustomData>& customData);
     void ShowHeadings(bool isAltState, bool isCongratPanel, std::string_view descriptionTerm);
@@ -102,8 +101,10 @@ private:
     Handle<Label> _tapToContinueText;
     /// Under a gift at its full size.
     Vector2 _tapToOpenPosition{};
-    /// The prize came up over play that the player may still be tapping at.
+    /// The gift came up over play that the player may still be tapping at.
     bool _overPlay = false;
+    /// It came out of a bar of the level, over the board.
+    bool _overBoard = false;
     bool _giftOpened = false;
 
     Handle<Node> _origin;

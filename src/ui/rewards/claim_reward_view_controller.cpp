@@ -63,8 +63,6 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
     _rewardView->Setup(giftSprite, currency.Count(), giftSize, isAltState, isCongratPanel, altDescriptionTerm,
                        customData, altTitleTerm);
     if (origin) _rewardView->ShowOrigin(*origin);
-    // In a level the gift comes up while the player is tapping on.
-    _rewardView->SetOverPlay(_level.hasLevelId());
     _rewardView->SetPreShow(screenPosition);
 
     const Promise<> closed = Open();
@@ -193,7 +191,8 @@ void ClaimRewardViewController::OnLeagueChange() {
 }
 
 Promise<> ClaimRewardViewController::ShowGift() {
-    co_await _rewardView->ShowGift();
+    // In a level the gift comes up while the player is tapping on: those taps go on to the board.
+    co_await _rewardView->ShowGift(_level.hasLevelId());
     _rewardView->ShakeGift();
 }
 
