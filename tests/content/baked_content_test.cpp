@@ -93,6 +93,34 @@ TEST_F(BakedContent, ACollectionsCoverClipLeavesItsCornersClearForTheLockLooks) 
     EXPECT_GE(clips, 1);
 }
 
+// At its board's coarse grid the pig's face keeps what makes it a pig: two eyes and two nostrils, each pair a mirror
+// image across the face, the nostrils apart in a pink snout, and no stray dark cell left of a line too thin to hold.
+TEST_F(BakedContent, ThePigsFaceShowsBothEyesAndBothNostrilsAtItsBoardsSize) {
+    const Ref<LevelData> level = ReadAsset<LevelData>("level_pig_face");
+    const auto channel = [&](int x, int y, int shift) {
+        return static_cast<int>(level->SourceColors[y * level->Width + x] >> shift & 0xFF);
+    };
+    const auto isDark = [&](int x, int y) { return channel(x, y, 0) + channel(x, y, 8) + channel(x, y, 16) < 240; };
+    const auto isPink = [&](int x, int y) { return channel(x, y, 0) > 200 && channel(x, y, 8) < 160; };
+    std::vector<std::pair<int, int>> dark;
+    for (int y = 0; y < level->Height; ++y) {
+        for (int x = 0; x < level->Width; ++x) {
+            if (level->SourceColors[y * level->Width + x] != 0 && isDark(x, y)) dark.emplace_back(x, y);
+        }
+    }
+    ASSERT_EQ(dark.size(), 4u) << "two eyes and two nostrils";
+    for (const auto [x, y] : dark) EXPECT_TRUE(isDark(level->Width - 1 - x, y)) << x << ", " << y << " has no twin";
+    // Rows run from the bottom up: the nostrils are the lower pair.
+    const auto [left, row] =
+        std::ranges::min(dark, {}, [](const auto& cell) { return std::pair(cell.second, cell.first); });
+    EXPECT_LT(row, dark.back().second) << "the nostrils stand under the eyes";
+    const int right = level->Width - 1 - left;
+    ASSERT_GT(right - left, 1) << "the nostrils run into one";
+    for (int x = left - 1; x <= right + 1; ++x) {
+        if (x != left && x != right) EXPECT_TRUE(isPink(x, row)) << "the snout at " << x << ", " << row;
+    }
+}
+
 /// Calls `visit` with every text in a document and the name of the member that holds it.
 void ForEachText(const Json& value, const std::string& member,
                  const Action<const std::string&, const std::string&>& visit) {
