@@ -1079,8 +1079,8 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
 }
 
 // Over a page of white cards the note shows its tail on the edge that faces the picture offered, and under that picture
-// as nearly as the note's round corners let it, so that it reads as pointing there rather than as one more card. Its
-// tip reaches that picture's card, over a row that may stand between, so that it ends at no other card.
+// as nearly as the note's round corners let it, so that it reads as pointing there rather than as one more card. It is
+// a short pointer, no longer than it is wide, also where a row of cards stands between the note and that picture.
 TEST_P(GalleryTutorialTest, TheNotesTailPointsAtThePictureOffered) {
     ReachTheGallery();
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
@@ -1094,16 +1094,12 @@ TEST_P(GalleryTutorialTest, TheNotesTailPointsAtThePictureOffered) {
     const Engine::Rect shown = Engine::ScreenSpace::RectOf(*note);
     const Engine::Rect at = Engine::ScreenSpace::RectOf(*tail);
     const Engine::Rect picture = Engine::ScreenSpace::RectOf(card);
-    const float pixel = 1.5f;
     if (picture.Center().y > shown.Center().y) {
         EXPECT_GE(at.Max().y, shown.Max().y) << "out of the upper edge, toward the picture above";
-        EXPECT_GE(at.Max().y, picture.Min.y - pixel) << "up to the picture's card";
-        EXPECT_LE(at.Max().y, picture.Center().y) << "and no further than its middle";
     } else {
         EXPECT_LE(at.Min.y, shown.Min.y) << "out of the lower edge, toward the picture below";
-        EXPECT_LE(at.Min.y, picture.Max().y + pixel) << "down to the picture's card";
-        EXPECT_GE(at.Min.y, picture.Center().y) << "and no further than its middle";
     }
+    EXPECT_LE(at.Height(), at.Width()) << "a short pointer, not a spike across the cards";
     // Toward the picture across, as far as the note's corners allow.
     const float nearest =
         std::clamp(picture.Center().x, shown.Min.x + 0.1f * shown.Width(), shown.Max().x - 0.1f * shown.Width());

@@ -65,8 +65,6 @@ Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     // A rim in the lesson's blue, which no card has, and a tail in it where the note stands by the card it speaks of.
     Kit::Outline(plate, NoteRim).Fill();
     plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(TailSize.x, TailSize.y).AtX(0).Named("Tail").Hidden();
-    // It stretches to reach a card that another row stands before.
-    plate->Icon->PreserveAspect = false;
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
@@ -251,15 +249,16 @@ void TutorialView::Seat(Note& note) const {
             if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
             node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
             const bool below = middle < cardLow;
-            PointTail(note, below, (below ? cardLow - (middle + half) : middle - half - cardHigh) / note.Fit);
+            PointTail(note, below);
             return;
         }
     }
 }
 
-/// Where the cards of another row stand between the note and the card it speaks of, the tail reaches over them to that
-/// card's edge, so that it ends at the card and not at the one in its way.
-void TutorialView::PointTail(Note& note, bool up, float toCard) const {
+/// The tail stands out of the edge that faces the card, under it as nearly as the note's round corners let it. It keeps
+/// its own short size where another row stands between: stretched over that row to the card, it would read as a spike
+/// across the pictures rather than as the note's pointer.
+void TutorialView::PointTail(Note& note, bool up) const {
     Node& plate = note.Plate->Self();
     Node& tail = note.Plate->Icon->Self();
     // Judged at the size it will stand at, not the one it pops in from.
@@ -268,13 +267,11 @@ void TutorialView::PointTail(Note& note, bool up, float toCard) const {
     const float at = ScreenSpace::ToLocal(plate, _seats->Kept.Center()).x - plate.LocalRect().Center().x;
     plate.SetLocalScale(scale);
     const float reach = plate.Width() / 2 - TailInset;
-    const float usualOut = up ? TailOutAbove : TailOutBelow;
-    const float out = std::max(usualOut, toCard);
-    const auto placed = Kit::Place(tail).Size(TailSize.x, TailSize.y + out - usualOut);
+    const auto placed = Kit::Place(tail);
     if (up) {
-        placed.Top(-out).Pivot(0.5f, 0.5f).Rotated(180);
+        placed.Top(-TailOutAbove).Pivot(0.5f, 0.5f).Rotated(180);
     } else {
-        placed.Bottom(-out).Pivot(0.5f, 0.5f).Rotated(0);
+        placed.Bottom(-TailOutBelow).Pivot(0.5f, 0.5f).Rotated(0);
     }
     placed.AtX(std::clamp(at, -reach, reach));
     tail.SetActive(true);

@@ -149,9 +149,8 @@ private:
     /// sight as the player reads it, and the note stands where it will stay from the start. Whether it did.
     bool MakeRoomFor(Note& note, bool prompted);
     void GiveRoomBack();
-    /// Turns the note's tail toward the card that the seats keep clear, above it or below it, `toCard` away from the
-    /// note's edge in its own units.
-    void PointTail(Note& note, bool up, float toCard) const;
+    /// Turns the note's tail toward the card that the seats keep clear, above it or below it.
+    void PointTail(Note& note, bool up) const;
     /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to; `ahead` of the
     /// prompt's coming, the notes take the places they will keep with it.
     void PlacePrompt(bool ahead = false);
