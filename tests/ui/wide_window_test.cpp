@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/masks.h"
 #include "foundation/pools/object_pool.h"
+#include "meta/badges/badges_button_view.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_gallery_item_view.h"
 #include "meta/collections/collections_item_view.h"
@@ -327,13 +328,15 @@ TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
     }
 }
 
-// My works' tabs stand within the column's margins, as its grid does, and the row stands whole in every language: a
-// crowded row shrinks its words, no smaller than the look's smallest text, rather than crowd the open pill round its
-// word or scroll. With its first tab open, a row stands at its start, even after another language's row was scrolled.
+// My works' tabs stand within the column's margins, as its grid does, and the row stands whole in every language, its
+// words at the sub-tabs' own size, as on every other screen, rather than shrunk to one of the row's own, crowding the
+// open pill round its word or scrolling. With its first tab open, a row stands at its start, even after another
+// language's row was scrolled.
 TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
         works->Self().SetActive(true);
+        const Handle<Node> otherRows[] = {Kit::View<RewardsView>(root)->Self(), Kit::View<BadgesView>(root)->Self()};
         const Handle<Kit::TabStrip> strip = works->Self().GetInChildren<Kit::TabStrip>();
         ASSERT_TRUE(strip);
         const float unit = root->WorldRect().Width() / root->Width();
@@ -353,11 +356,15 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             EXPECT_NEAR(clip.Min.x, left, 1);
             EXPECT_NEAR(clip.Max().x, right, 1);
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
-                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.1f) << caption->Text();
+                EXPECT_EQ(caption->FittedFontSize(), Kit::SegmentTextSize) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
                 // The words keep their full room beside them, so that the open pill stands clear of its word.
                 const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize;
                 EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, strip->Inset - 1) << caption->Text();
+            }
+            for (const Handle<Node>& page : otherRows) {
+                for (const Handle<BadgesButtonView>& tab : page->GetAllInChildren<BadgesButtonView>())
+                    EXPECT_EQ(tab->Text()->FittedFontSize(), Kit::SegmentTextSize) << tab->Text()->Text();
             }
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();
@@ -368,6 +375,7 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
         }
         Localization::SetLanguage("English");
         works->Self().Destroy();
+        for (const Handle<Node>& page : otherRows) page->Destroy();
     });
 }
 

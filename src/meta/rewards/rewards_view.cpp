@@ -169,13 +169,13 @@ void RewardsView::Translate() {
     RefreshButtonTextFonts();
 }
 
-/// The three labels take the size of the one that had to shrink the most.
+/// The three labels keep the sub-tabs' size, or all take that of the one that had to shrink the most.
 void RewardsView::RefreshButtonTextFonts() {
     const std::array buttons{_achievementsButton, _dailyCupsButton, _eventBadgesButton};
     Layout::Refresh(*_buttonsGroup);
-    float smallest = _buttonsFontSizeMax;
+    float smallest = Kit::SegmentTextSize;
     for (const auto& button : buttons) {
-        button->Text()->FontSize = _buttonsFontSizeMax;
+        button->Text()->FontSize = Kit::SegmentTextSize;
         button->SetButtonText();
         smallest = std::min(smallest, button->Text()->FittedFontSize());
     }

@@ -185,7 +185,6 @@ private:
     Handle<ScrollRect> _scrollRectAchievements;
     Handle<ScrollRect> _scrollRectDailyCups;
     Handle<ScrollRect> _scrollRectEventBadges;
-    float _buttonsFontSizeMax = 44;
     int _achievementsLevelLockedCount = 0;
     bool _achievementsUnlocked = false;
     bool _badgesUnlocked = false;

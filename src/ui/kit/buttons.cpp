@@ -432,7 +432,7 @@ Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
 Item<PushButton> Segment(Box parent, std::string_view name, std::string_view term) {
     const Item<PushButton> segment = NewButton(parent, name).Size(330, SegmentHeight);
     segment->Face = Rounded(segment, Theme::Blue, Theme::FullyRound);
-    segment->Caption = Text(segment, term, Theme::Strong.Sized(TabTextSize)).Fill().FillWidth(24);
+    segment->Caption = Text(segment, term, Theme::Small).Fill().FillWidth(24);
     OpenSegment(*segment, false);
     return parent.Flows(Axis::Horizontal) ? segment.Grow() : segment;
 }

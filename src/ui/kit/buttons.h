@@ -114,6 +114,9 @@ Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term = 
 /// One of a screen's sub-tabs, which share a track (`SegmentRow`, or a `Theme::Line` pill of the row's height): the
 /// open one is a blue pill with white words, the others only their words. Show which is open with `OpenSegment`.
 inline constexpr float SegmentHeight = Theme::TouchSize;
+/// The words on a sub-tab, on every screen and in every language: the look's smallest size, at which the longest row,
+/// My works' five in Russian, stands whole on the narrowest phone without shrinking them to a size of its own.
+inline constexpr float SegmentTextSize = Theme::Small.Size;
 inline constexpr float SegmentTrackHeight = SegmentHeight + 12;
 Item<PushButton> Segment(Box parent, std::string_view name, std::string_view term = {});
 void OpenSegment(PushButton& segment, bool open);

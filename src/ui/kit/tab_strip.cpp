@@ -120,9 +120,9 @@ Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
     Rounded(row->Content, Theme::Line, Theme::FullyRound).Named("Track").Fill();
     row->LeastSpacing = 0;
     // With no gaps to give, a crowded row of segments keeps the room beside its words, so that the open pill stands
-    // clear of its word, and lets the words down to the look's smallest text instead.
+    // clear of its word; nor do its words shrink, so that they read at one size on every screen and in every language.
     row->LeastInset = row->Inset;
-    row->LeastTextSize = Theme::LeastTextSize;
+    row->LeastTextSize = SegmentTextSize;
     row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
     return row;
 }
