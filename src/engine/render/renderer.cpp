@@ -48,9 +48,12 @@ void ApplyStencil(const DrawList::Stencil& stencil) {
 }
 
 // A software rasteriser runs both sides of every branch, so a shader that chooses among four textures samples all
-// four at every pixel. A call whose triangles take their textures in a few long stretches is drawn a stretch at a
-// time, each with one texture; beyond this many stretches, the calls would cost more than the sampling saves.
-constexpr std::size_t MostStretches = 16;
+// four at every pixel. A call whose triangles take their textures in stretches is drawn a stretch at a time, each with
+// one texture, as long as the stretches are few or long: a board lists each row's tiles and then its arrows, some
+// sixty stretches of twenty triangles, which drawn apart take two fifths less time. Where they are many and short, as
+// sprites of mixed textures in mixed order, the calls would cost more than the sampling saves.
+constexpr std::size_t FewStretches = 16;
+constexpr std::uint32_t TrianglesPerStretch = 8;
 
 /// The driver's compiler keeps tables of its own, some 6 MB, from the first program that it compiles to the end. A
 /// screen compiles its programs in its first frames, so once none has been compiled for this long they are handed back;
@@ -251,12 +254,13 @@ void Renderer::Upload(const DrawList& list) {
 
 bool Renderer::FindStretches(const DrawList& list, const DrawList::Call& call) {
     _stretches.clear();
+    const std::size_t most = std::max<std::size_t>(FewStretches, call.IndexCount / 3 / TrianglesPerStretch);
     const std::span<const std::uint32_t> indices = list.Indices();
     const std::span<const Vertex> vertices = list.Vertices();
     for (std::uint32_t index = call.FirstIndex; index < call.FirstIndex + call.IndexCount; index += 3) {
         const std::uint8_t slot = vertices[indices[index]].TextureSlot;
         if (_stretches.empty() || _stretches.back().Slot != slot) {
-            if (_stretches.size() == MostStretches) return false;
+            if (_stretches.size() == most) return false;
             _stretches.push_back({index, 0, slot});
         }
         _stretches.back().IndexCount += 3;

@@ -103,18 +103,21 @@ TEST_F(RendererTest, SeveralTexturesShareACallAndFollowTheirChanges) {
     EXPECT_EQ(ColorsAt({{15, 2}}), "w");
 }
 
-// A call is drawn a texture at a time when its textures come in a few long stretches, and all at once otherwise.
+// A call is drawn a texture at a time when its textures come in few stretches or in long ones, and all at once when
+// they come in many short ones.
 TEST_F(RendererTest, FourTexturesInOneCallLandInTheirPlacesHoweverTheyAlternate) {
     const Sprite sprites[] = {Plain(Red), Plain(Green), Plain(Blue), Plain({1, 1, 0})};
-    for (const int stretch : {1, 2, 5}) {
+    for (const int stretch : {1, 2, 4, 5}) {
         List.Reset(Screen::Width(), Screen::Height());
         std::string expected;
         std::vector<Vector2Int> points;
-        for (int index = 0; index < 20; ++index) {
+        // Four rows of twenty: from 16 to 80 stretches.
+        for (int index = 0; index < 80; ++index) {
             const int which = index / stretch % 4;
-            List.AddSprite(sprites[which], {{index * 3, 0}, {3, 10}}, Color::White());
+            const Vector2Int place{index % 20 * 3, index / 20 * 20};
+            List.AddSprite(sprites[which], {place, {3, 10}}, Color::White());
             expected += "rgby"[which];
-            points.push_back({index * 3 + 1, 5});
+            points.push_back(place + Vector2Int(1, 5));
         }
         EXPECT_EQ(List.Calls().size(), 1u);
         std::string drawn;
