@@ -326,6 +326,52 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color, co
     AppendQuad(frame.Texture.get(), area, frame.Uv(), color, corners);
 }
 
+// A wave of thousands of copies of one sprite: each needs only its corners, its detail and its vertices. Inside a
+// clip, where a copy just out of it is noted as upcoming, or where the copies carry their place in an effect's bounds,
+// each is listed the long way.
+void DrawList::AddSprites(const Sprite& sprite, std::span<const Affine> placements, Color color) {
+    const Rect area = sprite.Bounds();
+    const SpriteFrame& frame = sprite.Frame();
+    const Texture* texture = frame.Texture.get();
+    const UvRect uv = frame.Uv();
+    if (!_clips.empty() || SpreadsOverBounds() || _stencil.Written != 0) {
+        for (const Affine& placement : placements) {
+            if (placement.Determinant() == 0) continue;
+            SetTransform(placement);
+            ScreenCorners corners;
+            if (!IsOutOfSight(area, corners)) AppendQuad(texture, area, uv, color, corners);
+        }
+        return;
+    }
+    if (color.A <= 0) return;
+    const std::array packed = Pack(color);
+    const bool isMipmapped = texture && texture->Filter == TextureFilter::Mipmapped;
+    const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
+    int slot = -1;
+    for (const Affine& placement : placements) {
+        if (placement.Determinant() == 0) continue;
+        SetTransform(placement);
+        const ScreenCorners corners = CornersOf(area, _toScreen);
+        if (IsOutsideClip(corners)) continue;
+        // Nothing in the loop changes the call, so the texture keeps the slot that the first copy found for it.
+        if (slot < 0) slot = SlotFor(OrWhite(texture));
+        if (isMipmapped) NoteDetail(static_cast<std::uint8_t>(slot), TexelsPerPixelOf(texture, area, uv, _toScreen));
+        const auto first = static_cast<std::uint32_t>(_vertices.Count());
+        Vertex* quad = GrowVertices(4);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            Vertex& vertex = quad[corner];
+            vertex.Position = corners[corner];
+            vertex.Uv = uvs[corner];
+            vertex.Detail = Vector2(0.5f);
+            vertex.Color = packed;
+            vertex.TextureSlot = static_cast<std::uint8_t>(slot);
+            vertex.IsGlyph = 0;
+            vertex.Padding = 0;
+        }
+        AppendQuadIndices(first);
+    }
+}
+
 void DrawList::PushClip(const Rect& area) {
     const std::array corners = CornersOf(area, _toScreen);
     const Scissor outer = _scissor;

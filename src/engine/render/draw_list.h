@@ -118,6 +118,10 @@ public:
     /// while the transform stays.
     bool IsOutOfSight(const Rect& area, ScreenCorners& corners) const;
     void AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners);
+    /// The sprite, which is not null, over its bounds under each of the placements in turn, in one colour and the
+    /// present material: what `SetTransform` and then `AddSprite` would list for each, with all that they share looked
+    /// up once. A placement that flattens the sprite, or puts it out of sight, adds nothing.
+    void AddSprites(const Sprite& sprite, std::span<const Affine> placements, Color color);
     /// What `SetTransform` would make of a local transform, to test places under it without setting it.
     Affine ToScreen(const Affine& localToWorld) const { return _view * localToWorld; }
     /// Whether every quad within `radius` of a local point under that transform would be left out, outside the screen

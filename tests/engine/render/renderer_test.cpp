@@ -401,6 +401,50 @@ TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
     }
 }
 
+// Copies of a sprite listed together are what each drawn alone would list, its detail and what lies just outside a
+// clip included; one flattened or out of sight adds nothing.
+TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
+    const Sprite noise = Noise(64);
+    const Sprite red = Plain(Red);
+    // The sprites are 0.64 units wide: drawn at 6 pixels, at 1, flattened, far out, turned, just right of the clip
+    // of the third case, and half out of the screen.
+    const std::vector<Affine> placements{Affine::From({10, 12}, 0, {10, 10}), Affine::From({30, 40}, 0, {2, 2}),
+                                         Affine::From({20, 30}, 0, {0, 15}),  Affine::From({500, 30}, 0, {10, 10}),
+                                         Affine::From({25, 70}, 30, {5, 15}), Affine::From({44, 30}, 0, {5, 5}),
+                                         Affine::From({59, 79}, 0, {20, 20})};
+    struct Case {
+        const char* Name;
+        const Sprite* Shown;
+        Color Tint;
+        bool Clipped;
+    };
+    for (const Case& test :
+         {Case{"mipmapped", &noise, {1, 0.5f, 0.25f, 0.5f}, false}, Case{"plain", &red, Color::White(), false},
+          Case{"in a clip", &noise, Color::White(), true}, Case{"unseen", &noise, Color::Clear(), false}}) {
+        DrawList together, alone;
+        for (DrawList* list : {&together, &alone}) {
+            list->Reset(Screen::Width(), Screen::Height());
+            // Something before them, so that the sprite's texture finds its slot after another's.
+            list->AddSprite(red, {{0, 0}, {2, 2}}, Color::White());
+            if (test.Clipped) list->PushClip({{0, 0}, {40, 60}});
+        }
+        together.AddSprites(*test.Shown, placements, test.Tint);
+        for (const Affine& placement : placements)
+            SpriteRenderer::DrawSimple(alone, placement, *test.Shown, test.Tint, {});
+        ASSERT_EQ(together.Vertices().size(), alone.Vertices().size()) << test.Name;
+        EXPECT_EQ(std::memcmp(together.Vertices().data(), alone.Vertices().data(), alone.Vertices().size_bytes()), 0)
+            << test.Name;
+        EXPECT_EQ(together.Fingerprint(), alone.Fingerprint()) << test.Name;
+        ASSERT_EQ(together.Calls().size(), alone.Calls().size()) << test.Name;
+        for (std::size_t call = 0; call < alone.Calls().size(); ++call)
+            EXPECT_EQ(together.Calls()[call].TexelsPerPixel, alone.Calls()[call].TexelsPerPixel) << test.Name;
+        ASSERT_EQ(together.Upcoming().size(), alone.Upcoming().size()) << test.Name;
+        EXPECT_EQ(alone.Upcoming().empty(), !test.Clipped) << test.Name;
+        for (std::size_t index = 0; index < alone.Upcoming().size(); ++index)
+            EXPECT_EQ(together.Upcoming()[index].TexelsPerPixel, alone.Upcoming()[index].TexelsPerPixel) << test.Name;
+    }
+}
+
 // A cell of an image is the quad of its four corners in every way that the rasteriser and the uploads ahead see:
 // turned, mipmapped, plain in its coarser levels, swept by an effect, or left out just outside a clip.
 TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {

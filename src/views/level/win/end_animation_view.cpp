@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
-#include "engine/world/sprite_renderer.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_pixel_view.h"
@@ -36,6 +36,7 @@ void EndAnimationView::Setup(Vector2 center, int width, int height, Color backgr
     _color = background;
     const Vector2 first = center - Vector2(width, height) / 2.0f + 0.5f;
     _blocks.Clear();
+    _placements.Reserve(width * height);
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column)
             _blocks.Add({Self().InverseTransformPoint(first + Vector2(column, row))});
@@ -114,11 +115,12 @@ void EndAnimationView::Update() {
 // Each block as a renderer on a node of its own under this one would draw it; a block shrunk away draws nothing.
 void EndAnimationView::Draw(DrawList& list) {
     const Affine& toWorld = Self().LocalToWorld();
+    _placements.Clear();
     for (const Block& block : _blocks) {
-        if (block.Scale == 0) continue;
-        const Affine placement = toWorld * Affine::From(block.Position, 0, Vector2(block.Scale)) * _coverScale;
-        SpriteRenderer::DrawSimple(list, placement, _cover, _color, {});
+        if (block.Scale != 0)
+            _placements.Add(toWorld * Affine::From(block.Position, 0, Vector2(block.Scale)) * _coverScale);
     }
+    list.AddSprites(_cover, {_placements.Data(), static_cast<std::size_t>(_placements.Count())}, _color);
 }
 
 }  // namespace Code

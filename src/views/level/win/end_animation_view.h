@@ -50,6 +50,8 @@ private:
     Color _color;
     /// Row by row, from the bottom left.
     List<Block> _blocks;
+    /// Where the blocks still to be seen lie in the world this frame; kept, so that a frame asks for no memory.
+    List<Affine> _placements;
     List<WaveCell> _cells;
     /// The cells by their delay, of which the first `_started` have begun to shrink.
     List<int> _byDelay;
