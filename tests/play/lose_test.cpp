@@ -894,6 +894,49 @@ TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScre
     EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*tag));
 }
 
+// The refill that a restart opens comes in over the lose panels as they give way under it: no frame between the two
+// leaves bare the level where the panel stood and the refill's card comes to stand, as if the level had gone.
+TEST_F(LoseTest, TheRefillOfARestartComesInOverTheLosePanelsWithNoBareLevelBetween) {
+    Play();
+    Model().Energy = 0;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Driver().Wait(1);
+    const Handle<Node> asked = Node::World().Find("NoHeartsRestartView");
+    const Handle<Node> restart = asked ? asked->Find("Restart") : nullptr;
+    ASSERT_TRUE(restart);
+    const Rect question = ScreenSpace::RectOf(*asked);
+    const Vector2 tapped = ScreenSpace::CenterOf(*restart);
+    Input::ReportFingerDown(0, tapped);
+    Driver().Wait(2 / 60.0);
+    Input::ReportFingerUp(0, tapped);
+    // What covers the level, frame by frame: the lose panels, and the refill's card.
+    List<List<Rect>> frames;
+    Handle<Node> card;
+    for (int frame = 0; frame < 40; ++frame) {
+        Driver().Wait(1 / 60.0);
+        List<Rect> covers;
+        for (const Handle<LosePanel>& panel : Node::World().GetAllInChildren<LosePanel>()) {
+            if (Engine::CanvasWalk::IsOnShow(panel->Self())) covers.Add(ScreenSpace::RectOf(panel->Self()));
+        }
+        for (const Handle<EnergyRestoreView>& refill : Node::World().GetAllInChildren<EnergyRestoreView>()) {
+            if (refill->Self().ActiveInHierarchy()) card = refill->Self().Find("Panel");
+        }
+        if (card && card->ActiveInHierarchy()) covers.Add(ScreenSpace::RectOf(*card));
+        frames.Add(covers);
+    }
+    ASSERT_TRUE(Shows("EnergyRestoreView") && card);
+    // A point that both cards cover, just inside the edge of what they share.
+    const Rect whole = ScreenSpace::RectOf(*card);
+    const Rect both = Rect::Between(glm::max(whole.Min, question.Min), glm::min(whole.Max(), question.Max()));
+    ASSERT_GT(both.Height(), 0);
+    const Vector2 point{both.Center().x, both.Min.y + both.Height() * 0.1f};
+    for (int frame = 0; frame < frames.Count(); ++frame) {
+        EXPECT_TRUE(frames[frame].Any([&](const Rect& cover) { return cover.Contains(point); }))
+            << "the level lay bare under the cards " << frame + 1 << " frames after the tap";
+    }
+}
+
 TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {
     Play();
     Model().Energy = 0;

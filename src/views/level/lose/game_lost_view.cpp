@@ -252,7 +252,11 @@ Promise<> GameLostView::Hide() {
 
 void GameLostView::StepAside() {
     Tweens::Kill(Panel);
-    UiWindowsUtils::HidePromise(Panel, HideDuration).Then(Panel, [panel = Panel] { panel->SetActive(false); });
+    // The panels give way under the window that comes in front, keeping most of their size until it has grown over
+    // them, so that the level never shows bare for a moment between the one and the other.
+    Tweens::Scale(Panel, 0, ShowDuration).SetEase(Ease::InCubic).SetUnscaled().OnComplete(this, [this] {
+        Panel->SetActive(false);
+    });
     Tweens::Kill(_stockTag);
     Tweens::Fade(_stockTag, 0, HideDuration);
 }

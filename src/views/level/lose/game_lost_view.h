@@ -51,8 +51,8 @@ public:
     Promise<> Show();
     /// Its buttons stop working at once.
     Promise<> Hide();
-    /// Pops the panels and the offer away while a window that the lose screen opened stands in front, its counters
-    /// staying under that window's own.
+    /// Pops the panels and the offer away under a window that the lose screen opens in front, as that one grows in, its
+    /// counters staying under that window's own.
     void StepAside();
     /// Brings them back once that window has gone.
     void StepBack();
