@@ -38,7 +38,6 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
-#include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -526,8 +525,7 @@ TEST_F(LoseTest, OnlyTheSettledPriceButtonOfAnOfferBuysIt) {
 }
 
 // A panel takes presses once it stands whole, and not before: a tap while it grows, or a press begun then and lifted
-// after, does nothing. The lose panel and the restart question take a tap the moment they have grown, as they look
-// ready then; the hearts opened from the lose screen hold theirs a moment longer, as every popup does.
+// after, does nothing, and a tap the moment it has grown does what it says, as it looks ready then.
 TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
     Play();
     Lose(1);
@@ -550,20 +548,19 @@ TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
         const char* Panel;
         std::function<Handle<Node>()> Open;
         std::function<bool()> Acted;
-        float Settles;
     };
     const std::vector<Case> cases{
         {"the lose panel", [&] { return growing(std::type_identity<NoHeartsView>(), "GiveUp"); },
-         [&] { return Substate() == "RestartOrExitState"; }, 0},
+         [&] { return Substate() == "RestartOrExitState"; }},
         {"the restart question", [&] { return growing(std::type_identity<NoHeartsRestartView>(), "Return"); },
-         [&] { return Substate() == "NoHeartsState"; }, 0},
+         [&] { return Substate() == "NoHeartsState"; }},
         {"the hearts",
          [&] {
              Driver().Wait(1);
              Do("press EnergyPanelView/Hearts");
              return growing(std::type_identity<EnergyRestoreView>(), "Close");
          },
-         [&] { return !Shows("EnergyRestoreView"); }, Kit::SettlingTime},
+         [&] { return !Shows("EnergyRestoreView"); }},
     };
     constexpr float Grows = UiWindow::ShowDuration;
     for (const Case& that : cases) {
@@ -576,7 +573,7 @@ TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
         EXPECT_FALSE(that.Acted()) << "a tap while it grows does nothing";
         const Vector2 place = ScreenSpace::CenterOf(*button);
         Input::ReportFingerDown(0, place);
-        Driver().Wait(Grows * 0.5f + that.Settles);
+        Driver().Wait(Grows * 0.5f);
         Input::ReportFingerUp(0, place);
         Driver().Wait(1 / 60.0);
         EXPECT_FALSE(that.Acted()) << "a press begun before it took presses does nothing";

@@ -36,7 +36,7 @@ Promise<> PopupWindow::Show() {
     StandOnTop();
     if (_holdsQuickPresses) {
         for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
-            if (part) Kit::HoldPresses(*part, ShowDuration + Kit::SettlingTime);
+            if (part) Kit::HoldPresses(*part, ShowDuration);
         }
     }
     return UiWindow::Show(_back, _panel);
