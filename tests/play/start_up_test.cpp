@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "content/assets/downloaded_bundles_checker.h"
 #include "drive/level_launcher.h"
+#include "engine/render/texture.h"
 #include "engine/scene/loop.h"
 #include "foundation/injection/container.h"
 #include "play/play_test.h"
@@ -116,6 +121,57 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
     }
     EXPECT_EQ(frames, 6);
     EXPECT_FALSE(Engine::Loop::IsHurried());
+}
+
+// A level left open is taken up again at the next launch straight out of the splash: the splash stands whole, as it
+// was last drawn, until the level stands, and only then fades out over it, with nothing of the menu between.
+TEST_F(StartUpTest, ALevelResumedAtLaunchComesStraightOutOfTheSplash) {
+    Do("prepare 12");
+    Restart();
+    Do("wait 8");
+    Do("dismiss");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    Do("solve 3");
+    Restart();
+
+    // Points all over the window, the bars' rows among them.
+    const auto sample = [this] {
+        const Engine::TexturePtr picture = Driver().Photograph();
+        std::vector<Engine::Color> colors;
+        for (int row = 0; row <= 12; ++row) {
+            for (int column = 0; column <= 6; ++column) {
+                colors.push_back(
+                    picture->GetPixel((picture->Width() - 1) * column / 6, (picture->Height() - 1) * row / 12));
+            }
+        }
+        return colors;
+    };
+    const auto near = [](const std::vector<Engine::Color>& a, const std::vector<Engine::Color>& b, float by) {
+        return std::ranges::equal(a, b, [by](const Engine::Color& x, const Engine::Color& y) {
+            return std::abs(x.R - y.R) < by && std::abs(x.G - y.G) < by && std::abs(x.B - y.B) < by;
+        });
+    };
+    const auto state = [this] { return Do("screen")["state"].get<std::string>(); };
+    std::vector<Engine::Color> loading;
+    int frames = 0;
+    for (; frames < 60 && (state().empty() || state() == "GameLoadingState" || state() == "InitializeGameState");
+         ++frames) {
+        loading = sample();
+        Driver().RunFrames(1);
+    }
+    // The splash's rays turn slowly as it loads; from its hide on, nothing on the screen moves.
+    const std::vector<Engine::Color> splash = sample();
+    EXPECT_TRUE(near(splash, loading, 0.1f)) << "the splash as it was last drawn";
+    int covered = 0;
+    for (; frames < 240 && !(state() == "MainGameState" && !Substate().empty()); ++frames, ++covered) {
+        ASSERT_TRUE(near(sample(), splash, 0.01f)) << "the splash changed " << covered << " frames after its hide";
+        Driver().RunFrames(1);
+    }
+    EXPECT_GT(covered, 1);
+    ASSERT_EQ(Substate(), "GameplayStartState");
+    Do("wait 0.5");
+    EXPECT_FALSE(near(sample(), splash, 0.1f)) << "the level shows";
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/static.h"
+#include "engine/render/drawable.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/lava/lava_event_controller.h"
@@ -75,6 +76,15 @@ void MetaGameState::Enter(Ref<MetaStatePayload> payload) {
     } else {
         ProcessEnterPayload(*payload);
     }
+    const bool headsForLevel =
+        payload->Type == MetaStateType::TutorialLevel || payload->Type == MetaStateType::FirstIncompleteLevel;
+    if (payload->ShowLavaAnimation || !headsForLevel) ShowFirstScreen();
+}
+
+/// The splash that a session starts under stays whole until its first screen stands: a screen of the menu stands as
+/// it is entered, and a level once it is built.
+void MetaGameState::ShowFirstScreen() {
+    Engine::Drawable::ReleasePicture();
 }
 
 void MetaGameState::Exit() {
@@ -146,15 +156,21 @@ void MetaGameState::PlayTutorialLevel() {
 
     InitMainView();
     GoToGallery();
+    ShowFirstScreen();
 }
 
 Promise<> MetaGameState::TryContinueLevel() {
     const Ref<LevelStartData> level = co_await _continueLevel.FindContinueLevel().While(_visit);
-    if (!level) co_return GoToGallery();
+    if (!level) {
+        GoToGallery();
+        co_return ShowFirstScreen();
+    }
 
     level->StartSource = "start_source_first_incompleted";
     _levelStart.TryPlayLevel(level, [this](bool isStarted) {
-        if (!isStarted) GoToGallery();
+        if (isStarted) return;
+        GoToGallery();
+        ShowFirstScreen();
     });
 }
 

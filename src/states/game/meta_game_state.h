@@ -68,6 +68,7 @@ private:
     /// False when the event has no progress, and so no window.
     bool TryOpenEvent(const MetaStatePayload& payload);
     void PlayTutorialLevel();
+    static void ShowFirstScreen();
     Promise<> TryContinueLevel();
 
     MetaStateMachine& _menu = Inject();

@@ -1,6 +1,7 @@
 #include "states/game/session_start_state.h"
 
 #include "content/assets/remote_save_bundles_downloader.h"
+#include "engine/render/drawable.h"
 #include "events/events_observer.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/quests/secret_levels_listener.h"
@@ -37,7 +38,10 @@ Promise<> SessionStartState::StartSession(bool restartAfterRemoteSave) {
         co_await _bundlesDownloader.DownloadIfNeeded();
         UpdateControllersAfterRemoteSave();
     }
-    const PopupShowResult result = co_await _popupShower.TryShowPopup(WindowShowPosition::SessionStart);
+    const Promise<PopupShowResult> asked = _popupShower.TryShowPopup(WindowShowPosition::SessionStart);
+    // A window at the session's start is its first screen: the splash fades out over it.
+    if (asked.IsPending()) Engine::Drawable::ReleasePicture();
+    const PopupShowResult result = co_await asked;
     if (result != PopupShowResult::Continue) co_return;
     // The schedule loads an event a step a second: without this the gallery would open on the cards known so far
     // and rearrange itself in view as each event's card arrived, or left with its run.

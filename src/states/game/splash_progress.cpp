@@ -1,5 +1,6 @@
 #include "states/game/splash_progress.h"
 
+#include "engine/render/drawable.h"
 #include "engine/scene/loop.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -9,6 +10,9 @@ namespace Code {
 namespace {
 
 constexpr float FillStep = 0.05f;
+// The longest that the splash stays whole once it has been let go: the session's start waits up to two seconds for the
+// running events, and a level resumed at launch up to 0.4 s to stand.
+constexpr float LongestFirstScreen = 2.5f;
 
 }  // namespace
 
@@ -45,6 +49,10 @@ bool SplashProgress::IsShown() const {
 void SplashProgress::Hide() {
     // From the fade on the frames keep their pace: the session's start counts frames in its waits.
     Engine::Loop::SetHurried(false);
+    // The splash stays on the screen whole, as it was last drawn, until the session's first screen stands, and then
+    // fades out over that screen: a level resumed at launch would otherwise show the menu's bars through it while it
+    // builds.
+    Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration);
     const Handle<SplashView> splash = View();
     splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
     splash->IsFinalAnim = true;

@@ -19,7 +19,8 @@ public:
     void Show();
     /// Moves the bar to some other measure, unless the splash is already on its way out.
     void ShowAmount(float amount) const;
-    /// Fades the splash out, once start-up is done, and lets it go.
+    /// Fades the splash out, once start-up is done, and lets it go. The screen keeps showing it whole until the first
+    /// screen of the session lets the picture go (`Engine::Drawable::ReleasePicture`).
     void Hide();
     /// Whether the splash still covers the game, if only fading out, so that what the menu shows first waits until
     /// the player can see it.

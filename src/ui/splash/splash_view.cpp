@@ -9,7 +9,6 @@ namespace {
 
 /// Bars a second.
 constexpr float FillSpeed = 1.5f;
-constexpr float FadeDuration = 0.3f;
 constexpr float FastFadeDuration = 0.1f;
 
 void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color) {

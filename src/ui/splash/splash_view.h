@@ -11,6 +11,8 @@ public:
     Event<> OnPlayerIDButtonClickEvent;
     /// While set, the loading states leave the bar alone.
     bool IsFinalAnim = false;
+    /// How long the splash takes to fade in or out.
+    static constexpr float FadeDuration = 0.3f;
 
     void Build();
 
