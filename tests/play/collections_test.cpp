@@ -19,11 +19,14 @@
 #include "content/data/skin.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/board_services.h"
+#include "engine/render/camera.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/world/sprite_renderer.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -50,6 +53,10 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/ad_button.h"
 #include "ui/widgets/fly_animation_view.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
 
 using namespace Code;
 using testing::AllOf;
@@ -325,6 +332,58 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     Press("StoriesViewItem/Story");
     Do("wait 1");
     EXPECT_TRUE(Shows("StoriesRestartView"));
+}
+
+// Drawing back from the story's last piece to the whole story, the camera never shows that piece alone on the bare
+// ground: the two pieces won before stand beside it in grey from the start, and give way to their colours as those
+// come in, so that nothing grey is left by the time the frame falls.
+TEST_F(CollectionsTest, TheStorysLastPieceDrawsBackAmongTheOthers) {
+    Model().PurchasedStories.Add("winter");
+    Model().StoriesProgress.Set("winter", Engine::New<StoryProgress>());
+    Model().StoriesProgress.At("winter")->LevelIndex = 2;
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    TapNth("StoriesViewItem/Action", 1);
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["substate"], "GameplayState");
+    Do("solve");
+
+    const BoardServices& board = Get<BoardServices>();
+    const Handle<LevelBgImage> picture = board.Level.LevelBgImage();
+    ASSERT_TRUE(picture);
+    // Each of the two other pieces, as far as it shows: in grey, in colour, or both.
+    const auto shown = [&](int piece) {
+        const Handle<Node> outline = picture->Self().Find(Format("Outline{0}", piece));
+        const float grey = outline && outline->ActiveInHierarchy() ? outline->Get<SpriteRenderer>()->Alpha() : 0;
+        const SpriteRenderer& layer = *picture->Renderers[piece];
+        return std::pair(grey, layer.Self().ActiveInHierarchy() ? layer.Alpha() : 0.0f);
+    };
+    const auto framed = [] {
+        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+        return win && win->StoryAnimationView->Self().ActiveInHierarchy();
+    };
+    // The camera stands still on the last piece while its wave runs, and draws back from there.
+    std::optional<float> revealed;
+    float last = 0;
+    int still = 0;
+    int drawnBack = 0;
+    for (int frame = 0; frame < 400 && !framed(); ++frame) {
+        Do("wait 0.05");
+        const float size = board.CameraView().PictureCamera().OrthographicSize;
+        still = size == std::exchange(last, size) ? still + 1 : 0;
+        if (!revealed && still >= 6 && Do("screen")["substate"] == "LevelEndState") revealed = size;
+        if (!revealed || size < *revealed * 1.2f) continue;
+        ++drawnBack;
+        for (const int piece : {1, 2}) {
+            const auto [grey, colour] = shown(piece);
+            EXPECT_GT(std::max(grey, colour), 0.2f) << "piece " << piece << ", frame " << frame;
+        }
+    }
+    ASSERT_TRUE(framed());
+    EXPECT_GT(drawnBack, 10);
+    for (const int piece : {1, 2}) EXPECT_EQ(shown(piece).first, 0) << "no grey is left of piece " << piece;
 }
 
 // A coin price beyond the balance wears the greyed look of what is out of reach, yet its tap still opens the bank;

@@ -25,6 +25,14 @@ struct StoryHiddenColors {
     Color Level3HiddenColor{0.4f, 0.4f, 0.4f, 1};
 
     RECORD(Level1HiddenColor, Level2HiddenColor, Level3HiddenColor);
+
+    Color Of(LevelNumber level) const {
+        switch (level) {
+            case LevelNumber::Level1: return Level1HiddenColor;
+            case LevelNumber::Level2: return Level2HiddenColor;
+            default: return Level3HiddenColor;
+        }
+    }
 };
 
 struct StoryAnimParams {

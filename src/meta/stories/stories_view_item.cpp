@@ -13,14 +13,6 @@ constexpr float SceneSize = 460;
 constexpr float SceneTop = 24;
 constexpr float TitleHeight = 72;
 
-Color HiddenColor(const Story& story, int level) {
-    switch (level) {
-        case 0: return story.HiddenColors.Level1HiddenColor;
-        case 1: return story.HiddenColors.Level2HiddenColor;
-        default: return story.HiddenColors.Level3HiddenColor;
-    }
-}
-
 }  // namespace
 
 REGISTER_TEMPLATE(StoriesViewItem);
@@ -111,7 +103,7 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
         Image& icon = *_levelIcons[level];
         icon.Sprite = nullptr;
         icon.Material = isCompleted ? Material{} : Material::Silhouette();
-        if (!isCompleted) icon.Material.SetColor("_Color", HiddenColor(*story, level));
+        if (!isCompleted) icon.Material.SetColor("_Color", story->HiddenColors.Of(static_cast<LevelNumber>(level)));
     }
 
     const bool interactable = storiesUnlocked && (isCompleted || isPurchased || isPurchasable);

@@ -36,6 +36,8 @@ constexpr float CollectionsPixelsPerUnit = 20;
 constexpr float StoryStageMargin = 1.2f * 1.2f;
 constexpr float MinCameraSize = 30;
 constexpr float PictureWidthOffset = 5;
+/// How long the outlines of a story's other pieces take to come in as the camera draws back to the whole story.
+constexpr float StoryOutlinesFadeIn = 0.6f;
 /// How long the won picture takes to step back between the widget columns where they come to crowd it.
 constexpr float PictureStepBack = 0.4f;
 
@@ -153,6 +155,8 @@ Promise<> LevelEndController::MoveCameraToSeeStory() {
     const Handle<LevelBgImage> picture = _level.LevelBgImage();
     const float sizeForWidth =
         (picture->GetWorldWidth() + PictureWidthOffset) / CameraView().PictureCamera().Aspect() / 2;
+    // The last piece does not stand alone on the bare ground while the camera draws back to its story.
+    picture->ShowStoryOutlines(*_storyInfo, StoryOutlinesFadeIn);
     co_await MoveCamera(picture->Self().Position(), std::max(MinCameraSize, sizeForWidth), 1.8f);
 
     const auto stages = _scene.TryGetObject<GameplayBarsView>()->StoryProgressBar;

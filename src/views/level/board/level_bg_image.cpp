@@ -18,6 +18,8 @@ const Vector2 GlowEndPosition{4.2f, -1.5f};
 REGISTER_TEMPLATE(LevelBgImage);
 
 void LevelBgImage::Build() {
+    // Made before the layers, which are drawn over them at the same sorting order.
+    for (const char* name : {"Outline1", "Outline2"}) _outlines.Add(Self().AddChild(name).Add<SpriteRenderer>());
     for (const char* name : {"Picture", "Layer1", "Layer2"}) Renderers.Add(Self().AddChild(name).Add<SpriteRenderer>());
     _renderer = Renderers.First();
     _spriteMask = Self().Add<SpriteMask>();
@@ -35,6 +37,10 @@ void LevelBgImage::Build() {
 void LevelBgImage::Reset() {
     for (const auto& renderer : Renderers) renderer->Sprite = nullptr;
     for (const int layer : StoryLayers) Renderers[layer]->SetActive(false);
+    for (const auto& outline : _outlines) {
+        Tweens::Kill(outline);
+        outline->SetActive(false);
+    }
     _spriteMask->Sprite = nullptr;
     StopGlow();
 }
@@ -78,20 +84,46 @@ void LevelBgImage::SetStorySprites(const StoryInfo& story) {
     for (const int layer : StoryLayers) Renderers[layer]->Sprite = story.Sprites[layer - 1];
 }
 
-Promise<> LevelBgImage::AnimateOtherStoryParts(const StoryInfo& story) {
+void LevelBgImage::SortStoryLayers(const StoryInfo& story) {
     const auto orderOf = [&](LevelNumber level) {
         return static_cast<int>(story.Story->LevelsOrder.GetOr(level)) + DefaultOrder;
     };
     _renderer->SortingOrder = orderOf(LevelNumber::Level3);
+    for (const int layer : StoryLayers) {
+        const int order = orderOf(static_cast<LevelNumber>(layer - 1));
+        Renderers[layer]->SortingOrder = _outlines[layer - 1]->SortingOrder = order;
+    }
+}
+
+void LevelBgImage::ShowStoryOutlines(const StoryInfo& story, float duration) {
+    SortStoryLayers(story);
+    for (const int layer : StoryLayers) {
+        SpriteRenderer& outline = *_outlines[layer - 1];
+        outline.Sprite = story.Sprites[layer - 1];
+        outline.Material = Material::Silhouette();
+        outline.Material.SetColor("_Color", story.Story->HiddenColors.Of(static_cast<LevelNumber>(layer - 1)));
+        outline.SetAlpha(0);
+        outline.Self().SetActive(true);
+        Tweens::Fade(outline, 1, duration);
+    }
+}
+
+Promise<> LevelBgImage::AnimateOtherStoryParts(const StoryInfo& story) {
+    SortStoryLayers(story);
     float longest = 0;
     for (const int layer : StoryLayers) {
         const StoryAppearData appear = story.Story->AppearData.GetOr(layer - 1);
         SpriteRenderer& renderer = *Renderers[layer];
-        renderer.SortingOrder = orderOf(static_cast<LevelNumber>(layer - 1));
         renderer.SetAlpha(0);
         Node& node = renderer.Self().SetActive(true).SetLocalPosition(StoryAppear::Deltas[appear.Direction]);
         Tweens::Fade(renderer, 1, appear.Duration).SetDelay(appear.Delay);
         Tweens::LocalMove(node, {0, 0}, appear.Duration).SetDelay(appear.Delay).SetEase(appear.Ease);
+        // The outline gives way as its layer comes in over it.
+        SpriteRenderer& outline = *_outlines[layer - 1];
+        if (outline.Self().ActiveSelf()) {
+            Tweens::Kill(outline);
+            Tweens::Fade(outline, 0, appear.Duration).SetDelay(appear.Delay);
+        }
         longest = std::max(longest, appear.Delay + appear.Duration);
     }
     return Tweens::DelayedCall(this, longest);

@@ -40,6 +40,10 @@ public:
     Rect DrawnRect() const;
 
     void SetStorySprites(const StoryInfo& story);
+    /// While the camera draws back to the whole story, its two other layers stand in their places in the story's
+    /// hidden colours, as its card shows a story not yet done, and fade in over `duration`. The layers that come in
+    /// colour afterwards take their places.
+    void ShowStoryOutlines(const StoryInfo& story, float duration);
     Promise<> AnimateOtherStoryParts(const StoryInfo& story);
 
     /// The glow shows within the picture's own shape or, in a collection, within its card.
@@ -51,6 +55,11 @@ public:
 private:
     Vector2 WorldSize() const;
     void StopGlow();
+    /// The sorting orders of the main picture and the story's layers, by the story's order of its levels.
+    void SortStoryLayers(const StoryInfo& story);
+
+    /// Each story layer's outline, drawn under the layer.
+    List<Handle<SpriteRenderer>> _outlines;
 
     Handle<SpriteRenderer> _renderer;
     Handle<SpriteMask> _spriteMask;
