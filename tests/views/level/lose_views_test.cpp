@@ -17,6 +17,15 @@ namespace {
 
 using LoseViewsTest = UiTest;
 
+// Each language with each of `amounts`.
+std::vector<std::pair<std::string, float>> LanguagesBy(std::initializer_list<float> amounts) {
+    std::vector<std::pair<std::string, float>> cases;
+    for (const std::string& language : Localization::Languages()) {
+        for (const float amount : amounts) cases.emplace_back(language, amount);
+    }
+    return cases;
+}
+
 std::string AdCaption(RestorePanelView& panel, bool priceActive, bool isTicket) {
     panel.SetButtonStates(priceActive, true);
     panel.SetAdIcon(isTicket);
@@ -70,7 +79,7 @@ TEST_F(LoseViewsTest, TheRestartQuestionsButtonsReadAsLargeInEveryLanguage) {
 
 // What more time buys reads as one thing: the added seconds hang on the clock's foot, and the timer cells stand in one
 // centred strip below it, their count beside the words that say what they are, clear of the description in every
-// language.
+// language, also once the panel has given up height for the offer under it.
 TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBelow) {
     const auto panel = Kit::View<TimerModeTimeoutView>(Root);
     panel->SetAddTime(45);
@@ -81,10 +90,12 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         }
         return Handle<Label>();
     };
-    for (const std::string& language : Localization::Languages()) {
-        SCOPED_TRACE(language);
+    for (const auto& [language, shorter] : LanguagesBy({0, 60, 1000})) {
+        SCOPED_TRACE(language + ", shortened by " + std::to_string(int(shorter)));
         Localization::SetLanguage(language);
         panel->SetAddTime(45);
+        panel->Shorten(0);
+        panel->Shorten(shorter);
         Layout::Refresh(*Root);
         const std::string time = "+" + NumberExtensions::ToTimerShortest(45);
         const Handle<Label> seconds = labelWith(time);

@@ -10,7 +10,6 @@
 
 namespace Code {
 namespace {
-constexpr float MiddleHeight = 500;
 constexpr float DescriptionLift = 40;
 /// The least air kept between the picture and its description, and the least share of its disc that the picture
 /// keeps, when the panel gives up height.
@@ -24,7 +23,9 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     _giveUpTerm = NoHeartsRestartView::RestartTerm(false);
     const Kit::Box panel = BuildPanel(_titleTerm);
 
-    const auto middle = Kit::Group(panel, "Middle").Size(840, MiddleHeight);
+    _height = look.Height;
+    _underHero = look.UnderHero;
+    const auto middle = Kit::Group(panel, "Middle").Size(840, _height);
     SpawnParentRect = middle;
     DisableGo = Kit::Group(middle, "Content").Fill();
     const auto hero = Kit::Hero(DisableGo, look.Picture, look.Disc, look.HeroSize).Top().AtX(-look.ShiftLeft);
@@ -49,12 +50,16 @@ void RestorePanelView::Awake() {
     Translate();
 }
 
+float RestorePanelView::OnDescription() const {
+    return DescriptionLift + _description->Self().Height();
+}
+
 float RestorePanelView::Shorten(float by) {
-    const float air = MiddleHeight - DescriptionLift - _description->Self().Height() - _heroSize - LeastAir;
+    const float air = _height - OnDescription() - _underHero - _heroSize - LeastAir;
     const float fromAir = std::clamp(by, 0.0f, std::max(air, 0.0f));
     const float fromHero = std::clamp(by - fromAir, 0.0f, _heroSize * (1 - LeastHeroShare));
     _hero->SetSize({_heroSize - fromHero, _heroSize - fromHero});
-    SpawnParentRect->SetHeight(MiddleHeight - fromAir - fromHero);
+    SpawnParentRect->SetHeight(_height - fromAir - fromHero);
     Layout::Refresh(Self());
     return fromAir + fromHero;
 }

@@ -50,9 +50,17 @@ protected:
         float ShiftLeft = 0;
         /// The picture's disc across.
         float HeroSize = 350;
+        /// From the top of the picture to the foot of the description.
+        float Height = 500;
+        /// What stands between the picture's disc and the description, such as a strip put `OnDescription`, keeps
+        /// this much room when the panel gives up height.
+        float UnderHero = 0;
     };
 
     void BuildRestorePanel(const Look& look);
+    /// How far above the foot of `DisableGo` something set on the description stands: it rises with the description
+    /// as the panel shortens.
+    float OnDescription() const;
 
     void Awake() override;
 
@@ -76,6 +84,8 @@ private:
     Handle<Kit::PushButton> _restartButton;
     bool _isTicket = false;
     float _heroSize = 0;
+    float _height = 0;
+    float _underHero = 0;
 };
 
 }  // namespace Code

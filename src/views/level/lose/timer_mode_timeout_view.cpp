@@ -12,13 +12,18 @@ void TimerModeTimeoutView::Build() {
     // with it stand below in one strip, their count beside the words that say what they are.
     constexpr float HeroSize = 250;
     constexpr float BadgeHeight = 88;
-    BuildRestorePanel(
-        {"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false, 0, HeroSize});
+    constexpr float StripHeight = 100;
+    constexpr float StripGap = 20;
+    // The strip stands on the description, so that the two rise together when the panel gives up height; the badge
+    // under the clock and the strip keep their room, and the air above the strip goes first.
+    constexpr float UnderHero = BadgeHeight / 2 + Theme::Gap + StripHeight + StripGap;
+    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false, 0, HeroSize,
+                       560, UnderHero});
     _ticketGap = "";
-    Kit::Place(SpawnParentRect).Height(550);
     _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
     // The words say what the count buys, so they read in full ink beside it rather than as a grey footnote.
-    const auto timers = Kit::Row(DisableGo, 24).HugWidth().Height(100).AtX(0).Top(HeroSize + BadgeHeight / 2 + 24);
+    const auto timers =
+        Kit::Row(DisableGo, 24).HugWidth().Height(StripHeight).AtX(0).Bottom(OnDescription() + StripGap);
     _timersRow = timers;
     _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(200);
     _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Small).HugWidth().MaxWidth(560).HugHeight();
