@@ -143,9 +143,9 @@ TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
 }
 
 // The road flies a won level's coins and tiles with its reward; when another popup takes the gallery's one turn of a
-// visit, the coins fly at once, beside that popup, and the card's bar fills after it, rather than leave the counter
-// behind the balance and the card behind the levels won until the road's turn comes.
-TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
+// visit, the coins fly at once, beside that popup, rather than leave the counter behind the balance until the road's
+// turn comes. The tiles wait for that turn: the card and the road count only what has landed on the card.
+TEST_F(TilesRushPlayTest, ALevelsCoinsReachTheMenuWhenTheRoadsPopupMustWaitAndItsTilesWaitWithIt) {
     KeepOnly({"tiles_rush"});
     // The level won opens the kitchen.
     StartAt(14, Wednesday);
@@ -171,14 +171,14 @@ TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustW
     DismissPopups();
 
     const int need = TilesRush().CurrentReward()->Tiles;
-    const std::string shown = Format("{0}/{1}", std::min(Model().TileRushClaimedTiles, need), need);
+    const std::string shown = Format("{0}/{1}", 0, need);
     const auto card = TilesRush().CardView();
     ASSERT_TRUE(card);
     const auto shows = [&](const Node& view) {
         const List<Handle<Label>> labels = view.GetAllInChildren<Label>();
         return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; });
     };
-    EXPECT_TRUE(shows(card->Self())) << "the card counts the level's tiles: " << shown;
+    EXPECT_TRUE(shows(card->Self())) << "the card waits for the tiles to land: " << shown;
     Do("card TileRushCardView");
     Do("wait 1");
     const auto container = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnWindowsContainer>();
@@ -186,6 +186,67 @@ TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustW
     ASSERT_TRUE(road);
     EXPECT_TRUE(shows(road->Self())) << "and the road agrees";
     EXPECT_GT(Model().TileRushClaimedTiles, 0) << "while the popup still credits them at its turn";
+}
+
+// Behind the window that announces them the card still reads what it had; it then grows by the tiles that have
+// landed, one step as each arrives, up to what its reward asks, and fills the next reward's bar with the rest.
+TEST_F(TilesRushPlayTest, TheCardCountsTheTilesAsTheyLand) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    DismissPopups();
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 10, .Rewards = {New<Coins>(10)}}, {.Tiles = 50, .Rewards = {New<Coins>(20)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 2;
+    Model().TileRushClaimedTiles = 5;
+    TilesRush().UpdateCardView();
+    const Handle<TileRushCardView> card = TilesRush().CardView();
+    ASSERT_TRUE(card);
+    const auto count = [&] {
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+            if (label->Text().ends_with("/10") || label->Text().ends_with("/50")) return label->Text();
+        }
+        return std::string();
+    };
+    ASSERT_EQ(count(), "2/10");
+    ReturnToGallery();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("TileRushAnimView"); }, 30));
+    // The window stands for a while before it lets the tiles go.
+    Do("wait 1");
+    EXPECT_EQ(count(), "2/10") << "behind the window";
+    List<std::string> seen;
+    Driver().WaitUntil(
+        [&] {
+            if (seen.IsEmpty() || seen.Last() != count()) seen.Add(count());
+            return Model().TileRushClaimedTiles == 0;
+        },
+        30);
+    EXPECT_EQ(seen, (List<std::string>{"2/10", "3/10", "4/10", "5/10", "6/10", "7/10"})) << "one step a tile";
+    DismissPopups();
+
+    // Of 20 tiles, 8 fill the first reward, where the bar stops, and the next reward's bar takes the 12 left over.
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 2;
+    Model().TileRushClaimedTiles = 20;
+    TilesRush().UpdateCardView();
+    ReturnToGallery();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("TileRushAnimView"); }, 30));
+    seen = {};
+    Driver().WaitUntil(
+        [&] {
+            if (seen.IsEmpty() || seen.Last() != count()) seen.Add(count());
+            return Model().TileRushIndex == 1 && Model().TileRushClaimedTiles == 0 && count() == "12/50";
+        },
+        30);
+    // Some land in the same frame.
+    std::string all;
+    for (const std::string& one : seen) all += one + " ";
+    ASSERT_GE(seen.Count(), 5) << all;
+    EXPECT_EQ(seen[0], "2/10") << all;
+    EXPECT_NE(seen[1], "10/10") << "the bar grows as they land: " << all;
+    EXPECT_EQ(seen.Last(), "12/50") << all;
+    EXPECT_EQ(seen[seen.Count() - 2], "10/10") << "and stops full at the reward: " << all;
+    DismissPopups();
 }
 
 TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {

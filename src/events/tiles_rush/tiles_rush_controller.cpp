@@ -176,16 +176,6 @@ void TilesRushController::UpdateCardView() {
     _screens.ShowCard(CardFace());
 }
 
-void TilesRushController::ShowWaitingTiles() {
-    if (IsTileRewardStateReady()) _screens.ShowCardProgress(CurrentReward()->Tiles, ShownProgress());
-}
-
-int TilesRushController::ShownProgress() const {
-    const PlayerModel& model = _playerData.Model();
-    if (!IsTileRewardStateReady()) return model.TileRushProgress;
-    return std::min(model.TileRushProgress + model.TileRushClaimedTiles, CurrentReward()->Tiles);
-}
-
 TilesRushCardFace TilesRushController::CardFace() const {
     const PlayerModel& model = _playerData.Model();
     return {.Time = GetRemainingTime(),

@@ -38,13 +38,6 @@ public:
     bool IsCounting() const { return _counting; }
     std::string GetRemainingTime() const;
     void UpdateCardView();
-    /// Fills the card's bar with the counted tiles that still wait for the reward popup, up to the current reward's
-    /// need, so that a won level shows on the card when the popup must wait for a later visit. The popup credits
-    /// them all the same when its turn comes.
-    void ShowWaitingTiles();
-    /// What the bars show of the current reward: the tiles credited to it, and those still waiting for the reward
-    /// popup, up to its need.
-    int ShownProgress() const;
     /// Every reward is granted: no card and no counting until the window ends.
     void SetCompleted();
     void OpenPopupView();

@@ -39,8 +39,6 @@ struct ITilesRushScreens {
     /// These do nothing while no card is shown.
     virtual void ShowCard(const TilesRushCardFace& face) = 0;
     virtual void SetCardTime(const std::string& time) = 0;
-    /// Moves the card's bar to `progress` of `tiles`.
-    virtual void ShowCardProgress(int tiles, int progress) = 0;
     /// Scrolls the gallery to the card.
     virtual void ZoomToCard() = 0;
     /// A reward of one good shows that good, and one of several its gift.

@@ -88,7 +88,6 @@ void GalleryState::ShowPopups() {
         HoldMenu(false);
         if (!_isInState || !_galleryView) return;
         FlyWaitingCoins();
-        _tilesRush.Resolve<TilesRushController>()->ShowWaitingTiles();
     });
 }
 

@@ -56,8 +56,7 @@ void TilesRushMainState::SetupView() {
 
     if (const TileRushReward* current = _tilesRush.CurrentReward()) {
         _tilesRush.ShowRewardIcon(*current, _view->RewardView);
-        // The road agrees with the card, which shows a won level's tiles before the reward popup credits them.
-        _view->Setup(_tilesRush.ShownProgress(), current->Tiles);
+        _view->Setup(model.TileRushProgress, current->Tiles);
     }
 
     int completed = 0;
@@ -66,7 +65,7 @@ void TilesRushMainState::SetupView() {
         const bool isCompleted = i < model.TileRushIndex;
         item->Setup(isCompleted, i == rewards.Count() - 1, i == model.TileRushIndex, i);
         const bool isCurrent = i == model.TileRushIndex;
-        item->ShowNeed(rewards[i].Tiles, isCurrent ? std::optional(_tilesRush.ShownProgress()) : std::nullopt);
+        item->ShowNeed(rewards[i].Tiles, isCurrent ? std::optional(model.TileRushProgress) : std::nullopt);
         if (isCompleted) {
             ++completed;
         } else {

@@ -56,10 +56,6 @@ void TilesRushPresenter::SetCardTime(const std::string& time) {
     if (_card) _card->UpdateTime(time);
 }
 
-void TilesRushPresenter::ShowCardProgress(int tiles, int progress) {
-    if (_card) _card->AnimateProgress(tiles, progress);
-}
-
 void TilesRushPresenter::ZoomToCard() {
     if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->ZoomToTilesRushView();
 }

@@ -20,7 +20,6 @@ public:
     Handle<TileRushCardView> Card() const override { return _card; }
     void ShowCard(const TilesRushCardFace& face) override;
     void SetCardTime(const std::string& time) override;
-    void ShowCardProgress(int tiles, int progress) override;
     void ZoomToCard() override;
     void ShowRewardIcon(const TileRushReward& reward, Handle<TileRushRewardItemView> icon) override;
 

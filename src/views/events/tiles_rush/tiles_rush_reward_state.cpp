@@ -86,8 +86,16 @@ Promise<> TilesRushRewardState::FlyTiles(int amount) {
         AudioController::PlaySoundTypeInstance(SoundType::GoldenArrowGain);
     });
 
+    // The card counts the tiles as they land, as the hearts' pill counts its hearts, rather than take them all in
+    // behind the window that announces them: each icon brings its share, up to what the current reward asks.
+    const TileRushReward* reward = _tilesRush.CurrentReward();
+    const int need = reward ? reward->Tiles : 0;
+    const int credited = _playerData.Model().TileRushProgress;
+    const int icons = std::min(amount, MaxAnimations);
+    _landedTiles = 0;
     List<Promise<>> flights;
-    for (int i = 0; i < std::min(amount, MaxAnimations); ++i) {
+    for (int i = 0; i < icons; ++i) {
+        const int carried = amount / icons + (i < amount % icons ? 1 : 0);
         const Handle<FlyAnimationView> icon = window->GetTileRushView();
         icon->SetImage(_animView->FlyTileIcon);
         const Handle<Node> node = icon->RectTransform;
@@ -97,7 +105,12 @@ Promise<> TilesRushRewardState::FlyTiles(int amount) {
         const Tween flight = Tweens::Value(node, 0.0f, 1.0f, duration, [=](float t) {
                                  node->SetPosition(Bezier::QuadraticLerp(start, middle, target, t));
                              }).SetEase(Ease::Linear);
-        flights.Add(flight.ToPromise().Finally(nullptr, [icon] { ObjectPool::Recycle(icon); }));
+        flights.Add(flight.ToPromise()
+                        .Finally(nullptr, [icon] { ObjectPool::Recycle(icon); })
+                        .Then(card, [this, card, carried, need, credited] {
+                            _landedTiles += carried;
+                            if (need > 0) card->AnimateProgress(need, std::min(credited + _landedTiles, need));
+                        }));
     }
     co_await Promises::All(flights);
 }

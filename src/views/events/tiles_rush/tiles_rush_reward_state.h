@@ -54,6 +54,8 @@ private:
     Promise<PopupShowResult> _done;
     Handle<TileRushAnimView> _animView;
     Handle<TileRushCongratView> _congratView;
+    /// Of the tiles in flight, those that have reached the card.
+    int _landedTiles = 0;
     Lifetime _visit;
 };
 
