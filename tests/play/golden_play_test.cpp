@@ -14,7 +14,7 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "065fa1cf4a2bdedd";
+constexpr std::string_view Blessed = "77580de9d75e9ca1";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
 /// a few hundred random inputs, a night away, and more play. Refusals are part of the transcript like any answer.

@@ -301,6 +301,10 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     return item;
 }
 
+float RowRewardSizeFor(float picture) {
+    return picture / (1 - 2 * RewardPictureInset);
+}
+
 Item<RewardIcon> RowReward(Box parent, Picture picture, std::string_view amount, float size) {
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Named("RowReward").Size(size);
     item->Icon = Icon(item, picture).Fill(size * RewardPictureInset);

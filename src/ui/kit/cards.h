@@ -144,6 +144,8 @@ float RewardItemSizeFor(float picture);
 /// A good in a list's row, which has no room under it for a hanging plate: its picture fills the box, and its amount's
 /// plate sits on the picture's lower right corner, inside the box, so that both stay on the row's face.
 Item<RewardIcon> RowReward(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 120);
+/// The size of a `RowReward` whose picture is `picture` high.
+float RowRewardSizeFor(float picture);
 
 /// The lip and the face of a raised shape, filling a box. Cards and buttons are made of it.
 struct RaisedShape {

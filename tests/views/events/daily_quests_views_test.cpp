@@ -9,6 +9,7 @@
 #include "engine/ui/inspector.h"
 #include "engine/ui/layout.h"
 #include "events/quests/daily_quest_progress.h"
+#include "support/card_room.h"
 #include "support/ui_test.h"
 #include "views/events/quests/daily_quests_view.h"
 
@@ -75,6 +76,17 @@ TEST_F(DailyQuestsViewsTest, TheStreaksFillEndsOnTheDayItHasReached) {
         const float end = track.Min.x + fill->FillAmount * track.Width();
         EXPECT_NEAR(end, days[day - 1]->WorldRect().Center().x, 0.5f) << "day " << day;
     }
+}
+
+// In the gallery's carousel the week's track and its gift stand clear above the card's lip, with the room the card has
+// over the win's shared evenly above and below the track.
+TEST_F(DailyQuestsViewsTest, TheWeeksTrackStandsClearOfTheCardsFoot) {
+    const auto card = Kit::View<DailyQuestsView>(Root);
+    card->SetTimeRemaining("11 h 56 min");
+    card->SetStreakVisible(true);
+    card->SetDailyStreakProgress(0);
+    Layout::Refresh(*Root);
+    EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip);
 }
 
 // Narrowed beside the wheel, the card's title gives way to its timer, and the secret picture's words to its button, in

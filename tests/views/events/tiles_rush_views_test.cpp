@@ -7,6 +7,7 @@
 #include "engine/ui/inspector.h"
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency_view_data.h"
+#include "support/card_room.h"
 #include "support/ui_test.h"
 #include "views/events/tiles_rush/tile_rush_anim_view.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
@@ -78,6 +79,20 @@ void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
 TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar) {
     ExpectOwnPictureAndRewardAtTheBarsEnd<TileRushCardView>(Root);
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
+}
+
+// A good played for, with its amount, and the bar stand clear above the card's lip.
+TEST_F(TilesRushViewsTest, TheCardsRewardAndItsAmountStandClearOfTheCardsFoot) {
+    const auto card = Kit::View<TileRushCardView>(Root);
+    card->Setup(6, 0, 5, 0);
+    CurrencyViewData booster;
+    booster.RewardType = RewardType::Booster;
+    booster.Amount = 1;
+    card->RewardView->Setup(booster);
+    Loop::Frame();
+    Layout::Refresh(*Root);
+    ASSERT_TRUE(card->RewardView->Self().Find("AmountPlate")->ActiveInHierarchy());
+    EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip);
 }
 
 // The card's count of rewards stands on a line of its own, on a tag over the picture's top rim, so that the timer reads

@@ -38,9 +38,11 @@ constexpr float StreakGoalSize = 66;
 /// A day's number stands larger than the captions, so that the week reads at a glance.
 constexpr float StreakDaySize = 44;
 constexpr float StreakGiftSize = 84;
+/// The gift, which reaches past the track, stands this far clear of the face's foot above the lip where there is room.
+constexpr float StreakClearBottom = Theme::Lip + StreakBottom + (StreakGiftSize - StreakTrackHeight) / 2;
+constexpr float StreakHeight = StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight;
 // It fits the win's carousel, which is lower than the gallery's row.
-static_assert(BodyTopWithStreak + ItemHeight + StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight +
-                  StreakBottom <=
+static_assert(BodyTopWithStreak + ItemHeight + StreakHeight + StreakBottom <=
               std::min(DailyQuestsView::CardHeight, CardsScrollWinView::CardSize.y));
 
 /// Where day `day` (1 to 7, the seventh the gift's) stands along the track, as a share of its width.
@@ -346,10 +348,16 @@ void DailyQuestsView::Build() {
     _completedStreakHintGo = hint;
     _completeAllStreakHintText = Kit::Text(hint, {}, Theme::Body.In(Theme::White)).Fill().TextAligned(TextAlign::Left);
 
-    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40).Bottom(StreakBottom);
+    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40);
     _streakProgressBar->OnGiftClick.Connect(this, OnStreakGiftClicked);
+    FitHeight(CardHeight);
     _secretLevelGo->SetActive(false);
     _completedStreakGo->SetActive(false);
+}
+
+void DailyQuestsView::FitHeight(float height) {
+    const float room = height - (BodyTopWithStreak + ItemHeight + QuestsGap + StreakHeight);
+    Kit::Place(_streakProgressBar->Self()).Bottom(std::clamp(room, StreakBottom, StreakClearBottom));
 }
 
 /// The win screen writes the clock into the time itself.
@@ -577,6 +585,7 @@ Tween DailyQuestsView::AnimateSecretShow() {
 void DailyQuestsWinCard::Build() {
     const auto place = Kit::Place(this).Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
     Quests = Kit::View<DailyQuestsView>(place).Fill();
+    Quests->FitHeight(CardsScrollWinView::CardSize.y);
     Quests->HideTimerIcon();
 }
 

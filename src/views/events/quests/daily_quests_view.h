@@ -131,6 +131,9 @@ public:
     /// one is.
     void ExplainSecret(bool explain);
     void HideTimerIcon();
+    /// Stands the week's track, and the gift that rises over it, as clear of the card's lip as a card this tall has
+    /// room for, with a quest's gap at least between them and the quests. The gallery's card has room for the whole.
+    void FitHeight(float height);
 
     Tween AnimateProgress(int index, int lastSeen, int current, int target, float speed);
     Tween AnimateSecretLevelProgress(float speed);

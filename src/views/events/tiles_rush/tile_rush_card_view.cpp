@@ -10,7 +10,7 @@ namespace {
 constexpr float FillDuration = 0.5f;
 constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
-/// Above the bar's middle, so that a good's amount hanging from its picture stays on the card.
+/// Above the bar's middle, so that the good stands on the bar's end.
 constexpr float RewardRise = 16;
 /// The count of rewards on a tag across the disc's top rim, above the picture: a line of its own, so that the timer
 /// beside the title reads in full, as on every other card.
@@ -32,7 +32,8 @@ void TileRushCardView::Build() {
     const auto rewardParent =
         Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(RewardRise);
     RewardParentRect = rewardParent;
-    RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
+    // The card has no room under its bar for a plate hung from the reward's foot.
+    RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize, TileRushRewardItemView::Amount::OnCorner);
     // In words, so that it is not taken for the bar's count of tiles.
     const auto rewards = Kit::Badge(_heroDisc, {}, Theme::Shade, RewardsHeight).Named("Rewards").Top(-RewardsRise);
     _rewards = rewards;

@@ -19,7 +19,7 @@ constexpr float AmountGap = 12;
 
 REGISTER_TEMPLATE(TileRushRewardItemView);
 
-void TileRushRewardItemView::Build(float size, bool inRow) {
+void TileRushRewardItemView::Build(float size, Amount amount) {
     Kit::Place(this).Size(size).Pivot(0.5f, 0.5f);
     const auto gift = Kit::Group(this, "Gift").Size(size);
     _giftGo = gift;
@@ -29,15 +29,17 @@ void TileRushRewardItemView::Build(float size, bool inRow) {
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
-    if (inRow) {
+    if (amount == Amount::Beside) {
         // On a step of the road the picture fills the item and its amount stands beside it, at a heading's size, so
         // that the two read together as the step's prize and nothing covers either.
         _icon = Kit::Icon(currency, {}, size);
         _amountText = Kit::Text(currency, {}, Theme::Heading).Left(size + AmountGap).Named("Amount");
         return;
     }
-    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
-    const auto good = Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(size * GiftShare));
+    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot or sits on its corner.
+    const float picture = size * GiftShare;
+    const auto good = amount == Amount::OnCorner ? Kit::RowReward(currency, {}, {}, Kit::RowRewardSizeFor(picture))
+                                                 : Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(picture));
     _icon = good->Icon;
     _amountText = good->Amount;
 }

@@ -10,8 +10,18 @@ struct CurrencyViewData;
 /// A reward of the tiles rush: one good, or the gift of several.
 class TileRushRewardItemView : public FlyingRewardView {
 public:
-    /// A good's picture is as large as a gift's; one `inRow` of a list fills the item, its amount beside it.
-    void Build(float size = 180, bool inRow = false);
+    /// Where a good's amount stands.
+    enum class Amount {
+        /// On a plate hung from the picture's foot.
+        Under,
+        /// On a plate on the picture's lower right corner, inside the item: on a card with no room under it.
+        OnCorner,
+        /// Beside the picture, which then fills the item: on a list's row.
+        Beside,
+    };
+
+    /// A good's picture is as large as a gift's, but `Amount::Beside`.
+    void Build(float size = 180, Amount amount = Amount::Under);
     /// `Triple` shows no picture.
     void Setup(GiftSize giftSize);
     void Setup(const CurrencyViewData& data);

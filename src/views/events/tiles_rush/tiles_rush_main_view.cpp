@@ -41,7 +41,7 @@ void TilesRushMainItem::Build() {
     const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
     // The current step's glow, about as tall as the card, so that it lights the reward rather than the steps beside.
     _rays = Kit::Rays(reward, 170, Theme::Gold.WithAlpha(0.5f));
-    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, true);
+    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, TileRushRewardItemView::Amount::Beside);
     // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
