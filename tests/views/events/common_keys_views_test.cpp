@@ -72,8 +72,8 @@ TEST_F(CommonKeysViewsTest, TheKeysPlusPulsesAgainAfterSomeSecondsOfRealTime) {
 }
 
 // A last row with one card is as deep as a full one, so the lock below never covers it.
-// The keys' pill counts up to the cost of the way on and stops there, green, however many more keys are held.
-TEST_F(CommonKeysViewsTest, TheKeysPillCountsUpToTheCostAndStopsThere) {
+// The keys' pill gives the keys held over the cost of the way on, green once they pay it, however many more are held.
+TEST_F(CommonKeysViewsTest, TheKeysPillGivesTheKeysHeldOverTheCost) {
     const auto window = Kit::View<CommonKeysEventMainView>(Root);
     window->Enable();
     const Handle<Label> caption = window->Self().Find("Keys")->GetInChildren<Label>();
@@ -82,7 +82,7 @@ TEST_F(CommonKeysViewsTest, TheKeysPillCountsUpToTheCostAndStopsThere) {
         int Keys;
         const char* Shown;
     };
-    for (const Case& each : {Case{0, "0/8"}, Case{5, "5/8"}, Case{8, "8/8"}, Case{9, "8/8"}, Case{30, "8/8"}}) {
+    for (const Case& each : {Case{0, "0/8"}, Case{5, "5/8"}, Case{8, "8/8"}, Case{9, "9/8"}, Case{30, "30/8"}}) {
         window->SetKeys(each.Keys, 8);
         EXPECT_EQ(caption->Text(), each.Shown) << each.Keys;
     }

@@ -47,8 +47,9 @@ void CommonKeysEventMainView::Build() {
 }
 
 void CommonKeysEventMainView::SetKeys(int current, int max) {
-    // Keys beyond the cost stay the player's for the next stage; the pill says only that the cost is reached.
-    _keysPanel->Caption->SetText(Format("{0}/{1}", std::min(current, max), max));
+    // The keys the player holds over the cost of the way on: more than it asks reads as more, and those beyond it are
+    // still held once the lock has taken its share.
+    _keysPanel->Caption->SetText(Format("{0}/{1}", current, max));
     _keysPanel->SetTone(current < max ? Theme::Paper : Theme::Green);
 }
 

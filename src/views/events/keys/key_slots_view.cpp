@@ -12,7 +12,11 @@ void KeyLevelItemView::SetState(KeyLevelState state) {
     _currentState = state;
     _image->Material = state == KeyLevelState::Full ? Material() : Material::Grey();
     _image->Material.SetFloat("_TintAmount", state == KeyLevelState::Full ? 0 : 1);
-    _image->Color = state == KeyLevelState::Missed ? Theme::Red.Face : Theme::White;
+    // A key still to be won is a slate outline of one, which reads on a white card as a place to fill; a lost one is
+    // red.
+    _image->Color = state == KeyLevelState::Missed  ? Theme::Red.Face
+                    : state == KeyLevelState::Empty ? Theme::Muted.Lip
+                                                    : Theme::White;
 }
 
 void KeySlotsView::Build(float keySize) {
