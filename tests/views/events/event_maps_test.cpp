@@ -299,6 +299,10 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             const Handle<Node> ship = stop(moored)->Self().Find("Ship");
             ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";
             ExpectInOpenWater(*ship, map, shaded, "the ship");
+            // It keeps the screen's margin off the map's sides, rather than touch the window's edge.
+            const Rect hull = ship->WorldRect();
+            EXPECT_GE(std::min(hull.Min.x - map.Min.x, map.Max().x - hull.Max().x), Theme::Margin * unit - 0.5f)
+                << "the ship touches the map's side";
             for (const char* part : {"Number", "Check"}) {
                 const Handle<Node> mark = stop(moored)->Self().Find(part);
                 if (mark->ActiveInHierarchy())

@@ -22,11 +22,12 @@ constexpr float IslandY = -TravelLevelView::IslandDrop;
 constexpr float SandX = 96;
 constexpr float SandY = IslandY - 30;
 constexpr Vector2 CheckAt{0, FrameY - FrameSize / 2};
-constexpr float ShipSize = 150;
+constexpr float ShipSize = 140;
 /// From the island's middle to the ship's: the ship lies off its shore, or at its edge where the map ends close by.
 constexpr float ShipOffset = TravelLevelView::IslandWidth / 2 + 30;
 constexpr float ShipY = -60;
-constexpr float ShipMargin = 10;
+/// The screen's margin off the map's sides, and what the ship's corners reach further as it leans at its moorings.
+constexpr float ShipMargin = Theme::Margin + ShipSize * 0.04f;
 /// The level to play stands larger than the others, and so does its ship.
 constexpr float CurrentScale = 1.15f;
 /// An island still ahead lies in the haze: paler, its picture behind mist.
