@@ -22,14 +22,21 @@ namespace {
 
 using LavaViewsTest = UiTest;
 
-// The search for players lies over the menu, and its prompt keeps above where the bottom bar stands. Nothing is
-// written over the event's hero above the prize.
-TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarAndThePrizeStandsClearOnEveryWindow) {
+// The search for players fills the window on its own ground: the crowd takes the room down to the prompt at the
+// window's foot, which stands clear of it and of the window's edge, with no empty band below. Nothing is written over
+// the event's hero above the prize.
+TEST_F(LavaViewsTest, TheSearchsCrowdFillsTheWindowDownToItsPromptAndThePrizeStandsClearOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto search = Kit::View<LavaEventFindPlayersView>(root);
         Loop::Frame();
+        Loop::Frame();
         const float unit = root->WorldRect().Height() / root->Height();
-        EXPECT_GT(search->Self().Find("Tap")->WorldRect().Min.y, (Theme::BottomBarHeight + Theme::Gap) * unit);
+        const Rect tap = search->Self().Find("Tap")->WorldRect();
+        const Rect sheet = search->Self().Find("Crowd")->Parent()->WorldRect();
+        const float foot = root->WorldRect().Min.y;
+        EXPECT_GE(tap.Min.y - foot, Theme::Margin * unit);
+        EXPECT_GE(sheet.Min.y, tap.Max().y) << "the prompt runs into the crowd";
+        EXPECT_LE(sheet.Min.y - foot, 300 * unit) << "an empty band under the crowd";
 
         const Node& gold = *search->Self().Find("Gold");
         const Rect hero = gold.Find("Hero")->WorldRect();

@@ -1,5 +1,7 @@
 #include "views/events/lava/lava_event_find_players_view.h"
 
+#include <algorithm>
+
 #include "events/lava/lava_event_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
@@ -23,6 +25,8 @@ constexpr float GoldHeight = 600;
 /// The counter, with the glass that searches beside it, above the crowd on its sheet.
 constexpr float StandingHeight = 960;
 constexpr float SheetTop = 210;
+/// On a tall window the crowd grows into the room it has, as far as the window's width lets its sheet and the glass.
+constexpr float MostStandingScale = 1.25f;
 
 }  // namespace
 
@@ -37,10 +41,9 @@ void LavaEventFindPlayersView::Build() {
     ground->RaycastTarget = true;
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 
-    // As tall as the window, so that the crowd takes the room below the prize; the prompt at its foot keeps above
-    // where the menu's bottom bar stands.
-    const auto panel =
-        Kit::Fader(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::BottomBarHeight).Pivot(0.5f, 0.5f);
+    // As tall as the window, so that the crowd takes the room below the prize; the lava's ground hides the menu, so
+    // the prompt stands at the window's own foot rather than over a bottom bar that does not show.
+    const auto panel = Kit::Fader(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::Margin).Pivot(0.5f, 0.5f);
     _panel = panel;
     _panelGroup = panel;
     _raysRect =
@@ -64,7 +67,8 @@ void LavaEventFindPlayersView::Build() {
     const auto room =
         Kit::Group(panel, "Players").Width(1000).FillHeight(GoldTop + GoldHeight + 30, 130).Pivot(0.5f, 0.5f);
     _playersRect = room;
-    const auto players = Kit::Group(room, "Standing").Size(1000, StandingHeight);
+    const auto players = Kit::Group(room, "Standing").Size(1000, StandingHeight).Pivot(0.5f, 0.5f);
+    _standing = players;
     Kit::OutlinedText(players, "lava.players", 56).Width(800).Top(0);
     const auto counter = Kit::Group(players, "Counter").Size(500, 120).Top(70).Pivot(0.5f, 0.5f);
     _playersTextRect = counter;
@@ -96,6 +100,10 @@ void LavaEventFindPlayersView::Build() {
     const auto tap = Kit::Fader(panel, "Tap").Width(900).Height(80).Bottom(30);
     _tapText = tap;
     Kit::OutlinedText(tap, "common.tap_to_continue", 56).Fill();
+}
+
+void LavaEventFindPlayersView::LateUpdate() {
+    _standing->SetLocalScale(std::clamp(_playersRect->Height() / StandingHeight, 1.0f, MostStandingScale));
 }
 
 void LavaEventFindPlayersView::Awake() {

@@ -15,6 +15,7 @@ public:
 
     void Build();
     void Awake() override;
+    void LateUpdate() override;
 
     int PlayersAmount() const { return _playerIcons.Count(); }
     /// Resolves once the player has tapped: the window then fades, and what comes next may open under it.
@@ -41,6 +42,8 @@ private:
     Handle<Node> _titleRect;
     Handle<Node> _goldRect;
     Handle<Node> _playersRect;
+    /// The counter and the crowd, scaled to the room.
+    Handle<Node> _standing;
     Handle<Node> _playersTextRect;
     Handle<Node> _hero;
     Handle<Node> _glass;
