@@ -14,6 +14,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
+#include "engine/world/sprite_renderer.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
 #include "events/event_data_model.h"
@@ -71,6 +72,17 @@ BookEventData& BookBoardTest::UseMechanic(EventMechanic mechanic) {
     book.HalloweenIngredientClickTerm = "mechanic.ingredient_click";
     book.HalloweenCauldronClickTerm = "mechanic.cauldron_click";
     return book;
+}
+
+void BookBoardTest::PlayEggsBesideABasket() {
+    UseMechanic(EventMechanic::EasterBoxes);
+    Data->UseEasterBaskets = true;
+    Data->EasterBasketsCount = Data->EasterBasketExplodeRadius = 1;
+    Data->EasterBasketFillCount = 2;
+    Data->EasterBasketSize = {2, 2};
+    Data->EasterBasketIndices = {0, 1, 5, 6};
+    Data->EasterEggsIndices = {4, 9};
+    Play({"><><^", "..><^", "..><^"});
 }
 
 void BookBoardTest::Use(BoosterType type) {
@@ -246,14 +258,7 @@ TEST_F(BookBoardTest, AWinWithAnAreaStillClosedLiftsItsCloud) {
 }
 
 TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
-    UseMechanic(EventMechanic::EasterBoxes);
-    Data->UseEasterBaskets = true;
-    Data->EasterBasketsCount = Data->EasterBasketExplodeRadius = 1;
-    Data->EasterBasketFillCount = 2;
-    Data->EasterBasketSize = {2, 2};
-    Data->EasterBasketIndices = {0, 1, 5, 6};
-    Data->EasterEggsIndices = {4, 9};
-    Play({"><><^", "..><^", "..><^"});
+    PlayEggsBesideABasket();
     Use(BoosterType::Hammer);
     Do("cell 4 0");
     EXPECT_EQ(Stock(BoosterType::Hammer), 3) << "an egg is no target";
@@ -275,6 +280,22 @@ TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
     Do("wait 2");
     Reenter();
     EXPECT_FALSE(Get<EasterBasketsContext>().GetEntityWithCellIndex(0)->hasEasterBasketView());
+}
+
+// An egg that a lesson waits for answers a tap on an arrow beside it with a jump, as an arrow asked for does, but it
+// never takes the light of one: its tint would colour the egg's own picture.
+TEST_F(BookBoardTest, AnEggALessonWaitsForJumpsUntintedAtATapBeside) {
+    PlayEggsBesideABasket();
+    Get<InputContext>().ReplaceTutorialAllowedArrow({{4, 0}});
+    const Handle<LevelArrowView> egg = Cell(4, 0).LevelArrowView();
+    const Color picture = egg->Self().Find("Square")->Get<SpriteRenderer>()->Color;
+    Do("cell 2 2");
+    float grown = 1;
+    Driver().WaitUntil([&] { return grown = std::max(grown, egg->Self().LocalScale().x), false; }, 0.3);
+    EXPECT_GT(grown, 1.1f) << "the egg jumps";
+    EXPECT_FALSE(egg->IsHintMarked());
+    EXPECT_EQ(egg->Self().Find("Square")->Get<SpriteRenderer>()->Color, picture) << "the egg is tinted";
+    EXPECT_FALSE(Cell(2, 2).isUnlockedArrow()) << "the arrow tapped stays";
 }
 
 // A picture too wide to open whole opens with each basket beside it whole in view or out of it, not cut at a side of

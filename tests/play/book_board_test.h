@@ -11,6 +11,9 @@ protected:
 
     /// Makes the next level a page of a book with that mechanic and its shipped look.
     Code::BookEventData& UseMechanic(Code::EventMechanic mechanic);
+    /// Plays a page of Egg Hunt: a basket at the board's bottom left that two eggs fill, and the eggs at (4, 0) and
+    /// (4, 1), among arrows.
+    void PlayEggsBesideABasket();
     /// Presses the booster's button, and waits for the bar.
     void Use(Code::BoosterType type);
     int& Stock(Code::BoosterType type) const;

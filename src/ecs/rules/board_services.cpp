@@ -71,10 +71,11 @@ void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Ve
     }
     // One arrow asked for lights up as a hint's arrow does, beside its jump, and keeps the hint's glow for a few
     // seconds: the player sees which one the lesson waits for, even after looking away from a jump soon over. Where
-    // any arrow would do, they only jump.
+    // any arrow would do they only jump, as an egg asked for does, whose picture stands where a square would be tinted.
     ArrowGroup first;
     if (!shown.IsEmpty()) EcsExtensions::FillLinkedArrowsList(shown.First()->UniqueId(), first, Level, Cells);
-    const bool isOne = shown.All([&](const auto& arrow) { return first.Ids.Contains(arrow->UniqueId()); });
+    const bool isOne = shown.All(
+        [&](const auto& arrow) { return first.Ids.Contains(arrow->UniqueId()) && !arrow->hasEasterEggBasketIndex(); });
     for (const auto& arrow : shown) {
         arrow->LevelArrowView()->PunchView();
         if (isOne) arrow->LevelArrowView()->AnimateHint();
