@@ -346,8 +346,11 @@ TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
 }
 
 // Wherever the hinted arrow stands on a big board, the view that the hint moves to has the bars' grounds between two
-// rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground: where no size
-// near the player's cuts the rows so with the arrow clear, one drawn in a little closer does.
+// rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground, and the window's
+// margins near the line between two columns, where the ground there meets it: where no size near the player's cuts
+// the rows so with the arrow clear, one drawn in closer does, as far in as the hint's own zoom, and an arrow at the
+// board's edge keeps that edge in view at that size. So on a drawn teapot, and on two shipped daily pictures on a
+// phone, a taller phone and a 3:4 window, where the hint on arrows at their corners and narrow ends cut a row in half.
 TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
     const List<std::string> rows{"..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...",
                                  "..^^^^^^^^^^^^^..", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^",
@@ -355,7 +358,7 @@ TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
                                  "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..",
                                  "....^^^^^^^^^...."};
     Configs().BannerAdsConfig->Conditions.Clear();
-    PlayOnEachWindow(rows, [&] {
+    const auto check = [&] {
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
         const MetaCameraView& camera = *variables.CameraView;
         const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
@@ -366,8 +369,16 @@ TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
             const CameraPlacement onArrow = CameraExtensions::GetCameraPos(variables, 7.75f, Vector2(cell));
             const CameraPlacement view = CameraRules::FrameArrow(variables, now, onArrow.Size, cell, {0, 1}, farthest);
             EXPECT_LE(CameraRules::EndsOffLines(variables, view), 0.1f) << "the arrow on " << cell.x << "," << cell.y;
+            EXPECT_LE(CameraRules::SidesOffLines(variables, view), GameplayGradientsView::SideGroundGive)
+                << "the arrow on " << cell.x << "," << cell.y;
+            EXPECT_GE(view.Size, onArrow.Size - 1e-3f) << "no closer than the hint's own zoom";
         }
-    });
+    };
+    PlayOnEachWindow(rows, check);
+    for (const char* level : {"level_day_2026_12_27", "level_day_2027_01_31"}) {
+        SCOPED_TRACE(level);
+        PlayOnEachWindow(level, check, {Vector2Int(450, 1100)});
+    }
 }
 
 // A board that shows whole at the hint's zoom stays whole: where it shows so already the camera keeps still and the

@@ -1095,6 +1095,8 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     const Rect clearOfEdges =
         RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, now), -now.Size * SoftPerSize() + Slack);
     if (clearOfEdges.Contains(point - 0.5f - left) && clearOfEdges.Contains(point + 0.5f + right)) return now;
+    // The hint's own zoom on the arrow, the closest that it draws in.
+    const float own = size;
     size = std::clamp(now.Size, size, std::max(size, farthest));
 
     Vector2 middle = point;
@@ -1116,32 +1118,39 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
         size = std::max(size, needed);
         middle[axis] = (low + high) / 2;
     }
-    const Vector2 reach = size * clear;
-    // Within the tiles in the lines that the view shows, or on their middle where they are shorter than the view.
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int axis = 1; axis >= 0; --axis) {
-            const auto tiles = TilesAcrossView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), axis);
-            if (!tiles) continue;
-            const auto [low, high] = *tiles;
-            middle[axis] = high - low <= 2 * reach[axis]
-                               ? (low + high) / 2
-                               : std::clamp(middle[axis], low + reach[axis], high - reach[axis]);
+    // The view of a size on the arrow, from the middle that its way out asks for, and whether it holds the arrow clear
+    // of the soft edges.
+    const auto frameAt = [&, way = middle](float at) {
+        Vector2 middle = way;
+        const Vector2 reach = at * clear;
+        // Within the tiles in the lines that the view shows, or on their middle where they are shorter than the view.
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int axis = 1; axis >= 0; --axis) {
+                const auto tiles =
+                    TilesAcrossView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), axis);
+                if (!tiles) continue;
+                const auto [low, high] = *tiles;
+                middle[axis] = high - low <= 2 * reach[axis]
+                                   ? (low + high) / 2
+                                   : std::clamp(middle[axis], low + reach[axis], high - reach[axis]);
+            }
         }
-    }
-    // As a drag keeps the view, so that the first drag after the hint takes the view on from where it stands.
-    middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), true);
-    // The arrow clear of the soft edges, and of the tiles beside it across, which takes the view past the tiles by no
-    // more than they reach; on the arrow where the view is too narrow for that.
-    const Vector2 soft = size * SoftPerSize();
-    const Vector2 least = point + 0.5f + right + soft - reach;
-    const Vector2 most = point - 0.5f - left - soft + reach;
-    bool clearOfSoftEdges = true;
-    for (int axis = 0; axis < 2; ++axis) {
-        clearOfSoftEdges &= least[axis] <= most[axis];
-        middle[axis] = least[axis] <= most[axis] ? std::clamp(middle[axis], least[axis], most[axis])
-                                                 : (least[axis] + most[axis]) / 2;
-    }
-    const CameraPlacement framed{middle + ShiftForBars(variables, size), size};
+        // As a drag keeps the view, so that the first drag after the hint takes the view on from where it stands.
+        middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), true);
+        // The arrow clear of the soft edges, and of the tiles beside it across, which takes the view past the tiles by
+        // no more than they reach; on the arrow where the view is too narrow for that.
+        const Vector2 soft = at * SoftPerSize();
+        const Vector2 least = point + 0.5f + right + soft - reach;
+        const Vector2 most = point - 0.5f - left - soft + reach;
+        bool clearAt = true;
+        for (int axis = 0; axis < 2; ++axis) {
+            clearAt &= least[axis] <= most[axis];
+            middle[axis] = least[axis] <= most[axis] ? std::clamp(middle[axis], least[axis], most[axis])
+                                                     : (least[axis] + most[axis]) / 2;
+        }
+        return std::pair{CameraPlacement{middle + ShiftForBars(variables, at), at}, clearAt};
+    };
+    const auto [framed, clearOfSoftEdges] = frameAt(size);
     // It comes to rest as every other view of the board does: where the board goes on past an end or a side, the bar's
     // ground or the window's margin falls between two lines of tiles, and where it ends in view its edge stands clear
     // of the soft edge there; a little farther out for it where the size does not allow it, no farther than play may
@@ -1191,10 +1200,30 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     for (int step = 1; 1 - static_cast<float>(step) * Step >= Closest - 1e-4f; ++step) {
         sizes.Add(size * (1 - static_cast<float>(step) * Step));
     }
-    for (const auto [endsAtAPinch, sidesAtAPinch] : Tiers) {
-        for (const float at : sizes) {
-            const std::optional<CameraPlacement> settled = settle({framed.Position, at}, endsAtAPinch, sidesAtAPinch);
-            if (settled) return *settled;
+    // At each size the view stands on the arrow as the view framed at the first size does, so that an arrow at the
+    // board's edge keeps that edge in view as the view draws in or out, or else where that view stands.
+    List<CameraPlacement> views;
+    for (const float at : sizes) {
+        views.Add(frameAt(at).first);
+        views.Add({framed.Position, at});
+    }
+    // Where none of those cuts the ends cleanly with the arrow clear, one closer still does, as far in as the hint's
+    // own zoom, before any cuts them at a pinch: a row half under a bar reads as a mistake, a closer view as the
+    // hint's.
+    List<CameraPlacement> closer;
+    for (int step = 1; size * (Closest - static_cast<float>(step) * Step) >= own - 1e-4f; ++step) {
+        const float at = size * (Closest - static_cast<float>(step) * Step);
+        closer.Add(frameAt(at).first);
+        closer.Add({framed.Position, at});
+    }
+    for (const auto& [among, tiers] :
+         {std::pair{&views, std::array{Tiers[0], Tiers[1]}}, std::pair{&closer, std::array{Tiers[0], Tiers[1]}},
+          std::pair{&views, std::array{Tiers[2], Tiers[3]}}}) {
+        for (const auto [endsAtAPinch, sidesAtAPinch] : tiers) {
+            for (const CameraPlacement& at : *among) {
+                const std::optional<CameraPlacement> settled = settle(at, endsAtAPinch, sidesAtAPinch);
+                if (settled) return *settled;
+            }
         }
     }
     return framed;

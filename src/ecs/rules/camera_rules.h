@@ -144,7 +144,8 @@ inline constexpr float LeastUntaughtWholeFace = 0.7f;
 /// arrow clear of the bars' grounds and the soft edges at the window's sides, by a tile there where its row goes on;
 /// with it shows its way out as far as the last tile ahead of it, where that fits at a size no farther out than
 /// `farthest`. Where it moves, it comes to rest with its ends and sides where the board goes on past them between two
-/// lines of tiles, and the board's own edge in view clear of the soft edge there, drawn a little out or in for it.
+/// lines of tiles, and the board's own edge in view clear of the soft edge there, drawn a little out or in for it, and
+/// where no such size cuts its ends so with the arrow clear, closer, as far in as the size given.
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest);
 
