@@ -1858,6 +1858,30 @@ TEST_F(BoardTest, TheNextLevelAfterAWinMarksItsBoardUnderTheBars) {
     EXPECT_EQ(shown, 1) << "a caret over the columns going on above, side by side";
 }
 
+// A column whose tiles reach past the view's end by no more than a cut between two rows leaves there, under the bar's
+// solid ground, ends in view, as the framing takes it: no caret marks it, and those that go on farther are marked as a
+// run of their own. Cut farther into its last row, it goes on past the end too.
+TEST_F(BoardTest, AColumnEndingWithinACutBetweenTwoRowsIsNotMarkedAsGoingOn) {
+    List<std::string> rows = List<std::string>::Filled(10, "..^^^^..");
+    rows.AddRange(List<std::string>::Filled(30, "^^^^^^^^"));
+    PlayOnEachWindow(rows, [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        Node& camera = Board().CameraView().PictureCameraTransform();
+        // The top of the full rows, which the columns at the sides end at.
+        constexpr float Edge = 29.5f;
+        for (const float past : {CameraRules::ReadsAsEnding - 0.03f, 0.3f}) {
+            SCOPED_TRACE(testing::Message() << "cut " << past << " into the row");
+            camera.SetPosition(camera.Position() + Vector2(0, Edge - past - CameraRules::ShownRect(variables).Max().y));
+            Do("wait 1");
+            const Rect shown = CameraRules::ShownRect(variables);
+            ASSERT_NEAR(shown.Max().y, Edge - past, 0.01f) << "the view stays where it was put";
+            const List<int> going =
+                past < CameraRules::ReadsAsEnding ? List<int>{2, 3, 4, 5} : List<int>{0, 1, 2, 3, 4, 5, 6, 7};
+            EXPECT_EQ(CameraRules::LinesPastView(variables, shown, 1).High, going);
+        }
+    });
+}
+
 // The carets point where arrows are still to play: a column whose arrows past the top have all flown off is no longer
 // marked there, though the picture's tiles go on under the bars.
 TEST_F(BoardTest, TheCaretsAtAnEndMarkOnlyTheLinesWithArrowsLeftPastIt) {

@@ -237,8 +237,8 @@ namespace {
 // and its high edge along the way: of the picture's tiles, or of the arrows still to play where `left`.
 template <class Visit>
 void VisitLinesPast(const GameVariables& variables, const Rect& view, int axis, Visit visit, bool left = false) {
-    // A tile that reaches past by a sliver hides nothing of its face.
-    constexpr float Sliver = 0.05f;
+    // A tile that reaches past by as little as a cut between two lines leaves hides nothing of its face.
+    constexpr float Sliver = ReadsAsEnding;
     const List<Vector2Int>& lines = left ? (axis == 0 ? variables.RowTilesLeft : variables.ColumnTilesLeft)
                                          : (axis == 0 ? variables.RowTiles : variables.ColumnTiles);
     const int across = 1 - axis;
@@ -276,7 +276,7 @@ void LinesPastView(const GameVariables& variables, const Rect& view, int axis, L
     // marked for them, so that they are not lost from sight.
     const List<Vector2Int>& lines = axis == 0 ? variables.RowTilesLeft : variables.ColumnTilesLeft;
     const int across = 1 - axis;
-    constexpr float Sliver = 0.05f;
+    constexpr float Sliver = ReadsAsEnding;
     const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
     const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
     // The nearest lines to each side whose middles lie in view.
@@ -504,7 +504,7 @@ Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, Camer
 // Where no size near the one given does so, a little more will do at a side; at an end, a cut of a quarter of the row
 // there, or else any. Each is a little within that, so that a view measured after the bars settle by a pixel still
 // holds to it.
-constexpr float Between = 0.08f;
+constexpr float Between = ReadsAsEnding - 0.02f;
 // At a side the ground comes solid over the window's margin and fades out from there over the rim of the last column,
 // so that a cut a little off the line hides no more of that column than its rim under the solid ground, or leaves a
 // sliver of the next one where the fade is still nearly solid: the sides are near enough within a sixth of a tile.

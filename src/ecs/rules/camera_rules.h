@@ -16,6 +16,10 @@ struct MergeFieldConfig;
 /// The limits of the level's camera.
 namespace CameraRules {
 
+/// How far a line of tiles may reach past an end or a side of what the view shows, under the solid ground there, and
+/// still read as ending there: its last line in view shows whole. The framing puts the cut between two lines within
+/// that, and a caret marks a line as going on past only where it reaches farther.
+inline constexpr float ReadsAsEnding = 0.1f;
 /// Measures how much of the screen the bars and the row of offers below them cover. Without a booster bar the last
 /// heights stay.
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
