@@ -778,23 +778,14 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfreshFramedAsTheFreshOpen) {
 }
 
 // What a new start takes is written, in every language, as the number with the heart a no-break space after it, as
-// every amount keeps its picture, apart from the word before. Without hearts enough the line says that they are
-// needed, as the restart then asks for more before it begins, rather than that it costs them.
+// every amount keeps its picture, apart from the word before.
 TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
     const std::string amount = " 1\u00A0" + TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy);
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
-        SCOPED_TRACE(shown);
         Localization::SetLanguage(shown);
-        Model().Energy = 5;
-        const std::string costs = Get<EnergyController>().GetRestartDescription();
-        Model().Energy = 0;
-        const std::string short_ = Get<EnergyController>().GetRestartDescription();
-        EXPECT_THAT(costs, testing::HasSubstr(amount));
-        EXPECT_THAT(short_, testing::HasSubstr(amount));
-        EXPECT_NE(short_, costs);
-        EXPECT_NE(Localization::Translate(EnergyController::ShortForRestartTerm), EnergyController::ShortForRestartTerm)
-            << "the line has its words";
+        const std::string line = Get<EnergyController>().GetRestartDescription();
+        EXPECT_THAT(line, testing::HasSubstr(amount)) << shown;
     }
     Localization::SetLanguage(language);
 }

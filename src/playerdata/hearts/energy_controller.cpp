@@ -43,10 +43,8 @@ int EnergyController::GetEnergyRestoreTimeRemaining() const {
 }
 
 std::string EnergyController::GetRestartDescription() const {
-    // The number, then the heart a space after it: "costs you 1 <heart>". Short of them, a restart first asks for
-    // more, and the line says that they are needed rather than what they cost.
-    const std::string term = IsEnoughEnergy() ? Config().RestartTerm : std::string(ShortForRestartTerm);
-    return Format(Localization::Translate(term),
+    // The number, then the heart a space after it: "costs you 1 <heart>".
+    return Format(Localization::Translate(Config().RestartTerm),
                   TextSpriteIds::AmountFirst(Config().LevelPrice, TextSpriteID::MainEnergy));
 }
 

@@ -42,9 +42,7 @@ public:
     Event<> OnShownChange;
     /// Seconds until the next heart.
     int GetEnergyRestoreTimeRemaining() const;
-    /// What a restart takes, or, while the player is short of it, that it is needed first.
     std::string GetRestartDescription() const;
-    static constexpr std::string_view ShortForRestartTerm = "hearts.restart_short";
 
     /// An empty handle clears the position.
     void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view);
