@@ -42,6 +42,7 @@
 #include "shop/piggy/piggy_bank_win_button_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -258,6 +259,17 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
     Do("events");
     Press("NoHeartsView/GiveUp");
+    // "Are you sure?" says what the restart forfeits: the points, the tournament's point right after them.
+    const int stake =
+        cup->GetLevelReward(Container::Current()->Resolve<LevelContext>()->LevelData()->CellIndices.Count());
+    ASSERT_GE(stake, 1);
+    const std::string forfeit = Format("{0}{1}", stake, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
+    const auto says = [&] {
+        return std::ranges::any_of(Node::World().GetAllInChildren<RestartDescriptionTp>(), [&](const auto& row) {
+            return row->Self().ActiveInHierarchy() && row->Text->Text().find(forfeit) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(Driver().WaitUntil(says, 2));
     Press("NoHeartsRestartView/Restart");
     Do("wait 3");
     ASSERT_EQ(Do("screen")["state"], "MainGameState");

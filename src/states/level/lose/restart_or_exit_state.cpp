@@ -87,7 +87,8 @@ List<std::string> RestartOrExitState::AdditionalDescriptions() const {
         for (const Ref<TournamentEvent>& tournament : _events.Running<TournamentEvent>()) {
             const int points = tournament->GetLevelReward(_level.LevelData()->CellIndices.Count());
             if (points < 1) continue;
-            const std::string stake = TextSpriteIds::Amount(TextSpriteID::TournamentPoint, points);
+            const std::string stake =
+                Format("{0}{1}", points, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
             lines.Add(Format(Localization::Translate(tournament->RestartLevelTerm()), stake));
         }
     }
