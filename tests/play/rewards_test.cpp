@@ -2,6 +2,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/return_bonus_config.h"
 #include "content/configs/scheduled_collections_config.h"
+#include "engine/ui/screen_space.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
@@ -16,10 +17,14 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/rewards/remote_rewards_controller.h"
 #include "playerdata/rewards/return_bonus_controller.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/rewards/reward_view.h"
+#include "ui/rewards/reward_view_controller.h"
+#include "ui/widgets/animation_window.h"
 
 namespace Code {
 namespace {
@@ -138,6 +143,35 @@ TEST_F(RewardsTest, ABadgeAmongTheGoodsIsNamed) {
     Driver().Wait(1);
     EXPECT_THAT(Do("screen")["texts"], AllOf(Contains("300"), Contains("x2"), Contains("Badge")));
     Press("ClaimRewardView/Claim");
+}
+
+/// A reward item that keeps where it was sent.
+class RecordedFlight : public IRewardView {
+public:
+    std::optional<Vector2> Target;
+    void RecycleView() override {}
+    Promise<> FlyReward(Vector2 position, Vector2, float, Handle<Node>, Handle<Node>) override {
+        Target = position;
+        return Promise<>::Resolved();
+    }
+};
+
+// A badge flies to the tab where the player finds it: the skin shop's, or the Rewards tab where that one is hidden.
+TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
+    auto& bar = *Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
+    auto& flight =
+        Get<SceneObjectContainer>().TryGetObject<AnimationWindow>()->Parent->AddChild("Badge").Add<RecordedFlight>();
+    for (const bool shopShown : {false, true}) {
+        bar.RewardsButton->SetIsActive(!shopShown);
+        bar.SkinShopButton->SetIsActive(shopShown);
+        Driver().Wait(0.2);
+        const auto badge = Granted({New<BadgeReward>("league_bronze")}).First();
+        Get<RewardViewController>().ClaimMenuReward(badge, Handle<IRewardView>(flight), RewardViewType::RemoteRewards);
+        const auto& tab = shopShown ? bar.SkinShopButton : bar.RewardsButton;
+        ASSERT_TRUE(flight.Target) << shopShown;
+        EXPECT_EQ(*flight.Target, ScreenSpace::CenterOf(tab->Self())) << shopShown;
+        flight.Target.reset();
+    }
 }
 
 TEST_F(RewardsTest, TheBackKeyLeavesAPrizeToBeClaimedAndClosesARefill) {

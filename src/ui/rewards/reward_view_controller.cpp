@@ -52,9 +52,8 @@ Promise<> RewardViewController::ClaimMenuReward(const Ref<ICurrency>& reward, Ha
     if (good.Is<EventEnergy>() && _energyAnimation.IsHasActiveViews()) {
         return _energyAnimation.Animate(good->Amount(), PositionOf(view));
     }
-    if (good.Is<SkinReward>() || good.Is<BadgeReward>()) {
-        return FlyToTab(&BottomPanelView::SkinShopButton, view, rewardViewType);
-    }
+    if (good.Is<SkinReward>()) return FlyToTab(&BottomPanelView::SkinShopButton, view, rewardViewType);
+    if (good.Is<BadgeReward>()) return FlyToTab(BadgesTab(), view, rewardViewType);
     if (good.Is<CollectionReward>()) return FlyToTab(&BottomPanelView::StoriesButton, view, rewardViewType);
     if (const auto points = good.As<EventPoints>()) return ClaimEventPoints(points, view, rewardViewType);
     if (const auto booster = good.As<BoosterCurrency>()) ReleaseBooster(booster);
@@ -114,6 +113,14 @@ Promise<> RewardViewController::ClaimLevelBooster(Ref<BoosterCurrency> booster, 
 
 Promise<> RewardViewController::DefaultClaimMenuReward(Handle<IRewardView> view, RewardViewType type) {
     return FlyToTab(&BottomPanelView::GalleryButton, view, type);
+}
+
+RewardViewController::Tab RewardViewController::BadgesTab() const {
+    // Badges sit in the skin shop's tab, and where the medals' Rewards tab takes its place, on the Rewards tab's
+    // Badges page: a badge flies to whichever of the two the bar shows.
+    const auto panel = _sceneObjects.TryGetObject<BottomPanelView>();
+    const bool hasShop = panel && panel->SkinShopButton->Self().ActiveSelf();
+    return hasShop ? &BottomPanelView::SkinShopButton : &BottomPanelView::RewardsButton;
 }
 
 Promise<> RewardViewController::FlyToTab(Tab tab, Handle<IRewardView> view, RewardViewType type) {

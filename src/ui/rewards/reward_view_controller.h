@@ -44,6 +44,7 @@ private:
     Promise<> ClaimEventPoints(const Ref<EventPoints>& points, Handle<IRewardView> view, RewardViewType type);
     Promise<> ClaimLevelBooster(Ref<BoosterCurrency> booster, Handle<IRewardView> view, RewardViewType type);
     Promise<> DefaultClaimMenuReward(Handle<IRewardView> view, RewardViewType type);
+    Tab BadgesTab() const;
     Promise<> FlyToTab(Tab tab, Handle<IRewardView> view, RewardViewType type);
     Promise<> HideViewItemReward(Handle<IRewardView> view, Vector2 target, float scale, RewardViewType type);
 
