@@ -1250,6 +1250,15 @@ TEST_F(AchievementsTest, EachListOfTheRewardsTabOpensOnACountOfWhatIsWon) {
         return tally->Bar->Self().ActiveSelf() ? tally->Bar->Caption->Text() : tally->Count->Text();
     };
     EXPECT_EQ(counted("rewards_tab.medals_won"), Format("2 / {0}", stages));
+    // The cards under it mark the same medals: each a pip for every medal it holds, gold for the ones won.
+    std::pair<int, int> marked;
+    for (const auto& card : tab->Self().GetAllInChildren<AchievementItemView>()) {
+        if (!card->Self().ActiveInHierarchy()) continue;
+        const auto [won, medals] = card->MedalsMarked();
+        marked.first += won;
+        marked.second += medals;
+    }
+    EXPECT_EQ(marked, std::pair(2, stages));
     int cups = 0;
     for (const auto& cup : tab->Self().GetAllInChildren<DailyCupItemView>()) cups += cup->Self().ActiveSelf();
     ASSERT_GT(cups, 0);

@@ -77,6 +77,8 @@ void AchievementItemView::Build() {
     _giftButton = gift;
     _giftGo = gift;
     _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", CornerSize * 0.8f).Named("GiftIcon");
+    // Between the corners, a pip for each of the card's medals, so the tally over the cards counts what they show.
+    _medalPips = Kit::Row(card, 10).HugWidth().Height(CornerSize).Top(CornerInset).Named("MedalPips");
 
     const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(Kit::SmallButtonHeight).Bottom(16);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);
@@ -107,6 +109,25 @@ void AchievementItemView::ShowIcon(const Sprite& icon, bool isWon) {
     _stageIcon = icon;
     _icon->Sprite = icon;
     ShowMedal(*_icon, isWon);
+}
+
+void AchievementItemView::ShowMedalsWon(int won, int medals) {
+    while (_pips.Count() < medals) _pips.Add(Kit::Circle(_medalPips, PipSize, Theme::Gold).Named("Pip"));
+    for (int i = 0; i < _pips.Count(); ++i) {
+        _pips[i]->Self().SetActive(i < medals);
+        // Pale gold for a medal still to win, so the pips read as the card's medals rather than as a menu.
+        _pips[i]->Color = i < won ? Theme::Gold.Face : Theme::Gold.WithAlpha(0.3f);
+    }
+}
+
+std::pair<int, int> AchievementItemView::MedalsMarked() const {
+    std::pair<int, int> marked;
+    for (const auto& pip : _pips) {
+        if (!pip->Self().ActiveSelf()) continue;
+        ++marked.second;
+        if (pip->Color == Theme::Gold.Face) ++marked.first;
+    }
+    return marked;
 }
 
 void AchievementItemView::SetBar(int progress, int required) {

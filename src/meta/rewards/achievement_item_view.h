@@ -26,6 +26,7 @@ public:
     static constexpr float MaxProgressWidth = 257;
     static constexpr float Width = 330;
     static constexpr float Height = 520;
+    static constexpr float PipSize = 26;
 
     Event<Handle<AchievementItemView>> OnGiftClick;
     Event<Handle<AchievementItemView>> OnInfoClick;
@@ -39,6 +40,10 @@ public:
     void SetupNoProgress(const std::string& achievementId, const AchievementStage& stage, const Sprite& cupIcon,
                          const Sprite& giftSprite, bool isCenter, std::string_view nameTerm);
     Handle<CalendarGiftInfoView> SpawnGiftInfo();
+    /// Marks how many of the card's medals the player has won.
+    void ShowMedalsWon(int won, int medals);
+    /// The medals the pips show won, and all that they show.
+    std::pair<int, int> MedalsMarked() const;
     Promise<> AnimateScale(bool isHide);
     Promise<> Wait();
     void KillTweens();
@@ -67,6 +72,8 @@ private:
     Handle<Node> _completedTextGo;
     Handle<Label> _nameText;
     Handle<Node> _rect;
+    Handle<Node> _medalPips;
+    List<Handle<Image>> _pips;
     AchievementStage _stage;
     Tween _scaleTween;
     Tween _waitTween;

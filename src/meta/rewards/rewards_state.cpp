@@ -139,6 +139,7 @@ void RewardsState::SetAchievements() {
         const bool isCenter = column != 2;
         column = (column + 1) % 3;
         _tallies.AllMedals += data->Stages.Count();
+        card->ShowMedalsWon(0, data->Stages.Count());
         if (const Ref<AchievementProgress> progress = saved.GetOr(id)) {
             _tallies.Medals += std::clamp(progress->CompletedStages, 0, data->Stages.Count());
             SetupItem(*progress, data, card, isCenter, true);
@@ -173,6 +174,7 @@ void RewardsState::SetupItem(const AchievementProgress& progress, const Ref<Achi
     view->Setup(data->id, data->Stages[stageIndex], data->SpriteRefs.GetOr(std::clamp(last, 0, stages - 1)),
                 visuals.HasIndex(stageIndex) ? visuals[stageIndex].GiftBoxIcon : Sprite(), completed, progress.Progress,
                 isCenter, shown.Required, claimed, last >= 0, data->Name);
+    view->ShowMedalsWon(std::clamp(completedStages, 0, stages), stages);
     if (resetSize) view->Self().SetLocalScale(1);
     _rewardsMap.Set(data->id, AchievementRewardData{data, stageIndex});
 }
