@@ -13,9 +13,9 @@ constexpr Color Pink = Theme::Berry.Top;
 
 enum BreakButtonState { Saving, ReadyToOpen, Full };
 
+// Its caption is drawn as every kit button's is, with no outline in any state.
 StateButtonData Look(const Kit::PushButton& button, bool isInteractable, const Theme::Tone& tone) {
-    const Color outline = Lerp(tone.Lip, Theme::Ink, 0.35f);
-    return {isInteractable, {button.Face, button.Lip}, {tone.Face, tone.Lip}, {button.Caption}, {outline}};
+    return {isInteractable, {button.Face, button.Lip}, {tone.Face, tone.Lip}, {}, {}};
 }
 
 }  // namespace
