@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/kit/frames.h"
+
 namespace Code::Kit {
 namespace {
 
@@ -138,6 +140,8 @@ Item<Label> Notice(Box parent, Picture picture, std::string_view term, Color gro
 
 Item<Label> LockNotice(Box parent, std::string_view term, float height) {
     const Item<Image> notice = Rounded(parent, Theme::White).Size(Theme::ContentWidth, height).Named("Locked");
+    // As wide as the cards under it, on a wide window too.
+    ContentWide(notice);
     return NoticeLine({notice, notice}, "emoji/locked", term, height);
 }
 
