@@ -1769,8 +1769,10 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                         EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
                     }
                     EXPECT_LT(out, margin) << "at the view's end";
-                    // As large as reads at a glance, short of touching the next line's.
-                    EXPECT_GE(mark.Size, std::min(14.0f, 0.8f * pitch / EdgeMarks::Caret.x)) << "large enough";
+                    // As large as reads at a glance, about an arrow's head, short of touching the next line's; under a
+                    // timer, as large as the rim between it and the arrows holds.
+                    const float least = underTimer ? 14.0f : 30.0f;
+                    EXPECT_GE(mark.Size, std::min(least, 0.8f * pitch / EdgeMarks::Caret.x)) << "large enough";
                 }
             }
             return marked;

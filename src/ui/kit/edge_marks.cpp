@@ -15,7 +15,7 @@ EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
 }
 
 void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held,
-                     float heldLift) const {
+                     float heldLift, std::optional<float> heldSize) const {
     // Most frames of most boards mark nothing: the row goes at once, and lays out no mark.
     Row->SetActive(shown > 0);
     if (shown <= 0) return;
@@ -77,7 +77,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         });
         const Vector2 at =
             (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * (isHeld ? heldLift : lift);
-        Kit::Place(mark).Size(size).At(at.x, at.y);
+        Kit::Place(mark).Size(isHeld ? heldSize.value_or(size) : size).At(at.x, at.y);
     }
     laid.Shown = shown;
     laid.Along = along;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/ui/image.h"
@@ -52,9 +53,9 @@ struct EdgeMarks {
     /// that shows as much as `shown`, from none to fully, drawn in a square of that side and with its middle that far
     /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide. One
     /// whose caret would reach into a span of `held`, window pixels along the edge where something stands right
-    /// beyond it, has its middle `heldLift` out instead.
+    /// beyond it, has its middle `heldLift` out instead, drawn in a square of `heldSize` where that is given.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
-              float heldLift = 0) const;
+              float heldLift = 0, std::optional<float> heldSize = std::nullopt) const;
 };
 
 /// The places along each end of a view, in window pixels, of the lines of tiles that go on past it: the columns at the

@@ -37,21 +37,28 @@ float GroundEnd::Show(float under, float row) const {
 
 void GroundEnd::Mark(float shown, const List<float>& along, float row, const List<Vector2>& held) const {
     // The bar falls between two rows, and the heads of the arrows of the row in view begin a seventh of a row in from
-    // its end, past the gap between the tiles and the tile's own rim, which the fade all but hides. The caret is as
-    // large as a third of the row, no larger than a small glyph however near the view comes, and no smaller than one
-    // that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of the heads
-    // by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end where the
-    // rim is too thin, unless something stands on the ground right there, as an offer's timer beside the combo bar:
-    // then it keeps as clear of that, within the rim.
-    constexpr float Largest = 56;
-    constexpr float Smallest = 36;
+    // its end, past the gap between the tiles and the tile's own rim, which the fade all but hides. The caret is about
+    // as wide as an arrow's head, a cue that a player sees at a glance beside the tiles rather than a speck on the
+    // ground's edge: three quarters of the row, no larger than a glyph however near the view comes, and no smaller
+    // than one that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of
+    // the heads by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end
+    // where the rim is too thin, unless something stands on the ground right there, as an offer's timer beside the
+    // combo bar: then it keeps as clear of that, within the rim, as large as the rim holds it, a third of the row,
+    // since it stands right under the timer, whose blue it shares, and reads there at a smaller size.
+    constexpr float Largest = 100;
+    constexpr float Smallest = 80;
     constexpr float HeadsIn = 0.14f;
     constexpr float Clearance = 8;
     const float apart = 0.8f * row / EdgeMarks::Caret.x;
-    const float size = std::min(std::clamp(0.34f * row, Smallest, Largest), apart);
+    const float size = std::min(std::clamp(0.75f * row, Smallest, Largest), apart);
     const float half = size * EdgeMarks::Caret.y / 2;
     const float lift = -(HeadsIn * row - Clearance - half);
-    Marks.Show(shown, along, size, lift, held, std::min(lift, -half - Clearance));
+    constexpr float HeldLargest = 56;
+    constexpr float HeldSmallest = 36;
+    const float heldSize = std::min(std::clamp(0.34f * row, HeldSmallest, HeldLargest), apart);
+    const float heldHalf = heldSize * EdgeMarks::Caret.y / 2;
+    const float heldLift = std::min(-(HeadsIn * row - Clearance - heldHalf), -heldHalf - Clearance);
+    Marks.Show(shown, along, size, lift, held, heldLift, heldSize);
 }
 
 }  // namespace Code

@@ -162,8 +162,9 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
                                           const List<Vector2>& heldAtTop, bool topBelow) {
     // At the sides the marks stand in the middle of the window's margin: where the board goes on past the side, that
     // is solid and no tile shows there; where its last column only reaches in under the soft edge, they stand over the
-    // outer half of that edge, where it has all but hidden the tiles.
-    constexpr float SideSize = 56;
+    // outer half of that edge, where it has all but hidden the tiles. Its caret is as deep as the margin holds, and
+    // about as tall as an arrow's head.
+    constexpr float SideSize = 100;
     const std::array<const List<float>*, 4> along{&lines.Top, &lines.Bottom, &lines.Left, &lines.Right};
     for (int end = 0; end < 4; ++end) Ease(_marked[end], settled && along[end]->Count() > 0, seconds);
     for (const GroundWash& wash : _tops) wash.End.Mark(topBelow ? 0.0f : _marked[0], lines.Top, row, heldAtTop);
