@@ -23,27 +23,35 @@ namespace {
 using LavaViewsTest = UiTest;
 
 // The search for players fills the window on its own ground: the crowd takes the room down to the prompt at the
-// window's foot, which stands clear of it and of the window's edge, with no empty band below. Nothing is written over
-// the event's hero above the prize.
+// window's foot, which stands clear of it and of the window's edge, or of a home indicator, with no empty band below;
+// the title keeps below a notch. Nothing is written over the event's hero above the prize.
 TEST_F(LavaViewsTest, TheSearchsCrowdFillsTheWindowDownToItsPromptAndThePrizeStandsClearOnEveryWindow) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto search = Kit::View<LavaEventFindPlayersView>(root);
-        Loop::Frame();
-        Loop::Frame();
-        const float unit = root->WorldRect().Height() / root->Height();
-        const Rect tap = search->Self().Find("Tap")->WorldRect();
-        const Rect sheet = search->Self().Find("Crowd")->Parent()->WorldRect();
-        const float foot = root->WorldRect().Min.y;
-        EXPECT_GE(tap.Min.y - foot, Theme::Margin * unit);
-        EXPECT_GE(sheet.Min.y, tap.Max().y) << "the prompt runs into the crowd";
-        EXPECT_LE(sheet.Min.y - foot, 300 * unit) << "an empty band under the crowd";
+    for (const auto& [top, bottom] : {std::pair{0.0f, 0.0f}, std::pair{90.0f, 60.0f}}) {
+        SCOPED_TRACE(testing::Message() << "insets " << top << ", " << bottom);
+        Screen::SetSafeInsets(top, bottom);
+        OnEveryWindow([](Handle<Node> root, Vector2) {
+            const auto search = Kit::View<LavaEventFindPlayersView>(root);
+            // What no notch or home indicator covers, as the menu's screens take it.
+            const auto uncovered = Kit::Safe(root, 0);
+            Loop::Frame();
+            Loop::Frame();
+            const float unit = root->WorldRect().Height() / root->Height();
+            const Rect tap = search->Self().Find("Tap")->WorldRect();
+            const Rect sheet = search->Self().Find("Crowd")->Parent()->WorldRect();
+            const Rect safe = uncovered.Root->WorldRect();
+            EXPECT_GE(tap.Min.y - safe.Min.y, Theme::Margin * unit - 0.5f);
+            EXPECT_LE(search->Self().Find("Title")->WorldRect().Max().y, safe.Max().y + 0.5f) << "under a notch";
+            EXPECT_GE(sheet.Min.y, tap.Max().y) << "the prompt runs into the crowd";
+            EXPECT_LE(sheet.Min.y - safe.Min.y, 300 * unit) << "an empty band under the crowd";
 
-        const Node& gold = *search->Self().Find("Gold");
-        const Rect hero = gold.Find("Hero")->WorldRect();
-        for (const Handle<Label>& label : gold.GetAllInChildren<Label>()) {
-            EXPECT_FALSE(label->Self().WorldRect().Overlaps(hero)) << label->Text() << " lies over the hero";
-        }
-    });
+            const Node& gold = *search->Self().Find("Gold");
+            const Rect hero = gold.Find("Hero")->WorldRect();
+            for (const Handle<Label>& label : gold.GetAllInChildren<Label>()) {
+                EXPECT_FALSE(label->Self().WorldRect().Overlaps(hero)) << label->Text() << " lies over the hero";
+            }
+        });
+    }
+    Screen::SetSafeInsets(0, 0);
 }
 
 // The barrels keep their places from the preset, and on a short window the whole scene shrinks: the island stays

@@ -42,8 +42,10 @@ void LavaEventFindPlayersView::Build() {
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 
     // As tall as the window, so that the crowd takes the room below the prize; the lava's ground hides the menu, so
-    // the prompt stands at the window's own foot rather than over a bottom bar that does not show.
-    const auto panel = Kit::Fader(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::Margin).Pivot(0.5f, 0.5f);
+    // the prompt stands at the window's own foot rather than over a bottom bar that does not show. Both ends keep to
+    // the part of the screen that no notch or home indicator covers.
+    const auto panel =
+        Kit::Fader(Kit::Safe(this, 0), "Panel").Width(1000).FillHeight(PanelTop, Theme::Margin).Pivot(0.5f, 0.5f);
     _panel = panel;
     _panelGroup = panel;
     _raysRect =
