@@ -145,7 +145,17 @@ Texture::Texture(int width, int height, std::function<Bytes()> decode) : Texture
 }
 
 const Texture::Bytes& Texture::Pixels() const {
-    if (_decode) _pixels = std::exchange(_decode, nullptr)();
+    if (_decode) {
+        // A decode that fails, as one that runs out of memory, leaves the texture as it was: it is decoded again when
+        // it is next needed, and made beside the frame again when it is next drawn.
+        try {
+            _pixels = _decode();
+        } catch (...) {
+            _onFirstDrawn = _startMaking;
+            throw;
+        }
+        _decode = nullptr;
+    }
     _pixels.resize(ByteCount());
     return _pixels;
 }

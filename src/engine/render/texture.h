@@ -60,6 +60,7 @@ public:
     PixelFormat Format() const { return _format; }
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
 
+    /// Throws what the decode throws, and the texture stays undecoded.
     const Bytes& Pixels() const;
     /// Frees the pixels of a texture that was made from a `decode` and has not changed; they come back when needed.
     void ReleasePixels() const;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "platform/memory.h"
 
@@ -167,10 +168,29 @@ void TextureCache::Bind(const Texture& texture, int unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     if (isStale) {
-        copy.Bytes = Upload(texture, level);
+        copy.Bytes = UploadOrBlank(texture, level, copy);
         copy.Level = level;
         copy.Version = texture.Version();
     }
+}
+
+std::size_t TextureCache::UploadOrBlank(const Texture& texture, int level, Copy& copy) {
+    try {
+        const std::size_t bytes = Upload(texture, level);
+        copy.HasFailed = false;
+        return bytes;
+    } catch (...) {
+        // As a load that fails: the frame goes on without the picture, and the next frame that draws it asks anew.
+        if (!std::exchange(copy.HasFailed, true)) Log::Exception(Error::Current());
+    }
+    // A fresh texture, since one that held other levels before would be incomplete with a single texel.
+    glDeleteTextures(1, &copy.Name);
+    glGenTextures(1, &copy.Name);
+    glBindTexture(GL_TEXTURE_2D, copy.Name);
+    SetSampling(texture);
+    constexpr std::uint8_t Clear[4] = {};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, Clear);
+    return sizeof Clear;
 }
 
 bool TextureCache::HasCopy(const Texture& texture) const {
@@ -192,7 +212,10 @@ std::size_t TextureCache::Bytes() const {
 }
 
 void TextureCache::BeginFrame() {
-    for (auto& [texture, copy] : _copies) copy.TexelsPerPixel = -1;
+    for (auto& [texture, copy] : _copies) {
+        copy.TexelsPerPixel = -1;
+        if (copy.HasFailed) copy.Version = 0;
+    }
     std::erase_if(_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isGone = copy.Original.expired();

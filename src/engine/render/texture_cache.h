@@ -20,7 +20,8 @@ public:
     /// Notes, before the texture is bound, how few of its texels a pixel spans in this frame. A mipmapped texture
     /// is only uploaded down to the level of detail that this needs; one that nobody noted is uploaded whole.
     void Need(const Texture& texture, float texelsPerPixel);
-    /// Uploads the texture first if it is new or has changed, or if the frame needs more of its detail.
+    /// Uploads the texture first if it is new or has changed, or if the frame needs more of its detail. A texture whose
+    /// pixels cannot be made is logged once and drawn clear, and made again in the next frame.
     void Bind(const Texture& texture, int unit);
     /// Whether the copy is up to date and as detailed as the frame needs.
     bool Holds(const Texture& texture) const;
@@ -52,7 +53,11 @@ private:
         std::size_t Bytes = 0;
         /// Negative until this frame says.
         float TexelsPerPixel = -1;
+        /// Its pixels could not be made, so it holds a clear texel in their place.
+        bool HasFailed = false;
     };
+
+    std::size_t UploadOrBlank(const Texture& texture, int level, Copy& copy);
 
     std::unordered_map<const Texture*, Copy> _copies;
     float _trimmed = -1000;  ///< when the allocator last handed freed memory back

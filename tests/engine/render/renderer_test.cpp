@@ -1,5 +1,6 @@
 #include <cstring>
 #include <mutex>
+#include <new>
 
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
@@ -818,6 +819,41 @@ TEST_F(RendererTest, ATextureHearsAgainOnceItsCopyWasLetGo) {
     draw(true);
     EXPECT_EQ(calls[0], 2);
     EXPECT_EQ(calls[1], 1);
+}
+
+// A picture whose decoding fails, as one that runs out of memory beside the frames, leaves a clear place in the frame
+// and the failure is logged once; each later frame that draws it decodes it anew, once a frame and beside the frame,
+// until it shows. A picture asked for ahead whose decoding fails takes no frame down either.
+TEST_F(RendererTest, APictureThatFailsToDecodeIsLeftOutAndDecodedAgainInTheNextFrame) {
+    int decodes = 0, starts = 0;
+    const auto texture = std::make_shared<Texture>(1, 1, [&decodes] {
+        if (++decodes <= 2) throw std::bad_alloc();
+        return Texture::Bytes{255, 0, 0, 255};
+    });
+    texture->SetOnFirstDrawn([&starts] { ++starts; });
+    const Sprite failing = Sprite::Create(texture, {0.5f, 0.5f}, 1), shown = Plain(Green);
+    const auto frame = [&] {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        List.AddSprite(failing, {{0, 0}, {20, 20}}, Color::White());
+        List.AddSprite(shown, {{30, 0}, {20, 20}}, Color::White());
+        List.AddSprite(failing, {{0, 40}, {20, 20}}, Color::White());
+        return ColorsAt({{10, 10}, {40, 10}, {10, 50}});
+    };
+    EXPECT_EQ(frame(), "kgk");
+    EXPECT_EQ(frame(), "kgk");
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(frame(), "rgr");
+    EXPECT_EQ(decodes, 3);
+    EXPECT_EQ(starts, 3);
+
+    const auto ahead = std::make_shared<Texture>(8, 8, []() -> Texture::Bytes { throw std::bad_alloc(); });
+    ahead->SetMadeElsewhere([] { return true; });
+    List.Reset(Screen::Width(), Screen::Height());
+    List.AddAhead(*ahead);
+    Photograph();
+    Renderer().UploadAhead(List);
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
 // A picture whose colours already carry their alpha, as a baked one is decoded, looks as the same picture with
