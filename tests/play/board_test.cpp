@@ -95,8 +95,11 @@ void BoardTest::Play(const List<std::string>& rows) {
     Reenter();
 }
 
-void BoardTest::PlayOnEachWindow(const List<std::string>& rows, const std::function<void()>& check) {
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+void BoardTest::PlayOnEachWindow(const List<std::string>& rows, const std::function<void()>& check,
+                                 std::initializer_list<Vector2Int> more) {
+    List<Vector2Int> windows{Vector2Int(450, 974), Vector2Int(750, 1000)};
+    for (const Vector2Int size : more) windows.Add(size);
+    for (const Vector2Int size : windows) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);

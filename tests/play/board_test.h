@@ -24,8 +24,10 @@ protected:
     void Play(const Code::List<std::string>& rows);
     /// Leaves the level as it is, and enters it again.
     void Reenter();
-    /// Plays the board anew on a phone's window and on a 3:4 one, and checks each once play has begun.
-    void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check);
+    /// Plays the board anew on a phone's window and on a 3:4 one, and on `more` windows too, and checks each once play
+    /// has begun.
+    void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check,
+                          std::initializer_list<Code::Vector2Int> more = {});
     /// The same with the board of a shipped level, laid out as that level lays it out, and on `more` windows too.
     void PlayOnEachWindow(const std::string& level, const std::function<void()>& check,
                           std::initializer_list<Code::Vector2Int> more = {});

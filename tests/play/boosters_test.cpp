@@ -349,14 +349,42 @@ TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
 // rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground, and the window's
 // margins near the line between two columns, where the ground there meets it: where no size near the player's cuts
 // the rows so with the arrow clear, one drawn in closer does, as far in as the hint's own zoom, and an arrow at the
-// board's edge keeps that edge in view at that size. So on a drawn teapot, and on two shipped daily pictures on a
-// phone, a taller phone and a 3:4 window, where the hint on arrows at their corners and narrow ends cut a row in half.
+// board's edge keeps that edge in view at that size; where no view on the arrow's middle does, one that holds it
+// elsewhere does, as the player's own view moved across, or one that shows the board's end beyond the arrow. So on a
+// phone, a taller phone and a 3:4 window, on a teapot and a leaning rocket, whose corners and narrow ends cut a row in
+// half, on a potted plant whose pot is wider than the view at 3:4, where the view on an arrow at the pot's side could
+// cut no row cleanly, and on a honey pot whose lid is a thin stalk, where only a view showing the stalk's top did.
 TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
-    const List<std::string> rows{"..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...",
-                                 "..^^^^^^^^^^^^^..", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^",
-                                 "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
-                                 "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..",
-                                 "....^^^^^^^^^...."};
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+    } boards[] = {
+        {"a teapot",
+         {"..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...", "..^^^^^^^^^^^^^..",
+          ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
+          "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
+          "..^^^^^^^^^^^^^..", "....^^^^^^^^^...."}},
+        {"a leaning rocket",
+         {"................^^^^^.", "..............^^^^^^^^", "............^^^^^^^^^^", "..........^^^^^^^^^^^.",
+          ".........^^^^^^^^^^^^.", "........^^^^^^^^^^^^..", ".......^^^^^^^^^^^^^..", "......^^^^^^^^^^^^^^..",
+          ".....^^^^^^^^^^^^^^...", "....^^^^^^^^^^^^^^....", ".^^^^^^^^^^^^^^^^^....", "^^^^^^^^^^^^^^^^^.....",
+          ".^^^^^^^^^^^^^^^......", "..^^^^^^^^^^^^^.......", "..^^^^^^^^^^^^........", "..^^^^^^^^^^^.........",
+          ".^^^^^^^^^^^..........", "^^^^^^^^^^^^..........", "^^^^^^^^^^^...........", "^^^^^...^^^...........",
+          "^^^^.....^^..........."}},
+        {"a potted plant",
+         {".........^^......", ".........^^......", ".........^^......", "........^^^^.....", ".^^^^...^^^...^^^",
+          ".^^^^^...^^.^^^^^", "..^^^^^..^^^^^^^^", "...^^^^..^^^^^^^.", "^....^^^^^^^^^...", "^^^^....^^^....^.",
+          "^^^^^....^..^^^^^", ".^^^^^..^..^^^^^.", "..^^^^..^.^^^^^^.", ".....^^^^.^^^^...", "........^^^......",
+          ".......^^^.......", "....^^^^^^^^^....", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
+          ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..",
+          "..^^^^^^^^^^^^^..", "...^^^^^^^^^^^..."}},
+        {"a honey pot",
+         {"..........^^.....", "..........^^.....", "..........^^.....", "..........^......", ".^^^^^^^^^^^^^^^.",
+          "..^^^^^^^^^^^^^..", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
+          "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
+          ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..",
+          "...^^^^^^^^^^^..."}},
+    };
     Configs().BannerAdsConfig->Conditions.Clear();
     const auto check = [&] {
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -374,10 +402,9 @@ TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
             EXPECT_GE(view.Size, onArrow.Size - 1e-3f) << "no closer than the hint's own zoom";
         }
     };
-    PlayOnEachWindow(rows, check);
-    for (const char* level : {"level_day_2026_12_27", "level_day_2027_01_31"}) {
-        SCOPED_TRACE(level);
-        PlayOnEachWindow(level, check, {Vector2Int(450, 1100)});
+    for (const auto& [name, rows] : boards) {
+        SCOPED_TRACE(name);
+        PlayOnEachWindow(rows, check, {Vector2Int(450, 1100)});
     }
 }
 

@@ -1120,8 +1120,8 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     }
     // The view of a size on the arrow, from the middle that its way out asks for, and whether it holds the arrow clear
     // of the soft edges.
-    const auto frameAt = [&, way = middle](float at) {
-        Vector2 middle = way;
+    const auto frameFrom = [&](Vector2 from, float at) {
+        Vector2 middle = from;
         const Vector2 reach = at * clear;
         // Within the tiles in the lines that the view shows, or on their middle where they are shorter than the view.
         for (int pass = 0; pass < 3; ++pass) {
@@ -1150,6 +1150,7 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
         }
         return std::pair{CameraPlacement{middle + ShiftForBars(variables, at), at}, clearAt};
     };
+    const auto frameAt = [&, way = middle](float at) { return frameFrom(way, at); };
     const auto [framed, clearOfSoftEdges] = frameAt(size);
     // It comes to rest as every other view of the board does: where the board goes on past an end or a side, the bar's
     // ground or the window's margin falls between two lines of tiles, and where it ends in view its edge stands clear
@@ -1210,22 +1211,43 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     // Where none of those cuts the ends cleanly with the arrow clear, one closer still does, as far in as the hint's
     // own zoom, before any cuts them at a pinch: a row half under a bar reads as a mistake, a closer view as the
     // hint's.
-    List<CameraPlacement> closer;
+    List<float> closerSizes;
     for (int step = 1; size * (Closest - static_cast<float>(step) * Step) >= own - 1e-4f; ++step) {
-        const float at = size * (Closest - static_cast<float>(step) * Step);
+        closerSizes.Add(size * (Closest - static_cast<float>(step) * Step));
+    }
+    List<CameraPlacement> closer;
+    for (const float at : closerSizes) {
         closer.Add(frameAt(at).first);
         closer.Add({framed.Position, at});
     }
-    for (const auto& [among, tiers] :
-         {std::pair{&views, std::array{Tiers[0], Tiers[1]}}, std::pair{&closer, std::array{Tiers[0], Tiers[1]}},
-          std::pair{&views, std::array{Tiers[2], Tiers[3]}}}) {
+    const auto settleAmong = [&](const List<CameraPlacement>& among, std::array<std::pair<bool, bool>, 2> tiers) {
         for (const auto [endsAtAPinch, sidesAtAPinch] : tiers) {
-            for (const CameraPlacement& at : *among) {
-                const std::optional<CameraPlacement> settled = settle(at, endsAtAPinch, sidesAtAPinch);
-                if (settled) return *settled;
+            for (const CameraPlacement& at : among) {
+                if (const std::optional<CameraPlacement> settled = settle(at, endsAtAPinch, sidesAtAPinch))
+                    return settled;
             }
         }
+        return std::optional<CameraPlacement>();
+    };
+    if (const auto settled = settleAmong(views, {Tiers[0], Tiers[1]})) return *settled;
+    if (const auto settled = settleAmong(closer, {Tiers[0], Tiers[1]})) return *settled;
+    // A view on the arrow may stand anywhere that holds it clear, and one that cuts cleanly may lie more than a tile
+    // from the arrow's middle, as where it must show the board's end beyond the arrow to cut the other end between two
+    // rows: where the player's own view stands, moved as little as holds the arrow, or else as far along each way as
+    // the arrow allows, at each size tried. Weighed only where no view nearer the arrow's middle cuts cleanly.
+    List<float> tried = sizes;
+    tried.AddRange(closerSizes);
+    List<CameraPlacement> elsewhere;
+    const Vector2 stands = now.Position - ShiftForBars(variables, now.Size);
+    for (const float at : tried) elsewhere.Add(frameFrom(stands, at).first);
+    // From a middle far off along a way, which the tiles and the arrow hold the view back from.
+    constexpr float Far = 1000;
+    for (const float at : tried) {
+        for (const Vector2 toward : {Vector2(0, 1), Vector2(0, -1), Vector2(1, 0), Vector2(-1, 0)})
+            elsewhere.Add(frameFrom(point + Far * toward, at).first);
     }
+    if (const auto settled = settleAmong(elsewhere, {Tiers[0], Tiers[1]})) return *settled;
+    if (const auto settled = settleAmong(views, {Tiers[2], Tiers[3]})) return *settled;
     return framed;
 }
 

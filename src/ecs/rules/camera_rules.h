@@ -149,7 +149,9 @@ inline constexpr float LeastUntaughtWholeFace = 0.7f;
 /// with it shows its way out as far as the last tile ahead of it, where that fits at a size no farther out than
 /// `farthest`. Where it moves, it comes to rest with its ends and sides where the board goes on past them between two
 /// lines of tiles, and the board's own edge in view clear of the soft edge there, drawn a little out or in for it, and
-/// where no such size cuts its ends so with the arrow clear, closer, as far in as the size given.
+/// where no such size cuts its ends so with the arrow clear, closer, as far in as the size given; where no view about
+/// the arrow's middle cuts so at any of those sizes, one that holds the arrow elsewhere, where the view now stands or
+/// as far along a way as the arrow allows.
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest);
 
