@@ -9,8 +9,11 @@
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "play/play_test.h"
 #include "states/game/required_bundles_downloader.h"
+#include "ui/popups/no_internet_view.h"
+#include "ui/splash/splash_view.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ protected:
             steps.push_back(event["name"] == "technical" ? event["params"]["step_name"] : event["name"]);
         }
         return steps;
+    }
+
+    /// Whether the loading's bar shows its percentage.
+    bool ShowsLoading() {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::any_of(texts,
+                                   [](const Json& text) { return text.get<std::string>().starts_with("Loading"); });
     }
 
     /// As in a window: the stand-ins answer and the assets load within the call. The player consents.
@@ -68,12 +78,7 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     }
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     // The loading's bar, which stands still while the question waits, steps aside under it.
-    const auto showsLoading = [this] {
-        const Json texts = Do("screen")["texts"];
-        return std::ranges::any_of(texts,
-                                   [](const Json& text) { return text.get<std::string>().starts_with("Loading"); });
-    };
-    EXPECT_FALSE(showsLoading());
+    EXPECT_FALSE(ShowsLoading());
     Do("press Accept");
     Do("wait 5");
     EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));
@@ -162,7 +167,24 @@ TEST_F(StartUpTest, ALevelResumedAtLaunchComesStraightOutOfTheSplash) {
     }
     // The splash's rays turn slowly as it loads; from its hide on, nothing on the screen moves.
     const std::vector<Engine::Color> splash = sample();
-    EXPECT_TRUE(near(splash, loading, 0.1f)) << "the splash as it was last drawn";
+    // Above its bar and percentage, which come to their end as it is let go.
+    const auto aboveTheBar = [](std::vector<Engine::Color> colors) {
+        colors.erase(colors.begin(), colors.begin() + 3 * 7);
+        return colors;
+    };
+    EXPECT_TRUE(near(aboveTheBar(splash), aboveTheBar(loading), 0.1f)) << "the splash as it was last drawn";
+    // Its bar full: up the middle from the foot to the bar's gold, then along the bar almost to its end.
+    {
+        const Engine::TexturePtr picture = Driver().Photograph();
+        const auto gold = [&](int x, int y) {
+            const Engine::Color color = picture->GetPixel(x, y);
+            return color.R > 0.9f && color.G > 0.6f && color.B < 0.4f;
+        };
+        int bar = 0;
+        while (bar < picture->Height() / 2 && !gold(picture->Width() / 2, bar)) ++bar;
+        ASSERT_LT(bar, picture->Height() / 2) << "the splash shows its bar";
+        EXPECT_TRUE(gold(picture->Width() * 4 / 5, bar + 2)) << "the bar is full";
+    }
     int covered = 0;
     for (; frames < 240 && !(state() == "MainGameState" && !Substate().empty()); ++frames, ++covered) {
         ASSERT_TRUE(near(sample(), splash, 0.01f)) << "the splash changed " << covered << " frames after its hide";
@@ -172,6 +194,23 @@ TEST_F(StartUpTest, ALevelResumedAtLaunchComesStraightOutOfTheSplash) {
     ASSERT_EQ(Substate(), "GameplayStartState");
     Do("wait 0.5");
     EXPECT_FALSE(near(sample(), splash, 0.1f)) << "the level shows";
+}
+
+// At a later launch the loading shows its bar and percentage, and they step aside under a window that the loading opens
+// over the splash, as the one asking for a connection to download pictures.
+TEST_F(StartUpTest, TheLoadingsBarShowsAndStepsAsideUnderAWindowOverTheSplash) {
+    Do("prepare 12");
+    Restart();
+    Driver().RunFrames(2);
+    EXPECT_TRUE(ShowsLoading());
+    const auto splash =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+    ASSERT_TRUE(splash);
+    Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), true);
+    ASSERT_TRUE(Driver().WaitUntil(
+        [this] { return Do("screen")["windows"].dump().find("DownloadWindowNoInternet") != std::string::npos; }, 1));
+    Driver().RunFrames(1);
+    EXPECT_FALSE(ShowsLoading());
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

@@ -49,14 +49,13 @@ bool SplashProgress::IsShown() const {
 void SplashProgress::Hide() {
     // From the fade on the frames keep their pace: the session's start counts frames in its waits.
     Engine::Loop::SetHurried(false);
-    // The splash stays on the screen whole, as it was last drawn, until the session's first screen stands, and then
-    // fades out over that screen: a level resumed at launch would otherwise show the menu's bars through it while it
-    // builds.
-    Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration);
     const Handle<SplashView> splash = View();
     splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
     splash->IsFinalAnim = true;
     splash->SetFillInstant(1);
+    // The splash stays on the screen whole, its bar full, until the session's first screen stands, and then fades out
+    // over that screen: a level resumed at launch would otherwise show the menu's bars through it while it builds.
+    Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration);
 }
 
 }  // namespace Code

@@ -3,6 +3,7 @@
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/ui_window.h"
 
 namespace Code {
 namespace {
@@ -27,6 +28,22 @@ void BuildLogo(Kit::Box page) {
     BuildArrowTile(tiles, "glyph/arrow-fat-up-fill", Theme::Gold);
     BuildArrowTile(tiles, "glyph/arrow-fat-down-fill", Theme::Green);
     BuildArrowTile(tiles, "glyph/arrow-fat-right-fill", Theme::Violet);
+}
+
+// The root that windows over the loading are placed in stands on show with nothing in it while none is open.
+bool HoldsAWindow(const Node& layer) {
+    return std::ranges::any_of(layer.Children(), [](const Node* child) {
+        const Handle<Canvas> canvas = child->Get<Canvas>();
+        return child->ActiveSelf() && (!canvas || canvas->Enabled());
+    });
+}
+
+// A window that the loading opens over the splash itself, as the one that asks for a connection.
+bool HoldsAnOpenWindow(const Node& splash) {
+    return std::ranges::any_of(splash.Children(), [](const Node* child) {
+        const Handle<UiWindow> window = child->Get<UiWindow>();
+        return child->ActiveSelf() && window && window->IsEnabled();
+    });
 }
 
 }  // namespace
@@ -61,9 +78,11 @@ void SplashView::Update() {
     if (!_visible) return;
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
-    const bool isAsking = std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
-        return canvas->SortingOrder >= Layers::SplashPopups && canvas != _playerIdLayer.Get();
-    });
+    const bool isAsking =
+        HoldsAnOpenWindow(Self()) || std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
+            return canvas->SortingOrder >= Layers::SplashPopups && canvas->SortingOrder < Layers::Ads &&
+                   canvas != _playerIdLayer.Get() && HoldsAWindow(canvas->Self());
+        });
     _loadingText->SetActive(!isAsking);
     _bar->SetActive(!isAsking);
     const std::string playerId = PlayerDataController::GetPlayerID();
