@@ -21,8 +21,10 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/board_services.h"
 #include "engine/render/camera.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -105,6 +107,21 @@ protected:
         }
         ASSERT_EQ(Do("screen")["state"], "MetaGameState");
         Do("wait 2");
+    }
+
+    /// Opens the winter story at its last stage and solves its board, which starts the story's finale.
+    void PlayWintersLastStage() {
+        Model().PurchasedStories.Add("winter");
+        Model().StoriesProgress.Set("winter", Engine::New<StoryProgress>());
+        Model().StoriesProgress.At("winter")->LevelIndex = 2;
+        Press("TabMainButton/Stories");
+        Do("wait 1");
+        Press("BadgesButtonView/Stories");
+        Do("wait 1");
+        TapNth("StoriesViewItem/Action", 1);
+        Do("wait 3");
+        ASSERT_EQ(Do("screen")["substate"], "GameplayState");
+        Do("solve");
     }
 
     /// Opens that sub-tab of my works and lets its cards load.
@@ -338,17 +355,7 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
 // ground: the two pieces won before stand beside it in grey from the start, and give way to their colours as those
 // come in, so that nothing grey is left by the time the frame falls.
 TEST_F(CollectionsTest, TheStorysLastPieceDrawsBackAmongTheOthers) {
-    Model().PurchasedStories.Add("winter");
-    Model().StoriesProgress.Set("winter", Engine::New<StoryProgress>());
-    Model().StoriesProgress.At("winter")->LevelIndex = 2;
-    Press("TabMainButton/Stories");
-    Do("wait 1");
-    Press("BadgesButtonView/Stories");
-    Do("wait 1");
-    TapNth("StoriesViewItem/Action", 1);
-    Do("wait 3");
-    ASSERT_EQ(Do("screen")["substate"], "GameplayState");
-    Do("solve");
+    ASSERT_NO_FATAL_FAILURE(PlayWintersLastStage());
 
     const BoardServices& board = Get<BoardServices>();
     const Handle<LevelBgImage> picture = board.Level.LevelBgImage();
@@ -384,6 +391,31 @@ TEST_F(CollectionsTest, TheStorysLastPieceDrawsBackAmongTheOthers) {
     ASSERT_TRUE(framed());
     EXPECT_GT(drawnBack, 10);
     for (const int piece : {1, 2}) EXPECT_EQ(shown(piece).first, 0) << "no grey is left of piece " << piece;
+}
+
+// The framed story falls onto the story's own ground, which stands whole while the win waits its beat before the
+// headline: the scene never rests on the board's bare ground.
+TEST_F(CollectionsTest, TheFramedStoryRestsOnItsOwnGroundBeforeTheHeadline) {
+    ASSERT_NO_FATAL_FAILURE(PlayWintersLastStage());
+
+    Handle<GameplayWinView> win;
+    for (int frame = 0; frame < 400 && !(win && win->StoryAnimationView->Self().ActiveInHierarchy()); ++frame) {
+        Do("wait 0.05");
+        win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+    }
+    ASSERT_TRUE(win && win->StoryAnimationView->Self().ActiveInHierarchy());
+    const Handle<Node> ground = win->Self().Find("Custom");
+    const Handle<Node> headline = win->Self().Find("Headline");
+    ASSERT_TRUE(ground && headline);
+    const Label& title = *headline->GetAllInChildren<Label>().First();
+    // The ground's share of the screen, step by step, until the headline starts to show.
+    std::vector<float> shown;
+    for (int step = 0; step < 200 && !(title.Self().ActiveInHierarchy() && title.Color.A > 0); ++step) {
+        shown.push_back(ground->Get<CanvasGroup>()->Alpha);
+        Do("wait 0.05");
+    }
+    ASSERT_GT(shown.size(), 12u) << "the frame falls and rests before the headline";
+    EXPECT_THAT(std::vector(shown.end() - 12, shown.end()), testing::Each(1.0f));
 }
 
 // A coin price beyond the balance wears the greyed look of what is out of reach, yet its tap still opens the bank;

@@ -78,15 +78,22 @@ TEST_F(DailyQuestsViewsTest, TheStreaksFillEndsOnTheDayItHasReached) {
     }
 }
 
-// In the gallery's carousel the week's track and its gift stand clear above the card's lip, with the room the card has
-// over the win's shared evenly above and below the track.
+// On the gallery's card and on the win's lower one alike, the week's track and its gift stand clear above the card's
+// lip, and the quests keep clear of the track's caption: the win's card takes what it lacks from the gaps between rows.
 TEST_F(DailyQuestsViewsTest, TheWeeksTrackStandsClearOfTheCardsFoot) {
-    const auto card = Kit::View<DailyQuestsView>(Root);
-    card->SetTimeRemaining("11 h 56 min");
-    card->SetStreakVisible(true);
-    card->SetDailyStreakProgress(0);
-    Layout::Refresh(*Root);
-    EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip);
+    const auto gallery = Kit::View<DailyQuestsView>(Root);
+    const auto win = Kit::View<DailyQuestsWinCard>(Root);
+    for (DailyQuestsView* card : {&*gallery, &*win->Quests}) {
+        card->SetTimeRemaining("11 h 56 min");
+        card->SetStreakVisible(true);
+        card->SetDailyStreakProgress(0);
+        Layout::Refresh(*Root);
+        const bool isWin = card == &*win->Quests;
+        EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip) << (isWin ? "win" : "gallery");
+        const Rect quests = card->Self().Find("Body")->WorldRect();
+        const Rect track = card->Self().GetAllInChildren<DailyStreakProgressBarView>().First()->Self().WorldRect();
+        EXPECT_GT(quests.Min.y, track.Max().y) << (isWin ? "win" : "gallery");
+    }
 }
 
 // Narrowed beside the wheel, the card's title gives way to its timer, and the secret picture's words to its button, in

@@ -13,6 +13,7 @@
 #include "foundation/utils/number_extensions.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -206,6 +207,39 @@ TEST_F(WinViewsTest, TheColumnsKeepOffAStorysFrameOnEveryWindow) {
         EXPECT_NEAR(kept.Center().x, framed.Center().x, 1) << "the frame stays in the middle";
         EXPECT_FALSE(ScreenSpace::RectOf(buttons.PassEventWinButtonView->Self()).Overlaps(kept));
     });
+}
+
+// A story's headline stands whole between the balance and the resting frame, clear of the frame, on every window and in
+// every language, also on a taller one; a won picture's next win has it back at its own height.
+TEST_F(WinViewsTest, AStorysHeadlineStandsClearOfTheFrameInEveryLanguage) {
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2) {
+            const auto win = Kit::View<GameplayWinView>(root);
+            win->Self().Stretch();
+            StoryAnimationView& story = *win->StoryAnimationView;
+            story.SetState(true);
+            story.InitImagesAndFrame();
+            win->ToggleCongratsText(true);
+            const Label& headline = *win->Self().Find("Headline")->GetAllInChildren<Label>().First();
+            Layout::Refresh(*root);
+            const float regular = ScreenSpace::RectOf(headline.Self()).Center().y;
+            win->StandHeadlineOverFrame(true);
+            for (const std::string& language : Localization::Languages()) {
+                SCOPED_TRACE(language);
+                Localization::SetLanguage(language);
+                Loop::Frame();
+                Layout::Refresh(*root);
+                const Rect words = ScreenSpace::RectOf(headline.Self());
+                EXPECT_FALSE(words.Overlaps(story.FrameOnScreen()));
+                EXPECT_FALSE(words.Contains(ScreenSpace::RectOf(win->CoinsBarView->Self()).Center()))
+                    << "the headline runs into the balance";
+                EXPECT_GE(headline.FittedFontSize(), 0.9f * Theme::Display.Size);
+            }
+            win->Reset();
+            Layout::Refresh(*root);
+            EXPECT_NEAR(ScreenSpace::RectOf(headline.Self()).Center().y, regular, 1);
+        },
+        {Vector2(450, 1100)});
 }
 
 // The events' cards beside the won picture stand close to one another and to the content's edges: each tag keeps

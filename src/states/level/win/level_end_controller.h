@@ -89,6 +89,8 @@ private:
     Promise<> PresentStory();
 
     Promise<> Wait(float seconds);
+    /// The sunburst behind the won picture, and the picture's shadow on it.
+    void ShowSunburst();
     Promise<> CollectRemainingArrows();
     Promise<> ShowAd();
     void InitRegularInfo();

@@ -81,7 +81,7 @@ Promise<> LevelEndController::PresentPicture() {
     if (type == LevelType::Calendar) WinView().ShowCalendarText(_calendar.GetLevelDateText(_level.LevelId()));
     ShowCongratsParticles();
     co_await AnimateReveal(type == LevelType::Collections ? BoardCenter() : Vector2Int(0, 0));
-    WinView().ShowSunburst();
+    ShowSunburst();
     _motivation.ShowWinMotivation(_countsAsCompletedLevel);
     co_await zoom;
     co_await PlayAnimationAfterReveal();
@@ -109,7 +109,7 @@ Promise<> LevelEndController::PresentTravelLevel() {
     InitTapToContinueView();
     ShowCongratsParticles();
     co_await AnimateReveal(BoardCenter());
-    WinView().ShowSunburst();
+    ShowSunburst();
     co_await PlayAnimationAfterReveal();
     co_await ShowDefaultEndAnimations();
 }
@@ -126,6 +126,11 @@ Promise<> LevelEndController::PresentStory() {
     InitTapToContinueView();
     ShowCongratsParticles();
     co_await ShowDefaultEndAnimations();
+}
+
+void LevelEndController::ShowSunburst() {
+    WinView().ShowSunburst();
+    if (_level.hasLevelBgImage()) _level.LevelBgImage()->ShowShadow(GameplayWinView::SunburstFade);
 }
 
 Promise<> LevelEndController::Wait(float seconds) {
@@ -180,6 +185,7 @@ void LevelEndController::InitTapToContinueView() {
     view.ToggleCongratsText(true);
     view.AnimateCongratsText();
     if (_level.LevelType() == LevelType::Story) {
+        view.StandHeadlineOverFrame(true);
         view.ShowStoryBg();
     } else {
         view.StoryAnimationView->SetState(false);
@@ -203,6 +209,9 @@ Promise<> LevelEndController::AnimateStoryPictureFrame() {
     view.ToggleCongratsText(false);
     view.ToggleWinPanel(true);
 
+    // The story's own ground comes in under the falling frame, so that the framed scene never stands on the board's
+    // bare ground while the win waits its beat before the headline.
+    view.ShowStoryBg();
     const Handle<StoryAnimationView> story = view.StoryAnimationView;
     story->SetState(true);
     story->InitImagesAndFrame();

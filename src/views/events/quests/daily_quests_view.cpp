@@ -38,11 +38,18 @@ constexpr float StreakGoalSize = 66;
 /// A day's number stands larger than the captions, so that the week reads at a glance.
 constexpr float StreakDaySize = 44;
 constexpr float StreakGiftSize = 84;
-/// The gift, which reaches past the track, stands this far clear of the face's foot above the lip where there is room.
+/// The gift, which reaches past the track, stands this far clear of the face's foot above the lip.
 constexpr float StreakClearBottom = Theme::Lip + StreakBottom + (StreakGiftSize - StreakTrackHeight) / 2;
 constexpr float StreakHeight = StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight;
-// It fits the win's carousel, which is lower than the gallery's row.
-static_assert(BodyTopWithStreak + ItemHeight + StreakHeight + StreakBottom <=
+/// A card lower than the whole takes what it lacks from the gaps between its rows, down to these.
+constexpr float LeastHeadTop = 12;
+constexpr float LeastHeadGap = 11;
+constexpr float LeastQuestsGap = 7;
+constexpr float LeastStreakBottom = Theme::Lip;
+constexpr float Squeezable = (HeadTop - LeastHeadTop) + (HeadGap - LeastHeadGap) + (QuestsGap - LeastQuestsGap) +
+                             (StreakBottom - LeastStreakBottom);
+// So the win's carousel, which is lower than the gallery's row, still stands the gift clear of the lip.
+static_assert(BodyTopWithStreak + ItemHeight + QuestsGap + StreakHeight + StreakClearBottom - Squeezable <=
               std::min(DailyQuestsView::CardHeight, CardsScrollWinView::CardSize.y));
 
 /// Where day `day` (1 to 7, the seventh the gift's) stands along the track, as a share of its width.
@@ -312,6 +319,7 @@ void DailyQuestsView::Build() {
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
     // The title gives up what the timer beside it takes, shrinking as the card narrows beside the wheel.
     const auto head = Kit::Row(card, 20).FillWidth(44, 40).Height(HeadHeight).Top(HeadTop).Aligned(Kit::Align::Left);
+    _head = head;
     const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(58).In(Theme::White)).Grow();
     title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 58;
     _timer = Kit::TimerPlate(head, Theme::Shade, HeadHeight);
@@ -356,8 +364,22 @@ void DailyQuestsView::Build() {
 }
 
 void DailyQuestsView::FitHeight(float height) {
-    const float room = height - (BodyTopWithStreak + ItemHeight + QuestsGap + StreakHeight);
-    Kit::Place(_streakProgressBar->Self()).Bottom(std::clamp(room, StreakBottom, StreakClearBottom));
+    float lacking = BodyTopWithStreak + ItemHeight + QuestsGap + StreakHeight + StreakClearBottom - height;
+    const auto squeeze = [&lacking](float gap, float least) {
+        const float taken = std::clamp(lacking, 0.0f, gap - least);
+        lacking -= taken;
+        return gap - taken;
+    };
+    // The gap over the week's track goes first, then the room over the title, then that under it, and last the room
+    // between the gift and the lip.
+    squeeze(QuestsGap, LeastQuestsGap);
+    const float headTop = squeeze(HeadTop, LeastHeadTop);
+    const float headGap = squeeze(HeadGap, LeastHeadGap);
+    const float overLip = squeeze(StreakBottom, LeastStreakBottom);
+    _bodyTop = headTop + HeadHeight + headGap;
+    _head->SetAnchoredY(-headTop);
+    _body->SetAnchoredY(-(_isStreakActive ? _bodyTop : BodyTopDefault));
+    Kit::Place(_streakProgressBar->Self()).Bottom(StreakClearBottom - StreakBottom + overLip);
 }
 
 /// The win screen writes the clock into the time itself.
@@ -460,7 +482,7 @@ void DailyQuestsView::Show() {
 void DailyQuestsView::SetStreakVisible(bool isVisible) {
     _isStreakActive = isVisible;
     _streakProgressBar->SetActive(isVisible);
-    _body->SetAnchoredY(-(isVisible ? BodyTopWithStreak : BodyTopDefault));
+    _body->SetAnchoredY(-(isVisible ? _bodyTop : BodyTopDefault));
 }
 
 void DailyQuestsView::SetDailyStreakProgress(int progress) {

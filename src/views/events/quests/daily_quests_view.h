@@ -131,8 +131,8 @@ public:
     /// one is.
     void ExplainSecret(bool explain);
     void HideTimerIcon();
-    /// Stands the week's track, and the gift that rises over it, as clear of the card's lip as a card this tall has
-    /// room for, with a quest's gap at least between them and the quests. The gallery's card has room for the whole.
+    /// Stands the week's track, and the gift that rises over it, clear of the card's lip: a card too low for the whole
+    /// takes what it lacks from the gaps between its rows. The gallery's card has room for the whole.
     void FitHeight(float height);
 
     Tween AnimateProgress(int index, int lastSeen, int current, int target, float speed);
@@ -161,7 +161,10 @@ private:
     Handle<DailyStreakProgressBarView> _streakProgressBar;
     Handle<CanvasGroup> _canvasGroup;
     /// Moved up when the streak bar is shown.
+    Handle<Node> _head;
     Handle<Node> _body;
+    /// Where the quests stand under the title while the week's track shows: lower on a card with room to spare.
+    float _bodyTop = 0;
 
     List<Handle<DailyQuestItemView>> _views;
     Handle<DailyQuestItemView> _secretViewItem;

@@ -10,6 +10,13 @@ namespace Code {
 namespace {
 
 constexpr int StoryLayers[] = {1, 2};
+/// The won picture's shadow on the sunburst: faint layers of its silhouette in a warm dark, each spread a little wider,
+/// dropped a little under it, so that a pale picture stands out from pale rays.
+constexpr int ShadowLayers = 4;
+constexpr Color ShadowColor = Color::Hex(0x6B4200);
+constexpr float ShadowAlpha = 0.13f;
+constexpr float ShadowSpread = 0.07f;
+constexpr float ShadowDrop = 0.02f;
 const Vector2 GlowStartPosition{-4.2f, 1.5f};
 const Vector2 GlowEndPosition{4.2f, -1.5f};
 
@@ -18,7 +25,12 @@ const Vector2 GlowEndPosition{4.2f, -1.5f};
 REGISTER_TEMPLATE(LevelBgImage);
 
 void LevelBgImage::Build() {
-    // Made before the layers, which are drawn over them at the same sorting order.
+    // Made before the pictures, which are drawn over them at the same sorting order.
+    for (int i = 0; i < ShadowLayers; ++i) {
+        SpriteRenderer& shadow = Self().AddChild(Format("Shadow{0}", i)).Add<SpriteRenderer>();
+        shadow.Material = Material::Silhouette().SetFloat("_TintAmount", 1).SetColor("_Color", ShadowColor);
+        _shadows.Add(shadow);
+    }
     for (const char* name : {"Outline1", "Outline2"}) _outlines.Add(Self().AddChild(name).Add<SpriteRenderer>());
     for (const char* name : {"Picture", "Layer1", "Layer2"}) Renderers.Add(Self().AddChild(name).Add<SpriteRenderer>());
     _renderer = Renderers.First();
@@ -42,7 +54,31 @@ void LevelBgImage::Reset() {
         outline->SetActive(false);
     }
     _spriteMask->Sprite = nullptr;
+    for (const auto& shadow : _shadows) {
+        Tweens::Kill(shadow);
+        shadow->SetActive(false);
+    }
     StopGlow();
+}
+
+void LevelBgImage::ShowShadow(float duration) {
+    if (!_renderer->Sprite) return;
+    const float height = _renderer->Sprite.Bounds().Size.y;
+    for (int i = 0; i < ShadowLayers; ++i) {
+        SpriteRenderer& shadow = *_shadows[i];
+        shadow.Sprite = _renderer->Sprite;
+        shadow.SortingOrder = _renderer->SortingOrder;
+        shadow.SetAlpha(0);
+        // Each a little larger than the last and as faint, so that together they darken towards the middle and fade
+        // out at the edge, as a soft shadow does.
+        const float spread = static_cast<float>(i) / (ShadowLayers - 1);
+        shadow.Self()
+            .SetActive(true)
+            .SetLocalScale(1 + ShadowSpread * spread)
+            .SetLocalPosition({0, -ShadowDrop * height});
+        Tweens::Kill(shadow);
+        Tweens::Fade(shadow, ShadowAlpha, duration);
+    }
 }
 
 void LevelBgImage::SetSprite(int width, int height, const Sprite& sprite, const std::array<int, 4>& offsets) {

@@ -46,6 +46,8 @@ public:
     void ShowStoryOutlines(const StoryInfo& story, float duration);
     Promise<> AnimateOtherStoryParts(const StoryInfo& story);
 
+    /// A soft shadow comes in under the won picture over `duration`, which lifts it off the ground behind it.
+    void ShowShadow(float duration);
     /// The glow shows within the picture's own shape or, in a collection, within its card.
     void ToggleSpriteMask(bool isCollections);
     void SetCollectionsMaskScale(Vector2 scale);
@@ -58,6 +60,7 @@ private:
     /// The sorting orders of the main picture and the story's layers, by the story's order of its levels.
     void SortStoryLayers(const StoryInfo& story);
 
+    List<Handle<SpriteRenderer>> _shadows;
     /// Each story layer's outline, drawn under the layer.
     List<Handle<SpriteRenderer>> _outlines;
 

@@ -7,6 +7,8 @@ namespace Code {
 /// Where the rows above the board lie: the distance of each one's middle from the top of the safe area.
 namespace HudMetrics {
 inline constexpr float TopRow = 150;
+/// The height of the top row's counters.
+inline constexpr float TopRowHeight = 100;
 inline constexpr float ComboRow = 322;
 inline constexpr float StoryRow = 450;
 inline constexpr float ButtonSize = 124;

@@ -27,7 +27,7 @@ Handle<CanvasGroup> ICardWinView::CanvasGroup() const {
 REGISTER_TEMPLATE(WinScrollCircleView);
 
 void WinScrollCircleView::Build() {
-    _dot = Kit::Circle(Kit::Place(this).Size(20), 20, Theme::Muted);
+    _dot = Kit::Circle(Kit::Place(this).Size(CardsScrollWinView::DotSize), CardsScrollWinView::DotSize, Theme::Muted);
 }
 
 void WinScrollCircleView::SetState(bool isActive) {
@@ -49,7 +49,8 @@ void CardsScrollWinView::Build() {
     ContentRect = scroll->Content;
     _snap = scroll.With<ScrollSnap>();
     _snap->SnapOffset = Padding;
-    _circleCanvasGroup = Kit::Row(carousel, 16).Height(20).Bottom(-34).With<Engine::CanvasGroup>();
+    _circleCanvasGroup =
+        Kit::Row(carousel, 16).Height(DotSize).Bottom(-DotsBelow - DotSize / 2).With<Engine::CanvasGroup>();
 }
 
 void CardsScrollWinView::SetGround(Handle<Image> ground) {

@@ -38,10 +38,13 @@ private:
 /// The win screen's carousel. A feature spawns its card under `ContentRect`, adds it, and removes it at clean-up.
 class CardsScrollWinView : public Behaviour {
 public:
-    static constexpr Vector2 CardSize{999, 400};
+    static constexpr Vector2 CardSize{999, 410};
+    /// The page dots' height, and how far their middle stands under the cards.
+    static constexpr float DotSize = 20;
+    static constexpr float DotsBelow = 21;
     static constexpr float Padding = 63;
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
-    static constexpr float LowestRest = 420;
+    static constexpr float LowestRest = 410;
     /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it.
     static constexpr float CatchingUpSpeed = 4;
 

@@ -18,8 +18,8 @@ namespace {
 
 // The carousel's dots stand in the room kept between the rewards card and the cards, so they lift nothing.
 constexpr float ScrollWithDotsOffset = 0;
-// From the rewards card's top to the cards, with the carousel's dots between them.
-constexpr float DotsRoom = 52;
+// From the rewards card's top to the cards, with the carousel's dots in the middle between them.
+constexpr float DotsRoom = 2 * CardsScrollWinView::DotsBelow;
 // The countdowns under the widgets are a little wider than the widgets.
 constexpr float TimerOverhang = 35;
 constexpr float SpeedUpHintDelay = 1;
@@ -62,6 +62,7 @@ void GameplayWinView::Reset() {
     ToggleOffersPanel(false);
     WinScreenRewardsPanelView->HideCanvas();
     ToggleCongratsText(false);
+    StandHeadlineOverFrame(false);
     WinScreenButtonsView->Reset();
     CoinsBarView->SetActive(true);
     SetActiveSpeedUpButton(false);
@@ -140,7 +141,7 @@ void GameplayWinView::ShowCustomText(std::string_view text) {
 }
 
 void GameplayWinView::ShowSunburst() {
-    Tweens::Fade(_sunburst, 1, 0.5f).SetLink(_fades);
+    Tweens::Fade(_sunburst, 1, SunburstFade).SetLink(_fades);
 }
 
 void GameplayWinView::ShowStoryBg() {

@@ -47,12 +47,15 @@ public:
     void SetBannerOffset(float bannerOffset);
     void SetupBotPanelOffset(bool twoButtonsActive, bool scrollWithDotsActive);
 
+    /// A story's headline stands between the balance and the framed picture, which lies higher than a won picture.
+    void StandHeadlineOverFrame(bool overFrame);
     void ToggleCongratsText(bool isShown);
     void AnimateCongratsText();
     void ShowCalendarText(std::string_view date);
     void ShowEventText();
 
     /// The backgrounds lie behind the picture. Show them once the wave's blocks are gone.
+    static constexpr float SunburstFade = 0.5f;
     void ShowSunburst();
     void ShowStoryBg();
     void ShowCustomBg(const Sprite& sprite, const GradientColors& colors, Color patternColor, float rotation);
@@ -95,6 +98,7 @@ private:
     Handle<Node> _winPanel;
     Handle<Node> _bottPart;
     Handle<Node> _bottPanel;
+    Handle<Node> _headline;
     Handle<Label> _congratText;
     Handle<Label> _customWinText;
     Handle<CanvasGroup> _offersCanvasGroup;

@@ -17,6 +17,8 @@ constexpr int BehindThePicture = -100;
 constexpr float HeadlineLevel = 0.877f;
 constexpr float PictureLevel = 0.685f;
 constexpr float SpeedUpHintBottom = 90;
+/// How far the headline's letters reach below its line, at most.
+constexpr float HeadlineDescent = 0.16f * Theme::Display.Size;
 
 Kit::Item<> AtLevel(Kit::Box parent, std::string_view name, float level) {
     const auto line = Kit::Group(parent, name).Size(Theme::ContentWidth, 0);
@@ -45,13 +47,30 @@ void GameplayWinView::Build() {
     _speedUpButton = Kit::TapArea(panel, "SpeedUp");
     BuildLowerPart(panel);
     BuildSideColumns(panel);
-    const auto top = Kit::Group(Kit::Safe(panel), "TopRow").Size(Theme::ContentWidth, 100).Top(HudMetrics::TopRow - 50);
+    const auto top = Kit::Group(Kit::Safe(panel), "TopRow")
+                         .Size(Theme::ContentWidth, HudMetrics::TopRowHeight)
+                         .Top(HudMetrics::TopRow - HudMetrics::TopRowHeight / 2);
     CoinsBarView = Kit::View<Code::CoinsBarView>(top).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
 
-    _congratText = Kit::Text(AtLevel(all, "Headline", HeadlineLevel), "win.congratulations", Theme::Display);
+    _headline = AtLevel(all, "Headline", HeadlineLevel);
+    _congratText = Kit::Text(_headline, "win.congratulations", Theme::Display);
     _congratText->SetOutline(Theme::White, 0.05f);
     _customWinText = Kit::Text(AtLevel(panel, "Subtitle", HeadlineLevel), {}, Theme::Body).AtY(-105);
     _blocker = Kit::Backdrop(this, Theme::Clear);
+}
+
+void GameplayWinView::StandHeadlineOverFrame(bool overFrame) {
+    Node& line = *_headline;
+    const float half = Theme::ContentWidth / 2;
+    if (!overFrame) {
+        line.SetAnchor({0.5f, HeadlineLevel});
+        line.SetOffsets({-half, 0}, {half, 0});
+        return;
+    }
+    // Midway between the balance's row and the frame, which lies lower on a taller screen, a little nearer the row:
+    // the letters that reach below the line, in the languages that have them, keep as clear of the frame.
+    line.SetAnchors({0.5f, 1 - StoryAnimationView::FrameTopShare}, {0.5f, 1});
+    line.SetOffsets({-half, HeadlineDescent}, {half, -(HudMetrics::TopRow + HudMetrics::TopRowHeight / 2)});
 }
 
 float GameplayWinView::HeadlineFoot() const {

@@ -3,13 +3,10 @@
 #include "content/assets/asset_provider_utils.h"
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
 
-constexpr float PictureSize = 780;
-constexpr float FrameBorder = 34;
 constexpr float FrameTopPos = 1500;
 constexpr float FrameCenterPos = 0;
 constexpr float FallDelay = 0.7f;

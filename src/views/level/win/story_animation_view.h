@@ -3,6 +3,7 @@
 #include "content/data/story.h"
 #include "engine/tween/tween.h"
 #include "ui/view.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 
@@ -11,6 +12,12 @@ struct StoryInfo;
 /// A story's finale: a frame falls onto the picture, which bounces, rocks, and comes alive.
 class StoryAnimationView : public Behaviour {
 public:
+    static constexpr float PictureSize = 780;
+    static constexpr float FrameBorder = 34;
+    /// Where the top of the resting frame stands, as a share of the screen's height below its top: the picture's middle
+    /// lies its own height below the top of a screen of the reference height, and scales with the screen.
+    static constexpr float FrameTopShare = (PictureSize / 2 - FrameBorder) / UiUtils::IphoneHeight;
+
     void Build();
 
     Node& Level1Rect() const;
