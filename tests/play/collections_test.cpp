@@ -418,6 +418,33 @@ TEST_F(CollectionsTest, TheFramedStoryRestsOnItsOwnGroundBeforeTheHeadline) {
     EXPECT_THAT(std::vector(shown.end() - 12, shown.end()), testing::Each(1.0f));
 }
 
+// Each set's play or buy button stands a clear gap under the lines of its description, in every language.
+TEST_F(CollectionsTest, ASetsButtonStandsClearUnderItsDescriptionInEveryLanguage) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    int checked = 0;
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Do("wait 0.2");
+        for (const Handle<CollectionsItemView>& card : Node::World().GetAllInChildren<CollectionsItemView>()) {
+            const Handle<Node> description = card->Self().Find("Description");
+            if (!card->Self().ActiveInHierarchy() || !description->ActiveInHierarchy()) continue;
+            const Label& words = *description->GetAllInChildren<Label>().First();
+            EXPECT_TRUE(words.FitsItsRect()) << words.Text();
+            const float unit = card->Self().WorldRect().Height() / CollectionsItemView::Height;
+            for (const char* name : {"Play", "Price"}) {
+                const Handle<Node> button = card->Self().Find(name);
+                if (!button || !button->ActiveInHierarchy()) continue;
+                EXPECT_GE((description->WorldRect().Min.y - button->WorldRect().Max().y) / unit, Theme::Gap)
+                    << words.Text() << " over " << name;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 6);
+}
+
 // A coin price beyond the balance wears the greyed look of what is out of reach, yet its tap still opens the bank;
 // coins bought there light the button again.
 TEST_F(CollectionsTest, APriceBeyondTheCoinsIsGreyedAndItsTapOpensTheBank) {

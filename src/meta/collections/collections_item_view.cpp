@@ -19,6 +19,12 @@ constexpr float CountTextRight = 28;
 /// A locked set shows only its number of pictures, on a narrower pill, and leaves the rest of the line to its lock.
 constexpr float LockedCountWidth = 160;
 constexpr float LockLeft = TextLeft + LockedCountWidth + 16;
+constexpr float TextTop = 32;
+constexpr float TextGap = 6;
+/// Two lines, as the text sets them.
+constexpr float DescriptionHeight = Label::HeightOfLines(2, Theme::Caption.Size);
+/// The buy and play buttons, a little nearer the card's lip than the count beside them, which is not as tall.
+constexpr float ButtonBottom = 30;
 
 }  // namespace
 
@@ -38,9 +44,11 @@ void CollectionsItemView::Build() {
     _playerImage = Kit::Icon(_videoGo).Fill();
     _loadingStateGo = Kit::Spinner(cover, 90, Theme::Line).Hidden();
 
-    const auto text = Kit::Column(card, 10).FillWidth(TextLeft, 40).Top(44).Aligned(Kit::Align::TopLeft);
+    // The title and its two lines of description stand level with the cover's top, so that a gap clear of the button
+    // under them is left.
+    const auto text = Kit::Column(card, TextGap).FillWidth(TextLeft, 40).Top(TextTop).Aligned(Kit::Align::TopLeft);
     _levelTitleText = Kit::Text(text, {}, Theme::Heading).Named("Title");
-    _descriptionGo = Kit::Group(text, "Description").FillWidth().Height(100);
+    _descriptionGo = Kit::Group(text, "Description").FillWidth().Height(DescriptionHeight);
     _levelDescriptionText = Kit::Paragraph(_descriptionGo, {}, Theme::Caption).Fill();
     _levelDescriptionText->Alignment = TextAlign::Left;
 
@@ -52,10 +60,10 @@ void CollectionsItemView::Build() {
     _checkMarkGo = Kit::Circle(card, 84, Theme::Green).Left(TextLeft).Bottom(48).Hidden();
     Kit::Icon(_checkMarkGo, "glyph/check-bold", 52);
 
-    const auto holder = Kit::Group(card, "Price").Size(310, Kit::SmallButtonHeight).Right(36).Bottom(36);
+    const auto holder = Kit::Group(card, "Price").Size(310, Kit::SmallButtonHeight).Right(36).Bottom(ButtonBottom);
     _buttonGo = holder;
     _buyButton = AdButton::Wrap(Kit::SmallButton(holder, "Buy").Fill(), Theme::Green);
-    _playButton = Kit::SmallButton(card, "Play", "common.play").Right(36).Bottom(36).Hidden();
+    _playButton = Kit::SmallButton(card, "Play", "common.play").Right(36).Bottom(ButtonBottom).Hidden();
 
     const auto locked =
         Kit::Rounded(card, Theme::Ground, Theme::FullyRound).FillWidth(LockLeft, 36).Height(96).Bottom(48);
