@@ -1041,4 +1041,18 @@ TEST_F(PassTravelTest, TravelEnergyComesBackByWholePeriodsAndAZeroPeriodRestores
     EXPECT_EQ(travel->GetEnergy().first, max);
 }
 
+// The scheduler may end the pass in the frames between a tap on its card and its window's coming: the window closes
+// all the same, and the gallery pays what is left.
+TEST_F(PassTravelTest, ThePassEndingAsItsWindowLoadsClosesIt) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 1);
+    pass->ShowMainView("gallery_banner");
+    pass->NeedToCleanup = true;
+    pass->BeginCleanup();
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "GalleryState");
+    const auto windows = Node::World().GetAllInChildren<PassEventMainView>();
+    EXPECT_TRUE(std::ranges::none_of(windows, [](const auto& window) { return window->Self().ActiveInHierarchy(); }));
+    EXPECT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 5));
+}
+
 }  // namespace

@@ -52,11 +52,14 @@ REGISTER_TEMPLATE_AS(EventInfoView, "PassEventInfoView", [](EventInfoView& view)
                                          {"emoji/wrapped-gift", "pass_event.info3"}});
 });
 
-Promise<> PassEventMainState::OnWindowLoaded() {
-    PassEvent& event = *_payload.Event;
-    PassEventProgress& progress = *_payload.Progress;
+Promise<> PassEventMainState::OnEnter() {
     _adOpportunitySent = false;
-    event.OnNeedCloseMainWindow.Connect(Visit(), [this] { CloseWindow(); });
+    _payload.Event->OnNeedCloseMainWindow.Connect(Visit(), [this] { CloseWindow(); });
+    return Promise<>::Resolved();
+}
+
+Promise<> PassEventMainState::OnWindowLoaded() {
+    PassEventProgress& progress = *_payload.Progress;
     ++progress.Enters;
     SendPass(PassEventAction::Enter, progress.SeenReward, nullptr, false);
 

@@ -33,6 +33,8 @@ public:
     void Update() override;
 
 private:
+    /// The pass's end closes the window from the moment it is asked for, also while it still loads.
+    Promise<> OnEnter() override;
     Promise<> OnWindowLoaded() override;
     void OnWindowClosing() override;
     void OnInfoClick() override { ShowInfo(); }
