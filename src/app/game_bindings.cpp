@@ -19,7 +19,6 @@
 #include "scripted/condition.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/services/firebase_initializer.h"
-#include "states/level/boosters/boosters_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
@@ -71,7 +70,6 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
     container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
-    container.BindImplementation<IBoosterLocks, BoostersController>();
     container.BindImplementation<IQuickSolveForecast, QuickSolveController>();
     container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();

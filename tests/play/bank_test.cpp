@@ -20,6 +20,7 @@
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "shop/piggy/piggy_bank_view.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "support/shown_goods.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -101,30 +102,19 @@ TEST_F(BankTest, ACardCutUnderTheBarFadesIntoThePage) {
     EXPECT_LT(fades->Top->Gradient->BottomLeft.A, 0.05f);
 }
 
-// A bundle does not sell a booster that cannot be used yet as if it could: the cell of each booster that is still
-// locked wears a lock, and a line on the card says that such boosters open with play. Once they have opened, neither
-// shows.
-TEST_F(BankTest, ABundlesBoostersThatAreStillLockedWearALockAndTheCardSaysWhy) {
-    const std::string note = Localization::Translate("bank.locked_boosters");
-    for (const int won : {0, 1000}) {
-        SCOPED_TRACE(testing::Message() << won << " levels won");
+// A bundle's booster stands as what it gives, whether or not the player can use it yet: a card looks the same before
+// its boosters open as after, with no lock on them and no line about one.
+TEST_F(BankTest, ABundlesBoostersLookTheSameBeforeTheyOpenAsAfter) {
+    List<List<std::string>> seen;
+    for (const int won : {1000, 0}) {
         Model().NonRestartCompleteCount = won;
         Press("CoinsBarView/Coins");
-        int locks = 0, notes = 0;
-        for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
-            if (!bundle->Self().ActiveInHierarchy()) continue;
-            for (const auto& cell : bundle->Self().GetAllInChildren<Kit::RewardIcon>()) {
-                if (cell->Self().ActiveInHierarchy() && cell->Lock->ActiveInHierarchy()) ++locks;
-            }
-            for (const auto& label : bundle->Self().GetAllInChildren<Label>()) {
-                if (label->Self().ActiveInHierarchy() && label->Text() == note) ++notes;
-            }
-        }
-        EXPECT_EQ(locks > 0, won == 0);
-        EXPECT_EQ(notes, won == 0 ? 2 : 0) << "on each bundle of boosters";
+        seen.Add(ShownLooks<BankBundleView>());
         Do("back");
         Do("wait 1");
     }
+    ASSERT_FALSE(seen[0].IsEmpty());
+    EXPECT_EQ(seen[1], seen[0]) << "with their boosters still locked";
 }
 
 // A bundle bought in the menu shows what it gave: each of its boosters pops up where it was bought and flies off to the

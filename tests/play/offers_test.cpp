@@ -43,6 +43,7 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
+#include "support/shown_goods.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -273,53 +274,33 @@ TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
 }
 
-/// How many goods on show wear a lock, and how many lines say why.
-std::pair<int, int> ShownLocks() {
-    const std::string note = Localization::Translate("bank.locked_boosters");
-    int locks = 0, notes = 0;
-    for (const auto& cell : Node::World().GetAllInChildren<Kit::RewardIcon>()) {
-        if (cell->Self().ActiveInHierarchy() && cell->Lock->ActiveInHierarchy()) ++locks;
-    }
-    for (const auto& label : Node::World().GetAllInChildren<Label>()) {
-        if (label->Self().ActiveInHierarchy() && label->Text() == note) ++notes;
-    }
-    return {locks, notes};
-}
-
-// An offer does not sell a booster that cannot be used yet as if it could, as a bank's bundle does not: beside the
-// board and in a chain of offers, each such booster wears a lock, and a line under the goods says that such boosters
-// open with play. Once they have opened, neither shows.
-TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy) {
-    for (const char* offer : {"PassHoneyBundle", "ChainedHoneyTrail"}) {
+// A booster on sale stands as what it gives, whether or not the player can use it yet: beside the board and in a chain
+// of offers, an offer looks the same before its boosters open as after, with no lock on them and no line about one.
+TEST_F(OffersTest, AnOffersBoostersLookTheSameBeforeTheyOpenAsAfter) {
+    const struct {
+        const char* Offer;
+        List<std::string> (*Looks)();
+    } offers[] = {{"PassHoneyBundle", ShownLooks<OfferViewBase>},
+                  {"ChainedHoneyTrail", ShownLooks<ChainedOfferPopupView>}};
+    for (const auto& [offer, looks] : offers) {
         SCOPED_TRACE(offer);
         KeepOnly({"golden_meadow", offer});
         StartAt(45, Wednesday);
         DismissPopups();
         ReadyToLose();
         PlayALevel();
-        const int won = Model().NonRestartCompleteCount;
-        for (const int shown : {won, 0}) {
-            SCOPED_TRACE(testing::Message() << shown << " levels won");
-            Model().NonRestartCompleteCount = shown;
+        List<List<std::string>> seen;
+        for (const int won : {Model().NonRestartCompleteCount, 0}) {
+            Model().NonRestartCompleteCount = won;
             Press("OfferIngameWidget/Offer");
             Driver().Wait(1);
-            const auto [locks, notes] = ShownLocks();
-            EXPECT_EQ(locks > 0, shown == 0);
-            EXPECT_EQ(notes, shown == 0 ? 1 : 0);
+            seen.Add(looks());
             Do("back");
             Driver().Wait(1);
         }
+        ASSERT_FALSE(seen[0].IsEmpty());
+        EXPECT_EQ(seen[1], seen[0]) << "with its boosters still locked";
     }
-
-    // The lose screen's bundle sells its way back into the level: its boosters stand as what it gives, with no lock
-    // and no line about one, while they are still locked.
-    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::NoHeartsOffers};
-    Lose();
-    ASSERT_TRUE(Get<GameLostScreen>().StateData.Offer);
-    EXPECT_GT(Get<GameLostScreen>().StateData.Offer->GetAllInChildren<Kit::RewardIcon>().Count(), 1);
-    const auto [locks, notes] = ShownLocks();
-    EXPECT_EQ(locks, 0) << "on the lose screen's bundle";
-    EXPECT_EQ(notes, 0);
 }
 
 // The golden tiles that the pass's offers give wear the picture of a tile won, and a tap on them names them in a

@@ -14,9 +14,8 @@ constexpr float NarrowSpacing = 16;
 /// edges and its pattern.
 constexpr float ItemSize = BankCardKit::GoodSize;
 constexpr float CloseItemSize = 156;
-/// Where the goods stand in the body. Over the line about locked boosters, they rise and take the smaller cells.
+/// Where the goods stand in the body.
 constexpr float GoodsY = 4;
-constexpr float GoodsYOverNote = 26;
 
 }  // namespace
 
@@ -34,9 +33,6 @@ void BankBundleView::Build() {
     _mainGradient = body;
     _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
     const auto goods = Kit::Row(body, WideSpacing).AtY(GoodsY);
-    _goodsRow = goods;
-    // Boosters that the player cannot use yet wear a lock, and this line says why.
-    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(44).Bottom(4);
     _goods = goods.Root->Get<HorizontalLayoutGroup>();
     _leftItem = Kit::RewardItem(goods, {}, {}, ItemSize);
     _rightItem = Kit::RewardItem(goods, {}, {}, ItemSize);
@@ -53,10 +49,8 @@ void BankBundleView::Build() {
     _plate->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
 
-void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex,
-                           const LockTest& isLocked) {
+void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex) {
     ViewIndex = viewIndex;
-    _isLocked = isLocked;
     BundleId = bundle.ID();
     _title->SetTerm(bundle.Title);
     _sale->SetActive(bundle.Sale);
@@ -76,23 +70,11 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
     ShowBoosters(bundle.Boosters, currencyProcessor);
     ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);
     ShowItem(_rightItem, bundle.RightItem, currencyProcessor);
-    const auto wearsLock = [](const Handle<Kit::RewardIcon>& item) {
-        return item->Self().ActiveSelf() && item->Lock->ActiveSelf();
-    };
-    const bool anyLocked = wearsLock(_leftItem) || wearsLock(_rightItem) || _boosters.Any(wearsLock);
-    _lockNote->SetActive(anyLocked);
-    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : GoodsY);
-    if (anyLocked) {
-        for (const Handle<Kit::RewardIcon>& item : {_leftItem, _rightItem})
-            item->Self().SetSize(Vector2(CloseItemSize));
-        for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize(Vector2(CloseItemSize));
-    }
 }
 
 void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item,
                               CurrencyProcessor& currencies) {
     slot->Show(item.Icon, BankCardKit::GoodAmount(item.Item->RewardType(), item.Item->Amount()));
-    slot->SetLocked(false);
     if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies);
 }
 
@@ -112,7 +94,6 @@ void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, Currency
 void BankBundleView::LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good,
                                  CurrencyProcessor& currencies) {
     const RewardType type = good->RewardType();
-    slot->SetLocked(_isLocked && _isLocked(good));
     currencies.GetViewData(good).Then(
         CurrentUse(), [=](const CurrencyViewData& data) { slot->Show(data.Sprite, AmountText(type, data.Amount)); });
 }

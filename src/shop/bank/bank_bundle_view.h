@@ -22,10 +22,7 @@ public:
     int ViewIndex = 0;
 
     void Build();
-    /// Tells whether a good is a booster that the player cannot use yet, which its cell marks with a lock.
-    using LockTest = std::function<bool(const Ref<ICurrency>&)>;
-
-    void Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex, const LockTest& isLocked);
+    void Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex);
 
 private:
     void ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item, CurrencyProcessor& currencies);
@@ -41,9 +38,6 @@ private:
     Handle<Kit::PushButton> _plate;
     Handle<Label> _priceBefore;
     Handle<LinearLayoutGroup> _goods;
-    Handle<Node> _goodsRow;
-    Handle<Label> _lockNote;
-    LockTest _isLocked;
     Handle<Kit::RewardIcon> _leftItem;
     Handle<Kit::RewardIcon> _rightItem;
     List<Handle<Kit::RewardIcon>> _boosters;

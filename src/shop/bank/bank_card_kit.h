@@ -32,12 +32,6 @@ inline int ShownBoosters(int count) {
     return count <= BoosterSlots ? count : 0;
 }
 
-/// The words under goods of which some wear a lock: boosters that the player cannot use yet open with play. In two
-/// lines where a language needs them; hidden until a locked one is shown.
-inline Kit::Item<Label> LockedGoodsNote(Kit::Box parent, Color color = Theme::Quiet) {
-    return Kit::Paragraph(parent, "bank.locked_boosters", Theme::Caption.In(color)).Named("LockNote").Hidden();
-}
-
 /// The price button's height: its face is as tall as a button's that a finger aims for.
 constexpr float PlateHeight = Kit::SmallButtonHeight;
 

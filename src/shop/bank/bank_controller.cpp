@@ -9,7 +9,6 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/tickets_controller.h"
@@ -109,8 +108,7 @@ void BankController::AddBundleCards() {
             continue;
         }
         const Handle<BankBundleView> card = _bundleViews.Add(_bankView->GetBundleView());
-        card->Setup(*bundle, _currency, index,
-                    [this](const Ref<ICurrency>& good) { return IsLockedBooster(_boosters, good); });
+        card->Setup(*bundle, _currency, index);
         card->OnClick.Connect(card->CurrentUse(), [this, card] { OnBundleClick(card); });
     }
 }

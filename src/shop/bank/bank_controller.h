@@ -10,7 +10,6 @@ class BankEmptyHorizontalView;
 class BankItemView;
 class BankView;
 class BannerAdsController;
-class IBoosterLocks;
 class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
@@ -69,7 +68,6 @@ private:
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
     CurrencyProcessor& _currency = Inject();
-    IBoosterLocks& _boosters = Inject();
     CoinsController& _coins = Inject();
     TicketsController& _tickets = Inject();
     RewardedCoinsController& _rewardedCoins = Inject();

@@ -2,7 +2,6 @@
 
 #include "content/data/chained_pass_offer.h"
 #include "foundation/utils/number_extensions.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "shop/bank/bank_card_kit.h"
 #include "shop/offers/chained_offer_progress.h"
@@ -44,9 +43,8 @@ void ChainedOfferRewardView::Build() {
     Kit::BareButton(this, "Good").Fill()->OnClick.Connect(this, [this] { ShowGoodName(Self(), _good); });
 }
 
-void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textColor, bool isLocked) {
+void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textColor) {
     _item->Show(icon, Format("{0}", amount));
-    _item->SetLocked(isLocked);
     _item->Amount->SetOutline(textColor);
 }
 
@@ -157,7 +155,6 @@ void ChainedOfferPopupView::Build() {
                 Kit::Icon(Kit::Group(rows, "Arrow").Size(880, 56), "glyph/arrow-fat-down-fill", 52, Theme::Line));
         _rows.Add(Kit::View<ChainedOfferLinkView>(rows));
     }
-    _lockNote = BankCardKit::LockedGoodsNote(popup).Width(880).Height(50);
     _exitButton = Kit::CloseButton(popup);
 }
 
@@ -185,7 +182,7 @@ int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, i
 }
 
 void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress,
-                                  CurrencyProcessor& currency, const IBoosterLocks& locks) {
+                                  CurrencyProcessor& currency) {
     _data = &data;
     _currency = &currency;
     _titleTerm = data.TitleTerm;
@@ -196,7 +193,6 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
         if (data.Arrow) arrow->Sprite = data.Arrow;
     }
     const int next = NextAvailable(progress, _linksCount);
-    bool anyLocked = false;
     for (int i = 0; i < _rows.Count(); ++i) {
         ChainedOfferLinkView& row = *_rows[i];
         // A patch may have shortened the chain: rows without a link are hidden.
@@ -214,29 +210,23 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
         row.Setup(data);
         row.Bind(i, state, price, data.PriceTextColor);
         if (state == PassOfferLinkState::Available) row.SetLive(CanPay(link));
-        anyLocked = BindLinkRewards(row, link.Rewards, data.RewardAmountColor, currency, locks) || anyLocked;
+        BindLinkRewards(row, link.Rewards, data.RewardAmountColor, currency);
     }
-    _lockNote->Self().SetActive(anyLocked);
     Translate();
 }
 
-bool ChainedOfferPopupView::BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards,
-                                            Color amountColor, CurrencyProcessor& currency,
-                                            const IBoosterLocks& locks) {
+void ChainedOfferPopupView::BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards,
+                                            Color amountColor, CurrencyProcessor& currency) {
     row.ClearRewards();
-    bool anyLocked = false;
     for (const Ref<ICurrency>& reward : rewards) {
         const Handle<ChainedOfferRewardView> item = Kit::View<ChainedOfferRewardView>(row.RewardsParent());
         item->SetGood(reward);
         const Sprite sprite = _data->GetRewardSprite(reward);
-        const bool isLocked = IsLockedBooster(locks, reward);
-        anyLocked = anyLocked || isLocked;
-        currency.GetViewData(reward).Then(item, [item, sprite, amountColor, isLocked](const CurrencyViewData& view) {
-            if (item) item->Setup(sprite ? sprite : view.Sprite, view.Amount, amountColor, isLocked);
+        currency.GetViewData(reward).Then(item, [item, sprite, amountColor](const CurrencyViewData& view) {
+            if (item) item->Setup(sprite ? sprite : view.Sprite, view.Amount, amountColor);
         });
     }
     row.RebuildRewards();
-    return anyLocked;
 }
 
 void ChainedOfferPopupView::RefreshStates(const ChainedOfferProgress& progress, int linksCount) {

@@ -6,7 +6,6 @@
 namespace Code {
 
 class CurrencyProcessor;
-class IBoosterLocks;
 class ICurrency;
 struct ChainedOfferProgress;
 struct ChainedPassOffer;
@@ -18,8 +17,7 @@ NAMED_ENUM(PassOfferLinkState, Locked, Available, Claimed);
 class ChainedOfferRewardView : public Behaviour {
 public:
     void Build();
-    /// A booster that the player cannot use yet wears a lock.
-    void Setup(const Sprite& icon, int amount, Color textColor, bool isLocked);
+    void Setup(const Sprite& icon, int amount, Color textColor);
     /// What a tap on it names.
     void SetGood(const Ref<ICurrency>& good) { _good = good; }
 
@@ -73,9 +71,7 @@ public:
     Event<int> OnLinkClicked;
 
     void Build();
-    /// Boosters that the player cannot use yet wear a lock among the links' goods, and a line under the chain says why.
-    void Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress, CurrencyProcessor& currency,
-               const IBoosterLocks& locks);
+    void Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress, CurrencyProcessor& currency);
     void RefreshStates(const ChainedOfferProgress& progress, int linksCount);
     Promise<> AnimateLinkPurchase(int linkIndex);
     Vector2 GetLinkButtonWorldPos(int linkIndex) const;
@@ -92,10 +88,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Translate();
-    /// Whether any of them is a locked booster.
     bool CanPay(const PassOfferLink& link) const;
-    bool BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
-                         CurrencyProcessor& currency, const IBoosterLocks& locks);
+    void BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
+                         CurrencyProcessor& currency);
 
     Handle<Image> _back;
     Handle<Node> _panel;
@@ -105,7 +100,6 @@ private:
     Handle<Image> _hero;
     List<Handle<ChainedOfferLinkView>> _rows;
     List<Handle<Image>> _arrows;
-    Handle<Label> _lockNote;
     std::string _titleTerm;
     int _linksCount = 0;
     const ChainedPassOffer* _data = nullptr;

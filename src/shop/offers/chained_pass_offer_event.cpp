@@ -14,7 +14,6 @@
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/heart_restorer.h"
@@ -283,7 +282,7 @@ Promise<> ChainedPassOfferEvent::ShowPopupView(bool inOverlay) {
     }
     const Handle<ChainedOfferPopupView> view = ObjectPool::CreatePoolAndSpawn(Data->PopupView, parent, Vector2(0, 0));
     _popupView = view;
-    view->Setup(*Data, *Progress(), _currency, _boosterLocks);
+    view->Setup(*Data, *Progress(), _currency);
     view->OnExit.Connect(_run, [this] { OnPopupExit(); });
     view->OnLinkClicked.Connect(_run, [this](int index) { OnLinkClicked(index); });
     UpdateViewTimers();

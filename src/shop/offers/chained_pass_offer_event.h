@@ -14,7 +14,6 @@ class ExitViewMediator;
 class GameLostActiveOffers;
 class GameStateMachine;
 class HeartRestorer;
-class IBoosterLocks;
 class LevelEndController;
 class MetaStateMachine;
 class OfferIngameWidget;
@@ -95,7 +94,6 @@ private:
     AnalyticsFacade& _analytics = Inject();
     HeartRestorer& _heartRestorer = Inject();
     BannerAdsController& _banner = Inject();
-    IBoosterLocks& _boosterLocks = Inject();
 
     Handle<ChainedOfferPopupView> _popupView;
     Handle<ChainedOfferView> _galleryView;

@@ -15,7 +15,6 @@
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/hearts/heart_restorer.h"
 #include "playerdata/player_data_controller.h"
@@ -165,7 +164,6 @@ Promise<> OfferEvent::ShowPopupView() {
         co_return;
     }
     _popupView = view;
-    view->SetBoosterLocks(_boosterLocks);
     SetupView(*view, OfferViewType::Popup);
     UpdateViewPrices();
     SendOffer(OfferViewAction::Show);
@@ -232,7 +230,6 @@ Promise<> OfferEvent::ShowGalleryOfferView() {
     }
     _galleryView = view;
     gallery->AddTopScrollView(view);
-    view->SetBoosterLocks(_boosterLocks);
     SetupView(*view, OfferViewType::Gallery);
     UpdateViewPrices();
     view->OnBuy.Connect(_run, [this] { OnGalleryOfferBuy(); });
@@ -333,7 +330,6 @@ Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<N
     }
     RemoveNoLivesOffer();
     _noLivesView = view;
-    view->SetBoosterLocks(_boosterLocks);
     SetupView(*view, OfferViewType::LivesLost);
     UpdateViewPrices();
     view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));

@@ -11,7 +11,6 @@ class ConfigsProvider;
 class ExitViewMediator;
 class GameLostActiveOffers;
 class GameStateMachine;
-class IBoosterLocks;
 class HeartRestorer;
 class LevelContext;
 class LevelEndController;
@@ -107,7 +106,6 @@ private:
     RewardAnimator& _animator = Inject();
     ExitViewMediator& _exitMediator = Inject();
     AnalyticsFacade& _analytics = Inject();
-    IBoosterLocks& _boosterLocks = Inject();
 
     Handle<OfferViewBase> _popupView;
     Handle<OfferViewBase> _galleryView;

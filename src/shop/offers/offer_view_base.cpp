@@ -6,7 +6,6 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/number_extensions.h"
-#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "shop/bank/bank_card_kit.h"
@@ -31,8 +30,6 @@ constexpr float GoodsSpacing = 16;
 /// than the row holds at that size shows the first ones and a cell that counts the rest.
 constexpr float CardGoodsSpacing = 8;
 constexpr float LeastCardCell = 126;
-/// Under goods of which some are locked, the line that says why, in two lines where a language needs them.
-constexpr float LockNoteHeight = 84;
 /// The popup's head, and the picture that it makes room for between its title and its goods.
 constexpr float HeadHeight = 600;
 constexpr float ArtSize = 280;
@@ -139,7 +136,6 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     _goodsSpacing = use == OfferViewType::Gallery ? CardGoodsSpacing : GoodsSpacing;
     const auto column = Kit::Column(goodsParent, GoodsSpacing).Fill();
     _goodsColumn = column;
-    _lockNote = BankCardKit::LockedGoodsNote(goodsParent, Theme::White).FillWidth(20).Height(LockNoteHeight).Bottom(6);
     for (int row = 0; row < 2; ++row) _goodRows.Add(Kit::Row(column, _goodsSpacing).FillWidth().Height(CellSize));
     for (int i = 0; i < MainCells + BoosterCells; ++i) {
         const auto cell = Kit::Group(_goodRows[0]->Self(), "Cell").Size(CellSize);
@@ -310,7 +306,6 @@ void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<Offer
         if (!_goodCells[i]->Self().Parent()->ActiveSelf()) continue;
         _goodGlows[i]->SetActive(_shownGoods[i].UseGlow);
         ShowCell(_goodCells[i], _shownGoods[i], currency);
-        _goodCells[i]->SetLocked(_locks && IsLockedBooster(*_locks, _shownGoods[i].Good));
     }
 }
 
@@ -318,16 +313,12 @@ void OfferViewBase::LayOutGoods() {
     const List<OfferGoodCell>& shown = _shownGoods;
     const int count = shown.Count();
     const bool isCard = _viewType == OfferViewType::Gallery;
-    const bool anyLocked =
-        _locks && shown.Any([this](const OfferGoodCell& cell) { return IsLockedBooster(*_locks, cell.Good); });
     const bool isShort = _shortText && _shortText->Self().ActiveSelf();
     const float shortRoom = isCard && isShort ? ShortNoteHeight : 0;
     if (_viewType == OfferViewType::LivesLost) {
         Kit::Place(_goodsArea).Height(isShort ? BannerShortPlateHeight : BannerPlateHeight);
     }
-    _lockNote->Self().SetActive(anyLocked);
-    Kit::Place(_lockNote->Self()).Bottom(6 + shortRoom);
-    const float noteRoom = (anyLocked ? LockNoteHeight : 0) + shortRoom;
+    const float noteRoom = shortRoom;
     Kit::Place(_goodsColumn).FillHeight(0, noteRoom);
     const Vector2 area = _goodsArea->Size() - Vector2(0, noteRoom);
     const auto side = [&](int rows, int columns) {

@@ -8,7 +8,6 @@
 namespace Code {
 
 class CurrencyProcessor;
-class IBoosterLocks;
 class ICurrency;
 class NoHeartsBubbleOfferView;
 struct AdvertisedOffer;
@@ -55,9 +54,6 @@ public:
     /// Before the view goes back to its pool. A price in coins or tickets holds nothing to release.
     void Cleanup() {}
     void SetPrices(std::string_view fullPrice, std::string_view price);
-    /// Boosters that the player cannot use yet wear a lock among the goods, and a line under them says why. Set before
-    /// the kind's `Setup`.
-    void SetBoosterLocks(const IBoosterLocks& locks) { _locks = &locks; }
     /// A price the player cannot pay greys, and a note says which currency is short; a tap on it buys nothing.
     void ShowPayable(bool payable);
     /// A pack that has been paid for says so on its button, in grey, while its goods fly out, and takes no more taps.
@@ -129,8 +125,6 @@ private:
     Handle<Image> _mainArt;
     Handle<Node> _goodsArea;
     Handle<Node> _goodsColumn;
-    Handle<Label> _lockNote;
-    const IBoosterLocks* _locks = nullptr;
     List<Handle<LayoutGroup>> _goodRows;
     /// Main goods and boosters alike, in the order they are shown.
     List<Handle<Kit::RewardIcon>> _goodCells;

@@ -56,10 +56,6 @@ void RewardIcon::Show(const Sprite& picture, std::string_view amount) {
     Amount->SetText(amount);
 }
 
-void RewardIcon::SetLocked(bool isLocked) {
-    Lock->SetActive(isLocked);
-}
-
 void RewardIcon::LateUpdate() {
     // Callers set and hide the amount on its own; the plate follows it.
     if (!Amount || !AmountPlate) return;
@@ -270,14 +266,6 @@ constexpr float RewardCardPicture = 156.f / 216;
 /// How much of the amount's pill hangs below the card's foot, of its height.
 constexpr float RewardCardPillDrop = 0.6f;
 
-/// A small lock on the top left corner, as a locked booster's button wears.
-Item<Image> LockBadge(Box parent, float size) {
-    const float lockSize = std::max(48.f, size * 0.3f);
-    const auto lock = Circle(parent, lockSize, Theme::Muted.Lip).Left().Top().Named("LockBadge").Hidden();
-    Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);
-    return lock;
-}
-
 }  // namespace
 
 float RewardItemSizeFor(float picture) {
@@ -301,7 +289,6 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     item->Amount = plate->Caption;
     item->AmountPlate = plate;
     if (amount.empty()) plate.Hidden();
-    item->Lock = LockBadge(item, size);
     return item;
 }
 
@@ -322,7 +309,6 @@ Item<RewardIcon> RowReward(Box parent, Picture picture, std::string_view amount,
     item->Amount = plate->Caption;
     item->AmountPlate = plate;
     if (amount.empty()) plate.Hidden();
-    item->Lock = LockBadge(item, size);
     return item;
 }
 
@@ -341,7 +327,6 @@ Item<RewardIcon> RewardCard(Box parent, Picture picture, std::string_view amount
                                   .Named("AmountPlate");
     item->Amount = plate->Caption;
     item->AmountPlate = plate;
-    item->Lock = LockBadge(card, size);
     return item;
 }
 

@@ -38,6 +38,9 @@ public:
 
 /// A good's picture with its amount on a plate under it, at a size that reads at a glance. The plate shows only
 /// while the amount is shown and has a text.
+/// A good stands as what it gives, wherever it is sold, won or claimed: a booster that the player cannot use yet wears
+/// no lock here, since taking it is what gives it. It waits in stock, and its button on a level's bar keeps the lock
+/// and says, at a tap, when it opens.
 class RewardIcon : public UiBehaviour {
 public:
     RewardIcon() { PauseWhileHidden(); }
@@ -45,11 +48,8 @@ public:
     Handle<Image> Icon;
     Handle<Label> Amount;
     Handle<Node> AmountPlate;
-    /// A small lock on the top left corner, as a locked booster's button wears: what it gives waits until it unlocks.
-    Handle<Node> Lock;
 
     void Show(const Sprite& picture, std::string_view amount);
-    void SetLocked(bool isLocked);
 
 private:
     void LateUpdate() override;

@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/injection/service.h"
-#include "playerdata/goods/booster_locks.h"
 
 namespace Engine {
 class Node;
@@ -37,7 +36,7 @@ struct BoosterConfigData;
 
 /// Runs the booster bar. A tap never changes the board: it is checked, paid for if the player owns none, and left as a
 /// request in the Input context. The system that serves the request spends the booster.
-class BoostersController : public Service, public IBoosterLocks {
+class BoostersController : public Service {
 public:
     /// A tap has raised its request, which may still be cancelled.
     Event<BoosterType> OnBoosterUsed;
@@ -76,7 +75,7 @@ public:
     void Spend(BoosterType type);
 
     bool IsBoosterUseBlockedByOtherBooster() const;
-    bool IsBoosterLocked(BoosterType type) const override;
+    bool IsBoosterLocked(BoosterType type) const;
     /// A wrong move has cost a heart though the player holds a shield: once a level, the shield's button says that it
     /// keeps the last heart, which is what it does.
     void ExplainLifeDefense();
