@@ -352,7 +352,7 @@ TEST_P(WeekEndingUnderItsWindowTest, ShowsTheFinalStandings) {
 
 // Near the top, and near the foot where the row would slip under the claim's bar.
 INSTANTIATE_TEST_SUITE_P(LeaguesTest, WeekEndingUnderItsWindowTest,
-                         testing::Values(std::pair(6, 100), std::pair(1, 50)));
+                         testing::Values(std::pair(5, 100), std::pair(1, 50)));
 
 // A week not begun yet says what begins it and offers the level that does.
 // On a phone with insets, the week's table ends on the menu's bar, and scrolled to its end its last row and the band of
