@@ -13,8 +13,10 @@
 #include "content/data/no_hearts_offer_data.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
@@ -923,6 +925,45 @@ TEST_F(LoseTest, TheRefillOfARestartComesInOverTheLosePanelsWithNoBareLevelBetwe
         EXPECT_TRUE(frames[frame].Any([&](const Rect& cover) { return cover.Contains(point); }))
             << "the level lay bare under the cards " << frame + 1 << " frames after the tap";
     }
+}
+
+// The refill that a restart opens over the lost level leaves the level in sight: once its card has grown in, low on the
+// screen and whole, the whole board stands in the room between the card and the bar above it, rather than behind it.
+TEST_F(LoseTest, TheRefillOfARestartLeavesTheWholeBoardInSightAboveItsCard) {
+    Play();
+    Model().Energy = 0;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Driver().Wait(1);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    Handle<EnergyRestoreView> refill;
+    for (const auto& view : Node::World().GetAllInChildren<EnergyRestoreView>()) {
+        if (view->IsEnabled()) refill = view;
+    }
+    ASSERT_TRUE(refill);
+    const Rect card = ScreenSpace::RectOf(*refill->Self().Find("Panel"));
+    const Rect pill = ScreenSpace::RectOf(refill->EnergyPanelView->Self());
+    const Rect screen{{0, 0}, Screen::Size()};
+    EXPECT_TRUE(screen.Contains(card.Min) && screen.Contains(card.Max())) << "the card stands whole";
+
+    const GameVariables& variables = Get<GameVariables>();
+    const Camera& camera = variables.CameraView->PictureCamera();
+    const Rect tiles = CameraRules::Board(variables);
+    const Rect board = Rect::Between(camera.WorldToScreenPoint(tiles.Min), camera.WorldToScreenPoint(tiles.Max()));
+    EXPECT_GE(board.Min.y, card.Max().y) << "the board lies behind the card";
+    EXPECT_LE(board.Max().y, pill.Min.y) << "the board runs under the bar";
+    EXPECT_GE(board.Min.x, 0);
+    EXPECT_LE(board.Max().x, screen.Max().x);
+
+    // The same window opened from the menu's pill stands in the middle again.
+    Press("EnergyRestoreView/Close");
+    Driver().Wait(2);
+    Do("dismiss");
+    Press("EnergyPanelView/Hearts");
+    Driver().Wait(1);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    EXPECT_NEAR(ScreenSpace::CenterOf(*refill->Self().Find("Panel")).y, screen.Center().y, 1);
 }
 
 TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {

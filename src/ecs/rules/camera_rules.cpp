@@ -67,11 +67,11 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
 
 namespace {
 
-// The room that a view of that size, as a share of it, leaves the board between the bars and the window's sides,
-// clear of the soft edges there.
-Vector2 RoomPerSize(const GameVariables& variables) {
+// The room that a view of that size, as a share of it, leaves the board between what covers the window's ends, as
+// shares of its height, and its sides, clear of the soft edges there.
+Vector2 RoomPerSize(float top, float bottom) {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
+    const float clear = 1 - top - bottom;
     // The room kept at each end and each side, as shares of the view's height. At the sides that is the soft edge
     // there on a phone, and a little more on a wider window, where a board that fills its width would else run all but
     // to the window's edges, beside boards that its height limits, which stand well clear of them.
@@ -79,6 +79,10 @@ Vector2 RoomPerSize(const GameVariables& variables) {
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
     const float sides = std::max(HudMetrics::SideEdge / MetaCameraView::CanvasHeight(), WidthShareAtSides * aspect);
     return {2 * aspect - 4 * sides, 2 * clear - 4 * ends};
+}
+
+Vector2 RoomPerSize(const GameVariables& variables) {
+    return RoomPerSize(variables.SafeAreaTop, variables.SafeAreaBottom);
 }
 
 }  // namespace
@@ -93,6 +97,13 @@ CameraPlacement WholeBoard(const GameVariables& variables) {
     const float size = std::max(whole.x, whole.y);
     // The bars differ, so the middle between them is off the middle of the view.
     return {board.Center() + Vector2(0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)), size};
+}
+
+CameraPlacement WholeBoardBetween(const GameVariables& variables, float top, float bottom, float least) {
+    const Rect board = Board(variables);
+    const Vector2 whole = board.Size / RoomPerSize(top, bottom);
+    const float size = std::max({whole.x, whole.y, least});
+    return {board.Center() + Vector2(0, size * (top - bottom)), size};
 }
 
 Vector2 Overflow(const GameVariables& variables, float size) {

@@ -34,6 +34,10 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
 Rect Board(const GameVariables& variables);
 /// The view of the whole board between the bars and the window's sides, its tiles clear of the soft edges there.
 CameraPlacement WholeBoard(const GameVariables& variables);
+/// The view of the whole board in the band of the window that something over its ends leaves, `top` and `bottom` being
+/// the shares of its height covered at each, as `WholeBoard` frames it between the bars; never of a size under `least`,
+/// so that a board already shown small is not drawn closer.
+CameraPlacement WholeBoardBetween(const GameVariables& variables, float top, float bottom, float least);
 /// The sizes of the views that show the whole board across and the whole board up, as `WholeBoard` keeps room for it.
 Vector2 WholeAlong(const GameVariables& variables);
 /// How many columns and rows of the board a view of that size leaves out of the room that the whole board's view keeps

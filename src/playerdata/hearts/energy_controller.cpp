@@ -121,9 +121,10 @@ Vector2 EnergyController::SpentSignPlace(Handle<Node> itemTransform) const {
     return Screen::Size() / 2.0f;
 }
 
-bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise) {
+bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise, float foot) {
     if (IsEnoughEnergy()) return false;
     _restartPromise = std::move(promise);
+    _restartFoot = foot;
     OpenRestorePopup(EnergyEnterType::LevelRestart);
     return true;
 }

@@ -50,7 +50,12 @@ public:
     /// Takes a level's price and shows it over the tapped card; or opens the refill window and returns false.
     bool TryStartLevel(Handle<Node> itemTransform = nullptr);
     /// When hearts are short, opens the refill window and returns true. The promise then tells whether they came.
-    bool TryShowRestartRestorePanel(Promise<bool> promise);
+    /// Over the lost level the window's card stands low, just above the room that the level keeps at the window's
+    /// foot, `foot` high, as for a banner.
+    bool TryShowRestartRestorePanel(Promise<bool> promise, float foot);
+    /// The refill window has come up over a lost level, its bar and its card covering those shares of the window's
+    /// height above and below, so that the board can be shown in the room between them.
+    Event<float, float> OnRestartRefillPlaced;
     void OpenRestorePopup(EnergyEnterType enterType);
 
 private:
@@ -110,6 +115,7 @@ private:
     /// The refill window is loading.
     bool _isClicked = false;
     Promise<bool> _restartPromise;
+    float _restartFoot = 0;
     EnergyEnterType _lastEnterType{};
     List<Handle<EnergyPanelView>> _views =
         List<Handle<EnergyPanelView>>::Filled(static_cast<int>(EnergyViewPosition::COUNT));

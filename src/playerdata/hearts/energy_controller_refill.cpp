@@ -51,6 +51,8 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     _restoreView = view;
     _showing.Renew();
     view->Enable();
+    const bool overLevel = _lastEnterType == EnergyEnterType::LevelRestart;
+    view->StandLow(overLevel ? std::optional(_restartFoot) : std::nullopt);
     // The window's bar takes the places of the counters of the screen it opens on: the lose screen's, which differ
     // from the menu's, or else the menu's.
     // A screen without hearts of its own in its bar, such as an event's window, keeps the menu's pill hidden: the
@@ -70,6 +72,10 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
         cover(EnergyViewPosition::MainMenu, CoinsViewPosition::MainMenu);
     }
     view->Show();
+    if (overLevel) {
+        const auto [top, bottom] = view->CoveredEnds();
+        OnRestartRefillPlaced.Raise(top, bottom);
+    }
     SetView(EnergyViewPosition::Refill, view->EnergyPanelView);
     _coins.SetView(CoinsViewPosition::EnergyRefill, view->CoinsBarView);
 

@@ -5,6 +5,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
 #include "engine/ui/screen_space.h"
@@ -20,8 +21,10 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/windows/containers.h"
 #include "ui/windows/ui_window.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -202,12 +205,27 @@ void GameLostScreen::StepAside() {
     if (_view) _view->StepAside();
 }
 
+void GameLostScreen::ShowBoardBetween(float top, float bottom) {
+    const Handle<MetaCameraView> camera = _variables.CameraView;
+    if (!camera || !camera->Self().ActiveInHierarchy()) return;
+    const CameraPlacement view = CameraRules::WholeBoardBetween(_variables, top, bottom, camera->CameraSize());
+    Node& place = camera->PictureCameraTransform();
+    Tweens::Kill(place);
+    Tweens::Move(place, view.Position, UiWindow::ShowDuration).SetEase(Ease::OutCubic).SetUnscaled();
+    Tweens::Kill(camera);
+    camera->TweenCameraSize(view.Size, UiWindow::ShowDuration).SetEase(Ease::OutCubic).SetUnscaled();
+}
+
+float GameLostScreen::KeptFoot() const {
+    return std::max(_banner.RoomPixelHeight(), _banner.GetBannerPixelHeight());
+}
+
 float GameLostScreen::PanelYAboveOffer(const Node& panel) const {
     return (StateData.ContainerRect->Height() - panel.Height()) / 2 - TopMarginWithOffer;
 }
 
 float GameLostScreen::Overflow(const Node& panel) const {
-    const float banner = std::max(_banner.RoomPixelHeight(), _banner.GetBannerPixelHeight());
+    const float banner = KeptFoot();
     const float room = StateData.ContainerRect->Height() - TopMarginWithOffer - banner - Theme::Margin;
     return panel.Height() + OfferGap + StateData.Offer->Height() + Theme::Lip - room;
 }

@@ -49,6 +49,12 @@ public:
     void SlideOfferBack();
     /// Clears the way for a window that opens over the lose screen.
     void StepAside();
+    /// Brings the whole board into the room that such a window leaves between its ends, `top` and `bottom` being the
+    /// shares of the window's height that it covers there, as the window grows in: the level stays in sight under
+    /// the window's dim rather than behind its card. A board shown small already is not drawn closer.
+    void ShowBoardBetween(float top, float bottom);
+    /// The room that the level keeps at the window's foot, for the banner, in the canvas's units.
+    float KeptFoot() const;
 
 private:
     void AttachCounters(bool showsEnergy);

@@ -112,7 +112,9 @@ Promise<> RestartOrExitState::OnRestart() {
     if (std::exchange(_variables.ButtonsBlockedInEndState, true)) co_return;
 
     const auto refill = Promise<bool>::Pending();
-    const bool isAsked = CostsEnergy() && _energy.TryShowRestartRestorePanel(refill);
+    _energy.OnRestartRefillPlaced.Connect(_visit, "board",
+                                          [this](float top, float bottom) { _screen.ShowBoardBetween(top, bottom); });
+    const bool isAsked = CostsEnergy() && _energy.TryShowRestartRestorePanel(refill, _screen.KeptFoot());
     if (isAsked) _screen.StepAside();
     const bool canAfford = !isAsked || co_await refill.While(_visit);
     _levels.RemoveLevelProgress(DataUtils::RunningLevel(_level), true);

@@ -1,5 +1,8 @@
 #include "views/level/lose/energy_restore_view.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
@@ -7,7 +10,6 @@
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
-
 REGISTER_TEMPLATE(EnergyRestoreView);
 
 void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
@@ -75,6 +77,33 @@ void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool 
     PriceItem->ShowOnce(!price);
     PriceItem->SetPrice(price ? TextSpriteIds::Amount(TextSpriteID::Coin, *price) : Localization::Translate(FreeTerm),
                         amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
+}
+
+void EnergyRestoreView::StandLow(std::optional<float> foot) {
+    Node& panel = *_panel;
+    if (!_middle) _middle = Placement{panel.AnchorMin(), panel.AnchorMax(), panel.Pivot(), panel.AnchoredPosition()};
+    if (foot) {
+        Kit::Place(panel).Bottom(*foot + Theme::Margin).Pivot(0.5f, 0.5f);
+    } else {
+        panel.SetAnchors(_middle->AnchorMin, _middle->AnchorMax).SetPivot(_middle->Pivot);
+        panel.SetAnchoredPosition(_middle->Position);
+    }
+    Layout::Refresh(Self());
+}
+
+std::pair<float, float> EnergyRestoreView::CoveredEnds() const {
+    // The card as it stands once grown in, whatever its scale now.
+    Node& panel = *_panel;
+    const Vector2 scale = panel.LocalScale();
+    panel.SetLocalScale({1, 1});
+    const Rect card = ScreenSpace::RectOf(panel);
+    panel.SetLocalScale(scale);
+    float barFoot = Screen::Size().y;
+    for (const Node* bar : {&EnergyPanelView->Self(), &CoinsBarView->Self()}) {
+        barFoot = std::min(barFoot, ScreenSpace::RectOf(*bar).Min.y);
+    }
+    const float height = Screen::Size().y;
+    return {(height - barFoot) / height, card.Max().y / height};
 }
 
 void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {

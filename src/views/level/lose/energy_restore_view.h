@@ -51,11 +51,23 @@ public:
     /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows. On a
     /// screen that shows no hearts, its own stand just before the coins, clear of the buttons at the bar's other end.
     void CoverBar(const Node* hearts, const Node& coins);
+    /// Over a level the card stands low, just above what the level keeps at the window's foot (`foot` high, as a
+    /// banner), so that the board shows in the room above it. Without a foot it stands in the middle.
+    void StandLow(std::optional<float> foot);
+    /// The shares of the window's height that the bar and the card, once grown in, cover above and below the room
+    /// between them.
+    std::pair<float, float> CoveredEnds() const;
 
 private:
+    /// Where the card stands in the middle, as built.
+    struct Placement {
+        Vector2 AnchorMin, AnchorMax, Pivot, Position;
+    };
+
     void Awake() override;
 
     Handle<Button> _closeButton;
+    std::optional<Placement> _middle;
 };
 
 }  // namespace Code
