@@ -173,9 +173,9 @@ void RewardsView::Translate() {
 void RewardsView::RefreshButtonTextFonts() {
     const std::array buttons{_achievementsButton, _dailyCupsButton, _eventBadgesButton};
     Layout::Refresh(*_buttonsGroup);
-    float smallest = Kit::SegmentTextSize;
+    float smallest = _buttonsFontSizeMax;
     for (const auto& button : buttons) {
-        button->Text()->FontSize = Kit::SegmentTextSize;
+        button->Text()->FontSize = _buttonsFontSizeMax;
         button->SetButtonText();
         smallest = std::min(smallest, button->Text()->FittedFontSize());
     }

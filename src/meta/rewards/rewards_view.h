@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "ui/kit/buttons.h"
 #include "ui/windows/popup_window.h"
 
 namespace Code {
@@ -185,6 +186,8 @@ private:
     Handle<ScrollRect> _scrollRectAchievements;
     Handle<ScrollRect> _scrollRectDailyCups;
     Handle<ScrollRect> _scrollRectEventBadges;
+    /// The largest size the three labels may take: the sub-tabs' size, as on every other screen.
+    float _buttonsFontSizeMax = Kit::SegmentTextSize;
     int _achievementsLevelLockedCount = 0;
     bool _achievementsUnlocked = false;
     bool _badgesUnlocked = false;
