@@ -2162,3 +2162,71 @@ TEST_F(BoardTest, AWindowResizedInPlayCutsTheBoardBetweenColumnsAsAFreshOpeningD
         }
     }
 }
+
+// A level taken up again opens where it was left, wherever that view can rest across the window it opens on, as it
+// always can on the window it was left on, however the player dragged it; the record keeps no window shape. One left
+// on a window of another shape where it cannot, as a ship that a phone showed cut at a side, which a 3:4 window would
+// hold whole across off its middle, or a 3:4 window's view of the whole ship, farther out than play opens on a phone,
+// is framed for the new window as play frames it: at rest, the window's margins between two columns and the bars'
+// grounds between two rows. A potted plant left cut on a phone rests as well across a 3:4 window and keeps its view.
+TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRestThere) {
+    const List<std::string> ship{".......^.......", ".......^.......", "...^^^^^^...^..", "...^^^^^^..^^..",
+                                 "...^^^^^^^^^^..", "...^^^^^^^^^^..", "...^^^^^^^^^^^.", "...^^^^^^^^^^^.",
+                                 "^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^.",
+                                 ".^^^^^^^^^^^^^.", "...^^^^^^^^^^.."};
+    const List<std::string> plant{".........^^......", ".........^^......", ".........^^......", "........^^^^.....",
+                                  ".^^^^...^^^...^^^", ".^^^^^...^^.^^^^^", "..^^^^^..^^^^^^^^", "...^^^^..^^^^^^^.",
+                                  "^....^^^^^^^^^...", "^^^^....^^^....^.", "^^^^^....^..^^^^^", ".^^^^^..^..^^^^^.",
+                                  "..^^^^..^.^^^^^^.", ".....^^^^.^^^^...", "........^^^......", ".......^^^.......",
+                                  "....^^^^^^^^^....", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
+                                  ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..",
+                                  "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "...^^^^^^^^^^^..."};
+    constexpr Vector2Int Phone{450, 974};
+    constexpr Vector2Int Wide{750, 1000};
+    const struct {
+        const char* Name;
+        const List<std::string>& Rows;
+        Vector2Int Left;
+        Vector2Int Taken;
+        bool Dragged;
+        bool Kept;
+    } cases[] = {
+        {"the ship", ship, Phone, Phone, false, true},  {"the ship", ship, Wide, Wide, false, true},
+        {"the plant", plant, Phone, Phone, true, true}, {"the plant", plant, Wide, Wide, true, true},
+        {"the ship", ship, Phone, Wide, false, false},  {"the ship", ship, Wide, Phone, false, false},
+        {"the plant", plant, Phone, Wide, false, true},
+    };
+    for (const auto& [name, rows, left, taken, dragged, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << name << " left at " << left.x << "x" << left.y << (dragged ? " dragged" : "")
+                                        << ", taken up at " << taken.x << "x" << taken.y);
+        Screen::SetWindowSize(left.x, left.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(rows);
+        Do("wait 3");
+        if (dragged) {
+            Do("drag 200 500 263 431");
+            Do("wait 2");
+        }
+        // The record keeps the view as it was left, and the game is opened again on the other window.
+        const Vector2 position{Progress().CameraX, Progress().CameraY};
+        const float size = Progress().CameraSize;
+        Screen::SetWindowSize(taken.x, taken.y);
+        Reenter();
+        Do("wait 3");
+        const Node& camera = Board().CameraView().PictureCameraTransform();
+        if (kept) {
+            EXPECT_LE(Length(camera.Position() - position), 0.01f) << "where it was left";
+            EXPECT_NEAR(Board().CameraView().CameraSize(), size, 0.01f);
+            continue;
+        }
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        EXPECT_LE(Length(CameraRules::RestingMove(variables, CameraRules::ShownRect(variables))), 0.01f) << "at rest";
+        const EdgeTiles cut = EdgeTilesCut(*Data);
+        for (const std::optional<float> off : {cut.Left, cut.Right}) {
+            if (off) EXPECT_LE(*off, 0.15f) << "the window's margin falls between two columns";
+        }
+        for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+            if (past) EXPECT_LE(OffBetweenLines(*past), 0.1f) << *past << " rows past a bar";
+        }
+    }
+}

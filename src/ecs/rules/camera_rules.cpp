@@ -946,6 +946,57 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     return {kept.Position, now.Size};
 }
 
+bool RestsAcross(const GameVariables& variables, CameraPlacement view, float closest, float farthest) {
+    // Across, a view of its size lies within the picture that a zoom out and a drag keep it in, and a drag let go there
+    // leaves it where it stands.
+    constexpr float Slack = 0.01f;
+    const Rect bounds = PanBounds(variables);
+    const Rect shown = ShownBetweenBars(variables, view);
+    return view.Size >= closest - Slack && view.Size <= farthest + Slack && shown.Min.x >= bounds.Min.x - Slack &&
+           shown.Max().x <= bounds.Max().x + Slack && std::abs(RestingMove(variables, shown).x) <= Slack;
+}
+
+namespace {
+
+// How far a view lies off framing the board as play frames it, where it comes to rest as it stands, as a share of
+// what reads as between two lines: the ends' cut off the line between two rows by what still reads as the row's
+// end, and the sides' by as much as the solid ground there reaches to meet the line between two columns. A view that
+// does not rest there is as far off as can be.
+float OffFraming(const GameVariables& variables, CameraPlacement view) {
+    if (!AtRest(variables, view)) return std::numeric_limits<float>::infinity();
+    return std::max(EndsOffLines(variables, view) / ReadsAsEnding,
+                    SidesOffLines(variables, view) / GameplayGradientsView::SideGroundGive);
+}
+
+}  // namespace
+
+CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
+                        float closest, float nearest, float farthest) {
+    if (RestsAcross(variables, saved, closest, nearest)) return saved;
+    saved.Size = std::clamp(saved.Size, closest, nearest);
+    // One left as far out as play opens a board that it cuts, where play opens this board whole, opens whole too.
+    constexpr float Slack = 0.01f;
+    const CameraPlacement whole = WholeBoard(variables);
+    if (whole.Size <= farthest / LeastWholeFace && saved.Size >= farthest - Slack) return whole;
+    // Framed anew as a view that the game framed is once the window changes its shape in play, or else as play opens
+    // at its size, whichever frames the board the better; where neither rests, it only comes to rest.
+    const CameraPlacement reshaped =
+        ViewOnceBarsMove(variables, saved, variables.SafeAreaTop, variables.BarsSafeAreaBottom, farthest, true);
+    CameraPlacement best = reshaped;
+    float off = OffFraming(variables, reshaped);
+    if (off > 1 && saved.Size < whole.Size) {
+        const CameraPlacement opening = Opening(variables, cells, saved, farthest);
+        if (const float openingOff = OffFraming(variables, opening); openingOff < off) {
+            best = opening;
+            off = openingOff;
+        }
+    }
+    if (std::isinf(off)) {
+        best = {saved.Position + RestingMove(variables, ShownBetweenBars(variables, saved)), saved.Size};
+    }
+    return best;
+}
+
 namespace {
 
 // How clearly a view cuts the board, from how it cuts the columns at its sides, between two of them with a move of

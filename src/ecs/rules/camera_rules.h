@@ -136,6 +136,20 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// two as well, by a move across where one does, else by such a change of size.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false);
+/// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at
+/// its size: at a size from `closest` to `farthest`, within the picture that a zoom out and a drag keep the view in,
+/// and where a view let go stays, on the tiles of the rows that it shows and on the board's middle where it holds the
+/// whole board across. Any view that the camera rests at within those sizes does so on the window that it rests on;
+/// up and down, where it rests depends on the bars, which may still be coming in.
+bool RestsAcross(const GameVariables& variables, CameraPlacement view, float closest, float farthest);
+/// Where a level taken up again opens, from the view that it was left at, which the record keeps without the shape of
+/// the window: there, wherever it rests across this window at a size from `closest` to `nearest`, as it always does on
+/// the window that it was left on, to settle between the bars as they come in as any view does; else, as on a window
+/// of another shape, framed anew within those sizes, as a view that the game framed is once the window changes its
+/// shape in play, or as play opens at its size, from `cells`, those that the picture's tiles lie on, and no farther
+/// out than `farthest` lets play open.
+CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
+                        float closest, float nearest, float farthest);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a

@@ -178,7 +178,17 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     const float opening = farthest / CameraRules::LeastOpeningFace;
     const float nearest =
         whole.Size <= farthest / CameraRules::LeastWholeFace ? std::max(whole.Size, opening) : opening;
-    _cameraStart.Size = std::min(_cameraStart.Size, resumed ? nearest : farthest);
+    if (resumed) {
+        // Where it was left, unless that view cannot rest on this window, as one left on a window of another shape
+        // may not.
+        CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
+        const CameraPlacement framed =
+            CameraRules::Resumed(_variables, PictureCells(), {_cameraStart.Position, _cameraStart.Size},
+                                 camera.PictureMinScale, nearest, farthest);
+        _cameraStart = {framed.Position, framed.Size};
+    } else {
+        _cameraStart.Size = std::min(_cameraStart.Size, farthest);
+    }
     // Play drawn in closer than the whole board's view shows only a part of it.
     constexpr float Slack = 1e-3f;
     if (!resumed) {
