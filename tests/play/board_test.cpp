@@ -13,6 +13,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/quick_solve_config.h"
 #include "content/configs/timer_mode_config.h"
+#include "content/data/month_levels_data.h"
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
 #include "ecs/rules/arrow_breaking.h"
@@ -136,6 +137,22 @@ Ref<LevelData> BoardTest::LoadLevel(const std::string& id) {
     const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(id);
     Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
     return load.IsResolved() ? load.Result() : nullptr;
+}
+
+std::string BoardTest::DailyLevel(const std::string& picture) {
+    for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
+        for (const MonthConfigData& month : year.Months) {
+            const auto load = Container::Current()->Resolve<AssetProvider>()->Load<MonthLevelsData>(month.MonthAsset);
+            Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
+            if (!load.IsResolved()) continue;
+            for (const std::string& level : load.Result()->Levels) {
+                const Ref<LevelData> data = LoadLevel(level);
+                if (data && data->MainSprite.Key() == picture) return level;
+            }
+        }
+    }
+    ADD_FAILURE() << "no day on the calendar shows " << picture;
+    return {};
 }
 
 Rect BoardTest::ClearView() {
@@ -1158,13 +1175,15 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // that the first days of play bring: the gallery's first big ones, an event's, a daily picture, and a timed one,
     // whose clock takes room of its own.
     List<std::pair<std::string, LevelGameplayType>> levels;
-    for (const char* level :
-         {"level_lemon",        "level_frog",   "level_chestnut",       "level_cheese_wedge", "level_lady_beetle",
-          "level_backpack",     "level_banana", "level_snail",          "level_sun",          "level_ox",
-          "level_hippopotamus", "level_peach",  "level_pig_face",       "level_orangutan",    "level_bell_pepper",
-          "level_candy",        "level_ship",   "level_day_2026_12_29", "level_jellyfish",    "level_flat_dolphin",
-          "level_flat_octopus", "level_pizza",  "level_camel",          "level_fish"})
-        levels.Add({level, LevelGameplayType::Regular});
+    const List<std::string> shipped{"level_lemon",        "level_frog",         "level_chestnut",
+                                    "level_cheese_wedge", "level_lady_beetle",  "level_backpack",
+                                    "level_banana",       "level_snail",        "level_sun",
+                                    "level_ox",           "level_hippopotamus", "level_peach",
+                                    "level_pig_face",     "level_orangutan",    "level_bell_pepper",
+                                    "level_candy",        "level_ship",         DailyLevel("flat/saxophone"),
+                                    "level_jellyfish",    "level_flat_dolphin", "level_flat_octopus",
+                                    "level_pizza",        "level_camel",        "level_fish"};
+    for (const std::string& level : shipped) levels.Add({level, LevelGameplayType::Regular});
     levels.Add({"level_candy", LevelGameplayType::TimerMode});
     // And last, over a banner, a drawn one that opens whole on a phone under the bars alone, as it still would under
     // the icons, though at the size it opened at it would then stand a row too tall: its only free arrows lie in its
@@ -1354,7 +1373,7 @@ TEST_F(BoardTest, APinchOutToTheWholeBoardComesToRestOnItsMiddle) {
             Driver().RunFrames(3);
         }
     };
-    for (const char* level : {"level_lady_beetle", "level_day_2026_12_29"}) {
+    for (const std::string& level : List<std::string>{"level_lady_beetle", DailyLevel("flat/saxophone")}) {
         SCOPED_TRACE(level);
         PlayOnEachWindow(level, [&] {
             const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -1408,9 +1427,10 @@ TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
             check(*Data, 2);
         });
     }
-    const Ref<LevelData> daily = LoadLevel("level_day_2026_12_29");
+    const std::string day = DailyLevel("flat/saxophone");
+    const Ref<LevelData> daily = LoadLevel(day);
     ASSERT_TRUE(daily);
-    Start->LevelId = "level_day_2026_12_29";
+    Start->LevelId = day;
     Start->Type = LevelType::Calendar;
     Screen::SetWindowSize(750, 1000);
     Board().PlayerData.Model().LevelProgress.Remove(Start->LevelId);
@@ -1491,9 +1511,9 @@ TEST_F(BoardTest, ASteadyDragAlongARaggedOutlineMovesTheViewSteadily) {
 // view shows clear of its soft edges.
 TEST_F(BoardTest, ABigPictureOpensAndIsDraggedWithNoEmptyRowOrColumnInView) {
     const struct {
-        const char* Level;
+        std::string Level;
         LevelType Type;
-    } pictures[] = {{"level_day_2026_12_29", LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
+    } pictures[] = {{DailyLevel("flat/saxophone"), LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
     const Vector2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.Level);

@@ -36,6 +36,10 @@ protected:
     static Code::Rect ClearView();
     /// A shipped level's picture, loaded as the game loads it.
     Code::Ref<Code::LevelData> LoadLevel(const std::string& id);
+    /// The id of a daily level on the shipped calendar that shows `picture`, as "flat/saxophone": the calendar holds
+    /// the days around the day it was made on, so that a named day leaves it as time goes by, while each picture comes
+    /// round again in turn.
+    std::string DailyLevel(const std::string& picture);
     /// The rows and columns of the grid that lie whole in the view between the bars, beyond every one in view that
     /// holds a tile where the view shows clear of its soft edges, on the side of the view that way, or on both sides
     /// along a way of 0; each named as it reads in a message.

@@ -263,9 +263,9 @@ TEST_F(BoostersTest, AHintLeavesItsArrowATileInsideTheViewsSides) {
 // cells past them comes into view, and the arrow stands clear of the bars and the soft edges, at a touchable size.
 TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
     const struct {
-        const char* Level;
+        std::string Level;
         LevelType Type;
-    } pictures[] = {{"level_day_2026_12_29", LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
+    } pictures[] = {{DailyLevel("flat/saxophone"), LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.Level);
         const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(picture.Level);
