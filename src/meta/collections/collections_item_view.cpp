@@ -56,7 +56,7 @@ void CollectionsItemView::Build() {
         Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(LockedCountWidth, 84).Left(TextLeft).Bottom(48);
     _countRt = count;
     Kit::Icon(count, "emoji/framed-picture", 56).Left(18);
-    _levelCountText = Kit::Text(count, {}, Theme::Strong.Sized(44)).Left(CountTextLeft);
+    _levelCountText = Kit::Text(count, {}, Theme::Strong).Left(CountTextLeft);
     _checkMarkGo = Kit::Circle(card, 84, Theme::Green).Left(TextLeft).Bottom(48).Hidden();
     Kit::Icon(_checkMarkGo, "glyph/check-bold", 52);
 

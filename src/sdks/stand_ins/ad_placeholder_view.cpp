@@ -41,7 +41,7 @@ void AdPlaceholderView::BuildBanner() {
     constexpr float InfoRight = Inset + 4;
     constexpr float LineRight = InfoRight + InfoSize + Theme::Gap;
     const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, LineRight).FillHeight(Inset, Inset);
-    Kit::Text(words, "wheel.title", Theme::Strong.Sized(44))
+    Kit::Text(words, "wheel.title", Theme::Strong)
         .FillWidth(0, TitleRight - LineRight)
         .Height(56)
         .Top(6)

@@ -12,7 +12,7 @@ void BankItemView::Build() {
 
     const auto head = BankCardKit::Head(card, 76);
     _topImage = head;
-    _title = Kit::Text(head, {}, Theme::Strong.Sized(44).In(Theme::White)).FillWidth(16);
+    _title = Kit::Text(head, {}, Theme::Strong.In(Theme::White)).FillWidth(16);
     const auto body = BankCardKit::Body(card, 100, BankCardKit::PlateHeight + 36);
     _gradient = body;
     _icon = Kit::Icon(body, {}, 144).At(0, 34);

@@ -40,7 +40,7 @@ void NoHeartsBubbleOfferView::Build() {
     // The red heart stands on a white disc, clear of the red ground.
     const auto disc = Kit::Circle(row, 50, Theme::White);
     _icon = Kit::Icon(disc, LivesIcon(true, false), 36);
-    Kit::Text(row, "lose.offer.saves_level", Theme::Body.Sized(44).In(Theme::White));
+    Kit::Text(row, "lose.offer.saves_level", Theme::Body.In(Theme::White));
 }
 
 void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
@@ -53,7 +53,7 @@ void NoHeartsBubbleOfferView::SetupTime() {
 
 void NoHeartsBottomInfoOfferView::Build() {
     const auto row = Kit::Place(this).Height(InfoHeight).HugWidth().AsRow(12);
-    _text = Kit::Text(row, {}, Theme::Body.Sized(44));
+    _text = Kit::Text(row, {}, Theme::Body);
     _icon = Kit::Icon(row, LivesIcon(true, false), 56);
     _heartsAmountText = Kit::Text(row);
 }

@@ -27,7 +27,7 @@ void SkinPurchaseButtonView::Build() {
     _priceText = button->Caption;
     _coinInsertGo = _priceText->Self();
     _adInsertGo = Kit::Row(button, 10).Named("Ad").Hidden();
-    _adText = Kit::Text(_adInsertGo, {}, Theme::Strong.In(Theme::White).Sized(44));
+    _adText = Kit::Text(_adInsertGo, {}, Theme::Strong.In(Theme::White));
 }
 
 void SkinPurchaseButtonView::SetViewForPrice(const Ref<ICurrency>& price, bool adReady, bool hasTickets) {

@@ -71,10 +71,10 @@ public:
 inline constexpr float SmallButtonHeight = Theme::TouchSize + 14;
 inline constexpr float TabHeight = Theme::TouchSize + 10;
 /// The words on a tab, on every screen's row of tabs.
-inline constexpr float TabTextSize = 44;
-/// As small as a tab's words get in a crowded row: a little under their size, which the eye does not tell from the
-/// tabs of the other screens, and which leaves the words of a row of long ones room beside them in their pills.
-inline constexpr float LeastTabTextSize = 40;
+inline constexpr float TabTextSize = Theme::Strong.Size;
+/// As small as a tab's words get in a crowded row, which leaves the words of a row of long ones room beside them in
+/// their pills: the look's smallest text.
+inline constexpr float LeastTabTextSize = Theme::LeastTextSize;
 
 /// 720 x 184; in a row, it shares the width with its neighbours until it is given one, and the size of their words: the
 /// largest at which each one's words fit.

@@ -129,7 +129,11 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
         EXPECT_FALSE(button.Overlaps(question->Self().WorldRect())) << side;
         EXPECT_GE(button.Height() / unit, Theme::TouchSize) << side;
     }
-    EXPECT_GE(question->FontSize, Theme::Strong.Size * 0.85f);
+    // It reads at the size of the hammer's and the bomb's hints.
+    for (const Handle<Label>& label : boosters->Self().GetAllInChildren<Label>()) {
+        if (label->Term() == "booster.use_hammer" || label->Term() == "booster.use_bomb")
+            EXPECT_EQ(question->FontSize, label->FontSize) << label->Term();
+    }
     // In every language it reads at its own size, not squeezed to fit the card, and its words keep a padding from the
     // card's sides and top, not pressed against them.
     const std::string language = Localization::CurrentLanguage();

@@ -17,7 +17,7 @@ void BookEventCardView::Build() {
     Kit::Rounded(locked, Theme::Ink.WithAlpha(0.35f), 55).Fill();
     const auto row = Kit::Row(locked, 16).Fill().Padding(24, 24, 0, 0);
     Kit::Icon(row, "glyph/lock-simple-fill", 60);
-    _lockedText = Kit::Text(row, {}, Theme::Strong.Sized(44).In(Theme::White)).Grow();
+    _lockedText = Kit::Text(row, {}, Theme::Strong.In(Theme::White)).Grow();
     _lockedPanel = locked;
     _lockedPanel->SetActive(false);
 }

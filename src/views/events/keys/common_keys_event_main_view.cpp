@@ -16,7 +16,7 @@ constexpr float Padding = 20;
 constexpr float Side = CommonKeysEventItemView::Side;
 /// The line above the list has room for two lines at its full size, where a language's words take two, and no more, so
 /// that a first stage's lock stays in sight under the list on a short window.
-constexpr Theme::TextStyle HintStyle = Theme::Body.Sized(44);
+constexpr Theme::TextStyle HintStyle = Theme::Caption;
 constexpr float HintHeight = Label::HeightOfLines(2, HintStyle.Size);
 
 /// From the top of the list to the card's middle.

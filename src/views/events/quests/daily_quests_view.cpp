@@ -36,7 +36,7 @@ constexpr float StreakTrackHeight = 66;
 constexpr float StreakBottom = 16;
 constexpr float StreakGoalSize = 66;
 /// A day's number stands larger than the captions, so that the week reads at a glance.
-constexpr float StreakDaySize = 44;
+constexpr float StreakDaySize = Theme::Strong.Size;
 constexpr float StreakGiftSize = 84;
 /// The gift, which reaches past the track, stands this far clear of the face's foot above the lip.
 constexpr float StreakClearBottom = Theme::Lip + StreakBottom + (StreakGiftSize - StreakTrackHeight) / 2;
@@ -335,13 +335,12 @@ void DailyQuestsView::Build() {
     Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 124).Left(20).AtY(0);
     // The texts take what the picture and the button leave, since the card narrows beside the wheel: two lines, which
     // shrink before they would break into a third.
-    const auto secretTitle =
-        Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(44).In(Theme::White))
-            .FillWidth(160, 256)
-            .Height(112)
-            .AtY(0)
-            .TextAligned(TextAlign::Left);
-    secretTitle->MinFontScale = Theme::LeastTextSize / 44;
+    const auto secretTitle = Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.In(Theme::White))
+                                 .FillWidth(160, 256)
+                                 .Height(Label::HeightOfLines(2, Theme::Strong.Size))
+                                 .AtY(0)
+                                 .TextAligned(TextAlign::Left);
+    secretTitle->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
     // Green, as every button that goes on is: it stands on the card's darker panel, which keeps it apart from the card.
     _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(220).Right(20).AtY(0);
 

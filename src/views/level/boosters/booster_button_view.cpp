@@ -52,7 +52,7 @@ void BoosterButtonView::Build() {
     const auto badge = Kit::Fader(button, "Amount").Size(76).At(66, 70);
     _amount.Group = badge;
     Kit::Circle(badge, 76, Theme::Blue).At(0, 0);
-    _amountText = Kit::Text(badge, {}, Theme::Strong.Sized(44).In(Theme::White)).Fill(8);
+    _amountText = Kit::Text(badge, {}, Theme::Strong.In(Theme::White)).Fill(8);
     BuildPrice(button);
 
     const auto autoPlate = Kit::Fader(Strip(button, "Auto", 124));

@@ -108,7 +108,7 @@ void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     _comboCanvasGroup = panel.With<CanvasGroup>();
     ChainTransformForMask = panel;
     // From the left end on, so that a narrower bar gives up only the length of its fill.
-    _comboText = Kit::Text(panel, "level.combo", Theme::Strong.Sized(44)).Size(170, 60).Left(30).AtY(4);
+    _comboText = Kit::Text(panel, "level.combo", Theme::Strong).Size(180, 60).Left(30).AtY(4);
     _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).Left(215).AtY(4);
     LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).Left(ComboFillLeft).AtY(4);
     LevelTapChainBar->SetWidth(ComboWidth - ComboFillLeft - ComboFillRight);
