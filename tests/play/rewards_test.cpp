@@ -87,6 +87,23 @@ TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
     EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
 }
 
+// A window that closes on its claim waits for it: the counter counts the last icons in and stands at its new amount a
+// moment before the claim is over, so that the screen that follows does not take the count's end with it.
+TEST_F(RewardsTest, AClaimIsOverOnceItsCounterHasStoodAtItsNewAmount) {
+    const int before = Balance();
+    auto& window = Get<ClaimRewardViewController>();
+    const Promise<> closed = window.ShowRewardView(Granted({New<Coins>(200), New<Ticket>(1)}), {0, 0}, GiftSize::Big);
+    Driver().Wait(1);
+    Press("ClaimRewardView/TapToContinue");
+    Do("press ClaimRewardView/Claim");
+
+    ASSERT_TRUE(Driver().WaitUntil([&] { return ShownCoins() == before + 200; }, 3));
+    EXPECT_EQ(Get<TicketsController>().GetShownTickets(), Model().Tickets);
+    Driver().Wait(CurrencyFlightController::SettledHold * 0.8f);
+    EXPECT_FALSE(closed.IsResolved()) << "the counter is left the moment it reaches its amount";
+    EXPECT_TRUE(Driver().WaitUntil([&] { return closed.IsResolved(); }, 0.5));
+}
+
 // The window builds the cards a prize needs as it comes, and no more: most prizes hold one or two goods.
 TEST_F(RewardsTest, APrizeBuildsOnlyTheCardsItShows) {
     const auto cards = [] {

@@ -31,9 +31,8 @@ namespace {
 
 /// A flight lasts about a second; the menu is never held longer than a few for one.
 constexpr float LongestLanding = 4;
-/// Once the last icon is in, the counter stands at its new amount a moment in plain sight before a window dims it. With
-/// no window to come, the menu takes taps as soon as the icons are in.
-constexpr float SettledCounterHold = 0.6f;
+/// With no window to come, the menu takes taps as soon as the icons are in; a window waits for the counter to settle.
+constexpr float SettledCounterHold = CurrencyFlightController::SettledHold;
 
 void HoldMenu(bool isHeld) {
     MetaGameInputBlocker::SetTransitionBlocked(isHeld, MetaGameInputBlockSource::GalleryPopups);

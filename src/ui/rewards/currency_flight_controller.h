@@ -17,6 +17,9 @@ public:
     static constexpr int MaxAnimations = 20;
     static constexpr float ExtraDuration = 0.7f;
     static constexpr float SoundDelay = 0.4f;
+    /// Once the last icon is in, the counter stands at its new amount this long in plain sight before a window dims
+    /// it or the screen moves on, so that its last steps are seen rather than cut.
+    static constexpr float SettledHold = 0.6f;
 
     /// What has been collected for a later flight into the menu's bar. The bars show the balance without it until
     /// it flies, so that they never show it twice over nor drop back once it has shown.

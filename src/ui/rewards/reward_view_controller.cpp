@@ -1,5 +1,6 @@
 #include "ui/rewards/reward_view_controller.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/screen_space.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/event_data_type.h"
@@ -46,8 +47,8 @@ Promise<> RewardViewController::ClaimMenuReward(const Ref<ICurrency>& reward, Ha
     if (good.Is<Coins>() || good.Is<Ticket>()) {
         const Vector2 position = PositionOf(view);
         if (rewardViewType == RewardViewType::PassEvent) view->RecycleView();
-        return good.Is<Coins>() ? HideViewCoins(position, good->Amount(), true)
-                                : HideViewTickets(position, good->Amount(), true);
+        return Settled(good.Is<Coins>() ? HideViewCoins(position, good->Amount(), true)
+                                        : HideViewTickets(position, good->Amount(), true));
     }
     if (good.Is<EventEnergy>() && _energyAnimation.IsHasActiveViews()) {
         return _energyAnimation.Animate(good->Amount(), PositionOf(view));
@@ -74,6 +75,13 @@ Ref<ICurrency> RewardViewController::Resolve(const Ref<ICurrency>& reward) {
     const Ref<ICurrency> good = safe ? _currency.GetSafeReward(safe) : reward;
     if (!good || good.Is<PlayerModelReward>() || good.Is<SafeReward>()) throw std::out_of_range("reward");
     return good;
+}
+
+/// A window that closes on its claim, and the screen that follows it, wait for this: the counter has counted the last
+/// icons in and stood at its new amount a moment, rather than leaving with its last steps in one frame.
+Promise<> RewardViewController::Settled(Promise<> flight) {
+    if (flight.IsResolved()) return flight;
+    return flight.Then(this, [] { return Delay(CurrencyFlightController::SettledHold); });
 }
 
 Promise<> RewardViewController::HideViewCoins(Vector2 position, int amount, bool isMainMenu) {

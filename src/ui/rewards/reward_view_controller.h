@@ -39,6 +39,7 @@ private:
     using Tab = Handle<TabMainButton> BottomPanelView::*;
 
     Ref<ICurrency> Resolve(const Ref<ICurrency>& reward);
+    Promise<> Settled(Promise<> flight);
     Promise<> HideViewCoins(Vector2 position, int amount, bool isMainMenu);
     Promise<> HideViewTickets(Vector2 position, int amount, bool isMainMenu);
     Promise<> ClaimEventPoints(const Ref<EventPoints>& points, Handle<IRewardView> view, RewardViewType type);

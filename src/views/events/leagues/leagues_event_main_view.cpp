@@ -200,6 +200,8 @@ void LeaguesEventMainView::UpdateTime(std::string_view timer) {
 
 void LeaguesEventMainView::SetContinueButtonState(bool isActive) {
     _continueButton->Interactable = isActive;
+    // A result that is being claimed greys its button under the prize's flight: it asks for no second tap.
+    _continueButton->SetTone(isActive ? Theme::Green : Theme::Muted);
 }
 
 void LeaguesEventMainView::SetClaimGives(bool gives) {
