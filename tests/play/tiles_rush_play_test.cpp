@@ -7,6 +7,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
+#include "events/pass/pass_event.h"
+#include "events/pass/pass_event_progress.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
@@ -90,25 +92,38 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 // The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
 // keeps the type scale in every language beside the longest of those times.
 // While the rush takes a won level's golden tiles, their row on the win is titled with the rush, as a pass's row is
-// with the pass, and reads as the tiles that its bar takes.
+// with the pass, and reads as the tiles that its bar takes. While a pass runs too, the same tiles move both on: the
+// pass's row says its points, and the rush has a row of its own beside it.
 TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
-    KeepOnly({"tiles_rush"});
-    StartAt(13, Wednesday);
-    ASSERT_TRUE(TilesRush().IsCounting()) << "the window is open at noon";
-    ASSERT_EQ(Model().TileRushClaimedTiles, 0);
-    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->UseLessCoinsForTile = false;
-    DismissPopups();
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 3;
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    Do("wait 3");
-    const Json texts = Do("screen")["texts"];
-    const auto title = std::ranges::find(texts, Json(Localization::Translate("tiles_rush.title")));
-    ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
-    EXPECT_EQ(*(title + 1), std::to_string(Model().TileRushClaimedTiles)) << "the tiles the rush took";
-    EXPECT_EQ(std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles"))), texts.end());
+    for (const bool withPass : {false, true}) {
+        SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
+        KeepOnly({"tiles_rush", withPass ? "golden_meadow" : "no_event"});
+        StartAt(45, Tuesday);
+        ASSERT_TRUE(TilesRush().IsCounting()) << "the window is open at noon";
+        ASSERT_EQ(Running<PassEvent>() != nullptr, withPass);
+        const int counted = Model().TileRushClaimedTiles;
+        Container::Current()->Resolve<ConfigsProvider>()->GameConfig->UseLessCoinsForTile = false;
+        DismissPopups();
+        Press("GalleryView/Play");
+        Do("wait 3");
+        Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 3;
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Do("wait 3");
+        const Json texts = Do("screen")["texts"];
+        const auto figureAfter = [&](const char* term) -> std::string {
+            const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
+            return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
+        };
+        ASSERT_GT(Model().TileRushClaimedTiles, counted);
+        EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
+            << "the tiles the rush took: " << texts.dump();
+        EXPECT_EQ(figureAfter("win.golden_tiles"), "");
+        if (withPass) {
+            const int points = Running<PassEvent>()->Progress()->Points;
+            EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
+        }
+    }
 }
 
 TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
