@@ -1096,7 +1096,7 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
 }
 
 // Coins bought for a skin turn its price green as they reach the counter, not while they are still flying there, and
-// until then a tap on it goes to the bank.
+// until then a tap on it goes to the bank rather than spend them.
 TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     Model().Coins = 0;
     Press("TopPanelView/Settings");
@@ -1120,8 +1120,8 @@ TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     // A tap goes by what the price shows: grey, it opens the bank rather than asking to pay.
     TapNth("SkinPurchaseButtonView/Buy", 0);
     Do("wait 1");
-    EXPECT_FALSE(Shows("SkinPurchaseConfirmView"));
     ASSERT_TRUE(Shows("BankView"));
+    EXPECT_EQ(Model().Coins, 5000);
     Do("back");
     Do("wait 1");
     ASSERT_FALSE(Shows("BankView"));
@@ -1130,7 +1130,8 @@ TEST_F(CollectionsWindowsTest, ASkinsPriceTurnsPayableAsTheCoinsThatPayItLand) {
     EXPECT_GT(payable(), free);
     TapNth("SkinPurchaseButtonView/Buy", 0);
     Do("wait 1");
-    EXPECT_TRUE(Shows("SkinPurchaseConfirmView")) << "once they have landed";
+    EXPECT_FALSE(Shows("BankView"));
+    EXPECT_LT(Model().Coins, 5000) << "once they have landed, the tap pays";
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
@@ -1149,34 +1150,9 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     const int price = Get<ConfigsProvider>().SkinsConfig->ShopSkins[1].Price->Amount();
     const auto marks = [this] { return std::ranges::count(Do("screen")["texts"], Json("New")); };
     const auto newMarks = marks();
-    // The bubble skin is the first for sale, for coins. The shop asks once, with the price, before it spends them:
-    // the back key, and a tap beside the question, keep them.
-    for (const char* keep : {"back", "tap 20 500"}) {
-        SCOPED_TRACE(keep);
-        TapNth("SkinPurchaseButtonView/Buy", 0);
-        Do("wait 1");
-        ASSERT_TRUE(Shows("SkinPurchaseConfirmView"));
-        EXPECT_EQ(Model().Coins, coins);
-        const Json screen = Do("screen");
-        const Json& texts = screen["texts"];
-        EXPECT_NE(std::ranges::find(texts, Json("Buy this skin?")), texts.end());
-        const Json& buttons = screen["buttons"];
-        const auto confirm = std::ranges::find_if(
-            buttons, [](const Json& button) { return button["name"] == "SkinPurchaseConfirmView/Confirm"; });
-        ASSERT_NE(confirm, buttons.end());
-        EXPECT_THAT((*confirm)["text"].get<std::string>(),
-                    ::testing::AllOf(::testing::StartsWith("Buy "), ::testing::EndsWith(std::to_string(price))))
-            << "the confirm names what it does beside its price";
-        Do(keep);
-        Do("wait 1");
-        EXPECT_FALSE(Shows("SkinPurchaseConfirmView"));
-        ASSERT_TRUE(Shows("SkinShopView")) << "the shop stays";
-        EXPECT_EQ(Model().Coins, coins);
-    }
+    // The bubble skin is the first for sale, for coins: a tap on its price buys it, as a collection's price does.
     const Engine::Vector2 button = PointOf("SkinPurchaseButtonView/Buy");
     TapNth("SkinPurchaseButtonView/Buy", 0);
-    Do("wait 1");
-    Press("SkinPurchaseConfirmView/Confirm");
     const CoinsFlight flight = WatchCoins(1.5, button);
     EXPECT_GE(flight.Most, 3) << "the coins paid fly from the bar";
     EXPECT_LT(flight.Nearest, 30) << "into the skin's button";

@@ -22,7 +22,6 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "shop/bank/bank_controller.h"
-#include "shop/skins/skin_purchase_confirm_view.h"
 #include "shop/skins/skin_shop_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
@@ -150,7 +149,6 @@ Promise<> SkinShopMediator::ShowAnimation(bool isShow) {
 }
 
 void SkinShopMediator::DisableView() {
-    CancelPurchase();
     _coins.OnShownUpdate.Disconnect(this);
     _time.OnEverySecond.Disconnect(this);
     _tickets.OnUpdate.Disconnect(this);
@@ -217,37 +215,12 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
             _bank.Setup(BankEnterType::SkinsShop, false, true);
             return;
         }
-        if (price.As<Coins>()) return AskBeforePaying(itemView, price);
         return Pay(itemView, price);
     }
     if (!_rewardedAds.AdReady(Placement)) return;
     _rewardedAds.ShowRewardedAd(Placement).Then(itemView->CurrentUse(), [this, itemView](bool earned) {
         if (earned && itemView) SkinPurchased(itemView);
     });
-}
-
-void SkinShopMediator::AskBeforePaying(Handle<SkinShopItemView> itemView, Ref<ICurrency> price) {
-    const Handle<SkinPurchaseConfirmView> confirm = _scene.TryGetObject<SkinPurchaseConfirmView>();
-    if (!confirm) return Pay(itemView, price);
-    CancelPurchase();
-    _asking = itemView;
-    confirm->Setup(itemView->IconSprite(), itemView->SkinId, price->Amount());
-    confirm->OnConfirmClick.Connect(this, [this, itemView, price] {
-        CancelPurchase();
-        if (itemView && _currency.IsEnough(price)) Pay(itemView, price);
-    });
-    confirm->OnCancelClick.Connect(this, [this] { CancelPurchase(); });
-    confirm->Enable();
-    confirm->Show();
-}
-
-bool SkinShopMediator::CancelPurchase() {
-    const Handle<SkinPurchaseConfirmView> confirm = _scene.TryGetObject<SkinPurchaseConfirmView>();
-    if (!confirm || !std::exchange(_asking, nullptr)) return false;
-    confirm->OnConfirmClick.Disconnect(this);
-    confirm->OnCancelClick.Disconnect(this);
-    confirm->Hide().Then(confirm, [confirm] { confirm->Disable(); });
-    return true;
 }
 
 void SkinShopMediator::Pay(Handle<SkinShopItemView> itemView, const Ref<ICurrency>& price) {

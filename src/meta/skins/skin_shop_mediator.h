@@ -50,8 +50,6 @@ public:
     void SetViewParent(SkinShopEnterType enterType, SkinShopView& view);
 
     void OnBuyClick(Handle<SkinShopItemView> itemView);
-    /// Closes the question before a purchase, keeping the coins; false when none was open.
-    bool CancelPurchase();
     void SkinPurchased(Handle<SkinShopItemView> itemView);
     void OnSelectClick(Handle<SkinShopItemView> itemView);
     void OnTicketsUpdate(int tickets);
@@ -60,8 +58,6 @@ public:
     const List<Handle<SkinShopItemView>>& Views() const { return _views; }
 
 private:
-    /// Coins are spent only once the player has said yes to the price.
-    void AskBeforePaying(Handle<SkinShopItemView> itemView, Ref<ICurrency> price);
     void Pay(Handle<SkinShopItemView> itemView, const Ref<ICurrency>& price);
     void CloseBank();
     /// Coin prices grey while the player cannot pay them.
@@ -88,8 +84,6 @@ private:
     List<Handle<SkinShopItemView>> _adViews;
     List<SkinInfo> _skinsBuffer;
     Handle<SkinShopItemView> _selectedView;
-    /// The card whose price the player is asked to pay.
-    Handle<SkinShopItemView> _asking;
     Tween _disposeTween;
     SkinShopEnterType _enterType{};
     bool _sentAdOpp = false;

@@ -51,11 +51,10 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.ShowAnimation(true).Then(_visit, [this] {
         if (const auto bar = _topPanel.TopPanelView) bar->SetBackButtonAction(_visit, [this] { _machine.Dispose(); });
         // The back key leaves as the back button does, and does not ask to leave the game. A bank opened over the
-        // shop takes it first: leaving from under the bank would take the bank's closing with it. The question before
-        // a purchase closes first too, keeping the coins.
+        // shop takes it first: leaving from under the bank would take the bank's closing with it.
         ExitViewMediator::HoldBackKey(_holdsBackKey = true);
         _backKey.OnBack.Connect(_visit, [this] {
-            if (!_bank.IsInView() && !_mediator.CancelPurchase()) _machine.Dispose();
+            if (!_bank.IsInView()) _machine.Dispose();
         });
     });
 }

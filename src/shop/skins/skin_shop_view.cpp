@@ -129,10 +129,6 @@ void SkinShopItemView::SetIcon(AssetProvider& assets, const Sprite& spriteRef) {
     });
 }
 
-const Sprite& SkinShopItemView::IconSprite() const {
-    return _icon->Sprite;
-}
-
 void SkinShopItemView::SetIsNew() {
     _newGo->SetActive(true);
 }

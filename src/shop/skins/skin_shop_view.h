@@ -47,7 +47,6 @@ public:
 
     Handle<SkinPurchaseButtonView> PurchaseButton() const { return _purchaseButton; }
     bool IsLoaded() const { return _isLoaded; }
-    const Sprite& IconSprite() const;
 
     void Setup(bool isSelected, bool isPurchased, bool isLocked, std::string skinId);
     void SetLoaded() { _isLoaded = true; }
