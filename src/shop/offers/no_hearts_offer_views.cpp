@@ -40,7 +40,8 @@ void NoHeartsBubbleOfferView::Build() {
     // The red heart stands on a white disc, clear of the red ground.
     const auto disc = Kit::Circle(row, 50, Theme::White);
     _icon = Kit::Icon(disc, LivesIcon(true, false), 36);
-    Kit::Text(row, "lose.offer.saves_level", Theme::Body.In(Theme::White));
+    // A size under the body's, so the bundle's title beside the bubble stands whole in every language.
+    Kit::Text(row, "lose.offer.saves_level", Theme::Body.Sized(44).In(Theme::White));
 }
 
 void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
