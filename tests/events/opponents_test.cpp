@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/generated_names_config.h"
@@ -161,6 +163,37 @@ TEST_F(ShippedOpponentsTest, ABotsNameKeyNamesTheColumnOfItsLanguageWhereverTheG
         inRussian += column == 1;
     }
     EXPECT_GE(inRussian * 3, progress->TournamentBotsData.Count()) << "a Russian player meets Russian names";
+}
+
+// A cup's table reads in one script: a player of a Latin-script language meets the names of every such language, and
+// none in Cyrillic; a Russian player meets Russian names only.
+TEST_F(ShippedOpponentsTest, ACupsTableOfNamesReadsInThePlayersScript) {
+    Await(Get<PlayerDataController>().LoadSave());
+    TournamentBotsController& bots = Get<TournamentBotsController>();
+    const struct {
+        const char* Language;
+        bool Cyrillic;
+        int LeastColumns;
+    } cases[] = {{"English", false, 3}, {"German", false, 3}, {"Russian", true, 1}};
+    for (const auto& [language, cyrillic, leastColumns] : cases) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        const auto progress = New<TournamentEventProgress>();
+        bots.Setup([progress] { return progress; });
+        Random::Seed(11);
+        bots.CreateBots(*Config<GeneratedNamesConfig>(), *Config<TournamentEventBotConfig>());
+        std::set<int> columns;
+        for (TournamentBotData& bot : progress->TournamentBotsData) {
+            columns.insert(TournamentUtils::UnpackTournamentName(bot.UsernamePacked).LanguageIndex);
+            const std::string name = TournamentUtils::GetCombinedName(bot, Assets());
+            for (const char32_t letter : ToCharacters(name)) {
+                if (letter == U' ' || letter == U'.') continue;
+                EXPECT_EQ(letter >= 0x400 && letter < 0x500, cyrillic) << name;
+            }
+        }
+        EXPECT_GE(std::ssize(columns), leastColumns);
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {

@@ -78,7 +78,7 @@ void AchievementItemView::Build() {
     _giftGo = gift;
     _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", CornerSize * 0.8f).Named("GiftIcon");
     // Between the corners, a pip for each of the card's medals, so the tally over the cards counts what they show.
-    _medalPips = Kit::Row(card, 10).HugWidth().Height(CornerSize).Top(CornerInset).Named("MedalPips");
+    _medalPips = Kit::Row(card, 2).HugWidth().Height(CornerSize).Top(CornerInset).Named("MedalPips");
 
     const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(Kit::SmallButtonHeight).Bottom(16);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);
@@ -112,11 +112,11 @@ void AchievementItemView::ShowIcon(const Sprite& icon, bool isWon) {
 }
 
 void AchievementItemView::ShowMedalsWon(int won, int medals) {
-    while (_pips.Count() < medals) _pips.Add(Kit::Circle(_medalPips, PipSize, Theme::Gold).Named("Pip"));
+    while (_pips.Count() < medals) _pips.Add(Kit::Icon(_medalPips, "emoji/sports-medal", PipSize).Named("Pip"));
     for (int i = 0; i < _pips.Count(); ++i) {
         _pips[i]->Self().SetActive(i < medals);
-        // Pale gold for a medal still to win, so the pips read as the card's medals rather than as a menu.
-        _pips[i]->Color = i < won ? Theme::Gold.Face : Theme::Gold.WithAlpha(0.3f);
+        // Small medals, each faded as the card's own medal is until it is won: they read as the card's medals.
+        ShowMedal(*_pips[i], i < won);
     }
 }
 
@@ -125,7 +125,7 @@ std::pair<int, int> AchievementItemView::MedalsMarked() const {
     for (const auto& pip : _pips) {
         if (!pip->Self().ActiveSelf()) continue;
         ++marked.second;
-        if (pip->Color == Theme::Gold.Face) ++marked.first;
+        if (pip->Material == Material()) ++marked.first;
     }
     return marked;
 }

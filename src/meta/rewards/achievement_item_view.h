@@ -26,7 +26,7 @@ public:
     static constexpr float MaxProgressWidth = 257;
     static constexpr float Width = 330;
     static constexpr float Height = 520;
-    static constexpr float PipSize = 26;
+    static constexpr float PipSize = 46;
 
     Event<Handle<AchievementItemView>> OnGiftClick;
     Event<Handle<AchievementItemView>> OnInfoClick;

@@ -21,7 +21,7 @@ void BankRewardedCoinsView::Build() {
         .Left(256)
         .TextAligned(TextAlign::Left);
 
-    Button = Kit::AdButton(card, "WatchAd", "ads.get").Size(350, 140).Right(40).AtY(6);
+    Button = Kit::SmallAdButton(card, "WatchAd", "ads.get").Size(350, Kit::SmallButtonHeight).Right(40).AtY(6);
     _adButton = AdButton::Wrap(Button);
     const auto timer = Kit::Column(card, 8).Width(350).Right(40).AtY(6);
     _timerGo = timer;

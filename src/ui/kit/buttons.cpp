@@ -352,10 +352,21 @@ void ShowCost(Label& tag, int amount, bool isShort) {
     if (const Handle<Node> picture = card->Find("Picture")) picture->Get<Image>()->Color.A = isShort ? 0.3f : 1;
 }
 
-Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {
-    const Item<PushButton> button = TextButton(parent, name, term, Theme::Violet);
+namespace {
+
+Item<PushButton> MarkedAsAd(Item<PushButton> button) {
     button->Caption->Prefix = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + " ";
     return button;
+}
+
+}  // namespace
+
+Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {
+    return MarkedAsAd(TextButton(parent, name, term, Theme::Violet));
+}
+
+Item<PushButton> SmallAdButton(Box parent, std::string_view name, std::string_view term) {
+    return MarkedAsAd(SmallButton(parent, name, term, Theme::Violet));
 }
 
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term, Color color) {

@@ -90,6 +90,8 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
                              int amount = 0);
 /// A violet text button with the play mark before its caption.
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
+/// The same on a small button, for a card's row: its words speak at the small button's size.
+Item<PushButton> SmallAdButton(Box parent, std::string_view name, std::string_view term = {});
 /// Bare blue words, for the lesser choice, on a line a touch tall.
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term = {}, Color color = Theme::Blue);
 /// Once a link button has opened its page: a short line under its words says where it opened, so that the tap shows.
