@@ -8,6 +8,8 @@ namespace {
 
 constexpr float TitleWidth = 490;
 constexpr float Inset = 50;
+/// Shrunk no further than this, a card's picture still reads.
+constexpr float LeastPictureScale = 0.6f;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     const auto card = Kit::CardButton(Kit::Place(this).Size(CardWidth, CardHeight), "Card").Fill();
     _bgButton = card;
 
-    const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(0.5f, 0.5f);
+    // Where it must, the disc shrinks towards the card's lower right, out of the way of the words at the top.
+    const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(1, 0.25f);
     _heroDisc = picture;
     _hero = picture;
     _title = Kit::Text(card, titleTerm, TitleStyle).Left(Inset).Top(36).MaxWidth(TitleWidth);
@@ -54,14 +57,59 @@ void TopCardView::KeepTitleLeftOf(Handle<Node> piece) {
 }
 
 void TopCardView::FitTitle() {
-    float room = TitleWidth - std::max(0.f, CardWidth - Self().Width());
+    FitTitleWithin(1);
+}
+
+float TopCardView::GivenRoom() const {
+    return TitleWidth - std::max(0.f, CardWidth - Self().Width());
+}
+
+void TopCardView::FitTitleWithin(float largestPictureScale) {
+    if (!_title || !_heroDisc) return;
+    _heroDisc->SetLocalScale(largestPictureScale);
+    Layout::Refresh(Self());
+    const Rect card = Self().WorldRect();
+    if (card.Width() <= 0) return;
+    const float unit = Self().Width() / card.Width();
     if (_titleNeighbour) {
-        Layout::Refresh(Self());
-        const Rect card = Self().WorldRect();
-        const float left = (_titleNeighbour->WorldRect().Min.x - card.Min.x) * Self().Width() / card.Width();
-        room = std::min(room, left - Theme::Gap - Inset);
+        const float left = (_titleNeighbour->WorldRect().Min.x - card.Min.x) * unit;
+        Kit::Place(_title->Self()).MaxWidth(std::min(GivenRoom(), left - Theme::Gap - Inset));
+        return;
     }
-    Kit::Place(_title->Self()).MaxWidth(room);
+    // The words may run on along the top of the picture's disc, up to its round edge at their foot; where they need
+    // more, the disc shrinks towards the card's lower right, no further than it still reads.
+    const Rect disc = _heroDisc->WorldRect();
+    const Rect words = _title->Self().WorldRect();
+    const Vector2 pivot = _heroDisc->Pivot();
+    const float scale = std::max(_heroDisc->LocalScale().x, 0.001f);
+    // The disc's pivot and unscaled size in the card's units, upwards from the card's foot.
+    const float size = disc.Width() * unit / scale;
+    const float pivotX = (disc.Min.x - card.Min.x) * unit + pivot.x * size * scale;
+    const float pivotY =
+        (std::min(disc.Min.y, disc.Max().y) - std::min(card.Min.y, card.Max().y)) * unit + pivot.y * size * scale;
+    const float foot = (std::min(words.Min.y, words.Max().y) - std::min(card.Min.y, card.Max().y)) * unit;
+    const float widest = Self().Width() - 2 * Inset;
+    const auto roomAt = [&](float s) {
+        const float radius = size * s / 2;
+        const float centreX = pivotX + (0.5f - pivot.x) * size * s;
+        const float centreY = pivotY + (0.5f - pivot.y) * size * s;
+        const float rise = std::abs(foot - centreY);
+        if (rise >= radius) return widest;
+        // Never less than the room that a title of a card this wide always had.
+        return std::max(GivenRoom(),
+                        std::min(widest, centreX - std::sqrt(radius * radius - rise * rise) - Theme::Gap / 2 - Inset));
+    };
+    // Words on the disc keep to the look's smallest size as it shrinks.
+    float least = LeastPictureScale;
+    for (const Handle<Label>& words : _heroDisc->GetAllInChildren<Label>()) {
+        if (words->FontSize > 0) least = std::max(least, Theme::LeastTextSize / words->FontSize);
+    }
+    least = std::min(least, largestPictureScale);
+    const float needed = _title->PreferredWidth();
+    float shown = largestPictureScale;
+    while (roomAt(shown) < needed && shown > least) shown = std::max(least, shown - 0.02f);
+    _heroDisc->SetLocalScale(shown);
+    Kit::Place(_title->Self()).MaxWidth(roomAt(shown));
 }
 
 void TopCardView::SetColors(Theme::Gradient colors) {

@@ -73,8 +73,13 @@ protected:
     Handle<Node> _heroDisc;
     Handle<Image> _hero;
 
+    /// Fits the title beside the picture's disc, which shrinks for long words, never past `largestPictureScale`.
+    void FitTitleWithin(float largestPictureScale);
+
 private:
     void FitTitle();
+    /// The title's room beside a disc of its full size.
+    float GivenRoom() const;
 
     Handle<Node> _titleNeighbour;
 };

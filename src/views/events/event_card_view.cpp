@@ -23,8 +23,6 @@ Kit::Box EventCardView::BuildEventCard() {
     _timerRow = row;
     _timer->Self().Destroy();
     _timer = Kit::TimerPlate(row, Theme::Shade, 72);
-    // The disc shrinks, where it must, towards the card's right edge.
-    Kit::Place(*_heroDisc).Pivot(1, 0.5f);
     // The plates' words take another length in another language: the disc makes room for them in the same frame.
     Localization::OnLanguageChanged().Connect(this, &EventCardView::OnLanguageChanged);
     return card;
@@ -56,8 +54,9 @@ void EventCardView::KeepPictureRightOfTimer() {
     const Rect disc = _heroDisc->WorldRect();
     const float left = (disc.Min.x - card.Min.x) * unit, right = (disc.Max().x - card.Min.x) * unit;
     const float wanted = rowEnd + Theme::Gap;
-    if (left >= wanted || right <= left) return;
-    _heroDisc->SetLocalScale(std::max(LeastScale, (right - wanted) / (right - left)));
+    const bool fits = left >= wanted || right <= left;
+    // The title has its say too: the disc stands as large as both the plates and the title leave it.
+    FitTitleWithin(fits ? 1 : std::max(LeastScale, (right - wanted) / (right - left)));
 }
 
 Handle<Kit::Plate> EventCardView::AddCounter(const char* picture, CounterSlot slot) {
@@ -82,6 +81,7 @@ void EventCardView::SetData(Ref<EventCardData> data) {
     SetColors({Data->Theme.TopGradient, Data->Theme.BottomGradient});
     _art.Show(Data->Theme, Data->PositionSettings);
     _title->SetTerm(Data->Term);
+    KeepPictureRightOfTimer();
     RefreshButton();
 }
 

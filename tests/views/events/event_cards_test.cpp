@@ -3,8 +3,10 @@
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_card_view.h"
+#include "views/events/common/common_event_card_view.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/event_card_view.h"
@@ -75,6 +77,76 @@ TEST_F(EventCardsTest, ACardsPictureMakesRoomForItsTimersWordsInALanguageChosenW
         card->Self().Destroy();
     }
     Localization::SetLanguage("English");
+}
+
+// A card's title reads at the one size of every card's title, in every language, on a card of its own width and on one
+// narrowed to share a page with the small widgets: where the words are long, the picture's disc gives way to them, and
+// they end short of it.
+TEST_F(EventCardsTest, EveryCardsTitleReadsAtOneSizeInEveryLanguage) {
+    const char* terms[] = {"book.big_parade.title",
+                           "book.deep_sea.title",
+                           "book.egg_hunt.title",
+                           "book.frozen_treats.title",
+                           "book.hidden_garden.title",
+                           "book.sea_chains.title",
+                           "book.spooky_brew.title",
+                           "book.sweet_hearts.title",
+                           "book.train_ride.title",
+                           "coral_reef.title",
+                           "digging.title",
+                           "golden_meadow.title",
+                           "leagues.bronze",
+                           "leagues.diamond",
+                           "leagues.emerald",
+                           "safari_secrets.title",
+                           "sugar_sprint.title",
+                           "sunny_islands.title",
+                           "tangle_trail.title",
+                           "tournament.title",
+                           "tiles_rush.title",
+                           "lava.title",
+                           "daily_card.title",
+                           "daily_quests.title",
+                           "funfair.title",
+                           "piggy.title"};
+    const std::string language = Localization::CurrentLanguage();
+    const auto card = Kit::View<CommonEventCardView>(Root);
+    const auto data = New<EventCardData>();
+    data->EndTimestampFunction = [] { return 100 + 3600 * 30; };
+    const Handle<Node> disc = card->Self().Find("Hero");
+    ASSERT_TRUE(disc);
+    for (const std::string& shown : Localization::Languages()) {
+        Localization::SetLanguage(shown);
+        for (const float room : {ITopPanelGalleryView::CardWidth, 720.0f}) {
+            for (const char* term : terms) {
+                data->Term = term;
+                card->SetData(data);
+                card->UpdateTimer(100);
+                card->KeepWithin(room);
+                Layout::Refresh(card->Self());
+                const List<Handle<Label>> labels = card->Self().GetAllInChildren<Label>();
+                const Handle<Label>* found = labels.Find(
+                    [&](const Handle<Label>& label) { return label->Text() == Localization::Translate(term); });
+                ASSERT_TRUE(found) << term;
+                const Label* title = found->Get();
+                SCOPED_TRACE(testing::Message() << shown << ", " << room << ": " << title->Text());
+                EXPECT_GE(title->FittedFontSize(), ITopPanelGalleryView::TitleStyle.Size * 0.9f)
+                    << "fitted " << title->FittedFontSize() << " full width " << title->PreferredWidth();
+                // The words end short of the disc's round edge along the title's foot.
+                const Rect words = title->Self().WorldRect();
+                const float drawn = title->PreferredWidth() * title->FittedFontSize() / title->FontSize *
+                                    words.Width() / title->Self().Width();
+                const Rect round = disc->WorldRect();
+                const float radius = round.Width() / 2;
+                const float rise =
+                    std::min(std::abs(round.Center().y - words.Min.y), std::abs(round.Center().y - words.Max().y));
+                const float edge = rise < radius ? round.Center().x - std::sqrt(radius * radius - rise * rise)
+                                                 : std::numeric_limits<float>::infinity();
+                EXPECT_LE(words.Min.x + drawn, edge);
+            }
+        }
+    }
+    Localization::SetLanguage(language);
 }
 
 // The pool hands a book's card on to the next book. One that is open counts down to its end and speaks no more of the

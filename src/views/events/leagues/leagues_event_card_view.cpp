@@ -39,6 +39,7 @@ void LeaguesEventCardView::SetLeague(const LeaguesEventData& eventData, const Le
     _hero->Sprite = leagueData.BigIcon;
     _title->SetTerm(leagueData.TitleTerm);
     if (Data) Data->Term = leagueData.TitleTerm;
+    KeepPictureRightOfTimer();
 }
 
 void LeaguesEventCardView::SetStars(int stars) {
