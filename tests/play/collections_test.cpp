@@ -351,6 +351,30 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     EXPECT_TRUE(Shows("StoriesRestartView"));
 }
 
+// The story's win leads back to the stories, and what its Claim paid flies into the bar there and then: the counter
+// does not wait for another tab to show it.
+TEST_F(CollectionsTest, AStorysClaimedCoinsLandOnTheStoriesItLeadsBackTo) {
+    ASSERT_NO_FATAL_FAILURE(PlayWintersLastStage());
+    for (int tries = 0; tries < 80 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.5");
+        Try("press Claim");
+    }
+    ASSERT_EQ(Do("screen")["state"], "MetaGameState");
+    ASSERT_TRUE(Model().CompletedStories.Contains("winter"));
+
+    const CoinsController& coins = Get<CoinsController>();
+    bool rose = false;
+    for (int frame = 0; frame < 60 && coins.GetShownCoins() < Model().Coins; ++frame) {
+        const int shown = coins.GetShownCoins();
+        Do("wait 0.05");
+        rose = rose || coins.GetShownCoins() > shown;
+    }
+    EXPECT_TRUE(Shows("BadgesView"));
+    EXPECT_TRUE(rose) << "the counter counts the coins in as they land";
+    EXPECT_EQ(coins.GetShownCoins(), Model().Coins);
+    EXPECT_EQ(Get<CoinsAnimationController>().StoredAmount(), 0);
+}
+
 // Drawing back from the story's last piece to the whole story, the camera never shows that piece alone on the bare
 // ground: the two pieces won before stand beside it in grey from the start, and give way to their colours as those
 // come in, so that nothing grey is left by the time the frame falls.

@@ -19,6 +19,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/coins_animation_controller.h"
 
 namespace Code {
 
@@ -60,6 +61,9 @@ void BadgesState::ProcessEnter(BadgesViewState badgesViewState) {
         case BadgesViewState::Story: OnStoriesClicked(); break;
         default: throw std::out_of_range("badgesViewState");
     }
+    // A story's last stage leads back here: what its win paid flies into the bar in sight, as on every screen that a
+    // level returns to, rather than waiting unseen for the gallery.
+    _coinsAnimation.AnimateReservedCoins(_badgesView->CoinsSpawnRt->Position());
     _achievementPlates.ShowAchievementPlates();
     _popups.TryShowPopup(WindowShowPosition::BadgesEntered);
 }

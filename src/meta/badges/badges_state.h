@@ -8,6 +8,7 @@ namespace Code {
 class AchievementsPlatesController;
 class BadgesView;
 class BottomPanelView;
+class CoinsAnimationController;
 class CollectionsController;
 class ConfigsProvider;
 class PlayerDataController;
@@ -47,6 +48,7 @@ private:
     ConfigsProvider& _configs = Inject();
     StoriesUnlockedController& _storiesUnlocked = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
 
     Handle<BottomPanelView> _bottomPanelView;
     Handle<BadgesView> _badgesView;

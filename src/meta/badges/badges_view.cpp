@@ -51,6 +51,7 @@ void BadgesView::Build() {
 
     _collectionsElementSize = {CollectionsItemView::Width, CollectionsItemView::Height};
     _storiesElementSize = {StoriesViewItem::Width, StoriesViewItem::Height};
+    CoinsSpawnRt = Kit::Group(page, "CoinsSpawn");
 }
 
 void BadgesView::Awake() {

@@ -12,6 +12,8 @@ class BadgesView : public UiWindow {
 public:
     Handle<Node> Content;
     Handle<GridLayoutGroup> LayoutGroup;
+    /// Where the coins of a level won just before burst out on their way to the bar.
+    Handle<Node> CoinsSpawnRt;
 
     void Build();
 
