@@ -363,7 +363,8 @@ TEST_F(TutorialBoardTest, ABoostersNoteStandsByItsButtonBesideTheHandOnANarrowPh
         const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
         const Rect button = TipRoom::OnScreen(bar->TryGetBoosterView(BoosterType::Bomb)->Button->Self());
         EXPECT_FALSE(note.Overlaps(button)) << "over the button, from " << note.Min.y << " to " << note.Max().y;
-        EXPECT_LT(note.Min.y - button.Max().y, 0.1f) << "far from the button, from " << note.Min.y;
+        // Over the hand's reach above the button, which comes down on it from above, and no farther.
+        EXPECT_LT(note.Min.y - button.Max().y, 0.15f) << "far from the button, from " << note.Min.y;
         const Node& hand = overlay->TutorialHandView->Hand->Self();
         float covered = 0;
         Driver().WaitUntil(

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "content/configs/booster_type.h"
+#include "ecs/components/magnet_side.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
@@ -33,6 +34,7 @@
 #include "scripted/tutorials/tutorial_view.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/level_initializer.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -241,7 +243,8 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
 class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
-// side it asks for, from where it stood still after a tap beside the sides, over no word of the question.
+// side it asks for, on its rim, leaving its arrow in sight, from where it stood still after a tap beside the sides,
+// over no word of the question.
 TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -267,32 +270,48 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     EXPECT_LE(lit->Min.y, card.Min.y + 0.005f);
     EXPECT_GE(lit->Max().y, card.Max().y - 0.005f);
     // Within a tap, the fingertip comes down on the side the lesson waits on.
-    const Engine::Vector2 side = PointOf("PoolMember/Target");
+    const Engine::Vector2 point = PointOf("PoolMember/Target");
+    std::optional<Engine::Rect> side;
+    for (const auto way :
+         {Code::MagnetSide::Left, Code::MagnetSide::Up, Code::MagnetSide::Down, Code::MagnetSide::Right}) {
+        const Engine::Rect area = Engine::ScreenSpace::RectOf(boosters->MagnetButton(way)->Self());
+        if (area.Contains(point)) side = area;
+    }
+    ASSERT_TRUE(side) << "the lesson waits on no side";
     const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
     const Engine::ImageCells shape = Engine::OpaqueCells(*tutorial->TutorialHandView->Hand, 40);
     const Engine::Node& question = boosters->MagnetQuestion->Self();
     const Engine::Rect words =
         Engine::Rect::Between(Engine::ScreenSpace::FromLocal(question, question.LocalRect().Min),
                               Engine::ScreenSpace::FromLocal(question, question.LocalRect().Max()));
+    // How far from the side the fingertip stays at its nearest.
     const auto nearest = [&] {
-        float least = 1e9f, covered = 0;
+        // The side's arrow stands in the middle of its face.
+        const Engine::Rect arrow = Engine::Rect::Around(side->Center(), side->Size / 2.0f);
+        float least = 1e9f, covered = 0, hidden = 0, onArrow = 0;
         for (int frame = 0; frame < 120; ++frame) {
-            least = std::min(least, glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side));
+            const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
+            least = std::min(least, glm::distance(tip, glm::clamp(tip, side->Min, side->Max())));
             covered = std::max(covered, CoveredShare(*tutorial->TutorialHandView->Hand, shape, words));
+            hidden = std::max(hidden, CoveredShare(*tutorial->TutorialHandView->Hand, shape, *side));
+            onArrow = std::max(onArrow, CoveredShare(*tutorial->TutorialHandView->Hand, shape, arrow));
             Do("wait " + std::to_string(1.0 / 60));
         }
         EXPECT_EQ(covered, 0) << "the hand covers the question";
+        EXPECT_LT(hidden, 0.25f) << "the hand hides the side it presses";
+        EXPECT_LT(onArrow, 0.02f) << "the hand lies over the side's arrow";
         return least;
     };
-    EXPECT_LT(nearest(), 15.0f) << "the hand presses beside the side";
+    EXPECT_EQ(nearest(), 0) << "the hand presses beside the side";
     const float turn = tutorial->TutorialHandView->ParentTransform->LocalRotation();
     Do("tap 375 200");
     Do("wait 1");
     EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
-    EXPECT_LT(nearest(), 15.0f) << "after a tap, the hand presses beside the side";
+    EXPECT_EQ(nearest(), 0) << "after a tap, the hand presses beside the side";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,
+                         testing::Values(std::pair{450, 974}, std::pair{450, 1100}, std::pair{750, 1000}));
 
 struct BoosterLesson {
     int Wins;
@@ -316,9 +335,10 @@ protected:
 
 class BoosterLessonHandTest : public BoosterLessonTest {};
 
-// A booster in the middle of its row has a button on either side and its note just above it: the hand that shows it
-// lies over neither neighbour, pressing into the lesson's own button, and the note stays where it came in.
-TEST_P(BoosterLessonHandTest, TheHandKeepsOffTheNeighboursAndLeavesTheNoteWhereItStood) {
+// A booster stands in a row of them, with its note just above it: the hand that shows it comes down on the button's
+// rim, its fingertip within the button, and leaves the button and its count in sight, lies over none of the buttons
+// beside it, and the note stays where it came in.
+TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighboursInSight) {
     const BoosterLesson lesson = GetParam();
     ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
     Do("await PoolMember/Target");
@@ -336,24 +356,93 @@ TEST_P(BoosterLessonHandTest, TheHandKeepsOffTheNeighboursAndLeavesTheNoteWhereI
             others.Add(Engine::ScreenSpace::RectOf(view->Self()));
     }
     ASSERT_GE(others.Count(), 2);
+    const auto shown = boosters->TryGetBoosterView(lesson.Booster);
+    ASSERT_TRUE(shown && shown->CountShows());
+    const Engine::Rect button = Engine::ScreenSpace::RectOf(shown->Button->Self());
+    const Engine::Rect count = shown->CountOnScreen();
     const Engine::Image& hand = *tutorial->TutorialHandView->Hand;
     const Engine::ImageCells shape = Engine::OpaqueCells(hand, 40);
-    float onOthers = 0;
+    float onOthers = 0, onButton = 0, onCount = 0, tipOff = 1e9f;
     for (int frame = 0; frame < 150; ++frame) {
         for (const Engine::Rect& other : others) onOthers = std::max(onOthers, CoveredShare(hand, shape, other));
+        onButton = std::max(onButton, CoveredShare(hand, shape, button));
+        onCount = std::max(onCount, CoveredShare(hand, shape, count));
+        const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand.Self(), {0, 0});
+        tipOff = std::min(tipOff, glm::distance(tip, glm::clamp(tip, button.Min, button.Max())));
         Do("wait " + std::to_string(1.0 / 60));
     }
     ASSERT_TRUE(hand.Self().ActiveInHierarchy()) << "the hand is on show";
     EXPECT_LT(onOthers, 0.05f) << "the hand lies over another booster's button";
+    EXPECT_EQ(tipOff, 0) << "the fingertip never comes down on the button";
+    EXPECT_LT(onButton, 0.15f) << "the hand hides the button it points at";
+    EXPECT_LT(onCount, 0.02f) << "the hand lies over the button's count";
     const Code::List<Engine::Rect> after = tutorial->TextsOnScreen();
     ASSERT_EQ(after.Count(), 1);
     EXPECT_NEAR(after[0].Min.y, notes[0].Min.y, 1) << "the note moved once the hand came";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonHandTest,
-                         testing::Values(BoosterLesson{16, Code::BoosterType::Magnet, 450, 974},
-                                         BoosterLesson{16, Code::BoosterType::Magnet, 412, 915},
-                                         BoosterLesson{16, Code::BoosterType::Magnet, 450, 1100}));
+// Every booster's lesson, on a phone, a tall phone and a 3:4 window.
+std::vector<BoosterLesson> EveryBoosterOnEveryWindow(bool withShield) {
+    std::vector<BoosterLesson> lessons;
+    for (const auto [width, height] : {std::pair{450, 974}, std::pair{450, 1100}, std::pair{750, 1000}}) {
+        for (const auto [wins, booster] :
+             {std::pair{5, Code::BoosterType::Hint}, std::pair{8, Code::BoosterType::Hammer},
+              std::pair{12, Code::BoosterType::Bomb}, std::pair{16, Code::BoosterType::Magnet},
+              std::pair{20, Code::BoosterType::LifeDefense}}) {
+            if (booster != Code::BoosterType::LifeDefense || withShield)
+                lessons.push_back({wins, booster, width, height});
+        }
+    }
+    return lessons;
+}
+
+std::string LessonName(const testing::TestParamInfo<BoosterLesson>& info) {
+    static const std::map<Code::BoosterType, std::string> names{{Code::BoosterType::Hint, "Hint"},
+                                                                {Code::BoosterType::Hammer, "Hammer"},
+                                                                {Code::BoosterType::Bomb, "Bomb"},
+                                                                {Code::BoosterType::Magnet, "Magnet"},
+                                                                {Code::BoosterType::LifeDefense, "Shield"}};
+    const BoosterLesson& lesson = info.param;
+    return names.at(lesson.Booster) + "_" + std::to_string(lesson.Width) + "x" + std::to_string(lesson.Height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonHandTest, testing::ValuesIn(EveryBoosterOnEveryWindow(false)),
+                         LessonName);
+INSTANTIATE_TEST_SUITE_P(NarrowPhone, BoosterLessonHandTest,
+                         testing::Values(BoosterLesson{16, Code::BoosterType::Magnet, 412, 915}), LessonName);
+
+class BoosterLessonNoteTest : public BoosterLessonTest {};
+
+// A booster's note stands by its button and covers none of the board's arrows, as the first lessons' notes do: where
+// the room between the board and the boosters is short of it, the board makes way above it while it is up, and comes
+// back once the button has been pressed.
+TEST_P(BoosterLessonNoteTest, TheNoteCoversNoneOfTheBoardsArrows) {
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
+    Do("wait 3");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+    ASSERT_EQ(notes.Count(), 1);
+    const Drive::Json board = Do("board");
+    double least = 1e9, most = -1e9;
+    for (const Drive::Json& cell : board["cells"]) {
+        least = std::min(least, cell["px"].get<double>());
+        most = std::max(most, cell["px"].get<double>());
+    }
+    ASSERT_GT(board["width"].get<int>(), 1);
+    const float pitch = static_cast<float>((most - least) / (board["width"].get<double>() - 1));
+    int covered = 0;
+    for (const Drive::Json& cell : board["cells"]) {
+        // The cells' places count down from the window's top, the screen's up from its foot.
+        const Engine::Vector2 middle{cell["px"].get<float>(), Engine::Screen::Size().y - cell["py"].get<float>()};
+        if (notes[0].Overlaps(Engine::Rect::Around(middle, Engine::Vector2(0.8f * pitch)))) ++covered;
+    }
+    EXPECT_EQ(covered, 0) << "the note lies over arrows of the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonNoteTest, testing::ValuesIn(EveryBoosterOnEveryWindow(true)),
+                         LessonName);
 
 class BoosterLessonLightTest : public BoosterLessonTest {};
 

@@ -24,10 +24,10 @@ namespace Code::Scripted {
 template <class T>
 class ProxyAction : public WaitingAction<T> {
 protected:
-    /// Without a button it ends the action, and gives false. The hand keeps `keepInSight` in view where it can.
-    /// With `pressOnButton`, the fingertip presses inside the button where the hand keeps anything in sight.
+    /// Without a button it ends the action, and gives false. The hand keeps `keepInSight` in view where it can, and
+    /// the button too, which it presses on the rim of where every side beside it lies over something kept in sight.
     bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless,
-               const List<TutorialHandAnimator::Sight>& keepInSight = {}, bool pressOnButton = true) {
+               const List<TutorialHandAnimator::Sight>& keepInSight = {}) {
         if (!button) {
             this->Finish();
             return false;
@@ -36,12 +36,10 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        const std::optional<Rect> area =
+        const std::optional<Rect> crowded =
             keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
-        const std::optional<Rect> pressInside = pressOnButton ? area : std::nullopt;
-        const std::optional<Rect> crowded = pressOnButton ? std::nullopt : area;
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, pressInside, crowded);
-        AnswerStrayTaps(taps, keepInSight, pressInside, crowded);
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, std::nullopt, crowded);
+        AnswerStrayTaps(taps, keepInSight, std::nullopt, crowded);
         return true;
     }
 
@@ -49,7 +47,7 @@ protected:
     bool Guide(const Ref<IUiData>& element, Vector2 handOffset, int taps) {
         const Ref<IUiDataProvider> provider = _factory.Create(element);
         const Handle<Button> button = provider->GetButton();
-        if (!Guide(button, handOffset, taps, Neighbours(button), false)) return false;
+        if (!Guide(button, handOffset, taps, Neighbours(button))) return false;
         if (provider->HasAdditionalActionOnTap()) {
             _proxy->OnAdditionalClick.Connect(this->_run, [this, provider] { RunAdditionalAction(*provider); });
         }
@@ -62,8 +60,9 @@ protected:
     }
 
     /// A booster's button stands in a row of them: the hand never lies across the next ones where a side or a press
-    /// inside the button itself keeps off them, so that the lesson's button reads as the only one shown. The lesson's
-    /// note, already read, stays where it came in: the hand keeps off it before the neighbours.
+    /// on the button's rim keeps off them, so that the lesson's button reads as the only one shown, nor across the
+    /// count at its corner, which says what the player has of it. The lesson's note, already read, stays where it came
+    /// in: the hand keeps off it before the neighbours.
     static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
         constexpr float NeighbourWeight = 0.05f;
         List<TutorialHandAnimator::Sight> neighbours;
@@ -75,6 +74,7 @@ protected:
             if (other && other != shown && child->ActiveInHierarchy())
                 neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
         }
+        if (!neighbours.IsEmpty() && shown->CountShows()) neighbours.Add({shown->CountOnScreen(), NeighbourWeight});
         for (auto& other : neighbours) other.Firm = true;
         return neighbours;
     }

@@ -77,18 +77,32 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     }
 
     bool MakeRoomUnder(float top, float duration) override {
+        // The whole board's view between the bars at the foot and that height, as if the bars above reached so low.
+        return MakeRoom(_variables.SafeAreaTop, 1 - top, duration, true);
+    }
+
+    bool MakeRoomOver(float bottom, float duration) override {
+        // Between that height and the bars above, as if the bars at the foot reached so high. A board that shows whole
+        // under it already, only lower, moves up as well, so that the note keeps clear of its arrows.
+        return MakeRoom(_variables.SafeAreaBottom, bottom, duration, false);
+    }
+
+    /// Glides the whole board's view to where it would stand with that bar's edge moved so far in, a share of the
+    /// screen, where that view differs from the one now: only where it draws out, `outOnly`, or also where it moves.
+    bool MakeRoom(float& bars, float reach, float duration, bool outOnly) {
         if (!_input.hasCameraView() || !_input.CameraView()) return false;
         MetaCameraView& camera = *_input.CameraView();
         // Only a board that shows whole steps out: one that is cut, as one drawn in on a target or one that the zoom
         // lesson speaks of, stays as the lesson has it.
         constexpr float Slack = 1e-3f;
         if (camera.CameraSize() < CameraRules::WholeBoard(_variables).Size - Slack) return false;
-        // The whole board's view between the bars at the foot and that height, as if the bars above reached so low.
-        const float barsTop = std::exchange(_variables.SafeAreaTop, 1 - top);
+        const float before = std::exchange(bars, reach);
         const CameraPlacement view = CameraRules::WholeBoard(_variables);
-        _variables.SafeAreaTop = barsTop;
-        if (view.Size <= camera.CameraSize()) return false;
-        _before = CameraPlacement{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+        bars = before;
+        const Vector2 position = camera.PictureCameraTransform().Position();
+        const bool moves = Length(Vector2(view.Position) - position) > Slack;
+        if (view.Size <= camera.CameraSize() && (outOnly || !moves)) return false;
+        _before = CameraPlacement{position, camera.CameraSize()};
         Glide(camera, view, duration);
         return true;
     }

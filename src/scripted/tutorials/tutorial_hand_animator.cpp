@@ -86,6 +86,20 @@ Rect BodyOf(const Rect& area) {
     return Rect::Around(area.Center(), area.Size * (1 - 2 * Inset));
 }
 
+/// The points just within the edges of a target that the fingertip may press on and leave the rest in sight: three
+/// along each edge, a sixth of the target in from it.
+List<Vector2> RimOf(const Rect& area) {
+    constexpr float In = 1.0f / 6;
+    List<Vector2> tips;
+    for (const float along : {0.3f, 0.5f, 0.7f}) {
+        for (const float across : {In, 1 - In}) {
+            tips.Add(area.Min + Vector2(along, across) * area.Size);
+            tips.Add(area.Min + Vector2(across, along) * area.Size);
+        }
+    }
+    return tips;
+}
+
 }  // namespace
 
 REGISTER_SERVICE(TutorialHandAnimator);
@@ -123,50 +137,65 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         std::optional<Vector2> Tip;
         Cover Covers;
         bool OnNote = false;
+        /// Pressing on the tip as it is, on a crowded target's rim, with a stroke that short.
+        bool OnRim = false;
+        float Travel = 1;
+    };
+    // Beside a crowded target, its own face counts as what lies beside the fingertip: the hand leaves it in sight.
+    const std::optional<Rect> own = pressInside ? pressInside : crowdedTarget;
+    const auto place = [&](const Choice& choice) {
+        if (!choice.OnRim) return Turn(*handView, choice.Way, flipY, pressInside, choice.Tip);
+        Turn(*handView, choice.Way, flipY, std::nullopt);
+        PressInside(*handView, *crowdedTarget, choice.Tip);
+        _travel = choice.Travel;
     };
     std::optional<Choice> best;
-    const auto judge = [&](Side side, std::optional<Vector2> tip) {
-        Turn(*handView, side, flipY, pressInside, tip);
+    const auto judge = [&](Choice choice) {
+        place(choice);
         const std::optional<Rect> stroke = WholeStroke(*handView);
         if (!stroke) return;
-        Cover covers = Covered(*handView, keepInSight, pressInside);
-        const bool onNote = notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); });
-        if (onNote) covers.Total += NoteWeight;
+        choice.Covers = Covered(*handView, keepInSight, own);
+        choice.OnNote = notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); });
+        const Cover& covers = choice.Covers;
+        if (choice.OnNote) choice.Covers.Total += NoteWeight;
         // A side off the firm areas beats any that touches one; among those that touch, the one that covers least.
         // Beside a crowded target the note, already read where it stands, is firmer still: the hand lies over it only
         // where every side does, since it would have to move away.
-        const bool notesFirst = crowdedTarget && best && onNote != best->OnNote;
+        const bool notesFirst = crowdedTarget && best && choice.OnNote != best->OnNote;
         const bool better =
-            !best || (notesFirst && !onNote) ||
+            !best || (notesFirst && !choice.OnNote) ||
             (!notesFirst &&
              (covers.Firm < best->Covers.Firm - FirmTolerance ||
               (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance)));
-        if (better) best = Choice{side, tip, covers, onNote};
+        if (better) best = choice;
     };
     for (const Side side : sides) {
-        judge(side, std::nullopt);
+        judge({side});
         if (best && best->Covers.Firm == 0 && best->Covers.Total <= Tolerance) break;
     }
     // Beside a crowded target, every side may still lie over an arrow next to the fingertip, or over a firm area: the
     // fingertip presses then further inside the target, on the side away from it, so that the hand falls off it.
-    // Where every side beside a crowded target lies over what is to stay in sight, the fingertip presses inside it
-    // instead, the hand over the target's own face rather than over a neighbour or the note.
-    if (best && !pressInside && crowdedTarget &&
-        (best->Covers.Total > Tolerance || best->Covers.Firm > 0 || best->OnNote))
-        pressInside = crowdedTarget;
-    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0 || crowdedTarget)) {
-        // A booster's button is about the hand's size: it tries deeper presses there, where the hand may fall within
-        // the button's own face.
-        const List<float> depths =
-            crowdedTarget ? List<float>{0.3f, 0.4f, 0.5f, 0.6f, 0.7f} : List<float>{0.4f, 0.5f, 0.6f};
+    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0)) {
         for (const Side side : sides) {
-            for (const float x : depths) {
-                for (const float y : depths) judge(side, pressInside->Min + Vector2(x, y) * pressInside->Size);
+            for (const float x : {0.4f, 0.5f, 0.6f}) {
+                for (const float y : {0.4f, 0.5f, 0.6f})
+                    judge({side, pressInside->Min + Vector2(x, y) * pressInside->Size});
             }
         }
     }
-    const Choice chosen = best.value_or(Choice{sides[0], std::nullopt, {}});
-    Turn(*handView, chosen.Way, flipY, pressInside, chosen.Tip);
+    // Where every side beside a crowded target lies over what is to stay in sight, the fingertip presses on the
+    // target's rim instead, on any of its edges, and where the hand would reach off the screen from there, as beside a
+    // card at the window's side, it presses from nearer by: the target itself stays in sight as well as what is beside
+    // it, as a button whose picture says what it does.
+    if (best && crowdedTarget && (best->Covers.Total > Tolerance || best->Covers.Firm > 0 || best->OnNote)) {
+        for (const Side side : sides) {
+            for (const Vector2 tip : RimOf(*crowdedTarget)) {
+                for (const float travel : {1.0f, 0.6f, 0.3f}) judge({side, tip, {}, false, true, travel});
+            }
+        }
+    }
+    const Choice chosen = best.value_or(Choice{sides[0]});
+    place(chosen);
     const std::optional<Rect> stroke = WholeStroke(*handView);
     // The hand never covers the note: where every side would, from above, the note that stands over the button moves
     // above the stroke; upright, a note that its stroke would reach, as under a large card, moves below it.

@@ -40,9 +40,10 @@ public:
     /// through the stroke, what lies within a tile of the fingertip counting most. Given the screen's area of the
     /// target itself, the fingertip presses inside it, near its edge, however small it is drawn, and the hand keeps off
     /// the rest of it; where every side still lies over what is beside the fingertip, the fingertip presses further
-    /// inside, away from it. Given only `crowdedTarget`, the fingertip presses inside that only where every side beside
-    /// it lies over something to keep in sight, as by a booster in its row with its note just above it; there the
-    /// notes shown weigh before the firm areas, so that none moves once read.
+    /// inside, away from it. Given only `crowdedTarget`, the hand leaves that in sight as well, as a button whose
+    /// picture says what it does, and where every side beside it lies over something to keep in sight, as by a booster
+    /// in its row, the fingertip presses on its rim, from nearer by where the whole stroke would leave the screen;
+    /// there the notes shown weigh before the firm areas, so that none moves once read.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
                         int loops = Tween::Endless, const List<Sight>& keepInSight = {},
                         std::optional<Rect> pressInside = std::nullopt,

@@ -30,6 +30,8 @@ constexpr float DialogueWidth = Theme::ContentWidth + 2 * DialogueX;
 // How far the hand reaches below the point it taps, and a little room beside it.
 constexpr float HandReach = 330;
 constexpr float HandClearance = 40;
+// How far above the top of a button that it points at from above the hand reaches at rest, with a little room.
+constexpr float HandAbove = 290;
 // Every note is the one white card of the look, in ink, on the light lip of every other card, whichever background a
 // step asks for: a note is placed where it covers no arrow, so it needs no heavier lip to part it from the tiles.
 constexpr Theme::Tone NoteTone = Theme::Paper;
@@ -151,8 +153,9 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     SetColor(dark);
     // The hand points at the board where it stands: that board stays.
     const bool pointed = handPoint.has_value();
-    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
-                                       _tapBadge->Self().Height() + Theme::Gap);
+    const Promise<> shown =
+        _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
+                   _tapBadge->Self().Height() + Theme::Gap, [this](float bottom) { return MakeRoomOver(bottom); });
     Seat(_text);
     // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
     // there only as the prompt came.
@@ -187,6 +190,14 @@ bool TutorialView::MakeRoomFor(Note& note, bool prompted) {
     // Its pop has begun where it was first placed: it goes on here.
     node.SetAnchoredPosition({note.X, bottom + tall / 2});
     return true;
+}
+
+bool TutorialView::MakeRoomOver(float bottom) {
+    const Handle<Container> container = Container::Current();
+    if (_roomMade || !container) return false;
+    const auto board = container->Resolve<IBoardUnderOverlay>();
+    _roomMade = board && board->MakeRoomOver(bottom, Duration);
+    return _roomMade;
 }
 
 void TutorialView::GiveRoomBack() {
@@ -511,7 +522,8 @@ void TutorialView::PlaceMask() {
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
-                                   std::optional<Vector2> handPoint, std::optional<Rect> button, float under) {
+                                   std::optional<Vector2> handPoint, std::optional<Rect> button, float under,
+                                   const Function<bool(float)>& makeRoomOver) {
     Animation.Kill();
     HoldsPrompt = false;
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
@@ -533,6 +545,15 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     const float left = (room.x - node.Width()) / 2 + x;
     const float asked = bottom / room.y;
     const float tall = node.Height() / room.y;
+    X = x;
+    Button = button;
+    if (const std::optional<float> byBar = OverBarButton(button, bottom, left, makeRoomOver)) {
+        CoversPlay = false;
+        Fit = 1;
+        Asked = *byBar / room.y;
+        node.SetAnchoredPosition({x, *byBar + node.Height() / 2});
+        return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);
+    }
     const TipRoom::Spot spot = TipRoom::Placed(asked, tall, 0, left / room.x, (left + node.Width()) / room.x);
     bottom = spot.Bottom * room.y;
     // Where the board fills the room between the bars, it stands over the bars above or below it instead, where they
@@ -599,6 +620,27 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     node.SetLocalScale(NotePopScale * Fit);
     node.SetAnchoredPosition({x, bottom + node.Height() * Fit / 2});
     return Animation = Tweens::Scale(node, Fit, Duration).SetEase(Ease::OutBack);
+}
+
+std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>& button, float bottom, float left,
+                                                       const Function<bool(float)>& makeRoomOver) const {
+    const std::optional<TipArea> area = TipRoom::Current();
+    if (!button || !makeRoomOver || !area || area->Kept.Size.x <= 0 || button->Center().y >= area->Floor) {
+        return std::nullopt;
+    }
+    const Node& node = Plate->Self();
+    const Vector2 room = node.Parent()->Size();
+    // The hand comes down on the button from above, between the buttons beside it, and rests as high over the
+    // button's top as this; the note stands over that, as it was asked to or higher.
+    const float low = std::max(bottom, button->Max().y * room.y + HandAbove);
+    const float high = low + node.Height();
+    if (high > area->Ceiling * room.y) return std::nullopt;
+    const Rect& kept = area->Kept;
+    const bool onBoard = low < kept.Max().y * room.y && high > kept.Min.y * room.y && left < kept.Max().x * room.x &&
+                         left + node.Width() > kept.Min.x * room.x;
+    // Over the board's arrows, the board glides up out from under it, as it glides down under a note at the top.
+    if (onBoard && !makeRoomOver((high + Theme::Gap) / room.y)) return std::nullopt;
+    return low;
 }
 
 bool TutorialView::Note::StandWith(float under) {

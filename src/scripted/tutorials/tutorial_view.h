@@ -18,6 +18,9 @@ public:
     /// Glides the board in play, taking `duration`, to where it shows whole under that height of the screen, a share
     /// of it from its foot, so that a note above it covers none of its arrows; false where no board is in play.
     virtual bool MakeRoomUnder(float top, float duration) = 0;
+    /// The same over that height, so that a note under the board, by a button at the screen's foot, covers none of its
+    /// arrows.
+    virtual bool MakeRoomOver(float bottom, float duration) = 0;
     /// Glides it back to where it stood before.
     virtual void GiveRoomBack(float duration) = 0;
 };
@@ -121,13 +124,21 @@ private:
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
         /// under a board, or over the bars, it leaves `under` free below it, for the prompt.
+        /// A note on a button in the bar at the screen's foot stands clear of the hand's reach over it, where the
+        /// hand points at the button from above, and `makeRoomOver` makes room for it there over the board, given the
+        /// height, a share of the screen, above which the board is to stand; true where it did.
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,
                        std::optional<Vector2> handPoint = std::nullopt, std::optional<Rect> button = std::nullopt,
-                       float under = 0);
+                       float under = 0, const Function<bool(float)>& makeRoomOver = {});
         /// Moves it, at the size it has, to where `under` below it is free as well and neither covers an arrow:
         /// between the bars where they hold both, else over the bars. False where neither holds them, or where no board
         /// is in play.
         bool StandWith(float under);
+        /// Where the lower edge of a note on that button stands, `left` its left edge, when the button stands in the
+        /// bar at the screen's foot: over the hand's reach above it, off the board's arrows, as it is or once the
+        /// board has made room for it. None where the button stands elsewhere, or where no place holds it so.
+        std::optional<float> OverBarButton(const std::optional<Rect>& button, float bottom, float left,
+                                           const Function<bool(float)>& makeRoomOver) const;
         Promise<> Hide();
         void HideInstantly();
     };
@@ -148,6 +159,8 @@ private:
     /// above, its prompt under it, and the board glides down and out under them while it grows: every arrow stays in
     /// sight as the player reads it, and the note stands where it will stay from the start. Whether it did.
     bool MakeRoomFor(Note& note, bool prompted);
+    /// Has the board in play glide to stand whole above that height, a share of the screen. Whether it did.
+    bool MakeRoomOver(float bottom);
     void GiveRoomBack();
     /// Turns the note's tail toward the card that the seats keep clear, above it or below it.
     void PointTail(Note& note, bool up) const;
