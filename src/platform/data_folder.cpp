@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/core/static.h"
+#include "platform/device.h"
 #include "platform/startup_error.h"
 
 namespace Platform {
@@ -42,7 +43,9 @@ DataFolder::DataFolder(const Path& root) : _root(std::filesystem::absolute(root)
     openFolder = this;
 }
 
+// What the game logs on a worker is written before its folder closes, and so before the folder may go.
 DataFolder::~DataFolder() {
+    Device::FlushVibrations();
     if (openFolder == this) openFolder = nullptr;
     ::close(_lock);
 }
@@ -67,6 +70,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    Device::FlushVibrations();
     Files::Remove(_root);
 }
 

@@ -2,12 +2,18 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -31,43 +37,100 @@ std::string Locale() {
     return {};
 }
 
-/// The vibration log, kept open between pulses: a wave of them comes a frame apart, and opening the file for each
-/// would walk its path three times over. Its path is made again only when the data folder changes, and the file is
-/// opened again when it is gone or full. Between pulses it costs nothing.
+/// The vibration log. A frame hands its pulse to a writer of its own, which gathers the pulses of a moment into one
+/// write: a wave of pulses comes a frame apart, and each would otherwise hold its frame for a write to the disk, or for
+/// waking a thread. The file is kept open between writes, since opening it for each would walk its path three times
+/// over; its path is made again only when the data folder changes, and the file is opened again when it is gone or
+/// full. Between pulses the writer sleeps.
 class VibrationLog {
 public:
     VibrationLog(const VibrationLog&) = delete;
     VibrationLog& operator=(const VibrationLog&) = delete;
 
-    static void Append(std::string_view pattern) {
-        static VibrationLog log;
-        log.Write(pattern);
+    static VibrationLog& The() {
+        // Kept to the end of the process, as its writer is.
+        static VibrationLog* const log = new VibrationLog();  // NOLINT(cppcoreguidelines-owning-memory)
+        return *log;
+    }
+
+    void Append(std::string_view pattern) {
+        if (const Path& root = DataFolder::Root(); root.native() != _root.native()) {
+            _root = root;
+            _file = StandIn::File("vibration.log");
+        }
+        // A copy of the process made by `fork` has no writer, nor any other thread: it writes at once, and takes no
+        // lock, which the writer may have held as the copy was made.
+        if (IsCopy()) return Write(_file.native(), std::string(pattern) + '\n');
+        bool wakes = false;
+        {
+            const std::scoped_lock lock(_waitingMutex);
+            if (_waiting.empty() || _waiting.back().File != _file.native()) _waiting.push_back({_file.native(), {}});
+            _waiting.back().Lines.append(pattern).append("\n");
+            wakes = std::exchange(_isResting, false);
+        }
+        if (wakes) _wake.notify_one();
+    }
+
+    /// Writes what was handed over so far, in its order. In a copy of the process, what the original had not written
+    /// yet is the original's to write.
+    void Flush() {
+        if (IsCopy()) return;
+        const std::scoped_lock fileLock(_fileMutex);
+        std::vector<Batch> batches;
+        {
+            const std::scoped_lock lock(_waitingMutex);
+            batches.swap(_waiting);
+        }
+        for (const Batch& batch : batches) Write(batch.File, batch.Lines);
     }
 
 private:
-    VibrationLog() = default;
-    ~VibrationLog() { Close(); }
+    /// Lines for the log of one data folder.
+    struct Batch {
+        std::string File;
+        std::string Lines;
+    };
 
-    void Write(std::string_view pattern) {
-        if (const Path& root = DataFolder::Root(); root.native() != _root.native()) {
+    /// How long the writer gathers pulses after the first of them.
+    static constexpr std::chrono::milliseconds Gathering{200};
+
+    VibrationLog() {
+        std::thread([this] { Run(); }).detach();
+        ::pthread_atfork(nullptr, nullptr, [] { The()._isCopy = true; });
+    }
+
+    bool IsCopy() const { return _isCopy; }
+
+    [[noreturn]] void Run() {
+        std::unique_lock lock(_waitingMutex);
+        while (true) {
+            _isResting = true;
+            _wake.wait(lock, [this] { return !_waiting.empty(); });
+            _isResting = false;
+            lock.unlock();
+            std::this_thread::sleep_for(Gathering);
+            Flush();
+            lock.lock();
+        }
+    }
+
+    void Write(const std::string& file, std::string_view lines) {
+        if (file != _openFile) {
             Close();
-            _root = root;
-            _file = StandIn::File("vibration.log");
+            _openFile = file;
         }
         struct stat status{};
         const bool isKept = _descriptor >= 0 && ::fstat(_descriptor, &status) == 0 && status.st_nlink > 0 &&
                             static_cast<std::uintmax_t>(status.st_size) <= LargestVibrationLog;
         if (!isKept) {
             Close();
-            if (Files::Size(_file) > LargestVibrationLog) Files::Remove(_file);
+            if (Files::Size(file) > LargestVibrationLog) Files::Remove(file);
             // Appending makes the folder and the file.
-            if (!Files::Append(_file, "")) return;
-            _descriptor = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (!Files::Append(file, "")) return;
+            _descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         }
-        // One write for the line and its end, so that a line is never left without one.
-        _line.assign(pattern);
-        _line += '\n';
-        for (std::string_view rest = _line; !rest.empty() && _descriptor >= 0;) {
+        // Whole lines in one write, so that a line is never left without its end.
+        for (std::string_view rest = lines; !rest.empty() && _descriptor >= 0;) {
             const ssize_t count = ::write(_descriptor, rest.data(), rest.size());
             if (count < 0 && errno != EINTR) return Close();
             if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
@@ -79,9 +142,19 @@ private:
         _descriptor = -1;
     }
 
+    bool _isCopy = false;
+    // The frame's own: where its pulses go.
     Path _root;
     Path _file;
-    std::string _line;
+
+    std::mutex _waitingMutex;  // taken after the file's
+    std::condition_variable _wake;
+    std::vector<Batch> _waiting;
+    /// Whether the writer waits for a first pulse, rather than gathering more.
+    bool _isResting = false;
+
+    std::mutex _fileMutex;
+    std::string _openFile;
     int _descriptor = -1;
 };
 
@@ -131,7 +204,11 @@ bool IsSuperuser() {
 }
 
 void Vibrate(std::string_view pattern) {
-    VibrationLog::Append(pattern);
+    VibrationLog::The().Append(pattern);
+}
+
+void FlushVibrations() {
+    VibrationLog::The().Flush();
 }
 
 }  // namespace Platform::Device

@@ -16,7 +16,9 @@ std::string LanguageCode();
 std::string CountryCode();
 bool IsSuperuser();
 
-/// There is no motor here: each pulse is a line of `services/vibration.log`.
+/// There is no motor here: each pulse is a line of `services/vibration.log`, written beside the frame.
 void Vibrate(std::string_view pattern);
+/// Returns once every pulse so far is in its log.
+void FlushVibrations();
 
 }  // namespace Platform::Device

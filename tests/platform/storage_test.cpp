@@ -74,20 +74,27 @@ TEST_F(StorageTest, AFileIsReadWholeWhateverItsSizeOrWhetherItTellsIt) {
 TEST_F(StorageTest, TheVibrationLogGoesOnWhereverItsFileWentMeanwhile) {
     const Path log = StandIn::File("vibration.log");
     Device::Vibrate("first");
+    Device::FlushVibrations();
     Files::Remove(log);
     Device::Vibrate("after its file was removed");
+    Device::FlushVibrations();
     EXPECT_EQ(Files::Read(log), "after its file was removed\n");
 
     // A log past its size starts again.
     ASSERT_TRUE(Files::WriteAtomically(log, std::string(70 * 1024, 'x')));
     Device::Vibrate("new");
     Device::Vibrate("and on");
+    Device::FlushVibrations();
     EXPECT_EQ(Files::Read(log), "new\nand on\n");
 
-    // The next data folder has a log of its own.
-    const TemporaryFolder other;
-    const DataFolder otherData{other.Root()};
-    Device::Vibrate("elsewhere");
-    EXPECT_EQ(Files::Read(StandIn::File("vibration.log")), "elsewhere\n");
-    EXPECT_EQ(Files::Read(log), "new\nand on\n");
+    // The next data folder has a log of its own, even for pulses not yet written as it opened.
+    Device::Vibrate("before");
+    {
+        const TemporaryFolder other;
+        const DataFolder otherData{other.Root()};
+        Device::Vibrate("elsewhere");
+        Device::FlushVibrations();
+        EXPECT_EQ(Files::Read(StandIn::File("vibration.log")), "elsewhere\n");
+    }
+    EXPECT_EQ(Files::Read(log), "new\nand on\nbefore\n");
 }

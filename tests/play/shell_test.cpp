@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "platform/desktop.h"
+#include "platform/device.h"
 #include "platform/stand_in.h"
 #include "play/play_test.h"
 #include "ui/audio/background_audio_controller.h"
@@ -43,6 +44,7 @@ protected:
     }
 
     static std::string Recorded(const char* file) {
+        Platform::Device::FlushVibrations();
         return Platform::Files::Read(Platform::StandIn::File(file)).value_or("");
     }
 
