@@ -20,7 +20,8 @@ std::vector<Canvas*> enabledCanvases;
 const Canvas::Standing& Canvas::Stand() const {
     if (_standing.TreeVersion == Node::TreeVersion()) return _standing;
     _standing.TreeVersion = Node::TreeVersion();
-    _standing.IsRoot = static_cast<bool>(Self().Get<CanvasScaler>());
+    _standing.Scaler = Self().Get<CanvasScaler>();
+    _standing.IsRoot = static_cast<bool>(_standing.Scaler);
     const Handle<Node> parent = Self().Parent();
     _standing.Parent = parent ? Canvas::Above(*parent) : nullptr;
     const Handle<Canvas> above = _standing.IsRoot ? nullptr : _standing.Parent;
@@ -52,7 +53,7 @@ DrawOrder Canvas::PlacedOrder() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Handle<CanvasScaler> scaler = RootCanvas()->Self().Get<CanvasScaler>();
+    const Handle<CanvasScaler> scaler = RootCanvas()->Stand().Scaler;
     return scaler ? scaler->ScaleFactor() : 1;
 }
 

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class CanvasScaler;
+
 enum class RenderMode {
     Overlay,  // above the world; a world unit is a screen pixel
     Camera,   // fills the main camera's view, among the world's sprites
@@ -59,6 +61,8 @@ private:
         /// The nearest canvas above it, for one that is not a root.
         Handle<Canvas> Parent;
         Handle<Canvas> Root;
+        /// A root's own.
+        Handle<CanvasScaler> Scaler;
     };
 
     const Standing& Stand() const;
@@ -69,6 +73,23 @@ private:
     RenderMode _mode = RenderMode::Overlay;
     ShownLayouts _layouts;
     DrawnBranch _drawn;
+};
+
+/// The nearest canvas at or above a node, looked up again only once the tree has changed: for what asks for it in
+/// every frame.
+class CanvasAbove {
+public:
+    Handle<Canvas> Of(const Node& node) {
+        if (_treeVersion != Node::TreeVersion()) {
+            _canvas = Canvas::Above(node);
+            _treeVersion = Node::TreeVersion();
+        }
+        return _canvas;
+    }
+
+private:
+    unsigned _treeVersion = 0;
+    Handle<Canvas> _canvas;
 };
 
 /// Makes the canvas beside it a root, scaled so that an area of the reference size always fits on the screen.

@@ -93,7 +93,7 @@ void ScrollRect::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollRect::LateUpdate() {
-    const Handle<Canvas> canvas = Canvas::Above(Self());
+    const Handle<Canvas> canvas = _canvas.Of(Self());
     const float seconds = Time::UnscaledDeltaTime();
     if (!Content || !canvas || !canvas->IsShown()) return StopMovement();
     if (seconds <= 0) return;

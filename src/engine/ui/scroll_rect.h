@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_behaviour.h"
 
@@ -70,6 +71,7 @@ private:
     void SetNormalized(int axis, float position);
     float Coast(int axis, float position, float seconds);
 
+    CanvasAbove _canvas;
     bool _dragging = false;
     bool _held = false;
     Vector2 _dragOrigin{0, 0};
