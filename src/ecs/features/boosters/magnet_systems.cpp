@@ -131,7 +131,7 @@ void ShowMagnetWaitSystem::Execute() {
     const InputContext& input = _board.Input;
     const bool isPicked = input.isProcessMagnetBooster() && input.hasProcessMagnetSideClicked() &&
                           input.ProcessMagnetSideClicked() != MagnetSide::None;
-    const bool isWaiting = isPicked || !EcsUtils::ActiveMagnetGroup(_board.Cells).IsEmpty();
+    const bool isWaiting = isPicked || !_activeMagnets.IsEmpty();
     if (isWaiting == _isWaiting) return;
     _isWaiting = isWaiting;
     const auto bar = _boosters.Bar();

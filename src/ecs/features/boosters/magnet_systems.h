@@ -3,6 +3,7 @@
 #include "ecs/components/magnet_side.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/board_services.h"
+#include "ecs/rules/ecs_utils.h"
 #include "ecs/tweeners_context.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
@@ -66,6 +67,7 @@ class ShowMagnetWaitSystem : public Service, public System {
 
     BoardServices& _board = Inject();
     BoostersController& _boosters = Inject();
+    Group<LevelImageEntity>& _activeMagnets = EcsUtils::ActiveMagnetGroup(_board.Cells);
     bool _isWaiting = false;
 };
 
