@@ -927,7 +927,8 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
 }
 
 // While the second lesson points at the arrow to start with, a tap on a blocked arrow looks as a wrong move does, for
-// free: its square flashes red and comes back to white, no life is lost, and the lesson still waits for its arrow.
+// free: its square flashes red, holds it long enough to be seen as the first lesson's refusal does, and comes back to
+// white; no life is lost, and the lesson still waits for its arrow.
 TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
     Options.Width = 450;
     Options.Height = 974;
@@ -949,9 +950,9 @@ TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
     Do("sounds");
     Do(Code::Format("tap {0} {1}", (*blocked)["px"].dump(), (*blocked)["py"].dump()));
     EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/arrow_tap", "sound/wrong_move"})) << "it sounds as one too";
-    bool flashed = red();
-    Driver().WaitUntil([&] { return flashed = flashed || red(); }, 0.3);
-    EXPECT_TRUE(flashed) << "the blocked arrow's square flashes red";
+    EXPECT_TRUE(red()) << "the blocked arrow's square flashes red";
+    Do("wait 0.3");
+    EXPECT_TRUE(red()) << "and stays red long enough to be seen beside the arrow asked for";
     Do("wait 1");
     EXPECT_FALSE(red()) << "and turns white again";
     EXPECT_EQ(Do("board")["hearts"], 3);

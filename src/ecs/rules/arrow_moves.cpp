@@ -124,6 +124,33 @@ Tween Bounce(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, V
         .Append(Tweens::Move(view->Self(), start, slowSeconds).SetEase(Ease::OutQuad));
 }
 
+struct Bump {
+    Handle<LevelArrowView> View;
+    Vector2 Start, Stop;
+};
+
+// The arrows of a blocked tap stop flying once their view is back; a long arrow stays where it is.
+Bump PrepareBump(BoardServices& board, int wallPos, const List<int>& entities) {
+    const auto first = board.Cells.GetEntityWithUniqueId(entities.First());
+    const Handle<LevelArrowView> view = first->LevelArrowView();
+    view->FinishSecretDisable();
+    view->CleanupEntities = entities;
+    for (const int id : entities) board.Cells.GetEntityWithUniqueId(id)->isArrowFlying(true);
+
+    const Vector2 start = view->Self().Position();
+    const Vector2 stop = first->hasLongArrow() ? start : GetBounceStop(*view, first->ArrowDirection(), wallPos);
+    return {view, start, stop};
+}
+
+// The bounce, or the knock where there is no room for one, on a square gone red; its end is the caller's to colour.
+Tween AnimateBump(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop, bool playHaptic) {
+    view->SetSquareColor(LevelArrowColorState::Error);
+    const bool hasRoom = !Approximately(start.x, stop.x) || !Approximately(start.y, stop.y);
+    if (hasRoom) view->SpawnTrail();
+    if (!hasRoom) view->AnimateBlockedKnock();
+    return hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
+}
+
 }  // namespace
 
 Handle<TweenersEntity> AddTweenToManualUpdate(TweenersContext& tweeners, const Tween& tween, bool completeOnKill) {
@@ -208,15 +235,19 @@ void StartLineArrowsMoveSuccess(BoardServices& board, const List<int>& entities,
 
 void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& entities,
                         LevelArrowColorState endColorState) {
-    const auto first = board.Cells.GetEntityWithUniqueId(entities.First());
-    const Handle<LevelArrowView> view = first->LevelArrowView();
-    view->FinishSecretDisable();
-    view->CleanupEntities = entities;
-    for (const int id : entities) board.Cells.GetEntityWithUniqueId(id)->isArrowFlying(true);
+    const Bump bump = PrepareBump(board, wallPos, entities);
+    AnimateArrowMoveFail(board, bump.View, bump.Start, bump.Stop, endColorState, false);
+}
 
-    const Vector2 start = view->Self().Position();
-    const Vector2 stop = first->hasLongArrow() ? start : GetBounceStop(*view, first->ArrowDirection(), wallPos);
-    AnimateArrowMoveFail(board, view, start, stop, endColorState, false);
+void StartArrowMoveRefused(BoardServices& board, int wallPos, const List<int>& entities) {
+    const Bump bump = PrepareBump(board, wallPos, entities);
+    const LevelArrowColorState rest = bump.View->SquareState();
+    const Tween move = AnimateBump(board, bump.View, bump.Start, bump.Stop, false);
+    move.OnComplete(bump.View, [board = Handle(board), view = bump.View, rest] {
+        SetToDefaultArrow(*board, view, rest);
+        view->FlushSquare();
+    });
+    AddTweenToManualUpdate(board.Tweeners, move);
 }
 
 void SetArrowAnimationSpeedMultiplier(float multiplier) {
@@ -261,12 +292,7 @@ Vector2 GetBounceStop(const LevelArrowView& view, ArrowDirection direction, int 
 
 void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop,
                           LevelArrowColorState endColorState, bool playHaptic) {
-    view->SetSquareColor(LevelArrowColorState::Error);
-    const bool hasRoom = !Approximately(start.x, stop.x) || !Approximately(start.y, stop.y);
-    if (hasRoom) view->SpawnTrail();
-    if (!hasRoom) view->AnimateBlockedKnock();
-    const Tween move =
-        hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
+    const Tween move = AnimateBump(board, view, start, stop, playHaptic);
     move.OnComplete(view,
                     [board = Handle(board), view, endColorState] { SetToDefaultArrow(*board, view, endColorState); });
     AddTweenToManualUpdate(board.Tweeners, move);

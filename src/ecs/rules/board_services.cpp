@@ -55,10 +55,11 @@ void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Ve
         ArrowGroup group;
         EcsExtensions::FillLinkedArrowsList(tapped->UniqueId(), group, Level, Cells);
         const PathTest path = PositionExtensions::HasArrowInPath(Level, Cells, group);
-        // A blocked arrow bumps into what stands in its way, flashes and sounds its soft no, as a wrong move does,
-        // though it costs nothing here; one that is free but not asked for shakes its head, its square flushing red.
+        // A blocked arrow bumps into what stands in its way and sounds its soft no, as a wrong move does, though it
+        // costs nothing here, its square then flushing red; one that is free but not asked for shakes its head, its
+        // square flushing red. Either red holds long enough to be seen beside the arrow asked for lighting up.
         if (path.Blocked && group.Ids.All([&](int id) { return IsTappable(*Cells.GetEntityWithUniqueId(id)); })) {
-            EcsExtensions::StartArrowMoveFail(*this, path.Wall, group.Ids, LevelArrowColorState::Default);
+            EcsExtensions::StartArrowMoveRefused(*this, path.Wall, group.Ids);
             Audio.PlaySfxClip(SoundType::WrongMove);
         } else {
             tapped->LevelArrowView()->AnimateRefusal(true);

@@ -81,6 +81,10 @@ public:
 
     /// A golden square is never tinted. Whatever colours the square once play has moved on takes the hint's mark off.
     void SetSquareColor(LevelArrowColorState state);
+    /// Red where the square stands for a wrong move, as `SetSquareColor` left it.
+    LevelArrowColorState SquareState() const;
+    /// The square flashes red and pales back to the colour it stands in, slowly enough to be seen at a glance.
+    void FlushSquare();
     /// Blinks the square twice, and leaves the hint's mark on the cell from the first blink on.
     Tween AnimateHint();
     bool IsHintMarked() const { return _hintMark.IsShown(); }

@@ -55,6 +55,10 @@ void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
     }
 }
 
+LevelArrowColorState LevelArrowView::SquareState() const {
+    return _cellSprite->Color == SquareErrorColor ? LevelArrowColorState::Error : LevelArrowColorState::Default;
+}
+
 Tween LevelArrowView::AnimateHint() {
     _hintTween.Kill();
     const Tween blink =
@@ -105,7 +109,11 @@ void LevelArrowView::AnimateRefusal(bool flushes) {
     _refusalTween.Kill(true);
     // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
     _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
-    if (!flushes || Is(ArrowCellFlags::Golden)) return;
+    if (flushes) FlushSquare();
+}
+
+void LevelArrowView::FlushSquare() {
+    if (Is(ArrowCellFlags::Golden)) return;
     // Back to the colour it rests in, red where it stands for a wrong move already.
     _completeTween.Kill(true);
     const Color rest = _cellSprite->Color;
