@@ -244,7 +244,8 @@ class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
 // side it asks for, on its rim, leaving its arrow in sight, from where it stood still after a tap beside the sides,
-// over no word of the question.
+// over none of the other sides. The side asked for stands between two others, under the question, with the window's
+// foot below: the hand comes down to it across the question's line, and leaves the most of it in sight.
 TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -278,6 +279,13 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
         if (area.Contains(point)) side = area;
     }
     ASSERT_TRUE(side) << "the lesson waits on no side";
+    Code::List<Engine::Rect> others;
+    for (const auto way :
+         {Code::MagnetSide::Left, Code::MagnetSide::Up, Code::MagnetSide::Down, Code::MagnetSide::Right}) {
+        const Engine::Rect area = Engine::ScreenSpace::RectOf(boosters->MagnetButton(way)->Self());
+        if (!area.Contains(point)) others.Add(area);
+    }
+    ASSERT_EQ(others.Count(), 3);
     const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
     const Engine::ImageCells shape = Engine::OpaqueCells(*tutorial->TutorialHandView->Hand, 40);
     const Engine::Node& question = boosters->MagnetQuestion->Self();
@@ -288,16 +296,19 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     const auto nearest = [&] {
         // The side's arrow stands in the middle of its face.
         const Engine::Rect arrow = Engine::Rect::Around(side->Center(), side->Size / 2.0f);
-        float least = 1e9f, covered = 0, hidden = 0, onArrow = 0;
+        float least = 1e9f, covered = 0, hidden = 0, onArrow = 0, onOthers = 0;
         for (int frame = 0; frame < 120; ++frame) {
             const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
             least = std::min(least, glm::distance(tip, glm::clamp(tip, side->Min, side->Max())));
             covered = std::max(covered, CoveredShare(*tutorial->TutorialHandView->Hand, shape, words));
             hidden = std::max(hidden, CoveredShare(*tutorial->TutorialHandView->Hand, shape, *side));
             onArrow = std::max(onArrow, CoveredShare(*tutorial->TutorialHandView->Hand, shape, arrow));
+            for (const Engine::Rect& other : others)
+                onOthers = std::max(onOthers, CoveredShare(*tutorial->TutorialHandView->Hand, shape, other));
             Do("wait " + std::to_string(1.0 / 60));
         }
-        EXPECT_EQ(covered, 0) << "the hand covers the question";
+        EXPECT_EQ(onOthers, 0) << "the hand lies over another side";
+        EXPECT_LT(covered, 0.15f) << "the hand hides the question";
         EXPECT_LT(hidden, 0.25f) << "the hand hides the side it presses";
         EXPECT_LT(onArrow, 0.02f) << "the hand lies over the side's arrow";
         return least;

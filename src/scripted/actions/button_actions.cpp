@@ -176,11 +176,13 @@ REGISTER_SCRIPTED_KIND(ShowButtonAction);
 struct TapMagnetDirectionButtons : LoggedActionData {};
 
 class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionButtons> {
-    /// The question says what the lesson asks: the hand keeps off every word of it, where the card leaves it a way to
-    /// the side it points at, though it then lies over another side.
+    /// The question says what the lesson asks: the hand keeps off every word of it where the card leaves it a way to
+    /// the side it points at. A side between two others, with the window's foot below, is reached only across the
+    /// question's line, and the hand then hides as little of it as it can.
     static constexpr float QuestionWeight = 3;
 
-    // The hand points at the side from where it covers least of the card's question and the other sides.
+    // The hand points at the side from where it covers least of the card's question and the other sides, and lies over
+    // none of those where any way to it keeps off them, so that the side it asks for reads as the only one shown.
     void Begin() override {
         const auto bar = _scene.TryGetObject<BoostersView>();
         if (!bar) return Finish();
@@ -189,7 +191,7 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         if (bar->MagnetQuestion) keep.Add({ScreenArea(bar->MagnetQuestion->Self()), QuestionWeight, true});
         for (const MagnetSide side : {MagnetSide::Left, MagnetSide::Up, MagnetSide::Down, MagnetSide::Right}) {
             if (side == busiest) continue;
-            if (const auto other = bar->MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1});
+            if (const auto other = bar->MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1, true});
         }
         Guide(Handle<Button>(bar->MagnetButton(busiest)), {0, 0}, Tween::Endless, keep);
     }
