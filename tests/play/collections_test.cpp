@@ -417,9 +417,9 @@ TEST_F(CollectionsTest, TheStorysLastPieceDrawsBackAmongTheOthers) {
     for (const int piece : {1, 2}) EXPECT_EQ(shown(piece).first, 0) << "no grey is left of piece " << piece;
 }
 
-// The framed story falls onto the story's own ground, which stands whole while the win waits its beat before the
-// headline: the scene never rests on the board's bare ground.
-TEST_F(CollectionsTest, TheFramedStoryRestsOnItsOwnGroundBeforeTheHeadline) {
+// The story's own ground comes in with the headline, once the framed story has fallen and rested: not while the frame
+// falls.
+TEST_F(CollectionsTest, TheStorysGroundComesInWithItsHeadline) {
     ASSERT_NO_FATAL_FAILURE(PlayWintersLastStage());
 
     Handle<GameplayWinView> win;
@@ -432,14 +432,15 @@ TEST_F(CollectionsTest, TheFramedStoryRestsOnItsOwnGroundBeforeTheHeadline) {
     const Handle<Node> headline = win->Self().Find("Headline");
     ASSERT_TRUE(ground && headline);
     const Label& title = *headline->GetAllInChildren<Label>().First();
-    // The ground's share of the screen, step by step, until the headline starts to show.
-    std::vector<float> shown;
-    for (int step = 0; step < 200 && !(title.Self().ActiveInHierarchy() && title.Color.A > 0); ++step) {
-        shown.push_back(ground->Get<CanvasGroup>()->Alpha);
+    const auto groundShows = [&] { return ground->Get<CanvasGroup>()->Alpha; };
+    int steps = 0;
+    for (; steps < 200 && !(title.Self().ActiveInHierarchy() && title.Color.A > 0); ++steps) {
+        ASSERT_EQ(groundShows(), 0) << "the story's ground came " << steps << " steps before its headline";
         Do("wait 0.05");
     }
-    ASSERT_GT(shown.size(), 12u) << "the frame falls and rests before the headline";
-    EXPECT_THAT(std::vector(shown.end() - 12, shown.end()), testing::Each(1.0f));
+    ASSERT_GT(steps, 12) << "the frame falls and rests before the headline";
+    Do("wait 0.5");
+    EXPECT_EQ(groundShows(), 1);
 }
 
 // Each set's play or buy button stands a clear gap under the lines of its description, in every language.

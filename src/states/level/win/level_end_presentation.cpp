@@ -209,9 +209,6 @@ Promise<> LevelEndController::AnimateStoryPictureFrame() {
     view.ToggleCongratsText(false);
     view.ToggleWinPanel(true);
 
-    // The story's own ground comes in under the falling frame, so that the framed scene never stands on the board's
-    // bare ground while the win waits its beat before the headline.
-    view.ShowStoryBg();
     const Handle<StoryAnimationView> story = view.StoryAnimationView;
     story->SetState(true);
     story->InitImagesAndFrame();
