@@ -76,6 +76,14 @@ protected:
         Do("wait 0.5");
     }
 
+    /// Makes the level one that a bubble of praise quotes the rate of when it is won.
+    WinRatesConfig& PraiseOnWin(float winRate) {
+        WinRatesConfig& config = *Configs().WinRatesConfig;
+        config.StartMotivationEnabled = false;
+        config.DifficultyMotivationPercent = 50;
+        config.LevelsWinRates.Set(Start->LevelId, winRate);
+        return config;
+    }
     bool Shows(std::string_view text) { return Contains(Do("screen").dump(), text); }
     /// The number that the coins counter on the screen reads.
     int ShownCounter() {
@@ -195,6 +203,36 @@ TEST_F(WinTest, OneCoinCounterShowsAsTheScreenFadesIntoTheMenu) {
         }
         ASSERT_EQ(Do("screen")["state"], "MetaGameState");
     }
+}
+
+// As the win screen fades away above the menu, its words, its buttons and its bubble of praise are gone before its
+// ground lets the menu through: at no frame do the two screens' words stand over each other.
+TEST_F(WinTest, TheWinsWordsLeaveBeforeTheMenuShowsThroughIt) {
+    PraiseOnWin(45.0f);
+    Win();
+    const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
+        [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
+    ASSERT_EQ(bubbles.Count(), 1);
+    const List<Handle<Node>> words = {View().Self().Find("Headline")->GetInChildren<Label>()->Self(), Buttons().Self(),
+                                      View().CardsScrollWinView->Self(), bubbles[0]->Self().Find("Close")};
+    const auto shown = [](const Node& node) {
+        return node.ActiveInHierarchy() ? CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node) : 0;
+    };
+    const Node& ground = View().Self().Child(0);
+    for (const Handle<Node>& word : words) ASSERT_GT(shown(*word), 0.9f) << word->Name;
+
+    Do("press WinScreenButtonsView/Claim");
+    bool menuShown = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float menuThrough = 1 - CanvasWalk::GroupAlpha(ground);
+        menuShown |= menuThrough > 0.5f;
+        for (const Handle<Node>& word : words) {
+            if (menuThrough > 0.01f) EXPECT_LT(shown(*word), 0.01f) << word->Name << " at frame " << frame;
+        }
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_TRUE(menuShown);
+    ASSERT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
 // A player who waits on the counting is told that a tap hurries it, and a tap while the buttons come in hurries them in
@@ -516,10 +554,7 @@ TEST_F(WinTest, TheCarouselToursItsCardsAndASuggestionStartsItsLevel) {
 }
 
 TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
-    WinRatesConfig& config = *Configs().WinRatesConfig;
-    config.StartMotivationEnabled = false;
-    config.DifficultyMotivationPercent = 50;
-    config.LevelsWinRates.Set(Start->LevelId, 45.256f);
+    WinRatesConfig& config = PraiseOnWin(45.256f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};
     Engine::Localization::SetLanguage("French");
     Win();
@@ -533,10 +568,7 @@ TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
 // The bubble of praise fades out as the win screen closes, over the tab that follows; a medal's plate that drops over
 // the top there waits until it has gone, rather than falling through the last of it.
 TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
-    WinRatesConfig& config = *Configs().WinRatesConfig;
-    config.StartMotivationEnabled = false;
-    config.DifficultyMotivationPercent = 50;
-    config.LevelsWinRates.Set(Start->LevelId, 45.0f);
+    PraiseOnWin(45.0f);
     Win();
     ASSERT_TRUE(TextPopupView::IsAnyVisible());
     Get<AchievementsController>().AddPending("achievement_golden_tiles");
@@ -565,10 +597,7 @@ TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
 // The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, clear of the balance in the
 // row above it that the level's coins fly into, in the longest words of its languages too.
 TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceAndTheHeadline) {
-    WinRatesConfig& config = *Configs().WinRatesConfig;
-    config.StartMotivationEnabled = false;
-    config.DifficultyMotivationPercent = 50;
-    config.LevelsWinRates.Set(Start->LevelId, 33.58f);
+    WinRatesConfig& config = PraiseOnWin(33.58f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};
     Engine::Localization::SetLanguage("German");
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {

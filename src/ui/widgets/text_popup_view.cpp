@@ -9,8 +9,6 @@
 namespace Code {
 namespace {
 
-constexpr float FadeDuration = 0.4f;
-
 /// Every bubble made so far; a pool keeps them, and the ones destroyed with their scene read as null.
 Static<List<Handle<TextPopupView>>> Bubbles;
 
@@ -99,9 +97,9 @@ bool TextPopupView::IsAnyVisible() {
     return Bubbles->Any([](const Handle<TextPopupView>& bubble) { return bubble && bubble->IsVisible(); });
 }
 
-Promise<> TextPopupView::Hide() {
+Promise<> TextPopupView::Hide(float duration) {
     _closeTween.Kill();
-    _closeTween = Tweens::Fade(_popupGroup, 0, FadeDuration);
+    _closeTween = Tweens::Fade(_popupGroup, 0, duration);
     return _closeTween;
 }
 

@@ -19,7 +19,9 @@ public:
     /// How far below the screen's top the bubble's top comes down to on the win screen: under what that screen shows
     /// at its top. Left unset, a little below the screen's top.
     void SetWinDrop(float fromTop) { _winDrop = fromTop; }
-    Promise<> Hide();
+    /// How long it takes to come in, and to fade away unless told otherwise.
+    static constexpr float FadeDuration = 0.4f;
+    Promise<> Hide(float duration = FadeDuration);
     /// Drawn, however faintly: shown, or still fading as it hides.
     bool IsVisible() const;
     /// Whether any bubble is visible now.

@@ -199,7 +199,8 @@ void LevelEndController::Unsubscribe() {
 }
 
 Promise<> LevelEndController::HideWinAnimation() {
-    _motivation.CloseMotivation();
+    // The bubble of praise leaves with the screen's words, before the menu shows through.
+    _motivation.CloseMotivation(GameplayWinView::WordsLeave);
     const auto view = _scene.TryGetObject<GameplayWinView>();
     return view ? view->HideWinAnimation() : Promise<>::Resolved();
 }

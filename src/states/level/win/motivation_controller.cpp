@@ -83,7 +83,7 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
     if (const auto win = _scene.TryGetObject<GameplayWinView>(); win && !isStart) {
         _textPopupView->SetWinDrop(win->HeadlineFoot());
     }
-    _textPopupView->OnClose.Connect(this, &MotivationController::CloseMotivation);
+    _textPopupView->OnClose.Connect(this, [this] { CloseMotivation(); });
     if (isStart) _startPending = false;
     co_await _textPopupView->Show(isStart, overlays->Height());
 }
@@ -97,6 +97,10 @@ void MotivationController::StartCloseDelay() {
 // A start bubble called off before it came, as the last win's clean-up may do just as the next level opens, is closed
 // all the same for the level that waits on it: it begins without its word rather than never.
 void MotivationController::CloseMotivation() {
+    CloseMotivation(TextPopupView::FadeDuration);
+}
+
+void MotivationController::CloseMotivation(float fadeSeconds) {
     _startShow.End();
     const bool calledOff = std::exchange(_startPending, false);
     const Handle<TextPopupView> popup = std::exchange(_textPopupView, nullptr);
@@ -106,7 +110,7 @@ void MotivationController::CloseMotivation() {
     }
     popup->OnClose.Disconnect(this);
     OnPopupClosed.Raise();
-    popup->Hide().Then(popup, [popup] { ObjectPool::Recycle(popup->Self()); });
+    popup->Hide(fadeSeconds).Then(popup, [popup] { ObjectPool::Recycle(popup->Self()); });
 }
 
 }  // namespace Code

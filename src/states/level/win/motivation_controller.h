@@ -26,6 +26,8 @@ public:
     Promise<> ShowStartMotivation(float winRate);
     Promise<> ShowWinMotivation(bool wasCompleted);
     void CloseMotivation();
+    /// Closes it within that many seconds, in step with a screen that leaves as fast.
+    void CloseMotivation(float fadeSeconds);
 
 private:
     /// Whether the running level is hard enough, and the percentage to quote.

@@ -73,6 +73,8 @@ void GameplayWinView::Reset() {
 
 void GameplayWinView::ResetFade() {
     _canvasGroup->Alpha = 1;
+    _onGround->Alpha = 1;
+    _headlineGroup->Alpha = 1;
 }
 
 void GameplayWinView::SetActiveSpeedUpButton(bool isActive) {
@@ -234,7 +236,12 @@ Promise<> GameplayWinView::AnimateOffers() {
 Promise<> GameplayWinView::HideWinAnimation() {
     // The screen fades away above the menu, whose bar holds the balance: only that counter is shown meanwhile.
     CoinsBarView->SetActive(false);
-    return Tweens::Fade(_canvasGroup, 0, 0.5f);
+    // Its words, cards and buttons leave first, over grounds that still hide the menu, and then the grounds fade to
+    // show the menu alone.
+    return Tweens::Sequence(this)
+        .Join(Tweens::Fade(_onGround, 0, WordsLeave))
+        .Join(Tweens::Fade(_headlineGroup, 0, WordsLeave))
+        .Append(Tweens::Fade(_canvasGroup, 0, HideDuration - WordsLeave));
 }
 
 }  // namespace Code

@@ -65,6 +65,10 @@ public:
     /// The word that a tap hurries the screen goes: it fades on that tap, and leaves at once for the buttons.
     void HideSpeedUpHint(bool atOnce = false);
     Promise<> AnimateOffers();
+    /// How long the screen takes to fade away above the menu, and how soon in that time what stands on its grounds has
+    /// left: the grounds cover the menu until then, so that no word of one screen shows through the other's.
+    static constexpr float HideDuration = 0.5f;
+    static constexpr float WordsLeave = 0.2f;
     Promise<> HideWinAnimation();
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
     /// otherwise in one row under it, if the cards below leave room for that. Where neither has room they stay beside
@@ -99,6 +103,8 @@ private:
     Handle<Node> _bottPart;
     Handle<Node> _bottPanel;
     Handle<Node> _headline;
+    Handle<CanvasGroup> _headlineGroup;
+    Handle<CanvasGroup> _onGround;
     Handle<Label> _congratText;
     Handle<Label> _customWinText;
     Handle<CanvasGroup> _offersCanvasGroup;

@@ -43,19 +43,23 @@ void GameplayWinView::Build() {
     const auto panel = Kit::Group(all, "WinPanel").Fill();
     _winPanel = panel;
     BuildBackgrounds(panel);
-    StoryAnimationView = Kit::View<Code::StoryAnimationView>(panel);
-    _speedUpButton = Kit::TapArea(panel, "SpeedUp");
-    BuildLowerPart(panel);
-    BuildSideColumns(panel);
-    const auto top = Kit::Group(Kit::Safe(panel), "TopRow")
+    // All that stands on the grounds, which leaves before them as the screen closes.
+    const auto onGround = Kit::Fader(panel, "OnGround");
+    _onGround = onGround;
+    StoryAnimationView = Kit::View<Code::StoryAnimationView>(onGround);
+    _speedUpButton = Kit::TapArea(onGround, "SpeedUp");
+    BuildLowerPart(onGround);
+    BuildSideColumns(onGround);
+    const auto top = Kit::Group(Kit::Safe(onGround), "TopRow")
                          .Size(Theme::ContentWidth, HudMetrics::TopRowHeight)
                          .Top(HudMetrics::TopRow - HudMetrics::TopRowHeight / 2);
     CoinsBarView = Kit::View<Code::CoinsBarView>(top).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
 
     _headline = AtLevel(all, "Headline", HeadlineLevel);
+    _headlineGroup = Kit::Box(_headline).With<CanvasGroup>();
     _congratText = Kit::Text(_headline, "win.congratulations", Theme::Display);
     _congratText->SetOutline(Theme::White, 0.05f);
-    _customWinText = Kit::Text(AtLevel(panel, "Subtitle", HeadlineLevel), {}, Theme::Body).AtY(-105);
+    _customWinText = Kit::Text(AtLevel(onGround, "Subtitle", HeadlineLevel), {}, Theme::Body).AtY(-105);
     _blocker = Kit::Backdrop(this, Theme::Clear);
 }
 
