@@ -584,6 +584,56 @@ TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
     }
 }
 
+// Nor does a panel look ready before it takes presses: from the frame in which it looks whole, when what is left of its
+// growth is too slight to be seen, its button takes a tap, and not a frame before. So it goes for the restart question
+// over the lose panel, for the lose panel back in its place, and for the hearts, which pop in as the popups do.
+TEST_F(LoseTest, APanelTakesPressesFromTheFrameItLooksWhole) {
+    Play();
+    Lose();
+    // The button's width on the screen, frame by frame from the tap that brings its panel, and whether it is in reach.
+    const auto track = [this]<class T>(std::type_identity<T>, const char* press, const char* button, const char* name) {
+        Do(std::string("press ") + press);
+        std::vector<std::pair<float, bool>> frames;
+        for (int frame = 0; frame < 45; ++frame) {
+            float width = 0;
+            for (const Handle<T>& each : Node::World().GetAllInChildren<T>()) {
+                const Handle<Node> found = each->Self().ActiveInHierarchy() ? each->Self().Find(button) : nullptr;
+                if (found) width = ScreenSpace::RectOf(*found).Width();
+            }
+            frames.emplace_back(width, CanPress(name));
+            Driver().Wait(1 / 60.0);
+        }
+        return frames;
+    };
+    const auto check = [](const std::vector<std::pair<float, bool>>& frames) {
+        const float grown = frames.back().first;
+        ASSERT_GT(grown, 0);
+        std::size_t whole = frames.size();
+        while (whole > 0 && std::abs(frames[whole - 1].first - grown) <= 0.02f * grown) --whole;
+        std::size_t reach = 0;
+        while (reach < frames.size() && !frames[reach].second) ++reach;
+        ASSERT_GT(whole, 0) << "it stood grown from the tap on";
+        // A frame, a sixtieth of a second, is as near as the two can be told apart.
+        EXPECT_LE(reach, whole + 1) << "it looks whole from frame " << whole << ", and takes a press from " << reach;
+        EXPECT_GE(reach + 1, whole) << "it takes a press from frame " << reach << ", and grows until " << whole;
+        for (std::size_t frame = reach; frame < frames.size(); ++frame) EXPECT_TRUE(frames[frame].second);
+    };
+    {
+        SCOPED_TRACE("the restart question");
+        check(track(std::type_identity<NoHeartsRestartView>(), "NoHeartsView/GiveUp", "Return",
+                    "NoHeartsRestartView/Return"));
+    }
+    {
+        SCOPED_TRACE("the lose panel back");
+        check(track(std::type_identity<NoHeartsView>(), "NoHeartsRestartView/Return", "GiveUp", "NoHeartsView/GiveUp"));
+    }
+    {
+        SCOPED_TRACE("the hearts");
+        check(track(std::type_identity<EnergyRestoreView>(), "EnergyPanelView/Hearts", "Close",
+                    "EnergyRestoreView/Close"));
+    }
+}
+
 TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
     Play();
     Lose(1);

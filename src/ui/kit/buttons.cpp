@@ -1,9 +1,11 @@
 #include "ui/kit/buttons.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/cards.h"
 
@@ -469,6 +471,15 @@ Item<Switch> Toggle(Box parent, std::string_view name) {
 
 Item<Button> TapArea(Box parent, std::string_view name) {
     return Add<Button>(parent).Named(name).Fill();
+}
+
+void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) {
+    // Within a fiftieth of its size, a panel of the popups' width is a few pixels short of them, which no eye follows.
+    constexpr float Whole = 0.02f;
+    constexpr int Steps = 240;
+    int settled = Steps;
+    while (settled > 0 && std::abs(Evaluate(ease, static_cast<float>(settled - 1) / Steps) - 1) <= Whole) --settled;
+    HoldPresses(node, delay + seconds * static_cast<float>(settled) / Steps);
 }
 
 void HoldPresses(Node& node, float seconds) {

@@ -140,6 +140,9 @@ Item<Button> TapArea(Box parent, std::string_view name);
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
 /// does nothing. A second hold ends when the later one does.
 void HoldPresses(Node& node, float seconds);
+/// The same for a panel that grows in, after `delay`, over `seconds` with `ease`: it takes presses from the moment it
+/// looks whole, when what is left of its growth is too slight to be seen, rather than looking ready a moment before.
+void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay = 0);
 /// How long a panel still holds presses once it has grown in: a player tapping fast on what stood there before it
 /// taps on for about so long before seeing it.
 inline constexpr float SettlingTime = 0.5f;

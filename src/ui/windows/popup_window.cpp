@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/frames.h"
+#include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
 namespace {
@@ -36,7 +37,7 @@ Promise<> PopupWindow::Show() {
     StandOnTop();
     if (_holdsQuickPresses) {
         for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
-            if (part) Kit::HoldPresses(*part, ShowDuration);
+            if (part) Kit::HoldPressesWhileGrowing(*part, ShowDuration, UiWindowsUtils::ShowEase);
         }
     }
     return UiWindow::Show(_back, _panel);

@@ -29,7 +29,7 @@ protected:
     Handle<Image> _back;
     Handle<Node> _panel;
     /// For a popup that can come up under a finger tapping on at what stood there, such as one a level's move opens:
-    /// its buttons take no press until it stands grown, nor one begun before then.
+    /// its buttons take no press until it looks grown, nor one begun before then.
     bool _holdsQuickPresses = false;
 
 private:

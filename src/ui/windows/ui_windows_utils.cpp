@@ -18,7 +18,7 @@ Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& de
 
 Promise<> ShowPromise(Handle<Node> panel, float duration) {
     panel->SetLocalScale(0);
-    return Tweens::Scale(panel, 1, duration).SetEase(Ease::OutBack).SetUnscaled();
+    return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled();
 }
 
 Promise<> HidePromise(Handle<Node> panel, float duration) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/ease.h"
 #include "ui/view.h"
 
 /// The pop-in and pop-out of windows, for any background and panel. They run in real time. `defaultAlpha` is the
@@ -9,6 +10,9 @@ namespace Code::UiWindowsUtils {
 /// Resolve at once when a part is missing.
 Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+
+/// How a panel grows in.
+inline constexpr Ease ShowEase = Ease::OutBack;
 
 Promise<> ShowPromise(Handle<Node> panel, float duration);
 Promise<> HidePromise(Handle<Node> panel, float duration);

@@ -24,6 +24,7 @@
 #include "ui/widgets/camera_extensions.h"
 #include "ui/windows/containers.h"
 #include "ui/windows/ui_window.h"
+#include "ui/windows/ui_windows_utils.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -133,9 +134,11 @@ Promise<> GameLostScreen::SpawnOffer() {
 
 void GameLostScreen::EnterOffer() {
     if (!StateData.Offer || std::exchange(_isOfferIn, true)) return;
-    Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration).SetEase(Ease::OutBack).SetDelay(OfferEntryDelay);
-    // Its price takes presses once the card stands whole, as the panels' buttons do, and not a press begun before.
-    Kit::HoldPresses(*StateData.Offer, OfferEntryDelay + UiWindow::ShowDuration);
+    Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration)
+        .SetEase(UiWindowsUtils::ShowEase)
+        .SetDelay(OfferEntryDelay);
+    // Its price takes presses once the card looks whole, as the panels' buttons do, and not a press begun before.
+    Kit::HoldPressesWhileGrowing(*StateData.Offer, UiWindow::ShowDuration, UiWindowsUtils::ShowEase, OfferEntryDelay);
 }
 
 void GameLostScreen::Close() {
