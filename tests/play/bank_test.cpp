@@ -7,13 +7,16 @@
 #include "content/configs/piggy_bank_config.h"
 #include "content/data/bank_bundle.h"
 #include "engine/text/localization.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/popup_state_machine.h"
 #include "platform/store/store.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
+#include "sdks/analytics/economy_events.h"
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_card_kit.h"
+#include "shop/bank/bank_controller.h"
 #include "shop/bank/bank_item_view.h"
 #include "shop/bank/bank_rewarded_coins_view.h"
 #include "shop/bank/bank_view.h"
@@ -58,6 +61,7 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
 
     Press("CoinsBarView/Coins");
     Do("back");
+    Driver().Wait(0.5);
     EXPECT_FALSE(Shows("BankView"));
     EXPECT_FALSE(Shows("ExitView"));
 }
@@ -370,7 +374,44 @@ TEST_F(BankTest, AFullscreenAdTakesTheBackKeyFromTheBankUnderIt) {
     Driver().Wait(4);
     EXPECT_EQ(Balance(), before + Configs().BankConfig->RewardedCoinsCount);
     Do("back");
+    Driver().Wait(0.5);
     EXPECT_FALSE(Shows("BankView"));
+}
+
+// The bank slides in over the screen it was opened from, taking no press until it stands, and slides back out with
+// its cards on it. Opened again while it still goes, it opens whole and stays.
+TEST_F(BankTest, TheBankSlidesInOverTheScreenAndBackOutWithItsCards) {
+    const Handle<BankView> bank = Get<SceneObjectContainer>().TryGetObject<BankView>();
+    const auto cards = [] {
+        return std::ranges::count_if(Node::World().GetAllInChildren<BankBundleView>(),
+                                     [](const auto& card) { return card->Self().ActiveInHierarchy(); });
+    };
+    Do("press CoinsBarView/Coins");
+    EXPECT_GT(bank->Self().AnchoredPosition().x, 0);
+    EXPECT_FALSE(CanPress("BankBundleView/Price")) << "a bank still coming in";
+    Driver().Wait(0.4);
+    EXPECT_EQ(bank->Self().AnchoredPosition().x, 0);
+    EXPECT_TRUE(CanPress("BankBundleView/Price"));
+    const auto shown = cards();
+    ASSERT_GT(shown, 0);
+
+    Do("back");
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_GT(bank->Self().AnchoredPosition().x, 0);
+    EXPECT_EQ(cards(), shown) << "the cards leave with it";
+    EXPECT_FALSE(CanPress("BankBundleView/Price"));
+    Driver().Wait(0.4);
+    EXPECT_FALSE(Shows("BankView"));
+    EXPECT_EQ(cards(), 0);
+
+    Do("press CoinsBarView/Coins");
+    Driver().Wait(0.5);
+    Do("back");
+    Get<BankController>().Setup(BankEnterType::MainMenu, false, false);
+    Driver().Wait(1);
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_EQ(cards(), shown);
+    EXPECT_TRUE(CanPress("BankBundleView/Price"));
 }
 
 class PiggyBankTest : public EconomyTest {

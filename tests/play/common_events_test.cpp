@@ -39,6 +39,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "views/events/common/common_event_gallery_item_view.h"
+#include "views/events/common/common_event_header_view.h"
 #include "views/events/event_claim_rewards_view.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/common_keys_view_controller.h"
@@ -184,6 +185,46 @@ TEST_F(CommonEventsTest, TheGridIsPlayedFromItsPopupToItsLastGift) {
     ASSERT_TRUE(Running<CommonEvent>());
     EXPECT_EQ(Running<CommonEvent>()->CompletedLevelCount(), 0);
     EXPECT_FALSE(Running<CommonEvent>()->IsMarkedCompleted());
+}
+
+// A window opened from the gallery slides in over it, and neither it nor the menu takes a tap until it stands. Its way
+// back slides it off whole, over the gallery that stands beneath it again.
+TEST_F(CommonEventsTest, TheWindowSlidesInOverTheGalleryAndOffAgain) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    const auto window = [] {
+        for (const auto& view : Node::World().GetAllInChildren<CommonEventHeaderView>())
+            if (view->Self().ActiveInHierarchy()) return view;
+        return Handle<CommonEventHeaderView>();
+    };
+    const auto cards = [] {
+        return std::ranges::count_if(Node::World().GetAllInChildren<CommonEventGalleryItemView>(),
+                                     [](const auto& card) { return card->Self().ActiveInHierarchy(); });
+    };
+    Press("EventPopupView/Play");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return static_cast<bool>(window()); }, 5));
+    // Once the popup that opened it has gone from over the tabs.
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("TabMainButton/Gallery"); }, 1));
+    EXPECT_GT(window()->Self().AnchoredPosition().x, 0) << "it comes in from the side";
+    EXPECT_FALSE(CanPress("CommonEventHeaderView/Info"));
+    Do("press TabMainButton/Gallery");
+    EXPECT_NE(Substate(), "GalleryState") << "the menu waits for it to stand";
+    Do("wait 0.5");
+    EXPECT_EQ(window()->Self().AnchoredPosition().x, 0);
+    DismissPopups();
+    ASSERT_TRUE(CanPress("CommonEventHeaderView/Info"));
+    const auto shown = cards();
+    ASSERT_GT(shown, 0);
+
+    Do("back");
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_TRUE(Shows("GalleryView"));
+    ASSERT_TRUE(window());
+    EXPECT_GT(window()->Self().AnchoredPosition().x, 0) << "it leaves the way it came";
+    EXPECT_EQ(cards(), shown) << "with its grid on it";
+    Do("wait 0.5");
+    EXPECT_FALSE(Shows("CommonEventHeaderView"));
+    EXPECT_EQ(cards(), 0);
 }
 
 // The grid comes back from a win with the win playing on the won level's card, and on it alone: its picture shrinks

@@ -52,6 +52,8 @@ protected:
 
     /// Wins a level of the race from its window, which plays the stage on the way back to the gallery.
     void WinStage() {
+        // A window still sliding away, once its stage has played, is let go first.
+        Do("wait 0.5");
         if (!Shows("LavaEventMainView")) OpenLavaCard();
         Press("LavaEventMainView/Play");
         Do("wait 3");
@@ -564,8 +566,7 @@ TEST_F(LavaTest, TheRulesGiveTheHoursThatTheClockCountsDownFrom) {
     Container::Current()->Resolve<ConfigsProvider>()->LavaConfig->Duration = 3;
     Press("LavaEventPopupView/Play");
     Press("LavaEventFindPlayersView/TapToContinue");
-    Do("wait 3");
-    ASSERT_TRUE(CanPress("EventInfoView/Continue"));
+    Do("await EventInfoView/Continue");
     const Json texts = Do("screen")["texts"];
     const auto shows = [&texts](std::string_view text) {
         return std::ranges::any_of(texts, [text](const Json& shown) { return shown == text; });

@@ -214,5 +214,50 @@ TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {
     EXPECT_EQ(window.Self().AnchoredPosition().x, 0);
 }
 
+// A window takes no press while it slides, on its way in or out, nor lets one through to what lies beneath; once it
+// stands it takes them at once. A screen sent back while it still comes in turns where it stands, with no jump.
+TEST_F(WindowTest, ASlidingWindowTakesPressesOnlyOnceItStands) {
+    int beneath = 0, onWindow = 0;
+    Kit::TapArea(Root, "Beneath")->OnClick.Connect(nullptr, [&] { ++beneath; });
+    UiWindow& window = Kit::Window(Kit::Group(Root)).Root->Add<UiWindow>();
+    Kit::TapArea(window.Self(), "Button")->OnClick.Connect(nullptr, [&] { ++onWindow; });
+    // Near the right-hand side, which the window covers from the moment it sets off until it has gone.
+    const Vector2 point{1100, 1200};
+    const auto tap = [&] {
+        Press(point);
+        Release(point);
+    };
+
+    window.Enable();
+    const Promise<> shown = window.SlideIn();
+    Loop::Run(0.2f);
+    tap();
+    EXPECT_EQ(onWindow + beneath, 0) << "a press on a window still coming in";
+    Loop::Run(0.2f);
+    EXPECT_TRUE(shown.IsResolved());
+    tap();
+    EXPECT_EQ(onWindow, 1) << "a press once it stands";
+
+    window.Disable();
+    window.Enable();
+    window.SlideIn();
+    Loop::Run(0.1f);
+    const float turnedAt = window.Self().AnchoredPosition().x;
+    const Promise<> gone = window.SlideOut();
+    EXPECT_EQ(window.Self().AnchoredPosition().x, turnedAt);
+    Loop::Run(1 / 60.f);
+    EXPECT_GT(window.Self().AnchoredPosition().x, turnedAt);
+    tap();
+    Loop::Run(0.3f);
+    EXPECT_TRUE(gone.IsResolved()) << "the way back takes only its share of the time";
+    EXPECT_EQ(window.Self().AnchoredPosition().x, 1125);
+    EXPECT_EQ(onWindow, 1) << "a press on a window on its way out";
+    EXPECT_EQ(beneath, 0);
+
+    window.Center();
+    tap();
+    EXPECT_EQ(onWindow, 2) << "it takes presses again where it stands";
+}
+
 }  // namespace
 }  // namespace Code

@@ -51,6 +51,7 @@ void BankController::UpdateGameLostOffers() {
 
 void BankController::Setup(BankEnterType bankEnterType, bool scrollToBottom, bool notEnoughCurrencyEnter) {
     if (std::exchange(_isInView, true)) return;
+    FinishLeaving();
     _rewardedCoins.ClearNotify();
     _seenBundles.Clear();
     _time.OnEveryTick.Connect(this, &BankController::CheckVisibleBundles);
@@ -70,6 +71,7 @@ void BankController::Setup(BankEnterType bankEnterType, bool scrollToBottom, boo
     } else {
         _bankView->ScrollToTop();
     }
+    _bankView->SlideIn();
     AnalyticsFacade::SendBankPopup(bankEnterType, BankExitType::Close, true);
 
     _bankView->OnClose.Connect(this, OnExit);
@@ -83,11 +85,17 @@ void BankController::Dispose() {
     _backKey.OnBack.Disconnect(this);
     _time.OnEveryTick.Disconnect(this);
     AnalyticsFacade::SendBankPopup(_bankEnterType, _bankExitType, false);
-    if (_bankView) {
-        _bankView->OnClose.Disconnect(this);
-        _bankView->ToggleScroll(false);
-        _bankView->Disable();
-    }
+    if (!_bankView) return ClearViews();
+    _bankView->OnClose.Disconnect(this);
+    _bankView->ToggleScroll(false);
+    // Its cards go with it, where bought goods set off from them.
+    _isLeaving = true;
+    _bankView->SlideOut().Then(this, [this] { FinishLeaving(); });
+}
+
+void BankController::FinishLeaving() {
+    if (!std::exchange(_isLeaving, false)) return;
+    if (_bankView) _bankView->Disable();
     ClearViews();
 }
 

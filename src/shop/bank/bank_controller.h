@@ -51,6 +51,8 @@ private:
     void AddBundleCards();
     void AddItemCards();
     void RebuildBankView();
+    /// Takes the window and its cards away once it has slid off, or at once for a bank opened again meanwhile.
+    void FinishLeaving();
     void ClearViews();
 
     void CheckVisibleBundles();
@@ -81,6 +83,8 @@ private:
     IFactory<RewardAnimator>& _animator = Inject();
 
     bool _isInView = false;
+    /// Closed, but still sliding away.
+    bool _isLeaving = false;
     Handle<BankView> _bankView;
     BankEnterType _bankEnterType{};
     BankExitType _bankExitType{};

@@ -24,6 +24,7 @@ bool IsLevel(const std::type_info& type) {
 REGISTER_SERVICE(GameStateMachine);
 
 void GameStateMachine::StateChanging(const std::type_info& newStateType) {
+    _entering = &newStateType;
     const std::type_info* leaving = ActiveStateType();
     const float fade =
         leaving && *leaving == Injection::KeyOf<MetaGameState>() && IsLevel(newStateType) ? CrossFade : 0;

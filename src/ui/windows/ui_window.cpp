@@ -2,14 +2,10 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "ui/kit/box.h"
 #include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
-namespace {
-
-constexpr float SlideDuration = 0.4f;
-
-}  // namespace
 
 Handle<Canvas> UiWindow::GetCanvas() const {
     return Self().Get<Canvas>();
@@ -39,7 +35,10 @@ bool UiWindow::IsEnabled() const {
 
 void UiWindow::SetOpen(bool open) {
     ViewEnabled = open;
-    if (const auto group = GetCanvasGroup()) group->Interactable = group->BlocksRaycasts = open;
+    if (const auto group = GetCanvasGroup()) {
+        group->BlocksRaycasts = open;
+        (_moving ? _interactableAfterMove : group->Interactable) = open;
+    }
     if (const auto canvas = GetCanvas()) canvas->SetEnabled(open);
     if (const auto raycaster = GetGraphicRaycaster()) raycaster->SetEnabled(open);
 }
@@ -68,17 +67,44 @@ Promise<> UiWindow::HideToRight() {
     return Slide(0, 1);
 }
 
+Promise<> UiWindow::SlideIn() {
+    return Slide(1, 0, SlideDuration, true);
+}
+
+Promise<> UiWindow::SlideOut() {
+    // One that is still coming in turns back where it stands, in the share of the time that its way back takes.
+    const float width = Self().Width();
+    const float from = width > 0 ? std::clamp(Self().AnchoredPosition().x / width, 0.0f, 1.0f) : 0;
+    return Slide(from, 1, SlideDuration * (1 - from), true);
+}
+
 void UiWindow::Center() {
     _showTween.Kill(true);
     Self().SetAnchoredPosition({0, 0});
 }
 
-Promise<> UiWindow::Slide(float fromWidths, float toWidths) {
+Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool holdsPresses) {
     _showTween.Kill(true);
     const float width = Self().Width();
     Self().SetAnchoredPosition({fromWidths * width, 0});
-    _showTween = Tweens::AnchorMoveX(Self(), toWidths * width, SlideDuration);
-    return _showTween;
+    HoldPressesWhileMoving(holdsPresses);
+    _showTween = Tweens::AnchorMoveX(Self(), toWidths * width, duration);
+    if (!holdsPresses) return _showTween;
+    // However it ends, unless another slide has taken over meanwhile; so does whoever waits for it.
+    return _showTween.WhenEnded().Then(this, [this] {
+        if (!_showTween.IsActive()) HoldPressesWhileMoving(false);
+    });
+}
+
+/// A press that lands on the window meanwhile does nothing, and goes no further to what lies beneath it.
+void UiWindow::HoldPressesWhileMoving(bool isMoving) {
+    if (_moving == isMoving) return;
+    _moving = isMoving;
+    CanvasGroup& group = *Kit::Box(Self()).With<CanvasGroup>();
+    if (isMoving)
+        _interactableAfterMove = std::exchange(group.Interactable, false);
+    else
+        group.Interactable = _interactableAfterMove;
 }
 
 List<std::string> UiWindow::ShownNames() {

@@ -11,6 +11,7 @@ class UiWindow : public Behaviour {
 public:
     static constexpr float ShowDuration = 0.325f;
     static constexpr float HideDuration = 0.15f;
+    static constexpr float SlideDuration = 0.4f;
 
     /// Mirrors the last call of `Enable` or `Disable`.
     bool ViewEnabled = false;
@@ -36,6 +37,12 @@ public:
     Promise<> HideToRight();
     void Center();
 
+    /// A whole screen opened over another, as the bank or an event's window: it slides in from the right over what
+    /// stands there, and goes back the way it came, as the back arrow at its top says, from wherever it has got to. It
+    /// takes no press on either way: it is not yet, or no longer, the screen it seems to be.
+    Promise<> SlideIn();
+    Promise<> SlideOut();
+
     /// The class names of the windows on show, in scene order.
     static List<std::string> ShownNames();
 
@@ -45,10 +52,14 @@ protected:
 
 private:
     void SetOpen(bool open);
-    Promise<> Slide(float fromWidths, float toWidths);
+    Promise<> Slide(float fromWidths, float toWidths, float duration = SlideDuration, bool holdsPresses = false);
+    void HoldPressesWhileMoving(bool isMoving);
 
     float _defaultAlpha = 0;
     Tween _showTween;
+    bool _moving = false;
+    /// What the window's touch handling comes back to once it stands.
+    bool _interactableAfterMove = true;
 };
 
 }  // namespace Code

@@ -19,6 +19,9 @@
 namespace Code {
 
 void EventMainState::Open(Ref<TimedEvent> event, const std::string& windowKey) {
+    // The window of the last visit, still on its way out, goes before this one is filled.
+    CloseView();
+    _slidesIn = _menu.TookOverAScreen();
     _session.Begin();
     _event = std::move(event);
     if (_event) _event->OnDispose.Connect(Visit(), [this] { CloseWindow(); });
@@ -49,6 +52,8 @@ Promise<> EventMainState::LoadWindow(std::string key) {
     // Coins won in the level that led here fly into the counter from the event's hero, whichever event it was, so
     // that the counter never stays behind the balance.
     _coinsAnimation.AnimateReservedCoins(_window->CoinsSpawnRt->Position());
+    // Opened from a screen of the menu, it comes in over it; the menu, its bars and the back key wait until it stands.
+    if (_slidesIn) _session.EnterWith(_window->SlideIn());
     co_await OnWindowLoaded();
 }
 
@@ -67,15 +72,25 @@ void EventMainState::Exit() {
     // left to play the picture for.
     _levelRestart.Close();
     if (_window) {
-        OnWindowClosing();
-        _window->Disable();
-        ObjectPool::Recycle(std::exchange(_window, nullptr)->Self());
+        // Back to a screen of the menu, which is built beneath it as it goes; a level comes in its own way.
+        if (_game.IsEntering<MetaGameState>()) {
+            _window->SlideOut().Then(_window->CurrentUse(), [this] { CloseView(); });
+        } else {
+            CloseView();
+        }
     }
     if (const auto bar = _topPanel.TopPanelView) {
         bar->ClearBackButtonAction();
         bar->SetTopButtons(false);
     }
     _event = nullptr;
+}
+
+void EventMainState::CloseView() {
+    if (!_window) return;
+    OnWindowClosing();
+    _window->Disable();
+    ObjectPool::Recycle(std::exchange(_window, nullptr)->Self());
 }
 
 void EventMainState::OnSecondTick() {

@@ -33,7 +33,8 @@ protected:
     virtual Promise<> OnEnter() { return Promise<>::Resolved(); }
     /// Fills the window, which has the event's theme by now.
     virtual Promise<> OnWindowLoaded() = 0;
-    /// Only if the window has loaded, and before it goes back to its pool. The visit has ended by now.
+    /// Only if the window has loaded, and before it goes back to its pool. The visit has ended by now, and a window
+    /// that slid back to the menu has left the screen.
     virtual void OnWindowClosing() {}
     /// Not called while the input is blocked.
     virtual void OnInfoClick() {}
@@ -67,9 +68,14 @@ protected:
 private:
     Promise<> LoadWindow(std::string key);
     void TakeBars();
+    /// Takes the window away and back to its pool: at once, or once it has slid back off the screen.
+    void CloseView();
 
+    MetaStateMachine& _menu = Inject();
     MetaGameInputBlockSource _enterBlock;
     Ref<TimedEvent> _event;
+    /// Opened over a screen of the menu that stood in view, which it slides in over.
+    bool _slidesIn = false;
 };
 
 /// Binds a state to its payload, whose field `Event` is the event, and to its window's class.

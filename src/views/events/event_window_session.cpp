@@ -30,6 +30,10 @@ void EventWindowSession::Release(MetaGameInputBlockSource source) {
     if (_blocks.Remove(source)) MetaGameInputBlocker::SetTransitionBlocked(false, source);
 }
 
+void EventWindowSession::EnterWith(const Promise<>& entrance) {
+    _entrance = BlockDuring(MetaGameInputBlockSource::EventAnimation, entrance);
+}
+
 Promise<> EventWindowSession::BlockDuring(MetaGameInputBlockSource source, const Promise<>& work) {
     Block(source);
     return work.Finally(_visit, [this, source] { Release(source); });

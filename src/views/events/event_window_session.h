@@ -15,7 +15,10 @@ class SceneObjectContainer;
 /// released and its overlays taken away.
 class EventWindowSession : public Service {
 public:
-    void Begin() { _visit.Renew(); }
+    void Begin() {
+        _visit.Renew();
+        _entrance = Promise<>::Resolved();
+    }
     void End();
     /// The owner of whatever belongs to this visit: `co_await promise.While(_session.Visit())`.
     Owner Visit() const { return _visit; }
@@ -25,14 +28,18 @@ public:
     /// Blocks the menu's input until the work has ended. The result is cancelled if the visit ends first.
     Promise<> BlockDuring(MetaGameInputBlockSource source, const Promise<>& work);
 
+    /// The window's way in: the menu takes no input until it ends, and overlays wait for it, so that none opens over a
+    /// window still on its way.
+    void EnterWith(const Promise<>& entrance);
+
     /// A pooled view above the popups, which stays until `CloseOverlay` or the end of the visit.
     template <class View>
-    Promise<Handle<View>> SpawnOverlay(const std::string& key = NameOf<View>()) {
-        return _assets.LoadTemplateWithName<View>(key).Then(_visit, [this](const Template<View>& original) {
-            const Handle<View> view = ObjectPool::CreatePoolAndSpawn(original, Overlays());
-            _overlays.Add(view);
-            return view;
-        });
+    Promise<Handle<View>> SpawnOverlay(std::string key = NameOf<View>()) {
+        co_await _entrance.While(_visit);
+        const Template<View> original = co_await _assets.LoadTemplateWithName<View>(key).While(_visit);
+        const Handle<View> view = ObjectPool::CreatePoolAndSpawn(original, Overlays());
+        _overlays.Add(view);
+        co_return view;
     }
     void CloseOverlay(Handle<Behaviour> view);
     /// Until the overlay closes, the back key is its own, and the window underneath leaves it alone.
@@ -52,6 +59,7 @@ private:
     ExitViewMediator& _backKey = Inject();
 
     Lifetime _visit;
+    Promise<> _entrance = Promise<>::Resolved();
     List<MetaGameInputBlockSource> _blocks;
     List<Handle<Behaviour>> _overlays;
     List<Handle<Behaviour>> _backKeyOwners;
