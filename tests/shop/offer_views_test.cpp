@@ -104,6 +104,40 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     }
 }
 
+// What a bundle gives back, in hearts, seconds or energy, reads whole on its line beside the price and stays clear of
+// it in every language: a long line shrinks its text rather than run under the button.
+TEST_F(OfferViewsTest, ABundlesLineOfWhatItGivesBackStaysClearOfItsPrice) {
+    NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);
+    card.Self().SetActive(true);
+    NoHeartsOfferData bundle;
+    bundle.Title = "no_hearts_offer_second_wind";
+    bundle.Currency = New<Coins>(100);
+    bundle.Price = "second_wind";
+    const Node& price = *card.Self().Find("Price");
+    const Node& line = card.Self().GetInChildren<NoHeartsBottomInfoOfferView>()->Self();
+    const std::pair<const char*, std::function<void()>> gifts[] = {
+        {"hearts", [&] { card.Setup(bundle, {}, 3, 0, true); }},
+        {"energy", [&] { card.Setup(bundle, {}, 3, 0, false); }},
+        {"seconds", [&] { card.Setup(bundle, {}, 3, 0, true), card.ShowTimeGiven(45); }},
+    };
+    for (const auto& [gift, setup] : gifts) {
+        for (const std::string& language : Engine::Localization::Languages()) {
+            Engine::Localization::SetLanguage(language);
+            setup();
+            Loop::Frame();
+            Layout::Refresh(card.Self());
+            for (const Handle<Label>& label : line.GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy()) continue;
+                const std::string what = language + ", " + gift + ": " + label->Text();
+                EXPECT_LE(label->Self().WorldRect().Max().x, price.WorldRect().Min.x) << what;
+                EXPECT_TRUE(label->FitsItsRect()) << what;
+                EXPECT_GE(label->FittedFontSize(), Theme::LeastTextSize) << what;
+            }
+        }
+    }
+    Engine::Localization::SetLanguage("English");
+}
+
 // A bundle's title and the promise beside it read whole at their full size, a clear gap apart, in every language and
 // for each bundle that the lose screen offers.
 TEST_F(OfferViewsTest, ABundlesTitleAndPromiseReadWholeAndApartInEveryLanguage) {

@@ -18,6 +18,13 @@ constexpr float GoodsY = 14;
 constexpr float PlateBottom = 20;
 constexpr float BelowBody = PlateBottom + BankCardKit::PlateHeight + 22;
 constexpr float InfoHeight = 64;
+constexpr float CardWidth = 930;
+constexpr float PlateWidth = 280;
+constexpr float PlateInset = 24;
+constexpr float InfoInset = 44;
+/// The line keeps to the room left of the price, a gap short of it: a long one shrinks its text there rather than run
+/// under the button.
+constexpr float InfoWidth = CardWidth - InfoInset - PlateWidth - PlateInset - Theme::Gap;
 constexpr float InfoBottom = PlateBottom + Theme::Lip + (BankCardKit::PlateHeight - Theme::Lip - InfoHeight) / 2;
 constexpr float CardHeight = 142 + 230 + BelowBody;
 
@@ -53,7 +60,7 @@ void NoHeartsBubbleOfferView::SetupTime() {
 }
 
 void NoHeartsBottomInfoOfferView::Build() {
-    const auto row = Kit::Place(this).Height(InfoHeight).HugWidth().AsRow(12);
+    const auto row = Kit::Place(this).Size(InfoWidth, InfoHeight).AsRow(12).Aligned(Kit::Align::Left);
     _text = Kit::Text(row, {}, Theme::Body);
     _icon = Kit::Icon(row, LivesIcon(true, false), 56);
     _heartsAmountText = Kit::Text(row);
@@ -74,7 +81,7 @@ void NoHeartsBottomInfoOfferView::SetupTime(int seconds) {
 }
 
 void NoHeartsOfferCurrencyView::Build() {
-    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, CardHeight));
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(CardWidth, CardHeight));
 
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
@@ -95,9 +102,9 @@ void NoHeartsOfferCurrencyView::Build() {
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
 
-    _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(InfoBottom);
+    _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(InfoInset).Bottom(InfoBottom);
     // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
-    _plate = BankCardKit::GetPlate(card, 280).Right(24).Bottom(PlateBottom);
+    _plate = BankCardKit::GetPlate(card, PlateWidth).Right(PlateInset).Bottom(PlateBottom);
     _plate->OnClick.Connect(this, OnClick);
 }
 
