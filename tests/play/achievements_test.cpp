@@ -486,6 +486,58 @@ TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     }
 }
 
+// Each plate of a stack is drawn over those above it: the one still falling passes in front of them, so that its name
+// reads as it comes, and it hides a plate above it only until that one has landed. Drawn beneath them, the lowest
+// plate's name stayed under the one above for most of its fall.
+TEST_F(AchievementsTest, AFallingPlatePassesInFrontOfThePlatesAboveItAndHidesNoNameThatHasLanded) {
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        ASSERT_TRUE(container);
+        const List<Handle<AchievementPlateView>> stack = container->Views();
+        ASSERT_EQ(stack.Count(), 3);
+        const auto title = [](const AchievementPlateView& plate) {
+            const Handle<Label> caption = plate.Self().GetInChildren<Kit::ProgressBar>()->Caption;
+            for (const auto& label : plate.Self().GetAllInChildren<Label>()) {
+                if (label != caption) return label->Self().WorldRect();
+            }
+            return Rect{};
+        };
+        std::map<int, Rect> lastRect;
+        std::map<int, int> readFrames;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            for (int above = 0; above < stack.Count(); ++above) {
+                const AchievementPlateView& plate = *stack[above];
+                const Rect rect = plate.Self().WorldRect();
+                const bool landed = std::exchange(lastRect[above], rect) == rect;
+                if (!plate.Self().ActiveInHierarchy() || plate.Self().Get<CanvasGroup>()->Alpha < 0.999f ||
+                    rect.Min.y >= Screen::Size().y)
+                    continue;
+                bool hidden = false;
+                for (int other = 0; other < stack.Count(); ++other) {
+                    const AchievementPlateView& over = *stack[other];
+                    if (other == above || !over.Self().ActiveInHierarchy() ||
+                        over.Self().SiblingIndex() < plate.Self().SiblingIndex() ||
+                        !title(plate).Overlaps(over.Self().WorldRect()))
+                        continue;
+                    hidden = true;
+                    EXPECT_GT(other, above) << "plate " << above + 1 << "'s name is under plate " << other + 1
+                                            << ", which stands above it, after " << frame << " frames";
+                    EXPECT_FALSE(landed) << "plate " << above + 1 << "'s name is under plate " << other + 1
+                                         << " after it has landed, after " << frame << " frames";
+                }
+                if (!hidden) ++readFrames[above];
+            }
+        }
+        for (int plate = 0; plate < stack.Count(); ++plate) EXPECT_GT(readFrames[plate], 30) << "plate " << plate + 1;
+    }
+}
+
 // Once the first plate of a stack has left, the one below it moves up into its place over the top bar, instead of
 // standing on over the top of the tab, where the title or a card's name is, until it leaves too.
 TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) {

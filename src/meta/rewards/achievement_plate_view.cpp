@@ -338,7 +338,9 @@ Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Re
 }
 
 /// The plates drop together, each a plate's height and a gap below the one before and taking half a second longer to
-/// land, so that the stack unfolds downwards from under the first: the later ones are drawn beneath the earlier.
+/// land, so that the stack unfolds downwards. Each is drawn over those before it: the one still falling passes in front
+/// of the plates it leaves above, which it hides only until they land, so that every name reads as its plate comes and
+/// for as long as it stands.
 Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     List<Handle<AchievementPlateView>> plates = _views;
@@ -349,7 +351,7 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
         const auto left = std::make_shared<List<bool>>();
         List<Promise<>> chains;
         for (int i = 0; i < plates.Count(); ++i) {
-            plates[i]->Self().SetAsFirstSibling();
+            plates[i]->Self().SetAsLastSibling();
             left->Add(false);
             chains.Add(RunPlate(plates, landings, left, i, round));
         }
