@@ -1,4 +1,4 @@
-#include <set>
+#include <map>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -165,33 +165,39 @@ TEST_F(ShippedOpponentsTest, ABotsNameKeyNamesTheColumnOfItsLanguageWhereverTheG
     EXPECT_GE(inRussian * 3, progress->TournamentBotsData.Count()) << "a Russian player meets Russian names";
 }
 
-// A cup's table reads in one script: a player of a Latin-script language meets the names of every such language, and
-// none in Cyrillic; a Russian player meets Russian names only.
-TEST_F(ShippedOpponentsTest, ACupsTableOfNamesReadsInThePlayersScript) {
+// A cup's names come from every language's lists, whatever the player's language: English half the time (and the
+// player's own language a fifth more), the rest shared evenly, so a Russian player meets English names too, and an
+// English one a few Russian names.
+TEST_F(ShippedOpponentsTest, ACupsNamesComeFromEveryLanguageByItsShare) {
     Await(Get<PlayerDataController>().LoadSave());
     TournamentBotsController& bots = Get<TournamentBotsController>();
-    const struct {
-        const char* Language;
-        bool Cyrillic;
-        int LeastColumns;
-    } cases[] = {{"English", false, 3}, {"German", false, 3}, {"Russian", true, 1}};
-    for (const auto& [language, cyrillic, leastColumns] : cases) {
-        SCOPED_TRACE(language);
-        Localization::SetLanguage(language);
-        const auto progress = New<TournamentEventProgress>();
-        bots.Setup([progress] { return progress; });
-        Random::Seed(11);
-        bots.CreateBots(*Config<GeneratedNamesConfig>(), *Config<TournamentEventBotConfig>());
-        std::set<int> columns;
-        for (TournamentBotData& bot : progress->TournamentBotsData) {
-            columns.insert(TournamentUtils::UnpackTournamentName(bot.UsernamePacked).LanguageIndex);
-            const std::string name = TournamentUtils::GetCombinedName(bot, Assets());
-            for (const char32_t letter : ToCharacters(name)) {
-                if (letter == U' ' || letter == U'.') continue;
-                EXPECT_EQ(letter >= 0x400 && letter < 0x500, cyrillic) << name;
+    const GeneratedNamesConfig& names = *Config<GeneratedNamesConfig>();
+    const std::vector<std::string> languages = Localization::Languages();
+    ASSERT_GT(languages.size(), 2u);
+    for (const char* player : {"English", "Russian", "German"}) {
+        SCOPED_TRACE(player);
+        Localization::SetLanguage(player);
+        std::map<int, int> byColumn;
+        int drawn = 0;
+        for (int seed = 1; seed <= 10; ++seed) {
+            const auto progress = New<TournamentEventProgress>();
+            bots.Setup([progress] { return progress; });
+            Random::Seed(seed);
+            bots.CreateBots(names, *Config<TournamentEventBotConfig>());
+            for (const TournamentBotData& bot : progress->TournamentBotsData) {
+                ++byColumn[TournamentUtils::UnpackTournamentName(bot.UsernamePacked).LanguageIndex];
+                ++drawn;
             }
         }
-        EXPECT_GE(std::ssize(columns), leastColumns);
+        const bool isEnglish = std::string(player) == "English";
+        const float rest = 0.3f / static_cast<float>(languages.size() - (isEnglish ? 1 : 2));
+        for (const std::string& language : languages) {
+            const int column = names.ColumnOf(Localization::CodeOf(language));
+            ASSERT_GE(column, 0) << language;
+            const float expected = (language == "English" ? 0.5f : 0) + (language == player ? 0.2f : 0) +
+                                   (language != "English" && language != player ? rest : 0);
+            EXPECT_NEAR(static_cast<float>(byColumn[column]) / static_cast<float>(drawn), expected, 0.06f) << language;
+        }
     }
     Localization::SetLanguage("English");
 }

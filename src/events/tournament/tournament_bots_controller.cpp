@@ -24,35 +24,19 @@ struct BotNameShuffle {
 
 constexpr std::array TypeWeights{0.425f, 0.85f, 1.0f};
 
-/// The script that a column's names are written in, by the first letter of its first name: 0 for Latin, else the
-/// block of the letter. -1 for a column that the lists lack.
-int ScriptOf(const GeneratedNamesConfig& names, int column) {
-    constexpr char32_t LatinEnd = 0x250;
-    if (column < 0 || !names.FirstPartMale.HasIndex(column) || names.FirstPartMale[column].IsEmpty()) return -1;
-    const std::u32string letters = ToCharacters(names.FirstPartMale[column].First());
-    if (letters.empty() || letters[0] < LatinEnd) return 0;
-    return static_cast<int>(letters[0] >> 7);
-}
-
-/// English is drawn most, the player's language next, and the others share what is left. A language goes by its
-/// column in the lists, which is -1 for one that has none. Only the languages whose names are written in the player's
-/// script take part, so that one table reads in one script: a Latin list shows no Cyrillic name, and a Russian one
-/// none in Latin letters.
+/// English is drawn most, the player's language next, and every other language of the game shares what is left. A
+/// language goes by its column in the lists, which is -1 for one that has none: the draw then walks on to the next.
 List<BotNameShuffle> LanguageWeights(const GeneratedNamesConfig& names, float& total) {
     const std::vector<std::string> languages = Localization::Languages();
     const std::string current = Localization::CurrentLanguage();
-    int script = ScriptOf(names, names.ColumnOf(Localization::CodeOf(current)));
-    if (script < 0) script = ScriptOf(names, 0);
     List<BotNameShuffle> weights;
     total = 0;
     for (const std::string& language : languages) {
-        const int column = names.ColumnOf(Localization::CodeOf(language));
-        if (ScriptOf(names, column) != script) continue;
         const float chance = (language == current ? 0.2f : 0) + (language == "English" ? 0.5f : 0);
-        weights.Add({chance, column});
+        weights.Add({chance, names.ColumnOf(Localization::CodeOf(language))});
         total += chance;
     }
-    const int others = std::max(1, weights.Count() - 1 - (current != "English" ? 1 : 0));
+    const int others = std::max(1, static_cast<int>(languages.size()) - 1 - (current != "English" ? 1 : 0));
     for (BotNameShuffle& weight : weights) {
         if (weight.Chance > 0) continue;
         weight.Chance = 0.3f / static_cast<float>(others);
