@@ -259,5 +259,30 @@ TEST_F(WindowTest, ASlidingWindowTakesPressesOnlyOnceItStands) {
     EXPECT_EQ(onWindow, 2) << "it takes presses again where it stands";
 }
 
+// What a page passes over darkens as it is covered, as under a popup though less, and lightens as the page goes: the
+// part still in sight is always as dark as the share of it that is covered.
+TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
+    UiWindow& page = Kit::Window(Kit::Group(Root)).Root->Add<UiWindow>();
+    page.Enable();
+    page.SlideIn();
+    const Handle<Image> shade = page.Self().Find("ShadeBeside")->Get<Image>();
+    const auto expectInStep = [&](const char* when) {
+        const float covered = 1 - page.Self().AnchoredPosition().x / 1125;
+        EXPECT_NEAR(shade->Color.A / Theme::Dim.A, 0.4f * covered, 0.01f) << when;
+        EXPECT_NEAR(shade->Self().WorldRect().Max().x, page.Self().WorldRect().Min.x, 0.5f) << when;
+        EXPECT_FALSE(shade->RaycastTarget);
+    };
+    Loop::Run(0.1f);
+    expectInStep("coming in");
+    EXPECT_GT(shade->Color.A, 0);
+    Loop::Run(0.4f);
+    expectInStep("standing");
+    page.SlideOut();
+    Loop::Run(0.2f);
+    expectInStep("going");
+    Loop::Run(0.3f);
+    EXPECT_EQ(shade->Color.A, 0);
+}
+
 }  // namespace
 }  // namespace Code

@@ -2,10 +2,28 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "ui/kit/box.h"
+#include "ui/kit/theme.h"
 #include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
+namespace {
+
+/// How dark a screen grows under a page that covers it, as a share of a popup's dim.
+constexpr float ShadeUnderPage = 0.4f;
+
+/// The shade that darkens the screen beneath a page, left of the page's side, moving with it; made at the first slide.
+Handle<Image> ShadeBeside(Node& page) {
+    if (const Handle<Node> made = page.Find("ShadeBeside")) return made->Get<Image>();
+    const Kit::Item<Image> shade = Kit::Add<Image>(Kit::Box(page)).Named("ShadeBeside");
+    shade.Root->SetAnchors({-1, 0}, {0, 1}).SetOffsets({0, 0}, {0, 0});
+    shade.Root->SetSiblingIndex(0);
+    shade->Color = Theme::Dim.WithAlpha(0);
+    return shade;
+}
+
+}  // namespace
 
 Handle<Canvas> UiWindow::GetCanvas() const {
     return Self().Get<Canvas>();
@@ -83,13 +101,19 @@ void UiWindow::Center() {
     Self().SetAnchoredPosition({0, 0});
 }
 
-Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool holdsPresses) {
+Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool isPage) {
     _showTween.Kill(true);
     const float width = Self().Width();
     Self().SetAnchoredPosition({fromWidths * width, 0});
-    HoldPressesWhileMoving(holdsPresses);
+    HoldPressesWhileMoving(isPage);
     _showTween = Tweens::AnchorMoveX(Self(), toWidths * width, duration);
-    if (!holdsPresses) return _showTween;
+    if (!isPage) return _showTween;
+    // At one pace with the slide, so that the screen beneath is as dark as the share of it that the page covers.
+    const Handle<Image> shade = ShadeBeside(Self());
+    const float darkest = Theme::Dim.A * ShadeUnderPage;
+    Tweens::Kill(shade);
+    shade->Color.A = darkest * (1 - fromWidths);
+    Tweens::Fade(shade, darkest * (1 - toWidths), duration);
     // However it ends, unless another slide has taken over meanwhile; so does whoever waits for it.
     return _showTween.WhenEnded().Then(this, [this] {
         if (!_showTween.IsActive()) HoldPressesWhileMoving(false);

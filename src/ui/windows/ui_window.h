@@ -38,8 +38,9 @@ public:
     void Center();
 
     /// A whole screen opened over another, as the bank or an event's window: it slides in from the right over what
-    /// stands there, and goes back the way it came, as the back arrow at its top says, from wherever it has got to. It
-    /// takes no press on either way: it is not yet, or no longer, the screen it seems to be.
+    /// stands there, and goes back the way it came, as the back arrow at its top says, from wherever it has got to.
+    /// What it passes over darkens under it as under a popup's dim, if less, and lightens again as it goes. It takes no
+    /// press on either way: it is not yet, or no longer, the screen it seems to be.
     Promise<> SlideIn();
     Promise<> SlideOut();
 
@@ -52,7 +53,7 @@ protected:
 
 private:
     void SetOpen(bool open);
-    Promise<> Slide(float fromWidths, float toWidths, float duration = SlideDuration, bool holdsPresses = false);
+    Promise<> Slide(float fromWidths, float toWidths, float duration = SlideDuration, bool isPage = false);
     void HoldPressesWhileMoving(bool isMoving);
 
     float _defaultAlpha = 0;
