@@ -1180,22 +1180,36 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
 }
 
 // Over a page of white cards the note shows its tail on the edge that faces the picture offered, and under that picture
-// as nearly as the note's round corners let it, so that it reads as pointing there rather than as one more card. It is
-// a short pointer, no longer than it is wide, also where a row of cards stands between the note and that picture.
+// as nearly as the note's round corners let it, so that it reads as pointing there rather than as one more card: a
+// short pointer, no longer than it is wide. Where a row of cards stands between the note and that picture, the tail
+// would point at a picture of that row, not at the one the hand shows, and the note shows none.
 TEST_P(GalleryTutorialTest, TheNotesTailPointsAtThePictureOffered) {
     ReachTheGallery();
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
-    ASSERT_TRUE(tutorial && tutorial->Self().Find("Target"));
+    const Code::Handle<Code::GalleryView> gallery = scene->TryGetObject<Code::GalleryView>();
+    ASSERT_TRUE(gallery && tutorial && tutorial->Self().Find("Target"));
     const Engine::Handle<Engine::Node> note = Note(*tutorial);
     ASSERT_TRUE(note);
     const Engine::Handle<Engine::Node> tail = note->Find("Tail");
-    ASSERT_TRUE(tail && tail->ActiveInHierarchy()) << "the note has its tail out";
+    ASSERT_TRUE(tail);
     const Engine::Node& card = tutorial->Self().Find("Target")->Get<Code::TutorialButton>()->TargetButton()->Self();
     const Engine::Rect shown = Engine::ScreenSpace::RectOf(*note);
-    const Engine::Rect at = Engine::ScreenSpace::RectOf(*tail);
     const Engine::Rect picture = Engine::ScreenSpace::RectOf(card);
-    if (picture.Center().y > shown.Center().y) {
+    const bool above = picture.Center().y > shown.Center().y;
+    const float low = above ? shown.Max().y : picture.Max().y, high = above ? picture.Min.y : shown.Min.y;
+    const bool rowBetween =
+        std::ranges::any_of(gallery->Self().GetAllInChildren<Code::GalleryItemView>(), [&](auto item) {
+            const Engine::Rect at = Engine::ScreenSpace::RectOf(item->Self());
+            return item->Self().ActiveInHierarchy() && at.Center().y > low && at.Center().y < high;
+        });
+    if (rowBetween) {
+        EXPECT_FALSE(tail->ActiveInHierarchy()) << "no tail toward another picture";
+        return;
+    }
+    ASSERT_TRUE(tail->ActiveInHierarchy()) << "the note has its tail out";
+    const Engine::Rect at = Engine::ScreenSpace::RectOf(*tail);
+    if (above) {
         EXPECT_GE(at.Max().y, shown.Max().y) << "out of the upper edge, toward the picture above";
     } else {
         EXPECT_LE(at.Min.y, shown.Min.y) << "out of the lower edge, toward the picture below";

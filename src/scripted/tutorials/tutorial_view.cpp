@@ -260,15 +260,20 @@ void TutorialView::Seat(Note& note) const {
             if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
             node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
             const bool below = middle < cardLow;
-            PointTail(note, below);
+            // A row of cards between the note and the card would take the tail's point for itself: the hand alone
+            // shows the card then.
+            const bool rowBetween = std::ranges::any_of(middles, [&](float gap) {
+                return below ? gap > middle && gap < cardLow : gap < middle && gap > cardHigh;
+            });
+            if (!rowBetween) PointTail(note, below);
             return;
         }
     }
 }
 
-/// The tail stands out of the edge that faces the card, under it as nearly as the note's round corners let it. It keeps
-/// its own short size where another row stands between: stretched over that row to the card, it would read as a spike
-/// across the pictures rather than as the note's pointer.
+/// The tail stands out of the edge that faces the card, under it as nearly as the note's round corners let it, at its
+/// own short size: stretched to the card, it would read as a spike across the pictures rather than as the note's
+/// pointer.
 void TutorialView::PointTail(Note& note, bool up) const {
     Node& plate = note.Plate->Self();
     Node& tail = note.Plate->Icon->Self();
