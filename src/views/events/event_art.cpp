@@ -34,6 +34,10 @@ void EventArt::Show(const EventTheme& theme, const EventArtPositionSettings& set
     for (int i = 0; i < _accents.Count(); ++i) _accents[i]->Sprite = theme.Accents.GetOr(i);
 }
 
+void EventArt::ShowAccents(bool shown) const {
+    for (const Handle<Image>& accent : _accents) accent->SetActive(shown);
+}
+
 void EventArt::SizePicture(Vector2 size) const {
     Node& picture = _hero->Self();
     if (size.x > 0 && size.y > 0) {

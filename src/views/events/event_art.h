@@ -17,6 +17,8 @@ public:
     void Show(const EventTheme& theme, const EventArtPositionSettings& settings) const;
     /// The scale at which art of that size, at the settings' position, covers a mask of that size about the centre.
     static float CoverScale(Vector2 art, Vector2 mask, const EventArtPositionSettings& settings);
+    /// Shows or hides the small pictures around the hero, which cheer: an end that wins nothing shows the hero alone.
+    void ShowAccents(bool shown) const;
     /// Gives the picture a size of its own; a size of zero lets it fill its disc again.
     void SizePicture(Vector2 size) const;
     Sprite Picture() const;

@@ -54,6 +54,7 @@ protected:
     void BuildGoods(Kit::Box extras);
     /// The hero's picture at a size of its own, or, with zero, filling its disc.
     void SizeHeroPicture(Vector2 size) const { _art.SizePicture(size); }
+    void ShowHeroAccents(bool shown) const { _art.ShowAccents(shown); }
 
     /// The gradient at the top, and the hero's disc on it.
     Handle<Image> _stage;

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/text/localization.h"
+#include "events/tournament/tournament_event_data.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
 #include "ui/rewards/claim_reward_view_item.h"
@@ -80,14 +81,28 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
     }
 }
 
-// The cup's end names the place in ink words; only a place with a medal shows one, on a card over the words.
+// The cup's end names the place in ink words; only a place with a medal shows one, on a card over the words, and only
+// that place has the party around the cup's trophy, which the cup's start has too.
 TEST_F(RewardWindowsTest, TheCupsEndShowsAMedalOnlyForAPlaceThatHasOne) {
+    TournamentEventData cup;
+    cup.Theme.Hero = Sprite("emoji/trophy");
+    cup.Theme.Accents = {Sprite("emoji/party-popper"), Sprite("emoji/sparkles")};
+    const auto partying = [](const Node& view) {
+        return std::ranges::count_if(view.GetAllInChildren<Image>(), [](const Handle<Image>& image) {
+            return image->Self().ActiveInHierarchy() &&
+                   (image->Sprite == Sprite("emoji/party-popper") || image->Sprite == Sprite("emoji/sparkles"));
+        });
+    };
     for (const auto& [place, words, medal] : {std::tuple{2, "Place 2", true}, {50, "Place 50", false}}) {
         SCOPED_TRACE(place);
         const auto view = Kit::View<TournamentEventPopupView>(Root);
+        view->Setup(cup, {});
+        view->SetupStartState();
+        EXPECT_EQ(partying(view->Self()), 2) << "the cup starts with its party";
         view->SetupEndState(place);
         Loop::Run(1);
         Layout::Refresh(view->Self());
+        EXPECT_EQ(partying(view->Self()), medal ? 2 : 0);
         const Handle<Label> text = view->Self().Find("Place")->Get<Label>();
         ASSERT_TRUE(text);
         EXPECT_EQ(text->Text(), words);

@@ -18,6 +18,7 @@ void TournamentEventPopupView::Build() {
 }
 
 void TournamentEventPopupView::SetupStartState() {
+    ShowHeroAccents(true);
     _placeCard->SetActive(false);
     _placeText->SetActive(false);
     _timer->SetActive(true);
@@ -27,6 +28,8 @@ void TournamentEventPopupView::SetupStartState() {
 }
 
 void TournamentEventPopupView::SetupEndState(int place) {
+    // The trophy keeps its party only for a place on the podium.
+    ShowHeroAccents(EventViewUtils::HasPlaceMedal(place));
     _placeCard->SetActive(EventViewUtils::HasPlaceMedal(place));
     _placeCard->Show(EventViewUtils::PlaceMedal(place), {});
     _placeText->SetActive(true);
