@@ -544,7 +544,9 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 
-TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {
+// The week's gift is paid before its windows show, and the league moves once they have been seen: a game that quits
+// under them keeps the week to claim, and its claim tells the result again and pays nothing more.
+TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);
     DismissPopups();
@@ -557,12 +559,24 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {
     Press("LeaguesEventMainView/Continue");
     Press("LeaguesClaimRewardPreView/Continue");
     Do("wait 1");
+    const int paid = coins + CoinsIn(Running<LeaguesEvent>()->Data->Leagues[0].GiftRewards[0].Rewards);
+    EXPECT_EQ(Model().Coins, paid) << "paid before it shows";
 
     Relaunch();
     const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
+    EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
+    EXPECT_EQ(Model().Coins, paid);
+    EXPECT_EQ(Claim(true), Cheer()) << "the move up, told again";
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
-    EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[0].Rewards));
+    EXPECT_EQ(Model().Coins, paid);
+    EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; }), 1);
+    int claims = 0;
+    const Json sent = Do("events");
+    for (const Json& event : sent["events"]) claims += event["params"].value("action", "") == "claim_reward_league";
+    EXPECT_EQ(claims, 0) << "the claim told again is not sent again";
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
 TEST_F(LeaguesTest, AWeekBegunLateRunsOnToTheNextRestart) {

@@ -13,6 +13,7 @@
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "meta/meta_state_machine.h"
+#include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "sdks/analytics/economy_events.h"
 #include "sdks/analytics/feature_events.h"
@@ -209,9 +210,29 @@ const GiftReward* LeaguesEvent::GiftOf(int place) const {
     return gifts.HasIndex(place - 1) ? &gifts[place - 1] : nullptr;
 }
 
+List<Ref<ICurrency>> LeaguesEvent::WeekRewards(GiftSize* size) const {
+    const LeaguesEventProgress& progress = *Progress();
+    List<Ref<ICurrency>> rewards;
+    if (const GiftReward* gift = GiftOf(progress.Place)) {
+        rewards = gift->Rewards;
+        if (size) *size = gift->GiftSize;
+    }
+    Ref<BadgeReward> badge;
+    if (progress.RewardsPaid) {
+        if (progress.BadgePaid) {
+            badge = New<BadgeReward>(GetCurrentLeagueData().BadgeID, BadgeTier::Tier1);
+            badge->IsLeaguesBadge = true;
+        }
+    } else {
+        TryGetLeagueBadgeReward(progress.Place, badge);
+    }
+    if (badge) rewards.Add(badge);
+    return rewards;
+}
+
 Promise<> LeaguesEvent::ShowCompleteView() {
     if (!HasProgress()) return Promise<>::Resolved();
-    const LeaguesEventProgress& progress = *Progress();
+    LeaguesEventProgress& progress = *Progress();
     if (progress.Status != LeaguesEventStatus::Finished || progress.Place < 1) return Promise<>::Resolved();
     MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::LeaguesEventComplete);
 
@@ -221,24 +242,22 @@ Promise<> LeaguesEvent::ShowCompleteView() {
     const bool congratulates = GetLeagueIndex(result.Type) >= GetLeagueIndex(current.Type);
     _screens.ShowResult(current, result, place, congratulates);
 
-    List<Ref<ICurrency>> rewards;
     GiftSize size = GiftSize::Small;
-    if (const GiftReward* gift = GiftOf(place)) {
-        rewards = gift->Rewards;
-        size = gift->GiftSize;
+    const List<Ref<ICurrency>> rewards = WeekRewards(&size);
+    // The league moves once the result has been seen, so that a game that quits under its windows shows them again.
+    const auto seen = [this](Promise<> shown) { return Unblock(shown.Then(_run, [this] { CompleteResult(); })); };
+    if (rewards.IsEmpty()) return seen(_claimRewardView.ShowLeaguesPreView());
+    if (!progress.RewardsPaid) {
+        // Paid and saved before anything shows, so that quitting under the windows cannot pay twice.
+        progress.RewardsPaid = true;
+        progress.BadgePaid = rewards.Any([](const Ref<ICurrency>& item) { return item.Is<BadgeReward>(); });
+        ClaimRewards(rewards);
+        _playerData.Save(true);
+    } else {
+        // Paid in an earlier launch: its goods are held back from their counters again, for their flight.
+        for (const Ref<ICurrency>& reward : rewards) _currency.ReserveAdd(reward);
     }
-    Ref<BadgeReward> badge;
-    if (TryGetLeagueBadgeReward(place, badge)) rewards.Add(badge);
-
-    // The result is applied with the grant, so that quitting under the reward screen cannot pay twice.
-    if (rewards.IsEmpty()) {
-        CompleteResult();
-        return Unblock(_claimRewardView.ShowLeaguesPreView());
-    }
-    ClaimRewards(rewards);
-    CompleteResult();
-    _playerData.Save(true);
-    return Unblock(_claimRewardView.ShowRewardView(rewards, Screen::Size() / 2.0f, size));
+    return seen(_claimRewardView.ShowRewardView(rewards, Screen::Size() / 2.0f, size));
 }
 
 // Not tied to the run, so that the block goes even if the event is disposed under the reward screen.
@@ -272,6 +291,7 @@ void LeaguesEvent::CompleteResult() {
     progress.EventPoints = progress.EndTimestamp = progress.Place = progress.AnalyticsEnterNumber = 0;
     progress.Status = LeaguesEventStatus::Open;
     progress.LeagueBotsData.Clear();
+    progress.RewardsPaid = progress.BadgePaid = false;
     RefreshCard();
     _playerData.Save();
 }

@@ -44,8 +44,11 @@ public:
     bool IsLeagueBadgeReceived(const std::string& badgeId) const;
     /// The gift of a place in the current league, if it has one.
     const GiftReward* GiftOf(int place) const;
+    /// What the finished week pays for its place: the place's gift and the badge of first place, as they were paid if
+    /// they have been. `size` is the gift's.
+    List<Ref<ICurrency>> WeekRewards(GiftSize* size = nullptr) const;
 
-    /// Claims a finished cycle: shows the result, pays the gift, and opens the next cycle.
+    /// Claims a finished cycle: pays the gift, shows the result, and once it has been seen opens the next cycle.
     Promise<> ShowCompleteView();
     void ClaimRewards(const List<Ref<ICurrency>>& rewards);
     /// Moves the player to the league that the place has earned, and opens the next cycle.

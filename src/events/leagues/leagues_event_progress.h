@@ -34,8 +34,12 @@ struct LeaguesEventProgress {
     int AnalyticsEnterNumber = 0;
     int TierCycleNumber = 0;
     List<LeagueBotData> LeagueBotsData;
+    /// The finished week's gift has been paid, and with it the league's badge, `BadgePaid`: a game that quits under
+    /// the result's windows shows them again at the next claim, pays nothing more, and only then moves the league.
+    bool RewardsPaid = false;
+    bool BadgePaid = false;
     RECORD(NeedToShowPopUp, StartInfoShowed, Status, EndTimestamp, CurrentLeague, HighestLeague, EventPoints,
-           PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData);
+           PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData, RewardsPaid, BadgePaid);
 };
 
 }  // namespace Code

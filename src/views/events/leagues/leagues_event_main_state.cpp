@@ -135,9 +135,7 @@ void LeaguesEventMainState::SetupLeaderboard() {
 }
 
 bool LeaguesEventMainState::ClaimGives() const {
-    const int place = _payload.Progress->Place;
-    Ref<BadgeReward> badge;
-    return _payload.Event->GiftOf(place) || _payload.Event->TryGetLeagueBadgeReward(place, badge);
+    return !_payload.Event->WeekRewards().IsEmpty();
 }
 
 void LeaguesEventMainState::OnGiftClick(Handle<LeaguesItemView> row) {
