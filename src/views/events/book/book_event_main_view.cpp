@@ -73,6 +73,8 @@ void BookEventMainView::Build() {
     // While a page's picture is open, another gallery picture still counts towards the next page: the lesser choice,
     // in bare words under the picture, where the page's count of wins to go stood.
     _anotherButton = Kit::LinkButton(panel, "Another", "book.another_picture").Size(400, 140).At(foot.x, foot.y);
+    // In two lines where it does not fit in one, at the link's size.
+    _anotherButton->Caption->Wraps = true;
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     constexpr Vector2 giftCentre = BookEventPageView::GiftCentre;
