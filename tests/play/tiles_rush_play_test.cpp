@@ -92,8 +92,8 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 // The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
 // keeps the type scale in every language beside the longest of those times.
 // While the rush takes a won level's golden tiles, their row on the win is titled with the rush, as a pass's row is
-// with the pass, and reads as the tiles that its bar takes. While a pass runs too, the same tiles move both on: the
-// pass's row says its points, and the rush has a row of its own beside it.
+// with the pass, and reads as the tiles that its bar takes. While a pass runs too, the win's one tiles row is the
+// pass's and says its points: the rush takes the same tiles at the gallery, where its road counts them in.
 TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
@@ -116,12 +116,14 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
         ASSERT_GT(Model().TileRushClaimedTiles, counted);
-        EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
-            << "the tiles the rush took: " << texts.dump();
         EXPECT_EQ(figureAfter("win.golden_tiles"), "");
         if (withPass) {
             const int points = Running<PassEvent>()->Progress()->Points;
             EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
+            EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
+        } else {
+            EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
+                << "the tiles the rush took: " << texts.dump();
         }
     }
 }

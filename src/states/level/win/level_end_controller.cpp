@@ -138,11 +138,6 @@ void LevelEndController::FillRewardsPanel() {
         panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                        _rewards.GoldenTilesTitleTerm());
     }
-    // The same tiles move a pass and the tile rush on together: beside the pass's points the rush's row tells what its
-    // road takes of them at the gallery. Neither claim pays that: the road credits its own tiles.
-    if (const int rushTiles = _rewards.TilesRushTilesBesidePass(); rushTiles > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), rushTiles, 0, false, "tiles_rush.title");
-    }
     if (_welcomeGift > 0) {
         _welcomeGiftRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), _welcomeGift, 0, false, "win.welcome_gift");
     }

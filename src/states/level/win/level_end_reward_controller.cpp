@@ -94,13 +94,6 @@ std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 
-int LevelEndRewardController::TilesRushTilesBesidePass() const {
-    if (AddPassEventPoints <= 0) return 0;
-    // The rush counts the tiles as their coins were reckoned before the pass took them instead.
-    const auto rush = _tilesRush.Resolve<TilesRushController>();
-    return rush && rush->IsCounting() ? _variables.GodlenCoinsClicked : 0;
-}
-
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {
     const LevelRewardConfig& config = *_configs.LevelRewardConfig;
     switch (levelType) {

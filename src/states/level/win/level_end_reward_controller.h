@@ -49,9 +49,6 @@ public:
     /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, else the
     /// tiles themselves, whose coins went into the total.
     std::string GoldenTilesTitleTerm() const;
-    /// The golden tiles that the tile rush counts from a win whose tiles also paid a pass's points, which title their
-    /// row: the rush's own row says them. 0 without a pass's points, or while the rush counts none.
-    int TilesRushTilesBesidePass() const;
     Ref<ICurrency> GetReward(LevelType levelType) const;
     int GetRewardMultiplier(bool isPremium) const;
     MultipliedReward CalculateMultiplied(bool isPremium);
