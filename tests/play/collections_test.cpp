@@ -1093,6 +1093,24 @@ TEST_F(CollectionsWindowsTest, TheSkinShopsCardsFillTheScreen) {
     EXPECT_GE(covered, 0.5f * window.Width() * (top - window.Min.y));
 }
 
+// The skin shop that the settings open is a page over the menu, as the bank is: it slides in over the screen, which
+// darkens under it, and its prices take no tap until it stands.
+TEST_F(CollectionsWindowsTest, TheSkinShopFromTheSettingsComesInAsAPage) {
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Do("press SettingsView/Skins");
+    const Handle<SkinShopView> shop = Node::World().GetInChildren<SkinShopView>();
+    ASSERT_TRUE(shop);
+    EXPECT_GT(shop->Self().AnchoredPosition().x, 0);
+    EXPECT_FALSE(CanPress("SkinPurchaseButtonView/Buy"));
+    const Handle<Node> shade = shop->Self().Find("ShadeBeside");
+    ASSERT_TRUE(shade);
+    EXPECT_GT(shade->Get<Image>()->Color.A, 0);
+    Do("wait 0.5");
+    EXPECT_EQ(shop->Self().AnchoredPosition().x, 0);
+    EXPECT_TRUE(CanPress("SkinPurchaseButtonView/Buy"));
+}
+
 // A skin wears the shop's New mark only until the shop has once been open with it there: a locked one never does, the
 // next opening marks none, and a skin that opens later is then the only new one.
 TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {

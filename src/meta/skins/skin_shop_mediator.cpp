@@ -145,7 +145,8 @@ void SkinShopMediator::EnableView() {
 Promise<> SkinShopMediator::ShowAnimation(bool isShow) {
     const Handle<SkinShopView> window = _scene.TryGetObject<SkinShopView>();
     if (!window) return Promise<>::Resolved();
-    return isShow ? window->ShowFromRight() : window->HideToRight();
+    // A page over the screen it was opened from, as the bank is.
+    return isShow ? window->SlideIn() : window->SlideOut();
 }
 
 void SkinShopMediator::DisableView() {
