@@ -34,6 +34,7 @@
 #include "ui/widgets/floating_text_field_view.h"
 #include "ui/widgets/text_popup_view.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -373,6 +374,49 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
             Driver().Wait(6);
         }
     }
+}
+
+// The won picture stands on the sunburst on a white rim as wide on every side, over a shadow that lies under it rather
+// than beside it; a picture that moves in its clip leaves the rim behind, which would stand still beside it.
+TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimUnlessItsClipMovesIt) {
+    const auto halo = [this](std::string_view kind) {
+        const LevelBgImage& image = *Level().LevelBgImage();
+        const Rect picture = image.Renderers.First()->Sprite.Bounds();
+        Vector2 low = picture.Min, high = picture.Max();
+        int shown = 0;
+        for (const Node* child : image.Self().Children()) {
+            if (!child->Name.starts_with(kind) || !child->ActiveInHierarchy()) continue;
+            ++shown;
+            low = glm::min(low, picture.Min + child->LocalPosition());
+            high = glm::max(high, picture.Max() + child->LocalPosition());
+        }
+        // How far it reaches past the picture: left, right, below and above.
+        return std::pair{shown, std::array{picture.Min.x - low.x, high.x - picture.Max().x, picture.Min.y - low.y,
+                                           high.y - picture.Max().y}};
+    };
+    Play({"<....>"});
+    Do("solve");
+    WaitForChoice();
+    const auto [rims, rim] = halo("Rim");
+    EXPECT_GT(rims, 0);
+    EXPECT_GT(rim[0], 0);
+    for (const float side : rim) EXPECT_NEAR(side, rim[0], 1e-4f) << "the rim is wider on one side";
+    const auto [shadows, shadow] = halo("Shadow");
+    EXPECT_GT(shadows, 0);
+    EXPECT_GT(shadow[2], shadow[3]) << "the shadow lies no lower than it reaches up";
+    EXPECT_NEAR(shadow[0], shadow[1], 1e-4f);
+    for (const char* leave : {"Claim", "Continue"}) {
+        if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
+    }
+    Driver().Wait(6);
+
+    Data->Video = LoadLevel("level_ping_pong")->Video;
+    ASSERT_TRUE(Data->Video);
+    Play({"<....>"});
+    Do("solve");
+    WaitForChoice();
+    ASSERT_TRUE(Node::World().GetInChildren<LevelVideoBgView>());
+    EXPECT_EQ(halo("Rim").first + halo("Shadow").first, 0) << "a rim stands still beside the moving picture";
 }
 
 // The confetti that bursts out at the headline's height, or rises past it, flies only once the headline stands

@@ -130,7 +130,7 @@ Promise<> LevelEndController::PresentStory() {
 
 void LevelEndController::ShowSunburst() {
     WinView().ShowSunburst();
-    if (_level.hasLevelBgImage()) _level.LevelBgImage()->ShowShadow(GameplayWinView::SunburstFade);
+    if (_level.hasLevelBgImage()) _level.LevelBgImage()->ShowHalo(GameplayWinView::SunburstFade);
 }
 
 Promise<> LevelEndController::Wait(float seconds) {
@@ -253,6 +253,8 @@ Promise<> LevelEndController::PlayVideo() {
         if (!firstFrame.IsPending()) return;
         _levelVideoBgView->GetCanvasGroup().Alpha = 1;
         _level.LevelBgImage()->SetAlpha(0);
+        // The picture moves in its clip, where a rim that stood still round it would show beside it.
+        _level.LevelBgImage()->HideHalo();
         firstFrame.Resolve();
     });
     return firstFrame;

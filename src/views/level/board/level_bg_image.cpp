@@ -10,13 +10,18 @@ namespace Code {
 namespace {
 
 constexpr int StoryLayers[] = {1, 2};
-/// The won picture's shadow on the sunburst: faint layers of its silhouette in a warm dark, each spread a little wider,
-/// dropped a little under it, so that a pale picture stands out from pale rays.
-constexpr int ShadowLayers = 4;
-constexpr Color ShadowColor = Color::Hex(0x6B4200);
-constexpr float ShadowAlpha = 0.13f;
-constexpr float ShadowSpread = 0.07f;
-constexpr float ShadowDrop = 0.02f;
+/// The won picture stands on the sunburst as a sticker does: a white rim of even width follows its outline, and a
+/// faint warm shadow lies close under the rim, dropped a little, so that a pale picture keeps its edge on the pale rays
+/// and a dark one no dark twin. Both are copies of its silhouette set round it in a ring, which keeps the rim as wide
+/// at a balloon's string as at its body. Lengths are shares of the picture's longer side.
+constexpr int RingCopies = 8;
+constexpr float RimWidth = 0.022f;
+constexpr Color RimColor = Color::Hex(0xFFFFFF);
+constexpr int ShadowRings = 3;
+constexpr Color ShadowColor = Color::Hex(0x7A4A00);
+constexpr float ShadowAlpha = 0.045f;
+constexpr float ShadowWidth = 0.01f;
+constexpr float ShadowDrop = 0.018f;
 const Vector2 GlowStartPosition{-4.2f, 1.5f};
 const Vector2 GlowEndPosition{4.2f, -1.5f};
 
@@ -26,10 +31,13 @@ REGISTER_TEMPLATE(LevelBgImage);
 
 void LevelBgImage::Build() {
     // Made before the pictures, which are drawn over them at the same sorting order.
-    for (int i = 0; i < ShadowLayers; ++i) {
-        SpriteRenderer& shadow = Self().AddChild(Format("Shadow{0}", i)).Add<SpriteRenderer>();
-        shadow.Material = Material::Silhouette().SetFloat("_TintAmount", 1).SetColor("_Color", ShadowColor);
-        _shadows.Add(shadow);
+    // The shadow's copies first, under the rim's.
+    for (int i = 0; i < (ShadowRings + 1) * RingCopies; ++i) {
+        const bool rim = i >= ShadowRings * RingCopies;
+        SpriteRenderer& copy = Self().AddChild(Format(rim ? "Rim{0}" : "Shadow{0}", i)).Add<SpriteRenderer>();
+        copy.Material =
+            Material::Silhouette().SetFloat("_TintAmount", 1).SetColor("_Color", rim ? RimColor : ShadowColor);
+        _halo.Add(copy);
     }
     for (const char* name : {"Outline1", "Outline2"}) _outlines.Add(Self().AddChild(name).Add<SpriteRenderer>());
     for (const char* name : {"Picture", "Layer1", "Layer2"}) Renderers.Add(Self().AddChild(name).Add<SpriteRenderer>());
@@ -54,30 +62,35 @@ void LevelBgImage::Reset() {
         outline->SetActive(false);
     }
     _spriteMask->Sprite = nullptr;
-    for (const auto& shadow : _shadows) {
-        Tweens::Kill(shadow);
-        shadow->SetActive(false);
-    }
+    HideHalo();
     StopGlow();
 }
 
-void LevelBgImage::ShowShadow(float duration) {
+void LevelBgImage::ShowHalo(float duration) {
     if (!_renderer->Sprite) return;
-    const float height = _renderer->Sprite.Bounds().Size.y;
-    for (int i = 0; i < ShadowLayers; ++i) {
-        SpriteRenderer& shadow = *_shadows[i];
-        shadow.Sprite = _renderer->Sprite;
-        shadow.SortingOrder = _renderer->SortingOrder;
-        shadow.SetAlpha(0);
-        // Each a little larger than the last and as faint, so that together they darken towards the middle and fade
-        // out at the edge, as a soft shadow does.
-        const float spread = static_cast<float>(i) / (ShadowLayers - 1);
-        shadow.Self()
-            .SetActive(true)
-            .SetLocalScale(1 + ShadowSpread * spread)
-            .SetLocalPosition({0, -ShadowDrop * height});
-        Tweens::Kill(shadow);
-        Tweens::Fade(shadow, ShadowAlpha, duration);
+    const Rect bounds = _renderer->Sprite.Bounds();
+    const float side = std::max(bounds.Size.x, bounds.Size.y);
+    for (int i = 0; i < _halo.Count(); ++i) {
+        const int ring = i / RingCopies;
+        const bool rim = ring == ShadowRings;
+        // The shadow's outer ring is the widest and faintest reach of it; together they fade out from the rim.
+        const float radius = side * (RimWidth + (rim ? 0 : ShadowWidth * static_cast<float>(ShadowRings - ring)));
+        const float angle = 2 * Pi * static_cast<float>(i % RingCopies) / RingCopies;
+        const Vector2 drop(0, rim ? 0 : -ShadowDrop * side);
+        SpriteRenderer& copy = *_halo[i];
+        copy.Sprite = _renderer->Sprite;
+        copy.SortingOrder = _renderer->SortingOrder;
+        copy.SetAlpha(0);
+        copy.Self().SetActive(true).SetLocalPosition(drop + radius * Vector2(std::cos(angle), std::sin(angle)));
+        Tweens::Kill(copy);
+        Tweens::Fade(copy, rim ? 1 : ShadowAlpha, duration);
+    }
+}
+
+void LevelBgImage::HideHalo() {
+    for (const auto& copy : _halo) {
+        Tweens::Kill(copy);
+        copy->SetActive(false);
     }
 }
 

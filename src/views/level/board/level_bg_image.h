@@ -46,8 +46,10 @@ public:
     void ShowStoryOutlines(const StoryInfo& story, float duration);
     Promise<> AnimateOtherStoryParts(const StoryInfo& story);
 
-    /// A soft shadow comes in under the won picture over `duration`, which lifts it off the ground behind it.
-    void ShowShadow(float duration);
+    /// A white rim and a soft shadow come in round the won picture over `duration`, which lift it off the ground
+    /// behind it, pale or dark.
+    void ShowHalo(float duration);
+    void HideHalo();
     /// The glow shows within the picture's own shape or, in a collection, within its card.
     void ToggleSpriteMask(bool isCollections);
     void SetCollectionsMaskScale(Vector2 scale);
@@ -60,7 +62,8 @@ private:
     /// The sorting orders of the main picture and the story's layers, by the story's order of its levels.
     void SortStoryLayers(const StoryInfo& story);
 
-    List<Handle<SpriteRenderer>> _shadows;
+    /// The rim's and the shadow's copies of the picture's silhouette, the shadow's first.
+    List<Handle<SpriteRenderer>> _halo;
     /// Each story layer's outline, drawn under the layer.
     List<Handle<SpriteRenderer>> _outlines;
 
