@@ -281,19 +281,16 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "kept for later";
     EXPECT_EQ(Progress(id).SeenProgress, 4);
 
-    // The plate finishes the first stage; the 3 of the second are for the next one.
+    // The plate finishes the first stage and goes on to the 3 of the second.
     config.PlatesEnabled = true;
     plates.ShowAchievementPlates();
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
-    EXPECT_EQ(Progress(id).SeenProgress, 0);
+    EXPECT_EQ(Progress(id).SeenProgress, 3);
     EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
 
     Controller().AddPending(id);
     plates.ShowAchievementPlates();
     EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "waits while the last plates are on screen";
-    Do("wait 8");
-    plates.ShowAchievementPlates();
-    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
     std::vector<std::string> counts;
     WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int) {
         for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
@@ -303,15 +300,18 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
         }
     });
     ASSERT_FALSE(counts.empty());
-    EXPECT_EQ(counts.front(), "0 / 20") << "the next plate goes on from where the last one left the medal";
-    EXPECT_EQ(counts.back(), "3 / 20");
-    EXPECT_EQ(Progress(id).SeenProgress, 3);
+    EXPECT_EQ(counts.front(), "4 / 5");
+    EXPECT_NE(std::ranges::find(counts, "5 / 5"), counts.end()) << "the first stage fills first";
+    EXPECT_EQ(counts.back(), "3 / 20") << "the plate goes on into the stage under way";
+    Do("wait 2");
+    plates.ShowAchievementPlates();
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "nothing changed since the plate showed it";
 }
 
-// A plate says what the medals tab says. One that finishes a stage counts it up to full and holds it there, marked
-// done, until it leaves, however far the player has gone on since: the next stage's count, which the tab shows only
-// once this one is claimed, never comes on the same plate. A stage under way, the last one too, counts to what the
-// player has of it.
+// A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it. One
+// whose next stage has nothing yet, or that finishes the last, holds its finished stage full and marked done until it
+// leaves, rather than end on a bare "0" of the next.
 TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
@@ -320,9 +320,10 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
         std::vector<int> Stages;  // the requirements that the bar counts towards, in order
         bool Marked;
     } cases[] = {
-        {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "10 / 10", {10}, true},
+        {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "8 / 50", {10, 50}, false},
         {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "10 / 10", {10}, true},
-        {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "50 / 50", {10, 50}, true},
+        {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "30 / 150", {10, 50, 150}, false},
+        {{.Progress = 0, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "50 / 50", {10, 50}, true},
         {{.Progress = 6, .SeenProgress = 2, .CompletedStages = 0}, "2 / 10", "6 / 10", {10}, false},
         {{.Progress = 63, .SeenProgress = 60, .CompletedStages = 2, .CurrentStagePlateIndex = 2},
          "60 / 150",
@@ -579,7 +580,8 @@ TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeco
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-        Progress("achievement_months").CompletedStages = 1;
+        // Nothing yet of the next stage, so that its plate ends on the finished one.
+        Progress("achievement_months") = AchievementProgress{.CompletedStages = 1, .IsInitialized = true};
         Plates().ShowAchievementPlates();
         const float screenTop = static_cast<float>(Screen::Size().y);
         float first = -1, gone = -1;
@@ -772,9 +774,9 @@ TEST_F(AchievementsTest, APlateGoneBeforeItCountedUpLeavesTheRestForTheNextOne) 
     EXPECT_EQ(Progress(id).SeenProgress, 6);
 }
 
-// A plate closed with its tab once it has filled a finished stage, before its check has come, was seen through: the
-// next tab has no plate for it, rather than drop it full again at each opening, and the marks move on to the next
-// stage. So does a record that a plate left in that state.
+// A plate closed with its tab once it has filled a finished stage, before it went on into the next, comes back at the
+// next tab to show the rest from there. One that the player saw full, with nothing of the next stage yet, drops no
+// more, rather than drop full again at each opening, and its marks move on to the next stage.
 TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const auto count = [] {
@@ -785,18 +787,6 @@ TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
         }
         return std::string();
     };
-    // The next plate, once more is gained, is the next stage's, from nothing.
-    const auto expectSeenThrough = [&](const char* story) {
-        SCOPED_TRACE(story);
-        EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
-        EXPECT_EQ(Progress(id).SeenProgress, 0);
-        Controller().PendingAchievements.Clear();
-        Controller().AddPending(id);
-        Plates().ShowAchievementPlates();
-        EXPECT_EQ(count(), "0 / 50");
-        Plates().DisposePlateViews();
-        Do("wait 0.1");
-    };
 
     PendOnly(id);
     Progress(id) = AchievementProgress{.Progress = 2, .SeenProgress = 6, .CompletedStages = 1, .IsInitialized = true};
@@ -804,15 +794,21 @@ TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
     ASSERT_TRUE(Driver().WaitUntil([&] { return count() == "10 / 10"; }, 10));
     Plates().DisposePlateViews();
     Do("wait 0.1");
-    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
-    expectSeenThrough("closed once full");
+    EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "the 2 of the next stage are still to show";
+    Plates().ShowAchievementPlates();
+    EXPECT_EQ(count(), "10 / 10") << "it goes on from where the player saw it";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return count() == "2 / 50"; }, 10));
+    Plates().DisposePlateViews();
+    Do("wait 0.1");
 
-    Progress(id) = AchievementProgress{.Progress = 2, .SeenProgress = 10, .CompletedStages = 1, .IsInitialized = true};
+    Progress(id) = AchievementProgress{.Progress = 0, .SeenProgress = 10, .CompletedStages = 1, .IsInitialized = true};
+    Controller().PendingAchievements.Clear();
     Controller().AddPending(id);
     Plates().ShowAchievementPlates();
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "dropped full again with " << count();
     Plates().DisposePlateViews();
-    expectSeenThrough("left full by an earlier plate");
+    EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
+    EXPECT_EQ(Progress(id).SeenProgress, 0);
 }
 
 // A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make

@@ -56,11 +56,9 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         if (nothingNew && stage >= progress->CompletedStages) continue;
         if (!nothingNew)
             _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
-        // A plate that finishes a stage ends on it, full: what the player has of the next one is for a later plate.
-        const bool finishes = stage < progress->CompletedStages;
-        if (finishes) progress->CurrentStagePlateIndex = progress->CompletedStages;
-        const bool nextLeft = progress->CompletedStages < data->Stages.Count();
-        progress->SeenProgress = finishes && nextLeft ? 0 : progress->Progress;
+        // A plate counts on through the stages it finishes into the one under way, so it shows all there is.
+        if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
+        progress->SeenProgress = progress->Progress;
     }
     const int round = ++_round;
     FlightsLanded().Then(this, [this, round, container] {

@@ -125,6 +125,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _previousProgress = progress.SeenProgress;
     _stagePlateIndex = progress.CurrentStagePlateIndex;
     _completedStage = progress.CompletedStages;
+    _endStage = EndStage(*achievementData, progress);
     _titleTerm = achievementData->Name;
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
@@ -204,13 +205,20 @@ bool AchievementPlateView::HasShownAll() const {
     return _countedAll || HasNothingToShow(*_achievementData, Seen());
 }
 
-bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const AchievementProgress& progress) {
+int AchievementPlateView::EndStage(const AchievementData& data, const AchievementProgress& progress) {
     const int stages = data.Stages.Count();
+    if (progress.CompletedStages >= stages) return stages - 1;
+    const bool underWay = progress.Progress > 0 || progress.CurrentStagePlateIndex >= progress.CompletedStages;
+    return underWay ? progress.CompletedStages : progress.CompletedStages - 1;
+}
+
+bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const AchievementProgress& progress) {
     const int stage = progress.CurrentStagePlateIndex;
-    if (stage >= stages) return true;
+    if (stage >= data.Stages.Count()) return true;
+    const int end = EndStage(data, progress);
+    if (stage < end) return false;
     if (stage >= progress.CompletedStages) return progress.SeenProgress == progress.Progress;
-    const int last = std::min(progress.CompletedStages, stages) - 1;
-    return stage == last && progress.SeenProgress >= data.Stages[last].Required;
+    return progress.SeenProgress >= data.Stages[stage].Required;
 }
 
 void AchievementPlateView::Rewind() {
@@ -242,16 +250,16 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));
 }
 
-/// Fills the bar once for each stage finished since the plate last showed, swapping the medal between them. A plate
-/// that finishes a stage ends on it, held full and marked done, as the medals tab shows it waiting to be claimed: what
-/// the player goes on to gain towards the next stage comes on a later plate, from where this one left it.
+/// Fills the bar once for each stage finished since the plate last showed, swapping the medal between them, and goes on
+/// into the stage under way to what the player has of it. One whose next stage has nothing yet ends on the finished
+/// stage, held full and marked done, as the medals tab shows it waiting to be claimed, rather than on a bare "0" of
+/// the next.
 Promise<> AchievementPlateView::AnimateProgressBar() {
-    const int stages = _achievementData->Stages.Count();
     const bool isFinished = _stagePlateIndex < _completedStage;
-    const bool nextIsFinished = _stagePlateIndex + 1 < std::min(_completedStage, stages);
+    const bool goesOn = _stagePlateIndex < _endStage;
     const int life = _life;
-    co_await AnimateProgressBarLevel(isFinished, nextIsFinished);
-    if (!nextIsFinished || _lifted || life != _life) co_return;
+    co_await AnimateProgressBarLevel(isFinished, goesOn);
+    if (!goesOn || _lifted || life != _life) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
     if (life == _life) co_await AnimateProgressBar();
