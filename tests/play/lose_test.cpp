@@ -584,9 +584,9 @@ TEST_F(LoseTest, APanelTakesPressesOnceItStandsWholeAndNoneBegunBefore) {
     }
 }
 
-// Nor does a panel look ready before it takes presses: from the frame in which it looks whole, when what is left of its
-// growth is too slight to be seen, its button takes a tap, and not a frame before. So it goes for the restart question
-// over the lose panel, for the lose panel back in its place, and for the hearts, which pop in as the popups do.
+// No panel takes a press before it looks whole, when what is left of its growth is too slight to be seen. The hearts,
+// which pop in as the popups do, take one from that frame on. The lose panels answer presses only once their growth is
+// over, so they take none until then, and a tap the first frame they take one does what it says.
 TEST_F(LoseTest, APanelTakesPressesFromTheFrameItLooksWhole) {
     Play();
     Lose();
@@ -605,7 +605,7 @@ TEST_F(LoseTest, APanelTakesPressesFromTheFrameItLooksWhole) {
         }
         return frames;
     };
-    const auto check = [](const std::vector<std::pair<float, bool>>& frames) {
+    const auto check = [](const std::vector<std::pair<float, bool>>& frames, bool takesOnceWhole) {
         const float grown = frames.back().first;
         ASSERT_GT(grown, 0);
         std::size_t whole = frames.size();
@@ -614,23 +614,46 @@ TEST_F(LoseTest, APanelTakesPressesFromTheFrameItLooksWhole) {
         while (reach < frames.size() && !frames[reach].second) ++reach;
         ASSERT_GT(whole, 0) << "it stood grown from the tap on";
         // A frame, a sixtieth of a second, is as near as the two can be told apart.
-        EXPECT_LE(reach, whole + 1) << "it looks whole from frame " << whole << ", and takes a press from " << reach;
+        if (takesOnceWhole) {
+            EXPECT_LE(reach, whole + 1) << "it looks whole from frame " << whole << ", and takes a press from "
+                                        << reach;
+        }
         EXPECT_GE(reach + 1, whole) << "it takes a press from frame " << reach << ", and grows until " << whole;
         for (std::size_t frame = reach; frame < frames.size(); ++frame) EXPECT_TRUE(frames[frame].second);
     };
     {
         SCOPED_TRACE("the restart question");
         check(track(std::type_identity<NoHeartsRestartView>(), "NoHeartsView/GiveUp", "Return",
-                    "NoHeartsRestartView/Return"));
+                    "NoHeartsRestartView/Return"),
+              false);
     }
     {
         SCOPED_TRACE("the lose panel back");
-        check(track(std::type_identity<NoHeartsView>(), "NoHeartsRestartView/Return", "GiveUp", "NoHeartsView/GiveUp"));
+        check(track(std::type_identity<NoHeartsView>(), "NoHeartsRestartView/Return", "GiveUp", "NoHeartsView/GiveUp"),
+              false);
     }
     {
         SCOPED_TRACE("the hearts");
         check(track(std::type_identity<EnergyRestoreView>(), "EnergyPanelView/Hearts", "Close",
-                    "EnergyRestoreView/Close"));
+                    "EnergyRestoreView/Close"),
+              true);
+    }
+}
+
+// A lose panel takes no press that it would not answer: a tap in the first frame that it takes one, the moment its
+// growth is over, does what it says, on the lose panel as on the restart question over it.
+TEST_F(LoseTest, ATapTheFirstFrameALosePanelTakesPressesDoesWhatItSays) {
+    Play();
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+    const std::vector<std::pair<const char*, const char*>> cases{{"NoHeartsView/GiveUp", "RestartOrExitState"},
+                                                                 {"NoHeartsRestartView/Return", "NoHeartsState"}};
+    for (const auto& [button, next] : cases) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 3));
+        Do(std::string("press ") + button);
+        EXPECT_TRUE(Driver().WaitUntil([&] { return Substate() == next; }, 0.5)) << "the press is lost";
     }
 }
 

@@ -32,10 +32,10 @@ Promise<> LosePanel::PopIn() {
     Tweens::Kill(group);
     group->Alpha = isSwitch ? 0 : 1;
     if (isSwitch) Tweens::Fade(group, 1, HideDuration);
-    // It takes presses once it looks whole, and not one begun before then.
-    constexpr Ease Growth = Ease::OutCubic;
-    Kit::HoldPressesWhileGrowing(Self(), ShowDuration, Growth);
-    return Tweens::Scale(Self(), 1, ShowDuration).SetEase(Growth);
+    // It takes presses once its growth is over, when its state begins to answer them, and not one begun before then:
+    // a press taken any sooner would be lost.
+    Kit::HoldPresses(Self(), ShowDuration);
+    return Tweens::Scale(Self(), 1, ShowDuration).SetEase(Ease::OutCubic);
 }
 
 void LosePanel::Dismiss() {

@@ -9,8 +9,8 @@ class LosePanel : public UiWindow {
 public:
     Handle<Label> TitleText;
 
-    /// Grows from nothing, and takes presses once it looks grown. It has its final size as soon as this returns. Over a
-    /// panel that is leaving, it fades in as that one fades out.
+    /// Grows from nothing, and takes presses once grown, when the promise resolves. It has its final size as soon as
+    /// this returns. Over a panel that is leaving, it fades in as that one fades out.
     Promise<> PopIn();
     /// Makes the panel shorter by up to `by`, from room that it can spare, as a new `Shorten` undoes an earlier one;
     /// returns how much shorter it is.
