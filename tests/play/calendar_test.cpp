@@ -515,6 +515,20 @@ TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
     Localization::SetLanguage("English");
 }
 
+// A day's tip is the calendar's: played at once, today's level opens without the date of the day ahead over its board.
+TEST_F(CalendarTest, ADaysTipLeavesWithTheCalendar) {
+    OpenCalendar();
+    Do("wait 2");
+    const DateTime ahead = Today.AddDays(3);
+    TapDay(ahead.Day());
+    const std::string opens = Format(Localization::Translate("calendar.opens_on"), Calendar().GetDateText(ahead));
+    ASSERT_THAT(Do("screen")["texts"].dump(), testing::HasSubstr(opens));
+    Press("CalendarView/Play");
+    Do("wait 0.3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_THAT(Do("screen")["texts"].dump(), testing::Not(testing::HasSubstr(opens)));
+}
+
 // On a phone and at 3:4, in English and German, the calendar's words read whole, those of a missed day's ad button
 // beside the hearts that its start takes too, and the month spans the column that the menu's bars span.
 TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {

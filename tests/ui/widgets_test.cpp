@@ -459,8 +459,10 @@ TEST_F(WidgetsTest, AControlsTipStandsOverItAndPointsAtIt) {
         const Rect screen = root->WorldRect();
         for (const float left : {0.02f, 0.45f, 0.86f}) {
             SCOPED_TRACE(left);
-            const Rect control = Rect::Between({left, 0.1f}, {left + 0.12f, 0.18f});
-            window->ShowTipAt(control, "Saves your last life by itself", 1);
+            Node& button = root->AddChild("control").SetAnchors({left, 0.1f}, {left + 0.12f, 0.18f});
+            Layout::Refresh(*root);
+            const Rect control = TipRoom::OnScreen(button);
+            window->ShowTipAt(button, "Saves your last life by itself", 1);
             const Node& view = *window->Self().Children().Last();
             Loop::Run(0.3f);
             const Rect plate = TipRoom::OnScreen(*view.Find("Shape"));
@@ -474,9 +476,42 @@ TEST_F(WidgetsTest, AControlsTipStandsOverItAndPointsAtIt) {
             EXPECT_TRUE(point > control.Min.x && point < control.Max().x) << "pointing at it";
             Loop::Run(0.6f);
             EXPECT_NEAR(TipRoom::OnScreen(*view.Find("Tail")).Min.y, tail.Min.y, 1e-4f) << "standing still";
+            button.Destroy();
         }
         window->Self().Destroy();
     });
+}
+
+// A tip belongs to the screen of its control: when the control goes, is hidden or slides away with its screen, the
+// tip goes with it at once, rather than lingering over the screen that comes next; one that only
+// sinks under a press keeps its tip.
+TEST_F(WidgetsTest, AControlsTipLeavesWithItsControl) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    const std::pair<const char*, std::function<void(Node&)>> ways[] = {
+        {"sinks", [](Node& control) { control.SetLocalScale(0.93f); }},
+        {"is hidden", [](Node& control) { control.Parent()->SetActive(false); }},
+        {"is destroyed", [](Node& control) { control.Parent()->Destroy(); }},
+        {"slides away", [this](Node& control) { control.Parent()->SetAnchoredPosition({-Root->Width() / 3, 0}); }},
+        {"fades out", [](Node& control) { control.Parent()->Add<CanvasGroup>().Alpha = 0; }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        const Handle<Node> screen = Root->AddChild("screen").Stretch();
+        Node& control = screen->AddChild("control").SetAnchors({0.4f, 0.4f}, {0.5f, 0.45f});
+        Layout::Refresh(*Root);
+        window->ShowTipAt(control, "Opens on January 31", 1);
+        const Node& tip = *window->Self().Children().Last();
+        Loop::Run(0.3f);
+        ASSERT_GT(tip.Get<CanvasGroup>()->Alpha, 0.99f);
+        leave(control);
+        Loop::Run(0.2f);
+        const bool stays = std::string_view(way) == "sinks";
+        EXPECT_EQ(tip.ActiveInHierarchy() && tip.Get<CanvasGroup>()->Alpha > 0.5f, stays);
+        Loop::Run(2);
+        if (screen) screen->Destroy();
+        Loop::Run(0);
+    }
 }
 
 // A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" in

@@ -492,8 +492,7 @@ void CalendarState::OnCupClick() {
     // The page's title stands close over the cup: its tip opens beside it, over the gifts' bar, within the cup's card,
     // clear of the title above and of the days under the gifts that open them.
     if (const auto window = _scene.TryGetObject<FloatingTextWindow>())
-        window->ShowTipBeside(TipRoom::OnScreen(*info.Node.Top->CupRect),
-                              Localization::TranslateCount("calendar.cup_goal", days),
+        window->ShowTipBeside(*info.Node.Top->CupRect, Localization::TranslateCount("calendar.cup_goal", days),
                               FloatingTextWindow::ScaleFor(Theme::Body.Size),
                               TipRoom::OnScreen(info.Node.Top->RewardsProgress->Thresholds()).Max().y,
                               TipRoom::OnScreen(info.Node.Top->Self()).Max().y);
@@ -501,7 +500,7 @@ void CalendarState::OnCupClick() {
 
 void CalendarState::ShowTip(Node& over, std::string_view text) {
     if (const auto window = _scene.TryGetObject<FloatingTextWindow>())
-        window->ShowTipAt(TipRoom::OnScreen(over), text, FloatingTextWindow::ScaleFor(Theme::Body.Size));
+        window->ShowTipAt(over, text, FloatingTextWindow::ScaleFor(Theme::Body.Size));
 }
 
 CalendarIndexData CalendarState::WithState(CalendarIndexData month) const {

@@ -13,7 +13,6 @@
 #include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
-#include "ui/kit/tip_room.h"
 #include "ui/windows/floating_text_window.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
@@ -374,7 +373,7 @@ void ShowGoodName(const Node& over, const Ref<ICurrency>& good) {
     if (!points || points->EventType() != EventDataType::PassEvent) return;
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     if (const auto window = scene ? scene->TryGetObject<FloatingTextWindow>() : nullptr)
-        window->ShowTipAt(TipRoom::OnScreen(over), Localization::Translate("win.golden_tiles"),
+        window->ShowTipAt(over, Localization::Translate("win.golden_tiles"),
                           FloatingTextWindow::ScaleFor(Theme::Body.Size));
 }
 

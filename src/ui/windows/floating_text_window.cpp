@@ -1,5 +1,6 @@
 #include "ui/windows/floating_text_window.h"
 
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
@@ -46,6 +47,10 @@ constexpr float SpentPause = 0.25f;
 constexpr float SpentFade = 0.25f;
 /// A spent heart stands in a level's bars, and rises only as far as they hold it, short of the row of lives above.
 constexpr float SpentInBarsRise = 30;
+/// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
+/// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
+constexpr float LeaveDuration = 0.15f;
+constexpr float ControlDrift = 4;
 
 }  // namespace
 
@@ -73,6 +78,7 @@ void FloatingTextView::Build() {
 }
 
 void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars) {
+    _follows = false;
     _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
@@ -151,7 +157,26 @@ void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, st
     Linger();
 }
 
+void FloatingTextView::Follow(const Node& control) {
+    _control = control;
+    _controlAt = ScreenSpace::CenterOf(control);
+    _follows = true;
+}
+
+void FloatingTextView::Update() {
+    if (!_follows) return;
+    const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
+                       Length(ScreenSpace::CenterOf(*_control) - _controlAt) <= ControlDrift;
+    if (stays) return;
+    _follows = false;
+    _tween.Kill();
+    _tween = Tweens::Fade(_canvasGroup, 0, LeaveDuration * _canvasGroup->Alpha).OnComplete(this, [this] {
+        ObjectPool::Recycle(Self());
+    });
+}
+
 void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float scale, bool withTail) {
+    _follows = false;
     _tail->SetActive(withTail);
     _plate->SetActive(true);
     _text->SetActive(true);
@@ -227,19 +252,23 @@ void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
 }
 
-void FloatingTextWindow::ShowTipAt(const Rect& rect, std::string_view text, float scale) {
+void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
-    const float x = (rect.Min.x + rect.Width() / 2) * Self().Width();
-    if (view) view->ShowTip(x, rect.Max().y * Self().Height(), text, scale);
+    if (!view) return;
+    const Rect rect = TipRoom::OnScreen(control);
+    view->ShowTip(rect.Center().x * Self().Width(), rect.Max().y * Self().Height(), text, scale);
+    view->Follow(control);
 }
 
-void FloatingTextWindow::ShowTipBeside(const Rect& rect, std::string_view text, float scale, float floor,
+void FloatingTextWindow::ShowTipBeside(const Node& control, std::string_view text, float scale, float floor,
                                        float ceiling) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    if (!view) return;
+    const Rect rect = TipRoom::OnScreen(control);
     const Vector2 size = Self().Size();
-    if (view)
-        view->ShowTipBeside(rect.Max().x * size.x, rect.Center().y * size.y, rect.Max().y * size.y,
-                            rect.Center().x * size.x, text, scale, floor * size.y, ceiling * size.y);
+    view->ShowTipBeside(rect.Max().x * size.x, rect.Center().y * size.y, rect.Max().y * size.y,
+                        rect.Center().x * size.x, text, scale, floor * size.y, ceiling * size.y);
+    view->Follow(control);
 }
 
 void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {

@@ -26,8 +26,12 @@ public:
     /// "-1" beside the picture of what was spent. One `inBars` stands where it is put, in a level's bars, rising only a
     /// little within them, rather than stepping off a board's arrows.
     void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars = false);
+    /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
+    /// longer drawn where it stood, as when its screen gives way to another or slides off.
+    void Follow(const Node& control);
 
 private:
+    void Update() override;
     /// Keeps all of it on the screen, whatever it says and wherever it starts.
     void Place(float x, float y, float width, float scale);
     /// Where its middle goes, in its parent's units, off a board's arrows.
@@ -50,6 +54,10 @@ private:
     Handle<Node> _spent;
     Handle<Kit::Plate> _counter;
     Tween _tween;
+    /// What a tip is about, and where it stood as the tip came; none for a text that rises on its own.
+    Handle<const Node> _control;
+    Vector2 _controlAt;
+    bool _follows = false;
 };
 
 /// Shows short messages above the interface. Positions run from 0 to 1 across the screen, from its bottom left.
@@ -62,11 +70,13 @@ public:
     static float TextSeconds();
     /// The scale at which a text shown so stands at `textSize`.
     static float ScaleFor(float textSize);
-    /// Over the control at `rect` (in those fractions), pointing at it, wherever that is on the screen.
-    void ShowTipAt(const Rect& rect, std::string_view text, float scale);
-    /// Beside the control at `rect`, to its right, pointing at it, where the room there holds the text; else over it.
-    /// Beside it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in the same fractions.
-    void ShowTipBeside(const Rect& rect, std::string_view text, float scale, float floor = -1e9f, float ceiling = 1e9f);
+    /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there.
+    void ShowTipAt(const Node& control, std::string_view text, float scale);
+    /// Beside `control`, to its right, pointing at it, where the room there holds the text; else over it. Beside it, it
+    /// keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too, leaves
+    /// with the control.
+    void ShowTipBeside(const Node& control, std::string_view text, float scale, float floor = -1e9f,
+                       float ceiling = 1e9f);
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);

@@ -22,7 +22,6 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
-#include "ui/kit/tip_room.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/floating_text_window.h"
@@ -236,7 +235,7 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
 void BoostersController::ShowText(BoosterType type, std::string_view text, float scale) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
-    if (window && button) window->ShowTipAt(TipRoom::OnScreen(button->Self()), text, scale);
+    if (window && button) window->ShowTipAt(button->Self(), text, scale);
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
