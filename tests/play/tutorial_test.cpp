@@ -459,7 +459,7 @@ class BoosterLessonLightTest : public BoosterLessonTest {};
 
 // The light that a booster's lesson leaves in the dim takes in the button's count, which stands out over its corner,
 // and none of the counts beside it: a neighbour's count stands out toward the lesson's button, and cut in two by the
-// light's edge it read as broken.
+// light's edge, or touched by it, it read as broken. A strip of the dim shows between them.
 TEST_P(BoosterLessonLightTest, TheLightTakesTheButtonsCountAndNoneBesideIt) {
     const BoosterLesson lesson = GetParam();
     ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
@@ -480,7 +480,9 @@ TEST_P(BoosterLessonLightTest, TheLightTakesTheButtonsCountAndNoneBesideIt) {
             EXPECT_TRUE(light.Contains(count.Min) && light.Contains(count.Max())) << "its own count is cut";
         } else {
             ++beside;
-            EXPECT_FALSE(light.Overlaps(count)) << "the light takes in the count of booster " << static_cast<int>(type);
+            constexpr float Clear = 4;
+            EXPECT_FALSE(light.Overlaps(Engine::Rect::Around(count.Center(), count.Size + Engine::Vector2(2 * Clear))))
+                << "the light comes within " << Clear << " pixels of the count of booster " << static_cast<int>(type);
         }
     }
     EXPECT_GE(beside, 1) << "no count stands beside it";

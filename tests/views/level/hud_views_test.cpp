@@ -129,17 +129,25 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
         EXPECT_FALSE(button.Overlaps(question->Self().WorldRect())) << side;
         EXPECT_GE(button.Height() / unit, Theme::TouchSize) << side;
     }
-    // It reads at the size of the hammer's and the bomb's hints.
+    // The hammer's and the bomb's hints, alone on their cards, read larger than the question over the sides.
+    List<Handle<Label>> hints;
     for (const Handle<Label>& label : boosters->Self().GetAllInChildren<Label>()) {
-        if (label->Term() == "booster.use_hammer" || label->Term() == "booster.use_bomb")
-            EXPECT_EQ(question->FontSize, label->FontSize) << label->Term();
+        if (label->Term() == "booster.use_hammer" || label->Term() == "booster.use_bomb") hints.Add(label);
     }
-    // In every language it reads at its own size, not squeezed to fit the card, and its words keep a padding from the
-    // card's sides and top, not pressed against them.
+    ASSERT_EQ(hints.Count(), 2);
+    for (const Handle<Label>& hint : hints) EXPECT_GT(hint->FontSize, question->FontSize) << hint->Term();
+    // In every language the question reads at its own size, not squeezed to fit the card, and its words keep a padding
+    // from the card's sides and top, not pressed against them; the hints keep to two lines, shrunk no further than the
+    // look's smallest text.
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);
         Layout::Refresh(*Root);
+        for (const Handle<Label>& hint : hints) {
+            EXPECT_GE(hint->FittedFontSize(), Theme::LeastTextSize - 0.05f) << shown << ": " << hint->Text();
+            EXPECT_LE(hint->LineCount(), 2) << shown << ": " << hint->Text();
+            EXPECT_TRUE(hint->FitsItsRect()) << shown << ": " << hint->Text();
+        }
         EXPECT_NEAR(question->FittedFontSize(), question->FontSize, 0.05f) << shown << ": " << question->Text();
         const float words = question->PreferredWidthOf(question->Text()) * unit;
         EXPECT_GE((card.Width() - words) / 2 / unit, Theme::Gap) << shown << ": " << question->Text();

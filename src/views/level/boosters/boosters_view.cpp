@@ -33,8 +33,13 @@ constexpr SideButton SideButtons[] = {
 
 // Within the solid ground under the boosters, from their row's top down past its foot.
 constexpr float MagnetCardHeight = 288;
-/// What a booster asks of the player, in two lines at most.
-constexpr Theme::TextStyle BoosterHintStyle = Theme::Small;
+/// What the hammer and the bomb ask of the player reads as the card's whole content, in two lines at most, shrinking
+/// toward the look's small text only where a language's words run longer.
+constexpr Theme::TextStyle BoosterHintStyle = Theme::Strong;
+constexpr float BoosterHintPaddingX = 28;
+constexpr float BoosterHintPaddingY = 12;
+/// The magnet's question stands on one line over the four sides that answer it.
+constexpr Theme::TextStyle MagnetQuestionStyle = Theme::Small;
 // The question keeps a card's padding from its top edge, as a bubble's first line does.
 constexpr float MagnetCardPadding = 30;
 constexpr float MagnetSideSize = 152;
@@ -43,7 +48,9 @@ constexpr float MagnetSideGap = 14;
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
     const auto card = Kit::Card(group).Size(640, 150).At(10, 0);
-    Kit::Paragraph(card, term, BoosterHintStyle).Fill(20);
+    const auto hint =
+        Kit::Paragraph(card, term, BoosterHintStyle).Fill(BoosterHintPaddingY).FillWidth(BoosterHintPaddingX);
+    hint->MinFontScale = Theme::LeastTextSize / BoosterHintStyle.Size;
     return group;
 }
 
@@ -81,10 +88,9 @@ void BoostersView::BuildMagnetPanel() {
     // in sight above it.
     const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, -12);
     MagnetRectRt = card;
-    // The question keeps the card's padding at its sides as at its top. It reads at the size of the hammer's and the
-    // bomb's hints, the look's small text, at which it stands on one line between the magnet and the cancel button in
-    // every language.
-    MagnetQuestion = Kit::Text(card, "booster.use_magnet", BoosterHintStyle)
+    // The question keeps the card's padding at its sides as at its top. It reads at the look's small text, at which it
+    // stands on one line between the magnet and the cancel button in every language.
+    MagnetQuestion = Kit::Text(card, "booster.use_magnet", MagnetQuestionStyle)
                          .FillWidth(MagnetCardPadding)
                          .Height(56)
                          .Top(MagnetCardPadding);
