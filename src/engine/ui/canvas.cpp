@@ -69,7 +69,7 @@ DrawLayer Canvas::Layer() const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    if (HasOwnPlace()) _drawn.Draw(Self(), list, CanvasWalk::AlphaAbove(Self()));
+    if (!_drawn.IsKnownEmpty(Self()) && HasOwnPlace()) _drawn.Draw(Self(), list, CanvasWalk::AlphaAbove(Self()));
 }
 
 // A canvas's order is looked up through its parents, so it is taken once for each and not at every comparison.

@@ -49,6 +49,10 @@ void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas) {
     _entries[index].End = static_cast<std::uint32_t>(_entries.size());
 }
 
+bool DrawnBranch::IsKnownEmpty(const Node& root) const {
+    return _parts.empty() && _branchVersion == root.BranchVersion();
+}
+
 std::span<UiBehaviour* const> DrawnBranch::PartsOf(const Entry& entry) const {
     return std::span(_parts).subspan(entry.FirstPart, entry.PartCount);
 }

@@ -20,6 +20,9 @@ class UiBehaviour;
 class DrawnBranch {
 public:
     void Draw(const Node& root, DrawList& list, float alpha);
+    /// Whether the branch, as it was when last drawn and still is, holds no part that draws: a canvas that only holds
+    /// others, or whose views are all away, then draws nothing without first asking whether it is on show.
+    bool IsKnownEmpty(const Node& root) const;
     /// Lets go of the memory, for a canvas that stops drawing.
     void Forget();
 

@@ -163,6 +163,11 @@ TEST_F(CanvasTest, WhatACanvasDrawsFollowsItsBranch) {
         {"a group gone", [&] { a.Get<CanvasGroup>()->Alpha = 0; }, "e ( ) "},
         {"a node destroyed", [&] { c.Destroy(); }, ""},
         {"a node moved in", [&] { b.SetParent(&window); }, "b ( d ) "},
+        {"a hidden node destroyed", [&] { a.Destroy(); }, "b ( d ) "},
+        {"every part gone", [&] { b.Destroy(); }, ""},
+        {"a node added to an empty canvas", [&] { window.AddChild("f").Add<DrawnPart>("f", log); }, "f "},
+        {"its part disabled", [&] { window.Find("f")->Get<DrawnPart>()->SetEnabled(false); }, ""},
+        {"its part enabled again", [&] { window.Find("f")->Get<DrawnPart>()->SetEnabled(true); }, "f "},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.Change);

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_pixel_view.h"
@@ -46,8 +47,11 @@ void EndAnimationView::Setup(Vector2 center, int width, int height, Color backgr
 void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration) {
     _cellFadeDuration = cellFadeDuration;
     _cells = std::move(cells);
+    _dots.Clear();
     _byDelay.Clear();
     for (int i = 0; i < _cells.Count(); ++i) {
+        const LevelPixelView* pixel = _cells[i].PixelView.Get();
+        _dots.Add(pixel ? &pixel->Self() : nullptr);
         if (!_cells[i].IsGone) _byDelay.Add(i);
     }
     _byDelay.SortBy([this](int i) { return _cells[i].Delay; });
@@ -61,25 +65,21 @@ void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cel
 void EndAnimationView::StopAnimating() {
     _animating = false;
     _cells.Clear();
+    _dots.Clear();
     _byDelay.Clear();
     _started = 0;
     _shrinking.Clear();
     _blocks.Clear();
 }
 
-// The dots and their nodes lie apart on the heap, and the frame would wait on the memory at each: a dot is asked for
-// some turns before its own, its node once the view has come, and the node under it, which scaling marks to be placed
-// again, once the node has come.
+// The dots' nodes lie apart on the heap, and the frame would wait on the memory at each: a dot's node is asked for
+// some turns before its own, and the node under it, which scaling marks to be placed again, once the node has come.
 void EndAnimationView::Prefetch(int shrinking) const {
-    if (shrinking + LookAhead < _shrinking.Count())
-        __builtin_prefetch(_cells[_shrinking[shrinking + LookAhead]].PixelView.Get());
-    if (shrinking + LookAhead / 2 < _shrinking.Count()) {
-        if (const LevelPixelView* pixel = _cells[_shrinking[shrinking + LookAhead / 2]].PixelView.Get())
-            pixel->Self().Prefetch();
+    if (shrinking + LookAhead < _shrinking.Count()) {
+        if (const Node* dot = _dots[_shrinking[shrinking + LookAhead]]) dot->Prefetch();
     }
-    if (shrinking + LookAhead / 4 < _shrinking.Count()) {
-        if (const LevelPixelView* pixel = _cells[_shrinking[shrinking + LookAhead / 4]].PixelView.Get())
-            pixel->Self().PrefetchFirstChild();
+    if (shrinking + LookAhead / 2 < _shrinking.Count()) {
+        if (const Node* dot = _dots[_shrinking[shrinking + LookAhead / 2]]) dot->PrefetchFirstChild();
     }
 }
 
@@ -87,10 +87,19 @@ void EndAnimationView::Update() {
     if (!_animating) return;
 
     // A frame looks only at the blocks that are shrinking: most of the grid is waiting or gone.
+    // A dot that begins to shrink stops whatever it was doing; the wave alone moves it after that.
     const int shrinking = _shrinking.Count();
-    for (; _started < _byDelay.Count() && _cells[_byDelay[_started]].Delay <= _timeElapsed; ++_started)
-        _shrinking.Add(_byDelay[_started]);
-    if (_shrinking.Count() != shrinking) std::sort(_shrinking.Data(), _shrinking.Data() + _shrinking.Count());
+    for (; _started < _byDelay.Count() && _cells[_byDelay[_started]].Delay <= _timeElapsed; ++_started) {
+        const int i = _byDelay[_started];
+        if (Node* dot = DotOf(i)) Tweens::Kill(*dot);
+        _shrinking.Add(i);
+    }
+    if (_shrinking.Count() != shrinking) {
+        // Those begun this frame join the ones already in the order of the grid.
+        int* const begun = _shrinking.Data() + shrinking;
+        std::sort(begun, _shrinking.Data() + _shrinking.Count());
+        std::inplace_merge(_shrinking.Data(), begun, _shrinking.Data() + _shrinking.Count());
+    }
 
     bool hapticDue = false;
     for (int k = 0; k < _shrinking.Count(); ++k) {
@@ -101,7 +110,7 @@ void EndAnimationView::Update() {
 
         const float left = age < _cellFadeDuration ? 1 - age / _cellFadeDuration : 0;
         _blocks[i].Scale = left * left;
-        if (cell.PixelView) cell.PixelView->SetScale(left * left);
+        if (Node* dot = DotOf(i)) dot->SetLocalScale(left * left);
         hapticDue |= std::exchange(cell.Haptic, false);
         cell.IsGone = left == 0;
     }

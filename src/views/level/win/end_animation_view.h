@@ -43,6 +43,8 @@ private:
     void Update() override;
     /// Asks the memory for the dots that come some turns after this one of the shrinking.
     void Prefetch(int shrinking) const;
+    /// The dot of a cell that still has it.
+    Node* DotOf(int cell) const { return _cells[cell].PixelView ? _dots[cell] : nullptr; }
 
     Sprite _cover;
     /// From a block's own space to the cover's.
@@ -53,6 +55,8 @@ private:
     /// Where the blocks still to be seen lie in the world this frame; kept, so that a frame asks for no memory.
     List<Affine> _placements;
     List<WaveCell> _cells;
+    /// The node of each cell's dot, taken as the wave starts: the frames scale it without reading the view first.
+    List<Node*> _dots;
     /// The cells by their delay, of which the first `_started` have begun to shrink.
     List<int> _byDelay;
     int _started = 0;
