@@ -264,7 +264,7 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheB
                 R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})");
             shown->KeepRoomForPrompt(board.Prompted);
             Get<TutorialController>().PlayAction(shown);
-            Do("wait 1");
+            Do("wait 1.5");
             const std::optional<TipArea> area = TipRoom::Current();
             ASSERT_TRUE(area);
             const List<Rect> notes = overlay->TextsOnScreen();
@@ -282,7 +282,7 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheB
             EXPECT_FALSE(dim->ActiveInHierarchy()) << "nothing to dim under the note";
             Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
             Get<TutorialController>().EndCustomActions();
-            Do("wait 1");
+            Do("wait 1.5");
             EXPECT_FLOAT_EQ(Input().CameraView()->CameraSize(), size) << "the board is back where it stood";
         });
     }

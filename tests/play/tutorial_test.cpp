@@ -455,6 +455,47 @@ TEST_P(BoosterLessonNoteTest, TheNoteCoversNoneOfTheBoardsArrows) {
 INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonNoteTest, testing::ValuesIn(EveryBoosterOnEveryWindow(true)),
                          LessonName);
 
+class BoosterLessonRoomTest : public BoosterLessonTest {
+protected:
+    /// Where the board's cells stand on average, down from the window's top.
+    double BoardHeight() {
+        const Drive::Json board = Do("board");
+        double sum = 0;
+        for (const Drive::Json& cell : board["cells"]) sum += cell["py"].get<double>();
+        return board["cells"].empty() ? 0 : sum / static_cast<double>(board["cells"].size());
+    }
+
+    /// Follows the board for a while in tenths of a second: the whole way it went, and its longest step.
+    std::pair<double, double> Follow() {
+        double last = BoardHeight();
+        const double from = last;
+        double longest = 0;
+        for (int step = 0; step < 25; ++step) {
+            Do("wait 0.1");
+            const double now = BoardHeight();
+            longest = std::max(longest, std::abs(now - last));
+            last = now;
+        }
+        return {std::abs(last - from), longest};
+    }
+};
+
+// Where the board makes way for a booster's note, and where it comes back once the button is pressed, it glides there
+// at the pace of a lesson's focus on the board, which the eye follows; at the note's own pace it read as a jump.
+TEST_P(BoosterLessonRoomTest, TheBoardGlidesToMakeWayForTheNoteAndBack) {
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
+    const auto [way, longest] = Follow();
+    ASSERT_GT(way, 20) << "the board made no way for the note";
+    EXPECT_LT(longest, way / 4) << "it jumped " << longest << " of " << way << " pixels in a tenth of a second";
+    Do("press PoolMember/Target");
+    const auto [back, longestBack] = Follow();
+    EXPECT_GT(back, way / 2) << "it came back";
+    EXPECT_LT(longestBack, back / 4) << "it jumped " << longestBack << " of " << back << " pixels on its way back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phone, BoosterLessonRoomTest,
+                         testing::Values(BoosterLesson{5, Code::BoosterType::Hint, 450, 974}), LessonName);
+
 class BoosterLessonLightTest : public BoosterLessonTest {};
 
 // The light that a booster's lesson leaves in the dim takes in the button's count, which stands out over its corner,

@@ -17,6 +17,9 @@ namespace Code {
 namespace {
 
 constexpr float Duration = 0.3f;
+/// The board makes room for a note, and takes it back, at the pace of a lesson's focus on the board: a glide that the
+/// eye follows, where at the note's own pace it read as a jump.
+constexpr float RoomGlide = 1.2f;
 // A note pops: it comes and goes whole, from and to this share of its size, where its words can still be told apart,
 // and never fades, since its light letters would fade into the ground before its dark plate does.
 constexpr float NotePopScale = 0.6f;
@@ -183,7 +186,7 @@ bool TutorialView::MakeRoomFor(Note& note, bool prompted) {
     if (!board) return false;
     const float bottom = area->Ceiling * height - Theme::Gap - tall;
     const float foot = bottom - (prompted ? _tapBadge->Self().Height() + Theme::Gap : 0) - Theme::Gap;
-    if (foot <= area->Floor * height || !board->MakeRoomUnder(foot / height, Duration)) return false;
+    if (foot <= area->Floor * height || !board->MakeRoomUnder(foot / height, RoomGlide)) return false;
     _roomMade = true;
     note.CoversPlay = false;
     note.HoldsPrompt = prompted;
@@ -196,14 +199,14 @@ bool TutorialView::MakeRoomOver(float bottom) {
     const Handle<Container> container = Container::Current();
     if (_roomMade || !container) return false;
     const auto board = container->Resolve<IBoardUnderOverlay>();
-    _roomMade = board && board->MakeRoomOver(bottom, Duration);
+    _roomMade = board && board->MakeRoomOver(bottom, RoomGlide);
     return _roomMade;
 }
 
 void TutorialView::GiveRoomBack() {
     const Handle<Container> container = Container::Current();
     if (!std::exchange(_roomMade, false) || !container) return;
-    if (const auto board = container->Resolve<IBoardUnderOverlay>()) board->GiveRoomBack(Duration);
+    if (const auto board = container->Resolve<IBoardUnderOverlay>()) board->GiveRoomBack(RoomGlide);
 }
 
 Promise<> TutorialView::HideText() {
