@@ -51,6 +51,18 @@ T& Get() {
     return *Container::Current()->Resolve<T>();
 }
 
+/// Boards whose pictures take the shapes that a win must frame: a square reaches past the board by these offsets.
+struct PictureShape {
+    const char* Shape;
+    List<std::string> Rows;
+    std::array<int, 4> Offsets;  // above, below, left, right
+};
+const PictureShape PictureShapes[] = {
+    {"wide", {"<....>"}, {0, 0, 0, 0}},
+    {"tall, with leaves over it", {"^", "o", "o", "o", "v"}, {2, 0, 0, 0}},
+    {"square, with edges past it", {"<oo>", "oooo", "<oo>"}, {1, 0, 1, 1}},
+};
+
 class WinTest : public BoardTest {
 protected:
     PlayerModel& Model() { return Get<PlayerDataController>().Model(); }
@@ -328,15 +340,6 @@ TEST_F(WinTest, AnEarlyPressShowsTheStreaksPrizeOfThisWinAfterItsAd) {
 // that reaches past the board, as a strawberry's leaves stand over its top row, included. The widget columns that
 // stand beside it keep off it.
 TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
-    const struct {
-        const char* Shape;
-        List<std::string> Rows;
-        std::array<int, 4> Offsets;  // above, below, left, right
-    } pictures[] = {
-        {"wide", {"<....>"}, {0, 0, 0, 0}},
-        {"tall, with leaves over it", {"^", "o", "o", "o", "v"}, {2, 0, 0, 0}},
-        {"square, with edges past it", {"<oo>", "oooo", "<oo>"}, {1, 0, 1, 1}},
-    };
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     const auto onScreen = [](const Node& node) {
         return Rect::Between(ScreenSpace::FromLocal(node, node.LocalRect().Min),
@@ -346,7 +349,7 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
     const auto top = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Max()).y; };
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 1100)}) {
         Screen::SetWindowSize(size.x, size.y);
-        for (const auto& picture : pictures) {
+        for (const PictureShape& picture : PictureShapes) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << picture.Shape);
             Data->AlphaOffsets = picture.Offsets;
             Play(picture.Rows);
@@ -639,26 +642,43 @@ TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
 }
 
 // The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, clear of the balance in the
-// row above it that the level's coins fly into, in the longest words of its languages too.
-TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceAndTheHeadline) {
+// row above it that the level's coins fly into, in the longest words of its languages too; the won picture, whatever
+// its shape, makes room for it, standing whole between it and the cards.
+TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceTheHeadlineAndThePicture) {
     WinRatesConfig& config = PraiseOnWin(33.58f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};
     Engine::Localization::SetLanguage("German");
+    const Camera& camera = Get<SceneObjectContainer>().TryGetObject<MetaCameraView>()->PictureCamera();
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        Model().CompletedLevels.Remove(Start->LevelId);
-        Win();
-        Do("wait 1");
-        const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
-            [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
-        ASSERT_EQ(bubbles.Count(), 1);
-        const Rect bubble = bubbles[0]->Self().Find("Close")->WorldRect();
-        EXPECT_FALSE(bubble.Overlaps(View().CoinsBarView->Self().WorldRect())) << "the bubble covers the balance";
-        EXPECT_FALSE(bubble.Overlaps(View().Self().Find("Headline")->GetInChildren<Label>()->Self().WorldRect()))
-            << "the bubble covers the headline";
-        Do("press WinScreenButtonsView/Claim");
-        Do("wait 3");
+        for (const PictureShape& picture : PictureShapes) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << picture.Shape);
+            Model().CompletedLevels.Remove(Start->LevelId);
+            Data->AlphaOffsets = picture.Offsets;
+            Play(picture.Rows);
+            Do("solve");
+            Do("events");
+            WaitForChoice();
+            Do("wait 1");
+            const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
+                [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
+            ASSERT_EQ(bubbles.Count(), 1);
+            const Node& card = *bubbles[0]->Self().Find("Close");
+            const Rect bubble = card.WorldRect();
+            EXPECT_FALSE(bubble.Overlaps(View().CoinsBarView->Self().WorldRect())) << "the bubble covers the balance";
+            EXPECT_FALSE(bubble.Overlaps(View().Self().Find("Headline")->GetInChildren<Label>()->Self().WorldRect()))
+                << "the bubble covers the headline";
+
+            const LevelBgImage& image = *Level().LevelBgImage();
+            const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
+            const Rect shown =
+                Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
+            EXPECT_LT(shown.Max().y, ScreenSpace::RectOf(card).Min.y) << "the bubble covers the picture";
+            EXPECT_GT(shown.Min.y, ScreenSpace::RectOf(View().CardsScrollWinView->Self()).Max().y)
+                << "the picture runs under the cards";
+            Do("press WinScreenButtonsView/Claim");
+            Do("wait 3");
+        }
     }
     Engine::Localization::SetLanguage("English");
 }

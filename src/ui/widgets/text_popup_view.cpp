@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/tip_room.h"
@@ -79,6 +80,7 @@ Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
         offset = 0;
     }
     _showSequence.Kill();
+    _restingY = drop.To - offset;
     _popupGroup->SetEnabled(isStart);
     _popupGroup->Alpha = 0;
     _popupTransform->SetAnchoredPosition({0, drop.From - offset});
@@ -87,6 +89,13 @@ Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
             .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
             .Join(Tweens::AnchorMoveY(_popupTransform, drop.To - offset, FadeDuration).SetEase(Ease::OutBack));
     return _showSequence;
+}
+
+Rect TextPopupView::RestingOnScreen() const {
+    Layout::Refresh(*_popupTransform);
+    const Rect now = ScreenSpace::RectOf(*_popupTransform);
+    const float unit = now.Height() / _popupTransform->Height();
+    return {now.Min + Vector2(0, (_restingY - _popupTransform->AnchoredPosition().y) * unit), now.Size};
 }
 
 bool TextPopupView::IsVisible() const {

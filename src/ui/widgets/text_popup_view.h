@@ -16,6 +16,8 @@ public:
     void SetText(std::string_view text);
     /// `rootHeight` is the height of the canvas.
     Promise<> Show(bool isStart, float rootHeight);
+    /// Where on the screen, in its pixels, the bubble comes to rest once shown.
+    Rect RestingOnScreen() const;
     /// How far below the screen's top the bubble's top comes down to on the win screen: under what that screen shows
     /// at its top. Left unset, a little below the screen's top.
     void SetWinDrop(float fromTop) { _winDrop = fromTop; }
@@ -42,6 +44,7 @@ private:
     Tween _closeTween;
     Tween _showSequence;
     bool _isStart = false;
+    float _restingY = 0;
     std::optional<float> _winDrop;
 };
 

@@ -93,6 +93,24 @@ void LevelEndController::KeepColumnsOffPicture() {
     if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
 }
 
+void LevelEndController::KeepPictureUnder(Rect bubble) {
+    const Rect room = WinView().RoomUnder(bubble);
+    const Rect picture = PictureOnScreen();
+    if (picture.Max().y <= room.Max().y || picture.Height() <= 0) return;
+
+    // Its top comes to the room's top, its middle staying where it is across.
+    const float share = std::min(1.0f, room.Height() / picture.Height());
+    const float size = CameraView().CameraSize() / share;
+    const Vector2 screen(Screen::Size());
+    const float worldPerPixel = 2 * size / screen.y;
+    const Rect world = DrawnPicture();
+    const Vector2 top{picture.Center().x, room.Max().y};
+    const Vector2 position = Vector2(world.Center().x, world.Max().y) - (top - screen / 2.0f) * worldPerPixel;
+    const Tween glide = MoveCamera(position, size, PictureStepBack);
+    if (_scaleParticlesWithCamera) glide.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
+    _pictureGlide = glide;
+}
+
 Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {
     const Tween zoom = MoveCamera(position, size, _configs.WinScreenAnimationConfig->ZoomOutDuration);
     if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });

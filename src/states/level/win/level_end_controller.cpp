@@ -70,6 +70,10 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
         HapticsController::PlayHaptic(HapticType::Light);
         _audio.PlayFireworksSound();
     });
+    _pictureZoom = _pictureGlide = Promise<>::Resolved();
+    _motivation.OnWinBubbleDrops.Connect(_presentation, [this](Rect bubble) {
+        _pictureZoom.Then(_presentation, [this, bubble] { KeepPictureUnder(bubble); });
+    });
     WinView().Reset();
     _coins.SetView(CoinsViewPosition::WinScreen, WinView().CoinsBarView);
     WinView().CoinsBarView->SetActiveCoinsCanvas(false);

@@ -116,6 +116,9 @@ private:
     float ClearOfColumns(float size);
     /// Stands the widget columns clear of the picture, which steps back between them where they have no room.
     void KeepColumnsOffPicture();
+    /// The won picture glides down from under the bubble of praise as it drops in, given where it comes to rest, and
+    /// steps back only where the room down to the cards is too short for it.
+    void KeepPictureUnder(Rect bubble);
     Promise<> ZoomOutTo(Vector2 position, float size);
     Promise<> ZoomOut();
     Promise<> ZoomOutPlayArea(float scale, float yModifier);
@@ -160,6 +163,9 @@ private:
     Ref<StoryInfo> _storyInfo;
     Handle<LevelVideoBgView> _levelVideoBgView;
     Promise<> _playerPromise;
+    /// The camera's way to where it shows the won picture at rest, and its glide out from under the bubble of praise.
+    Promise<> _pictureZoom = Promise<>::Resolved();
+    Promise<> _pictureGlide = Promise<>::Resolved();
     bool _isProcessing = false;
     /// A replay that does not count as a new level.
     bool _countsAsCompletedLevel = false;

@@ -72,7 +72,7 @@ Promise<> LevelEndController::PresentFast() {
 
 Promise<> LevelEndController::PresentPicture() {
     const LevelType type = _level.LevelType();
-    const Promise<> zoom = ZoomOut();
+    const Promise<> zoom = _pictureZoom = ZoomOut();
     co_await CollectRemainingArrows();
     InitRegularInfo();
     co_await ShowAd();
@@ -84,6 +84,7 @@ Promise<> LevelEndController::PresentPicture() {
     ShowSunburst();
     _motivation.ShowWinMotivation(_countsAsCompletedLevel);
     co_await zoom;
+    co_await _pictureGlide.While(_presentation);
     co_await PlayAnimationAfterReveal();
     co_await ShowDefaultEndAnimations();
 }

@@ -85,7 +85,9 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
     }
     _textPopupView->OnClose.Connect(this, [this] { CloseMotivation(); });
     if (isStart) _startPending = false;
-    co_await _textPopupView->Show(isStart, overlays->Height());
+    const Promise<> shown = _textPopupView->Show(isStart, overlays->Height());
+    if (!isStart) OnWinBubbleDrops.Raise(_textPopupView->RestingOnScreen());
+    co_await shown;
 }
 
 void MotivationController::StartCloseDelay() {

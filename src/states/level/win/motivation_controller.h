@@ -20,6 +20,8 @@ public:
     /// As the bubble begins to close, and as a start bubble still to come is called off, so that whoever waits for it
     /// goes on.
     Event<> OnPopupClosed;
+    /// As a win's bubble begins to drop in, with the place on the screen, in its pixels, where it comes to rest.
+    Event<Rect> OnWinBubbleDrops;
 
     bool CanShowStartMotivation(const LevelStartData& data, float& winRate) const;
     /// This one closes by itself. Until it is on screen, closing calls it off.

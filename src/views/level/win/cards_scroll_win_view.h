@@ -58,6 +58,8 @@ public:
     void SetGround(Handle<Image> ground);
     /// Where the carousel comes to rest from the next show on, given as its bottom's height in its panel.
     void SetRestingY(float y) { _restingY = y; }
+    /// How far above where it stands now the carousel comes to rest.
+    float RiseToRest() const { return _restingY - Self().AnchoredPosition().y; }
 
     int ViewsAmount() const { return _views.Count(); }
     void AddView(Handle<ICardWinView> view);

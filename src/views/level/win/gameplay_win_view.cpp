@@ -189,6 +189,16 @@ float GameplayWinView::RoomBetweenColumns() {
     return std::max(0.0f, 2 * (std::min(left, right) - gap));
 }
 
+Rect GameplayWinView::RoomUnder(Rect above) {
+    Node& cards = CardsScrollWinView->Self();
+    Layout::Refresh(*_bottPanel);
+    const Rect now = OnScreen(cards);
+    const float unit = now.Height() / cards.Height();
+    const float bottom = now.Max().y + (CardsScrollWinView->RiseToRest() + Theme::Gap) * unit;
+    const float top = above.Min.y - Theme::Gap * unit;
+    return Rect::Between({0, bottom}, {static_cast<float>(Screen::Size().x), std::max(bottom, top)});
+}
+
 float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) {
     const float room = RoomBetweenColumns();
     if (room <= 0) return size;

@@ -75,6 +75,9 @@ public:
     /// it, and the answer is the share of its size that the picture may keep, about its middle, to stand clear between
     /// them: 1 where it need not shrink.
     [[nodiscard]] float KeepColumnsOffPicture(Rect picture);
+    /// The room on the screen, in its pixels, that the won picture keeps to under something that stands below the
+    /// headline, as the bubble of praise does: from a gap under that down to a gap above the cards at rest.
+    Rect RoomUnder(Rect above);
     /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
     /// two of the look's gaps.
     static constexpr float PictureClearance = 56;
