@@ -167,11 +167,12 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
         // A picture as wide as the window, framed low as a journey's is, leaves room neither beside it nor under it
         // above the cards: it steps back between the columns, which keep clear of what it then draws.
         const Rect wide = Rect::Around({window.x / 2, window.y * 0.56f}, {window.x * 0.6f, window.x * 0.5f});
+        const float between = win->RoomBetweenColumns();
         const float share = win->KeepColumnsOffPicture(wide);
         Layout::Refresh(*root);
         EXPECT_LT(share, 1) << "the picture keeps its size between the columns";
         const Rect kept = Rect::Around(wide.Center(), wide.Size * share);
-        EXPECT_NEAR(kept.Width(), win->RoomBetweenColumns(), 2) << "the picture shrinks more than it needs to";
+        EXPECT_GE(kept.Width(), between - 2) << "the picture shrinks more than it needs to";
         for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
             for (const Handle<Node>& button : column->Children()) {
                 if (!button->ActiveInHierarchy()) continue;
@@ -200,12 +201,48 @@ TEST_F(WinViewsTest, TheColumnsKeepOffAStorysFrameOnEveryWindow) {
         if (Screen::Size().x < Screen::Size().y) EXPECT_TRUE(pass.Overlaps(framed)) << "a frame that crowds nothing";
 
         const float share = win->KeepColumnsOffPicture(framed);
+        // A window as wide as 3:4 has the room beside the frame that its column lacks.
+        if (Screen::Size().x * 4 >= Screen::Size().y * 3) EXPECT_EQ(share, 1) << "the frame steps back";
         if (share < 1) story.StepBack(share, 0.4f);
         Loop::Run(0.5f);
         Layout::Refresh(*root);
         const Rect kept = story.FrameOnScreen();
         EXPECT_NEAR(kept.Center().x, framed.Center().x, 1) << "the frame stays in the middle";
         EXPECT_FALSE(ScreenSpace::RectOf(buttons.PassEventWinButtonView->Self()).Overlaps(kept));
+    });
+}
+
+// The columns' rows stand in pairs about the picture's middle: a lone widget stands level with it, not at its corner,
+// and a bubble under the headline keeps clear of the rows beside it, on every window.
+TEST_F(WinViewsTest, TheColumnsRowsStandAboutThePicturesMiddleAndClearOfABubbleAboveIt) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        const Handle<OfferIngameWidget> offer = win->WinScreenOffersParent->AddOfferView(Sprite("emoji/gift"), 1);
+        Loop::Run(0.3f);
+        Layout::Refresh(*root);
+        const float side = window.y * 0.16f;
+        const Rect picture = Rect::Around({window.x / 2, window.y * 0.62f}, {side, side});
+        EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+        Layout::Refresh(*root);
+        const Rect card = ScreenSpace::RectOf(offer->Button->Self());
+        EXPECT_NEAR(card.Center().y, picture.Center().y, card.Height() / 4) << "the lone widget";
+
+        // Two rows beside it stand about its middle too, and step down under a bubble that stands as low as its top.
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
+        buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+        buttons.Refresh();
+        Layout::Refresh(*root);
+        const Rect bubble = Rect::Between({window.x * 0.08f, picture.Max().y + 4},
+                                          {window.x * 0.92f, picture.Max().y + window.y * 0.1f});
+        win->KeepColumnsOff(bubble);
+        EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+        Layout::Refresh(*root);
+        const Rect book = ScreenSpace::RectOf(buttons.BookEventWinButtonView->Self());
+        const Rect pass = ScreenSpace::RectOf(buttons.PassEventWinButtonView->Self());
+        for (const Rect& button : {book, pass}) EXPECT_FALSE(button.Overlaps(bubble)) << "a row under the bubble";
+        EXPECT_FALSE(ScreenSpace::RectOf(offer->Button->Self()).Overlaps(bubble));
     });
 }
 

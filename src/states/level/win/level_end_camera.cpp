@@ -94,6 +94,7 @@ void LevelEndController::KeepColumnsOffPicture() {
 }
 
 void LevelEndController::KeepPictureUnder(Rect bubble) {
+    WinView().KeepColumnsOff(bubble);
     const Rect room = WinView().RoomUnder(bubble);
     const Rect picture = PictureOnScreen();
     if (picture.Max().y <= room.Max().y || picture.Height() <= 0) return;

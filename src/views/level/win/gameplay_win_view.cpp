@@ -8,6 +8,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/width_limit.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -68,6 +69,7 @@ void GameplayWinView::Reset() {
     SetActiveSpeedUpButton(false);
     ToggleWinAnimPanels(false);
     ResetFade();
+    _above.reset();
     StandColumnsBesidePicture();
 }
 
@@ -171,11 +173,14 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
 }
 
 void GameplayWinView::StandColumnsBesidePicture() {
+    SpreadColumns(Theme::ColumnWidth);
     _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
     // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edges.
     _columnsLine->SetOffsets({TimerOverhang, 0}, {-TimerOverhang, 0});
     WinScreenEventButtons->SetRowDirection({0, 1});
     WinScreenOffersParent->SetRowDirection({0, 1});
+    WinScreenEventButtons->Settle();
+    WinScreenOffersParent->Settle();
 }
 
 float GameplayWinView::RoomBetweenColumns() {
@@ -205,6 +210,28 @@ float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) 
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));
 }
 
+void GameplayWinView::SpreadColumns(float width) {
+    _columnsSpread->Widest = width;
+    Node& spread = _columnsSpread->Self();
+    spread.SetWidth(std::min(spread.Parent()->Width() - 2 * _columnsSpread->Inset, width));
+    Layout::Refresh(*_columnsLine);
+}
+
+void GameplayWinView::StandRowsAbout(float middle, bool underAbove) {
+    const int rows = std::max(WinScreenEventButtons->ViewsCount(), WinScreenOffersParent->ViewsCount());
+    const Node& column = WinScreenEventButtons->Self();
+    const float unit = OnScreen(column).Height() / column.Height();
+    const float above = static_cast<float>(std::max(rows - 1, 0)) * WidgetColumnView::RowStep;
+    float line = middle - above * unit / 2;
+    if (underAbove && _above) {
+        const float top = line + (above + WidgetColumnView::WidgetSize / 2 + WidgetColumnView::BadgeAbove) * unit;
+        line -= std::max(0.0f, top + PictureClearance * unit - _above->Min.y);
+    }
+    const float level = line / static_cast<float>(Screen::Size().y);
+    _columnsLine->SetAnchors({0, level}, {1, level});
+    Layout::Refresh(*_columnsLine);
+}
+
 float GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& left = *WinScreenEventButtons;
     WidgetColumnView& right = *WinScreenOffersParent;
@@ -213,9 +240,38 @@ float GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     const Rect column = OnScreen(left.Self());
     const float unit = column.Height() / left.Self().Height();
     const float clearance = PictureClearance * unit;
-    if (Reach(left.Self()).Max().x + clearance <= picture.Min.x &&
-        Reach(right.Self()).Min.x - clearance >= picture.Max().x)
-        return 1;
+    // The rows stand in pairs about the picture's middle, so that a lone widget stands level with it rather than at a
+    // corner of it.
+    StandRowsAbout(picture.Center().y, false);
+    const auto intoPicture = [&] {
+        return std::max(Reach(left.Self()).Max().x + clearance - picture.Min.x,
+                        picture.Max().x - (Reach(right.Self()).Min.x - clearance));
+    };
+    // A bubble under the headline is crowded by a column whose rows reach up beside it.
+    const auto intoAbove = [&] {
+        float crowd = 0;
+        const std::pair<WidgetColumnView*, int> sides[] = {{&left, WinScreenEventButtons->ViewsCount()},
+                                                           {&right, WinScreenOffersParent->ViewsCount()}};
+        for (const auto& [side, count] : sides) {
+            const Rect reach = Reach(side->Self());
+            const float rows = static_cast<float>(count - 1);
+            const float top =
+                OnScreen(side->Self()).Center().y +
+                (rows * WidgetColumnView::RowStep + WidgetColumnView::WidgetSize / 2 + WidgetColumnView::BadgeAbove) *
+                    unit;
+            if (!_above || rows < 0 || top + clearance <= _above->Min.y) continue;
+            crowd = std::max(crowd, side == &left ? reach.Max().x + clearance - _above->Min.x
+                                                  : _above->Max().x - (reach.Min.x - clearance));
+        }
+        return crowd;
+    };
+    // A wide window lets the columns stand out past the content's edges, as far as the menu's column reaches, before
+    // anything else gives way; where that is not enough for the bubble, the rows step down under it.
+    if (const float crowd = std::max(intoPicture(), intoAbove()); crowd > 0) {
+        SpreadColumns(std::min(Theme::WidestColumn, _columnsSpread->Self().Width() + 2 * crowd / unit));
+    }
+    if (intoAbove() > 0) StandRowsAbout(picture.Center().y, true);
+    if (intoPicture() <= 0) return 1;
 
     const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::LineHeight * unit / 2;
     const Rect cards = OnScreen(CardsScrollWinView->Self());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -11,6 +13,7 @@ class StoryAnimationView;
 class WinScreenButtonsView;
 class WinScreenEventButtonsContainer;
 class WinScreenRewardsPanelView;
+class WidthLimit;
 struct GradientColors;
 
 /// The screen of a won level, around the picture that the camera shows. It is open, but empty, during play.
@@ -70,11 +73,15 @@ public:
     static constexpr float HideDuration = 0.5f;
     static constexpr float WordsLeave = 0.2f;
     Promise<> HideWinAnimation();
-    /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
+    /// The columns stand beside the picture, given in screen pixels, their rows about its middle, where the window
+    /// leaves room for them there, spread out past the content's edges as far as a wide window lets them, and
     /// otherwise in one row under it, if the cards below leave room for that. Where neither has room they stay beside
     /// it, and the answer is the share of its size that the picture may keep, about its middle, to stand clear between
     /// them: 1 where it need not shrink.
     [[nodiscard]] float KeepColumnsOffPicture(Rect picture);
+    /// Something that stands under the headline, given on the screen in its pixels, as the bubble of praise does: the
+    /// columns keep clear of it too, until the next win.
+    void KeepColumnsOff(Rect above) { _above = above; }
     /// The room on the screen, in its pixels, that the won picture keeps to under something that stands below the
     /// headline, as the bubble of praise does: from a gap under that down to a gap above the cards at rest.
     Rect RoomUnder(Rect above);
@@ -98,6 +105,11 @@ private:
     void BuildSideColumns(Kit::Box parent);
     void BuildLowerPart(Kit::Box parent);
     void StandColumnsBesidePicture();
+    /// Lets the columns stand that far apart, as far as the window has room for.
+    void SpreadColumns(float width);
+    /// Their rows, in pairs across, stand about that height on the screen, or lower where they would reach up beside
+    /// what stands under the headline.
+    void StandRowsAbout(float middle, bool underAbove);
     void Awake() override;
     void ShowCustomText(std::string_view text);
 
@@ -112,6 +124,8 @@ private:
     Handle<Label> _customWinText;
     Handle<CanvasGroup> _offersCanvasGroup;
     Handle<Node> _columnsLine;
+    Handle<WidthLimit> _columnsSpread;
+    std::optional<Rect> _above;
     Handle<CanvasGroup> _sunburst;
     Handle<CanvasGroup> _customBg;
     Handle<Image> _bgGradient;

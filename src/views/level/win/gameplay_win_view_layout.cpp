@@ -1,6 +1,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/width_limit.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -109,7 +110,9 @@ void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     // Inside the content's edges by as much as the timers under the widgets are wider, so that those keep the margin
     // from the screen's; a wide window moves them out to the column's edges, clear of a wide picture, and shows its
     // ground beside them.
-    const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ColumnWidth), "Line").FillWidth().Height(0);
+    const auto spread = Kit::WideColumn(columns, Theme::ColumnWidth);
+    _columnsSpread = spread->Get<WidthLimit>();
+    const auto line = Kit::Group(spread, "Line").FillWidth().Height(0);
     line->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
     _columnsLine = line;
     WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).Left(0).Pivot(0.5f, 0.5f);

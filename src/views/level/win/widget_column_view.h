@@ -30,6 +30,8 @@ public:
     virtual void OnRemoveButton();
     /// Rows follow one another upward, or across, in a line under a picture that leaves no room beside it.
     void SetRowDirection(Vector2 direction);
+    /// Puts every widget on its row at once, one still on its way there too.
+    void Settle() { PlaceRows(); }
 
 protected:
     /// Puts the widgets in their places, and returns them from row 0 on.
