@@ -321,6 +321,7 @@ const Theme::Tone& PriceTone(TextSpriteID currency) {
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
     const Item<PushButton> button = TextButton(parent, name, {}, PriceTone(currency));
     button->SetPrice(currency, amount);
+    button->Spends = true;
     return button;
 }
 
@@ -480,6 +481,13 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) 
     int settled = Steps;
     while (settled > 0 && std::abs(Evaluate(ease, static_cast<float>(settled - 1) / Steps) - 1) <= Whole) --settled;
     HoldPresses(node, delay + seconds * static_cast<float>(settled) / Steps);
+    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
+        if (button->Spends) HoldPaidPresses(button->Self(), delay + seconds);
+    }
+}
+
+void HoldPaidPresses(Node& node, float standsAfter) {
+    HoldPresses(node, standsAfter + SettlingTime);
 }
 
 void HoldPresses(Node& node, float seconds) {
