@@ -59,6 +59,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/story_animation_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 
 using namespace Code;
 using testing::AllOf;
@@ -224,6 +225,31 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(std::ranges::count(texts, Json("Farmyard")), 1);
     EXPECT_TRUE(CanPress("CollectionsGalleryItemView/WonCard"));
+}
+
+// A collection's win names where its way out leads, beside the next picture: the collection, under the tab that bears
+// that name, and not the gallery.
+TEST_F(CollectionsTest, ACollectionsWinNamesTheTabItsWayOutLeadsTo) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    TapNth("CollectionsItemView/Collection", 0);
+    Do("wait 1");
+    ASSERT_TRUE(Shows("CollectionsView"));
+    Press("CollectionsGalleryItemView/LevelCard");
+    Do("wait 3");
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+    EXPECT_TRUE(CanPress("WinScreenButtonsView/Next")) << "the next picture is offered beside the way out";
+    const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+    ASSERT_TRUE(win);
+    const Handle<Node> out = win->WinScreenButtonsView->Self().Find("Claim");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->Get<Kit::PushButton>()->Caption->Text(), Localization::Translate("tabs.stories"));
+
+    Press("WinScreenButtonsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Do("screen")["state"] == "MetaGameState"; }, 20));
+    Do("wait 1");
+    EXPECT_TRUE(Shows("CollectionsView")) << "it leads back to the collection";
 }
 
 // A collection's pictures stand two across, and the first still to win is marked as the one that

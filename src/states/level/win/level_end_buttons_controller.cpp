@@ -21,6 +21,19 @@
 #include "views/level/win/win_screen_buttons_view.h"
 
 namespace Code {
+namespace {
+/// The menu's screen that a won level goes back to, by the tab that screen stands under.
+std::string_view ExitPlaceTerm(LevelType type) {
+    switch (type) {
+        case LevelType::Main:
+        case LevelType::Secret: return "win.gallery";
+        case LevelType::Calendar: return "tabs.daily";
+        case LevelType::Story:
+        case LevelType::Collections: return "tabs.stories";
+        default: return "common.continue";
+    }
+}
+}  // namespace
 
 REGISTER_SERVICE(LevelEndButtonsController);
 
@@ -102,6 +115,7 @@ Promise<> LevelEndButtonsController::ShowExitButtons() {
     WinScreenButtonsView& view = *_gameplayWinView->WinScreenButtonsView;
     view.ToggleTapToContinueText(true);
     view.SetHasTickets(_playerData.HasTickets());
+    view.SetExitPlace(ExitPlaceTerm(_level.LevelType()));
     view.SetExitButtonTranslation(_configs.GameConfig->MainLevelsNextButton);
     switch (GetWinButtonsState()) {
         case WinButtonsState::Next: view.ToggleContinueNextButton(true); break;

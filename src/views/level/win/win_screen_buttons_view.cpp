@@ -84,8 +84,12 @@ void WinScreenButtonsView::PaintRewardButton() {
     _rewardAmountText->Color = tone.Text;
 }
 
-void WinScreenButtonsView::SetExitButtonTranslation(bool namesGallery) {
-    _continueExitButton->Caption->SetTerm(namesGallery ? "win.gallery" : "common.continue");
+void WinScreenButtonsView::SetExitPlace(std::string_view term) {
+    _exitPlaceTerm = term;
+}
+
+void WinScreenButtonsView::SetExitButtonTranslation(bool namesPlace) {
+    _continueExitButton->Caption->SetTerm(namesPlace ? _exitPlaceTerm : "common.continue");
 }
 
 void WinScreenButtonsView::SetSmallContinueTextColorsForStory() {
@@ -104,7 +108,7 @@ void WinScreenButtonsView::ToggleContinueNextButton(bool isShown) {
     _continueNextButton->SetActive(isShown);
     _smallContinueExitButton->SetActive(isShown);
     _smallContinueExitButton->SetTone(Theme::Blue);
-    _smallContinueExitButton->Caption->SetTerm("win.gallery");
+    _smallContinueExitButton->Caption->SetTerm(_exitPlaceTerm);
 }
 
 void WinScreenButtonsView::ToggleGetButton(bool isShown) {

@@ -27,12 +27,15 @@ public:
     void SetHasTickets(bool hasTickets) { _hasTickets = hasTickets; }
     void TogglePremiumClaimBg(bool isPremium);
     void ToggleAdButtonAvailable(bool isAvailable);
-    void SetExitButtonTranslation(bool namesGallery);
+    /// The words of the way out name the screen it leads to, such as the gallery, or a collection's tab.
+    void SetExitPlace(std::string_view term);
+    /// The way out names its screen, or says only "Continue".
+    void SetExitButtonTranslation(bool namesPlace);
     void SetSmallContinueTextColorsForStory();
     void SetSmallContinueTextColorsForRegular();
 
     void ToggleContinueExitButton(bool isShown);
-    /// With the small button that leads to the gallery.
+    /// With the small button that leads back to the menu, named by its screen.
     void ToggleContinueNextButton(bool isShown);
     void ToggleGetButton(bool isShown);
     /// These two show the multiplying button, and the small one that takes the plain reward.
@@ -83,6 +86,7 @@ private:
     int _increasedCoinsReward = 0;
     bool _hasTickets = false;
     bool _isPremium = false;
+    std::string _exitPlaceTerm = "win.gallery";
 };
 
 }  // namespace Code
