@@ -474,23 +474,10 @@ Item<Button> TapArea(Box parent, std::string_view name) {
     return Add<Button>(parent).Named(name).Fill();
 }
 
-void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) {
-    // Within a fiftieth of its size, a panel of the popups' width is a few pixels short of them, which no eye follows.
-    constexpr float Whole = 0.02f;
-    constexpr int Steps = 240;
-    int settled = Steps;
-    while (settled > 0 && std::abs(Evaluate(ease, static_cast<float>(settled - 1) / Steps) - 1) <= Whole) --settled;
-    HoldPresses(node, delay + seconds * static_cast<float>(settled) / Steps);
-    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
-        if (button->Spends) HoldPaidPresses(button->Self(), delay + seconds);
-    }
-}
+namespace {
 
-void HoldPaidPresses(Node& node, float standsAfter) {
-    HoldPresses(node, standsAfter + SettlingTime);
-}
-
-void HoldPresses(Node& node, float seconds) {
+/// Keeps every button in `node` from taking a press for `seconds` of real time.
+void HoldAll(Node& node, float seconds) {
     const Handle<CanvasGroup> group = Box(node).With<CanvasGroup>();
     const Handle<PressHold> hold = Box(node).With<PressHold>();
     ++hold->Holds;
@@ -498,6 +485,28 @@ void HoldPresses(Node& node, float seconds) {
     Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
         if (--hold->Holds == 0 && group) group->Interactable = true;
     });
+}
+
+}  // namespace
+
+void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) {
+    // Within a fiftieth of its size, a panel of the popups' width is a few pixels short of them, which no eye follows.
+    constexpr float Whole = 0.02f;
+    constexpr int Steps = 240;
+    int settled = Steps;
+    while (settled > 0 && std::abs(Evaluate(ease, static_cast<float>(settled - 1) / Steps) - 1) <= Whole) --settled;
+    HoldPresses(node, delay + seconds * static_cast<float>(settled) / Steps);
+}
+
+void HoldPaidPresses(Node& node, float standsAfter) {
+    HoldAll(node, standsAfter + SettlingTime);
+}
+
+void HoldPresses(Node& node, float seconds) {
+    HoldAll(node, seconds);
+    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
+        if (button->Spends) HoldPaidPresses(button->Self(), seconds);
+    }
 }
 
 }  // namespace Code::Kit

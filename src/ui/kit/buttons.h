@@ -142,11 +142,11 @@ Item<Button> TapArea(Box parent, std::string_view name);
 
 /// Keeps the buttons in `node` from taking a press for `seconds` of real time: a panel that has just come up must not
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
-/// does nothing. A second hold ends when the later one does.
+/// does nothing. A second hold ends when the later one does. Its buttons that spend wait `SettlingTime` longer
+/// (`HoldPaidPresses`).
 void HoldPresses(Node& node, float seconds);
 /// The same for a panel that grows in, after `delay`, over `seconds` with `ease`: it takes presses from the moment it
 /// looks whole, when what is left of its growth is too slight to be seen, rather than looking ready a moment before.
-/// Its buttons that spend wait until it has stood for `SettlingTime` (`HoldPaidPresses`).
 void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay = 0);
 /// How long a panel still holds presses once it has grown in: a player tapping fast on what stood there before it
 /// taps on for about so long before seeing it.
