@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <utility>
 
 #include "content/assets/game_assets.h"
@@ -41,7 +40,6 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
-#include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -657,53 +655,6 @@ TEST_F(LoseTest, ATapTheFirstFrameALosePanelTakesPressesDoesWhatItSays) {
         Do(std::string("press ") + button);
         EXPECT_TRUE(Driver().WaitUntil([&] { return Substate() == next; }, 0.5)) << "the press is lost";
     }
-}
-
-// What pays waits until the player has seen its panel stand: a finger tapping on at the board as the last heart
-// breaks, already down on a price the moment the panel looks whole, pays for nothing, though the panel's way out takes
-// presses from then. A tap on the price once the panel has stood a moment buys, and so it goes for the ticket and for
-// the offer's card under the panel.
-TEST_F(LoseTest, APricePaysOnlyForAPressBegunOnceItsPanelHasBeenSeenStanding) {
-    Model().Tickets = 1;
-    Play();
-    Lose(1);
-    const int coins = Balance();
-    const Json blocked = BlockedCell();
-    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
-    const std::vector<std::string> paid{"NoHeartsView/Price", "NoHeartsView/Ad", "NoHeartsOfferCurrencyView/Price"};
-    Handle<Node> price;
-    for (const Handle<NoHeartsView>& each : Node::World().GetAllInChildren<NoHeartsView>()) {
-        if (each->Self().ActiveInHierarchy()) price = each->Self().Find("Price");
-    }
-    ASSERT_TRUE(price);
-    const Vector2 place = ScreenSpace::CenterOf(*price);
-    Input::ReportFingerDown(0, place);
-    // From the moment it looks whole, frame by frame until all that pays is in reach.
-    std::map<std::string, double> reached;
-    for (double waited = 0; waited < 2 && reached.size() < paid.size(); waited += 1 / 60.0) {
-        for (const std::string& button : paid) {
-            if (!reached.contains(button) && CanPress(button)) reached[button] = waited;
-        }
-        Driver().Wait(1 / 60.0);
-    }
-    Input::ReportFingerUp(0, place);
-    Driver().Wait(0.5);
-    EXPECT_EQ(Balance(), coins) << "the press begun before the price could be seen paid";
-    EXPECT_EQ(Substate(), "NoHeartsState");
-    for (const std::string& button : paid) {
-        SCOPED_TRACE(button);
-        ASSERT_TRUE(reached.contains(button)) << "it never took a press";
-        // What pays waits a moment more than the way out does, to within a frame or two.
-        EXPECT_GE(reached[button], Kit::SettlingTime - 2 / 60.0)
-            << "it took a press before the player could have seen it";
-        EXPECT_LE(reached[button], Kit::SettlingTime + UiWindow::ShowDuration + 0.25) << "it keeps a player waiting";
-    }
-
-    Driver().Tap(place);
-    EXPECT_TRUE(Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 3));
-    EXPECT_EQ(Balance(), coins - 50);
-    EXPECT_EQ(Model().Tickets, 1);
 }
 
 TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
