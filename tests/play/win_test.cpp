@@ -698,3 +698,31 @@ TEST_F(WinTest, AStoryPaysTheGoldOfAllItsStages) {
 }
 
 }  // namespace
+
+// A picture that moves in its clip glides out from under the bubble of praise with the clip over it, also when the
+// bubble comes a moment late, as the first one of a run does while its look loads and the clip is already playing.
+TEST_F(WinTest, AClipGoesWithItsPictureOutFromUnderTheBubbleOfPraise) {
+    PraiseOnWin(33.58f);
+    const Camera& camera = Get<SceneObjectContainer>().TryGetObject<MetaCameraView>()->PictureCamera();
+    for (const char* bubble : {"loading", "loaded"}) {
+        SCOPED_TRACE(bubble);
+        Model().CompletedLevels.Remove(Start->LevelId);
+        Data->Video = LoadLevel("level_ping_pong")->Video;
+        Play({"^", "o", "o", "o", "v"});
+        Do("solve");
+        Do("events");
+        WaitForChoice();
+        ASSERT_TRUE(TextPopupView::IsAnyVisible());
+        const auto video = View().SpawnContainer->GetInChildren<LevelVideoBgView>();
+        ASSERT_TRUE(video);
+        const Rect clip = ScreenSpace::RectOf(*video->Self().Find("Mask"));
+        const LevelBgImage& image = *Level().LevelBgImage();
+        const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
+        const Rect picture =
+            Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
+        EXPECT_NEAR(clip.Center().y, picture.Center().y, 1) << "the clip stays where the picture was";
+        EXPECT_NEAR(clip.Height(), picture.Height(), 1);
+        Do("press WinScreenButtonsView/Claim");
+        Driver().Wait(6);
+    }
+}

@@ -14,6 +14,7 @@
 #include "states/level/win/level_end_controller.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/story_progress_bar.h"
@@ -108,7 +109,15 @@ void LevelEndController::KeepPictureUnder(Rect bubble) {
     const Vector2 top{picture.Center().x, room.Max().y};
     const Vector2 position = Vector2(world.Center().x, world.Max().y) - (top - screen / 2.0f) * worldPerPixel;
     const Tween glide = MoveCamera(position, size, PictureStepBack);
-    if (_scaleParticlesWithCamera) glide.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
+    glide.OnUpdate(this, [this] {
+        if (_scaleParticlesWithCamera) SetCongratsViewToCamera();
+        // The bubble may come only once its look has loaded, when the clip already stands in for the picture: it goes
+        // with the picture, rather than stay under the bubble.
+        if (_playerPromise) {
+            const Rect place = VideoPlace();
+            _levelVideoBgView->Place(place.Center(), place.Size);
+        }
+    });
     _pictureGlide = glide;
 }
 

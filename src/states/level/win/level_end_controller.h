@@ -102,6 +102,8 @@ private:
     Promise<> SpawnVideo();
     Promise<> PlayAnimationAfterReveal();
     Promise<> PlayVideo();
+    /// Where the clip stands over the picture, in the win screen's spawn container.
+    Rect VideoPlace() const;
     Promise<> ShowDefaultEndAnimations();
     /// Flies `amount` of the coins the bars hold back from a row of the card into the win screen's counter.
     Promise<> FlyHeldCoinsFrom(GameplayWinRewardView& row, int amount);

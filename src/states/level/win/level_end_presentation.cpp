@@ -247,7 +247,7 @@ Promise<> LevelEndController::PlayVideo() {
     if (_playerPromise.IsPending()) return _playerPromise;
 
     // It is placed only now, when the camera has come to rest.
-    const Rect place = LevelEndAnimUtils::PictureRectIn(*WinView().SpawnContainer, *_level.LevelBgImage());
+    const Rect place = VideoPlace();
     _levelVideoBgView->SetVideo(_level.LevelData()->Video, place.Center(), place.Size);
     const Promise<> firstFrame = _playerPromise = Promise<>::Pending();
     _levelVideoBgView->StartVideoLoop(_presentation, [this, firstFrame] {
@@ -259,6 +259,10 @@ Promise<> LevelEndController::PlayVideo() {
         firstFrame.Resolve();
     });
     return firstFrame;
+}
+
+Rect LevelEndController::VideoPlace() const {
+    return LevelEndAnimUtils::PictureRectIn(*WinView().SpawnContainer, *_level.LevelBgImage());
 }
 
 void LevelEndController::StopVideoLoop() {

@@ -34,17 +34,21 @@ void LevelVideoBgView::Build() {
 }
 
 void LevelVideoBgView::SetVideo(const VideoClip& clip, Vector2 localPosition, Vector2 size) {
-    _mask->SetSize(size).SetLocalPosition(localPosition);
+    Place(localPosition, size);
     for (auto& player : _players) {
         player.Duration = clip.Length();
         if (!player.Player->TargetTexture) {
             player.Player->TargetTexture = VideoRenderTexturePool::Get();
             player.Image->SetTexture(player.Player->TargetTexture);
         }
-        player.Image->Self().SetSize(size);
         player.Player->SetClip(clip);
         player.Player->Prepare();
     }
+}
+
+void LevelVideoBgView::Place(Vector2 localPosition, Vector2 size) {
+    _mask->SetSize(size).SetLocalPosition(localPosition);
+    for (auto& player : _players) player.Image->Self().SetSize(size);
 }
 
 void LevelVideoBgView::StartVideoLoop(Owner owner, Action<> onFrameReady) {

@@ -22,6 +22,8 @@ public:
     CanvasGroup& GetCanvasGroup() const { return *_canvasGroup; }
 
     void SetVideo(const VideoClip& clip, Vector2 localPosition, Vector2 size);
+    /// Moves the clip, playing or not, to stand over the picture where it is now.
+    void Place(Vector2 localPosition, Vector2 size);
     /// `onFrameReady` hears of every frame of the first player until the next start, or until its owner is gone.
     void StartVideoLoop(Owner owner, Action<> onFrameReady);
     void Reset();
