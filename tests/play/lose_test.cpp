@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <utility>
 
 #include "content/assets/game_assets.h"
@@ -40,6 +41,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -654,6 +656,97 @@ TEST_F(LoseTest, ATapTheFirstFrameALosePanelTakesPressesDoesWhatItSays) {
         ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 3));
         Do(std::string("press ") + button);
         EXPECT_TRUE(Driver().WaitUntil([&] { return Substate() == next; }, 0.5)) << "the press is lost";
+    }
+}
+
+// What pays waits until the player has seen its window stand: a finger tapping on at what stood there, already down
+// on a price the moment the window's way out takes presses, pays for nothing. A tap on the price once the window has
+// stood a moment buys. So it goes on the lose panel, for its price, its ticket and the offer's card under it, which
+// come up under taps meant for the board, and on the refill that a restart opens under taps on the restart.
+TEST_F(LoseTest, APricePaysOnlyForAPressBegunOnceItsWindowHasBeenSeenStanding) {
+    const auto shown = []<class T>(std::type_identity<T>) {
+        Handle<T> found;
+        for (const Handle<T>& each : Node::World().GetAllInChildren<T>()) {
+            if (each->Self().ActiveInHierarchy()) found = each;
+        }
+        return found;
+    };
+    struct Case {
+        const char* Window;
+        std::function<void()> Open;
+        const char* WayOut;
+        std::vector<std::string> Paid;
+        std::function<Handle<Node>()> Price;
+        std::function<bool()> Bought;
+    };
+    const int coins = Model().Coins;
+    const std::vector<Case> cases{
+        {"the lose panel",
+         [&] {
+             Model().Tickets = 1;
+             Play();
+             Lose(1);
+             const Json blocked = BlockedCell();
+             Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+         },
+         "NoHeartsView/GiveUp",
+         {"NoHeartsView/Price", "NoHeartsView/Ad", "NoHeartsOfferCurrencyView/Price"},
+         [&] {
+             const Handle<NoHeartsView> panel = shown(std::type_identity<NoHeartsView>());
+             return panel ? panel->Self().Find("Price") : nullptr;
+         },
+         [&] { return Substate() == "GameplayState" && Balance() == coins - 50 && Model().Tickets == 1; }},
+        {"the refill of a restart",
+         [&] {
+             Model().Energy = 0;
+             Lose();
+             Press("NoHeartsView/GiveUp");
+             Do("press NoHeartsRestartView/Restart");
+         },
+         "EnergyRestoreView/Close",
+         {"EnergyRestoreItemView/Price", "EnergyRestoreItemView/Ad"},
+         [&] {
+             const Handle<EnergyRestoreView> refill = shown(std::type_identity<EnergyRestoreView>());
+             return refill ? Handle<Node>(refill->PriceItem->Button->Self()) : nullptr;
+         },
+         [&] { return Substate() == "GameplayState" && Model().Energy > 0; }},
+    };
+    for (const Case& that : cases) {
+        SCOPED_TRACE(that.Window);
+        that.Open();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(that.WayOut); }, 5));
+        const Handle<Node> price = that.Price();
+        ASSERT_TRUE(price);
+        const Vector2 place = ScreenSpace::CenterOf(*price);
+        const int spent = Balance();
+        const int hearts = Model().Energy;
+        Input::ReportFingerDown(0, place);
+        // From the moment its way out takes presses, frame by frame until all that pays is in reach.
+        std::map<std::string, double> reached;
+        for (double waited = 0; waited < 2 && reached.size() < that.Paid.size(); waited += 1 / 60.0) {
+            for (const std::string& button : that.Paid) {
+                if (!reached.contains(button) && CanPress(button)) reached[button] = waited;
+            }
+            Driver().Wait(1 / 60.0);
+        }
+        Input::ReportFingerUp(0, place);
+        Driver().Wait(0.5);
+        EXPECT_EQ(Balance(), spent) << "the press begun before the price could be seen paid";
+        EXPECT_EQ(Model().Energy, hearts);
+        EXPECT_TRUE(CanPress(that.WayOut)) << "the window has gone";
+        for (const std::string& button : that.Paid) {
+            SCOPED_TRACE(button);
+            ASSERT_TRUE(reached.contains(button)) << "it never took a press";
+            // What pays waits a moment more than the way out does, to within a frame or two.
+            EXPECT_GE(reached[button], Kit::SettlingTime - 2 / 60.0)
+                << "it took a press before the player could have seen it";
+            EXPECT_LE(reached[button], Kit::SettlingTime + UiWindow::ShowDuration + 0.25)
+                << "it keeps a player waiting";
+        }
+
+        Driver().Tap(place);
+        EXPECT_TRUE(Driver().WaitUntil(that.Bought, 3)) << "a tap once it has stood a moment buys";
+        Driver().Wait(2);
     }
 }
 

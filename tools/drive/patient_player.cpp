@@ -189,13 +189,21 @@ bool PatientPlayer::GoOn() {
 }
 
 // Out of hearts, the player takes the free refill while there is one, and otherwise puts the device away until the
-// next heart is back; the window's close is then the way on.
+// next heart is back; the window's close is then the way on. The refills take presses a moment after the window's
+// close does, so that a tap meant for what stood there never spends one: the player reads the window until they do.
 bool PatientPlayer::WaitForHearts() {
     const std::vector<ButtonInfo>& buttons = Buttons();
-    const auto price = std::ranges::find(buttons, std::string_view("EnergyRestoreItemView/Price"), &ButtonInfo::Name);
-    if (price == buttons.end()) return false;
+    const bool isOpen = std::ranges::any_of(buttons, [](const ButtonInfo& button) {
+        return button.Name.starts_with("EnergyRestoreView/") || button.Name.starts_with("EnergyRestoreItemView/");
+    });
+    if (!isOpen) return false;
     const EnergyController& hearts = Get<EnergyController>();
     if (hearts.IsEnoughEnergy()) return false;
+    const auto price = std::ranges::find(buttons, std::string_view("EnergyRestoreItemView/Price"), &ButtonInfo::Name);
+    if (price == buttons.end()) {
+        _driver.Wait(GlanceSeconds);
+        return true;
+    }
     if (price->Text == Localization::Translate(EnergyRestoreView::FreeTerm))
         return Press({"EnergyRestoreItemView/Price"});
     _driver.Skip(hearts.GetEnergyRestoreTimeRemaining());

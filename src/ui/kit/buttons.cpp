@@ -321,6 +321,7 @@ const Theme::Tone& PriceTone(TextSpriteID currency) {
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
     const Item<PushButton> button = TextButton(parent, name, {}, PriceTone(currency));
     button->SetPrice(currency, amount);
+    button->Spends = true;
     return button;
 }
 
@@ -473,6 +474,21 @@ Item<Button> TapArea(Box parent, std::string_view name) {
     return Add<Button>(parent).Named(name).Fill();
 }
 
+namespace {
+
+/// Keeps every button in `node` from taking a press for `seconds` of real time.
+void HoldAll(Node& node, float seconds) {
+    const Handle<CanvasGroup> group = Box(node).With<CanvasGroup>();
+    const Handle<PressHold> hold = Box(node).With<PressHold>();
+    ++hold->Holds;
+    group->Interactable = false;
+    Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
+        if (--hold->Holds == 0 && group) group->Interactable = true;
+    });
+}
+
+}  // namespace
+
 void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) {
     // Within a fiftieth of its size, a panel of the popups' width is a few pixels short of them, which no eye follows.
     constexpr float Whole = 0.02f;
@@ -482,14 +498,15 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) 
     HoldPresses(node, delay + seconds * static_cast<float>(settled) / Steps);
 }
 
+void HoldPaidPresses(Node& node, float standsAfter) {
+    HoldAll(node, standsAfter + SettlingTime);
+}
+
 void HoldPresses(Node& node, float seconds) {
-    const Handle<CanvasGroup> group = Box(node).With<CanvasGroup>();
-    const Handle<PressHold> hold = Box(node).With<PressHold>();
-    ++hold->Holds;
-    group->Interactable = false;
-    Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
-        if (--hold->Holds == 0 && group) group->Interactable = true;
-    });
+    HoldAll(node, seconds);
+    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
+        if (button->Spends) HoldPaidPresses(button->Self(), seconds);
+    }
 }
 
 }  // namespace Code::Kit

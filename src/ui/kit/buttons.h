@@ -26,6 +26,10 @@ public:
     /// A tap while the button is locked for a moment, by itself or by a group above it, shakes it, so that the tap is
     /// answered rather than lost: for buttons tapped in quick runs, such as the cells of a field.
     bool ShakesWhileLocked = false;
+    /// It spends what the player holds, or buys: a panel that holds presses while it comes up holds this one until the
+    /// player has had a moment to see it standing, so that a run of quick taps meant for what stood there before never
+    /// pays for anything.
+    bool Spends = false;
 
     /// While the button shows a price that cannot be paid, the tone waits until it can.
     void SetTone(const Theme::Tone& tone);
@@ -138,7 +142,8 @@ Item<Button> TapArea(Box parent, std::string_view name);
 
 /// Keeps the buttons in `node` from taking a press for `seconds` of real time: a panel that has just come up must not
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
-/// does nothing. A second hold ends when the later one does.
+/// does nothing. A second hold ends when the later one does. Its buttons that spend wait `SettlingTime` longer
+/// (`HoldPaidPresses`).
 void HoldPresses(Node& node, float seconds);
 /// The same for a panel that grows in, after `delay`, over `seconds` with `ease`: it takes presses from the moment it
 /// looks whole, when what is left of its growth is too slight to be seen, rather than looking ready a moment before.
@@ -146,5 +151,8 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay =
 /// How long a panel still holds presses once it has grown in: a player tapping fast on what stood there before it
 /// taps on for about so long before seeing it.
 inline constexpr float SettlingTime = 0.5f;
+/// Keeps what in `node` buys or spends from taking a press until it has stood for `SettlingTime`, from `standsAfter`
+/// seconds of real time on: a press begun before the player could have seen it never pays.
+void HoldPaidPresses(Node& node, float standsAfter);
 
 }  // namespace Code::Kit

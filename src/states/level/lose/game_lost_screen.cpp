@@ -137,8 +137,10 @@ void GameLostScreen::EnterOffer() {
     Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration)
         .SetEase(UiWindowsUtils::ShowEase)
         .SetDelay(OfferEntryDelay);
-    // Its price takes presses once the card looks whole, as the panels' buttons do, and not a press begun before.
+    // Its price takes presses once the card looks whole, as the panels' buttons do, and not a press begun before; and
+    // as all of the card is for sale, once the player has seen it stand.
     Kit::HoldPressesWhileGrowing(*StateData.Offer, UiWindow::ShowDuration, UiWindowsUtils::ShowEase, OfferEntryDelay);
+    Kit::HoldPaidPresses(*StateData.Offer, OfferEntryDelay + UiWindow::ShowDuration);
 }
 
 void GameLostScreen::Close() {

@@ -24,6 +24,7 @@ void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
     // What the offer gives and what it costs, so that two offers of one amount tell themselves apart.
     _noteText = Kit::Paragraph(card, {}, Theme::Caption).FillWidth(24).Height(96).Top(306);
     Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(36);
+    Button->Spends = true;
     if (isFillUp) {
         _onceTag = Kit::Badge(card, "hearts.refill.once", Theme::Gold, 64).Top(-24).Right(-16);
         _onceTag->SetActive(false);

@@ -12,6 +12,7 @@ void NoMovesView::Build() {
     _getMovesText = Kit::Text(panel, {}, Theme::Body);
     const auto buttons = Kit::Row(panel, 40);
     _adButton = AdButton::Wrap(Kit::AdButton(buttons, "Ad", "lose.watch"));
+    _adButton->Button->Spends = true;
     _adButton->Button->OnClick.Connect(this, OnAd);
     _coinsButton = Kit::PriceButton(buttons, "Price");
     _coinsButton->OnClick.Connect(this, OnCoins);

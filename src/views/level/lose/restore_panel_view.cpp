@@ -38,6 +38,8 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     ADButton = Kit::TextButton(buttons, "Ad", {}, Theme::Violet);
     _adButton = AdButton::Wrap(ADButton);
     _priceButton = Kit::TextButton(buttons, "Price");
+    // Both pay: the ad button with a ticket when the player holds one.
+    ADButton->Spends = _priceButton->Spends = true;
     _restartButton = Kit::LinkButton(panel, "GiveUp", _giveUpTerm);
 }
 
