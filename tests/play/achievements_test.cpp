@@ -309,10 +309,9 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "nothing changed since the plate showed it";
 }
 
-// A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it. One
-// whose next stage has nothing yet, or that finishes the last, holds its finished stage full and marked done until it
-// leaves, rather than end on a bare "0" of the next.
-TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
+// A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it,
+// nothing yet too. One that finishes the last holds it full and marked done until it leaves.
+TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFullAndMarked) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
         AchievementProgress Saved;
@@ -321,9 +320,9 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
         bool Marked;
     } cases[] = {
         {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "8 / 50", {10, 50}, false},
-        {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "10 / 10", {10}, true},
+        {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "0 / 50", {10, 50}, false},
         {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "30 / 150", {10, 50, 150}, false},
-        {{.Progress = 0, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "50 / 50", {10, 50}, true},
+        {{.Progress = 0, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "0 / 150", {10, 50, 150}, false},
         {{.Progress = 6, .SeenProgress = 2, .CompletedStages = 0}, "2 / 10", "6 / 10", {10}, false},
         {{.Progress = 63, .SeenProgress = 60, .CompletedStages = 2, .CurrentStagePlateIndex = 2},
          "60 / 150",
@@ -573,15 +572,17 @@ TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) 
 }
 
 // Three plates after one win are all on screen at once and gone within four and a half seconds of the first one's
-// drop, the last of them finishing a stage, with its gold turn: each lands half a second after the one above it, runs
-// its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight seconds.
+// drop, the last of them finishing its last stage, with its gold turn: each lands half a second after the one above it,
+// runs its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight
+// seconds.
 TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeconds) {
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-        // Nothing yet of the next stage, so that its plate ends on the finished one.
-        Progress("achievement_months") = AchievementProgress{.CompletedStages = 1, .IsInitialized = true};
+        // Its last stage, 5 / 6 to 6 / 6, so that its plate ends on the finished one.
+        Progress("achievement_months") = AchievementProgress{
+            .Progress = 6, .SeenProgress = 5, .CompletedStages = 3, .CurrentStagePlateIndex = 2, .IsInitialized = true};
         Plates().ShowAchievementPlates();
         const float screenTop = static_cast<float>(Screen::Size().y);
         float first = -1, gone = -1;

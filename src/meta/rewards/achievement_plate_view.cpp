@@ -206,19 +206,19 @@ bool AchievementPlateView::HasShownAll() const {
 }
 
 int AchievementPlateView::EndStage(const AchievementData& data, const AchievementProgress& progress) {
-    const int stages = data.Stages.Count();
-    if (progress.CompletedStages >= stages) return stages - 1;
-    const bool underWay = progress.Progress > 0 || progress.CurrentStagePlateIndex >= progress.CompletedStages;
-    return underWay ? progress.CompletedStages : progress.CompletedStages - 1;
+    return std::min(progress.CompletedStages, data.Stages.Count() - 1);
 }
 
 bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const AchievementProgress& progress) {
     const int stage = progress.CurrentStagePlateIndex;
-    if (stage >= data.Stages.Count()) return true;
-    const int end = EndStage(data, progress);
-    if (stage < end) return false;
+    const int stages = data.Stages.Count();
+    if (stage >= stages) return true;
     if (stage >= progress.CompletedStages) return progress.SeenProgress == progress.Progress;
-    return progress.SeenProgress >= data.Stages[stage].Required;
+    // Seen full on the last stage finished, it has only the next one's bare start left, when the player has nothing of
+    // that yet: no reason to drop again.
+    const bool lastFinished = stage == std::min(progress.CompletedStages, stages) - 1;
+    const bool nothingNext = progress.CompletedStages >= stages || progress.Progress == 0;
+    return lastFinished && nothingNext && progress.SeenProgress >= data.Stages[stage].Required;
 }
 
 void AchievementPlateView::Rewind() {
@@ -251,9 +251,8 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
 }
 
 /// Fills the bar once for each stage finished since the plate last showed, swapping the medal between them, and goes on
-/// into the stage under way to what the player has of it. One whose next stage has nothing yet ends on the finished
-/// stage, held full and marked done, as the medals tab shows it waiting to be claimed, rather than on a bare "0" of
-/// the next.
+/// into the stage under way to what the player has of it, nothing as yet too. The last stage, once finished, is held
+/// full and marked done.
 Promise<> AchievementPlateView::AnimateProgressBar() {
     const bool isFinished = _stagePlateIndex < _completedStage;
     const bool goesOn = _stagePlateIndex < _endStage;

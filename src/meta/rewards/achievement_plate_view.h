@@ -50,10 +50,9 @@ public:
     /// Whether the player has seen it reach all it came to show, counted up in sight or standing there from the start.
     bool HasShownAll() const;
     /// Whether a plate dressed from that progress would count nothing up: its count already stands where the plate
-    /// would end, on the stage under way or full on the finished stage it ends on.
+    /// would end on the stage under way, or full on the last finished stage with nothing yet of the next.
     static bool HasNothingToShow(const AchievementData& data, const AchievementProgress& progress);
-    /// The stage that a plate dressed from that progress ends on: the one under way, once the player has some of it or
-    /// the plate starts there, else the last one finished.
+    /// The stage that a plate dressed from that progress ends on: the one under way, or the last once it is finished.
     static int EndStage(const AchievementData& data, const AchievementProgress& progress);
     /// The stage and count that the player has seen it reach: where it started while it has not been in sight, and
     /// where it stood when it last made way.
