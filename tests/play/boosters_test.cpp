@@ -1210,6 +1210,24 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButton) {
     EXPECT_TRUE(plate.Min.x < button.Max().x && plate.Max().x > button.Min.x) << "not beside the board's middle";
 }
 
+// A booster bought with coins says what it cost over its button, and says it while the booster arms: the hammer, the
+// bomb and the magnet move out of the row as they arm, and their price goes only with the bar.
+TEST_F(BoostersTest, ABoughtBoostersPriceStaysWhileItArms) {
+    for (const BoosterType type : {Hammer, Bomb, Magnet}) {
+        SCOPED_TRACE(ToString(type));
+        Stock(type) = 0;
+        Model().Coins = 1000;
+        Play({"><><><"});
+        const std::string paid = Format("-{0}", Boosters().GetBoosterPrice(type)->Amount());
+        Do("press BoosterButtonView/" + ToString(type));
+        EXPECT_LT(Model().Coins, 1000) << "bought";
+        Driver().Wait(0.5);
+        EXPECT_TRUE(Shows(paid)) << "its price went as it armed";
+        Driver().Wait(2);
+        EXPECT_FALSE(Shows(paid));
+    }
+}
+
 // The shield keeps only the last heart. A wrong move that costs a heart while the player holds one says so at the
 // shield, once a level, and none says it without a shield.
 TEST_F(BoostersTest, AHeartLostWhileAShieldIsHeldIsExplainedOnceALevel) {

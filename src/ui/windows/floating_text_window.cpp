@@ -252,12 +252,12 @@ void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
 }
 
-void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale) {
+void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
     view->ShowTip(rect.Center().x * Self().Width(), rect.Max().y * Self().Height(), text, scale);
-    view->Follow(control);
+    view->Follow(screen ? *screen : control);
 }
 
 void FloatingTextWindow::ShowTipBeside(const Node& control, std::string_view text, float scale, float floor,

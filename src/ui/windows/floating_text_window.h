@@ -70,8 +70,9 @@ public:
     static float TextSeconds();
     /// The scale at which a text shown so stands at `textSize`.
     static float ScaleFor(float textSize);
-    /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there.
-    void ShowTipAt(const Node& control, std::string_view text, float scale);
+    /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there; or,
+    /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood.
+    void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr);
     /// Beside `control`, to its right, pointing at it, where the room there holds the text; else over it. Beside it, it
     /// keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too, leaves
     /// with the control.

@@ -231,11 +231,12 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
     return camera->PictureCamera().WorldToViewportPoint(button->Self().Position() + Vector2(0, offsetY));
 }
 
-// A word about a booster stands over its own button and points at it, where the player who tapped it looks.
+// A word about a booster stands over its own button and points at it, where the player who tapped it looks. It stays
+// while the button moves out of the row to arm, as the price of one just bought does, and goes with the bar.
 void BoostersController::ShowText(BoosterType type, std::string_view text, float scale) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
-    if (window && button) window->ShowTipAt(button->Self(), text, scale);
+    if (window && button) window->ShowTipAt(button->Self(), text, scale, &Bar()->Self());
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
