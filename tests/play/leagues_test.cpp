@@ -21,6 +21,7 @@
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "support/drawn_words.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/top_card_view.h"
 #include "views/events/digging/digging_event_card_view.h"
@@ -1021,3 +1023,32 @@ TEST_F(LeaguesWinTest, TheLeaguesClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
 }
 
 }  // namespace
+
+// A badge that a place's gift holds of its own is not the league's badge: a week that quits under its reward screen
+// tells the same goods again, without a league's badge that first place did not pay, as the player had it already.
+TEST_F(LeaguesTest, AGiftsOwnBadgeIsNotToldAgainAsTheLeaguesBadge) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    Model().GainedBadges.Add({.BadgeID = "league_bronze", .IsLeaguesBadge = true});
+    Win(Running<LeaguesEvent>(), 25);
+    // The goods that the claim of the week, in a new launch, shows.
+    const auto claimShows = [this] {
+        Running<LeaguesEvent>()->Data->Leagues[0].GiftRewards[0].Rewards.Add(New<BadgeReward>("league_gold"));
+        DismissPopups();
+        OpenCard("weekly_leagues");
+        DismissPopups();
+        Press("LeaguesEventMainView/Continue");
+        Press("LeaguesClaimRewardPreView/Continue");
+        Do("wait 1");
+        const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        return claim->RewardViewItems.CountIf(
+            [](const Handle<ClaimRewardViewItem>& item) { return item && item->Self().ActiveInHierarchy(); });
+    };
+    Relaunch(7 * SecondsPerDay);
+    const int paid = claimShows();
+    ASSERT_GT(paid, 0);
+    Relaunch();
+    EXPECT_EQ(claimShows(), paid) << "told again with a league's badge that it never paid";
+    EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; }), 1);
+}

@@ -21,6 +21,14 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 
 namespace Code {
+namespace {
+
+/// A league's own badge, as first place pays it, and not a badge that a gift may hold.
+bool IsLeaguesBadge(const Ref<ICurrency>& item) {
+    return item.Is<BadgeReward>() && item.As<BadgeReward>()->IsLeaguesBadge;
+}
+
+}  // namespace
 
 REGISTER_SUBTYPE(EventDataModel, LeaguesEventData);
 REGISTER_EVENT_KIND(LeaguesEvent);
@@ -250,7 +258,7 @@ Promise<> LeaguesEvent::ShowCompleteView() {
     if (!progress.RewardsPaid) {
         // Paid and saved before anything shows, so that quitting under the windows cannot pay twice.
         progress.RewardsPaid = true;
-        progress.BadgePaid = rewards.Any([](const Ref<ICurrency>& item) { return item.Is<BadgeReward>(); });
+        progress.BadgePaid = rewards.Any(IsLeaguesBadge);
         ClaimRewards(rewards);
         _playerData.Save(true);
     } else {
@@ -271,9 +279,7 @@ void LeaguesEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards) {
     Grant(rewards, "League_event_" + RemoteID);
     Send(LeaguesAction::claim_reward_league,
          [&](LeaguesAnalyticsData& data) { data.Rewards = EconomyEvents::GetStringFromRewards(rewards); });
-    if (rewards.Any([](const Ref<ICurrency>& item) {
-            return item.Is<BadgeReward>() && item.As<BadgeReward>()->IsLeaguesBadge;
-        })) {
+    if (rewards.Any(IsLeaguesBadge)) {
         const int badges =
             _playerData.Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; });
         FeatureEvents::SendLeagueBadgeEarned(Progress()->CurrentLeague, badges);
