@@ -331,7 +331,6 @@ struct StrayTap {
     const char* Story;
     Vector2Int Tapped;
     bool Locked;
-    bool Shakes;
 };
 
 void PrintTo(const StrayTap& tap, std::ostream* out) {
@@ -342,40 +341,58 @@ class StrayTutorialTapTest : public BoardTest, public testing::WithParamInterfac
 
 }  // namespace
 
-// Under a tutorial, a tap anywhere but on the arrows it shows moves nothing and costs nothing, and is still answered:
-// the arrow asked for jumps, and an arrow tapped instead shakes on its square and comes to rest where it was.
-TEST_P(StrayTutorialTapTest, PointsToTheArrowShown) {
-    const auto& [story, tapped, locked, shakes] = GetParam();
-    Play({"^.^"});
+// Under a tutorial, a tap anywhere but on the arrows it shows is dropped: it moves nothing, costs nothing and makes no
+// sound, no arrow shakes, bumps, jumps or changes colour, and the arrow shown still flies at its own tap.
+TEST_P(StrayTutorialTapTest, IsDroppedWithoutASign) {
+    const auto& [story, tapped, locked] = GetParam();
+    Play({"^>.^"});
     if (locked) Cell(0, 0).ReplaceBlockedByArea(0);
-    Board().Input.ReplaceTutorialAllowedArrow({{2, 0}});
+    Board().Input.ReplaceTutorialAllowedArrow({{3, 0}});
     const int hearts = Level().HeartsRemaining();
-    const Node& other = *Cell(0, 0).LevelArrowView()->Self().Find("Arrows");
-    const Node& shown = Cell(2, 0).LevelArrowView()->Self();
-    const Vector2 home = other.Position();
+    struct Watched {
+        Handle<Node> Arrows;
+        Handle<SpriteRenderer> Square;
+        Vector2 Home;
+        Color Rest;
+    };
+    List<Watched> watched;
+    for (const Vector2Int cell : {Vector2Int(0, 0), Vector2Int(1, 0)}) {
+        const Node& view = Cell(cell.x, cell.y).LevelArrowView()->Self();
+        const Handle<SpriteRenderer> square = view.Find("Square")->Get<SpriteRenderer>();
+        watched.Add({view.Find("Arrows"), square, view.Find("Arrows")->Position(), square->Color});
+    }
+    const Node& shown = Cell(3, 0).LevelArrowView()->Self();
+    Do("sounds");
     Do(Format("cell {0} {1}", tapped.x, tapped.y));
     float strayed = 0, grown = 1;
+    bool tinted = false;
     Driver().WaitUntil(
         [&] {
-            strayed = std::max(strayed, std::abs(other.Position().x - home.x));
+            for (const Watched& arrow : watched) {
+                strayed = std::max(strayed, Length(arrow.Arrows->Position() - arrow.Home));
+                tinted = tinted || arrow.Square->Color != arrow.Rest;
+            }
             grown = std::max(grown, shown.LocalScale().x);
             return false;
         },
         1);
-    EXPECT_EQ(strayed > 0.05f, shakes);
-    EXPECT_GT(grown, 1.1f) << "the arrow shown jumps";
-    EXPECT_EQ(other.Position(), home);
+    EXPECT_EQ(Do("sounds")["sounds"], Json::array());
+    EXPECT_EQ(strayed, 0) << "an arrow moved";
+    EXPECT_FALSE(tinted) << "a square changed colour";
+    EXPECT_EQ(grown, 1) << "the arrow shown jumped";
     EXPECT_FALSE(Cell(0, 0).isArrowFlying() || Cell(0, 0).isUnlockedArrow());
     EXPECT_EQ(Progress().HeartsRemaining, hearts);
+    EXPECT_EQ(Progress().ArrowTaps, 0);
 
-    Do("cell 2 0");
-    EXPECT_TRUE(Cell(2, 0).isArrowFlying() || Cell(2, 0).isUnlockedArrow()) << "the arrow shown still flies";
+    Do("cell 3 0");
+    EXPECT_TRUE(Cell(3, 0).isArrowFlying() || Cell(3, 0).isUnlockedArrow()) << "the arrow shown still flies";
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, StrayTutorialTapTest,
-                         testing::Values(StrayTap{"AnotherArrow", {0, 0}, false, true},
-                                         StrayTap{"AnEmptySquare", {1, 0}, false, false},
-                                         StrayTap{"ALockedArrow", {0, 0}, true, false}),
+                         testing::Values(StrayTap{"AnotherFreeArrow", {0, 0}, false},
+                                         StrayTap{"ABlockedArrow", {1, 0}, false},
+                                         StrayTap{"AnEmptySquare", {2, 0}, false},
+                                         StrayTap{"ALockedArrow", {0, 0}, true}),
                          [](const testing::TestParamInfo<StrayTap>& info) { return std::string(info.param.Story); });
 
 // An arrow that flies over an arrowless cell taps it for the board each frame it is over it; under a tutorial that

@@ -282,22 +282,6 @@ TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
     EXPECT_FALSE(Get<EasterBasketsContext>().GetEntityWithCellIndex(0)->hasEasterBasketView());
 }
 
-// An egg that a lesson waits for answers a tap on an arrow beside it with a jump, as an arrow asked for does, but it
-// never takes the light of one: its tint would colour the egg's own picture.
-TEST_F(BookBoardTest, AnEggALessonWaitsForJumpsUntintedAtATapBeside) {
-    PlayEggsBesideABasket();
-    Get<InputContext>().ReplaceTutorialAllowedArrow({{4, 0}});
-    const Handle<LevelArrowView> egg = Cell(4, 0).LevelArrowView();
-    const Color picture = egg->Self().Find("Square")->Get<SpriteRenderer>()->Color;
-    Do("cell 2 2");
-    float grown = 1;
-    Driver().WaitUntil([&] { return grown = std::max(grown, egg->Self().LocalScale().x), false; }, 0.3);
-    EXPECT_GT(grown, 1.1f) << "the egg jumps";
-    EXPECT_FALSE(egg->IsHintMarked());
-    EXPECT_EQ(egg->Self().Find("Square")->Get<SpriteRenderer>()->Color, picture) << "the egg is tinted";
-    EXPECT_FALSE(Cell(2, 2).isUnlockedArrow()) << "the arrow tapped stays";
-}
-
 // A picture too wide to open whole opens with each basket beside it whole in view or out of it, not cut at a side of
 // the window, and with one of them in view where it can be.
 TEST_F(BookBoardTest, APictureCutAtItsSidesOpensWithItsBasketsWholeOrOutOfView) {

@@ -518,10 +518,10 @@ TEST_F(LinesEventTest, TheBoardHoldsStillUnderTheLessonsHandAndMovesOnceItIsDone
     EXPECT_GT(camera.OrthographicSize, size) << "the wheel zooms once the lesson is done";
 }
 
-// The lesson takes only the piece its hand points at. A tap on another one, or beside them all, costs nothing and is
-// answered all the same: it ticks, a piece tapped shakes its head, the one asked for slides a little along its way out
-// and back, and the hand presses on it again. Tapped while it slides, that one is sent off from where it rests.
-TEST_F(LinesEventTest, ATapOffTheLessonsPieceIsAnsweredAndCostsNothing) {
+// The lesson takes only the piece its hand points at. A tap on another one, or beside them all, is dropped: it costs
+// nothing and gives no sign, no tick, no piece moving, and the hand goes on with its press. The piece asked for then
+// flies at its own tap.
+TEST_F(LinesEventTest, ATapOffTheLessonsPieceIsDropped) {
     KeepOnly({Trail});
     StartAt(46, Friday);
     EnterLevel();
@@ -545,59 +545,39 @@ TEST_F(LinesEventTest, ATapOffTheLessonsPieceIsAnsweredAndCostsNothing) {
     const struct {
         const char* Name;
         Vector2 At;
-        bool OnAPiece;
     } cases[] = {
-        {"on another piece", {other->at("px").get<float>(), other->at("py").get<float>()}, true},
-        {"beside every piece", {4, Engine::Screen::Size().y / 2}, false},
+        {"on another piece", {other->at("px").get<float>(), other->at("py").get<float>()}},
+        {"beside every piece", {4, Engine::Screen::Size().y / 2}},
     };
     for (const auto& tap : cases) {
         SCOPED_TRACE(tap.Name);
-        // The hand is pressing on its piece when the tap comes.
-        ASSERT_TRUE(Driver().WaitUntil([&] { return hand.ParentTransform->LocalScale().x < 1.05f; }, 3));
+        Do("wait 1.15");
         Do("sounds");
+        const Tween press = hand.Sequence;
         const Vector2 askedHead = asked.View->GetHeadPosition();
         const Vector2 tappedAt = tapped->View->Self().Position();
         Do(Format("tap {0} {1}", tap.At.x, tap.At.y));
-        EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/arrow_tap"})) << "the tap ticks";
-        EXPECT_GT(hand.ParentTransform->LocalScale().x, 1.1f) << "the hand starts its press anew";
-        float slid = 0, shaken = 0;
+        float moved = 0;
         Driver().WaitUntil(
             [&] {
-                slid = std::max(slid, glm::distance(asked.View->GetHeadPosition(), askedHead));
-                shaken = std::max(shaken, glm::distance(tapped->View->Self().Position(), tappedAt));
+                moved = std::max({moved, glm::distance(asked.View->GetHeadPosition(), askedHead),
+                                  glm::distance(tapped->View->Self().Position(), tappedAt)});
                 return false;
             },
             1);
-        EXPECT_GT(slid, 0.2f) << "the piece asked for slides along its way out";
-        EXPECT_LT(glm::distance(asked.View->GetHeadPosition(), askedHead), 1e-3f) << "and back";
-        EXPECT_EQ(shaken > 0.1f, tap.OnAPiece) << "only a piece tapped shakes its head";
-        EXPECT_LT(glm::distance(tapped->View->Self().Position(), tappedAt), 1e-3f);
+        EXPECT_EQ(Do("sounds")["sounds"], Json::array());
+        EXPECT_EQ(moved, 0) << "a piece moved";
+        EXPECT_TRUE(hand.Sequence == press) << "the hand started its press anew";
         EXPECT_TRUE(Board()->NeedToClickTutorialArrow);
         EXPECT_FALSE(tapped->ArrowUnlocked);
         EXPECT_EQ(Board()->Hearts, hearts);
         EXPECT_EQ(Board()->LevelProgress->ArrowTaps, taps);
     }
 
-    // Sent off in the middle of its slide, it flies on from where it rests, never back.
     const Json pointed = *std::ranges::find_if(arrows, [&](const Json& arrow) {
         return arrow["cells"].back() == Json({asked.HeadPosition.x, asked.HeadPosition.y});
     });
-    const Vector2 rest = asked.View->GetHeadPosition();
-    Do(Format("tap {0} {1}", cases[0].At.x, cases[0].At.y));
-    Do("wait 0.25");
-    ASSERT_GT(glm::distance(asked.View->GetHeadPosition(), rest), 0.1f);
-    const Handle<FatArrowFullView> piece = asked.View;
-    const Vector2 way(FatArrowsContext::DirectionDeltas.at(static_cast<int>(asked.Direction)));
     Do(Format("tap {0} {1}", pointed["px"].get<int>(), pointed["py"].get<int>()));
-    EXPECT_EQ(piece->Segments().Last()->TileTransform->LocalScale(), Vector2(1, 1)) << "its head has its own length";
-    float travelled = glm::dot(piece->GetHeadPosition(), way);
-    for (int frame = 0; frame < 12; ++frame) {
-        Do("wait 0.017");
-        if (piece->Segments().IsEmpty()) break;
-        const float now = glm::dot(piece->GetHeadPosition(), way);
-        EXPECT_GE(now, travelled - 1e-3f) << "at frame " << frame;
-        travelled = now;
-    }
     Do("wait 1.5");
     EXPECT_TRUE(asked.ArrowUnlocked);
     EXPECT_FALSE(Board()->NeedToClickTutorialArrow) << "the lesson is done";

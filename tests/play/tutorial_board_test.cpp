@@ -20,6 +20,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -90,21 +91,43 @@ TEST_F(TutorialBoardTest, ATapCalledOffLeavesTheWholeBoardToThePlayer) {
     EXPECT_TRUE(Cell(0, 0).isUnlockedArrow() || Cell(0, 0).isArrowFlying());
 }
 
-// A tap beside the arrow the hand points at makes the hand press again at once, instead of at its next round.
-TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
-    Play({"^.^"});
-    const Promise<> tap = TapArrow({2, 0});
-    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
-    ASSERT_TRUE(overlay);
-    const Node& hand = *overlay->TutorialHandView->ParentTransform;
-    // The hand has pressed and is on its way back.
-    Do("wait 1.15");
-    ASSERT_GT(hand.LocalScale().x, 1.01f);
-    Do("cell 1 0");
-    EXPECT_NEAR(RangeOver(0.65, [&hand] { return hand.LocalScale().x; }).first, 1, 0.01f)
-        << "the hand has pressed on the arrow again";
-    EXPECT_FALSE(tap.IsResolved());
-    Get<TutorialController>().EndCustomActions();
+// A tap beside what a lesson asks for, on the board beside its arrow or under the overlay beside its button, is
+// dropped without a sign: no tick, no jump, and the hand goes on with the press it was making.
+TEST_F(TutorialBoardTest, ATapBesideWhatALessonAsksForIsDropped) {
+    const struct {
+        const char* Story;
+        const char* Action;
+        Vector2Int Tapped;
+    } cases[] = {
+        {"beside the arrow shown", R"({"$type": "TapArrow", "Pos": {"x": 2, "y": 0}})", {1, 0}},
+        {"beside the button shown",
+         R"({"$type": "TapButton", "Data": {"$type": "BoosterUiData", "Type": "Hint"}})",
+         {0, 0}},
+    };
+    for (const auto& [story, action, tapped] : cases) {
+        SCOPED_TRACE(story);
+        Play({"^.^"});
+        Get<TutorialController>().StartCustomActions();
+        const Promise<> asked = Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(action));
+        const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+        const auto bar = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
+        ASSERT_TRUE(overlay && bar);
+        const Node& button = bar->TryGetBoosterView(BoosterType::Hint)->Button->Self();
+        const Node& arrow = Cell(2, 0).LevelArrowView()->Self();
+        Do("wait 1.15");
+        const Tween press = overlay->TutorialHandView->Sequence;
+        Do("sounds");
+        const Json cell = Do("board")["cells"][tapped.x == 0 ? 0 : 1];
+        Do(tapped.x == 0 ? Format("tap {0} {1}", cell["px"].get<int>(), cell["py"].get<int>())
+                         : Format("cell {0} {1}", tapped.x, tapped.y));
+        const float largest =
+            RangeOver(0.65, [&] { return std::max(button.LocalScale().x, arrow.LocalScale().x); }).second;
+        EXPECT_EQ(Do("sounds")["sounds"], Json::array());
+        EXPECT_EQ(largest, 1) << "what is asked for jumped";
+        EXPECT_TRUE(overlay->TutorialHandView->Sequence == press) << "the hand started its press anew";
+        EXPECT_FALSE(asked.IsResolved());
+        Get<TutorialController>().EndCustomActions();
+    }
 }
 
 // The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
@@ -194,35 +217,6 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
         };
         level.empty() ? PlayOnEachWindow(rows, check) : PlayOnEachWindow(level, check);
     }
-}
-
-// A tap beside the button a step asks for is answered as one beside its arrow is: the button jumps, and the hand that
-// waits for it presses on it again at once.
-TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgain) {
-    Play({"^.^"});
-    Get<TutorialController>().StartCustomActions();
-    const Promise<> press = Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
-        R"({"$type": "TapButton", "Data": {"$type": "BoosterUiData", "Type": "Hint"}})"));
-    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
-    const auto bar = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
-    ASSERT_TRUE(overlay && bar);
-    const Node& button = bar->TryGetBoosterView(BoosterType::Hint)->Button->Self();
-    const Node& hand = *overlay->TutorialHandView->ParentTransform;
-    const Json board = Do("board");
-    const Json& arrow = board["cells"][0];
-    Do("wait 1.15");
-    ASSERT_GT(hand.LocalScale().x, 1.05f);
-    Do(Format("tap {0} {1}", arrow["px"].get<int>(), arrow["py"].get<int>()));
-    float largest = button.LocalScale().x;
-    const auto [least, _] = RangeOver(0.65, [&] {
-        largest = std::max(largest, button.LocalScale().x);
-        return hand.LocalScale().x;
-    });
-    EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the button again";
-    EXPECT_GT(largest, 1.05f) << "the button has jumped";
-    EXPECT_EQ(button.LocalScale().x, 1);
-    EXPECT_FALSE(press.IsResolved());
-    Get<TutorialController>().EndCustomActions();
 }
 
 // A board that fills the room between the bars leaves a lesson's note no place there beside its arrows: the note stands

@@ -632,33 +632,6 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["Fails"], 1);
 }
 
-// A tap on a button that the lesson keeps under its overlay, the settings' gear or the coins' plus, is answered as a
-// tap beside the arrow is: the hand presses again at once.
-TEST_F(TutorialTest, ATapOnAButtonUnderTheFirstLessonMakesTheHandPressAgain) {
-    Options.Width = 750;
-    Options.Height = 1000;
-    Do("await GDPRWindowController/Accept");
-    Do("press GDPRWindowController/Accept");
-    Do("wait 3");
-    ASSERT_EQ(Do("board")["level"], "tutorial_1");
-    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
-    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
-    ASSERT_TRUE(tutorial);
-    const auto handAfter = [&](const std::string& tap) {
-        Do(tap);
-        Do("wait 0.3");
-        return tutorial->TutorialHandView->HandGo->Position();
-    };
-    // The gear and the coins' plus on the top bar, where the window draws them, tapped at different moments of the
-    // hand's stroke: each starts it again, so that it stands alike a moment after either.
-    Do("wait 0.4");
-    const Engine::Vector2 afterTheGear = handAfter("tap 566 60");
-    Do("wait 0.77");
-    EXPECT_LT(Code::Length(handAfter("tap 514 60") - afterTheGear), 0.01f);
-    Do("wait 0.5");
-    EXPECT_LT(Code::Length(handAfter("tap 566 60") - afterTheGear), 0.01f);
-}
-
 // The hand points at the arrow to tap from below it: all through its stroke the fingertip stays on the arrow's body,
 // the middle third of its tile, nearer to that arrow than to any other, and the hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
@@ -980,76 +953,6 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     EXPECT_EQ(Do("board")["hearts"], 3);
 }
 
-// While the second lesson points at the arrow to start with, a tap on a blocked arrow looks as a wrong move does, for
-// free: its square flashes red, holds it long enough to be seen as the first lesson's refusal does, and comes back to
-// white; no life is lost, and the lesson still waits for its arrow.
-TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
-    Options.Width = 450;
-    Options.Height = 974;
-    Do("advance 1");
-    ASSERT_EQ(Do("board")["level"], "tutorial_2");
-    Do("wait 1");
-    const Json board = Do("board");
-    const auto blocked = std::ranges::find_if(board["cells"], [](const Json& cell) {
-        return cell["x"] == 2 && cell["y"] == 1;  // pointing right, into the arrow that the lesson leads to next
-    });
-    ASSERT_NE(blocked, board["cells"].end());
-    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
-    const Engine::Node& square = *cells.GetEntityWithGridPosition({2, 1})->LevelArrowView()->Self().Find("Square");
-    const auto red = [&] {
-        const Engine::Color color = square.Get<Engine::SpriteRenderer>()->Color;
-        return color.R > 0.9f && color.G < 0.6f;
-    };
-
-    Do("sounds");
-    Do(Code::Format("tap {0} {1}", (*blocked)["px"].dump(), (*blocked)["py"].dump()));
-    EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/arrow_tap", "sound/wrong_move"})) << "it sounds as one too";
-    EXPECT_TRUE(red()) << "the blocked arrow's square flashes red";
-    Do("wait 0.3");
-    EXPECT_TRUE(red()) << "and stays red long enough to be seen beside the arrow asked for";
-    Do("wait 1");
-    EXPECT_FALSE(red()) << "and turns white again";
-    EXPECT_EQ(Do("board")["hearts"], 3);
-    EXPECT_EQ(Do("board")["cells"].size(), board["cells"].size()) << "nothing flew";
-    const Json texts = Do("screen")["texts"];
-    EXPECT_NE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.blocked_arrow"))), texts.end())
-        << "the lesson still waits";
-    EXPECT_EQ(Do("solve 2")["tapped"], 2) << "for the arrows it points at";
-}
-
-// In the first lesson, a tap on a free arrow other than the one the hand shows says no: the arrow tapped shakes, its
-// square flushing red, and the one asked for lights up as a hint's arrow does and keeps its glow for a while, so that
-// a player who looked away from the quick answer still finds it. The tap moves nothing, and the lesson waits for its
-// arrow.
-TEST_F(TutorialTest, ATapOnAnotherArrowInTheFirstLessonShowsWhichOneItWaitsFor) {
-    Do("await GDPRWindowController/Accept");
-    Do("press GDPRWindowController/Accept");
-    Do("wait 2");
-    const Json board = Do("board");
-    ASSERT_EQ(board["level"], "tutorial_1");
-    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
-    const Code::Handle<Code::LevelArrowView> other = cells.GetEntityWithGridPosition({0, 1})->LevelArrowView();
-    const Code::Handle<Code::LevelArrowView> asked = cells.GetEntityWithGridPosition({2, 1})->LevelArrowView();
-    const Engine::SpriteRenderer& square = *other->Self().Find("Square")->Get<Engine::SpriteRenderer>();
-    const auto red = [&] { return square.Color.R > 0.9f && square.Color.G < 0.6f; };
-    ASSERT_FALSE(asked->IsHintMarked());
-
-    const auto tapped = std::ranges::find_if(board["cells"], [](const Json& cell) {
-        return cell["x"] == 0 && cell["y"] == 1;  // pointing left, free
-    });
-    ASSERT_NE(tapped, board["cells"].end());
-    Do(Code::Format("tap {0} {1}", (*tapped)["px"].dump(), (*tapped)["py"].dump()));
-    bool flushed = false;
-    Driver().WaitUntil([&] { return flushed = flushed || red(); }, 0.3);
-    EXPECT_TRUE(flushed) << "the arrow tapped flushes red";
-    Do("wait 1");
-    EXPECT_FALSE(red()) << "and pales back";
-    EXPECT_TRUE(asked->IsHintMarked()) << "the arrow asked for still stands out a second on";
-    EXPECT_EQ(Do("board")["cells"].size(), board["cells"].size()) << "nothing flew";
-    EXPECT_EQ(Do("solve 1")["tapped"], 1);
-    EXPECT_FALSE(asked->IsHintMarked()) << "its glow goes with it";
-}
-
 // The driver's `solve` plays a lesson as a player does: besides the arrows, one tap closes the note that waits under
 // its prompt, once read, and no tap goes to the notes that come and go by themselves.
 TEST_F(TutorialTest, SolveClosesALessonsNoteWithOneTap) {
@@ -1264,18 +1167,21 @@ TEST_P(GalleryTutorialTest, TheNotesTailPointsAtThePictureOffered) {
     EXPECT_NEAR(at.Center().x, nearest, 0.12f * shown.Width());
 }
 
-// A tap beside the pictures offered, on the bars above and below the gallery, is answered: the picture shown jumps, and
-// the step waits on. A picture scrolled under the tabs is not chosen by a tap on them.
-TEST_P(GalleryTutorialTest, ATapBesideThePicturesOfferedMakesTheOneShownJump) {
+// A tap beside the pictures offered, on the bars above and below the gallery, is dropped: the picture shown stands
+// still, the hand presses on as it was, and the step waits on. A picture scrolled under the tabs is not chosen by a tap
+// on them.
+TEST_P(GalleryTutorialTest, ATapBesideThePicturesOfferedIsDropped) {
     ReachTheGallery();
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
     ASSERT_TRUE(tutorial && tutorial->Self().Find("Target"));
     const Engine::Node& card = tutorial->Self().Find("Target")->Get<Code::TutorialButton>()->TargetButton()->Self();
+    const Engine::Tween press = tutorial->TutorialHandView->Sequence;
     for (const int y : {20, Options.Height - 20}) {
         SCOPED_TRACE(y);
         Do(Code::Format("tap {0} {1}", Options.Width / 2, y));
-        EXPECT_GT(RangeOver(0.4, [&card] { return card.LocalScale().x; }).second, 1.05f) << "the picture has jumped";
+        EXPECT_EQ(RangeOver(0.4, [&card] { return card.LocalScale().x; }).second, 1) << "the picture has jumped";
+        EXPECT_TRUE(tutorial->TutorialHandView->Sequence == press) << "the hand has started its press anew";
         ASSERT_EQ(Do("screen")["state"], "MetaGameState") << "no picture has been chosen";
         EXPECT_TRUE(Shows(Do("screen"), "TutorialView"));
     }
@@ -1654,31 +1560,39 @@ protected:
     }
 };
 
-// The hint lesson's first hint shows an arrow, and the player who taps it at once, before the note asks for it, has it
-// sent, and the lesson ends on it; the taps on other arrows meanwhile cost no life.
-TEST_F(HintLessonTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
+// The hint lesson's pause before its note takes no tap: the arrow that the hint shows, tapped then, stays, with no
+// sign and at no cost, and flies once the note asks for it.
+TEST_F(HintLessonTest, ItsPauseTakesNoTap) {
     const int hearts = ReachTheHintLesson();
     auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
     ASSERT_TRUE(input.hasLastHintPosition()) << "the hint has shown an arrow";
     const Engine::Vector2Int hinted = input.LastHintPosition();
     Do(Code::Format("wait {0}", Pace));
-    const Json board = Do("board");
-    const auto cell = std::ranges::find_if(
-        board["cells"], [&](const Json& c) { return c["x"].get<int>() == hinted.x && c["y"].get<int>() == hinted.y; });
-    ASSERT_NE(cell, board["cells"].end());
-    Do(Code::Format("tap {0} {1}", (*cell)["px"].get<float>(), (*cell)["py"].get<float>()));
-    for (int taps = 0; taps < 6; ++taps) ASSERT_TRUE(TapAFreeArrow());
+    const std::string note = Code::Localization::Translate("tutorial.hint.tap");
+    ASSERT_FALSE(Shows(note)) << "the pause is over";
+    const auto at = [&] {
+        const Json board = Do("board");
+        const auto cell = std::ranges::find_if(board["cells"], [&](const Json& c) {
+            return c["x"].get<int>() == hinted.x && c["y"].get<int>() == hinted.y;
+        });
+        EXPECT_NE(cell, board["cells"].end());
+        return Code::Format("tap {0} {1}", (*cell)["px"].get<float>(), (*cell)["py"].get<float>());
+    };
     auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
     const auto arrow = cells.GetEntityWithGridPosition(hinted);
-    EXPECT_TRUE(!arrow || arrow->isArrowFlying() || arrow->isUnlockedArrow()) << "the hinted arrow went";
+    Do("sounds");
+    Do(at());
+    EXPECT_EQ(Do("sounds")["sounds"], Json::array());
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows(note); }, 3)) << "the note asks for the arrow";
+    EXPECT_FALSE(arrow->isArrowFlying() || arrow->isUnlockedArrow()) << "the tap in the pause was played";
+    Do("wait 0.5");
+    Do(at());
+    EXPECT_TRUE(arrow->isArrowFlying() || arrow->isUnlockedArrow());
     Do("wait 1");
-    EXPECT_FALSE(Shows(Code::Localization::Translate("tutorial.hint.tap")));
+    EXPECT_FALSE(Shows(note));
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
-// In the hint lesson's pause before its note the board takes no tap, and one on another arrow is answered as a stray
-// tap in a lesson is: the arrow tapped shakes on its square and comes to rest where it was, and the arrow that the hint
-// shows jumps. It moves nothing and costs nothing.
 // On a phone the hint's button stands at the row's end under its note: the hand that shows it lies on neither the
 // note nor the hammer's button beside it, but presses inside the hint's own.
 TEST_F(HintLessonTest, TheHandShowingTheHintKeepsOffTheNoteAndTheHammer) {
@@ -1709,42 +1623,6 @@ TEST_F(HintLessonTest, TheHandShowingTheHintKeepsOffTheNoteAndTheHammer) {
     }
     EXPECT_LT(onHammer, 0.05f) << "the hand lies over the hammer's button";
     EXPECT_EQ(onNote, 0) << "the hand lies over the note";
-}
-
-TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
-    const int hearts = ReachTheHintLesson();
-    auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
-    ASSERT_TRUE(input.hasLastHintPosition()) << "the hint has shown an arrow";
-    const Engine::Vector2Int hinted = input.LastHintPosition();
-    Do("wait 0.5");
-    ASSERT_FALSE(Shows(Code::Localization::Translate("tutorial.hint.tap"))) << "the pause is over";
-    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
-    const Json board = Do("board");
-    const auto other = std::ranges::find_if(board["cells"], [&](const Json& cell) {
-        const float y = cell["py"].get<float>();
-        const Engine::Vector2Int point(cell["x"].get<int>(), cell["y"].get<int>());
-        return point != hinted && y > 200 && y < Options.Height - 200;
-    });
-    ASSERT_NE(other, board["cells"].end());
-    const Engine::Vector2Int point((*other)["x"].get<int>(), (*other)["y"].get<int>());
-    const Engine::Node& tapped = *cells.GetEntityWithGridPosition(point)->LevelArrowView()->Self().Find("Arrows");
-    const Engine::Node& shown = cells.GetEntityWithGridPosition(hinted)->LevelArrowView()->Self();
-    const Engine::Vector2 home = tapped.Position();
-    Do(Code::Format("tap {0} {1}", (*other)["px"].get<float>(), (*other)["py"].get<float>()));
-    float strayed = 0, grown = 1;
-    Driver().WaitUntil(
-        [&] {
-            strayed = std::max(strayed, std::abs(tapped.Position().x - home.x));
-            grown = std::max(grown, shown.LocalScale().x);
-            return false;
-        },
-        0.45);
-    EXPECT_GT(strayed, 0.05f) << "the arrow tapped shakes";
-    EXPECT_EQ(tapped.Position(), home);
-    EXPECT_GT(grown, 1.1f) << "the arrow shown jumps";
-    const auto arrow = cells.GetEntityWithGridPosition(point);
-    EXPECT_FALSE(arrow->isArrowFlying() || arrow->isUnlockedArrow());
-    EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
 }  // namespace

@@ -239,17 +239,6 @@ void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& enti
     AnimateArrowMoveFail(board, bump.View, bump.Start, bump.Stop, endColorState, false);
 }
 
-void StartArrowMoveRefused(BoardServices& board, int wallPos, const List<int>& entities) {
-    const Bump bump = PrepareBump(board, wallPos, entities);
-    const LevelArrowColorState rest = bump.View->SquareState();
-    const Tween move = AnimateBump(board, bump.View, bump.Start, bump.Stop, false);
-    move.OnComplete(bump.View, [board = Handle(board), view = bump.View, rest] {
-        SetToDefaultArrow(*board, view, rest);
-        view->FlushSquare();
-    });
-    AddTweenToManualUpdate(board.Tweeners, move);
-}
-
 void SetArrowAnimationSpeedMultiplier(float multiplier) {
     flights->SpeedMultiplier = multiplier;
     for (const Tween& flight : flights->Active) flight.SetTimeScale(multiplier);

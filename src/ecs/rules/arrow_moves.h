@@ -63,9 +63,6 @@ void StartLineArrowsMoveSuccess(BoardServices& board, const List<int>& entities,
 /// Bounces an arrow off the row or column `wallPos`. A long arrow only flashes.
 void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& entities,
                         LevelArrowColorState endColorState);
-/// A blocked tap that costs nothing, as a lesson answers one: the arrow bounces as on a wrong move, and its square
-/// then flushes red and pales back to the colour it stood in, so that the no is seen beside what the lesson shows.
-void StartArrowMoveRefused(BoardServices& board, int wallPos, const List<int>& entities);
 /// Applies to the flights under way, and to later ones.
 void SetArrowAnimationSpeedMultiplier(float multiplier);
 

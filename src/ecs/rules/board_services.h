@@ -46,10 +46,6 @@ public:
     /// Whether a tap on that cell may send its arrow flying, as far as the arrow itself goes: it is there, shown and
     /// unlocked, and, of a long one, its head or its tail.
     static bool IsTappable(const LevelImageEntity& cell);
-    /// A tap that a lesson keeps from the board, on another arrow, a locked one, an empty square or beside the board,
-    /// is answered all the same: it ticks, the arrow tapped bumps into what blocks it or, when its way is free, shakes
-    /// its head, and the arrows of those cells jump, so that the eye goes where the lesson points.
-    void AnswerStrayTap(const LevelImageEntity* tapped, const List<Vector2Int>& asked);
 };
 
 }  // namespace Code

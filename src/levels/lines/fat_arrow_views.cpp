@@ -23,10 +23,6 @@ constexpr Color FailedChevronColor = Color::Hex(0x232A4D);
 const Vector2 HintRimScale{1.29f, 1.33f};
 const Vector2 HintRimOffset{0, -0.093f};
 const Vector2 HintGlowOffset{0, 0.06f};
-/// A refused arrow's shake, as a share of a cell's width, as the picture's arrows shake on theirs.
-constexpr float RefusalShare = 0.24f;
-constexpr float RefusalDuration = 0.5f;
-constexpr int RefusalJolts = 4;
 
 Vector2 StepOf(Vector2Int direction) {
     return {static_cast<float>(direction.x), static_cast<float>(direction.y)};
@@ -388,22 +384,6 @@ Tween FatArrowFullView::AnimateHintMove() {
         .Append(squash());
 }
 
-void FatArrowFullView::Nudge() {
-    _nudge.Complete();
-    _nudge = AnimateHintMove();
-}
-
-void FatArrowFullView::AnimateRefusal() {
-    _refusal.Complete();
-    const Vector2 shake{RefusalShare * FatArrowsUtils::CellPositionSize.x, 0};
-    _refusal = Tweens::PunchPosition(Self(), shake, RefusalDuration, RefusalJolts, 0.8f);
-}
-
-void FatArrowFullView::Settle() {
-    _nudge.Complete();
-    _refusal.Complete();
-}
-
 void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
     if (_segments.IsEmpty()) return;
     FatArrowSegmentView& head = *_segments.Last();
@@ -418,7 +398,6 @@ void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
 }
 
 void FatArrowFullView::Cleanup(bool usePool) {
-    Settle();
     _hintMark.Hide();
     _isFailed = false;
     for (const auto& segment : std::exchange(_segments, {})) {
@@ -440,8 +419,6 @@ void FatArrowFullView::OnDestroy() {
     _hintMark.Hide();
     _colorSequence.Kill();
     _hintSequence.Kill();
-    _nudge.Kill();
-    _refusal.Kill();
 }
 
 }  // namespace Code

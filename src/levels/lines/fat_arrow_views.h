@@ -116,12 +116,6 @@ public:
     /// For a hint at another arrow: one mark shows at a time.
     void HideHintMark() { _hintMark.Hide(); }
     Tween AnimateHintMove();
-    /// The hint's slide a little way along its path and back, without its blink: this arrow is the one that goes.
-    void Nudge();
-    /// A short shake from side to side: the tap on it was not the one asked for.
-    void AnimateRefusal();
-    /// Ends a nudge or a shake where it rests, so that a flight starts from there.
-    void Settle();
     void ScaleHead(float stretch, Vector2 basePos);
 
     void Cleanup(bool usePool);
@@ -147,8 +141,6 @@ private:
     bool _isFailed = false;
     Tween _colorSequence;
     Tween _hintSequence;
-    Tween _nudge;
-    Tween _refusal;
     HintMark _hintMark;
 };
 

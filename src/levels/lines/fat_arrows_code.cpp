@@ -122,8 +122,6 @@ bool ProcessPendingUnlocks(FatArrowsContext& context) {
         const int arrow = context.ArrowsPendingUnlock.Items[k];
         FatArrowEntity& entity = context.Entities[arrow];
         entity.ArrowUnlocked = true;
-        // A lesson may have nudged it along its path: it flies from where it rests.
-        if (entity.View) entity.View->Settle();
         SetDotViewVisible(entity, true);
         if (progress.UnlockedArrows.HasIndex(arrow)) progress.UnlockedArrows[arrow] = true;
         AnimateCorrectMoveColor(context, entity);
@@ -261,10 +259,7 @@ void ResolveTap(FatArrowsContext& context, Vector2 point) {
     const int arrow = FindTappedArrow(context, point);
     if (context.NeedToClickTutorialArrow) {
         const bool allowed = context.AllowAnyTutorialArrowClick || (arrow >= 0 && arrow == context.TutorialArrowIndex);
-        if (!allowed) {
-            context.RefusedTutorialTaps.Add(arrow);
-            return;
-        }
+        if (!allowed) return;
         context.TutorialArrowClicked = true;
     }
     if (arrow < 0) return;

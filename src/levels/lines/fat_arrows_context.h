@@ -120,9 +120,6 @@ struct FatArrowsContext : Object {
     int TutorialArrowIndex = -1;
     bool AllowAnyTutorialArrowClick = false;
     bool TutorialArrowClicked = false;
-    /// The taps that the lesson refused since the game state last answered them: the arrow under each, or -1 where
-    /// none lay.
-    List<int> RefusedTutorialTaps;
 
     ArrowColorMode CurrentColorMode = ArrowColorMode::FromConfig;
     int ColorListIndex = 0;

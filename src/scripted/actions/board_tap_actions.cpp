@@ -5,9 +5,7 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
-#include "ecs/rules/board_services.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/register_kind.h"
@@ -24,8 +22,7 @@ protected:
     void PointAt(Vector2 worldPoint, const List<Vector2Int>& pointedAt = {}) {
         _target = worldPoint;
         _pointedAt = pointedAt;
-        PressAgain();
-        PressAgainOnStrayTaps();
+        Press();
     }
 
     /// Ends the wait with the first tap on one of these cells.
@@ -55,21 +52,7 @@ protected:
     LevelContext& _level = Inject();
 
 private:
-    /// A tap beside the cells asked for makes the hand press again at once, where it points; so does one on a button
-    /// under the overlay, as the settings' or the coins', which the lesson keeps from the player meanwhile.
-    void PressAgainOnStrayTaps() {
-        _input.GetGroup(InputMatcher::PictureTap).OnEntityAdded.Connect(this->_run, [this](Handle<InputEntity> tap) {
-            if (!_target || !_input.hasTutorialAllowedArrow() || !_input.hasCameraView()) return;
-            const Vector2Int cell = _input.CameraView()->CellAt(tap->pictureTap().Position);
-            if (_input.TutorialAllowedArrow().Contains(cell)) return;
-            PressAgain();
-        });
-        if (const auto overlay = this->Overlay()) {
-            overlay->BlockerButton->OnClick.Connect(this->_run, [this] { PressAgain(); });
-        }
-    }
-
-    void PressAgain() {
+    void Press() {
         if (!_target || !_input.hasCameraView()) return;
         this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), CellOnScreen(*_target));
     }
@@ -122,16 +105,6 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         for (const Vector2Int cell : cells) sum += Vector2(cell);
         AwaitArrowTap(cells, false);
         PointAt(sum / static_cast<float>(cells.Count()), cells);
-        PlayLeadTap(cells);
-    }
-
-    /// The player who saw the arrow before the note asked for it, as the one a hint shows, and tapped it then, has it
-    /// sent now, and the wait ends on it.
-    void PlayLeadTap(const List<Vector2Int>& cells) {
-        if (!Overlay()) return;
-        for (const std::optional<Vector2Int>& cell : Overlay()->TakeLeadTaps()) {
-            if (cell && cells.Contains(*cell)) return _board.TapCell(*cell, true);
-        }
     }
 
     List<Vector2Int> LinkedCells(const LevelImageEntity& arrow) const {
@@ -155,8 +128,6 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         if (!closest) Log::Error("No Arrow found");
         return closest.value_or(Vector2Int(0, 0));
     }
-
-    BoardServices& _board = Inject();
 };
 REGISTER_SCRIPTED_KIND(TapArrowAction);
 

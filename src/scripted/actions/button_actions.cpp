@@ -7,13 +7,11 @@
 #include "engine/ui/screen_space.h"
 #include "levels/data/arrow_direction.h"
 #include "scripted/actions/board_targets.h"
-#include "scripted/actions/stray_taps.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/ui_data_provider.h"
-#include "ui/audio/audio_controller.h"
 #include "ui/kit/buttons.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -39,7 +37,6 @@ protected:
         const std::optional<Rect> crowded =
             keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
         this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, std::nullopt, crowded);
-        AnswerStrayTaps(taps, keepInSight, std::nullopt, crowded);
         return true;
     }
 
@@ -93,29 +90,7 @@ private:
         _proxy->SetClickableArea(area);
         this->_hand.HandPixelPos = area.Center() + _handOffset;
     }
-    void CleanUp() override {
-        _strayTaps.Settle();
-        TutorialView::RecycleProxy(std::exchange(_proxy, nullptr));
-    }
-
-    /// As on the board under the overlay; only a hand that waits for the tap presses again, from where it stood, still
-    /// keeping clear what it kept clear.
-    void AnswerStrayTaps(int taps, const List<TutorialHandAnimator::Sight>& keepInSight,
-                         const std::optional<Rect>& pressInside, const std::optional<Rect>& crowded) {
-        Function<void()> pressAgain;
-        if (taps == Tween::Endless) {
-            pressAgain = [this, keepInSight, pressInside, crowded] {
-                this->_hand.AnimateHandTap(this->Hand(), false, false, false, Tween::Endless, keepInSight, pressInside,
-                                           crowded);
-            };
-        }
-        _strayTaps.Listen(
-            *this->Overlay(), this->_run, _audio,
-            [this] {
-                return _proxy && _proxy->TargetButton() ? Handle<Node>(_proxy->TargetButton()->Self()) : nullptr;
-            },
-            std::move(pressAgain));
-    }
+    void CleanUp() override { TutorialView::RecycleProxy(std::exchange(_proxy, nullptr)); }
 
     void RunAdditionalAction(IUiDataProvider& provider) {
         _proxy->OnAdditionalClick.Clear();
@@ -126,10 +101,8 @@ private:
     }
 
     ScriptableEventsFactory& _factory = Inject();
-    AudioController& _audio = Inject();
     Handle<TutorialButton> _proxy;
     Vector2 _handOffset{0, 0};
-    StrayTapAnswer _strayTaps;
 };
 
 struct TapButton : LoggedActionData {

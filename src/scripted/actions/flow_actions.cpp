@@ -1,10 +1,5 @@
 // Waits, grants and switches.
 
-#include "ecs/input_context.h"
-#include "ecs/level_image_context.h"
-#include "ecs/rules/board_services.h"
-#include "engine/input/input.h"
-#include "engine/ui/button.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/player_data_controller.h"
@@ -32,33 +27,8 @@ struct Delay : IScriptableActionData {
     RECORD(Duration);
 };
 
-/// A pause over a board in play answers a tap on it as the board answers a stray tap in a lesson, for the board takes
-/// none meanwhile: it ticks, an arrow tapped shakes its head, and the arrow that a hint shows jumps, since the lesson
-/// asks for it next. A tap on that arrow is kept, and played when the lesson asks for it.
 class DelayAction : public TutorialAction<Delay> {
-    Promise<> Execute() override {
-        _pause.Renew();
-        if (const auto overlay = Overlay()) overlay->BlockerButton->OnClick.Connect(_pause, [this] { AnswerTap(); });
-        const Promise<> done = Tweens::DelayedCall(this, Data.Duration);
-        done.Then(this, [this] { _pause.End(); });
-        return done;
-    }
-    void Dispose() override { _pause.End(); }
-
-    void AnswerTap() {
-        if (!_board.IsInGameplay() || !_input.hasCameraView()) return;
-        const std::optional<Vector2Int> cell = _boardUnder.CellAt(Engine::Input::PointerPosition());
-        List<Vector2Int> shown;
-        if (_input.hasLastHintPosition()) shown.Add(_input.LastHintPosition());
-        if (cell && shown.Contains(*cell)) return;
-        _board.AnswerStrayTap(cell ? _cells.GetEntityWithGridPosition(*cell).Get() : nullptr, shown);
-    }
-
-    IBoardUnderOverlay& _boardUnder = Inject();
-    BoardServices& _board = Inject();
-    InputContext& _input = Inject();
-    LevelImageContext& _cells = Inject();
-    Lifetime _pause;
+    Promise<> Execute() override { return Tweens::DelayedCall(this, Data.Duration); }
 };
 REGISTER_SCRIPTED_KIND(DelayAction);
 

@@ -17,11 +17,9 @@
 #include "meta/gallery/row_data.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "scripted/actions/stray_taps.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_button.h"
-#include "ui/audio/audio_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
@@ -97,13 +95,6 @@ class TapOnGalleryItemAction : public WaitingAction<TapOnGalleryItem> {
         Follow();
         if (!_target) return;
         _hand.AnimateHandTap(Hand());
-        // A tap beside the pictures offered, on a finished one or on the bars, makes the one shown jump.
-        _strayTaps.Listen(
-            *Overlay(), _run, _audio,
-            [this] {
-                return _target && _target->TargetButton() ? Handle<Node>(_target->TargetButton()->Self()) : nullptr;
-            },
-            [this] { _hand.AnimateHandTap(Hand()); });
     }
 
     void Offer(const GalleryItemView& item) {
@@ -139,17 +130,14 @@ class TapOnGalleryItemAction : public WaitingAction<TapOnGalleryItem> {
     }
 
     void CleanUp() override {
-        _strayTaps.Settle();
         _target = nullptr;
         for (const Handle<TutorialButton>& proxy : std::exchange(_proxies, {})) TutorialView::RecycleProxy(proxy);
     }
 
     GalleryViewHelper& _gallery = Inject();
     LevelUtilsProvider& _levels = Inject();
-    AudioController& _audio = Inject();
     List<Handle<TutorialButton>> _proxies;
     Handle<TutorialButton> _target;
-    StrayTapAnswer _strayTaps;
 };
 REGISTER_SCRIPTED_KIND(TapOnGalleryItemAction);
 

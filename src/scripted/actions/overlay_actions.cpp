@@ -70,12 +70,6 @@ class HideDialogueTextAction : public TutorialAction<HideDialogueText> {
 REGISTER_SCRIPTED_KIND(HideDialogueTextAction);
 
 class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
-    std::optional<Vector2Int> CellAt(Vector2 screenPoint) const override {
-        if (!_input.hasCameraView() || !_input.CameraView()) return std::nullopt;
-        const MetaCameraView& camera = *_input.CameraView();
-        return camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(screenPoint));
-    }
-
     bool MakeRoomUnder(float top, float duration) override {
         // The whole board's view between the bars at the foot and that height, as if the bars above reached so low.
         return MakeRoom(_variables.SafeAreaTop, 1 - top, duration, true);
@@ -135,16 +129,10 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
     void Begin() override {
         _isShown = false;
         Overlay()->ShowTap().Then(_run, [this] { _isShown = true; });
-        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump, and asks
-        // for its tap once it has stood as long as its fade would have taken.
-        if (!Overlay()->TakeLeadTaps().IsEmpty()) {
-            Overlay()->HurryIn();
-            Overlay()->AnswerTap();
-        }
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
             // The prompt takes the tap it asks for once it stands whole, and a moment more where it came in at once; a
-            // tap before that brings it in whole or makes it jump, and closes nothing. The tap that closes the note
-            // is the note's alone, and the board takes the next one.
+            // tap before that brings it in whole, and closes nothing. The tap that closes the note is the note's
+            // alone, and the board takes the next one.
             if (!_isShown || !Overlay()->TapFoundPromptAsking()) return;
             Overlay()->SetActiveRaycaster(false);
             Finish();

@@ -35,7 +35,6 @@ protected:
 
     void Finish() {
         if (!_promise) return;
-        if (this->Overlay()) this->Overlay()->SetListening(false);
         _run.End();
         _ticks.Remove(*this);
         _hand.ClearHandViews(Hand());
@@ -55,7 +54,6 @@ private:
         if (!this->Overlay()) return Promise<>::Resolved();
         // A wait before it may have let touches through for the step's closing.
         this->Overlay()->SetActiveRaycaster(true);
-        this->Overlay()->SetListening(true);
         const Promise<> promise = _promise = Promise<>::Pending();
         _isDone = false;
         _run.Renew();

@@ -89,8 +89,6 @@ void TutorialController::OpenOverlay() {
 void TutorialController::CloseOverlay() {
     if (const auto overlay = _scene.TryGetObject<TutorialView>()) {
         overlay->Disable();
-        overlay->SetListening(false);
-        overlay->TakeLeadTaps();
         overlay->HideTap();
         overlay->HideTextInstantly();
         overlay->HideMask();

@@ -42,9 +42,6 @@ constexpr Theme::Tone NoteTone = Theme::Paper;
 constexpr float NoteTextSize = 56;
 constexpr int NoteLines = 2;
 constexpr float NoteTextStep = 2;
-// The prompt's answer to a tap that cannot close the note yet.
-constexpr float PromptJump = 0.12f;
-constexpr float PromptJumpDuration = 0.35f;
 // Where "Tap to continue" stands when no note lies over that place: its foot this high above the view's.
 constexpr float PromptBottom = 400;
 // Under a note that stands over the board, the dim is lighter than a window's: the board is what the note speaks of.
@@ -373,11 +370,10 @@ Promise<> TutorialView::ShowTap() {
     if (!waiting) _tap->Alpha = 0;
     _tap->SetActive(true);
     PlacePrompt();
-    // A prompt that stood greyed is there already: it comes to life at once, with a jump, and asks a moment later.
+    // A prompt that stood greyed is there already: it comes to life at once, and asks a moment later.
     if (waiting) {
         _tap->Alpha = 1;
         _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
-        AnswerTap();
         return Promise<>::Resolved();
     }
     _tapAsksFrom = 0;
@@ -408,11 +404,6 @@ void TutorialView::HurryIn() {
     const bool fading = _tap->Alpha < 1;
     _tapTween.Complete();
     if (fading && PromptShows() && _tap->Alpha >= 1) _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
-}
-
-void TutorialView::AnswerTap() {
-    _tapJump.Complete();
-    _tapJump = Tweens::PunchScale(_tapBadge->Self(), PromptJump, PromptJumpDuration);
 }
 
 void TutorialView::PlacePrompt(bool ahead) {
@@ -485,18 +476,9 @@ bool TutorialView::PromptAsks() const {
 }
 
 void TutorialView::OnBlockerTap() {
-    // Kept before the notes hurry in, since the wait that they bring on at once takes the tap.
-    constexpr int KeptTaps = 4;
     // This handler is the blocker's first, so the waits that listen after it read what the tap found.
     _tapFoundPromptAsking = PromptAsks();
-    if (!_listening) {
-        if (_leadTaps.Count() >= KeptTaps) _leadTaps.RemoveAt(0);
-        const auto board = Container::Current()->Resolve<IBoardUnderOverlay>();
-        _leadTaps.Add(board ? board->CellAt(Engine::Input::PointerPosition()) : std::nullopt);
-    }
-    const bool prompted = PromptShows();
     HurryIn();
-    if (prompted) AnswerTap();
 }
 
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,

@@ -13,8 +13,6 @@ class TutorialHandView;
 class IBoardUnderOverlay {
 public:
     virtual ~IBoardUnderOverlay() = default;
-    /// The board's cell under that point of the screen, while a board is in play.
-    virtual std::optional<Vector2Int> CellAt(Vector2 screenPoint) const = 0;
     /// Glides the board in play, taking `duration`, to where it shows whole under that height of the screen, a share
     /// of it from its foot, so that a note above it covers none of its arrows; false where no board is in play.
     virtual bool MakeRoomUnder(float top, float duration) = 0;
@@ -75,14 +73,11 @@ public:
     /// "Tap to continue".
     Promise<> ShowTap();
     Promise<> HideTap();
-    /// The prompt stands greyed from the start of something the player waits for, as the camera's move of a lesson, so
-    /// that a tap meanwhile has a sign to answer it; `ShowTap` then brings it to life.
+    /// The prompt stands greyed from the start of something the player waits for, as the camera's move of a lesson;
+    /// `ShowTap` then brings it to life.
     void ShowTapWaiting();
-    /// A tap on the blocker is never lost without a sign: the notes and the prompt coming in are there at once, and a
-    /// prompt on show jumps.
+    /// A tap on the blocker brings the notes and the prompt coming in there at once.
     void HurryIn();
-    /// Makes the prompt jump, as a tap that cannot close the note yet.
-    void AnswerTap();
     bool PromptShows() const;
     /// "Tap to continue" stands in full and live, not greyed, and has stood so as long as its fade takes: the note
     /// waits for a tap.
@@ -90,11 +85,6 @@ public:
     /// Whether the prompt stood asking when the blocker's latest tap came, before that tap hurried anything in: a tap
     /// that brings a fading prompt in whole is answered, and closes nothing.
     bool TapFoundPromptAsking() const { return _tapFoundPromptAsking; }
-
-    /// Whether a wait of the step listens to the blocker. The taps made while none does are kept for the next wait,
-    /// which plays or answers them, each as the board's cell under it then, when a board is in play.
-    void SetListening(bool value) { _listening = value; }
-    List<std::optional<Vector2Int>> TakeLeadTaps() { return std::exchange(_leadTaps, {}); }
 
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
@@ -176,13 +166,10 @@ private:
     Handle<CanvasGroup> _tap;
     Handle<Kit::Plate> _tapBadge;
     Tween _tapTween;
-    Tween _tapJump;
     bool _tapWaiting = false;
-    bool _listening = false;
     bool _tapFoundPromptAsking = false;
     /// When a prompt that came in whole at once, without its fade, begins to ask (unscaled seconds).
     float _tapAsksFrom = 0;
-    List<std::optional<Vector2Int>> _leadTaps;
     Handle<Image> _reverseMaskImage;
     /// The lesson's dim under a note that has to stand over the board's arrows.
     Handle<CanvasGroup> _dim;

@@ -21,7 +21,6 @@
 #include "states/level/tip_area.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_hint_booster_controller.h"
-#include "ui/audio/audio_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "views/level/board/lines_board_card.h"
@@ -88,7 +87,6 @@ void LinesGameplayState::TryStartTutorial() {
     context->TutorialArrowIndex = arrow;
     context->NeedToClickTutorialArrow = true;
     context->TutorialArrowClicked = context->AllowAnyTutorialArrowClick = false;
-    context->RefusedTutorialTaps.Clear();
     view->Enable();
     view->SetActiveRaycaster(false);
     const std::optional<Vector2> viewport = TutorialHeadInViewport(*context);
@@ -110,20 +108,6 @@ void LinesGameplayState::PressOnTutorialArrow(const FatArrowsContext& context) {
     const int arrow = context.TutorialArrowIndex;
     _hand.AnimateHandTapViewPort(*viewport, _tutorialView->TutorialHandView, PiecesAround(context, arrow),
                                  CellOnScreen(context, context.Entities.at(arrow).HeadPosition));
-}
-
-// The lesson takes only the piece it points at. Any other tap, on another piece or beside them all, is answered all the
-// same: it ticks, a piece tapped shakes its head, the one asked for slides a little along its way out, and the hand
-// presses on it again, so that the eye goes back to it.
-void LinesGameplayState::AnswerRefusedTaps(FatArrowsContext& context) {
-    const List<int> taps = std::exchange(context.RefusedTutorialTaps, {});
-    if (context.Audio) context.Audio->PlayArrowTapSound();
-    for (const int arrow : taps) {
-        const FatArrowEntity* piece = arrow >= 0 ? &context.Entities.at(arrow) : nullptr;
-        if (piece && !piece->ArrowUnlocked && piece->View) piece->View->AnimateRefusal();
-    }
-    if (const auto& asked = context.Entities.at(context.TutorialArrowIndex).View) asked->Nudge();
-    PressOnTutorialArrow(context);
 }
 
 Rect LinesGameplayState::CellOnScreen(const FatArrowsContext& context, Vector2Int cell) {
@@ -149,10 +133,7 @@ List<TutorialHandAnimator::Sight> LinesGameplayState::PiecesAround(const FatArro
 void LinesGameplayState::Update() {
     const Ref<FatArrowsContext> context = _container.Context;
     if (!_tutorialView || !context) return;
-    if (!context->TutorialArrowClicked) {
-        if (!context->RefusedTutorialTaps.IsEmpty()) AnswerRefusedTaps(*context);
-        return;
-    }
+    if (!context->TutorialArrowClicked) return;
     StopTutorial();
     _playerData.Model().LinesTutorialCompleted = true;
     _playerData.Save();
@@ -165,7 +146,6 @@ void LinesGameplayState::StopTutorial() {
     if (const Ref<FatArrowsContext> context = _container.Context) {
         context->NeedToClickTutorialArrow = context->TutorialArrowClicked = false;
         context->TutorialArrowIndex = -1;
-        context->RefusedTutorialTaps.Clear();
     }
     const Handle<TutorialView> view = std::exchange(_tutorialView, nullptr);
     if (!view) return;

@@ -41,7 +41,6 @@ private:
     static std::optional<Vector2> TutorialHeadInViewport(const FatArrowsContext& context);
     /// Starts the hand's press on that piece anew.
     void PressOnTutorialArrow(const FatArrowsContext& context);
-    void AnswerRefusedTaps(FatArrowsContext& context);
     /// Where a cell of the board lies on the screen.
     static Rect CellOnScreen(const FatArrowsContext& context, Vector2Int cell);
     /// The cells of the pieces still on the board but the one pointed at, which the hand is to leave in sight: most of

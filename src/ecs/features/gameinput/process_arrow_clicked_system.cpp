@@ -60,10 +60,8 @@ bool ProcessArrowClickedSystem::IsHeldBack() const {
 ProcessArrowClickedSystem::Cell ProcessArrowClickedSystem::TappedCell(const InputEntity& tap) const {
     const Vector2Int point = _board.CameraView().CellAt(tap.pictureTap().Position);
     const Cell cell = _board.Cells.GetEntityWithGridPosition(point);
-    if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) {
-        _board.AnswerStrayTap(cell.Get(), _board.Input.TutorialAllowedArrow());
-        return nullptr;
-    }
+    // A lesson lets only its own cells through; any other tap is dropped without a sign.
+    if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) return nullptr;
     return cell && !cell->hasBlockedByArea() ? cell : nullptr;
 }
 

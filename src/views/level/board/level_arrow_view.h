@@ -81,10 +81,6 @@ public:
 
     /// A golden square is never tinted. Whatever colours the square once play has moved on takes the hint's mark off.
     void SetSquareColor(LevelArrowColorState state);
-    /// Red where the square stands for a wrong move, as `SetSquareColor` left it.
-    LevelArrowColorState SquareState() const;
-    /// The square flashes red and pales back to the colour it stands in, slowly enough to be seen at a glance.
-    void FlushSquare();
     /// Blinks the square twice, and leaves the hint's mark on the cell from the first blink on.
     Tween AnimateHint();
     bool IsHintMarked() const { return _hintMark.IsShown(); }
@@ -93,9 +89,8 @@ public:
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
-    /// A short shake of the arrow from side to side on its square: the tap on it was not the one asked for. Where
-    /// `flushes`, the square flashes red and pales back as it shakes, as it does where a lesson asks for another arrow.
-    void AnimateRefusal(bool flushes = false);
+    /// A short shake of the arrow from side to side on its square: the tap on it was not taken.
+    void AnimateRefusal();
     /// The arrows knock against what stands right in front of them and the square flashes red: a blocked tap that
     /// has no room to bounce still answers, even on a square that is red already.
     void AnimateBlockedKnock();

@@ -27,8 +27,6 @@ constexpr int CloudOrderAboveSquare = 100;
 constexpr float RefusalShake = 0.24f;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 4;
-// A flush that holds its red through the first swings, so that it is seen beside the arrow asked for lighting up.
-constexpr float RefusalFlushDuration = 0.6f;
 // A knock is one short jolt forward; its flash is over by the time a bounce of no length resets the square.
 constexpr float KnockReach = 0.16f;
 constexpr float KnockDuration = 0.2f;
@@ -53,10 +51,6 @@ void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
     } else {
         _cellSprite->Color = state == LevelArrowColorState::Error ? SquareErrorColor : SquareDefaultColor;
     }
-}
-
-LevelArrowColorState LevelArrowView::SquareState() const {
-    return _cellSprite->Color == SquareErrorColor ? LevelArrowColorState::Error : LevelArrowColorState::Default;
 }
 
 Tween LevelArrowView::AnimateHint() {
@@ -105,20 +99,10 @@ void LevelArrowView::PunchView() {
                       .OnComplete(this, &LevelArrowView::SetOrderDefault);
 }
 
-void LevelArrowView::AnimateRefusal(bool flushes) {
+void LevelArrowView::AnimateRefusal() {
     _refusalTween.Kill(true);
     // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
     _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
-    if (flushes) FlushSquare();
-}
-
-void LevelArrowView::FlushSquare() {
-    if (Is(ArrowCellFlags::Golden)) return;
-    // Back to the colour it rests in, red where it stands for a wrong move already.
-    _completeTween.Kill(true);
-    const Color rest = _cellSprite->Color;
-    _cellSprite->Color = SquareKnockColor;
-    _completeTween = Tweens::Tint(_cellSprite, rest, RefusalFlushDuration).SetEase(Ease::InQuad);
 }
 
 void LevelArrowView::AnimateBlockedKnock() {
