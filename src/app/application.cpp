@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
 #include "platform/build_settings.h"
+#include "platform/file_queue.h"
 #include "platform/memory.h"
 #include "platform/preferences.h"
 
@@ -36,7 +37,10 @@ Application::Application(LaunchOptions options)
 void Application::EngineRun::Shutdown() {
     if (std::exchange(IsOver, true)) return;
     // Connected last, so that it stores what the game's own handlers write.
-    Engine::Loop::OnQuit().Connect(nullptr, [] { Platform::Preferences::Save(); });
+    Engine::Loop::OnQuit().Connect(nullptr, [] {
+        Platform::Preferences::Save();
+        Platform::FileQueue::Finish();
+    });
     Engine::Loop::Shutdown();
 }
 

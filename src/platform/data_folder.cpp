@@ -11,6 +11,7 @@
 
 #include "engine/core/static.h"
 #include "platform/device.h"
+#include "platform/file_queue.h"
 #include "platform/startup_error.h"
 
 namespace Platform {
@@ -43,8 +44,9 @@ DataFolder::DataFolder(const Path& root) : _root(std::filesystem::absolute(root)
     openFolder = this;
 }
 
-// What the game logs on a worker is written before its folder closes, and so before the folder may go.
+// What the game writes or logs on a worker is written before its folder closes, and so before the folder may go.
 DataFolder::~DataFolder() {
+    FileQueue::Finish();
     Device::FlushVibrations();
     if (openFolder == this) openFolder = nullptr;
     ::close(_lock);
@@ -70,6 +72,7 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    FileQueue::Finish();
     Device::FlushVibrations();
     Files::Remove(_root);
 }

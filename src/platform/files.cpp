@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/file_queue.h"
+
 namespace Platform::Files {
 
 namespace {
@@ -77,17 +79,22 @@ Path ProgramFolder() {
 }
 
 bool Exists(const Path& file) {
+    FileQueue::Settle(file.native());
     std::error_code error;
     return std::filesystem::exists(file, error);
 }
 
 std::optional<std::string> Read(const Path& file) {
+    FileQueue::Settle(file.native());
     return Descriptor(file, O_RDONLY).ReadAll();
 }
 
 bool WriteAtomically(const Path& file, std::string_view bytes) {
+    return WriteAtomically(file, bytes, file.string() + ".tmp");
+}
+
+bool WriteAtomically(const Path& file, std::string_view bytes, const Path& temporary) {
     MakeFolderFor(file);
-    const Path temporary = file.string() + ".tmp";
     if (!WriteAndSync(temporary, bytes) || !Move(temporary, file)) {
         ::unlink(temporary.c_str());
         return false;

@@ -16,11 +16,14 @@ namespace Files {
 /// The folder that holds the running program.
 Path ProgramFolder();
 
+/// These two wait for a write to the file that `FileQueue` still has under way.
 bool Exists(const Path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);
 /// Writes a temporary file, syncs it and renames it: whatever happens, the file is whole, old or new.
 [[nodiscard]] bool WriteAtomically(const Path& file, std::string_view bytes);
+/// The same through a temporary file of that name, in the same folder.
+[[nodiscard]] bool WriteAtomically(const Path& file, std::string_view bytes, const Path& temporary);
 bool Append(const Path& file, std::string_view bytes);
 /// Replaces `to`.
 bool Move(const Path& from, const Path& to);

@@ -1,10 +1,12 @@
 #include "platform/preferences.h"
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "platform/data_folder.h"
+#include "platform/file_queue.h"
 
 namespace Platform::Preferences {
 
@@ -18,6 +20,8 @@ struct Store {
 };
 
 Engine::Static<Store> store;
+/// A write that failed, to be made again at the next save.
+std::atomic<bool> unwritten = false;
 
 Path File() {
     return DataFolder::Root() / "preferences.json";
@@ -92,11 +96,14 @@ void DeleteAll() {
 }
 
 void Save() {
-    if (!store->Changed) return;
-    if (Files::WriteAtomically(File(), Values().dump(1, ' ', false, Json::error_handler_t::replace)))
-        store->Changed = false;
-    else
-        Engine::Log::Error("[Preferences] Cannot write " + File().string());
+    const bool retries = unwritten.exchange(false);
+    if (!std::exchange(store->Changed, false) && !retries) return;
+    FileQueue::WriteAtomically(File(), Values().dump(1, ' ', false, Json::error_handler_t::replace),
+                               [file = File()](bool written) {
+                                   if (written) return;
+                                   Engine::Log::Error("[Preferences] Cannot write " + file.string());
+                                   unwritten = true;
+                               });
 }
 
 }  // namespace Platform::Preferences

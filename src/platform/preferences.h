@@ -18,7 +18,8 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-/// Writes the file if anything changed. The application also does so on losing focus and on quitting.
+/// Writes the file behind the frame if anything changed, or if the last write failed. The application also does so
+/// on losing focus, and on quitting, where it waits for the write.
 void Save();
 
 }  // namespace Platform::Preferences

@@ -1,22 +1,79 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/static.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "platform/file_queue.h"
 #include "platform/preferences.h"
 #include "platform/stand_in.h"
 #include "support/engine_test.h"
 
 using namespace Platform;
+using Json = nlohmann::json;
 
 class StorageTest : public EngineTest {
 protected:
+    /// Keeps the file queue busy for a moment, so that what is handed over next waits its turn.
+    static void KeepTheQueueBusy() {
+        FileQueue::Post("busy", [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    }
+
+    /// As the disk has it, without waiting for the queue.
+    static std::string OnTheDisk(const Path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
     TemporaryFolder Folder;
     DataFolder Data{Folder.Root()};
     const Path File = Folder.Root() / "preferences.json";
 };
+
+/// Keeps the file queue's worker until let go.
+class HeldQueue {
+public:
+    HeldQueue() {
+        FileQueue::Post("held", [let = _let.get_future().share()] { let.wait(); });
+    }
+    HeldQueue(const HeldQueue&) = delete;
+    HeldQueue& operator=(const HeldQueue&) = delete;
+    ~HeldQueue() { Let(); }
+
+    void Let() {
+        if (!std::exchange(_isLet, true)) _let.set_value();
+    }
+
+private:
+    std::promise<void> _let;
+    bool _isLet = false;
+};
+
+TEST_F(StorageTest, WritesBehindKeepTheirOrderAndWriteAFileOnceForItsNewestText) {
+    const Path other = Folder.Root() / "other.json";
+    std::vector<std::string> written;
+    const auto note = [&written](const std::string& text) {
+        return [&written, text](bool isWritten) {
+            if (isWritten) written.push_back(text);
+        };
+    };
+    HeldQueue held;
+    FileQueue::WriteAtomically(File, "first", note("first"));
+    FileQueue::WriteAtomically(other, "other", note("other"));
+    FileQueue::WriteAtomically(File, "second", note("second"));
+    EXPECT_FALSE(std::filesystem::exists(other));
+
+    held.Let();
+    EXPECT_EQ(Files::Read(File), "second");
+    FileQueue::Finish();
+    EXPECT_EQ(written, (std::vector<std::string>{"second", "other"}));
+    EXPECT_EQ(OnTheDisk(other), "other");
+}
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
     Preferences::SetInt("int", -3);
@@ -24,6 +81,8 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
     Preferences::SetString("text", "żółw \"\n");
     Preferences::SetInt("gone", 1);
     Preferences::DeleteKey("gone");
+    // Read again while the write is still waiting.
+    KeepTheQueueBusy();
     Preferences::Save();
     Engine::ResetStatics();
 
@@ -32,6 +91,24 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(Preferences::GetString("text"), "żółw \"\n");
     EXPECT_EQ(Preferences::GetInt("text", 9), 9);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StorageTest, AFolderClosesWithItsPreferencesOnTheDiskAndAFailedWriteIsMadeAgain) {
+    const TemporaryFolder other;
+    const Path file = other.Root() / "preferences.json";
+    {
+        const DataFolder data{other.Root()};
+        std::filesystem::create_directory(file.string() + ".tmp");
+        Preferences::SetInt("coins", 3);
+        Preferences::Save();
+        FileQueue::Finish();
+        EXPECT_EQ(TakeErrors().Count(), 1);
+
+        std::filesystem::remove(file.string() + ".tmp");
+        KeepTheQueueBusy();
+        Preferences::Save();
+    }
+    EXPECT_EQ(Json::parse(OnTheDisk(file), nullptr, false), Json({{"coins", 3}}));
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreSetAside) {

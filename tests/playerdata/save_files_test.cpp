@@ -95,7 +95,7 @@ TEST_F(SaveFilesTest, AtMostTenCorruptedFilesAreKept) {
 TEST_F(SaveFilesTest, AFullDiskLeavesTheOlderSaves) {
     SaveFiles files = Open();
     for (const char* text : {"save 1", "save 2", "save 3"}) files.Write(text);
-    std::filesystem::create_symlink("/dev/full", Folder / "temp.sav.bytes.tmp");
+    std::filesystem::create_symlink("/dev/full", Folder / "temp.sav.bytes");
 
     files.Write("save 4");
     EXPECT_EQ(TakeErrors().Count(), 1);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -26,6 +27,12 @@ constexpr double StartPatience = 120;
 void Tell(int pipe, const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] const ssize_t written = ::write(pipe, text.data(), text.size());
+}
+
+/// The file as the killed game left it.
+std::string OnTheDisk(const Platform::Path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 /// One life of the game, in a child process, until it is killed. It tells the supervisor what it loaded, and the
@@ -149,6 +156,10 @@ int RunKills(const RunOptions& options) {
             if (line.starts_with("doing ")) commands += "; " + line.substr(6);
             if (line.starts_with("saved ")) onDisk = std::max(onDisk, std::stoi(line.substr(6)));
             if (line.starts_with("fail ")) report.Fail(where + ": " + line.substr(5));
+        }
+        if (const std::string preferences = OnTheDisk(folder.Root() / "preferences.json");
+            !preferences.empty() && !Json::parse(preferences, nullptr, false).is_object()) {
+            report.Fail(where + ": the preferences were left torn: " + preferences);
         }
         if (exited && !report.Failed()) {
             report.Fail(where + ": the game ended by itself, " +

@@ -88,10 +88,11 @@ void SaveFiles::Write(std::string_view json) {
         return Log::Error("Failed to encrypt player model" + DescribeCurrentError());
     }
 
-    // The temporary file's name keeps a half-written save from ever being taken for a backup.
+    // The temporary file's name keeps a half-written save from ever being taken for a backup. It is renamed once, to
+    // the save's own name, and the folder synced after it: a crash then finds the save or the ones before it.
     const Platform::Path temporary = GetSavePath("temp.sav");
     const std::string name = Format("{0}{1}", SaveModelName, ++_saveCounter);
-    if (!Files::WriteAtomically(temporary, bytes) || !Files::Move(temporary, GetSavePath(name))) {
+    if (!Files::WriteAtomically(GetSavePath(name), bytes, temporary)) {
         return Log::Error("Failed to save player model " + name);
     }
     _backups[_saveCounter] = name;

@@ -1,0 +1,141 @@
+#include "platform/file_queue.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+
+namespace Platform::FileQueue {
+
+namespace {
+
+struct Job {
+    std::string Key;
+    std::function<void()> Run;
+};
+
+/// The jobs run on one of the engine's workers at a time: a worker takes the line when it fills, and gives it back once
+/// it has run dry, so that the queue needs no thread of its own.
+class Queue {
+public:
+    Queue(const Queue&) = delete;
+    Queue& operator=(const Queue&) = delete;
+
+    static Queue& The() {
+        // Kept to the end of the process, as the workers are.
+        static Queue* const queue = made = new Queue();  // NOLINT(cppcoreguidelines-owning-memory)
+        return *queue;
+    }
+
+    /// Null until the first job: waiting for none makes no queue, which a copy of the process would then inherit.
+    static Queue* Made() { return made; }
+
+    void Post(std::string key, std::function<void()> run) {
+        // A copy of the process has no workers, and the original may have held the lock as the copy was made.
+        if (_isCopy) return RunGuarded(run);
+        bool starts = false;
+        {
+            const std::scoped_lock lock(_mutex);
+            const auto waiting = std::ranges::find(_waiting, key, &Job::Key);
+            if (waiting != _waiting.end()) {
+                waiting->Run = std::move(run);
+            } else {
+                _waiting.push_back({std::move(key), std::move(run)});
+                _unfinished.fetch_add(1, std::memory_order_relaxed);
+            }
+            starts = !std::exchange(_isTaken, true);
+        }
+        if (starts) Engine::Workers::Post([this] { Drain(); });
+    }
+
+    void Settle(const std::string& key) {
+        if (!IsWaited()) return;
+        std::unique_lock lock(_mutex);
+        _done.wait(lock,
+                   [&] { return _running != key && std::ranges::find(_waiting, key, &Job::Key) == _waiting.end(); });
+    }
+
+    void Finish() {
+        if (!IsWaited()) return;
+        std::unique_lock lock(_mutex);
+        _done.wait(lock, [this] { return _unfinished.load(std::memory_order_relaxed) == 0; });
+    }
+
+private:
+    Queue() {
+        ::pthread_atfork(nullptr, nullptr, [] { The()._isCopy = true; });
+    }
+
+    static void RunGuarded(const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("[Files] A write failed: ") + error.what());
+        }
+    }
+
+    /// Nothing to wait for, or nobody to wait: a job that waited for the queue it runs on would never end.
+    bool IsWaited() const { return !_isCopy && !isDraining && _unfinished.load(std::memory_order_acquire) > 0; }
+
+    void Drain() {
+        isDraining = true;
+        std::unique_lock lock(_mutex);
+        while (!_waiting.empty()) {
+            Job job = std::move(_waiting.front());
+            _waiting.pop_front();
+            _running = std::move(job.Key);
+            lock.unlock();
+            RunGuarded(job.Run);
+            lock.lock();
+            _running.reset();
+            _unfinished.fetch_sub(1, std::memory_order_release);
+            _done.notify_all();
+        }
+        _isTaken = false;
+        isDraining = false;
+    }
+
+    static thread_local bool isDraining;
+    static inline std::atomic<Queue*> made = nullptr;
+
+    std::mutex _mutex;
+    std::condition_variable _done;
+    std::deque<Job> _waiting;
+    std::optional<std::string> _running;
+    bool _isTaken = false;  // a worker has the line, or is about to
+    /// Jobs waiting or under way, read without the lock to pass over a queue that has nothing.
+    std::atomic<int> _unfinished = 0;
+    bool _isCopy = false;
+};
+
+thread_local bool Queue::isDraining = false;
+
+}  // namespace
+
+void Post(std::string key, std::function<void()> job) {
+    Queue::The().Post(std::move(key), std::move(job));
+}
+
+void WriteAtomically(const Path& file, std::string bytes, std::function<void(bool)> written) {
+    Post(file.native(), [file, bytes = std::move(bytes), written = std::move(written)] {
+        const bool isWritten = Files::WriteAtomically(file, bytes);
+        if (written) written(isWritten);
+    });
+}
+
+void Settle(const std::string& key) {
+    if (Queue* const queue = Queue::Made()) queue->Settle(key);
+}
+
+void Finish() {
+    if (Queue* const queue = Queue::Made()) queue->Finish();
+}
+
+}  // namespace Platform::FileQueue
