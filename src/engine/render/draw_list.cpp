@@ -114,12 +114,15 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     BeginObject({});
 }
 
-void DrawList::AppendFaded(const DrawList& frame, float alpha) {
+void DrawList::AppendVeil(Color color) {
     BeginObject({});
     CloseWhatIsOpen();
+    AddQuad(nullptr, Rect::Between({0, 0}, Vector2(_screen.Right, _screen.Top)), {}, color);
+}
+
+void DrawList::AppendFaded(const DrawList& frame, float alpha) {
     const Color ground = frame.Background;
-    AddQuad(nullptr, Rect::Between({0, 0}, Vector2(_screen.Right, _screen.Top)), {},
-            ground.WithAlpha(ground.A * alpha));
+    AppendVeil(ground.WithAlpha(ground.A * alpha));
     const auto firstVertex = static_cast<std::uint32_t>(_vertices.Count());
     const auto firstIndex = static_cast<std::uint32_t>(_indices.Count());
     const std::span<const Vertex> vertices = frame.Vertices();

@@ -154,6 +154,9 @@ public:
     /// Lays another whole frame over what the list holds, its background too, at `alpha`: the last thing drawn in a
     /// frame, for a picture that fades out over the one that follows it.
     void AppendFaded(const DrawList& frame, float alpha);
+    /// Lays one colour over the whole of what the list holds: the last thing drawn in a frame, for a screen that fades
+    /// into a ground or comes out of one.
+    void AppendVeil(Color color);
 
     std::span<const Vertex> Vertices() const { return _vertices.Items(); }
     std::span<const std::uint32_t> Indices() const { return _indices.Items(); }

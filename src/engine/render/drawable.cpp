@@ -1,6 +1,7 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -41,50 +42,76 @@ std::vector<std::shared_ptr<const Texture>> TexturesOf(const DrawList& frame) {
     return kept;
 }
 
+using Handover = Drawable::Handover;
+
+// Out of one screen and into the next as the game's other fades go, slow at either end; `done` runs from 0 to 1.
+float Eased(float done) {
+    const float shown = std::clamp(done, 0.0f, 1.0f);
+    return shown * shown * (3 - 2 * shown);
+}
+
 struct HeldPicture {
     DrawList Frame;
     std::vector<std::shared_ptr<const Texture>> Kept;
+    float From = 0;   ///< unscaled seconds
     float Until = 0;  ///< unscaled seconds
     float FadeSeconds = 0;
+    Handover Way = Handover::CrossFade;
+    std::optional<float> Released;  ///< unscaled seconds
+
+    // Through the ground, the screen shows only once the picture has gone into it.
+    float Ends() const {
+        const float released = std::min(Released.value_or(Until), Until);
+        return Way == Handover::ThroughGround ? std::max(released, From + FadeSeconds) : released;
+    }
+    float VeilAt(float now) const {
+        return Way == Handover::ThroughGround && FadeSeconds > 0 ? Eased((now - From) / FadeSeconds) : 0;
+    }
 };
 Static<std::unique_ptr<HeldPicture>> held;
 
-/// A frame that fades out over the frames after it.
+/// What is left of a held picture over the frames after it: the picture itself fading out, or its ground lifting.
 struct FadingPicture {
     DrawList Frame;
     std::vector<std::shared_ptr<const Texture>> Kept;
+    Color Ground;
+    Handover Way = Handover::CrossFade;
     float From = 0;  ///< unscaled seconds
     float Seconds = 0;
 };
 Static<std::unique_ptr<FadingPicture>> fading;
 
-void StartFading(DrawList frame, std::vector<std::shared_ptr<const Texture>> kept, float seconds) {
-    if (seconds <= 0) return;
-    auto picture = std::make_unique<FadingPicture>();
-    picture->Frame = std::move(frame);
-    picture->Kept = std::move(kept);
-    picture->From = Time::UnscaledNow();
-    picture->Seconds = seconds;
-    *fading = std::move(picture);
-}
-
-// Eases out of the old picture and into the new one as the game's other fades do, slow at either end.
 void AppendFading(DrawList& list) {
     if (!*fading) return;
-    const float done = ((Time::UnscaledNow() - (*fading)->From) / (*fading)->Seconds);
+    const FadingPicture& picture = **fading;
+    const float done = (Time::UnscaledNow() - picture.From) / picture.Seconds;
     if (done >= 1) {
         fading->reset();
         return;
     }
-    const float shown = std::clamp(done, 0.0f, 1.0f);
-    list.AppendFaded((*fading)->Frame, 1 - shown * shown * (3 - 2 * shown));
+    const float left = 1 - Eased(done);
+    if (picture.Way == Handover::ThroughGround) {
+        list.AppendVeil(picture.Ground.WithAlpha(picture.Ground.A * left));
+    } else {
+        list.AppendFaded(picture.Frame, left);
+    }
 }
 
-// A picture held no longer fades out over the screen it held back, where it was asked to.
+// A picture held gives way to the screen it held back, from the moment its hold ended.
 void LetGo() {
     if (!*held) return;
     const std::unique_ptr<HeldPicture> picture = std::move(*held);
-    StartFading(std::move(picture->Frame), std::move(picture->Kept), picture->FadeSeconds);
+    if (picture->FadeSeconds <= 0) return;
+    auto left = std::make_unique<FadingPicture>();
+    left->Ground = picture->Frame.Background;
+    left->Way = picture->Way;
+    left->From = picture->Ends();
+    left->Seconds = picture->FadeSeconds;
+    if (picture->Way == Handover::CrossFade) {
+        left->Frame = std::move(picture->Frame);
+        left->Kept = std::move(picture->Kept);
+    }
+    *fading = std::move(left);
 }
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
@@ -129,7 +156,10 @@ void Drawable::TakePlace(std::uint64_t sequence) {
 
 void Drawable::DrawAll(DrawList& list) {
     if (HoldsPicture()) {
-        list = (*held)->Frame;
+        const HeldPicture& picture = **held;
+        list = picture.Frame;
+        if (const float veil = picture.VeilAt(Time::UnscaledNow()); veil > 0)
+            list.AppendVeil(picture.Frame.Background.WithAlpha(picture.Frame.Background.A * veil));
         return;
     }
     DrawLive(list);
@@ -156,31 +186,27 @@ void Drawable::DrawLive(DrawList& list) {
     }
 }
 
-void Drawable::HoldPicture(float seconds, float fadeSeconds) {
+void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover) {
     if (HoldsPicture()) return;
     auto picture = std::make_unique<HeldPicture>();
     DrawAll(picture->Frame);
     picture->Kept = TexturesOf(picture->Frame);
-    picture->Until = Time::UnscaledNow() + seconds;
+    picture->From = Time::UnscaledNow();
+    picture->Until = picture->From + seconds;
     picture->FadeSeconds = fadeSeconds;
+    picture->Way = handover;
     *held = std::move(picture);
 }
 
 void Drawable::ReleasePicture() {
-    LetGo();
+    if (!*held) return;
+    if (!(*held)->Released) (*held)->Released = Time::UnscaledNow();
+    HoldsPicture();
 }
 
 bool Drawable::HoldsPicture() {
-    if (*held && Time::UnscaledNow() > (*held)->Until) LetGo();
+    if (*held && Time::UnscaledNow() >= (*held)->Ends()) LetGo();
     return *held != nullptr;
-}
-
-void Drawable::FadeOutPicture(float seconds) {
-    if (HoldsPicture()) return;
-    DrawList frame;
-    DrawAll(frame);
-    std::vector<std::shared_ptr<const Texture>> kept = TexturesOf(frame);
-    StartFading(std::move(frame), std::move(kept), seconds);
 }
 
 void Drawable::OnEnable() {

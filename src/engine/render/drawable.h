@@ -37,18 +37,25 @@ public:
     /// Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
 
+    /// How a picture held gives way to the screen that it held back, when it fades.
+    enum class Handover {
+        /// The picture fades out over the screen.
+        CrossFade,
+        /// The picture fades into its ground as it is held, and the screen comes out of that ground once it is let go,
+        /// so that no frame shows something of both.
+        ThroughGround,
+    };
+
     /// Fills the list with the whole frame, or with the picture held.
     static void DrawAll(DrawList& list);
     /// Keeps the frame as it stands now on show in place of what the frames after it would draw, until
     /// `ReleasePicture` or for `seconds` of real time at most: for a screen put together over a few frames, so that
     /// none of them shows it half built.
-    /// With `fadeSeconds`, the picture then fades out over the screen that it held back for that long.
-    static void HoldPicture(float seconds, float fadeSeconds = 0);
+    /// With `fadeSeconds`, the picture then gives way to the screen that it held back over that long; through its
+    /// ground, it is held at least until it has faded into it.
+    static void HoldPicture(float seconds, float fadeSeconds = 0, Handover handover = Handover::CrossFade);
     static void ReleasePicture();
     static bool HoldsPicture();
-    /// The frame as it stands now fades out over the frames after it for `seconds` of real time: where one screen
-    /// gives way to another, they cross-fade rather than cut.
-    static void FadeOutPicture(float seconds);
     /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.
     static std::uint64_t SetAsidePlaces(int count);
     /// Gives a drawable just made a place that was set aside, as if it had been made then: it is drawn before or after

@@ -10,10 +10,10 @@ namespace {
 
 // The longest that a level may take to stand whole before the screen shows it as it comes.
 constexpr float LongestLevelBuild = 0.4f;
-// A level comes in over the menu in a short cross-fade, rather than a cut. The way back to the menu stays a cut: the
-// old frame fades layer by layer, so that over the menu's entry popups and behind the win screen's cards it would
-// show as a glitch rather than a fade.
-constexpr float CrossFade = 0.25f;
+// A level comes in from the menu through the menu's ground: the menu fades into it while the level builds, and the
+// level comes out of it, so that no frame shows the two screens laid over each other. The way back to the menu stays a
+// cut: the win screen's cards and coins carry on moving over the menu as it comes.
+constexpr float FadeThroughGround = 0.14f;
 
 bool IsLevel(const std::type_info& type) {
     return type == Injection::KeyOf<MainGameState>() || type == Injection::KeyOf<LinesGameState>();
@@ -27,12 +27,10 @@ void GameStateMachine::StateChanging(const std::type_info& newStateType) {
     _entering = &newStateType;
     const std::type_info* leaving = ActiveStateType();
     const float fade =
-        leaving && *leaving == Injection::KeyOf<MetaGameState>() && IsLevel(newStateType) ? CrossFade : 0;
-    if (newStateType == Injection::KeyOf<MainGameState>()) {
-        Engine::Drawable::HoldPicture(LongestLevelBuild, fade);
-    } else if (fade > 0) {
-        Engine::Drawable::FadeOutPicture(fade);
-    }
+        leaving && *leaving == Injection::KeyOf<MetaGameState>() && IsLevel(newStateType) ? FadeThroughGround : 0;
+    // An arrow level is built over a few frames; a Lines level stands as it is entered.
+    const float build = newStateType == Injection::KeyOf<MainGameState>() ? LongestLevelBuild : 0;
+    if (build > 0 || fade > 0) Engine::Drawable::HoldPicture(build, fade, Engine::Drawable::Handover::ThroughGround);
 }
 
 }  // namespace Code

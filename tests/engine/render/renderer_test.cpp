@@ -293,6 +293,62 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     EXPECT_EQ(look(), "rkkk");
 }
 
+// A screen that comes in through the ground of the one before never shows with it: the old picture fades into its
+// ground while it is held, however soon it is let go, and the new screen comes out of that ground; with no fade, the
+// change is a cut.
+TEST_F(RendererTest, AScreenThatComesThroughTheGroundNeverShowsWithTheOneBefore) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;
+    camera.BackgroundColor = Blue;
+    const auto screen = [](Color color) -> SpriteRenderer& {
+        SpriteRenderer& renderer = Node::Create("Screen").SetLocalScale(20).Add<SpriteRenderer>();
+        renderer.Sprite = Plain(color);
+        return renderer;
+    };
+    for (const float released : {0.0f, 0.3f}) {
+        SCOPED_TRACE(released);
+        SpriteRenderer& old = screen(Red);
+        Loop::Frame();
+        constexpr float Fade = 0.2f;
+        Drawable::HoldPicture(0.4f, Fade, Drawable::Handover::ThroughGround);
+        old.Self().Destroy();
+        SpriteRenderer& next = screen(Green);
+        float red = 1, green = 0, shown = 0;
+        bool grounded = false;
+        for (float passed = 0; passed < released + 2 * Fade + 0.1f; passed += Loop::FrameSeconds) {
+            if (passed >= released) Drawable::ReleasePicture();
+            Drawable::DrawAll(List);
+            const Color color = Photograph()->GetPixel(30, 40);
+            EXPECT_FALSE(color.R > 0.02f && color.G > 0.02f) << "both screens at once, after " << passed << " s";
+            EXPECT_LE(color.R, red + 0.01f) << "the old screen comes back";
+            EXPECT_GE(color.G, green - 0.01f) << "the new one fades again";
+            if (color.G > 0.02f && shown == 0) shown = passed;
+            grounded = grounded || (color.R < 0.02f && color.G < 0.02f && color.B > 0.98f);
+            red = color.R;
+            green = color.G;
+            Loop::Frame();
+        }
+        EXPECT_TRUE(grounded) << "the way leads through the ground";
+        EXPECT_GE(shown, std::max(released, Fade) - 0.02f) << "the new screen shows before the old has gone";
+        EXPECT_NEAR(green, 1, 0.01f);
+        next.Self().Destroy();
+        Loop::Frame();
+    }
+
+    // Without a fade it is a cut: the old screen stands whole until the new one is let go.
+    SpriteRenderer& old = screen(Red);
+    Loop::Frame();
+    Drawable::HoldPicture(0.4f, 0, Drawable::Handover::ThroughGround);
+    old.Self().Destroy();
+    screen(Green);
+    Loop::Run(0.2f);
+    Drawable::DrawAll(List);
+    EXPECT_EQ(ColorsAt({{30, 40}}), "r");
+    Drawable::ReleasePicture();
+    Drawable::DrawAll(List);
+    EXPECT_EQ(ColorsAt({{30, 40}}), "g");
+}
+
 // A frame draws each shown drawable once, whatever the last frame left: here one between the others has gone and the
 // last has moved in the order.
 TEST_F(RendererTest, EachDrawableIsDrawnOnceAfterOthersGoOrMove) {
