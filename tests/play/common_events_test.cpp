@@ -562,6 +562,26 @@ TEST_F(CommonEventsTest, TheRoadSaysWhatItAsksInItsInfo) {
     ExpectToSayWhatItAsks("sugar_sprint", Sunday, false);
 }
 
+// The road's rules come up by themselves the first time its window opens, while it slides in over the gallery, and
+// never again but from its "i".
+TEST_F(CommonEventsTest, TheRoadShowsItsRulesOnItsFirstVisitOnly) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    DismissPopups();
+    ASSERT_FALSE(Shows("CommonEventHeaderView")) << "the start popup was closed, not played";
+    OpenCard("sugar_sprint");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("EventInfoView"); }, 3));
+    Press("EventInfoView/Continue");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("EventInfoView"));
+    EXPECT_TRUE(Running<CommonEvent>()->Progress()->HintWindowSeen);
+
+    Reopen("sugar_sprint");
+    Do("wait 2");
+    EXPECT_TRUE(Shows("CommonEventHeaderView"));
+    EXPECT_FALSE(Shows("EventInfoView"));
+}
+
 TEST_F(CommonEventsTest, TheRoadOffersOnlyTheLevelsItUses) {
     KeepOnly({"sugar_sprint"});
     StartAt(22, Sunday);

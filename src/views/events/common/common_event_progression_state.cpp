@@ -122,11 +122,16 @@ Promise<> CommonEventProgressionState::PlayCompletion() {
 void CommonEventProgressionState::AwaitPlayer() {
     if (std::exchange(Progress().HintWindowSeen, true)) return;
     _playerData.Save();
-    ShowHint();
+    // Not the info button's way, which a window still sliding in over the menu would turn away: the rules, once
+    // marked seen, would then never show. The overlay itself waits for the window to stand.
+    OpenHint();
 }
 
 void CommonEventProgressionState::ShowHint() {
-    if (MetaGameInputBlocker::IsInputBlocked()) return;
+    if (!MetaGameInputBlocker::IsInputBlocked()) OpenHint();
+}
+
+void CommonEventProgressionState::OpenHint() {
     const std::string title = CurrentEvent().Data->TitleTerm;
     _session.ShowInfo("TimerEventHintView", [title](EventInfoView& view) { view.SetTitle(title); });
 }

@@ -33,7 +33,9 @@ private:
     void DressLevel(int index);
     Promise<> PlayCompletion();
     void AwaitPlayer();
+    /// The info button's: ignored while the menu takes no input.
     void ShowHint();
+    void OpenHint();
     void StartLevel();
 
     EventWindowSession& _session = Inject();
