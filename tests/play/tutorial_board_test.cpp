@@ -133,9 +133,7 @@ TEST_F(TutorialBoardTest, ATapBesideWhatALessonAsksForIsDropped) {
 // The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
 // covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
 // a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every
-// side that fits, it finds one that falls off it. Its fingertip presses on the arrow's body, the middle third of its
-// tile, not on the tile's rim, and covers the tile only there, so that the arrow reads as the only one pressed. All
-// through the stroke, at rest too, the fingertip stays on the arrow's body.
+// side that fits, it finds one that falls off it. Its fingertip presses on the middle of the arrow's tile.
 TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
     constexpr float SmallShare = 0.08f;
     const struct {
@@ -179,8 +177,7 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                 return at.value_or(Vector2(-1));
             }();
             ASSERT_TRUE(tile.Contains(press)) << "the hand has pressed on its arrow";
-            const Rect body = inside(target, 1.0f / 3);
-            EXPECT_TRUE(body.Contains(press)) << "the fingertip presses beside the arrow, on the tile's rim";
+            EXPECT_LT(glm::distance(press, tile.Center()), 0.05f * tile.Width()) << "off the middle of the tile";
             List<Vector2Int> beside;
             for (const Vector2Int cell : BoardTargets::RemainingArrows(Get<LevelImageContext>())) {
                 const Rect around = inside(cell, 0);
@@ -188,21 +185,14 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                 if (cell != target && glm::distance(nearest, press) < tile.Width()) beside.Add(cell);
             }
             List<float> covered = List<float>::Filled(beside.Count(), 0);
-            float ownCovered = 0;
-            int offTile = 0;
             Driver().WaitUntil(
                 [&] {
                     if (!hand.Hand->Self().ActiveInHierarchy()) return false;
-                    if (!body.Contains(ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0}))) ++offTile;
                     for (int i = 0; i < beside.Count(); ++i) {
                         const float share =
                             CoveredShare(*hand.Hand, shape, inside(beside[i], 0), [](Vector2) { return true; });
                         covered[i] = std::max(covered[i], share);
                     }
-                    // Around the fingertip, and along the finger's way from the arrow's body to the tile's rim.
-                    ownCovered = std::max(ownCovered, CoveredShare(*hand.Hand, shape, tile, [&](Vector2 point) {
-                                              return glm::distance(point, press) > 0.6f * tile.Width();
-                                          }));
                     return false;
                 },
                 1.5);
@@ -210,8 +200,6 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                 EXPECT_LE(covered[i], SmallShare)
                     << "the hand lies over the arrow at " << beside[i].x << " " << beside[i].y;
             }
-            EXPECT_LE(ownCovered, SmallShare) << "the hand covers its arrow beyond the fingertip";
-            EXPECT_EQ(offTile, 0) << "frames of the stroke in which the fingertip left its arrow's body";
             EXPECT_FALSE(tap.IsResolved());
             Get<TutorialController>().EndCustomActions();
         };

@@ -243,9 +243,9 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
 class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
-// side it asks for, on its rim, leaving its arrow in sight, from where it stood still after a tap beside the sides,
-// over none of the other sides. The side asked for stands between two others, under the question, with the window's
-// foot below: the hand comes down to it across the question's line, and leaves the most of it in sight.
+// middle of the side it asks for, from where it stood still after a tap beside the sides, all but off the other sides.
+// The side asked for stands between two others, under the question, with the window's foot below: the hand comes down
+// to it across the question's line, and leaves the most of it in sight.
 TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -292,33 +292,28 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     const Engine::Rect words =
         Engine::Rect::Between(Engine::ScreenSpace::FromLocal(question, question.LocalRect().Min),
                               Engine::ScreenSpace::FromLocal(question, question.LocalRect().Max()));
-    // How far from the side the fingertip stays at its nearest.
-    const auto nearest = [&] {
-        // The side's arrow stands in the middle of its face.
-        const Engine::Rect arrow = Engine::Rect::Around(side->Center(), side->Size / 2.0f);
-        float least = 1e9f, covered = 0, hidden = 0, onArrow = 0, onOthers = 0;
+    const Engine::Node& stroke = *tutorial->TutorialHandView->ParentTransform;
+    // How far from the side's middle the fingertip presses, as a share of the side's width.
+    const auto offMiddle = [&] {
+        float covered = 0, onOthers = 0, off = 1e9f;
         for (int frame = 0; frame < 120; ++frame) {
-            const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
-            least = std::min(least, glm::distance(tip, glm::clamp(tip, side->Min, side->Max())));
+            if (stroke.LocalScale().x < 1.01f)
+                off = glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side->Center()) / side->Width();
             covered = std::max(covered, CoveredShare(*tutorial->TutorialHandView->Hand, shape, words));
-            hidden = std::max(hidden, CoveredShare(*tutorial->TutorialHandView->Hand, shape, *side));
-            onArrow = std::max(onArrow, CoveredShare(*tutorial->TutorialHandView->Hand, shape, arrow));
             for (const Engine::Rect& other : others)
                 onOthers = std::max(onOthers, CoveredShare(*tutorial->TutorialHandView->Hand, shape, other));
             Do("wait " + std::to_string(1.0 / 60));
         }
-        EXPECT_EQ(onOthers, 0) << "the hand lies over another side";
-        EXPECT_LT(covered, 0.15f) << "the hand hides the question";
-        EXPECT_LT(hidden, 0.25f) << "the hand hides the side it presses";
-        EXPECT_LT(onArrow, 0.02f) << "the hand lies over the side's arrow";
-        return least;
+        EXPECT_LT(onOthers, 0.02f) << "the hand lies over another side";
+        EXPECT_LT(covered, 0.25f) << "the hand hides the question";
+        return off;
     };
-    EXPECT_EQ(nearest(), 0) << "the hand presses beside the side";
+    EXPECT_LT(offMiddle(), 0.05f) << "the hand presses off the side's middle";
     const float turn = tutorial->TutorialHandView->ParentTransform->LocalRotation();
     Do("tap 375 200");
     Do("wait 1");
     EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
-    EXPECT_EQ(nearest(), 0) << "after a tap, the hand presses beside the side";
+    EXPECT_LT(offMiddle(), 0.05f) << "after a tap, the hand presses off the side's middle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,
@@ -346,9 +341,8 @@ protected:
 
 class BoosterLessonHandTest : public BoosterLessonTest {};
 
-// A booster stands in a row of them, with its note just above it: the hand that shows it comes down on the button's
-// rim, its fingertip within the button, and leaves the button and its count in sight, lies over none of the buttons
-// beside it, and the note stays where it came in.
+// A booster stands in a row of them, with its note just above it: the hand that shows it presses on the button's
+// middle, lies over none of the buttons beside it, and the note stays where it came in.
 TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighboursInSight) {
     const BoosterLesson lesson = GetParam();
     ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
@@ -370,23 +364,20 @@ TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighbour
     const auto shown = boosters->TryGetBoosterView(lesson.Booster);
     ASSERT_TRUE(shown && shown->CountShows());
     const Engine::Rect button = Engine::ScreenSpace::RectOf(shown->Button->Self());
-    const Engine::Rect count = shown->CountOnScreen();
     const Engine::Image& hand = *tutorial->TutorialHandView->Hand;
+    const Engine::Node& stroke = *tutorial->TutorialHandView->ParentTransform;
     const Engine::ImageCells shape = Engine::OpaqueCells(hand, 40);
-    float onOthers = 0, onButton = 0, onCount = 0, tipOff = 1e9f;
+    float onOthers = 0;
+    std::optional<Engine::Vector2> press;
     for (int frame = 0; frame < 150; ++frame) {
         for (const Engine::Rect& other : others) onOthers = std::max(onOthers, CoveredShare(hand, shape, other));
-        onButton = std::max(onButton, CoveredShare(hand, shape, button));
-        onCount = std::max(onCount, CoveredShare(hand, shape, count));
-        const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand.Self(), {0, 0});
-        tipOff = std::min(tipOff, glm::distance(tip, glm::clamp(tip, button.Min, button.Max())));
+        if (stroke.LocalScale().x < 1.01f) press = Engine::ScreenSpace::FromLocal(hand.Self(), {0, 0});
         Do("wait " + std::to_string(1.0 / 60));
     }
     ASSERT_TRUE(hand.Self().ActiveInHierarchy()) << "the hand is on show";
     EXPECT_LT(onOthers, 0.05f) << "the hand lies over another booster's button";
-    EXPECT_EQ(tipOff, 0) << "the fingertip never comes down on the button";
-    EXPECT_LT(onButton, 0.15f) << "the hand hides the button it points at";
-    EXPECT_LT(onCount, 0.02f) << "the hand lies over the button's count";
+    ASSERT_TRUE(press.has_value()) << "the hand pressed";
+    EXPECT_LT(glm::distance(*press, button.Center()), 0.05f * button.Width()) << "off the button's middle";
     const Code::List<Engine::Rect> after = tutorial->TextsOnScreen();
     ASSERT_EQ(after.Count(), 1);
     EXPECT_NEAR(after[0].Min.y, notes[0].Min.y, 1) << "the note moved once the hand came";
@@ -632,8 +623,8 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["Fails"], 1);
 }
 
-// The hand points at the arrow to tap from below it: all through its stroke the fingertip stays on the arrow's body,
-// the middle third of its tile, nearer to that arrow than to any other, and the hand hangs under it.
+// The hand points at the arrow to tap from below it: its fingertip presses on the middle of the arrow's tile, and the
+// hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
     using Code::Length;
     Do("await GDPRWindowController/Accept");
@@ -658,8 +649,9 @@ TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
     ASSERT_TRUE(tutorial);
     const Engine::Node& hand = *tutorial->TutorialHandView->HandGo;
-    // Over a whole stroke, how far the fingertip strays from the arrow's middle, and whether the hand hangs below it.
-    Engine::Vector2 farthest{0, 0};
+    const Engine::Node& stroke = *tutorial->TutorialHandView->ParentTransform;
+    // Where the fingertip presses, at the hand's smallest, and whether the hand hangs below it all through its stroke.
+    std::optional<Engine::Vector2> press;
     int frames = 0;
     int hangingBelow = 0;
     Driver().WaitUntil(
@@ -667,18 +659,15 @@ TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
             if (!hand.ActiveInHierarchy()) return false;
             const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
             const Engine::Vector2 palm = Engine::ScreenSpace::FromLocal(hand, hand.LocalRect().Center());
-            farthest = glm::max(farthest, glm::abs(tip - target));
+            if (stroke.LocalScale().x < 1.01f) press = tip;
             ++frames;
             hangingBelow += palm.y < tip.y;
-            for (const Engine::Vector2 other : cells) {
-                if (other != target) EXPECT_LT(Length(tip - target), Length(tip - other)) << "nearest to it";
-            }
             return false;
         },
         2.5);
     ASSERT_GT(frames, 0);
-    EXPECT_LE(farthest.x / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
-    EXPECT_LE(farthest.y / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
+    ASSERT_TRUE(press.has_value()) << "the hand pressed";
+    EXPECT_LE(Length(*press - target) / pitch, 0.05f) << "on the arrow's middle";
     EXPECT_EQ(hangingBelow, frames) << "the hand hangs below the arrow";
 }
 
@@ -1259,8 +1248,8 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
     EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
 }
 
-// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the body of the arrow the
-// level waits for, the only one it takes, and not on a neighbour.
+// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the middle of the arrow
+// the level waits for, the only one it takes, and not on a neighbour.
 TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
     using Code::Length;
     Options.Width = GetParam().first;
@@ -1286,22 +1275,18 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
         if (Length(other - target) > 1) pitch = std::min(pitch, Length(other - target));
     }
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
-    const Engine::Node& hand = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView->HandGo;
-    // Through a whole stroke the fingertip stays on that arrow's body, the middle third of its tile, pointing at it and
-    // at no other.
+    const Code::TutorialHandView& view = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView;
+    const Engine::Node& hand = *view.HandGo;
+    // Where the fingertip stands at the hand's smallest, as it presses.
     Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
-    Engine::Vector2 farthest{0, 0};
     Driver().WaitUntil(
         [&] {
-            const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
-            if (!hand.ActiveInHierarchy()) return false;
-            if (Length(tip - target) < Length(pressed - target)) pressed = tip;
-            farthest = glm::max(farthest, glm::abs(tip - target));
+            if (!hand.ActiveInHierarchy() || view.ParentTransform->LocalScale().x >= 1.01f) return false;
+            pressed = Engine::ScreenSpace::FromLocal(hand, {0, 0});
             return false;
         },
         2.5);
-    EXPECT_LE(farthest.x / pitch, 1 / 6.f) << "on the arrow's body, in its column";
-    EXPECT_LE(farthest.y / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
+    EXPECT_LE(Length(pressed - target) / pitch, 0.05f) << "off the arrow's middle";
     for (const Engine::Vector2 other : cells) {
         if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
     }

@@ -54,7 +54,7 @@ protected:
 private:
     void Press() {
         if (!_target || !_input.hasCameraView()) return;
-        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), CellOnScreen(*_target));
+        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround());
     }
 
     /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight: most of all those

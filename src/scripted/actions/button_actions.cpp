@@ -22,8 +22,8 @@ namespace Code::Scripted {
 template <class T>
 class ProxyAction : public WaitingAction<T> {
 protected:
-    /// Without a button it ends the action, and gives false. The hand keeps `keepInSight` in view where it can, and
-    /// the button too, which it presses on the rim of where every side beside it lies over something kept in sight.
+    /// Without a button it ends the action, and gives false. The hand presses on the button's middle and keeps
+    /// `keepInSight` in view where it can.
     bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless,
                const List<TutorialHandAnimator::Sight>& keepInSight = {}) {
         if (!button) {
@@ -34,9 +34,7 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        const std::optional<Rect> crowded =
-            keepInSight.IsEmpty() ? std::nullopt : std::optional(ScreenArea(button->Self()));
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, std::nullopt, crowded);
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight);
         return true;
     }
 
@@ -56,9 +54,9 @@ protected:
         this->FinishNextTick();
     }
 
-    /// A booster's button stands in a row of them: the hand never lies across the next ones where a side or a press
-    /// on the button's rim keeps off them, so that the lesson's button reads as the only one shown, nor across the
-    /// count at its corner, which says what the player has of it. The lesson's note, already read, stays where it came
+    /// A booster's button stands in a row of them: the hand never lies across the next ones where a side keeps off
+    /// them, so that the lesson's button reads as the only one shown, nor across the count at its corner, which says
+    /// what the player has of it. The lesson's note, already read, stays where it came
     /// in: the hand keeps off it before the neighbours.
     static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
         constexpr float NeighbourWeight = 0.05f;

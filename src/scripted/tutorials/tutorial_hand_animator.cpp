@@ -49,16 +49,12 @@ Rect OnScreen(const TutorialHandView& hand) {
 
 /// How many times more an area beside the fingertip counts than one further off.
 constexpr float BesideTip = 10;
-/// The share of what lies beside the fingertip that the hand may cover before the fingertip moves away from it.
-constexpr float SmallShare = 0.05f;
 /// How much less a side must cover than one tried before it to be taken instead.
 constexpr float Tolerance = 0.02f;
 /// Below this share of a firm area, two sides touch it alike.
 constexpr float FirmTolerance = 1e-4f;
 /// The poses of the stroke that are judged, from the hand at rest to its press.
 constexpr float StrokePoses[] = {0, 0.25f, 0.5f, 0.75f, 1};
-/// Around the point that it presses, the share of its target's width that the fingertip covers as it must.
-constexpr float PressRadius = 0.3f;
 /// How much a side whose stroke reaches a note counts, as a note that moves away then: as much as an arrow further off
 /// that it would cover whole.
 constexpr float NoteWeight = 1;
@@ -79,27 +75,6 @@ float AreaOf(const Rect& area) {
     return area.Width() * area.Height();
 }
 
-/// The part of a target that the fingertip presses and rests on: on an arrow's tile, the arrow's body, a little within
-/// the tile's middle third.
-Rect BodyOf(const Rect& area) {
-    constexpr float Inset = 0.36f;
-    return Rect::Around(area.Center(), area.Size * (1 - 2 * Inset));
-}
-
-/// The points just within the edges of a target that the fingertip may press on and leave the rest in sight: three
-/// along each edge, a sixth of the target in from it.
-List<Vector2> RimOf(const Rect& area) {
-    constexpr float In = 1.0f / 6;
-    List<Vector2> tips;
-    for (const float along : {0.3f, 0.5f, 0.7f}) {
-        for (const float across : {In, 1 - In}) {
-            tips.Add(area.Min + Vector2(along, across) * area.Size);
-            tips.Add(area.Min + Vector2(across, along) * area.Size);
-        }
-    }
-    return tips;
-}
-
 }  // namespace
 
 REGISTER_SERVICE(TutorialHandAnimator);
@@ -113,15 +88,14 @@ Vector2 TutorialHandAnimator::GetHandTapStart() const {
 }
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
-                                          const List<Sight>& keepInSight, std::optional<Rect> pressInside,
-                                          std::optional<Rect> crowdedTarget) {
+                                          const List<Sight>& keepInSight) {
     if (!handView) return;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
     // Upright, the hand hangs below what it points at, and to its right; where that would take it off the screen, as
     // under a button at the screen's foot, or lie over what is to stay in sight, as the arrow under the one to tap, it
     // points from above instead, or from the other side, or across a corner, or from beside, as long as it shows whole
-    // there.
+    // there. Whichever way it comes, its fingertip presses on the point it is given.
     const float upright = rotateHand ? 180 : 0;
     List<Side> sides{{upright, flipX}, {upright + 180, flipX}, {upright + 180, !flipX}, {upright, !flipX}};
     for (const float turn :
@@ -134,68 +108,25 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     const List<Rect> notes = overlaysNotes ? overlay->TextsOnScreen() : List<Rect>();
     struct Choice {
         Side Way;
-        std::optional<Vector2> Tip;
         Cover Covers;
-        bool OnNote = false;
-        /// Pressing on the tip as it is, on a crowded target's rim, with a stroke that short.
-        bool OnRim = false;
-        float Travel = 1;
-    };
-    // Beside a crowded target, its own face counts as what lies beside the fingertip: the hand leaves it in sight.
-    const std::optional<Rect> own = pressInside ? pressInside : crowdedTarget;
-    const auto place = [&](const Choice& choice) {
-        if (!choice.OnRim) return Turn(*handView, choice.Way, flipY, pressInside, choice.Tip);
-        Turn(*handView, choice.Way, flipY, std::nullopt);
-        PressInside(*handView, *crowdedTarget, choice.Tip);
-        _travel = choice.Travel;
     };
     std::optional<Choice> best;
-    const auto judge = [&](Choice choice) {
-        place(choice);
-        const std::optional<Rect> stroke = WholeStroke(*handView);
-        if (!stroke) return;
-        choice.Covers = Covered(*handView, keepInSight, own);
-        choice.OnNote = notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); });
-        const Cover& covers = choice.Covers;
-        if (choice.OnNote) choice.Covers.Total += NoteWeight;
-        // A side off the firm areas beats any that touches one; among those that touch, the one that covers least.
-        // Beside a crowded target the note, already read where it stands, is firmer still: the hand lies over it only
-        // where every side does, since it would have to move away.
-        const bool notesFirst = crowdedTarget && best && choice.OnNote != best->OnNote;
-        const bool better =
-            !best || (notesFirst && !choice.OnNote) ||
-            (!notesFirst &&
-             (covers.Firm < best->Covers.Firm - FirmTolerance ||
-              (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance)));
-        if (better) best = choice;
-    };
     for (const Side side : sides) {
-        judge({side});
-        if (best && best->Covers.Firm == 0 && best->Covers.Total <= Tolerance) break;
+        Turn(*handView, side, flipY);
+        const std::optional<Rect> stroke = WholeStroke(*handView);
+        if (!stroke) continue;
+        Choice choice{side, Covered(*handView, keepInSight)};
+        if (notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); }))
+            choice.Covers.Total += NoteWeight;
+        // A side off the firm areas beats any that touches one; among those that touch, the one that covers least.
+        const Cover& covers = choice.Covers;
+        const bool better =
+            !best || covers.Firm < best->Covers.Firm - FirmTolerance ||
+            (covers.Firm <= best->Covers.Firm + FirmTolerance && covers.Total < best->Covers.Total - Tolerance);
+        if (better) best = choice;
+        if (best->Covers.Firm == 0 && best->Covers.Total <= Tolerance) break;
     }
-    // Beside a crowded target, every side may still lie over an arrow next to the fingertip, or over a firm area: the
-    // fingertip presses then further inside the target, on the side away from it, so that the hand falls off it.
-    if (best && pressInside && (best->Covers.BesideTip > SmallShare || best->Covers.Firm > 0)) {
-        for (const Side side : sides) {
-            for (const float x : {0.4f, 0.5f, 0.6f}) {
-                for (const float y : {0.4f, 0.5f, 0.6f})
-                    judge({side, pressInside->Min + Vector2(x, y) * pressInside->Size});
-            }
-        }
-    }
-    // Where every side beside a crowded target lies over what is to stay in sight, the fingertip presses on the
-    // target's rim instead, on any of its edges, and where the hand would reach off the screen from there, as beside a
-    // card at the window's side, it presses from nearer by: the target itself stays in sight as well as what is beside
-    // it, as a button whose picture says what it does.
-    if (best && crowdedTarget && (best->Covers.Total > Tolerance || best->Covers.Firm > 0 || best->OnNote)) {
-        for (const Side side : sides) {
-            for (const Vector2 tip : RimOf(*crowdedTarget)) {
-                for (const float travel : {1.0f, 0.6f, 0.3f}) judge({side, tip, {}, false, true, travel});
-            }
-        }
-    }
-    const Choice chosen = best.value_or(Choice{sides[0]});
-    place(chosen);
+    Turn(*handView, best ? best->Way : sides[0], flipY);
     const std::optional<Rect> stroke = WholeStroke(*handView);
     // The hand never covers the note: where every side would, from above, the note that stands over the button moves
     // above the stroke; upright, a note that its stroke would reach, as under a large card, moves below it.
@@ -213,48 +144,34 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
                              .SetLoops(loops);
 }
 
-void TutorialHandAnimator::Turn(const TutorialHandView& hand, Side side, bool flipY,
-                                const std::optional<Rect>& pressInside, std::optional<Vector2> tip) {
+void TutorialHandAnimator::Turn(const TutorialHandView& hand, Side side, bool flipY) {
     _turn = side.Turn;
     hand.MainTransform->SetLocalScale({side.Mirrored ? -1 : 1, flipY ? -1 : 1});
-    _pressShift = {0, 0};
-    _travel = 1;
-    if (!pressInside) return;
-    PressInside(hand, *pressInside, tip);
-    KeepTipInside(hand, *pressInside);
 }
 
-TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView& hand, const List<Sight>& areas,
-                                                          const std::optional<Rect>& target) {
-    if (areas.IsEmpty() && !target) return {};
+TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView& hand, const List<Sight>& areas) {
+    if (areas.IsEmpty()) return {};
     ReadShape(hand);
     const Node& image = hand.Hand->Self();
     PoseForTap(hand, 1);
     const Vector2 tip = ScreenSpace::FromLocal(image, {0, 0});
     List<float> shares = List<float>::Filled(areas.Count(), 0);
-    float ownShare = 0;
     for (const float pressed : StrokePoses) {
         PoseForTap(hand, pressed);
         const Affine toScreen = ToScreen(image);
         const float cell = std::abs(toScreen.Determinant()) * _shapeCell * _shapeCell;
         const List<Vector2> points = _shape.Select([&toScreen](Vector2 point) { return toScreen.Point(point); });
-        const auto share = [&](const Rect& area, auto counts) {
-            const float inside = static_cast<float>(
-                points.CountIf([&](Vector2 point) { return area.Contains(point) && counts(point); }));
-            return inside * cell / AreaOf(area);
-        };
-        for (int i = 0; i < areas.Count(); ++i)
-            shares[i] = std::max(shares[i], share(areas[i].Area, [](Vector2) { return true; }));
-        if (target) {
-            const float pressing = PressRadius * target->Width();
-            ownShare =
-                std::max(ownShare, share(*target, [&](Vector2 point) { return glm::distance(point, tip) > pressing; }));
+        for (int i = 0; i < areas.Count(); ++i) {
+            const Rect& area = areas[i].Area;
+            const float inside =
+                static_cast<float>(points.CountIf([&](Vector2 point) { return area.Contains(point); }));
+            shares[i] = std::max(shares[i], inside * cell / AreaOf(area));
         }
     }
-    Cover covers{.BesideTip = ownShare};
+    Cover covers;
     for (int i = 0; i < areas.Count(); ++i) {
         const Rect& area = areas[i].Area;
-        const float tile = target ? std::max(target->Width(), target->Height()) : std::max(area.Width(), area.Height());
+        const float tile = std::max(area.Width(), area.Height());
         (DistanceTo(area, tip) < tile ? covers.BesideTip : covers.Total) += areas[i].Weight * shares[i];
         if (areas[i].Firm) covers.Firm += shares[i];
     }
@@ -279,55 +196,11 @@ Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float dur
     return Tweens::Value(hand, from, to, duration, [this, hand](float pressed) { PoseForTap(*hand, pressed); });
 }
 
-void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float stroke) const {
-    const float pressed = 1 - (1 - stroke) * _travel;
+void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float pressed) const {
     const float angle = Tweens::Blend(_config->TapStartRotation, _config->TapTargetRotation, pressed);
-    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed) + _pressShift)
+    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed))
         .SetLocalRotation(angle + _turn)
         .SetLocalScale(Tweens::Blend(_config->TapStartScale, 1.0f, pressed));
-}
-
-void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect& area, std::optional<Vector2> tip) {
-    const auto overlay = _scene.TryGetObject<TutorialView>();
-    if (!overlay) return;
-    PoseForTap(hand, 1);
-    const Vector2 now = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
-    const Rect body = BodyOf(area);
-    // Near the side that the hand comes from, so that it leaves the most of the arrow in sight.
-    const Vector2 inside = tip.value_or(glm::clamp(now, body.Min, body.Max()));
-    _pressShift = overlay->FromScreen(inside - now);
-}
-
-void TutorialHandAnimator::KeepTipInside(const TutorialHandView& hand, const Rect& area) {
-    const auto overlay = _scene.TryGetObject<TutorialView>();
-    if (!overlay) return;
-    const Rect body = BodyOf(area);
-    const auto stroke = [&hand, this] {
-        PoseForTap(hand, 1);
-        const Vector2 press = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
-        PoseForTap(hand, 0);
-        const Vector2 rest = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
-        return Rect::Between(glm::min(press, rest), glm::max(press, rest));
-    };
-    const auto fits = [&] {
-        const Rect span = stroke();
-        return span.Width() <= body.Width() && span.Height() <= body.Height();
-    };
-    if (!fits()) {
-        // The fingertip moves along a line as the stroke shortens, so the longest stroke that fits is found by
-        // halving.
-        float low = 0;
-        float high = 1;
-        for (int step = 0; step < 12; ++step) {
-            _travel = (low + high) / 2;
-            (fits() ? low : high) = _travel;
-        }
-        _travel = low;
-    }
-    // The whole stroke then moves, as little as it may, onto the arrow's body.
-    const Rect span = stroke();
-    const Vector2 shift = glm::max(body.Min - span.Min, Vector2(0)) + glm::min(body.Max() - span.Max(), Vector2(0));
-    _pressShift += overlay->FromScreen(shift);
 }
 
 std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {
@@ -344,11 +217,11 @@ std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& ha
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
-                                                  const List<Sight>& keepInSight, std::optional<Rect> pressInside) {
+                                                  const List<Sight>& keepInSight) {
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     HandPixelPos = overlay->FromViewport(viewportPosition);
-    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight, pressInside);
+    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight);
 }
 
 void TutorialHandAnimator::ClearHandViews(Hand handView) {

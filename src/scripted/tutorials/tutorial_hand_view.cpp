@@ -10,11 +10,9 @@ void TutorialHandView::Build() {
     ParentTransform = Self().SetAnchor({0, 0});
     const auto mirror = Kit::Group(this, "Mirror");
     MainTransform = mirror;
-    // The fingertip presses just below and to the right of the point shown, at the edge of an arrow's tile or a
-    // button, so that the finger and the hand under it leave what they point at in sight.
-    constexpr Vector2 Beside{16, -54};
+    // The fingertip presses on the point shown.
     Hand = Kit::Icon(mirror, "emoji/backhand-index-pointing-up", 210).Hidden();
-    HandGo = Hand->Self().SetPivot(Fingertip).SetLocalRotation(20).SetAnchoredPosition(Beside);
+    HandGo = Hand->Self().SetPivot(Fingertip).SetLocalRotation(20);
 }
 
 }  // namespace Code

@@ -106,8 +106,7 @@ void LinesGameplayState::PressOnTutorialArrow(const FatArrowsContext& context) {
     const std::optional<Vector2> viewport = TutorialHeadInViewport(context);
     if (!viewport || !_tutorialView) return;
     const int arrow = context.TutorialArrowIndex;
-    _hand.AnimateHandTapViewPort(*viewport, _tutorialView->TutorialHandView, PiecesAround(context, arrow),
-                                 CellOnScreen(context, context.Entities.at(arrow).HeadPosition));
+    _hand.AnimateHandTapViewPort(*viewport, _tutorialView->TutorialHandView, PiecesAround(context, arrow));
 }
 
 Rect LinesGameplayState::CellOnScreen(const FatArrowsContext& context, Vector2Int cell) {

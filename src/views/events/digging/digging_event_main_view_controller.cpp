@@ -341,9 +341,9 @@ void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
     tutorial->Enable();
     _view->MakeWayForNote(true);
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
-    // The fingertip presses within the tile it asks for, and the hand comes from the side that lies over the fewest
-    // other tiles, so that it cannot be read as pointing at one of them. It never lies over the treasures to find, the
-    // "?" that lists them or the chests, wherever the tile stands.
+    // The fingertip presses on the middle of the tile it asks for, and the hand comes from the side that lies over the
+    // fewest other tiles, so that it cannot be read as pointing at one of them. It never lies over the treasures to
+    // find, the "?" that lists them or the chests, wherever the tile stands.
     List<TutorialHandAnimator::Sight> others;
     for (const Handle<DiggingEventCellView>& other : _cells.Values()) {
         if (other != cell) others.Add({ScreenSpace::RectOf(other->Self())});
@@ -354,8 +354,7 @@ void DiggingEventMainViewController::PlayTutorialAt(Vector2Int at) {
     for (const Handle<FoundTreasureView>& counter : _counters.Values()) keepOff(counter->Self());
     keepOff(_view->TreasuresButton());
     for (const Handle<DiggingEventChestView>& chest : _chests) keepOff(chest->Self());
-    _hand.AnimateHandTap(tutorial->TutorialHandView, false, false, false, Tween::Endless, others,
-                         ScreenSpace::RectOf(cell->Self()));
+    _hand.AnimateHandTap(tutorial->TutorialHandView, false, false, false, Tween::Endless, others);
     // A line says what the tap does, clear of the hand and of every tile: under the field, where the chests' strip
     // gives way to it, or above the field where the window has room there.
     TipRoom::KeepClear(_view->Self(), [this]() -> std::optional<TipArea> {
