@@ -212,6 +212,49 @@ TEST_F(WinViewsTest, TheColumnsKeepOffAStorysFrameOnEveryWindow) {
     });
 }
 
+// A story's frame rests clear above the cards at rest under it, however many rows of rewards raise them: smaller about
+// its middle only where they would reach it, and at its size where they leave room, as two rows nearly do at 3:4.
+// Three rows, as a win pays while the digging runs, ran its foot behind the cards there.
+TEST_F(WinViewsTest, AStorysFrameRestsClearAboveTheCardsHoweverManyRewardsRaiseThem) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        StoryAnimationView& story = *win->StoryAnimationView;
+        WinScreenRewardsPanelView& rewards = *win->WinScreenRewardsPanelView;
+        const char* const kinds[][2] = {{"coins", "win.level_reward"},
+                                        {"tiles", "win.golden_tiles"},
+                                        {"pickaxes", "win.pickaxes"},
+                                        {"keys", "win.keys"}};
+        for (const int rows : {2, 3, 4}) {
+            SCOPED_TRACE(testing::Message() << rows << " rows");
+            rewards.HideCanvas();
+            for (int row = 0; row < rows; ++row) rewards.AddPanel(kinds[row][0], 10, 0, false, kinds[row][1]);
+            rewards.Rebuild();
+            win->SetupBotPanelOffset(true, true);
+            story.SetState(true);
+            story.InitImagesAndFrame();
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const Rect full = story.FrameOnScreen();
+            win->RestStoryFrameAboveCards();
+            Layout::Refresh(*root);
+            const Rect rested = story.FrameOnScreen();
+
+            // The cards, once risen to rest.
+            Node& cards = win->CardsScrollWinView->Self();
+            const float standing = cards.AnchoredPosition().y;
+            cards.SetAnchoredY(standing + win->CardsScrollWinView->RiseToRest());
+            Layout::Refresh(*root);
+            EXPECT_GT(rested.Min.y, ScreenSpace::RectOf(cards).Max().y) << "the frame's foot behind the cards";
+            EXPECT_NEAR(rested.Center().y, full.Center().y, 1) << "the frame stays at its height";
+            const bool threeByFour = window.x * 4 >= window.y * 3;
+            if (threeByFour && rows == 2) EXPECT_NEAR(rested.Height(), full.Height(), 2) << "a frame that had room";
+            if (threeByFour && rows >= 3) EXPECT_LT(rested.Height(), full.Height());
+            cards.SetAnchoredY(standing);
+        }
+    });
+}
+
 // The columns' rows stand in pairs about the picture's middle: a lone widget stands level with it, not at its corner,
 // and a bubble under the headline keeps clear of the rows beside it, on every window.
 TEST_F(WinViewsTest, TheColumnsRowsStandAboutThePicturesMiddleAndClearOfABubbleAboveIt) {

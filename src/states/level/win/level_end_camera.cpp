@@ -7,12 +7,12 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
 #include "levels/level_type.h"
 #include "states/level/win/level_end_controller.h"
-#include "ui/widgets/ui_utils.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -192,11 +192,14 @@ Promise<> LevelEndController::MoveCameraToSeeStory() {
     co_await picture->AnimateOtherStoryParts(*_storyInfo).While(_presentation);
 }
 
+// The world's picture comes to the story's own, at the height and the size at which that rests on the screen.
 Promise<> LevelEndController::MoveCameraToStoryFrame() {
     const LevelBgImage& picture = *_level.LevelBgImage();
-    const float share = WinView().StoryAnimationView->Level1Rect().Height() / UiUtils::IphoneHeight;
-    const float size = picture.GetWorldHeight() / (2 * share);
-    return MoveCamera(picture.Self().Position() + Vector2(0, share * 2 * size - size), size, 1);
+    const Rect place = ScreenSpace::RectOf(WinView().StoryAnimationView->Level1Rect());
+    const auto screen = static_cast<float>(Screen::Size().y);
+    const float size = picture.GetWorldHeight() * screen / (2 * place.Height());
+    const float middle = place.Center().y / screen;
+    return MoveCamera(picture.Self().Position() + Vector2(0, (1 - 2 * middle) * size), size, 1);
 }
 
 void LevelEndController::SetCongratsViewToCamera() {

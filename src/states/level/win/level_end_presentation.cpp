@@ -213,6 +213,7 @@ Promise<> LevelEndController::AnimateStoryPictureFrame() {
     const Handle<StoryAnimationView> story = view.StoryAnimationView;
     story->SetState(true);
     story->InitImagesAndFrame();
+    view.RestStoryFrameAboveCards();
     const Promise<> frame = story->AnimateFrameFalling().Then(story, [story] { return story->AnimateFrameBounce(); });
 
     co_await MoveCameraToStoryFrame();

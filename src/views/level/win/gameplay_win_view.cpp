@@ -10,6 +10,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/width_limit.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -202,6 +203,13 @@ Rect GameplayWinView::RoomUnder(Rect above) {
     const float bottom = now.Max().y + (CardsScrollWinView->RiseToRest() + Theme::Gap) * unit;
     const float top = above.Min.y - Theme::Gap * unit;
     return Rect::Between({0, bottom}, {static_cast<float>(Screen::Size().x), std::max(bottom, top)});
+}
+
+void GameplayWinView::RestStoryFrameAboveCards() {
+    const Rect framed = StoryAnimationView->FrameOnScreen();
+    const float lowest = RoomUnder(framed).Min.y;
+    if (framed.Min.y >= lowest || framed.Height() <= 0) return;
+    StoryAnimationView->RestAt(std::max(MinPictureShare, 2 * (framed.Center().y - lowest) / framed.Height()));
 }
 
 float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) {

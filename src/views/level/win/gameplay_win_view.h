@@ -85,6 +85,9 @@ public:
     /// The room on the screen, in its pixels, that the won picture keeps to under something that stands below the
     /// headline, as the bubble of praise does: from a gap under that down to a gap above the cards at rest.
     Rect RoomUnder(Rect above);
+    /// A story's frame rests clear above the cards at rest under it, which stand higher over each row of rewards that
+    /// their card lists: smaller about its middle where they would reach it. For the frame as it is set up to fall in.
+    void RestStoryFrameAboveCards();
     /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
     /// two of the look's gaps.
     static constexpr float PictureClearance = 56;

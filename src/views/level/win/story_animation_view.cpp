@@ -69,7 +69,7 @@ float StoryAnimationView::FittedScale() const {
 
 void StoryAnimationView::InitImagesAndFrame() {
     _stepBack.Kill();
-    Self().SetLocalScale(FittedScale());
+    RestAt(1);
     ResetImage(*_backImage);
     ResetImage(*_frameImage);
     for (const Handle<Image>& image : _levelImages) ResetImage(*image);
@@ -91,9 +91,14 @@ Rect StoryAnimationView::FrameOnScreen() const {
     return ScreenSpace::RectOf(_frameImage->Self());
 }
 
+void StoryAnimationView::RestAt(float share) {
+    _restingShare = share;
+    Self().SetLocalScale(FittedScale() * share);
+}
+
 void StoryAnimationView::StepBack(float share, float duration) {
     _stepBack.Kill();
-    _stepBack = Tweens::Scale(Self(), FittedScale() * share, duration).SetUnscaled();
+    _stepBack = Tweens::Scale(Self(), FittedScale() * _restingShare * share, duration).SetUnscaled();
 }
 
 Promise<> StoryAnimationView::FadeInBackground() {

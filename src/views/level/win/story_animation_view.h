@@ -28,7 +28,10 @@ public:
     void ShowImages();
     /// The framed picture on the screen, frame and all.
     Rect FrameOnScreen() const;
-    /// Shrinks the framed picture about its middle to `share` of its size, to make room beside it.
+    /// The framed picture rests at `share` of its size about its middle, from before it falls in: to keep above what
+    /// comes to rest under it.
+    void RestAt(float share);
+    /// Shrinks the framed picture about its middle to `share` of the size it rests at, to make room beside it.
     void StepBack(float share, float duration);
 
     Promise<> FadeInBackground();
@@ -50,6 +53,7 @@ private:
     Tween _sequence;
     Lifetime _frameMotion;
     Tween _stepBack;
+    float _restingShare = 1;
 };
 
 }  // namespace Code
