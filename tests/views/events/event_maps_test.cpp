@@ -714,23 +714,35 @@ TEST_F(EventMapsTest, TheLinesMapsNextLevelBreathesAndNoOtherDoes) {
     window->Dispose();
 }
 
-// The band of light that sweeps across the window's art starts and rests beyond its sides, on every window, so that
-// between sweeps no part of it stands on the art.
-TEST_F(EventMapsTest, TheArtsSweepOfLightRestsOutOfSightBetweenSweeps) {
+// The glint that sweeps across the window's hero stays inside the round of its disc, over the picture, on every
+// window: nothing of it crosses the header or stops at a hard edge. It starts and rests beyond the disc's sides, so
+// that between sweeps no part of it shows.
+TEST_F(EventMapsTest, TheHerosGlintSweepsInsideItsDiscAndRestsOutOfSight) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<LinesEventMainView>(root);
         window->SetupMap(false);
         const Handle<LineAnimationView> sweep = window->Self().GetInChildren<LineAnimationView>();
         ASSERT_TRUE(sweep);
-        const Handle<Image> band = sweep->Self().GetInChildren<Image>();
+        const Handle<Mask> round = sweep->Self().GetInChildren<Mask>();
+        ASSERT_TRUE(round) << "the glint is cut to a round";
+        ASSERT_EQ(round->Self().ChildCount(), 1);
+        const Handle<Image> band = round->Self().Child(0).Get<Image>();
         ASSERT_TRUE(band);
+        Layout::Refresh(*root);
+        // The hero's disc, where the coins won in a level start their flight too.
+        const Rect disc = window->CoinsSpawnRt->WorldRect();
+        const Rect clip = round->Self().WorldRect();
+        EXPECT_NEAR(clip.Min.x, disc.Min.x, 1);
+        EXPECT_NEAR(clip.Max().x, disc.Max().x, 1);
+        EXPECT_NEAR(clip.Min.y, disc.Min.y, 1);
+        EXPECT_NEAR(clip.Max().y, disc.Max().y, 1);
+
         const float unit = root->WorldRect().Width() / root->Width();
         const auto outOfSight = [&] {
             Layout::Refresh(*root);
-            const Rect clip = band->Self().Parent()->WorldRect();
             const float middle = band->Self().WorldRect().Center().x;
-            const float reach = LineAnimationView::LineReach * unit;
-            return middle - reach >= clip.Max().x || middle + reach <= clip.Min.x;
+            const float reach = sweep->Reach() * unit * window->CoinsSpawnRt->LocalScale().x;
+            return middle - reach >= clip.Max().x - 0.5f || middle + reach <= clip.Min.x + 0.5f;
         };
         EXPECT_TRUE(outOfSight()) << "before the first sweep";
         Loop::Run(0.5f);

@@ -5,31 +5,27 @@
 
 namespace Code {
 
-/// A band of light that sweeps across an event's art, over and over.
+/// A glint that sweeps across an event's hero, over and over, inside the round of its disc.
 class LineAnimationView : public Behaviour {
 public:
-    static constexpr float LineWidth = 90;
-    static constexpr float LineLength = 1400;
-    /// How far the band is turned from upright, in degrees.
+    /// How far the glint is turned from upright, in degrees.
     static constexpr float LineTurn = 24;
-    /// The widest canvas that a window lays out, at 3:4; a wider one shows bars beside it.
-    static constexpr float WidestCanvas = 1827;
-    /// How far the turned band reaches to either side of its centre: half its length by the sine of the turn, and half
-    /// its width by the cosine.
-    static constexpr float LineReach = LineLength / 2 * 0.4067366f + LineWidth / 2 * 0.9135455f;
 
-    void Build();
+    /// Builds it over a disc of that size, which it fills and never leaves.
+    void Build(float discSize);
     void StartLineAnim();
     void StopLineAnim();
+    /// How far the turned glint reaches to either side of its centre.
+    float Reach() const { return _reach; }
 
 private:
     Handle<Node> _lineRect;
-    // The band starts and rests beyond the sides of the widest window, so that between sweeps none of it shows, and
-    // it crosses at the same speed as ever.
-    float _lineStartX = -(WidestCanvas / 2 + LineReach);
-    float _lineEndX = WidestCanvas / 2 + LineReach;
-    float _lineDuration = 1.2f * (WidestCanvas + 2 * LineReach) / 1400;
-    float _lineRepeat = 1.5f;
+    float _reach = 0;
+    // The glint starts and rests beyond the sides of its disc, so that between sweeps none of it shows.
+    float _lineStartX = 0;
+    float _lineEndX = 0;
+    float _lineDuration = 0.9f;
+    float _lineRepeat = 2.5f;
     Tween _lineSequence;
 };
 

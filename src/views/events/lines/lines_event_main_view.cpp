@@ -30,8 +30,9 @@ REGISTER_TEMPLATE_AS(EventInfoView, "LinesEventInfoView", [](EventInfoView& view
 
 void LinesEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow();
-    _lineAnimationView = Kit::View<LineAnimationView>(_header);
-    _lineAnimationView->Self().SetAsFirstSibling();
+    // The glint crosses the hero's picture, inside its disc, and under the small pictures beside it.
+    _lineAnimationView = Kit::View<LineAnimationView>(_heroDisc, _heroDisc->Width());
+    _lineAnimationView->Self().SetSiblingIndex(1);
     _sheet->Color = Meadow;
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, PlayBand));
     _scroll = scroll;
