@@ -1,4 +1,6 @@
 #include "content/configs/gift.h"
+#include "engine/render/draw_list.h"
+#include "events/leagues/leagues_event_data.h"
 #include "events/leagues/leagues_event_progress.h"
 #include "support/drawn_words.h"
 #include "support/ui_test.h"
@@ -238,6 +240,48 @@ TEST_F(LeaguesViewsTest, AGiftsBubbleStandsOffItsRowsPointsWhateverARowFarAwayIs
             if (label->Text() == "10") EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "over the row's points";
         }
         EXPECT_LE(body.Max().x, fifth->GiftRect()->WorldRect().Min.x) << "beside its gift";
+        view->Self().Destroy();
+    });
+}
+
+// The header's waves run on to both sides of the window, as its gradient does, on a phone and at 3:4: their picture
+// repeats along their strip at its own shape, where one picture of it, fitted to the strip, stopped short of a wide
+// window's sides.
+TEST_F(LeaguesViewsTest, TheHeadersWavesRunOnToBothSidesOfEveryWindow) {
+    LeaguesEventData data;
+    data.WavesLower = data.WavesHigher = Sprite("leagues/waves_lower");
+    data.Leagues.Add(LeagueData{.Type = LeagueType::Bronze});
+    const LeaguesEventProgress progress;
+    const Vector2 picture = data.WavesLower.PixelSize();
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<LeaguesEventMainView>(root);
+        view->Self().SetActive(true);
+        view->Setup(data, progress);
+        Layout::Refresh(*root);
+        Handle<Image> waves;
+        for (const Handle<Image>& image : view->Self().GetAllInChildren<Image>())
+            if (image->Sprite == data.WavesLower) waves = image;
+        ASSERT_TRUE(waves);
+        DrawList list;
+        list.Reset(1000, 1000);
+        list.BeginObject(Affine());
+        waves->Draw(list, 1);
+        ASSERT_GE(list.Vertices().size(), 4u);
+        float low = 1e9f, high = -1e9f;
+        for (std::size_t quad = 0; quad + 4 <= list.Vertices().size(); quad += 4) {
+            Vector2 min(1e9f), max(-1e9f);
+            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+                min = glm::min(min, list.Vertices()[corner].Position);
+                max = glm::max(max, list.Vertices()[corner].Position);
+            }
+            low = std::min(low, min.x);
+            high = std::max(high, max.x);
+            // A whole picture keeps its shape; the last one along the strip is cut at the window's side.
+            EXPECT_LE((max.x - min.x) / (max.y - min.y), picture.x / picture.y + 0.01f);
+        }
+        const Rect window = root->WorldRect();
+        EXPECT_NEAR(low, window.Min.x, 1);
+        EXPECT_NEAR(high, window.Max().x, 1);
         view->Self().Destroy();
     });
 }

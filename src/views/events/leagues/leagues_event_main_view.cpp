@@ -36,6 +36,9 @@ constexpr float SmallestOpenHeroSide = 150;
 constexpr float LargestOpenHeroSide = 420;
 /// What the card keeps clear above and below it, within the room between the ladder and the menu's bar.
 constexpr float OpenCardClearance = 80;
+/// The header's waves: a strip as tall as one turn of their picture, which repeats along it.
+constexpr float WavesTop = 205;
+constexpr float WavesHeight = 450;
 
 }  // namespace
 
@@ -85,8 +88,11 @@ void LeaguesZoneSeparatorView::Setup(bool promotion) {
 
 void LeaguesEventMainView::Build() {
     const auto sheet = BuildEventWindow();
-    // On the gradient, which reaches the sides of a wide window.
-    _headerPatternImage = Kit::Icon(_gradient->Self(), {}, 100).FillWidth().Height(560).Top(150);
+    // On the gradient, which reaches the sides of a wide window: the waves repeat out to them, rather than stop at
+    // the edges of one picture.
+    _headerPatternImage =
+        Kit::Solid(_gradient->Self(), Theme::White).Named("Waves").FillWidth().Height(WavesHeight).Top(WavesTop);
+    _headerPatternImage->Type = ImageType::Tiled;
     const auto strip =
         Kit::ScrollArea(Kit::Group(sheet, "Leagues").FillWidth().Height(StripHeight).Top(), Axis::Horizontal);
     _leaguesScrollRect = strip;
@@ -164,7 +170,10 @@ void LeaguesEventMainView::Setup(const LeaguesEventData& data, const LeaguesEven
     theme.BottomGradient = league.BackgroundGradient.BotLeftColor;
     theme.Hero = league.BigIcon;
     SetTheme(theme, data.MainArtPositionSettings);
-    _headerPatternImage->Sprite = league.Type >= LeagueType::Ruby ? data.WavesHigher : data.WavesLower;
+    const Sprite waves = league.Type >= LeagueType::Ruby ? data.WavesHigher : data.WavesLower;
+    _headerPatternImage->Sprite = waves;
+    // One picture of them is as tall as their strip, whatever its size in pixels.
+    if (waves) _headerPatternImage->PixelsPerUnitMultiplier = waves.PixelSize().y / WavesHeight;
     _headerPatternImage->Color = league.MainPatternColor;
 
     for (int i = 0; i < _leagueViews.Count(); ++i) {
