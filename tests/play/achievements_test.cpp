@@ -486,10 +486,10 @@ TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     }
 }
 
-// Each plate of a stack is drawn over those above it: the one still falling passes in front of them, so that its name
-// reads as it comes, and it hides a plate above it only until that one has landed. Drawn beneath them, the lowest
-// plate's name stayed under the one above for most of its fall.
-TEST_F(AchievementsTest, AFallingPlatePassesInFrontOfThePlatesAboveItAndHidesNoNameThatHasLanded) {
+// Each plate of a stack is drawn under those above it, which land before it: it comes out from under them as it falls,
+// and once it has landed nothing covers its name or its bar, which fills from then on, until it leaves; every name
+// reads for a good while. Drawn over them, the third plate passed over the second's bar as that filled.
+TEST_F(AchievementsTest, AStackUnfoldsFromUnderItsTopPlateAndNothingCoversAPlateThatHasLanded) {
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
@@ -511,27 +511,27 @@ TEST_F(AchievementsTest, AFallingPlatePassesInFrontOfThePlatesAboveItAndHidesNoN
         std::map<int, int> readFrames;
         for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
             Do("wait 0.0167");
-            for (int above = 0; above < stack.Count(); ++above) {
-                const AchievementPlateView& plate = *stack[above];
+            for (int under = 0; under < stack.Count(); ++under) {
+                const AchievementPlateView& plate = *stack[under];
                 const Rect rect = plate.Self().WorldRect();
-                const bool landed = std::exchange(lastRect[above], rect) == rect;
+                const bool landed = std::exchange(lastRect[under], rect) == rect;
                 if (!plate.Self().ActiveInHierarchy() || plate.Self().Get<CanvasGroup>()->Alpha < 0.999f ||
                     rect.Min.y >= Screen::Size().y)
                     continue;
-                bool hidden = false;
+                bool named = true;
                 for (int other = 0; other < stack.Count(); ++other) {
                     const AchievementPlateView& over = *stack[other];
-                    if (other == above || !over.Self().ActiveInHierarchy() ||
+                    if (other == under || !over.Self().ActiveInHierarchy() ||
                         over.Self().SiblingIndex() < plate.Self().SiblingIndex() ||
-                        !title(plate).Overlaps(over.Self().WorldRect()))
+                        !rect.Overlaps(over.Self().WorldRect()))
                         continue;
-                    hidden = true;
-                    EXPECT_GT(other, above) << "plate " << above + 1 << "'s name is under plate " << other + 1
+                    named = named && !title(plate).Overlaps(over.Self().WorldRect());
+                    EXPECT_LT(other, under) << "plate " << other + 1 << " passes over plate " << under + 1
                                             << ", which stands above it, after " << frame << " frames";
-                    EXPECT_FALSE(landed) << "plate " << above + 1 << "'s name is under plate " << other + 1
+                    EXPECT_FALSE(landed) << "plate " << other + 1 << " covers plate " << under + 1
                                          << " after it has landed, after " << frame << " frames";
                 }
-                if (!hidden) ++readFrames[above];
+                if (named) ++readFrames[under];
             }
         }
         for (int plate = 0; plate < stack.Count(); ++plate) EXPECT_GT(readFrames[plate], 30) << "plate " << plate + 1;

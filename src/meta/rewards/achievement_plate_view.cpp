@@ -345,9 +345,9 @@ Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Re
 }
 
 /// The plates drop together, each a plate's height and a gap below the one before and taking half a second longer to
-/// land, so that the stack unfolds downwards. Each is drawn over those before it: the one still falling passes in front
-/// of the plates it leaves above, which it hides only until they land, so that every name reads as its plate comes and
-/// for as long as it stands.
+/// land, so that the stack unfolds downwards. Each is drawn under those before it, which land before it: it comes out
+/// from under them on its way down, and nothing passes over a plate once it has landed, while its bar fills and for as
+/// long as it stands. Drawn over them, a later plate still falling covered the bar of the one above as it filled.
 Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     List<Handle<AchievementPlateView>> plates = _views;
@@ -358,7 +358,7 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
         const auto left = std::make_shared<List<bool>>();
         List<Promise<>> chains;
         for (int i = 0; i < plates.Count(); ++i) {
-            plates[i]->Self().SetAsLastSibling();
+            plates[i]->Self().SetAsFirstSibling();
             left->Add(false);
             chains.Add(RunPlate(plates, landings, left, i, round));
         }
