@@ -262,6 +262,23 @@ TEST_F(ShippedConfigsTest, NothingSoldForACurrencyGivesThatCurrencyBack) {
     EXPECT_GT(priced, 3);
 }
 
+// A journey's stages pay no energy: its bar stops at its top, where it stands as a rule when a stage ends, since
+// energy goes only on a wrong move and comes back by itself; energy in a stage's gift would mostly be lost unseen.
+TEST_F(ShippedConfigsTest, AJourneysStagesPayNoEnergyThatAFullBarWouldLose) {
+    int stages = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument journey(AssetFiles::Read(key));
+        if (journey.Root().Member("$type").String() != "TravelEventData") continue;
+        journey.Root().Member("Stages").ForEachElement([&](const JsonReader& stage) {
+            ++stages;
+            stage.Member("Rewards").ForEachElement([&](const JsonReader& reward) {
+                EXPECT_NE(reward.Member("$type").String(), "EventEnergy") << key << ", stage " << stages;
+            });
+        });
+    }
+    EXPECT_GT(stages, 2);
+}
+
 // Events that run side by side are told apart by their colours as well as by their heroes, on their cards, popups
 // and windows. A book event wears one of several looks at a time, so its looks need only stand apart from the others.
 TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {

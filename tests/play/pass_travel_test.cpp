@@ -567,9 +567,11 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
+// A stage whose gift holds energy, as the shipped ones do not, pays it into a bar that has room for it.
 TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Thursday);
-    const TravelStage& first = travel->Data->Stages[0];
+    TravelStage& first = travel->Data->Stages[0];
+    first.Rewards.Add(New<EventEnergy>(2));
     TravelEventProgress& progress = *travel->Progress();
     progress.Energy = 2;
     const int coins = Model().Coins;
@@ -577,13 +579,10 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     DismissPopups();
     Do("wait 4");
 
-    int energy = 0;
-    for (const auto& reward : first.Rewards)
-        energy += reward->RewardType() == RewardType::EventEnergy ? reward->Amount() : 0;
     EXPECT_EQ(progress.RewardsClaimed, 1);
     EXPECT_FALSE(progress.ShowStageCompletion);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
-    EXPECT_GE(travel->GetEnergy().first, 2 + energy);
+    EXPECT_GE(travel->GetEnergy().first, 4);
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 
     Reopen("sunny_islands");
