@@ -181,84 +181,6 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
     }
 }
 
-// A hint shows its arrow's way out with it as far as the picture's last tile ahead of it, drawing out for it no farther
-// than a tile can still be touched; a way too long for that leaves the view on the arrow. The empty cells past the
-// last tile are no part of the way that shows.
-TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
-    const struct {
-        int End;
-        bool ShownOnPhone;
-    } ways[] = {{9, true}, {11, false}};
-    for (const auto& way : ways) {
-        SCOPED_TRACE(testing::Message() << "a way to " << way.End);
-        List<std::string> rows = List<std::string>::Filled(30, "><><><><><><><><><><><><");
-        rows[14] = "><><>" + std::string(way.End - 4, 'o') + std::string(23 - way.End, '.');
-        PlayOnEachWindow(rows, [&] {
-            Stock(Hint) = 3;
-            Use(Hint);
-            Do("wait 1.5");
-            ASSERT_EQ(Input().LastHintPosition(), Vector2Int(4, 15));
-            const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
-            const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-            const Vector2 soft = SoftEdges();
-            EXPECT_LE(shown.Min.x + soft.x, 3.51f) << "the arrow clear of the soft edge";
-            EXPECT_GE(TileFace(camera), Theme::TouchSize * CameraRules::LeastOpeningFace - 0.5f)
-                << "a tile can be touched, or nearly, as where play opened";
-            if (way.ShownOnPhone || Screen::Size().x > 600) {
-                EXPECT_GE(shown.Max().x - soft.x, way.End + 0.49f) << "the way to its last tile";
-            } else {
-                // As far as the picture's tiles allow, within half a tile for the cut at the window's side: a view
-                // that shows the board's left edge shows it clear of the soft edge there, where no caret says that the
-                // board goes on, and no more of the grid beyond it.
-                EXPECT_NEAR(shown.Center().x, 4, 0.5f) << "the view on the arrow";
-                EXPECT_GE(shown.Min.x + soft.x, -0.51f) << "no more of the grid than the soft edge covers";
-            }
-        });
-    }
-}
-
-// A hint that moves the view leaves its arrow a tile clear of the soft edge at the window's side where the arrow's row
-// goes on, so that it does not stand at the very edge of the view beside a column cut off at the other; at its row's
-// end the arrow stands clear of the soft edge. A view that shows the arrow only just clear of the soft edge moves too.
-TEST_F(BoostersTest, AHintLeavesItsArrowATileInsideTheViewsSides) {
-    const List<std::string> rows = List<std::string>::Filled(30, "><><><><><><><><><><><><");
-    PlayOnEachWindow(rows, [&] {
-        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const MetaCameraView& camera = *variables.CameraView;
-        ASSERT_TRUE(variables.StartsCut);
-        const float size = camera.CameraSize();
-        const float farthest = std::max(camera.PictureMaxScale(), variables.StartSize);
-        // What the bars move the view's middle by, per unit of its size.
-        const Vector2 bars = (camera.PictureCameraTransform().Position() - variables.ScreenRect.Center()) / size;
-        const float half = variables.ScreenRect.Width() / 2;
-        const float soft = SoftEdges().x;
-        const struct {
-            int Column;
-            float ViewMiddle;
-            float Room;  // the tiles kept beside the arrow, clear of the soft edge
-        } cases[] = {
-            {12, 11.4f + half - soft, 1},  // just clear of the left soft edge
-            {12, 12.6f - half + soft, 1},  // and of the right one
-            {5, 20, 1},                    // far off to the left
-            {18, 6, 1},                    // and to the right
-            {0, 0.4f + half - soft, 0},    // at the row's ends
-            {23, 22.6f - half + soft, 0},
-        };
-        for (const auto& hint : cases) {
-            SCOPED_TRACE(testing::Message()
-                         << "an arrow in column " << hint.Column << ", the view on " << hint.ViewMiddle);
-            const Vector2 middle{hint.ViewMiddle, variables.ScreenRect.Center().y};
-            const CameraPlacement framed = CameraRules::FrameArrow(variables, {middle + bars * size, size}, size,
-                                                                   {hint.Column, 15}, {0, 1}, farthest);
-            const float reach = half * framed.Size / size;
-            const float edge = soft * framed.Size / size;
-            const float shownMiddle = framed.Position.x - bars.x * framed.Size;
-            EXPECT_GE(hint.Column - 0.5f - hint.Room, shownMiddle - reach + edge - 0.01f) << "clear at the left";
-            EXPECT_LE(hint.Column + 0.5f + hint.Room, shownMiddle + reach - edge + 0.01f) << "clear at the right";
-        }
-    });
-}
-
 // On a big picture a hint stands on its arrow as far as the picture's tiles allow: no row or column of the grid's empty
 // cells past them comes into view, and the arrow stands clear of the bars and the soft edges, at a touchable size.
 TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
@@ -315,136 +237,6 @@ TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
             }
         }
     }
-}
-
-// A hint on a big shipped board rests as every other view of it does: where the board goes on past an end or a side,
-// the bar's ground or the window's margin falls near the line between two lines of tiles, so that no row lies half
-// under the offers' strip and no column is sliced at a side.
-TEST_F(BoostersTest, AHintOnABigShippedBoardCutsItBetweenItsLines) {
-    for (const char* level : {"level_sloth", "level_pizza", "level_peach"}) {
-        SCOPED_TRACE(level);
-        PlayOnEachWindow(level, [&] {
-            for (int hint = 0; hint < 3; ++hint) {
-                SCOPED_TRACE(testing::Message() << "hint " << hint);
-                Stock(Hint) = 3;
-                Use(Hint);
-                Do("wait 3");
-                const EdgeTiles cut = EdgeTilesCut(*Data);
-                for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
-                    if (far) EXPECT_LE(OffBetweenLines(*far), 0.15f) << "an end between two rows";
-                }
-                for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                    if (off) EXPECT_LE(*off, 0.15f) << "a side between two columns";
-                }
-                // The hinted arrow, in view, flies off at a tap that moves nothing.
-                const Vector2Int arrow = Input().LastHintPosition();
-                Do(Format("cell {0} {1}", arrow.x, arrow.y));
-                Do("wait 1");
-            }
-        });
-    }
-}
-
-// Wherever the hinted arrow stands on a big board, the view that the hint moves to has the bars' grounds between two
-// rows, as play's opening has them, rather than a row half under the top bar or the boosters' ground, and the window's
-// margins near the line between two columns, where the ground there meets it: where no size near the player's cuts
-// the rows so with the arrow clear, one drawn in closer does, as far in as the hint's own zoom, and an arrow at the
-// board's edge keeps that edge in view at that size; where no view on the arrow's middle does, one that holds it
-// elsewhere does, as the player's own view moved across, or one that shows the board's end beyond the arrow. So on a
-// phone, a taller phone and a 3:4 window, on a teapot and a leaning rocket, whose corners and narrow ends cut a row in
-// half, on a potted plant whose pot is wider than the view at 3:4, where the view on an arrow at the pot's side could
-// cut no row cleanly, and on a honey pot whose lid is a thin stalk, where only a view showing the stalk's top did.
-TEST_F(BoostersTest, AHintOnAnyArrowOfABigBoardCutsItsEndsBetweenTwoRows) {
-    const struct {
-        const char* Name;
-        List<std::string> Rows;
-    } boards[] = {
-        {"a teapot",
-         {"..^^^^^..........", "..^^^^^^.........", "..^^^^^^.........", "...^^^^^^^^^^^...", "..^^^^^^^^^^^^^..",
-          ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
-          "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
-          "..^^^^^^^^^^^^^..", "....^^^^^^^^^...."}},
-        {"a leaning rocket",
-         {"................^^^^^.", "..............^^^^^^^^", "............^^^^^^^^^^", "..........^^^^^^^^^^^.",
-          ".........^^^^^^^^^^^^.", "........^^^^^^^^^^^^..", ".......^^^^^^^^^^^^^..", "......^^^^^^^^^^^^^^..",
-          ".....^^^^^^^^^^^^^^...", "....^^^^^^^^^^^^^^....", ".^^^^^^^^^^^^^^^^^....", "^^^^^^^^^^^^^^^^^.....",
-          ".^^^^^^^^^^^^^^^......", "..^^^^^^^^^^^^^.......", "..^^^^^^^^^^^^........", "..^^^^^^^^^^^.........",
-          ".^^^^^^^^^^^..........", "^^^^^^^^^^^^..........", "^^^^^^^^^^^...........", "^^^^^...^^^...........",
-          "^^^^.....^^..........."}},
-        {"a potted plant",
-         {".........^^......", ".........^^......", ".........^^......", "........^^^^.....", ".^^^^...^^^...^^^",
-          ".^^^^^...^^.^^^^^", "..^^^^^..^^^^^^^^", "...^^^^..^^^^^^^.", "^....^^^^^^^^^...", "^^^^....^^^....^.",
-          "^^^^^....^..^^^^^", ".^^^^^..^..^^^^^.", "..^^^^..^.^^^^^^.", ".....^^^^.^^^^...", "........^^^......",
-          ".......^^^.......", "....^^^^^^^^^....", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
-          ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..",
-          "..^^^^^^^^^^^^^..", "...^^^^^^^^^^^..."}},
-        {"a honey pot",
-         {"..........^^.....", "..........^^.....", "..........^^.....", "..........^......", ".^^^^^^^^^^^^^^^.",
-          "..^^^^^^^^^^^^^..", ".^^^^^^^^^^^^^^^.", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^",
-          "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", "^^^^^^^^^^^^^^^^^", ".^^^^^^^^^^^^^^^.", ".^^^^^^^^^^^^^^^.",
-          ".^^^^^^^^^^^^^^^.", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..", "..^^^^^^^^^^^^^..",
-          "...^^^^^^^^^^^..."}},
-    };
-    Configs().BannerAdsConfig->Conditions.Clear();
-    const auto check = [&] {
-        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const MetaCameraView& camera = *variables.CameraView;
-        const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
-        const float farthest = std::max(camera.PictureMaxScale(), variables.StartSize);
-        for (const short index : Data->CellIndices) {
-            const Vector2Int cell(index % Data->Width, index / Data->Width);
-            // The hint's own zoom on the arrow, as the booster asks for it.
-            const CameraPlacement onArrow = CameraExtensions::GetCameraPos(variables, 7.75f, Vector2(cell));
-            const CameraPlacement view = CameraRules::FrameArrow(variables, now, onArrow.Size, cell, {0, 1}, farthest);
-            EXPECT_LE(CameraRules::EndsOffLines(variables, view), 0.1f) << "the arrow on " << cell.x << "," << cell.y;
-            EXPECT_LE(CameraRules::SidesOffLines(variables, view), GameplayGradientsView::SideGroundGive)
-                << "the arrow on " << cell.x << "," << cell.y;
-            EXPECT_GE(view.Size, onArrow.Size - 1e-3f) << "no closer than the hint's own zoom";
-        }
-    };
-    for (const auto& [name, rows] : boards) {
-        SCOPED_TRACE(name);
-        PlayOnEachWindow(rows, check, {Vector2Int(450, 1100)});
-    }
-}
-
-// A board that shows whole at the hint's zoom stays whole: where it shows so already the camera keeps still and the
-// hint only blinks, keeping input, and drawn in on a part of it, the hint draws out until it shows whole again.
-TEST_F(BoostersTest, AHintOnABoardThatShowsWholeKeepsItWhole) {
-    const List<std::string> rows = {"><><><^", "><><><<", "><><><<"};
-    const auto showsWhole = [] {
-        const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-        return shown.Min.x <= -0.5f && shown.Min.y <= -0.5f && shown.Max().x >= 6.5f && shown.Max().y >= 2.5f;
-    };
-    for (const Vector2Int size : {Vector2Int(1280, 720), Vector2Int(450, 974)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        Screen::SetWindowSize(size.x, size.y);
-        Model().LevelProgress.Remove(Start->LevelId);
-        Play(rows);
-        // The icons of the offers that the test's start set running come in within three seconds, take their row,
-        // and the view glides to make room for them.
-        Do("wait 4");
-        ASSERT_TRUE(showsWhole());
-        MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
-        const Vector2 position = camera.PictureCameraTransform().Position();
-        const float zoom = camera.CameraSize();
-        Do("press BoosterButtonView/Hint");
-        EXPECT_EQ(Input().LastHintPosition(), Vector2Int(6, 2));
-        EXPECT_FALSE(Input().isHintBoosterIsAnimating());
-        EXPECT_TRUE(Input().isInputAvailable());
-        Do("wait 2");
-        EXPECT_EQ(camera.PictureCameraTransform().Position(), position);
-        EXPECT_EQ(camera.CameraSize(), zoom);
-    }
-    // Drawn in as far as play allows, the phone cuts the board at its sides.
-    Driver().Wheel(Screen::Size() / 2.0f, 20);
-    Do("wait 1");
-    ASSERT_FALSE(showsWhole());
-    Use(Hint);
-    Do("wait 1.5");
-    EXPECT_TRUE(showsWhole());
-    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-    EXPECT_NEAR(shown.Center().x, 3, 0.01f) << "on its middle";
 }
 
 // The blink is over in about a second; a glow stays round the arrow, above its neighbours, until the arrow is tapped
@@ -1310,57 +1102,61 @@ TEST_F(BoostersTest, AFlyingRewardReleasesAllThatItHeldBack) {
     EXPECT_EQ(BoosterUtils::Reserved(Bomb), 0);
 }
 
-// After a hint the marked arrow shows between the bars and the view stays on the board: a board that shows whole at
-// the hint's zoom stays whole, and a big one stands on the arrow as far as its edges allow.
-TEST_F(BoostersTest, AHintKeepsItsArrowInViewAndTheViewOnTheBoard) {
-    const auto small = [] {
-        List<std::string> rows = List<std::string>::Filled(9, "><><><<");
-        rows[4] = "><><><>";
-        return rows;
-    }();
-    const auto big = [] {
-        List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
-        rows[12] = "><><><><>>";
-        return rows;
-    }();
+// A hint frames a view of its own size around its arrow, kept to the picture and resting there as any view of the
+// board does: a camera that stands so already only blinks the arrow and keeps input; otherwise the camera glides and
+// zooms there, the arrow in view between the bars, and nothing moves the view on once the hint is over.
+TEST_F(BoostersTest, AHintFramesAViewOfItsSizeAroundItsArrow) {
     const struct {
         const char* Name;
+        std::string Level;
         List<std::string> Rows;
-        Vector2Int Free;
-    } boards[] = {{"small", small, {6, 4}}, {"big", big, {9, 17}}};
+    } boards[] = {
+        {"a small board, whole at the hint's size", "level_cat_face", {}},
+        {"a board shown whole farther out", "",
+         [] {
+             List<std::string> rows = List<std::string>::Filled(12, "><><><><<");
+             rows[0][8] = '^';
+             return rows;
+         }()},
+        {"a big board", "level_sloth", {}},
+    };
     for (const auto& board : boards) {
         SCOPED_TRACE(board.Name);
-        PlayOnEachWindow(board.Rows, [&] {
+        const std::function<void()> check = [&] {
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            MetaCameraView& camera = *variables.CameraView;
+            Do("wait 1");
+            const Vector2 before = camera.PictureCameraTransform().Position();
+            const float size = camera.CameraSize();
             Stock(Hint) = 3;
             Use(Hint);
-            Do("wait 1.5");
-            ASSERT_EQ(Input().LastHintPosition(), board.Free);
-            const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-            const Vector2 last(static_cast<float>(board.Rows[0].size() - 1),
-                               static_cast<float>(board.Rows.Count() - 1));
-            const Vector2 soft = SoftEdges();
-            const Rect clear = Rect::Between(shown.Min + soft - 0.01f, shown.Max() - soft + 0.01f);
-            EXPECT_TRUE(clear.Contains(Vector2(board.Free) - 0.5f) && clear.Contains(Vector2(board.Free) + 0.5f))
-                << "the arrow shows clear of the soft edges";
-            for (int axis = 0; axis < 2; ++axis) {
-                const char* name = axis == 0 ? "across" : "up";
-                if (shown.Size[axis] >= last[axis] + 1) {
-                    EXPECT_LE(shown.Min[axis], -0.5f) << "a board that fits stays whole " << name;
-                    EXPECT_GE(shown.Max()[axis], last[axis] + 0.5f) << "a board that fits stays whole " << name;
-                } else {
-                    EXPECT_GE(shown.Min[axis], -0.51f - soft[axis]) << "the view stays on the board " << name;
-                    EXPECT_LE(shown.Max()[axis], last[axis] + 0.51f + soft[axis])
-                        << "the view stays on the board " << name;
-                }
-            }
-        });
+            const Vector2Int hinted = Input().LastHintPosition();
+            const auto arrow = Container::Current()->Resolve<LevelImageContext>()->GetEntityWithGridPosition(hinted);
+            const Vector2 at = arrow->LevelArrowView()->Self().Position();
+            const CameraPlacement framed =
+                CameraRules::AtRest(variables, CameraExtensions::GetCameraPos(variables, 7.75f, at));
+            const bool zooms = std::abs(size - 7.75f) > 0.3f;
+            const bool moves = Length(framed.Position - before) > 0.5f;
+            EXPECT_EQ(Input().isHintBoosterIsAnimating(), zooms || moves);
+            ASSERT_TRUE(Driver().WaitUntil([] { return !Input().isHintBoosterIsAnimating(); }, 3));
+            EXPECT_TRUE(Input().isInputAvailable());
+            EXPECT_NEAR(camera.CameraSize(), zooms ? framed.Size : size, 1e-3f);
+            const Vector2 after = camera.PictureCameraTransform().Position();
+            EXPECT_LT(Length(after - (moves ? framed.Position : before)), 1e-3f);
+            const Rect shown = variables.ScreenRect;
+            EXPECT_TRUE(shown.Contains(Vector2(hinted) - 0.5f) && shown.Contains(Vector2(hinted) + 0.5f))
+                << "the arrow shows between the bars";
+            Do("wait 1");
+            EXPECT_EQ(Vector2(camera.PictureCameraTransform().Position()), after) << "the view moved on";
+        };
+        board.Level.empty() ? PlayOnEachWindow(board.Rows, check) : PlayOnEachWindow(board.Level, check);
     }
 }
 
-// On an ordinary board that the bars leave room for top to bottom, what a booster or a wrong tap does to the camera
-// leaves every row of tiles in view clear of the bars and the offers' row, and loses none of the columns that showed
-// before, unless it stands as close as play's farthest zoom, where the tiles can be touched; the global hint's wider
-// view comes back to the player's own once it has run out.
+// On an ordinary board that the bars leave room for top to bottom, what the global hint or a wrong tap does to the
+// camera leaves every row of tiles in view clear of the bars and the offers' row, and loses none of the columns that
+// showed before, unless it stands as close as play's farthest zoom, where the tiles can be touched; the global hint's
+// wider view comes back to the player's own once it has run out.
 TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsColumnsInView) {
     constexpr int Width = 10;
     constexpr int Height = 8;
@@ -1370,9 +1166,7 @@ TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsC
         Vector2Int Free;
         std::optional<BoosterType> Booster;  // none for a wrong tap
         bool DrawnIn;
-    } moves[] = {{"a hint at the left edge", {0, 4}, Hint, false},
-                 {"a hint in the top right corner", {9, 7}, Hint, false},
-                 {"the global hint", {0, 4}, GlobalHint, false},
+    } moves[] = {{"the global hint", {0, 4}, GlobalHint, false},
                  {"the global hint drawn in", {0, 4}, GlobalHint, true},
                  {"a wrong tap", {0, 4}, std::nullopt, false}};
     const auto inView = [](const Rect& shown, int axis) {
@@ -1421,11 +1215,7 @@ TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsC
             }
             for (const int y : inView(start, 1))
                 EXPECT_TRUE(inView(shown, 1).Contains(y)) << "row " << y << " went out of view";
-            // A hint that keeps the size that play opened at, closer than the farthest, moves the view to its arrow
-            // at the board's edge: as play opens with the window's sides between two columns, the column at the far
-            // side may go.
-            const bool keptClose = move.Booster == Hint && std::abs(camera.CameraSize() - startSize) < 0.01f;
-            if (camera.CameraSize() < camera.PictureMaxScale() - 0.01f && !keptClose) {
+            if (camera.CameraSize() < camera.PictureMaxScale() - 0.01f) {
                 for (const int x : inView(start, 0))
                     EXPECT_TRUE(inView(shown, 0).Contains(x)) << "column " << x << " went out of view";
             }

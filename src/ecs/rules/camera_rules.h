@@ -67,6 +67,8 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
 /// that it shows, and onto the board's middle along a way that it holds the whole board.
 Vector2 RestingMove(const GameVariables& variables, const Rect& view);
+/// Where a view of that size and place comes to rest, as one that the player lets go of.
+CameraPlacement AtRest(const GameVariables& variables, CameraPlacement view);
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
@@ -158,20 +160,6 @@ inline constexpr float LeastWholeFace = 0.8f;
 /// The same for a player who has not yet been shown how to zoom, to whom a cut board hides arrows with no word of how
 /// to reach them.
 inline constexpr float LeastUntaughtWholeFace = 0.7f;
-/// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
-/// on it. A board that play opens whole, or could at a size whose tiles can be touched, shows whole, and stays still
-/// where it does so already. On a bigger one a view that shows the arrow clear of the bars and the soft edges, and a
-/// tile beside it across where its row goes on, stays still too; else the view stands on the arrow, no closer than the
-/// view now or the size given, as far as the picture's tiles allow, with no row or column beyond them in view and the
-/// arrow clear of the bars' grounds and the soft edges at the window's sides, by a tile there where its row goes on;
-/// with it shows its way out as far as the last tile ahead of it, where that fits at a size no farther out than
-/// `farthest`. Where it moves, it comes to rest with its ends and sides where the board goes on past them between two
-/// lines of tiles, and the board's own edge in view clear of the soft edge there, drawn a little out or in for it, and
-/// where no such size cuts its ends so with the arrow clear, closer, as far in as the size given; where no view about
-/// the arrow's middle cuts so at any of those sizes, one that holds the arrow elsewhere, where the view now stands or
-/// as far along a way as the arrow allows.
-CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
-                           Vector2Int direction, float farthest);
 
 }  // namespace CameraRules
 }  // namespace Code

@@ -80,29 +80,18 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     const MergeFieldConfig& config = *_board.Configs.FieldConfig;
     MetaCameraView& camera = _board.CameraView();
     LevelArrowView& view = *arrow.LevelArrowView();
-    // The view of the hint's size on the arrow, kept to the picture.
-    const CameraPlacement onArrow = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
-    const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
-    // As far out as a tile can be touched, or as play began where that was farther.
-    const float farthest = std::max(camera.PictureMaxScale(), _variables.StartSize);
-    const CameraPlacement target =
-        CameraRules::FrameArrow(_variables, now, onArrow.Size, arrow.GridPosition(),
-                                PositionExtensions::GetArrowDelta(arrow.ArrowDirection()), farthest);
-
+    // A view of the hint's size around the arrow, kept to the picture, where it rests as any view of the board does,
+    // so that nothing moves it on once the hint is over. The camera glides and zooms there together, unless it stands
+    // there already, and then the arrow blinks.
+    const CameraPlacement target = CameraRules::AtRest(
+        _variables, CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position()));
     const Tween hint = Tweens::Sequence(this);
-    // A view that moves at all goes all the way, its size too, as the place it is framed at cuts the board between
-    // its lines only at that size.
-    constexpr float Hair = 1e-3f;
-    const float move = Distance(camera.PictureCameraTransform().Position(), target.Position);
-    const float zoom = std::abs(target.Size - camera.CameraSize());
-    const bool moves = move > LeastMove || zoom > LeastZoom;
-    if (moves && move > Hair) {
+    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
         SequenceState(true);
         hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration)
                         .SetEase(config.EaseType));
     }
-    // The zoom held to the picture may be closer than the hint's own: a camera already there does not zoom.
-    if (moves && zoom > Hair) {
+    if (std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom) {
         SequenceState(true);
         hint.Join(camera.TweenCameraSize(target.Size, config.MoveDuration).SetEase(config.EaseType));
     }
