@@ -380,34 +380,42 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
 }
 
 // The won picture stands on the sunburst on a white rim as wide on every side, over a shadow that lies under it rather
-// than beside it; a picture that moves in its clip leaves the rim behind, which would stand still beside it.
-TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimUnlessItsClipMovesIt) {
-    const auto halo = [this](std::string_view kind) {
-        const LevelBgImage& image = *Level().LevelBgImage();
-        const Rect picture = image.Renderers.First()->Sprite.Bounds();
+// than beside it; a picture that moves in its clip has them made of the clip's own frames, which move with it, and
+// the still ones go, which would stand beside it.
+TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimThatMovesWithItsClip) {
+    // How many copies of the kind show under the node, and how far they reach past the picture there: left, right,
+    // below and above.
+    const auto halo = [](const Node& parent, const Rect& picture, std::string_view kind) {
         Vector2 low = picture.Min, high = picture.Max();
         int shown = 0;
-        for (const Node* child : image.Self().Children()) {
+        for (const Node* child : parent.Children()) {
             if (!child->Name.starts_with(kind) || !child->ActiveInHierarchy()) continue;
             ++shown;
             low = glm::min(low, picture.Min + child->LocalPosition());
             high = glm::max(high, picture.Max() + child->LocalPosition());
         }
-        // How far it reaches past the picture: left, right, below and above.
         return std::pair{shown, std::array{picture.Min.x - low.x, high.x - picture.Max().x, picture.Min.y - low.y,
                                            high.y - picture.Max().y}};
     };
+    const auto even = [&](const Node& parent, const Rect& picture) {
+        const auto [rims, rim] = halo(parent, picture, "Rim");
+        EXPECT_GT(rims, 0);
+        EXPECT_GT(rim[0], 0);
+        for (const float side : rim)
+            EXPECT_NEAR(side, rim[0], 1e-3f * picture.Width()) << "the rim is wider on one side";
+        const auto [shadows, shadow] = halo(parent, picture, "Shadow");
+        EXPECT_GT(shadows, 0);
+        EXPECT_GT(shadow[2], shadow[3]) << "the shadow lies no lower than it reaches up";
+        EXPECT_NEAR(shadow[0], shadow[1], 1e-3f * picture.Width());
+    };
+    const auto still = [this] { return Level().LevelBgImage()->Renderers.First()->Sprite.Bounds(); };
     Play({"<....>"});
     Do("solve");
     WaitForChoice();
-    const auto [rims, rim] = halo("Rim");
-    EXPECT_GT(rims, 0);
-    EXPECT_GT(rim[0], 0);
-    for (const float side : rim) EXPECT_NEAR(side, rim[0], 1e-4f) << "the rim is wider on one side";
-    const auto [shadows, shadow] = halo("Shadow");
-    EXPECT_GT(shadows, 0);
-    EXPECT_GT(shadow[2], shadow[3]) << "the shadow lies no lower than it reaches up";
-    EXPECT_NEAR(shadow[0], shadow[1], 1e-4f);
+    {
+        SCOPED_TRACE("the still picture");
+        even(Level().LevelBgImage()->Self(), still());
+    }
     for (const char* leave : {"Claim", "Continue"}) {
         if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
     }
@@ -418,8 +426,23 @@ TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimUnlessItsClipMovesIt) {
     Play({"<....>"});
     Do("solve");
     WaitForChoice();
-    ASSERT_TRUE(Node::World().GetInChildren<LevelVideoBgView>());
-    EXPECT_EQ(halo("Rim").first + halo("Shadow").first, 0) << "a rim stands still beside the moving picture";
+    // The clip's template stands aside; its copy plays on the screen.
+    const Handle<LevelVideoBgView> clip = Node::World().GetAllInChildren<LevelVideoBgView>().FindOr(
+        [](const Handle<LevelVideoBgView>& view) { return view->GetCanvasGroup().Alpha == 1; });
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(halo(Level().LevelBgImage()->Self(), still(), "Rim").first, 0) << "a rim stands still beside the clip";
+    const Node& copies = *clip->Self().Find("Halo");
+    {
+        SCOPED_TRACE("the clip");
+        even(copies, Rect::Around({0, 0}, copies.Size()));
+    }
+    List<const Texture*> frames;
+    for (const Handle<Image>& image : clip->Self().Find("Mask")->GetAllInChildren<Image>())
+        frames.Add(image->Sprite.Texture().get());
+    for (const Handle<Image>& copy : copies.GetAllInChildren<Image>()) {
+        EXPECT_TRUE(copy->Sprite.Texture() && frames.Contains(copy->Sprite.Texture().get()))
+            << copy->Self().Name << " is no copy of the clip's frames";
+    }
 }
 
 // The confetti that bursts out at the headline's height, or rises past it, flies only once the headline stands

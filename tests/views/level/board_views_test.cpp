@@ -12,15 +12,19 @@ namespace {
 using BoardViewsTest = UiTest;
 
 // Two players of one clip take turns, each fading over a fifth of the clip, so that the seam never shows: the first
-// shows at once, and the second is first seen as the first fades out.
+// shows at once, and the second is first seen as the first fades out. The rim round each fades with it.
 TEST_F(BoardViewsTest, AMovingPictureCrossFadesItsTwoPlayersAndShowsOneAtATime) {
     const auto view = Kit::View<LevelVideoBgView>(Root);
     // One second long.
     const VideoClip clip("tenths", ClipBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     view->SetVideo(clip, {0, 0}, {100, 100});
     view->StartVideoLoop(Root, [] {});
-    const List<Handle<Image>> images = view->Self().GetAllInChildren<Image>();
+    const List<Handle<Image>> images = view->Self().Find("Mask")->GetAllInChildren<Image>();
     ASSERT_EQ(images.Count(), 2);
+    // Each player's rim shows as it does, the two players' copies in turn.
+    const List<Handle<Image>> rims = view->Self().Find("Halo")->GetAllInChildren<Image>().Where(
+        [](const Handle<Image>& copy) { return copy->Self().Name.starts_with("Rim"); });
+    ASSERT_FALSE(rims.IsEmpty());
 
     struct Moment {
         float Seconds;
@@ -37,6 +41,7 @@ TEST_F(BoardViewsTest, AMovingPictureCrossFadesItsTwoPlayersAndShowsOneAtATime) 
         SCOPED_TRACE(moment.Seconds);
         EXPECT_NEAR(images[0]->Color.A, moment.First, 0.1f);
         EXPECT_NEAR(images[1]->Color.A, moment.Second, 0.1f);
+        for (int i = 0; i < rims.Count(); ++i) EXPECT_EQ(rims[i]->Color.A, images[i % 2]->Color.A) << i;
     }
 }
 

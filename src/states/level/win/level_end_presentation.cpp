@@ -255,7 +255,7 @@ Promise<> LevelEndController::PlayVideo() {
         if (!firstFrame.IsPending()) return;
         _levelVideoBgView->GetCanvasGroup().Alpha = 1;
         _level.LevelBgImage()->SetAlpha(0);
-        // The picture moves in its clip, where a rim that stood still round it would show beside it.
+        // The clip brings a rim of its own, which moves with the picture; the still one would stand beside it.
         _level.LevelBgImage()->HideHalo();
         firstFrame.Resolve();
     });

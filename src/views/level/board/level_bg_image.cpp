@@ -5,23 +5,12 @@
 #include "engine/scene/template.h"
 #include "engine/world/sprite_mask.h"
 #include "engine/world/sprite_renderer.h"
+#include "views/level/board/picture_halo.h"
 
 namespace Code {
 namespace {
 
 constexpr int StoryLayers[] = {1, 2};
-/// The won picture stands on the sunburst as a sticker does: a white rim of even width follows its outline, and a
-/// faint warm shadow lies close under the rim, dropped a little, so that a pale picture keeps its edge on the pale rays
-/// and a dark one no dark twin. Both are copies of its silhouette set round it in a ring, which keeps the rim as wide
-/// at a balloon's string as at its body. Lengths are shares of the picture's longer side.
-constexpr int RingCopies = 8;
-constexpr float RimWidth = 0.022f;
-constexpr Color RimColor = Color::Hex(0xFFFFFF);
-constexpr int ShadowRings = 3;
-constexpr Color ShadowColor = Color::Hex(0x7A4A00);
-constexpr float ShadowAlpha = 0.045f;
-constexpr float ShadowWidth = 0.01f;
-constexpr float ShadowDrop = 0.018f;
 const Vector2 GlowStartPosition{-4.2f, 1.5f};
 const Vector2 GlowEndPosition{4.2f, -1.5f};
 
@@ -31,12 +20,10 @@ REGISTER_TEMPLATE(LevelBgImage);
 
 void LevelBgImage::Build() {
     // Made before the pictures, which are drawn over them at the same sorting order.
-    // The shadow's copies first, under the rim's.
-    for (int i = 0; i < (ShadowRings + 1) * RingCopies; ++i) {
-        const bool rim = i >= ShadowRings * RingCopies;
-        SpriteRenderer& copy = Self().AddChild(Format(rim ? "Rim{0}" : "Shadow{0}", i)).Add<SpriteRenderer>();
-        copy.Material =
-            Material::Silhouette().SetFloat("_TintAmount", 1).SetColor("_Color", rim ? RimColor : ShadowColor);
+    for (int i = 0; i < PictureHalo::Copies; ++i) {
+        SpriteRenderer& copy =
+            Self().AddChild(Format(PictureHalo::IsRim(i) ? "Rim{0}" : "Shadow{0}", i)).Add<SpriteRenderer>();
+        copy.Material = PictureHalo::Look(i);
         _halo.Add(copy);
     }
     for (const char* name : {"Outline1", "Outline2"}) _outlines.Add(Self().AddChild(name).Add<SpriteRenderer>());
@@ -71,19 +58,13 @@ void LevelBgImage::ShowHalo(float duration) {
     const Rect bounds = _renderer->Sprite.Bounds();
     const float side = std::max(bounds.Size.x, bounds.Size.y);
     for (int i = 0; i < _halo.Count(); ++i) {
-        const int ring = i / RingCopies;
-        const bool rim = ring == ShadowRings;
-        // The shadow's outer ring is the widest and faintest reach of it; together they fade out from the rim.
-        const float radius = side * (RimWidth + (rim ? 0 : ShadowWidth * static_cast<float>(ShadowRings - ring)));
-        const float angle = 2 * Pi * static_cast<float>(i % RingCopies) / RingCopies;
-        const Vector2 drop(0, rim ? 0 : -ShadowDrop * side);
         SpriteRenderer& copy = *_halo[i];
         copy.Sprite = _renderer->Sprite;
         copy.SortingOrder = _renderer->SortingOrder;
         copy.SetAlpha(0);
-        copy.Self().SetActive(true).SetLocalPosition(drop + radius * Vector2(std::cos(angle), std::sin(angle)));
+        copy.Self().SetActive(true).SetLocalPosition(PictureHalo::Offset(i, side));
         Tweens::Kill(copy);
-        Tweens::Fade(copy, rim ? 1 : ShadowAlpha, duration);
+        Tweens::Fade(copy, PictureHalo::Alpha(i), duration);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/masks.h"
 #include "engine/world/video_player.h"
 #include "foundation/utils/video_render_texture_pool.h"
+#include "views/level/board/picture_halo.h"
 
 namespace Code {
 namespace {
@@ -22,6 +23,9 @@ void LevelVideoBgView::Build() {
     // Hidden until its owner has seen the clip's first frame: a player without one draws a blank white square.
     _canvasGroup = Self().Stretch().Add<CanvasGroup>();
     _canvasGroup->Alpha = 0;
+    // The rim and the shadow round the moving picture are copies of the clip's own frames, so that they move with it,
+    // as a still picture's follow its outline: beside the mask rather than in it, under the clip and past its edges.
+    _halo = Self().AddChild("Halo");
     _mask = Self().AddChild("Mask");
     _mask->Add<RectMask>();
     for (auto& player : _players) {
@@ -29,6 +33,15 @@ void LevelVideoBgView::Build() {
         player.Player = node.Add<VideoPlayer>();
         player.Image = node.Add<Image>();
         player.Image->SetTexture(nullptr);
+    }
+    for (int i = 0; i < PictureHalo::Copies; ++i) {
+        for (auto& player : _players) {
+            Node& node = _halo->AddChild(Format(PictureHalo::IsRim(i) ? "Rim{0}" : "Shadow{0}", i)).SetActive(false);
+            Image& copy = node.Add<Image>();
+            copy.Material = PictureHalo::Look(i);
+            copy.SetTexture(nullptr);
+            player.Halo.Add(copy);
+        }
     }
     _players[0].Player->OnFrameReady.Connect(this, &LevelVideoBgView::OnFrameReady);
 }
@@ -41,6 +54,10 @@ void LevelVideoBgView::SetVideo(const VideoClip& clip, Vector2 localPosition, Ve
             player.Player->TargetTexture = VideoRenderTexturePool::Get();
             player.Image->SetTexture(player.Player->TargetTexture);
         }
+        for (const Handle<Image>& copy : player.Halo) {
+            copy->SetTexture(player.Player->TargetTexture);
+            copy->SetActive(true);
+        }
         player.Player->SetClip(clip);
         player.Player->Prepare();
     }
@@ -48,7 +65,13 @@ void LevelVideoBgView::SetVideo(const VideoClip& clip, Vector2 localPosition, Ve
 
 void LevelVideoBgView::Place(Vector2 localPosition, Vector2 size) {
     _mask->SetSize(size).SetLocalPosition(localPosition);
-    for (auto& player : _players) player.Image->Self().SetSize(size);
+    _halo->SetSize(size).SetLocalPosition(localPosition);
+    const float side = std::max(size.x, size.y);
+    for (auto& player : _players) {
+        player.Image->Self().SetSize(size);
+        for (int i = 0; i < player.Halo.Count(); ++i)
+            player.Halo[i]->Self().SetSize(size).SetLocalPosition(PictureHalo::Offset(i, side));
+    }
 }
 
 void LevelVideoBgView::StartVideoLoop(Owner owner, Action<> onFrameReady) {
@@ -70,6 +93,10 @@ void LevelVideoBgView::CleanupVideo() {
     for (auto& player : _players) {
         player.Player->SetClip(nullptr);
         player.Image->SetTexture(nullptr);
+        for (const Handle<Image>& copy : player.Halo) {
+            copy->SetTexture(nullptr);
+            copy->SetActive(false);
+        }
         if (const TexturePtr texture = std::exchange(player.Player->TargetTexture, nullptr)) {
             VideoRenderTexturePool::Release(texture);
         }
@@ -88,7 +115,8 @@ void LevelVideoBgView::OnFrameReady() {
 void LevelVideoBgView::VideoPlayerRawImage::Start(float time, bool isFirst) {
     Time = time;
     Active = FirstPlay = isFirst;
-    Image->Color = Color::White().WithAlpha(isFirst ? 1 : 0);
+    Image->Color = Color::White();
+    Show(isFirst ? 1 : 0);
     Player->SetTime(time);
     Player->Play();
 }
@@ -101,7 +129,7 @@ void LevelVideoBgView::VideoPlayerRawImage::Advance(float seconds) {
         Time -= Duration;
         if (!Active) Start(Time + 2 * Overlap * Duration, false);
     }
-    Image->Color.A = Alpha();
+    Show(Alpha());
     Time += seconds;
 }
 
@@ -112,6 +140,11 @@ float LevelVideoBgView::VideoPlayerRawImage::Alpha() const {
     if (progress <= Overlap && !FirstPlay) return Clamp01(progress / Overlap);
     if (progress >= 1 - Overlap) return Clamp01((1 - progress) / Overlap);
     return 1;
+}
+
+void LevelVideoBgView::VideoPlayerRawImage::Show(float alpha) {
+    Image->Color.A = alpha;
+    for (int i = 0; i < Halo.Count(); ++i) Halo[i]->Color.A = alpha * PictureHalo::Alpha(i);
 }
 
 }  // namespace Code

@@ -39,15 +39,20 @@ private:
         /// The very first cycle does not fade in.
         bool FirstPlay = false;
 
+        /// The rim's and the shadow's copies of its frames, in the order of the halo's copies.
+        List<Handle<Engine::Image>> Halo;
+
         void Start(float time, bool isFirst);
         void Advance(float seconds);
         float Alpha() const;
+        void Show(float alpha);
     };
 
     void Update() override;
     void OnFrameReady();
 
     Handle<CanvasGroup> _canvasGroup;
+    Handle<Node> _halo;
     Handle<Node> _mask;
     std::array<VideoPlayerRawImage, 2> _players;
     bool _playing = false;
