@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "platform/build_settings.h"
 #include "platform/data_folder.h"
+#include "platform/file_queue.h"
+#include "platform/preferences.h"
 #include "playerdata/saves/save_writer.h"
 #include "support/engine_test.h"
 
@@ -115,6 +119,26 @@ TEST_F(SaveFilesTest, TheWriterSavesByItselfAndLosesNothingAtShutdown) {
     }
     SaveFiles files = Open();
     EXPECT_EQ(ReadNewest(files), "save 3");
+}
+
+// What the game writes beside a save before handing it over, as the level-finish report kept in the preferences, is on
+// the disk before the save: a crash never finds the save without it.
+TEST_F(SaveFilesTest, ASaveLandsAfterThePreferencesWrittenBeforeIt) {
+    std::promise<void> let;
+    Platform::FileQueue::Post("held", [held = let.get_future().share()] { held.wait(); });
+    Platform::Preferences::SetString("report", "level 1");
+    Platform::Preferences::Save();
+    SaveWriter writer(Open());
+    writer.Write("save 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const bool savedFirst = std::filesystem::exists(Folder / "SaveModel1.bytes");
+    let.set_value();
+    EXPECT_FALSE(savedFirst) << "the save reached the disk before the preferences handed over before it";
+
+    writer.Flush();
+    EXPECT_TRUE(std::filesystem::exists(Folder / "SaveModel1.bytes"));
+    EXPECT_THAT(Files::Read(Platform::DataFolder::Root() / "preferences.json").value_or(""),
+                testing::HasSubstr("level 1"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "playerdata/saves/save_writer.h"
 
+#include "platform/file_queue.h"
+
 namespace Code {
 
 constexpr std::chrono::milliseconds LookInterval(100);
@@ -26,7 +28,11 @@ void SaveWriter::Flush() {
     std::unique_lock slotLock(_slotMutex);
     const std::string json = std::exchange(_jsonToWrite, {});
     slotLock.unlock();
-    if (!json.empty()) Guarded([&] { _files.Write(json); });
+    if (json.empty()) return;
+    // What the game wrote beside the save before handing it over, as the level-finish report that the preferences
+    // keep, reaches the disk first: a crash never leaves the save without it.
+    Platform::FileQueue::Finish();
+    Guarded([&] { _files.Write(json); });
 }
 
 void SaveWriter::Run() {
