@@ -14,8 +14,8 @@ bool IsBoosterArmed(const InputContext& input) {
     return input.isProcessHammerBooster() || input.isProcessBombBooster();
 }
 
-// A lesson keeps every cell but those it shows from the board, and answers a touch elsewhere as a stray one. The
-// board's own taps there are no touch of the player's: they are left unmade, rather than answered once a frame.
+// A lesson keeps every cell but those it shows from the board. The board's own taps there are no touch of the
+// player's: they are left unmade, rather than dropped once a frame.
 bool KeptFromTheBoard(const InputContext& input, Vector2Int cell) {
     return input.hasTutorialAllowedArrow() && !input.TutorialAllowedArrow().Contains(cell);
 }
