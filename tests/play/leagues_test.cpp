@@ -37,6 +37,7 @@
 #include "views/events/leagues/leagues_event_card_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
+#include "views/events/tournament/tournament_claim_reward_pre_view.h"
 #include "views/events/tournament/tournament_event_card_view.h"
 #include "views/events/tournament/tournament_event_main_view.h"
 #include "views/events/tournament/tournament_item_views.h"
@@ -619,6 +620,19 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     Relaunch(2 * SecondsPerDay);
     Do("await TournamentClaimRewardPreView/Continue");
     EXPECT_EQ(Model().Coins, coins + gift) << "paid before it shows";
+    {
+        // Its title stands above its card, as every claim's does, and not again inside.
+        Do("wait 0.5");
+        const std::string title = Localization::Translate("tournament.result_title");
+        const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        const Handle<Node> banner = claim->Self().Find("Banner");
+        ASSERT_TRUE(banner->ActiveInHierarchy());
+        EXPECT_EQ(banner->GetInChildren<Label>()->Text(), title);
+        const auto result = Node::World().GetInChildren<TournamentClaimRewardPreView>();
+        const Rect card = result->Self().Find("Place")->Parent()->WorldRect();
+        EXPECT_GE(banner->WorldRect().Min.y, card.Max().y) << "above the card";
+        for (const Handle<Label>& label : result->Self().GetAllInChildren<Label>()) EXPECT_NE(label->Text(), title);
+    }
     EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward"}));
     // The bots run on past the end, and overtake the player before the window is seen again: the place that was paid
     // stays the cup's result, for its medal, the difficulty and the cups won.

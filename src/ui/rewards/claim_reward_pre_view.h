@@ -12,8 +12,9 @@ public:
 
     virtual void Show() = 0;
     virtual Promise<> Hide() = 0;
-    /// The words of the banner over a result that brings no gift, which says what the result is rather than cheering
-    /// a prize; none, and the banner keeps the window's own.
+    /// The words of the banner over the panel. A league's result shows them only when it brings no gift, to say what
+    /// the result is rather than cheer a prize; none, and a league's banner keeps the window's own, while any other
+    /// panel goes without one.
     virtual std::string BannerTerm() const { return {}; }
 };
 

@@ -169,6 +169,9 @@ void ClaimRewardViewController::ShowPanel() {
         _rewardView->ShowBanner(*_showLeaguesCongratBanner, _rewards.IsEmpty() ? _preView->BannerTerm() : "");
         _rewardView->CongratParticleGo->SetActive(true);
         _audio.PlayLeaguesConfettiSound();
+    } else if (const std::string title = _preView->BannerTerm(); !title.empty()) {
+        // Any other result is headed above its card, where every claim has its title.
+        _rewardView->ShowBanner(true, title);
     }
     _preView->Show();
 }

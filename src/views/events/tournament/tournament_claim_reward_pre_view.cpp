@@ -19,7 +19,6 @@ void TournamentClaimRewardPreView::Build() {
     const auto panel = Kit::Card(root, Theme::Paper, Theme::PopupRadius).Width(930).At(0, 0).Pivot(0.5f, 0.5f);
     _panel = panel;
     panel.AsColumn(Theme::Gap).Padding(60, 60, 70, 70).HugHeight();
-    Kit::Title(panel, "tournament.result_title");
     const auto icon = Kit::Group(panel, "Place").Size(440, 440);
     Kit::Rays(icon, 440, Theme::Gold.Face.WithAlpha(0.3f), 12).At(0, 0);
     _placeIcon = Kit::Icon(icon, {}, MedalSize).At(0, 0);

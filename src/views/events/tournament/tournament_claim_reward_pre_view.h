@@ -13,6 +13,8 @@ public:
     void Setup(int place, const Sprite& gift);
     void Show() override;
     Promise<> Hide() override;
+    /// The result's title stands above the card, as every claim's does.
+    std::string BannerTerm() const override { return "tournament.result_title"; }
 
 private:
     Handle<CanvasGroup> _canvasGroup;
