@@ -157,6 +157,21 @@ TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
     }
 }
 
+// One thing has one name: each tab of the works screen is named as the screen that its works come from, and that its
+// button leads to while the tab is empty, in every language.
+TEST_F(ShippedTexts, EachWorksTabIsNamedAsTheScreenItsWorksComeFrom) {
+    const std::pair<const char*, const char*> named[] = {
+        {"my_works.tab_gallery", "tabs.gallery"},
+        {"my_works.tab_daily", "calendar.title"},
+        {"my_works.tab_collections", "badges.collections_tab"},
+        {"my_works.tab_stories", "badges.stories_tab"},
+    };
+    for (const std::string& code : ShippedCodes()) {
+        const Table texts = TermsOf(code);
+        for (const auto& [tab, screen] : named) EXPECT_EQ(texts.at(tab), texts.at(screen)) << code << ": " << tab;
+    }
+}
+
 // A rival's name is spelt as players of its language spell their names: Russian ones in Cyrillic, the rest in Latin.
 TEST_F(ShippedTexts, BotNamesAreInTheLettersOfTheirLanguage) {
     const auto expectLetters = [](const Json& names, const std::string& code) {

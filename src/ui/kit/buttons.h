@@ -123,6 +123,8 @@ inline constexpr float SegmentHeight = Theme::TouchSize;
 /// The words on a sub-tab, on every screen and in every language: the look's smallest size, at which the longest row,
 /// My works' five in Russian, stands whole on the narrowest phone without shrinking them to a size of its own.
 inline constexpr float SegmentTextSize = Theme::Small.Size;
+/// The room a segment keeps on either side of its words.
+inline constexpr float SegmentInset = 16;
 inline constexpr float SegmentTrackHeight = SegmentHeight + 12;
 Item<PushButton> Segment(Box parent, std::string_view name, std::string_view term = {});
 void OpenSegment(PushButton& segment, bool open);

@@ -121,6 +121,9 @@ Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
     row->LeastSpacing = 0;
     // With no gaps to give, a crowded row of segments keeps the room beside its words, so that the open pill stands
     // clear of its word; nor do its words shrink, so that they read at one size on every screen and in every language.
+    // That room is a little narrower than a tab's, which the pill's round ends leave clear at the words' height, so
+    // that five segments of long words still stand in one row.
+    row->Inset = SegmentInset;
     row->LeastInset = row->Inset;
     row->LeastTextSize = SegmentTextSize;
     row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
