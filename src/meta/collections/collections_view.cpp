@@ -11,6 +11,7 @@ namespace {
 
 constexpr float HeaderHeight = 560;
 constexpr float GridTop = Theme::TopBarHeight + HeaderHeight + 40;
+constexpr float TopFade = Theme::Gap;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void CollectionsView::Build() {
     ScrollRectRt = scroll.Root;
     ContentRt = scroll.Content;
     // The pictures fade into the ground under the header and under the menu's bar.
-    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
+    Kit::EdgeFades(scroll, page.Back, TopFade, Theme::ListFootFade);
     _layoutGroup = Kit::Box(ContentRt).With<GridLayoutGroup>();
     _layoutGroup->ConstraintCount = Columns;
     _layoutGroup->CellSize = {CollectionsGalleryItemView::Width, CollectionsGalleryItemView::Height};
@@ -84,6 +85,10 @@ void CollectionsView::Rebuild() {
         width, std::round(width * CollectionsGalleryItemView::Height / CollectionsGalleryItemView::Width)};
     _layoutGroup->Rebuild();
     Layout::Refresh(*ContentRt);
+}
+
+void CollectionsView::Reveal(const Node& item) {
+    if (_scrollRect) Kit::ScrollIntoView(*_scrollRect, item, TopFade, Theme::ListFootFade);
 }
 
 }  // namespace Code
