@@ -883,6 +883,58 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
     }
 }
 
+// Back from a win, the gallery lays the won picture on its card and then shows its popup: the plates wait for both and
+// drop once, after it, rather than drop, make way for the popup and drop again.
+TEST_F(AchievementsTest, PlatesBackFromAWinWaitForTheGallerysPopupAndDropOnceAfterIt) {
+    DismissPopups();
+    PendOnly("achievement_golden_tiles");
+    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
+    const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
+    Lifetime probe;
+    shower.OnPositionTriggered.Connect(probe, [&shower, answer](WindowShowPosition triggered) {
+        if (triggered == WindowShowPosition::GalleryEntered && !answer.IsResolved())
+            shower.Enqueue({.Position = triggered,
+                            .Function = [answer](WindowShowPosition) { return answer; },
+                            .Type = PopupViewType::RateUs,
+                            .StringID = "probe"});
+    });
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto platesInSight = [&] {
+        return ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Min.y < screenTop && plate->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+        });
+    };
+    // What is shown as the frames go, 'p' a plate and 'w' the popup, a run of frames written once.
+    std::string seen;
+    const auto look = [&] {
+        const bool popup = shower.IsShowing(PopupViewType::RateUs);
+        const char now = popup ? 'w' : platesInSight() ? 'p' : ' ';
+        if (now != ' ' && (seen.empty() || seen.back() != now)) seen.push_back(now);
+    };
+    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.3");
+        for (const std::string button : {"Home", "Continue", "Claim"}) {
+            if (Try("press " + button)["ok"] == true) break;
+        }
+    }
+    for (int frames = 0; frames < 600 && !shower.IsShowing(PopupViewType::RateUs); ++frames) {
+        Do("wait 0.0167");
+        look();
+    }
+    ASSERT_TRUE(shower.IsShowing(PopupViewType::RateUs)) << "the gallery's popup came: " << seen;
+    Do("wait 1");
+    look();
+    answer.Resolve(PopupShowResult::Continue);
+    for (int frames = 0; frames < 480; ++frames) {
+        Do("wait 0.0167");
+        look();
+    }
+    EXPECT_EQ(seen, "wp");
+}
+
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
 TEST_F(AchievementsTest, APlateMakesWayForAGiftsWindowOpenedOverIt) {

@@ -35,12 +35,13 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
 
 /// Plates of an earlier entry still on screen hold the new ones back until the next entry. They drop over the top
 /// bar, so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
-void AchievementsPlatesController::ShowAchievementPlates() {
+void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
     if (!config.PlatesEnabled || pending.IsEmpty() || !_achievementsToShow.IsEmpty()) return;
     for (const std::string& id : pending) _achievementsToShow.Add(id);
     pending.Clear();
+    _tabSettled = std::move(settled);
 
     const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
     if (!container) return;
@@ -87,10 +88,11 @@ PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViews
     return {room, room};
 }
 
-/// A tab may set its flights off just after its plates, so they are asked a frame later. A popup that stands over the
-/// tab, such as an event's invitation, keeps them back too, until it has closed, and so does the win screen's bubble of
-/// praise while it fades out over the tab that follows.
+/// A tab may set its flights off just after its plates, so they are asked a frame later, once what the tab asked them
+/// to wait for is over. A popup that stands over the tab, such as an event's invitation, keeps them back too, until it
+/// has closed, and so does the win screen's bubble of praise while it fades out over the tab that follows.
 Promise<> AchievementsPlatesController::FlightsLanded() {
+    if (const Promise<> settled = _tabSettled; settled.IsPending()) co_await settled;
     co_await Tweens::DelayedCall(this, 0);
     co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
     while (IsPopupUp() || TextPopupView::IsAnyVisible()) co_await Tweens::DelayedCall(this, PopupGlance);
@@ -162,6 +164,7 @@ void AchievementsPlatesController::DisposePlateViews() {
         container->OnAchievementClick.Disconnect(this);
     }
     _achievementsToShow.Clear();
+    _tabSettled = {};
 }
 
 }  // namespace Code

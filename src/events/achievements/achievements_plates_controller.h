@@ -24,7 +24,9 @@ public:
     /// The menu opens the rewards tab.
     Event<> OnAchievementPlateClick;
 
-    void ShowAchievementPlates();
+    /// A tab that lays out what the player has just won and then shows its popups, as the gallery after a win does,
+    /// passes `settled` to keep the plates back until both are over: they drop once, after them.
+    void ShowAchievementPlates(Promise<> settled = {});
     void DisposePlateViews();
     /// The stage that the next plate starts at, while one is left to show.
     static bool TryGetAchievementStageIndex(const AchievementData& achievementData, const AchievementProgress& progress,
@@ -62,6 +64,8 @@ private:
     };
     /// The plates made for the ids on screen, by id.
     List<ShownPlate> _plates;
+    /// What the tab's plates wait for before the flights into the bar.
+    Promise<> _tabSettled;
     /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
     int _round = 0;
 };

@@ -8,6 +8,7 @@
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/utils/promise_extensions.h"
 #include "levels/level_utils_provider.h"
 #include "meta/gallery/cards/gallery_daily_card.h"
 #include "meta/gallery/cards/gallery_wheel_widget.h"
@@ -58,7 +59,10 @@ void GalleryState::Enter() {
     _dailyCard.Enter(_galleryView);
     SetUpCarousel();
     FlyReservedCoins();
-    _achievementPlates.ShowAchievementPlates();
+    // The plates drop once the won picture is on its card and the visit's popup has had its turn, rather than drop,
+    // make way for the popup and drop again.
+    _settled = Promise<>::Pending();
+    _achievementPlates.ShowAchievementPlates(_settled);
 
     _popups.BeforePopup = [this](PopupViewType next) { return LandFlights(next); };
     HoldMenu(true);
@@ -85,6 +89,7 @@ void GalleryState::FinishEntry() {
 void GalleryState::ShowPopups() {
     _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [this] {
         HoldMenu(false);
+        PromiseExtensions::ResolveAndClear(_settled);
         if (!_isInState || !_galleryView) return;
         FlyWaitingCoins();
     });
@@ -123,6 +128,7 @@ void GalleryState::Exit() {
     _dailyCard.Exit();
     _grid.Exit(MetaGameState::QuickExit());
     _achievementPlates.DisposePlateViews();
+    PromiseExtensions::ResolveAndClear(_settled);
     _wheelWidget.Exit();
     _secretLevels.Resolve<SecretLevelsListener>()->SetMainScreenVisible(false);
     _topPanel.ResetPanelPosition();

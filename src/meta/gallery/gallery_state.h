@@ -77,6 +77,8 @@ private:
     bool _isInState = false;
     /// The entry animations are playing, and their hold on the menu has not passed to the popups yet.
     bool _isEntering = false;
+    /// Resolves once the entry animations and the popups of the entry are over.
+    Promise<> _settled;
     /// When the last flights into the bars landed, on the game's clock.
     float _landedAt = -std::numeric_limits<float>::infinity();
     int _prevTopCardIndex = -1;
