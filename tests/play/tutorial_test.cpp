@@ -60,6 +60,17 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
+    /// How far "Tap to continue" has come in: 0 where it is hidden, 1 in full.
+    static float PromptAlpha() {
+        const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+        const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+        if (!tutorial) return 0;
+        for (const auto& group : tutorial->Self().GetAllInChildren<Engine::CanvasGroup>()) {
+            if (group->Self().Name == "Prompt") return group->Self().ActiveInHierarchy() ? group->Alpha : 0;
+        }
+        return 0;
+    }
+
     /// Wins the tutorial levels and comes back to the gallery, where its lesson asks for a first picture; the lesson's
     /// own picture is its `Target`, every other card a `Choice`.
     void ReachTheFirstPick() {
@@ -894,10 +905,9 @@ TEST_F(TutorialTest, TheLastTutorialLevelOpenedAgainPointsAtTheSameArrow) {
     }
 }
 
-// A player who goes on at once after the guided arrow loses no tap, nor skips the note unread: the first tap brings
-// the note's prompt in at once, a tap close on it makes the prompt jump, the first once the prompt has stood as long
-// as its fade takes closes the note, and the one after that is the board's, even while the note is on its way out.
-TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
+// A tap made as the note after the guided arrow comes in does nothing: the note and its prompt come in at their own
+// pace. The first tap once the prompt stands whole closes the note, and is the note's alone; the board takes the next.
+TEST_F(TutorialTest, ATapAsTheNoteComesInDoesNothingAndTheBoardTakesTheOneAfterItsClose) {
     Options.Width = 450;
     Options.Height = 974;
     Do("advance 1");
@@ -916,7 +926,6 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     const Json beside = cellOf(1, 0);
     ASSERT_FALSE(beside.is_null());
     const std::string tap = Code::Format("tap {0} {1}", beside["px"].dump(), beside["py"].dump());
-    const std::string prompt = Code::Localization::Translate("common.tap_to_continue");
     const std::string note = Code::Localization::Translate("tutorial.costs_heart");
     const auto shows = [this](const std::string& text) {
         const Json texts = Do("screen")["texts"];
@@ -924,18 +933,17 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     };
 
     Do(tap);
-    EXPECT_TRUE(shows(prompt)) << "the prompt answers the first tap";
+    EXPECT_LT(PromptAlpha(), 1) << "the tap brought the prompt in at once";
     Do("wait 0.1");
     Do(tap);
     Do("wait 0.1");
-    EXPECT_TRUE(shows(note)) << "a tap close on the one that brought the prompt closes nothing";
-    Do("wait 0.2");
+    EXPECT_TRUE(shows(note)) << "a tap before the prompt stood whole closed the note";
+    for (int frames = 0; frames < 100 && PromptAlpha() < 1; ++frames) Do("wait 0.016");
+    ASSERT_EQ(PromptAlpha(), 1);
     Do(tap);
     Do("wait 0.5");
-    EXPECT_FALSE(shows(note)) << "the prompt has stood long enough to take the tap it asks for";
+    EXPECT_FALSE(shows(note)) << "the prompt took no tap once it stood whole";
     EXPECT_FALSE(cellOf(1, 0).is_null()) << "the tap that closes the note is the note's alone";
-    const Json after = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::find(after, Json(prompt)) == after.end()) << "the prompt took the tap it asked for";
     Do(tap);
     Do("wait 0.5");
     EXPECT_TRUE(cellOf(1, 0).is_null()) << "the next tap flies the arrow";
@@ -1419,15 +1427,14 @@ TEST_F(TutorialTest, TheComboNoteTakesNoTapBeforeItsPromptAndTheTapThatClosesItI
 
 namespace {
 
-// A player who taps on at a steady pace through a note that comes over play. Each tap goes to a free arrow in sight;
-// a tap is lost when its arrow stays where it was and nothing on the screen answers it.
+// A player who taps on at a steady pace through a note that comes over play. Each tap goes to a free arrow in sight,
+// and tells whether the board took it.
 class PaceTest : public TutorialTest {
 protected:
     static constexpr float Pace = 0.3f;
 
     struct Tap {
         bool Sent = false;
-        bool Answered = false;
     };
 
     std::optional<Tap> TapAFreeArrow() {
@@ -1448,21 +1455,10 @@ protected:
             Tap tap;
             const auto after = cells.GetEntityWithGridPosition(point);
             tap.Sent = !after || after->isArrowFlying() || after->isUnlockedArrow();
-            tap.Answered = PromptUp();
             Do(Code::Format("wait {0}", Pace));
             return tap;
         }
         return std::nullopt;
-    }
-
-    // "Tap to continue" in full, not on its way in.
-    static bool PromptUp() {
-        const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
-        const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
-        for (const auto& group : tutorial->Self().GetAllInChildren<Engine::CanvasGroup>()) {
-            if (group->Self().Name == "Prompt") return group->Self().ActiveInHierarchy() && group->Alpha > 0.9f;
-        }
-        return false;
     }
 
     bool Shows(const std::string& text) {
@@ -1502,9 +1498,9 @@ TEST_F(PaceTest, AStreakAtPaceRunsThroughTheFirstFilledComboBar) {
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
-// The zoom lesson's note stands a moment before the player may go on: every tap meanwhile is answered, a tap after it
-// closes the note, and the board takes the taps after that.
-TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndTheBoardTakesTheTapsAfterIt) {
+// The zoom lesson's note stands until its prompt has come in whole: no tap meanwhile closes it or reaches the board,
+// the first after that closes the note, and the board takes the taps after it.
+TEST_F(PaceTest, TheZoomLessonKeepsItsNoteUntilItsPromptAndTheBoardTakesTheTapsAfterIt) {
     ReachTheFirstCutBoard(450, 0.05);
     const std::string note = Code::Localization::Translate("tutorial.zoom");
     for (int frames = 0; frames < 100 && !Shows(note); ++frames) Do("wait 0.05");
@@ -1512,9 +1508,10 @@ TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndTheBoardTakesTheTapsAfterIt) {
     const int hearts = Do("board")["hearts"];
     int sent = 0;
     for (int taps = 0; taps < 16 && sent < 2; ++taps) {
+        const bool noted = Shows(note);
         const auto tap = TapAFreeArrow();
         ASSERT_TRUE(tap);
-        EXPECT_TRUE(tap->Sent || tap->Answered || !Shows(note)) << "tap " << taps << " is lost";
+        if (noted) EXPECT_FALSE(tap->Sent) << "tap " << taps << " reached the board under the note";
         sent += tap->Sent;
     }
     EXPECT_EQ(sent, 2) << "the board takes the taps once the note closes";
@@ -1614,24 +1611,24 @@ TEST_F(HintLessonTest, TheHandShowingTheHintKeepsOffTheNoteAndTheHammer) {
 
 namespace {
 
-// A tap while the note's prompt still fades in brings it in whole and closes nothing, nor does one close on it; a tap
-// once the prompt has stood a moment closes the note.
+// A tap while the note's prompt still fades in leaves the fade to run and closes nothing, nor does a second close on
+// it; a tap once the prompt stands whole closes the note.
 TEST_F(TutorialTest, ATapWhileTheNotesPromptFadesInClosesNothing) {
     ReachTheFirstComboLevel();
     const std::string note = Code::Localization::Translate("tutorial.combo");
-    const std::string prompt = Code::Localization::Translate("common.tap_to_continue");
     const auto shows = [&](const std::string& text) {
         const Json texts = Do("screen")["texts"];
         return std::ranges::find(texts, Json(text)) != texts.end();
     };
-    for (int frames = 0; frames < 100 && !shows(prompt); ++frames) Do("wait 0.016");
-    ASSERT_TRUE(shows(prompt));
+    for (int frames = 0; frames < 100 && PromptAlpha() == 0; ++frames) Do("wait 0.016");
+    ASSERT_GT(PromptAlpha(), 0);
     const std::string tap = Code::Format("tap {0} {1}", Options.Width / 2, Options.Height / 2);
     Do(tap);
+    EXPECT_LT(PromptAlpha(), 1) << "the tap brought the prompt in whole";
     Do("wait 0.1");
     Do(tap);
     Do("wait 1");
-    EXPECT_TRUE(shows(note)) << "the taps that met the prompt fading in and just brought in closed the note";
+    EXPECT_TRUE(shows(note)) << "the taps that met the prompt fading in closed the note";
     Do(tap);
     Do("wait 1");
     EXPECT_FALSE(shows(note));

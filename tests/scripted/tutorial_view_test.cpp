@@ -147,7 +147,7 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
     const TipArea board{.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.24f}, {0.97f, 0.86f})};
     OverABoard(board, [&](Handle<TutorialView> view) {
         view->ShowText("tutorial.zoom", 0.77f, true);
-        view->ShowTapWaiting();
+        view->ShowTap();
         const Handle<Label> words = view->Self().GetInChildren<Label>();
         const auto check = [&](const char* moment) {
             for (int frame = 0; frame < 20; ++frame) {
@@ -161,8 +161,6 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
                     << moment << ", frame " << frame;
             }
         };
-        check("greyed");
-        view->ShowTap();
         check("shown");
     });
 }

@@ -51,14 +51,12 @@ protected:
 
 private:
     virtual Pose Target() = 0;
-    virtual void Started() {}
 
     Promise<> Execute() override {
         const auto camera = this->_scene.template TryGetObject<MetaCameraView>();
         if (!camera) return Promise<>::Resolved();
         const Pose pose = Target();
         _tween.Kill(true);
-        Started();
         return _tween = Glide(*camera, pose.Position, pose.Size, this->Data.Duration);
     }
 
@@ -71,11 +69,6 @@ struct ZoomOut : LoggedActionData {
 };
 
 class ZoomOutAction : public CameraGlideAction<ZoomOut> {
-    // The lesson waits for the camera's way out and back before the player may go on: the prompt stands greyed from
-    // the start, and answers the taps meanwhile.
-    void Started() override {
-        if (const auto overlay = Overlay()) overlay->ShowTapWaiting();
-    }
     Pose Target() override {
         // The lesson shows what drawing out gives the player: the whole picture, past play's farthest zoom.
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(

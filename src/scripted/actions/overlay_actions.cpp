@@ -130,10 +130,9 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
         _isShown = false;
         Overlay()->ShowTap().Then(_run, [this] { _isShown = true; });
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-            // The prompt takes the tap it asks for once it stands whole, and a moment more where it came in at once; a
-            // tap before that brings it in whole, and closes nothing. The tap that closes the note is the note's
-            // alone, and the board takes the next one.
-            if (!_isShown || !Overlay()->TapFoundPromptAsking()) return;
+            // The prompt takes the tap it asks for once it stands whole; a tap before that does nothing. The tap
+            // that closes the note is the note's alone, and the board takes the next one.
+            if (!_isShown) return;
             Overlay()->SetActiveRaycaster(false);
             Finish();
         });

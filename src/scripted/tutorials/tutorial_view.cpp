@@ -79,7 +79,6 @@ REGISTER_SCENE_VIEW(TutorialView, SceneRoot::Master, Layers::Tutorial);
 void TutorialView::Build() {
     Kit::Window(this);
     BlockerButton = Kit::TapArea(this, "Blocker");
-    BlockerButton->OnClick.Connect(this, &TutorialView::OnBlockerTap);
     BuildMask();
     _buttonsParent = Kit::Group(this, "Proxies").Fill();
     BuildNotes();
@@ -365,45 +364,15 @@ void TutorialView::SetColor(bool /*dark*/) {
 
 Promise<> TutorialView::ShowTap() {
     _tapTween.Kill();
-    const bool waiting = std::exchange(_tapWaiting, false) && _tap->Self().ActiveSelf();
-    _tapBadge->SetTone(Theme::Paper);
-    if (!waiting) _tap->Alpha = 0;
-    _tap->SetActive(true);
-    PlacePrompt();
-    // A prompt that stood greyed is there already: it comes to life at once, and asks a moment later.
-    if (waiting) {
-        _tap->Alpha = 1;
-        _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
-        return Promise<>::Resolved();
-    }
-    _tapAsksFrom = 0;
-    return _tapTween = Tweens::Fade(_tap, 1, Duration);
-}
-
-void TutorialView::ShowTapWaiting() {
-    _tapTween.Kill();
-    _tapWaiting = true;
-    _tapBadge->SetTone(Theme::Muted);
     _tap->Alpha = 0;
     _tap->SetActive(true);
     PlacePrompt();
-    _tapTween = Tweens::Fade(_tap, 1, Duration);
+    return _tapTween = Tweens::Fade(_tap, 1, Duration);
 }
 
 Promise<> TutorialView::HideTap() {
-    _tapWaiting = false;
     _tapTween.Kill();
     return _tapTween = Tweens::Fade(_tap, 0, Duration).OnComplete(this, [this] { _tap->SetActive(false); });
-}
-
-void TutorialView::HurryIn() {
-    _text.Animation.Complete();
-    _dialogueText.Animation.Complete();
-    // Whatever the note's end set going comes in too, as the prompt after it. A prompt brought in whole keeps the
-    // moment its fade would have given before it asks, so that a tap close on the one that hurried it closes nothing.
-    const bool fading = _tap->Alpha < 1;
-    _tapTween.Complete();
-    if (fading && PromptShows() && _tap->Alpha >= 1) _tapAsksFrom = Engine::Time::UnscaledNow() + Duration;
 }
 
 void TutorialView::PlacePrompt(bool ahead) {
@@ -472,13 +441,7 @@ bool TutorialView::PromptShows() const {
 }
 
 bool TutorialView::PromptAsks() const {
-    return PromptShows() && !_tapWaiting && _tap->Alpha >= 1 && Engine::Time::UnscaledNow() >= _tapAsksFrom;
-}
-
-void TutorialView::OnBlockerTap() {
-    // This handler is the blocker's first, so the waits that listen after it read what the tap found.
-    _tapFoundPromptAsking = PromptAsks();
-    HurryIn();
+    return PromptShows() && _tap->Alpha >= 1;
 }
 
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,

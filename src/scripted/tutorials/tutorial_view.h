@@ -70,21 +70,12 @@ public:
     /// is, it stands as asked. The step's end forgets them.
     void SeatNotes(List<float> middles, std::optional<float> top, Rect kept);
 
-    /// "Tap to continue".
+    /// "Tap to continue". A tap on the overlay neither hurries it nor a note in: they come in at their own pace.
     Promise<> ShowTap();
     Promise<> HideTap();
-    /// The prompt stands greyed from the start of something the player waits for, as the camera's move of a lesson;
-    /// `ShowTap` then brings it to life.
-    void ShowTapWaiting();
-    /// A tap on the blocker brings the notes and the prompt coming in there at once.
-    void HurryIn();
     bool PromptShows() const;
-    /// "Tap to continue" stands in full and live, not greyed, and has stood so as long as its fade takes: the note
-    /// waits for a tap.
+    /// "Tap to continue" stands in full: the note waits for a tap.
     bool PromptAsks() const;
-    /// Whether the prompt stood asking when the blocker's latest tap came, before that tap hurried anything in: a tap
-    /// that brings a fading prompt in whole is answered, and closes nothing.
-    bool TapFoundPromptAsking() const { return _tapFoundPromptAsking; }
 
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
@@ -136,7 +127,6 @@ private:
     void BuildMask();
     void BuildNotes();
     void FadeDim(bool shown);
-    void OnBlockerTap();
     void Awake() override;
     void LateUpdate() override {
         PlaceMask();
@@ -166,10 +156,6 @@ private:
     Handle<CanvasGroup> _tap;
     Handle<Kit::Plate> _tapBadge;
     Tween _tapTween;
-    bool _tapWaiting = false;
-    bool _tapFoundPromptAsking = false;
-    /// When a prompt that came in whole at once, without its fade, begins to ask (unscaled seconds).
-    float _tapAsksFrom = 0;
     Handle<Image> _reverseMaskImage;
     /// The lesson's dim under a note that has to stand over the board's arrows.
     Handle<CanvasGroup> _dim;
