@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <ranges>
 
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
@@ -19,10 +21,16 @@ namespace {
 struct Job {
     std::string Key;
     std::function<void()> Run;
+    bool GivesWay = false;
 };
 
+/// How long a worker that has run the line dry stays for more. Jobs come in runs, as the lines of a screen's events do:
+/// the rest of the run then costs the frames that hand it over no wake of a thread, which would cost them more than
+/// the jobs save.
+constexpr std::chrono::milliseconds Lingering(20);
+
 /// The jobs run on one of the engine's workers at a time: a worker takes the line when it fills, and gives it back once
-/// it has run dry, so that the queue needs no thread of its own.
+/// it has run dry and nothing more has come for a moment, so that the queue needs no thread of its own.
 class Queue {
 public:
     Queue(const Queue&) = delete;
@@ -37,35 +45,35 @@ public:
     /// Null until the first job: waiting for none makes no queue, which a copy of the process would then inherit.
     static Queue* Made() { return made; }
 
-    void Post(std::string key, std::function<void()> run) {
+    void Post(std::string key, std::function<void()> run, bool givesWay) {
         // A copy of the process has no workers, and the original may have held the lock as the copy was made.
         if (_isCopy) return RunGuarded(run);
         bool starts = false;
         {
             const std::scoped_lock lock(_mutex);
-            const auto waiting = std::ranges::find(_waiting, key, &Job::Key);
-            if (waiting != _waiting.end()) {
-                waiting->Run = std::move(run);
+            const auto last =
+                givesWay ? std::ranges::find(_waiting | std::views::reverse, key, &Job::Key) : _waiting.rend();
+            if (last != _waiting.rend() && last->GivesWay) {
+                last->Run = std::move(run);
             } else {
-                _waiting.push_back({std::move(key), std::move(run)});
+                _waiting.push_back({std::move(key), std::move(run), givesWay});
                 _unfinished.fetch_add(1, std::memory_order_relaxed);
             }
             starts = !std::exchange(_isTaken, true);
         }
-        if (starts) Engine::Workers::Post([this] { Drain(); });
+        if (!starts) return;
+        // A copy of the process made before this queue runs the worker's part at once, here.
+        isPosting = true;
+        Engine::Workers::Post([this] { Drain(); });
+        isPosting = false;
     }
 
     void Settle(const std::string& key) {
-        if (!IsWaited()) return;
-        std::unique_lock lock(_mutex);
-        _done.wait(lock,
-                   [&] { return _running != key && std::ranges::find(_waiting, key, &Job::Key) == _waiting.end(); });
+        BlockUntil([&] { return _running != key && std::ranges::find(_waiting, key, &Job::Key) == _waiting.end(); });
     }
 
     void Finish() {
-        if (!IsWaited()) return;
-        std::unique_lock lock(_mutex);
-        _done.wait(lock, [this] { return _unfinished.load(std::memory_order_relaxed) == 0; });
+        BlockUntil([this] { return _unfinished.load(std::memory_order_relaxed) == 0; });
     }
 
 private:
@@ -84,29 +92,49 @@ private:
     /// Nothing to wait for, or nobody to wait: a job that waited for the queue it runs on would never end.
     bool IsWaited() const { return !_isCopy && !isDraining && _unfinished.load(std::memory_order_acquire) > 0; }
 
+    /// A lingering worker is woken to run what is waited for.
+    template <class Done>
+    void BlockUntil(Done done) {
+        if (!IsWaited()) return;
+        std::unique_lock lock(_mutex);
+        ++_waiters;
+        _more.notify_one();
+        _done.wait(lock, done);
+        --_waiters;
+    }
+
     void Drain() {
         isDraining = true;
+        const bool lingers = !isPosting;
         std::unique_lock lock(_mutex);
-        while (!_waiting.empty()) {
-            Job job = std::move(_waiting.front());
-            _waiting.pop_front();
-            _running = std::move(job.Key);
-            lock.unlock();
-            RunGuarded(job.Run);
-            lock.lock();
-            _running.reset();
-            _unfinished.fetch_sub(1, std::memory_order_release);
-            _done.notify_all();
+        while (true) {
+            while (!_waiting.empty()) {
+                Job job = std::move(_waiting.front());
+                _waiting.pop_front();
+                _running = std::move(job.Key);
+                lock.unlock();
+                RunGuarded(job.Run);
+                lock.lock();
+                _running.reset();
+                _unfinished.fetch_sub(1, std::memory_order_release);
+                _done.notify_all();
+            }
+            if (lingers && _waiters == 0) _more.wait_for(lock, Lingering, [this] { return _waiters > 0; });
+            if (_waiting.empty()) break;
         }
         _isTaken = false;
         isDraining = false;
     }
 
     static thread_local bool isDraining;
+    static thread_local bool isPosting;
     static inline std::atomic<Queue*> made = nullptr;
 
     std::mutex _mutex;
     std::condition_variable _done;
+    /// Wakes a lingering worker.
+    std::condition_variable _more;
+    int _waiters = 0;
     std::deque<Job> _waiting;
     std::optional<std::string> _running;
     bool _isTaken = false;  // a worker has the line, or is about to
@@ -116,15 +144,20 @@ private:
 };
 
 thread_local bool Queue::isDraining = false;
+thread_local bool Queue::isPosting = false;
 
 }  // namespace
 
 void Post(std::string key, std::function<void()> job) {
-    Queue::The().Post(std::move(key), std::move(job));
+    Queue::The().Post(std::move(key), std::move(job), false);
+}
+
+void PostLatest(std::string key, std::function<void()> job) {
+    Queue::The().Post(std::move(key), std::move(job), true);
 }
 
 void WriteAtomically(const Path& file, std::string bytes, std::function<void(bool)> written) {
-    Post(file.native(), [file, bytes = std::move(bytes), written = std::move(written)] {
+    PostLatest(file.native(), [file, bytes = std::move(bytes), written = std::move(written)] {
         const bool isWritten = Files::WriteAtomically(file, bytes);
         if (written) written(isWritten);
     });

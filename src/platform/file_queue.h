@@ -5,16 +5,20 @@
 
 #include "platform/files.h"
 
-/// Writes to the saved files, made on a worker one after another in the order they were handed over, so that no
-/// frame waits for the disk. The bytes are taken as they stand when handed over; a kill at any moment leaves each file
-/// whole, old or new. What is on the disk is read back as the last write left it: `Files::Read` and `Files::Exists`
-/// wait for a write to their file that is still under way.
+/// Writes to the saved files and the journals, made on a worker one after another in the order they were handed over,
+/// so that no frame waits for the disk. The bytes are taken as they stand when handed over; a kill at any moment leaves
+/// each file whole, old or new. What is on the disk is read back as the last write left it: `Files::Read`,
+/// `Files::Exists`, `Files::Size`, `Files::Move` and `Files::Remove` wait for the jobs of their file, keyed by its
+/// path.
 namespace Platform::FileQueue {
 
-/// Runs the job after every job handed over before it. A job of the same key that has not begun yet gives way to this
-/// one, which takes its place in the line, so that a file written often is written once for the latest of its texts,
-/// and never after a write that was handed over after it.
+/// Runs the job after every job handed over before it.
 void Post(std::string key, std::function<void()> job);
+
+/// The same, but the last job of the same key, if it has not begun yet and was handed over here too, gives way to this
+/// one, which takes its place in the line: a file written often is written once for the latest of its texts, and never
+/// after a job that was handed over after it.
+void PostLatest(std::string key, std::function<void()> job);
 
 /// Writes the file as `Files::WriteAtomically` does, keyed by its path. `written` is told on the worker whether it was.
 void WriteAtomically(const Path& file, std::string bytes, std::function<void(bool)> written = {});

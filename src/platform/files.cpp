@@ -109,6 +109,8 @@ bool Append(const Path& file, std::string_view bytes) {
 }
 
 bool Move(const Path& from, const Path& to) {
+    FileQueue::Settle(from.native());
+    FileQueue::Settle(to.native());
     MakeFolderFor(to);
     std::error_code error;
     std::filesystem::rename(from, to, error);
@@ -116,12 +118,14 @@ bool Move(const Path& from, const Path& to) {
 }
 
 bool Remove(const Path& path) {
+    FileQueue::Settle(path.native());
     std::error_code error;
     std::filesystem::remove_all(path, error);
     return !error;
 }
 
 std::uintmax_t Size(const Path& file) {
+    FileQueue::Settle(file.native());
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     return error ? 0 : size;

@@ -16,7 +16,7 @@ namespace Files {
 /// The folder that holds the running program.
 Path ProgramFolder();
 
-/// These two wait for a write to the file that `FileQueue` still has under way.
+/// These, and `Size`, `Move` and `Remove`, wait for what `FileQueue` still has to do to their files.
 bool Exists(const Path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/file_queue.h"
 #include "platform/preferences.h"
+#include "platform/reporting/journal.h"
 #include "platform/stand_in.h"
 #include "support/engine_test.h"
 
@@ -73,6 +74,22 @@ TEST_F(StorageTest, WritesBehindKeepTheirOrderAndWriteAFileOnceForItsNewestText)
     FileQueue::Finish();
     EXPECT_EQ(written, (std::vector<std::string>{"second", "other"}));
     EXPECT_EQ(OnTheDisk(other), "other");
+}
+
+TEST_F(StorageTest, AJournalsLinesComeInTheirOrderAndAJournalRemovedMeanwhileStaysRemoved) {
+    const Journal journal("lines");
+    KeepTheQueueBusy();
+    for (const char* text : {"one", "two", "three"}) journal.Write(JournalLine("line").Text("text", text));
+    EXPECT_EQ(Files::Read(journal.File()),
+              "{\"type\":\"line\",\"text\":\"one\"}\n"
+              "{\"type\":\"line\",\"text\":\"two\"}\n"
+              "{\"type\":\"line\",\"text\":\"three\"}\n");
+
+    KeepTheQueueBusy();
+    journal.Write(JournalLine("line"));
+    Files::Remove(journal.File());
+    FileQueue::Finish();
+    EXPECT_FALSE(std::filesystem::exists(journal.File()));
 }
 
 TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {

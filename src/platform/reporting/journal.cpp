@@ -1,10 +1,15 @@
 #include "platform/reporting/journal.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 
 #include <cmath>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
 
+#include "platform/file_queue.h"
 #include "platform/stand_in.h"
 
 namespace Platform {
@@ -12,6 +17,68 @@ namespace {
 
 std::string Quoted(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// The lines handed over and not yet written, by file. A file's lines wait for one job of the file queue, which
+/// writes all that have come by the time it runs: a screen's events, a line or so each, cost their frame no more
+/// than their text.
+class WaitingLines {
+public:
+    WaitingLines(const WaitingLines&) = delete;
+    WaitingLines& operator=(const WaitingLines&) = delete;
+
+    static WaitingLines& The() {
+        // Kept to the end of the process, as the file queue is.
+        static WaitingLines* const lines = Make();
+        return *lines;
+    }
+
+    /// True for the first line since the file's lines were last taken, for which a job is to be posted.
+    bool Add(const std::string& file, std::string line) {
+        if (isCopy) return true;
+        const std::scoped_lock lock(_mutex);
+        std::vector<std::string>& lines = _lines[file];
+        lines.push_back(std::move(line));
+        return lines.size() == 1;
+    }
+
+    std::vector<std::string> Take(const std::string& file) {
+        if (isCopy) return {};
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_lines[file], {});
+    }
+
+    /// A copy of the process made by `fork` writes each line at once, and takes no lock, which a worker may have
+    /// held as the copy was made.
+    static bool IsCopy() { return isCopy; }
+
+private:
+    WaitingLines() = default;
+
+    static WaitingLines* Make() {
+        ::pthread_atfork(nullptr, nullptr, [] { isCopy = true; });
+        return new WaitingLines();  // NOLINT(cppcoreguidelines-owning-memory)
+    }
+
+    static inline bool isCopy = false;
+    std::mutex _mutex;
+    std::unordered_map<std::string, std::vector<std::string>> _lines;
+};
+
+/// Appends the lines, and when the journal would grow past its size, sets it aside first.
+void WriteLines(const Path& file, std::string_view name, const std::vector<std::string>& lines) {
+    const Path old = file.parent_path() / fmt::format("{}.old.jsonl", name);
+    std::uintmax_t size = Files::Size(file);
+    std::string text;
+    for (const std::string& line : lines) {
+        if (size + text.size() + line.size() > Journal::MaxBytes) {
+            Files::Append(file, std::exchange(text, {}));
+            Files::Move(file, old);
+            size = 0;
+        }
+        text += line;
+    }
+    Files::Append(file, text);
 }
 
 }  // namespace
@@ -40,11 +107,13 @@ Path Journal::File() const {
 }
 
 void Journal::Write(const JournalLine& line) const {
-    const Path file = File();
-    const std::string text = line.ToString();
-    if (Files::Size(file) + text.size() > MaxBytes)
-        Files::Move(file, StandIn::File(fmt::format("{}.old.jsonl", _name)));
-    Files::Append(file, text);
+    Path file = File();
+    if (WaitingLines::IsCopy()) return WriteLines(file, _name, {line.ToString()});
+    if (!WaitingLines::The().Add(file.native(), line.ToString())) return;
+    std::string key = file.native();
+    FileQueue::Post(std::move(key), [file = std::move(file), name = std::string(_name)] {
+        WriteLines(file, name, WaitingLines::The().Take(file.native()));
+    });
 }
 
 void Journal::WriteEvent(std::string_view eventName, std::string_view parametersJson) const {

@@ -25,8 +25,8 @@ private:
     std::string _members;
 };
 
-/// The JSON-lines file of one reporting stand-in, `services/<name>.jsonl`. When it is full it becomes
-/// `<name>.old.jsonl`, replacing the one before.
+/// The JSON-lines file of one reporting stand-in, `services/<name>.jsonl`, written behind the frame in the order of its
+/// lines. When it is full it becomes `<name>.old.jsonl`, replacing the one before.
 class Journal {
 public:
     static constexpr std::uintmax_t MaxBytes = 2 << 20;
