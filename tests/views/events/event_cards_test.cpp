@@ -3,8 +3,11 @@
 #include "engine/core/strings.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/layout.h"
+#include "events/leagues/leagues_event_data.h"
 #include "support/ui_test.h"
+#include "ui/kit/theme.h"
 #include "views/events/book/book_event_card_view.h"
 #include "views/events/common/common_event_card_view.h"
 #include "views/events/digging/digging_event_card_view.h"
@@ -177,6 +180,31 @@ TEST_F(EventCardsTest, ABookCardHandedOnToAnOpenBookKeepsNoCountdownOfTheLastOne
     card->UpdateTimer(100);
     EXPECT_FALSE(speaksOfOpening(card->Self()));
     Localization::SetLanguage("English");
+}
+
+// The leagues card's waves lie on its face, under its title, its timer, its button and its stars: drawn over the card,
+// they ran across every word on it.
+TEST_F(EventCardsTest, TheLeaguesCardsWavesLieUnderItsWordsAndButton) {
+    LeaguesEventData event;
+    event.WavesLower = event.WavesHigher = Sprite("leagues/waves_lower");
+    const auto card = Kit::View<LeaguesEventCardView>(Root);
+    const auto data = New<EventCardData>();
+    data->EndTimestampFunction = [] { return 100 + 3600 * 30; };
+    card->SetData(data);
+    card->UpdateTimer(100);
+    for (const LeagueType league : {LeagueType::Bronze, LeagueType::Diamond}) {
+        SCOPED_TRACE(static_cast<int>(league));
+        card->SetLeague(event, LeagueData{.Type = league});
+        Layout::Refresh(card->Self());
+        const List<Handle<Image>> images = card->Self().GetAllInChildren<Image>();
+        const Handle<Image>* waves =
+            images.Find([&](const Handle<Image>& image) { return image->Sprite == event.WavesLower; });
+        ASSERT_TRUE(waves);
+        const std::string name = "/" + (*waves)->Self().Name;
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            EXPECT_FALSE(label.Covered.ends_with(name)) << label.Text << " lies under the waves";
+        }
+    }
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ REGISTER_TEMPLATE(LeaguesEventCardView);
 
 void LeaguesEventCardView::Build() {
     EventCardView::Build();
-    _patternImage = Kit::Icon(_bgButton->Self(), {}, 100).Fill(14);
-    _patternImage->Self().SetSiblingIndex(2);
+    // The waves lie on the card's face, under its picture, words and buttons, and sink with it when it is pressed.
+    _patternImage = Kit::Icon(_bgButton->Body, {}, 100).Named("Waves").Fill(14);
+    _patternImage->Self().SetSiblingIndex(_bgButton->Face->Self().SiblingIndex() + 1);
     _particlesGo = Kit::Icon(_heroDisc, "emoji/sparkles", 90).At(-150, -110).Rotated(-12);
     _glowGo = Kit::Glow(_heroDisc, 420, Theme::White.WithAlpha(0.6f)).At(0, 0);
     _glowGo->Self().SetAsFirstSibling();
