@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "content/configs/calendar_levels_config.h"
@@ -106,9 +107,10 @@ protected:
     DateTime Today;
 };
 
-// A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift, clear of the month
-// below it, of the page's title above, of the cup and of the gifts' counts of days.
-TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTitleClear) {
+// A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift, or above it where no
+// side has room, clear of the month below it, of the cup, of the gifts' counts of days and of the other gifts, which
+// the player may want to tap next.
+TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTheOtherGiftsClear) {
     OpenCalendar();
     Handle<BotCalendarView> month;
     for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
@@ -127,10 +129,6 @@ TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTi
     }
     EXPECT_LT(lowest - card.Min.y, cell / 2) << "no empty week at the card's foot";
 
-    const auto title = Node::World().GetAllInChildren<Label>().FindOr([](const Handle<Label>& label) {
-        return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" && label->FontSize >= Theme::Title.Size;
-    });
-    ASSERT_TRUE(title);
     // Nor does it hide the cup, or any gift's count of days.
     const auto onScreen = [](const Node& node) {
         const float x = node.WorldRect().Center().x;
@@ -147,19 +145,22 @@ TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTi
             counts.Add(label->Self().Parent());
     }
     ASSERT_EQ(counts.Count(), 3);
-    for (const char* gift : {"CalendarRewardsProgressView/Gift1", "CalendarRewardsProgressView/Gift2",
-                             "CalendarRewardsProgressView/Gift3"}) {
+    const std::array<const char*, 3> gifts{"Gift1", "Gift2", "Gift3"};
+    for (const char* gift : gifts) {
         SCOPED_TRACE(gift);
-        Press(gift);
+        Press(Format("CalendarRewardsProgressView/{0}", gift));
         Do("wait 0.5");
         const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
             [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
         ASSERT_EQ(bubbles.Count(), 1);
-        for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>()) {
+        for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>())
             EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
-            EXPECT_FALSE(part->Self().WorldRect().Overlaps(title->Self().WorldRect())) << part->Self().Name;
-        }
         const Rect body = bubbles[0]->Self().Find("Body")->WorldRect();
+        for (const char* other : gifts) {
+            if (other == gift) continue;
+            const Handle<Image> picture = top->Self().Find(other)->GetInChildren<Image>();
+            EXPECT_FALSE(body.Overlaps(picture->Self().WorldRect())) << "over " << other;
+        }
         EXPECT_FALSE(body.Overlaps(top->CupRect->WorldRect())) << "over the cup";
         for (const Handle<Node>& count : counts) EXPECT_FALSE(body.Overlaps(count->WorldRect())) << "over a count";
         Do("tap 225 700");

@@ -91,9 +91,10 @@ void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float
     SetBodyBeside();
 }
 
-void CalendarGiftInfoView::PlaceOverBar(const Node& gift, const Node& area, float edge, float floor) {
+void CalendarGiftInfoView::PlaceOverBar(const Node& gift, const Node& area, float edge, float floor,
+                                        const List<Rect>& others) {
     _beside = true;
-    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), std::nullopt, std::nullopt, floor};
+    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), std::nullopt, std::nullopt, floor, others};
     SetBodyBeside();
 }
 
@@ -117,19 +118,7 @@ void CalendarGiftInfoView::SetBodyBeside() {
     // stands above the gift there, its tail on it, and hides nothing of the row, its points included.
     const bool above = at.Ceiling && (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach &&
                        at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
-    if (above) {
-        constexpr float Margin = 24;
-        Self().SetPosition(at.Gift);
-        Self().SetAnchoredY(Self().AnchoredPosition().y + at.Edge);
-        _tail->SetAnchoredPosition({0, 18}).SetLocalRotation(0);
-        const float width = _body->Width();
-        const float right = (at.Room.Max().x - at.Gift.x) / at.Unit - Margin - width / 2;
-        const float left = (at.Room.Min.x - at.Gift.x) / at.Unit + Margin + width / 2;
-        const float reach = std::max(0.f, width / 2 - TailInset);
-        const float x = std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
-        _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
-        return;
-    }
+    if (above) return StandAboveGift();
     // Elsewhere a row of several goods is too wide for the room between the names and the gifts, but a column of
     // them fits there: it reaches up and down over the rows' blank middles, clear of their names and of every gift.
     LayItems(true);
@@ -164,18 +153,38 @@ void CalendarGiftInfoView::StandOverBar() {
     _tail->SetActive(true);
     const float width = _body->Width(), height = _body->Height();
     const float reach = (at.Edge + TailHeight + width) * at.Unit;
-    // Where neither side has room enough, the roomier one.
-    const float roomRight = at.Room.Max().x - at.Gift.x, roomLeft = at.Gift.x - at.Room.Min.x;
-    const bool right = roomRight >= reach || (roomLeft < reach && roomRight > roomLeft);
     // The body rises as far as its straight side lets the tail stay on it; the tail itself rises on the gift for the
     // rest, which keeps it on the gift's side, as the gifts stand taller than the room the floor leaves under them.
     const float rise = std::max(0.f, (*at.Floor - at.Gift.y) / at.Unit + height / 2 + FloorGap);
     const float lean = std::min(rise, std::max(0.f, height / 2 - SideTailInset));
+    // A side is clear where the body there covers no other gift: the player may want to tap that one next.
+    const auto clearOn = [&](float side) {
+        const Vector2 centre = at.Gift + Vector2(side * (at.Edge + TailHeight + width / 2), rise) * at.Unit;
+        const Rect body = Rect::Around(centre, Vector2(width, height) * at.Unit);
+        return !at.Others.Any([&](const Rect& other) { return other.Overlaps(body); });
+    };
+    const float roomRight = at.Room.Max().x - at.Gift.x, roomLeft = at.Gift.x - at.Room.Min.x;
+    const bool right = roomRight >= reach && clearOn(1);
+    if (!right && !(roomLeft >= reach && clearOn(-1))) return StandAboveGift();
     const float side = right ? 1 : -1;
     Self().SetPosition(at.Gift);
     Self().SetAnchoredPosition(Self().AnchoredPosition() + Vector2(side * at.Edge, rise - lean));
     _tail->SetAnchoredPosition({side * 18, 0}).SetLocalRotation(right ? -90 : 90);
     _body->SetAnchoredPosition({side * (TailHeight + width / 2), lean});
+}
+
+void CalendarGiftInfoView::StandAboveGift() {
+    constexpr float Margin = 24;
+    const Beside& at = _besideAt;
+    Self().SetPosition(at.Gift);
+    Self().SetAnchoredY(Self().AnchoredPosition().y + at.Edge);
+    _tail->SetAnchoredPosition({0, 18}).SetLocalRotation(0);
+    const float width = _body->Width();
+    const float right = (at.Room.Max().x - at.Gift.x) / at.Unit - Margin - width / 2;
+    const float left = (at.Room.Min.x - at.Gift.x) / at.Unit + Margin + width / 2;
+    const float reach = std::max(0.f, width / 2 - TailInset);
+    const float x = std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
+    _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
 }
 
 float CalendarGiftInfoView::LeanIntoRoom(float height) const {

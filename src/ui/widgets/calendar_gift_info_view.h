@@ -50,8 +50,10 @@ public:
 
     /// Sets its tail on the side of a gift on a bar, `edge` units from its centre, with the body beside it: to the
     /// gift's right where the body keeps inside `area` there, else to its left, so that it keeps off what stands beside
-    /// the area; and lifted so that its foot stays over `floor` (in world space), above what hangs under the gifts.
-    void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor);
+    /// the area; and lifted so that its foot stays over `floor` (in world space), above what hangs under the gifts. A
+    /// side where the body would cover one of `others` (in world space: the other gifts on the bar) has no room for it;
+    /// with no room on either side, it stands above the gift instead, its tail on the gift's top.
+    void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor, const List<Rect>& others = {});
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -80,8 +82,10 @@ private:
     void SetBodyBeside();
     /// The body to the left of the tail, which points at the gift from its side.
     void StandBeside();
-    /// Beside a gift on a bar, on the side with room, its foot over the floor.
+    /// Beside a gift on a bar, on the side with room, its foot over the floor; or over the gift, without room.
     void StandOverBar();
+    /// Over the gift, its tail down on the gift's top, the body kept inside the area's sides.
+    void StandAboveGift();
     /// How far a body of that height moves up or down to stay within the area's top and foot.
     float LeanIntoRoom(float height) const;
     /// Sizes the body to its goods, in a row or in a column.
@@ -97,6 +101,8 @@ private:
         std::optional<float> ClearOfX;
         std::optional<float> Ceiling;
         std::optional<float> Floor;
+        /// What the body keeps off beside a gift on a bar.
+        List<Rect> Others;
     };
 
     Handle<Canvas> _canvas;

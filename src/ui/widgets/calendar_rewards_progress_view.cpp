@@ -158,11 +158,16 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
 void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>& rewards,
                                            CurrencyProcessor& currencyProcessor) {
     const Gift& gift = _gifts.at(index);
-    // Beside its gift, the bubble keeps over the bar, off what stands beside it and over the gifts' counts.
+    // Beside its gift, the bubble keeps over the bar, off what stands beside it, over the gifts' counts and off the
+    // other gifts.
     if (_bubblesBeside) {
         float floor = Self().WorldRect().Min.y;
-        for (const Gift& other : _gifts) floor = std::max(floor, other.Threshold->Self().WorldRect().Max().y);
-        gift.Info->PlaceOverBar(*gift.Holder, Self(), GiftEdge, floor);
+        List<Rect> others;
+        for (const Gift& other : _gifts) {
+            floor = std::max(floor, other.Threshold->Self().WorldRect().Max().y);
+            if (&other != &gift) others.Add(other.Icon->Self().WorldRect());
+        }
+        gift.Info->PlaceOverBar(*gift.Holder, Self(), GiftEdge, floor, others);
     }
     gift.Info->ShowRewards(rewards, currencyProcessor);
 }
