@@ -72,7 +72,21 @@ Promise<> GalleryViewHelper::PlayEntrance() {
     _grid.LoadVisibleViews();
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
     SetState(GalleryHelperState::Default);
-    return _winAnimation.ShowGalleryAnimation(Rows());
+    return FlyWonPicture();
+}
+
+Promise<> GalleryViewHelper::FlyWonPicture() {
+    const std::string won = _winAnimation.PendingLevel(LevelType::Main);
+    const int position = _grid.PositionOf(won);
+    if (position >= 0) {
+        const GalleryLayout layout = _grid.Layout();
+        const RowData& row = Rows()[position / layout.Columns];
+        const float top = _grid.ScrollOffset();
+        if (row.MinPos < top || row.MinPos + layout.Cell.y > top + layout.ViewportHeight) {
+            co_await ScrollToGalleryLevel(won).While(_visit);
+        }
+    }
+    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
 }
 
 // The windows of the entry wait for the new cards: a window opened over them would hide the reveal under its dim.
@@ -85,7 +99,7 @@ Promise<> GalleryViewHelper::RevealNewLevels() {
 Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     _rowRemover.SetScrollToRemoveRow();
     SetState(GalleryHelperState::RowRemove);
-    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
+    co_await FlyWonPicture();
     _grid.CelebratedLevelId.clear();
     // At launch the rows to leave first stand in their places, once the splash has gone.
     co_await WaitUntil(_visit, [this] { return !_splash.IsShown(); });
@@ -176,7 +190,7 @@ Handle<GalleryItemView> GalleryViewHelper::FindItem(const std::string& levelId) 
 }
 
 Handle<GalleryItemView> GalleryViewHelper::CardAt(const std::string& levelId) const {
-    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    const int position = _grid.PositionOf(levelId);
     const int columns = _grid.Layout().Columns;
     if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return nullptr;
     const List<Handle<GalleryItemView>>& views = Rows()[position / columns].Views;
@@ -209,7 +223,7 @@ void GalleryViewHelper::ForceRefreshLoad() {
 
 /// Brings the level's row as near the middle of the viewport as the list's ends allow.
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
-    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    const int position = _grid.PositionOf(levelId);
     if (position < 0) co_return;
     const GalleryLayout layout = _grid.Layout();
     const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;

@@ -51,6 +51,9 @@ private:
     void ShowView();
     void HideView();
     Promise<> PlayEntrance();
+    /// The flight of the picture just won onto its card, brought into sight first where the list stands scrolled off
+    /// it.
+    Promise<> FlyWonPicture();
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
