@@ -133,8 +133,9 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsReadsOnItsOwnTagInEveryLanguage
 }
 
 // The road's title keeps a gap from the info button beside it in every language, and stands at the title's size,
-// above the picture and its rays rather than shrunk beside them.
-TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage) {
+// above the picture and its rays rather than shrunk beside them: in the middle of the stage, where it is short enough
+// for that, as the English is.
+TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguageAndInTheMiddleWhereItFits) {
     const std::string language = Localization::CurrentLanguage();
     const auto view = Kit::View<TilesRushMainView>(Root);
     const Node& stage = *view->Self().Find("Stage");
@@ -149,6 +150,13 @@ TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage
         EXPECT_GE(title->Self().WorldRect().Min.x - info->Self().WorldRect().Max().x, Theme::Gap * unit)
             << title->Text();
         EXPECT_EQ(title->FittedFontSize(), Theme::Title.Size) << title->Text();
+        const Rect room = stage.WorldRect();
+        const float words = title->PreferredWidth() * unit;
+        const float besideInfo = info->Self().WorldRect().Max().x + Theme::Gap * unit - room.Min.x;
+        if (words <= room.Width() - 2 * besideInfo) {
+            EXPECT_NEAR(title->Self().WorldRect().Center().x, room.Center().x, 0.5f) << title->Text();
+        }
+        if (shown == "English") EXPECT_LE(words, room.Width() - 2 * besideInfo) << "a short title";
         for (const auto& image : stage.Find("Hero")->GetAllInChildren<Image>())
             EXPECT_FALSE(image->Self().WorldRect().Overlaps(title->Self().WorldRect())) << image->Self().Name;
     }

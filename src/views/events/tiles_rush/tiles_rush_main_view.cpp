@@ -1,5 +1,7 @@
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -96,18 +98,17 @@ void TilesRushMainView::Build() {
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
-    // The title has the width of the stage beside the info button, at its full size in every language; the picture
-    // and its rays stand below it, so that a long title neither shrinks beside them nor runs under them. It is drawn
-    // over the corners of the turning rays.
-    constexpr float InfoLeft = 30, TitleTop = 36, HeroRight = 24, RaysReach = 30;
+    // The title stands at its full size in every language in the middle of the stage, or, where it is too long for
+    // that beside the info button, in the room right of it; the picture and its rays stand below it, so that a long
+    // title neither shrinks beside them nor runs under them. It is drawn over the corners of the turning rays.
+    constexpr float TitleTop = 36, HeroRight = 24, RaysReach = 30;
     constexpr float HeroTop = TitleTop + Theme::TouchSize + RaysReach;
     const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(HeroRight).Top(HeroTop);
     Kit::Rays(hero, HeroSize + 2 * RaysReach, Theme::Gold.WithAlpha(0.45f), -24);
     Kit::Hero(hero, "tiles_rush/hero", Theme::White, HeroSize);
-    const auto title = Kit::Title(stage, "tiles_rush.title", Theme::White)
-                           .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, InfoLeft)
-                           .Height(Theme::TouchSize)
-                           .Top(TitleTop);
+    const auto title = Kit::Title(stage, "tiles_rush.title", Theme::White).Height(Theme::TouchSize).Top(TitleTop);
+    _title = title;
+    PlaceTitle();
     Kit::ShadeOn(*title, Theme::TileRush);
     _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(TitleTop);
 
@@ -126,7 +127,16 @@ void TilesRushMainView::BuildHeader(Kit::Box popup) {
     _timerText = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40)->Caption;
 }
 
+void TilesRushMainView::PlaceTitle() {
+    const float besideInfo = InfoLeft + Theme::TouchSize + Theme::Gap;
+    const Node& stage = *_title->Self().Parent();
+    const float whole = stage.Size().x - 2 * besideInfo;
+    const bool centred = _title->PreferredWidthOf(Localization::Translate("tiles_rush.title")) <= whole;
+    Kit::Place(_title->Self()).FillWidth(besideInfo, centred ? besideInfo : InfoLeft);
+}
+
 void TilesRushMainView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &TilesRushMainView::PlaceTitle);
     _panelButton->OnClick.Connect(this, OnClose);
     _closeButton->OnClick.Connect(this, OnClose);
     _infoButton->OnClick.Connect(this, OnInfo);

@@ -57,11 +57,15 @@ public:
 
 private:
     void BuildHeader(Kit::Box popup);
+    /// The title's room for the words of the language shown.
+    void PlaceTitle();
+    static constexpr float InfoLeft = 30;
 
     Handle<Kit::ProgressBar> _fill;
     Handle<Label> _timerText;
     Handle<Kit::PushButton> _closeButton;
     Handle<Kit::PushButton> _infoButton;
+    Handle<Label> _title;
     Handle<Button> _panelButton;
 };
 
