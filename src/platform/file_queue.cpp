@@ -10,9 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <ranges>
+#include <thread>
 
 #include "engine/core/log.h"
-#include "engine/core/workers.h"
 
 namespace Platform::FileQueue {
 
@@ -24,20 +24,20 @@ struct Job {
     bool GivesWay = false;
 };
 
-/// How long a worker that has run the line dry stays for more. Jobs come in runs, as the lines of a screen's events do:
+/// How long the writer gathers jobs after the first of a run. Jobs come in runs, as the lines of a screen's events do:
 /// the rest of the run then costs the frames that hand it over no wake of a thread, which would cost them more than
-/// the jobs save.
-constexpr std::chrono::milliseconds Lingering(20);
+/// the jobs save. What is waited for is run at once.
+constexpr std::chrono::milliseconds Gathering(20);
 
-/// The jobs run on one of the engine's workers at a time: a worker takes the line when it fills, and gives it back once
-/// it has run dry and nothing more has come for a moment, so that the queue needs no thread of its own.
+/// The jobs run on a thread of the queue's own, which sleeps between runs of them: a worker of the engine's would be
+/// kept from its other work while it waits for the rest of a run.
 class Queue {
 public:
     Queue(const Queue&) = delete;
     Queue& operator=(const Queue&) = delete;
 
     static Queue& The() {
-        // Kept to the end of the process, as the workers are.
+        // Kept to the end of the process, as its writer is.
         static Queue* const queue = made = new Queue();  // NOLINT(cppcoreguidelines-owning-memory)
         return *queue;
     }
@@ -46,9 +46,9 @@ public:
     static Queue* Made() { return made; }
 
     void Post(std::string key, std::function<void()> run, bool givesWay) {
-        // A copy of the process has no workers, and the original may have held the lock as the copy was made.
+        // A copy of the process has no writer, and the original may have held the lock as the copy was made.
         if (_isCopy) return RunGuarded(run);
-        bool starts = false;
+        bool wakes = false;
         {
             const std::scoped_lock lock(_mutex);
             const auto last =
@@ -59,13 +59,9 @@ public:
                 _waiting.push_back({std::move(key), std::move(run), givesWay});
                 _unfinished.fetch_add(1, std::memory_order_relaxed);
             }
-            starts = !std::exchange(_isTaken, true);
+            wakes = std::exchange(_isResting, false);
         }
-        if (!starts) return;
-        // A copy of the process made before this queue runs the worker's part at once, here.
-        isPosting = true;
-        Engine::Workers::Post([this] { Drain(); });
-        isPosting = false;
+        if (wakes) _more.notify_one();
     }
 
     void Settle(const std::string& key) {
@@ -79,6 +75,7 @@ public:
 private:
     Queue() {
         ::pthread_atfork(nullptr, nullptr, [] { The()._isCopy = true; });
+        std::thread([this] { Serve(); }).detach();
     }
 
     static void RunGuarded(const std::function<void()>& run) {
@@ -90,9 +87,9 @@ private:
     }
 
     /// Nothing to wait for, or nobody to wait: a job that waited for the queue it runs on would never end.
-    bool IsWaited() const { return !_isCopy && !isDraining && _unfinished.load(std::memory_order_acquire) > 0; }
+    bool IsWaited() const { return !_isCopy && !isWriter && _unfinished.load(std::memory_order_acquire) > 0; }
 
-    /// A lingering worker is woken to run what is waited for.
+    /// A gathering writer is woken to run what is waited for.
     template <class Done>
     void BlockUntil(Done done) {
         if (!IsWaited()) return;
@@ -103,50 +100,54 @@ private:
         --_waiters;
     }
 
-    void Drain() {
-        isDraining = true;
-        const bool lingers = !isPosting;
+    [[noreturn]] void Serve() {
+        isWriter = true;
         std::unique_lock lock(_mutex);
         while (true) {
+            _isResting = true;
+            _more.wait(lock, [this] { return !_waiting.empty(); });
+            _isResting = false;
+            _more.wait_for(lock, Gathering, [this] { return _waiters > 0; });
             while (!_waiting.empty()) {
                 Job job = std::move(_waiting.front());
                 _waiting.pop_front();
                 _running = std::move(job.Key);
                 lock.unlock();
                 RunGuarded(job.Run);
+                // Its captures go before the waiters hear of it.
+                job = {};
                 lock.lock();
                 _running.reset();
                 _unfinished.fetch_sub(1, std::memory_order_release);
                 _done.notify_all();
             }
-            if (lingers && _waiters == 0) _more.wait_for(lock, Lingering, [this] { return _waiters > 0; });
-            if (_waiting.empty()) break;
         }
-        _isTaken = false;
-        isDraining = false;
     }
 
-    static thread_local bool isDraining;
-    static thread_local bool isPosting;
+    static thread_local bool isWriter;
     static inline std::atomic<Queue*> made = nullptr;
 
     std::mutex _mutex;
     std::condition_variable _done;
-    /// Wakes a lingering worker.
+    /// Wakes the writer, resting or gathering.
     std::condition_variable _more;
     int _waiters = 0;
+    /// The writer sleeps until a job comes, and must be woken.
+    bool _isResting = false;
     std::deque<Job> _waiting;
     std::optional<std::string> _running;
-    bool _isTaken = false;  // a worker has the line, or is about to
     /// Jobs waiting or under way, read without the lock to pass over a queue that has nothing.
     std::atomic<int> _unfinished = 0;
     bool _isCopy = false;
 };
 
-thread_local bool Queue::isDraining = false;
-thread_local bool Queue::isPosting = false;
+thread_local bool Queue::isWriter = false;
 
 }  // namespace
+
+void Start() {
+    Queue::The();
+}
 
 void Post(std::string key, std::function<void()> job) {
     Queue::The().Post(std::move(key), std::move(job), false);

@@ -12,6 +12,10 @@
 /// path.
 namespace Platform::FileQueue {
 
+/// Starts the queue's writer now, if it is not running yet. Making a thread waits while another thread of the process
+/// maps memory, as one that loads a graphics driver does for long: start it before such a thread.
+void Start();
+
 /// Runs the job after every job handed over before it.
 void Post(std::string key, std::function<void()> job);
 

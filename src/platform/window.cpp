@@ -11,6 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "platform/desktop.h"
+#include "platform/file_queue.h"
 #include "platform/startup_error.h"
 
 namespace Platform {
@@ -106,6 +107,7 @@ Window::~Window() {
 Window::Opening::Opening(Kind kind, int width, int height, std::function<void()> prepare) : _kind(kind) {
     // Before the driver loads beside, which would hold them up.
     Engine::Workers::Start();
+    FileQueue::Start();
     _window = std::async(std::launch::async, [kind, width, height, prepare = std::move(prepare)] {
         // SDL frees what it keeps for a thread (its error text) only on threads that it started itself.
         struct ForgetsSdlsThreadState {
