@@ -75,18 +75,20 @@ Promise<> GalleryViewHelper::PlayEntrance() {
     return FlyWonPicture();
 }
 
+// A card out of sight is brought into view at once, as the screen comes in, so that its picture greys for the flight
+// before it shows.
 Promise<> GalleryViewHelper::FlyWonPicture() {
-    const std::string won = _winAnimation.PendingLevel(LevelType::Main);
-    const int position = _grid.PositionOf(won);
+    const int position = _grid.PositionOf(_winAnimation.PendingLevel(LevelType::Main));
     if (position >= 0) {
         const GalleryLayout layout = _grid.Layout();
-        const RowData& row = Rows()[position / layout.Columns];
+        const float row = Rows()[position / layout.Columns].MinPos;
         const float top = _grid.ScrollOffset();
-        if (row.MinPos < top || row.MinPos + layout.Cell.y > top + layout.ViewportHeight) {
-            co_await ScrollToGalleryLevel(won).While(_visit);
+        if (row < top || row + layout.Cell.y > top + layout.ViewportHeight) {
+            _grid.SetScrollOffset(CentredOffset(position));
+            _grid.LoadVisibleViews();
         }
     }
-    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
+    return _winAnimation.ShowGalleryAnimation(Rows());
 }
 
 // The windows of the entry wait for the new cards: a window opened over them would hide the reveal under its dim.
@@ -99,7 +101,7 @@ Promise<> GalleryViewHelper::RevealNewLevels() {
 Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     _rowRemover.SetScrollToRemoveRow();
     SetState(GalleryHelperState::RowRemove);
-    co_await FlyWonPicture();
+    co_await FlyWonPicture().While(_visit);
     _grid.CelebratedLevelId.clear();
     // At launch the rows to leave first stand in their places, once the splash has gone.
     co_await WaitUntil(_visit, [this] { return !_splash.IsShown(); });
@@ -221,13 +223,17 @@ void GalleryViewHelper::ForceRefreshLoad() {
     _grid.LoadVisibleViews();
 }
 
+float GalleryViewHelper::CentredOffset(int position) const {
+    const GalleryLayout layout = _grid.Layout();
+    const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
+    return Clamp(centred, 0, _grid.MaxScrollOffset());
+}
+
 /// Brings the level's row as near the middle of the viewport as the list's ends allow.
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const int position = _grid.PositionOf(levelId);
     if (position < 0) co_return;
-    const GalleryLayout layout = _grid.Layout();
-    const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
-    const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
+    const float target = CentredOffset(position);
     if (Approximately(target, _grid.ScrollOffset())) co_return;
 
     _grid.View->GalleryScrollRect->StopMovement();
