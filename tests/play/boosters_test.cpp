@@ -137,6 +137,15 @@ protected:
         }
         return most;
     }
+    // What the rules give for a view that may keep a side of a board that all but fits across, as a hint's view may.
+    template <typename Rule>
+    static CameraPlacement HoldingSide(const Rule& rule) {
+        GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const bool held = std::exchange(variables.HoldsSide, true);
+        const CameraPlacement view = rule();
+        variables.HoldsSide = held;
+        return view;
+    }
     // How tall a tile's face stands, in units of the canvas.
     static float TileFace(const MetaCameraView& camera) {
         const Camera& view = camera.PictureCamera();
@@ -1174,10 +1183,11 @@ TEST_F(BoostersTest, AHintFramesAViewOfItsSizeAroundItsArrow) {
             const Vector2Int hinted = Input().LastHintPosition();
             const auto arrow = Container::Current()->Resolve<LevelImageContext>()->GetEntityWithGridPosition(hinted);
             const Vector2 at = arrow->LevelArrowView()->Self().Position();
-            const CameraPlacement framed =
-                CameraRules::AtRest(variables, CameraExtensions::GetCameraPos(variables, 7.75f, at));
             const bool zooms = std::abs(size - 7.75f) > 0.3f;
-            const bool moves = Length(framed.Position - before) > 0.5f;
+            CameraPlacement framed = CameraExtensions::GetCameraPos(variables, 7.75f, at);
+            if (!zooms) framed.Size = size;
+            framed = HoldingSide([&] { return CameraRules::FramedAbout(variables, framed, hinted); });
+            const bool moves = Length(framed.Position - before) > (zooms ? 1e-3f : 0.5f);
             EXPECT_EQ(Input().isHintBoosterIsAnimating(), zooms || moves);
             ASSERT_TRUE(Driver().WaitUntil([] { return !Input().isHintBoosterIsAnimating(); }, 3));
             EXPECT_TRUE(Input().isInputAvailable());
@@ -1191,6 +1201,74 @@ TEST_F(BoostersTest, AHintFramesAViewOfItsSizeAroundItsArrow) {
             EXPECT_EQ(Vector2(camera.PictureCameraTransform().Position()), after) << "the view moved on";
         };
         board.Level.empty() ? PlayOnEachWindow(board.Rows, check) : PlayOnEachWindow(board.Level, check);
+    }
+}
+
+// On a big board, wherever the hinted arrow stands, the hint's view of its own size rests with the arrow clear of the
+// soft edges and the tiles around it between the bars, and no view of that size that rests holding the arrow so cuts
+// the board both at its ends and at its sides plainly nearer the lines between two rows and two columns: no row is
+// left half under a bar, nor a sliver of a column at a side, where the size lets the view rest on whole ones. So on
+// the daily picture, the peach and the travel ship, on a phone's window, a 3:4 one and a taller phone's.
+TEST_F(BoostersTest, AHintOnABigBoardRestsWithItsEdgesCutAsNearTheLinesAsItsSizeAllows) {
+    const auto check = [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
+        const auto shownAt = [&](CameraPlacement view) {
+            const Vector2 middle =
+                view.Position - Vector2(0, view.Size * (variables.SafeAreaTop - variables.SafeAreaBottom));
+            return RectangleExtensions::RectCenterDim(middle, 2 * view.Size * Vector2(aspect, clear));
+        };
+        const auto inside = [](const Rect& room, Vector2Int cell) {
+            return RectangleExtensions::RectInsideRectangle(RectangleExtensions::AddRadiusTo(room, Vector2(0.01f)),
+                                                            Rect::Between(Vector2(cell) - 0.5f, Vector2(cell) + 0.5f));
+        };
+        const auto holds = [&](CameraPlacement view, Vector2Int cell) {
+            return inside(RectangleExtensions::AddRadiusTo(shownAt(view), -CameraRules::SoftEdges(view.Size)), cell);
+        };
+        std::set<std::pair<int, int>> tiles;
+        for (const short index : Data->CellIndices) tiles.emplace(index % Data->Width, index / Data->Width);
+        std::string lost;
+        std::string bettered;
+        for (const auto& [x, y] : tiles) {
+            const Vector2Int cell(x, y);
+            const CameraPlacement onArrow = CameraExtensions::GetCameraPos(variables, 7.75f, Vector2(cell));
+            const CameraPlacement framed =
+                HoldingSide([&] { return CameraRules::FramedAbout(variables, onArrow, cell); });
+            const std::string name = Format(" {0},{1}", x, y);
+            EXPECT_EQ(framed.Size, onArrow.Size) << name;
+            EXPECT_LT(
+                Length(HoldingSide([&] { return CameraRules::AtRest(variables, framed); }).Position - framed.Position),
+                0.01f)
+                << name;
+            bool around = true;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (tiles.contains({x + dx, y + dy})) around &= inside(shownAt(framed), cell + Vector2Int(dx, dy));
+                }
+            }
+            if (!holds(framed, cell) || !around) lost += name;
+            const float ends = CameraRules::EndsOffLines(variables, framed);
+            const float sides = CameraRules::SidesOffLines(variables, framed);
+            constexpr float Plainly = 0.05f;
+            bool better = false;
+            for (float across = -2; across <= 2 && !better; across += 0.1f) {
+                for (float up = -1.5f; up <= 1.5f && !better; up += 0.1f) {
+                    const CameraPlacement view = HoldingSide([&] {
+                        return CameraRules::AtRest(variables, {onArrow.Position + Vector2(across, up), onArrow.Size});
+                    });
+                    better = holds(view, cell) && CameraRules::EndsOffLines(variables, view) < ends - Plainly &&
+                             CameraRules::SidesOffLines(variables, view) < sides - Plainly;
+                }
+            }
+            if (better) bettered += name;
+        }
+        EXPECT_EQ(lost, "") << "the arrow or a tile beside it out of the clear view";
+        EXPECT_EQ(bettered, "") << "a view that cuts the board nearer its lines";
+    };
+    for (const std::string& level : List<std::string>{DailyLevel("flat/saxophone"), "level_peach", "level_ship"}) {
+        SCOPED_TRACE(level);
+        PlayOnEachWindow(level, check, {Vector2Int(450, 1100)});
     }
 }
 

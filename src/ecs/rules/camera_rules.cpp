@@ -808,6 +808,83 @@ float EndsOffLines(const GameVariables& variables, CameraPlacement view) {
                     OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first));
 }
 
+CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view, Vector2Int cell) {
+    constexpr float Slack = 0.01f;
+    const Vector2 point(cell);
+    const Rect tile = Rect::Between(point - 0.5f, point + 0.5f);
+    // The tiles around it, as far as the board has them: its row and column may end beside it.
+    const auto has = [&](Vector2Int at) {
+        const auto in = [](const List<Vector2Int>& lines, int line, int along) {
+            return line >= 0 && line < lines.Count() && along >= lines[line].x && along < lines[line].y;
+        };
+        return in(variables.RowTiles, at.y, at.x) && in(variables.ColumnTiles, at.x, at.y);
+    };
+    Rect around = tile;
+    for (int y = -1; y <= 1; ++y) {
+        for (int x = -1; x <= 1; ++x) {
+            if (!has(cell + Vector2Int(x, y))) continue;
+            const Vector2 next = point + Vector2(x, y);
+            around = Rect::Between(glm::min(around.Min, next - 0.5f), glm::max(around.Max(), next + 0.5f));
+        }
+    }
+    // How a place reads, the lower the better: the tile clear of the soft edges and those around it between the bars,
+    // then the rows at its ends between two, then the columns at its sides, then, at a pinch, as near that as can be.
+    // A row cut under a bar reads worse than a column a little off the line at a side.
+    const auto rank = [&](CameraPlacement at) {
+        const Framing framing(variables, at.Size);
+        const Rect clear = RectangleExtensions::AddRadiusTo(framing.ClearAt(at.Position), Vector2(Slack));
+        const Rect shown = RectangleExtensions::AddRadiusTo(framing.ShownAt(at.Position), Vector2(Slack));
+        const bool tileClear = RectangleExtensions::RectInsideRectangle(clear, tile);
+        const bool aroundShown = RectangleExtensions::RectInsideRectangle(shown, around);
+        const float ends = EndsOffLines(variables, at);
+        const float sides = SidesOffLines(variables, at);
+        const int endsTier = ends <= Between + Tolerance ? 0 : ends <= EvenQuarters + Tolerance ? 1 : 2;
+        const int sidesTier = sides <= BetweenAtSides + Tolerance           ? 0
+                              : sides <= BetweenAtSidesAtAPinch + Tolerance ? 1
+                                                                            : 2;
+        return std::tuple(tileClear ? 0 : 1, aroundShown ? 0 : 1, endsTier, sidesTier, endsTier > 0 ? ends : 0.0f,
+                          sidesTier > 0 ? sides : 0.0f);
+    };
+    // From each place across by half a tile, up to a tile and a half either way, as a move across brings in columns
+    // that reach on differently up: up by a tile at most, then across by half a tile, as the rows in view decide how
+    // far the tiles reach across, then up once more; each the least move of the best rank, where the view comes to
+    // rest. Of those, the best, the least moved.
+    constexpr float Pitch = 1.0f / 24;
+    const auto along = [&](CameraPlacement from, int axis, float reach) {
+        CameraPlacement best = from;
+        auto bestRank = std::tuple_cat(rank(from), std::tuple(0.0f));
+        const int steps = static_cast<int>(std::round(reach / Pitch));
+        for (int step = 1; step <= steps; ++step) {
+            for (const float way : {1.0f, -1.0f}) {
+                CameraPlacement moved = from;
+                moved.Position[axis] += way * static_cast<float>(step) * Pitch;
+                moved = CameraRules::AtRest(variables, moved);
+                const auto movedRank = std::tuple_cat(rank(moved), std::tuple(Length(moved.Position - from.Position)));
+                if (movedRank < bestRank) {
+                    best = moved;
+                    bestRank = movedRank;
+                }
+            }
+        }
+        return best;
+    };
+    view = CameraRules::AtRest(variables, view);
+    CameraPlacement best = view;
+    std::optional<decltype(std::tuple_cat(rank(view), std::tuple(0.0f)))> bestRank;
+    constexpr int HalfTiles = 3;
+    for (int step = -HalfTiles; step <= HalfTiles; ++step) {
+        CameraPlacement at =
+            CameraRules::AtRest(variables, {view.Position + Vector2(0.5f * static_cast<float>(step), 0), view.Size});
+        at = along(along(along(at, 1, 1), 0, 0.5f), 1, 1);
+        const auto atRank = std::tuple_cat(rank(at), std::tuple(Length(at.Position - view.Position)));
+        if (!bestRank || atRank < *bestRank) {
+            best = at;
+            bestRank = atRank;
+        }
+    }
+    return best;
+}
+
 namespace {
 
 // Where a view goes once the bars move, as `OnceBarsMove`, and how clearly it cuts the rows at its ends: 0 or 1 where

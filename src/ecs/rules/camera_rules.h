@@ -69,6 +69,11 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 Vector2 RestingMove(const GameVariables& variables, const Rect& view);
 /// Where a view of that size and place comes to rest, as one that the player lets go of.
 CameraPlacement AtRest(const GameVariables& variables, CameraPlacement view);
+/// Where a view of that size about the tile on that cell comes to rest, as near as it can: the tile clear of the soft
+/// edges and the tiles around it between the bars, and where the board goes on past its ends and sides, the bars'
+/// grounds and the window's margins between two lines of tiles, or where its size allows no such cut, as near that as
+/// it can be, a row cut under a bar being the worse.
+CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view, Vector2Int cell);
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);

@@ -1,5 +1,7 @@
 #include "ecs/features/boosters/hint_systems.h"
 
+#include <utility>
+
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_field_config.h"
@@ -80,22 +82,41 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     const MergeFieldConfig& config = *_board.Configs.FieldConfig;
     MetaCameraView& camera = _board.CameraView();
     LevelArrowView& view = *arrow.LevelArrowView();
-    // A view of the hint's size around the arrow, kept to the picture, where it rests as any view of the board does,
-    // so that nothing moves it on once the hint is over. The camera glides and zooms there together, unless it stands
-    // there already, and then the arrow blinks.
-    const CameraPlacement target = CameraRules::AtRest(
-        _variables, CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position()));
+    // A view of the hint's size around the arrow, kept to the picture, or of the size the camera stands at where that
+    // is near enough, resting there as any view of the board does with the arrow and the tiles around it between the
+    // bars, and the board cut between its lines where it goes on past the view, so that nothing moves it on once the
+    // hint is over. The camera glides and zooms there together, and a camera that zooms goes all the way there, as the
+    // place it rests at cuts the board between its lines only at that size; one that stands near enough at its size
+    // stays, and only the arrow blinks.
+    // Weighed where it will rest: a board that all but fits across may keep a side whole, as the magnet's view does,
+    // rather than stand on its middle with a sliver of a column at each side, until the view moves.
+    const CameraPlacement onArrow = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
+    const bool zooms = std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom;
+    const bool heldSide = std::exchange(_variables.HoldsSide, true);
+    const CameraPlacement target = CameraRules::FramedAbout(
+        _variables, {onArrow.Position, zooms ? onArrow.Size : camera.CameraSize()}, arrow.GridPosition());
+    _variables.HoldsSide = heldSide;
+    const float move = Distance(camera.PictureCameraTransform().Position(), target.Position);
     const Tween hint = Tweens::Sequence(this);
-    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
+    constexpr float Hair = 1e-3f;
+    const bool moves = move > LeastMove || (zooms && move > Hair);
+    if (moves) {
         SequenceState(true);
         hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration)
                         .SetEase(config.EaseType));
     }
-    if (std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom) {
+    if (zooms) {
         SequenceState(true);
         hint.Join(camera.TweenCameraSize(target.Size, config.MoveDuration).SetEase(config.EaseType));
     }
-    hint.Append(view.AnimateHint()).OnComplete(this, [this] { SequenceState(false); });
+    hint.Append(view.AnimateHint()).OnComplete(this, [this, target, framed = moves || zooms] {
+        if (framed) {
+            _variables.SideHeldAt = target.Position;
+            _variables.SideHeldSize = target.Size;
+            _variables.HoldsSide = true;
+        }
+        SequenceState(false);
+    });
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, hint, true);
 }
 
