@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "content/assets/downloaded_bundles_checker.h"
 #include "drive/level_launcher.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
+#include "engine/ui/canvas_walk.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/play_test.h"
@@ -126,6 +131,49 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
     }
     EXPECT_EQ(frames, 6);
     EXPECT_FALSE(Engine::Loop::IsHurried());
+}
+
+// The picture of the splash that stands over the gallery as it comes fades out with the splash itself: the frame in
+// which the splash has faded whole draws nothing of it, where a faint copy of the whole splash lay over the gallery
+// for a frame or two more.
+TEST_F(StartUpTest, TheSplashsPictureIsGoneInTheFrameWhereTheSplashHasFaded) {
+    Do("prepare 30");
+    Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
+    Restart();
+    // Before the launch's first frame there is no splash yet, nor anything else.
+    const auto splashAlpha = [] {
+        const auto services = Code::Container::Current();
+        if (!services) return 1.0f;
+        const auto splash = services->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+        return splash && splash->Self().ActiveInHierarchy() ? Engine::CanvasWalk::GroupAlpha(splash->Self()) : 0.0f;
+    };
+    const auto textures = [] {
+        Engine::DrawList frame;
+        Engine::Drawable::DrawAll(frame);
+        std::set<const Engine::Texture*> drawn;
+        for (const Engine::DrawList::Call& call : frame.Calls())
+            drawn.insert(call.Textures.begin(), call.Textures.end());
+        drawn.erase(nullptr);
+        return drawn;
+    };
+    std::set<const Engine::Texture*> splash, lastCovered;
+    for (int frames = 0; frames < 120 && (Engine::Loop::IsHurried() || splashAlpha() > 0); ++frames) {
+        Driver().RunFrames(1);
+        if (Engine::Drawable::HoldsPicture()) splash = textures();
+        if (splashAlpha() > 0) lastCovered = textures();
+    }
+    ASSERT_EQ(splashAlpha(), 0);
+    const std::set<const Engine::Texture*> faded = textures();
+    Driver().RunFrames(30);
+    // What only the splash draws: its pictures, not the letters and the art that the gallery shares with it.
+    for (const Engine::Texture* shared : textures()) splash.erase(shared);
+    ASSERT_FALSE(splash.empty());
+    const auto drawsSplash = [&](const std::set<const Engine::Texture*>& drawn) {
+        return std::ranges::any_of(splash, [&](const Engine::Texture* texture) { return drawn.contains(texture); });
+    };
+    EXPECT_TRUE(drawsSplash(lastCovered)) << "the splash lay over the gallery until its last frame";
+    EXPECT_FALSE(drawsSplash(faded)) << "the splash has faded, and its picture with it";
 }
 
 // A level left open is taken up again at the next launch straight out of the splash: the splash stands whole, as it

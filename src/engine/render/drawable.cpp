@@ -10,6 +10,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/tween/tween.h"
 
 namespace Engine {
 
@@ -50,6 +51,23 @@ float Eased(float done) {
     return shown * shown * (3 - 2 * shown);
 }
 
+/// How far a fade has come, from 0 as it starts to 1 as it ends, on the tweens' clock: a fade started beside a tween
+/// of the same length ends in the same frame as it does.
+struct FadeClock {
+    std::shared_ptr<float> Progress = std::make_shared<float>(0);
+    Tween Ticking;
+
+    static FadeClock Start(float seconds) {
+        FadeClock clock;
+        clock.Ticking = Tweens::Value(nullptr, 0, 1, seconds, [progress = clock.Progress](float at) { *progress = at; })
+                            .SetEase(Ease::Linear)
+                            .SetUnscaled();
+        return clock;
+    }
+    float Now() const { return *Progress; }
+    void Stop() const { Ticking.Kill(); }
+};
+
 struct HeldPicture {
     DrawList Frame;
     std::vector<std::shared_ptr<const Texture>> Kept;
@@ -58,6 +76,8 @@ struct HeldPicture {
     float FadeSeconds = 0;
     Handover Way = Handover::CrossFade;
     std::optional<float> Released;  ///< unscaled seconds
+    /// A cross-fade's: the fade that the screen under the picture began as it was held.
+    FadeClock Clock;
 
     // Through the ground, the screen shows only once the picture has gone into it.
     float Ends() const {
@@ -78,13 +98,22 @@ struct FadingPicture {
     Handover Way = Handover::CrossFade;
     float From = 0;  ///< unscaled seconds
     float Seconds = 0;
+    /// A cross-fade's, with how far it had come as the picture began to fade.
+    FadeClock Clock;
+    float FromProgress = 0;
+
+    /// From 0 as the picture begins to give way to 1 once it has.
+    float Done() const {
+        if (Way == Handover::ThroughGround) return (Time::UnscaledNow() - From) / Seconds;
+        return Clock.Now() >= 1 ? 1 : (Clock.Now() - FromProgress) / (1 - FromProgress);
+    }
 };
 Static<std::unique_ptr<FadingPicture>> fading;
 
 void AppendFading(DrawList& list) {
     if (!*fading) return;
     const FadingPicture& picture = **fading;
-    const float done = (Time::UnscaledNow() - picture.From) / picture.Seconds;
+    const float done = picture.Done();
     if (done >= 1) {
         fading->reset();
         return;
@@ -97,11 +126,17 @@ void AppendFading(DrawList& list) {
     }
 }
 
+/// A picture that cross-fades, let go within the first half of its fade, fades out with the screen under it, which has
+/// been fading since the hold, and is gone in the very frame where that screen's fade ends: a splash of which nothing
+/// is left draws nothing of it. One held for longer fades out over a whole fade of its own, rather than cut away.
+constexpr float LatestShare = 0.5f;
+
 // A picture held gives way to the screen it held back, from the moment its hold ended.
 void LetGo() {
     if (!*held) return;
     const std::unique_ptr<HeldPicture> picture = std::move(*held);
     if (picture->FadeSeconds <= 0) return;
+    if (*fading) (*fading)->Clock.Stop();
     auto left = std::make_unique<FadingPicture>();
     left->Ground = picture->Frame.Background;
     left->Way = picture->Way;
@@ -110,6 +145,12 @@ void LetGo() {
     if (picture->Way == Handover::CrossFade) {
         left->Frame = std::move(picture->Frame);
         left->Kept = std::move(picture->Kept);
+        left->Clock = picture->Clock;
+        if (left->Clock.Now() > LatestShare) {
+            left->Clock.Stop();
+            left->Clock = FadeClock::Start(picture->FadeSeconds);
+        }
+        left->FromProgress = left->Clock.Now();
     }
     *fading = std::move(left);
 }
@@ -195,6 +236,7 @@ void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover) 
     picture->Until = picture->From + seconds;
     picture->FadeSeconds = fadeSeconds;
     picture->Way = handover;
+    if (fadeSeconds > 0 && handover == Handover::CrossFade) picture->Clock = FadeClock::Start(fadeSeconds);
     *held = std::move(picture);
 }
 

@@ -52,7 +52,9 @@ public:
     /// `ReleasePicture` or for `seconds` of real time at most: for a screen put together over a few frames, so that
     /// none of them shows it half built.
     /// With `fadeSeconds`, the picture then gives way to the screen that it held back over that long; through its
-    /// ground, it is held at least until it has faded into it.
+    /// ground, it is held at least until it has faded into it. A cross-fade ends with a fade of that length that the
+    /// screen began with the hold, in the same frame, unless the picture is held past half of it: then it takes a
+    /// whole fade from its release.
     static void HoldPicture(float seconds, float fadeSeconds = 0, Handover handover = Handover::CrossFade);
     static void ReleasePicture();
     static bool HoldsPicture();

@@ -5,6 +5,8 @@
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader_program.h"
+#include "engine/scene/loop.h"
+#include "engine/tween/tween.h"
 #include "engine/world/sprite_mask.h"
 #include "engine/world/sprite_renderer.h"
 #include "platform/data_folder.h"
@@ -370,6 +372,36 @@ TEST_F(RendererTest, EachDrawableIsDrawnOnceAfterOthersGoOrMove) {
     EXPECT_EQ(List.Vertices().size(), 8u);
     Drawable::DrawAll(List);
     EXPECT_EQ(List.Vertices().size(), 8u) << "and again in the frame after";
+}
+
+// A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
+// held: let go within the first half of it, the picture is gone in the very frame where a tween of that fade started
+// beside the hold ends. Held longer, it fades out over a whole fade of its own from its release.
+TEST_F(RendererTest, AHeldPictureFadesOutWithTheFadeBegunAsItWasHeld) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    Node::Create("Square").Add<SpriteRenderer>().Sprite = Plain(Red);
+    Drawable::DrawAll(List);
+    const std::size_t live = List.Vertices().size();
+    const auto isFading = [&] {
+        Drawable::DrawAll(List);
+        return List.Vertices().size() > live;
+    };
+    constexpr float Fade = 18 * Loop::FrameSeconds;
+    struct Case {
+        int HeldFrames;
+        int FadingFramesAfterRelease;
+    };
+    for (const Case& held : {Case{0, 17}, Case{2, 15}, Case{9, 8}, Case{10, 17}, Case{40, 17}}) {
+        const Tween beside = Tweens::Value(nullptr, 0, 1, Fade, [](float) {}).SetEase(Ease::Linear).SetUnscaled();
+        Drawable::HoldPicture(10, Fade);
+        for (int frame = 0; frame < held.HeldFrames; ++frame) Loop::Frame();
+        Drawable::ReleasePicture();
+        int fading = 0;
+        for (Loop::Frame(); isFading() && fading < 60; Loop::Frame()) ++fading;
+        EXPECT_EQ(fading, held.FadingFramesAfterRelease) << "held for " << held.HeldFrames << " frames";
+        if (held.HeldFrames <= 9) EXPECT_FALSE(beside.IsActive()) << "the fade begun beside it is over too";
+        for (int frame = 0; frame < 20; ++frame) Loop::Frame();
+    }
 }
 
 // A drawable made late, in a place set aside, stands among the ties of its order where it would have stood had it been
