@@ -892,47 +892,6 @@ TEST_F(BoostersTest, TheHammersCountComesBackOnceItIsHome) {
     EXPECT_EQ(count(), 1) << "home";
 }
 
-// An armed booster's words and cross give way to the row of buttons as it goes home, put back or used: at no frame do
-// the two show through each other.
-TEST_F(BoostersTest, AnArmedBoostersWordsAreGoneBeforeTheOtherButtonsComeBack) {
-    Stock(Hammer) = 3;
-    Stock(Bomb) = 3;
-    Play({"><><", "<><>"});
-    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
-    const auto words = [&] {
-        float alpha = 0;
-        for (const Node* child : bar->ButtonRow->Children()) {
-            if (child->Name == "Instruction" || child->Name == "CancelGroup")
-                alpha = std::max(alpha, child->Get<CanvasGroup>()->Alpha);
-        }
-        return alpha;
-    };
-    const auto others = [&](BoosterType armed) {
-        float alpha = 0;
-        for (const BoosterType type : {Hint, Hammer, Bomb}) {
-            if (type != armed)
-                alpha = std::max(alpha, bar->TryGetBoosterView(type)->Self().Find("Fader")->Get<CanvasGroup>()->Alpha);
-        }
-        return alpha;
-    };
-    for (const auto& [armed, leave] : {std::pair{Hammer, "press BoostersView/Cancel"}, std::pair{Hammer, "cell 0 0"},
-                                       std::pair{Bomb, "press BoostersView/Cancel"}}) {
-        SCOPED_TRACE(leave);
-        Use(armed);
-        Do("wait 1");
-        ASSERT_GT(words(), 0.95f);
-        Do(leave);
-        float both = 0;
-        for (int frame = 0; frame < 60; ++frame) {
-            both = std::max(both, std::min(words(), others(armed)));
-            Do("wait 0.0167");
-        }
-        EXPECT_LT(both, 0.1f) << "the words and the buttons showed through each other";
-        EXPECT_EQ(words(), 0);
-        EXPECT_EQ(others(armed), 1);
-    }
-}
-
 TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
     ConfigOf(Freeze).FreezeSeconds = 4;
     ConfigOf(GlobalHint).GlobalHintSeconds = 3;

@@ -38,7 +38,6 @@
 #include "meta/collections/collections_gallery_item_view.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_unlocked_view.h"
-#include "meta/collections/collections_view.h"
 #include "meta/skins/skins_controller.h"
 #include "meta/stories/stories_controller.h"
 #include "meta/stories/stories_unlocked_view.h"
@@ -289,37 +288,6 @@ TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
     Press("TopPanelView/Back");
     open();
     EXPECT_EQ(marked(), std::vector<int>{1});
-}
-
-// A picture played from the sets' list lands on its card in sight: back from the win, the collection's grid scrolls as
-// far as it takes to show that card whole, clear of the shades under the header and over the menu's bar.
-TEST_F(CollectionsTest, APictureWonFromTheSetsListLandsOnItsCardInSight) {
-    const auto kitchen = Get<CollectionsController>().ActiveCollections.FindOr(
-        [](const ActiveCollectionData& entry) { return entry.Collection->ID() == "collection_kitchen"; });
-    ASSERT_TRUE(kitchen.Collection);
-    const List<std::string>& levels = kitchen.Collection->Levels;
-    ASSERT_GT(levels.Count(), 6);
-    for (int i = 0; i < 5; ++i) Model().MarkCompleteCollections.Add(levels[i]);
-    Press("TabMainButton/Stories");
-    Press("BadgesButtonView/Stories");
-    Press("BadgesButtonView/Collections");
-    TapNth("CollectionsItemView/Play", 0);
-    Do("wait 1");
-    ASSERT_TRUE(Shows("CollectionsView"));
-    // The first picture still to win stands in the third row, cut by the shade over the menu's bar.
-    Press("CollectionsGalleryItemView/LevelCard");
-    WinLevel();
-    ASSERT_TRUE(Shows("CollectionsView"));
-    const auto view = Get<SceneObjectContainer>().TryGetObject<CollectionsView>();
-    const auto won = view->ContentRt->GetAllInChildren<CollectionsGalleryItemView>().FindOr(
-        [&](const Handle<CollectionsGalleryItemView>& card) { return card->LevelId() == levels[5]; });
-    ASSERT_TRUE(won);
-    EXPECT_EQ(won->State(), LevelState::Completed) << "the picture played was the one after those won";
-    const Rect clip = view->ScrollRectRt->WorldRect();
-    const float unit = clip.Height() / view->ScrollRectRt->Height();
-    const Rect card = won->Self().WorldRect();
-    EXPECT_LE(card.Max().y, clip.Max().y - Theme::Gap * unit + 1);
-    EXPECT_GE(card.Min.y, clip.Min.y + Theme::ListFootFade * unit - 1) << "over the shade above the menu's bar";
 }
 
 // The stories' cards stand two to a row on a phone and on a tablet alike, and together span the sets' column: on the

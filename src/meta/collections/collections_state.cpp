@@ -73,8 +73,6 @@ void CollectionsState::Enter(CollectionsStatePayload payload) {
         _collectionsView->Center();
     }
     if (!payload.PreserveScroll) _collectionsView->ContentRt->SetAnchoredY(0);
-    // The picture just won flies onto its card: the grid brings the card into sight, should it lie out of it.
-    if (wonItem) _collectionsView->Reveal(wonItem->Self());
 
     if (const auto bar = _topPanel.TopPanelView) {
         bar->SetTopButtons(true);

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float HeaderHeight = 560;
 constexpr float GridTop = Theme::TopBarHeight + HeaderHeight + 40;
-constexpr float TopFade = Theme::Gap;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void CollectionsView::Build() {
     ScrollRectRt = scroll.Root;
     ContentRt = scroll.Content;
     // The pictures fade into the ground under the header and under the menu's bar.
-    Kit::EdgeFades(scroll, page.Back, TopFade, Theme::ListFootFade);
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
     _layoutGroup = Kit::Box(ContentRt).With<GridLayoutGroup>();
     _layoutGroup->ConstraintCount = Columns;
     _layoutGroup->CellSize = {CollectionsGalleryItemView::Width, CollectionsGalleryItemView::Height};
@@ -85,10 +84,6 @@ void CollectionsView::Rebuild() {
         width, std::round(width * CollectionsGalleryItemView::Height / CollectionsGalleryItemView::Width)};
     _layoutGroup->Rebuild();
     Layout::Refresh(*ContentRt);
-}
-
-void CollectionsView::Reveal(const Node& item) {
-    if (_scrollRect) Kit::ScrollIntoView(*_scrollRect, item, TopFade, Theme::ListFootFade);
 }
 
 }  // namespace Code

@@ -21,8 +21,6 @@ public:
     void Setup(const Sprite& cover, std::string_view titleTerm, int completedLevels, int levelsCount,
                float headerOffsetPercent, float bottomOffset);
     void Rebuild();
-    /// Scrolls the grid as far as it takes for that item to stand whole in sight, clear of the grid's shades.
-    void Reveal(const Node& item);
 
 private:
     void Awake() override;

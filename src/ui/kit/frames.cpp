@@ -292,27 +292,6 @@ Item<ScrollRect> ScrollArea(Box parent, Axis axis) {
     return {scroll, {scroll.Root, content.Root}};
 }
 
-void ScrollIntoView(ScrollRect& scroll, const Node& row, float top, float bottom) {
-    if (!scroll.Content) return;
-    Node& view = scroll.Self();
-    Node& content = *scroll.Content;
-    const Rect clip = view.WorldRect();
-    const float unit = view.Height() > 0 ? clip.Height() / view.Height() : 1;
-    const Rect shown = row.WorldRect();
-    const float ceiling = clip.Max().y - top * unit, floor = clip.Min.y + bottom * unit;
-    // A row taller than the room left keeps its top in sight.
-    float lift = 0;
-    if (shown.Max().y > ceiling) {
-        lift = ceiling - shown.Max().y;
-    } else if (shown.Min.y < floor) {
-        lift = std::min(floor - shown.Min.y, ceiling - shown.Max().y);
-    }
-    if (lift == 0) return;
-    const float end = std::max(0.f, content.Height() - view.Height());
-    scroll.StopMovement();
-    content.SetAnchoredY(std::clamp(content.AnchoredPosition().y + lift / unit, 0.f, end));
-}
-
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom) {
     const Handle<ScrollEdgeFade> fades = scroll.With<ScrollEdgeFade>();
     fades->Scroll = scroll;

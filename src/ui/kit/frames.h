@@ -126,9 +126,6 @@ Item<ScrollRect> ScrollArea(Box parent, Axis axis = Axis::Vertical);
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom = 0);
 /// The same for a list on a plain colour.
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Color ground, float top, float bottom = 0);
-/// Scrolls a vertical list no further than it takes for `row`, a part of its content, to stand whole in sight, clear of
-/// `top` and `bottom` of its ends (where its shades lie), as far as the list reaches. A row in sight stays where it is.
-void ScrollIntoView(ScrollRect& scroll, const Node& row, float top = 0, float bottom = 0);
 /// Shades a row's sides, over this width, into `ground` wherever the row runs on past them. The shades stand at the
 /// sides of `edges`, such as the clip through which the row is seen.
 Handle<ScrollEdgeFade> SideFades(Item<ScrollRect> scroll, Box edges, Handle<Image> ground, float width);

@@ -16,10 +16,6 @@ constexpr float ButtonPitch = BoosterButtonView::Side + 32;
 constexpr Vector2 PositionInUse{-424, 0};
 // The quickest that a count coming back fades in, where it comes late in its button's slide home.
 constexpr float LeastCountFade = 0.1f;
-// Leaving, the armed booster's words and cross are gone in this time, and the other buttons start to come back halfway
-// through it, when the words have all but faded, so that the two never show through each other.
-constexpr float OverlayLeave = 0.2f;
-constexpr float OthersBackAfter = OverlayLeave / 2;
 
 struct SideButton {
     MagnetSide Side;
@@ -281,22 +277,15 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     }
     _awayButton = button;
     for (const auto& other : _viewsMap.Values()) {
-        if (other == button || !togglesOthers) continue;
-        const Tween fade = other->ToggleButton(!isActive, false);
-        if (!isActive && fade) fade.SetDelay(OthersBackAfter);
+        if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
     }
 
     const Vector2 target = isActive ? PositionInUse : _restingPositions.GetOr(type, {0, 0});
     const float alpha = isActive ? 1 : 0;
-    // Leaving, the overlay is gone quickly, before the other buttons are back: at their pace its words would show
-    // between and through them as they come in.
-    const float overlayTime = isActive ? UseAnimationDuration : OverlayLeave;
-    const Tween overlayFade = Tweens::Fade(overlay, alpha, overlayTime);
-    const Tween cancelFade = Tweens::Fade(_cancelButtonGroup, alpha, overlayTime);
-    if (!isActive) {
-        overlayFade.SetEase(Ease::OutQuint);
-        cancelFade.SetEase(Ease::OutQuint);
-    }
+    // Leaving, the overlay fades fast at first, so that it is all but gone before the other buttons are back: at their
+    // pace its words would show between and through them as they come in.
+    const Tween overlayFade = Tweens::Fade(overlay, alpha, UseAnimationDuration);
+    if (!isActive) overlayFade.SetEase(Ease::OutQuint);
     const Tween move = Tweens::AnchorMove(button->Self(), target, UseAnimationDuration);
     if (!isActive && !isHammer) {
         move.OnUpdate(this, [this, button, target, toggleCount] {
@@ -309,7 +298,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     return _boostersTween = Tweens::Sequence(this)
                                 .Append(move)
                                 .Join(overlayFade)
-                                .Join(cancelFade)
+                                .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
                                 .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
                                     if (isActive || _awayButton != button) return;
