@@ -157,32 +157,6 @@ TEST_F(GalleryTest, CardsFollowTheScrollingAndATapStartsTheirLevel) {
     EXPECT_TRUE(Card(Level(10))->HasProgress);
 }
 
-// A picture won from a list scrolled off its card, as by the play button far down the list, flies to a card in sight:
-// the list first brings that card's row into its viewport.
-TEST_F(GalleryTest, AWonPictureFliesToItsCardInSight) {
-    Config().GalleryPlayButtonLevelsCompleted = 0;
-    Reenter();
-    Do("wait 1");
-    for (int fling = 0; fling < 3; ++fling) Do("drag 100 800 100 350");
-    Do("wait 4");
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    const std::string won = Do("board")["level"];
-    const int position = Grid().PositionOf(won);
-    ASSERT_GE(position, 0);
-    ASSERT_GT(Grid().ScrollOffset(), Grid().Rows[position / Columns()].MinPos) << "the card stands in sight already";
-
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    Do("press WinScreenButtonsView/Claim");
-    Do("wait 3");
-    const RowData& row = Grid().Rows[position / Columns()];
-    const float top = Grid().ScrollOffset();
-    EXPECT_GE(row.MinPos, top);
-    EXPECT_LE(row.MinPos + Grid().Layout().Cell.y, top + Grid().Layout().ViewportHeight);
-    EXPECT_TRUE(Model().CompletedLevels.Contains(won));
-}
-
 // A card shows its level's whole picture inside it, in the picture's own shape, however far the picture reaches past
 // its board.
 TEST_F(GalleryTest, EveryCardShowsItsWholePicture) {

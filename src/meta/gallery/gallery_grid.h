@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "foundation/injection/service.h"
 #include "levels/level_utils_provider.h"
 #include "meta/gallery/row_data.h"
@@ -31,10 +29,6 @@ public:
 
     Handle<GalleryView> View;
     List<GalleryLevelInfo> Levels;
-    /// Where the level stands in `Levels`; -1 where it is not listed.
-    int PositionOf(std::string_view id) const {
-        return Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == id; });
-    }
     List<RowData> Rows;
     /// The rows must be tested against the viewport again.
     bool NeedLoad = false;

@@ -72,22 +72,6 @@ Promise<> GalleryViewHelper::PlayEntrance() {
     _grid.LoadVisibleViews();
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
     SetState(GalleryHelperState::Default);
-    return FlyWonPicture();
-}
-
-// A card out of sight is brought into view at once, as the screen comes in, so that its picture greys for the flight
-// before it shows.
-Promise<> GalleryViewHelper::FlyWonPicture() {
-    const int position = _grid.PositionOf(_winAnimation.PendingLevel(LevelType::Main));
-    if (position >= 0) {
-        const GalleryLayout layout = _grid.Layout();
-        const float row = Rows()[position / layout.Columns].MinPos;
-        const float top = _grid.ScrollOffset();
-        if (row < top || row + layout.Cell.y > top + layout.ViewportHeight) {
-            _grid.SetScrollOffset(CentredOffset(position));
-            _grid.LoadVisibleViews();
-        }
-    }
     return _winAnimation.ShowGalleryAnimation(Rows());
 }
 
@@ -101,7 +85,7 @@ Promise<> GalleryViewHelper::RevealNewLevels() {
 Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     _rowRemover.SetScrollToRemoveRow();
     SetState(GalleryHelperState::RowRemove);
-    co_await FlyWonPicture().While(_visit);
+    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
     _grid.CelebratedLevelId.clear();
     // At launch the rows to leave first stand in their places, once the splash has gone.
     co_await WaitUntil(_visit, [this] { return !_splash.IsShown(); });
@@ -192,7 +176,7 @@ Handle<GalleryItemView> GalleryViewHelper::FindItem(const std::string& levelId) 
 }
 
 Handle<GalleryItemView> GalleryViewHelper::CardAt(const std::string& levelId) const {
-    const int position = _grid.PositionOf(levelId);
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
     const int columns = _grid.Layout().Columns;
     if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return nullptr;
     const List<Handle<GalleryItemView>>& views = Rows()[position / columns].Views;
@@ -223,17 +207,13 @@ void GalleryViewHelper::ForceRefreshLoad() {
     _grid.LoadVisibleViews();
 }
 
-float GalleryViewHelper::CentredOffset(int position) const {
-    const GalleryLayout layout = _grid.Layout();
-    const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
-    return Clamp(centred, 0, _grid.MaxScrollOffset());
-}
-
 /// Brings the level's row as near the middle of the viewport as the list's ends allow.
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
-    const int position = _grid.PositionOf(levelId);
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
     if (position < 0) co_return;
-    const float target = CentredOffset(position);
+    const GalleryLayout layout = _grid.Layout();
+    const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
+    const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
     if (Approximately(target, _grid.ScrollOffset())) co_return;
 
     _grid.View->GalleryScrollRect->StopMovement();

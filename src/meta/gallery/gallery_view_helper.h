@@ -51,12 +51,6 @@ private:
     void ShowView();
     void HideView();
     Promise<> PlayEntrance();
-    /// The flight of the picture just won onto its card, which the list brings into sight first where it stands
-    /// scrolled off it.
-    Promise<> FlyWonPicture();
-    /// The scroll offset that brings the row of the level at that place as near the viewport's middle as the list's
-    /// ends allow.
-    float CentredOffset(int position) const;
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);

@@ -23,10 +23,6 @@ public:
     void SetCalendarView(Handle<DayCellView> view) { _dayCellAnimateView = view; }
     void SetCollectionView(Handle<CollectionsGalleryItemView> view) { _collectionsGalleryItemView = view; }
 
-    /// The id of the picture waiting for its flight if it is of that type, else empty; it keeps waiting.
-    std::string PendingLevel(LevelType type) const {
-        return _completedLevelType == type && _levelImageWinView ? _completedLevelId : std::string();
-    }
     Promise<> ShowGalleryAnimation(const List<RowData>& rows);
     Promise<> ShowCalendarAnimation();
     Promise<> ShowCollectionAnimation();
