@@ -378,8 +378,9 @@ TEST_F(BankTest, AFullscreenAdTakesTheBackKeyFromTheBankUnderIt) {
     EXPECT_FALSE(Shows("BankView"));
 }
 
-// The bank slides in over the screen it was opened from, taking no press until it stands, and slides back out with
-// its cards on it. Opened again while it still goes, it opens whole and stays.
+// The bank slides in over the screen it was opened from, taking no press until it stands, nor on its prices until it
+// has stood a moment, and slides back out with its cards on it. Opened again while it still goes, it opens whole and
+// stays.
 TEST_F(BankTest, TheBankSlidesInOverTheScreenAndBackOutWithItsCards) {
     const Handle<BankView> bank = Get<SceneObjectContainer>().TryGetObject<BankView>();
     const auto cards = [] {
@@ -391,6 +392,8 @@ TEST_F(BankTest, TheBankSlidesInOverTheScreenAndBackOutWithItsCards) {
     EXPECT_FALSE(CanPress("BankBundleView/Price")) << "a bank still coming in";
     Driver().Wait(0.4);
     EXPECT_EQ(bank->Self().AnchoredPosition().x, 0);
+    EXPECT_TRUE(CanPress("BankView/Close"));
+    Driver().Wait(Kit::SettlingTime);
     EXPECT_TRUE(CanPress("BankBundleView/Price"));
     const auto shown = cards();
     ASSERT_GT(shown, 0);

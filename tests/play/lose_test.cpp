@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "content/assets/game_assets.h"
@@ -16,6 +17,7 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -35,6 +37,9 @@
 #include "scripted/conditions/any_levels_completed.h"
 #include "sdks/ads/banner_ads_controller.h"
 #include "sdks/stand_ins/ad_placeholder_view.h"
+#include "shop/bank/bank_item_view.h"
+#include "shop/bank/bank_view.h"
+#include "shop/offers/no_hearts_offer_views.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
@@ -748,6 +753,78 @@ TEST_F(LoseTest, APricePaysOnlyForAPressBegunOnceItsWindowHasBeenSeenStanding) {
         EXPECT_TRUE(Driver().WaitUntil(that.Bought, 3)) << "a tap once it has stood a moment buys";
         Driver().Wait(2);
     }
+}
+
+// A player tapping fast at the board as the last heart breaks taps on into the lose window without looking up. However
+// long the run goes on, and at whatever pace such a run has, none of its taps pays: not on the price, the ticket or the
+// offer's card, which stand where the board's taps land, nor, where the coins fall short, on the bank that the grey
+// price opens. Once the taps stop for a moment, a tap buys.
+TEST_F(LoseTest, ARunOfQuickTapsPaysForNothingHoweverLongItGoesOn) {
+    using Place = std::function<std::optional<Vector2>()>;
+    // The centre of a button of a shown view of that kind, for which `stands` holds.
+    const auto button = []<class View>(std::type_identity<View>, std::string_view name, auto stands) -> Place {
+        return [name, stands]() -> std::optional<Vector2> {
+            for (const Handle<View>& view : Node::World().GetAllInChildren<View>()) {
+                const Handle<Node> found = view->Self().Find(name);
+                if (found && found->ActiveInHierarchy() && stands(*view)) return ScreenSpace::CenterOf(*found);
+            }
+            return std::nullopt;
+        };
+    };
+    const auto any = [](const auto&) { return true; };
+    const Place price = button(std::type_identity<NoHeartsView>(), "Price", any);
+    const Place ticket = button(std::type_identity<NoHeartsView>(), "Ad", any);
+    const Place offer = button(std::type_identity<NoHeartsOfferCurrencyView>(), "Price", any);
+    const Place bankCard = button(std::type_identity<BankItemView>(), "Price", [](const BankItemView& card) {
+        return Node::World().GetInChildren<BankView>()->ShowsWhole(*card.Self().Parent());
+    });
+    // Taps every `1 / rate` seconds for `seconds`, on each of `targets` in turn where it stands, or else on
+    // `otherwise`.
+    const auto run = [&](double rate, double seconds, const std::vector<Place>& targets, Vector2 otherwise) {
+        const double start = Time::UnscaledNow();
+        for (int tap = 0; tap < seconds * rate; ++tap) {
+            Driver().Tap(targets[tap % targets.size()]().value_or(otherwise));
+            Driver().Wait(start + (tap + 1) / rate - Time::UnscaledNow());
+        }
+    };
+    Play();
+    const auto lose = [&] {
+        Lose(1);
+        const Json blocked = BlockedCell();
+        Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+        return Screen::FromWindow({blocked["px"].get<float>(), blocked["py"].get<float>()});
+    };
+    for (const double rate : {2.0, 3.0, 6.0}) {
+        SCOPED_TRACE(Format("{0} taps a second", rate));
+        Model().Coins = 200;
+        Model().Tickets = 1;
+        run(rate, 5, {price, ticket, offer}, lose());
+        EXPECT_EQ(Substate(), "NoHeartsState");
+        EXPECT_EQ(Balance(), 200);
+        EXPECT_EQ(Model().Tickets, 1);
+        EXPECT_TRUE(Model().OfferPurchaseCounts.IsEmpty());
+
+        Driver().Wait(Kit::QuietTime);
+        Driver().Tap(price().value());
+        EXPECT_TRUE(Driver().WaitUntil([&] { return Substate() == "GameplayState"; }, 1)) << "a tap after a pause buys";
+        EXPECT_LT(Balance(), 200);
+        Driver().Wait(2);
+    }
+
+    Model().Coins = 10;
+    run(3, 4, {price}, lose());
+    EXPECT_FALSE(Shows("BankView")) << "the grey price opened the bank under a run of taps";
+    Driver().Wait(Kit::QuietTime);
+    const Vector2 grey = price().value();
+    Driver().Tap(grey);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("BankView"); }, 1)) << "a tap after a pause opens the bank";
+    // The finger taps on where it was, and on a card's price.
+    run(6, 4, {[&] { return std::optional<Vector2>(grey); }, bankCard}, grey);
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_EQ(Balance(), 10) << "the bank sold something to the run of taps that opened it";
+    Driver().Wait(Kit::QuietTime);
+    Driver().Tap(bankCard().value());
+    EXPECT_TRUE(Driver().WaitUntil([] { return Balance() > 10; }, 3)) << "a tap after a pause buys";
 }
 
 TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {

@@ -616,6 +616,7 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
         EXPECT_EQ(button->Lip->Color, shown.Payable ? Theme::Violet.Lip : Theme::Muted.Lip);
         EXPECT_EQ(mark(), shown.Marked) << shown.Payable << shown.OpensBank;
         // The plus stands at the price's end, as the coin counter's does, inside the button and off its price.
+        Loop::Run(0.1f);
         Layout::Refresh(*Root);
         const Rect caption = button->Caption->Self().WorldRect();
         if (shown.Marked) {

@@ -57,7 +57,9 @@ inline Kit::Item<Kit::Plate> Card(Kit::Box place) {
 /// The button that buys the card's product, named "Price". It shows the price as the store lists it, in the gold of
 /// what is paid with real money, apart from the green of going on and paying coins.
 inline Kit::Item<Kit::PushButton> GetPlate(Kit::Box card, float width) {
-    return Kit::SmallButton(card, "Price", "bank.get", Theme::Gold).Size(width, PlateHeight);
+    const auto plate = Kit::SmallButton(card, "Price", "bank.get", Theme::Gold).Size(width, PlateHeight);
+    plate->Spends = true;
+    return plate;
 }
 
 /// Writes the product's price on its button; a product the store does not list keeps the button's "Get".

@@ -22,6 +22,7 @@ void BankRewardedCoinsView::Build() {
         .TextAligned(TextAlign::Left);
 
     Button = Kit::SmallAdButton(card, "WatchAd", "ads.get").Size(350, Kit::SmallButtonHeight).Right(40).AtY(6);
+    Button->Spends = true;
     _adButton = AdButton::Wrap(Button);
     const auto timer = Kit::Column(card, 8).Width(350).Right(40).AtY(6);
     _timerGo = timer;

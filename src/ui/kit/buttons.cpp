@@ -5,6 +5,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/cards.h"
@@ -15,7 +16,54 @@ namespace {
 /// Counts the holds on a node, so that only the last one to end lets its buttons go.
 class PressHold : public UiBehaviour {
 public:
-    int Holds = 0;
+    /// Keeps the buttons in `node` from taking presses until this hold, and any other on it, is let go.
+    static Handle<PressHold> Take(Node& node) {
+        const Handle<PressHold> hold = Box(node).With<PressHold>();
+        ++hold->_holds;
+        hold->_group = Box(node).With<CanvasGroup>();
+        hold->_group->Interactable = false;
+        return hold;
+    }
+    void Let() {
+        if (--_holds == 0 && _group) _group->Interactable = true;
+    }
+
+private:
+    int _holds = 0;
+    Handle<CanvasGroup> _group;
+};
+
+/// Holds what spends in its node until it has stood a moment with no finger coming down anywhere: a player tapping on
+/// at what stood there before, however long the run of taps, never reaches it, and one who stops to look finds it
+/// ready by the time they have read it. A press that the hold refuses starts the moment again.
+class QuietHold : public UiBehaviour {
+public:
+    /// It stands from `standsAfter` seconds of real time on; a second hold keeps the later of the two.
+    void Begin(float standsAfter) {
+        const float standsAt = Time::UnscaledNow() + standsAfter;
+        if (_hold) {
+            _standsAt = std::max(_standsAt, standsAt);
+            return;
+        }
+        _hold = PressHold::Take(Self());
+        _standsAt = standsAt;
+        _lastPress = -QuietTime;
+    }
+
+private:
+    void Update() override {
+        if (!_hold) return;
+        const float now = Time::UnscaledNow();
+        // The presses of this frame have been answered already, while the hold stood.
+        if (std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.Phase == TouchPhase::Began; }))
+            _lastPress = now;
+        if (now < _standsAt + SettlingTime || now < _lastPress + QuietTime) return;
+        std::exchange(_hold, nullptr)->Let();
+    }
+
+    Handle<PressHold> _hold;
+    float _standsAt = 0;
+    float _lastPress = 0;
 };
 
 constexpr float SinkDepth = 8;
@@ -30,15 +78,18 @@ constexpr float CostTagRight = 32;
 /// The words keep this far from the tag, so that it reads as a thing of its own.
 constexpr float CostTagGap = Theme::Gap;
 
-// Keeps a button's words clear of the cost tag on its face while the tag shows: they stand in the room left of it,
-// and take back the whole face once it is gone.
+// Keeps a button's words clear of a tag on its face at its right end, `edge` from it, while the tag shows: they stand
+// in the room left of it, and take back the whole face once it is gone.
 class CostTagRoom : public UiBehaviour {
 public:
-    CostTagRoom(Handle<Node> tag, float inset) : _tag(tag), _inset(inset), _right(inset) { PauseWhileHidden(); }
+    CostTagRoom(Handle<Node> tag, float inset, float edge = CostTagRight)
+        : _tag(tag), _inset(inset), _edge(edge), _right(inset) {
+        PauseWhileHidden();
+    }
 
 private:
     void LateUpdate() override {
-        const float right = _tag->ActiveSelf() ? std::max(_inset, _tag->Width() + CostTagRight + CostTagGap) : _inset;
+        const float right = _tag->ActiveSelf() ? std::max(_inset, _tag->Width() + _edge + CostTagGap) : _inset;
         if (right == _right) return;
         _right = right;
         Place(Self()).FillWidth(_inset, right);
@@ -46,6 +97,7 @@ private:
 
     Handle<Node> _tag;
     float _inset;
+    float _edge;
     float _right;
 };
 
@@ -232,15 +284,11 @@ void PushButton::SetPayable(bool payable, bool opensBank) {
         const auto plus = Circle(ring, size - 10, Theme::Green);
         Kit::Icon(plus, "glyph/plus-bold", size * 0.6f);
         _bankMark = ring;
-        if (Caption) _captionOffsets = {Caption->Self().OffsetMin(), Caption->Self().OffsetMax()};
+        // The price makes room for it, and takes the whole button back without it, whatever sizes the words of a row
+        // of buttons meanwhile.
+        if (Caption) Caption->Self().Add<CostTagRoom>(ring, Caption->Self().OffsetMin().x, size * 0.3f);
     }
-    if (!_bankMark) return;
-    _bankMark->SetActive(marked);
-    // The price makes room for it, and takes the whole button back without it.
-    if (Caption) {
-        const float room = marked ? _bankMark->Width() * 1.3f + 8 : -_captionOffsets.second.x;
-        Caption->Self().SetOffsets(_captionOffsets.first, {-room, _captionOffsets.second.y});
-    }
+    if (_bankMark) _bankMark->SetActive(marked);
 }
 
 void PushButton::ApplyTone(const Theme::Tone& tone) {
@@ -478,13 +526,8 @@ namespace {
 
 /// Keeps every button in `node` from taking a press for `seconds` of real time.
 void HoldAll(Node& node, float seconds) {
-    const Handle<CanvasGroup> group = Box(node).With<CanvasGroup>();
-    const Handle<PressHold> hold = Box(node).With<PressHold>();
-    ++hold->Holds;
-    group->Interactable = false;
-    Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
-        if (--hold->Holds == 0 && group) group->Interactable = true;
-    });
+    const Handle<PressHold> hold = PressHold::Take(node);
+    Delay(seconds, TimeMode::Unscaled).Then(hold, [hold] { hold->Let(); });
 }
 
 }  // namespace
@@ -499,14 +542,18 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay) 
 }
 
 void HoldPaidPresses(Node& node, float standsAfter) {
-    HoldAll(node, standsAfter + SettlingTime);
+    Box(node).With<QuietHold>()->Begin(standsAfter);
+}
+
+void HoldWhatSpends(Node& node, float standsAfter) {
+    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
+        if (button->Spends) HoldPaidPresses(button->Self(), standsAfter);
+    }
 }
 
 void HoldPresses(Node& node, float seconds) {
     HoldAll(node, seconds);
-    for (const Handle<PushButton>& button : node.GetAllInChildren<PushButton>()) {
-        if (button->Spends) HoldPaidPresses(button->Self(), seconds);
-    }
+    HoldWhatSpends(node, seconds);
 }
 
 }  // namespace Code::Kit

@@ -26,9 +26,9 @@ public:
     /// A tap while the button is locked for a moment, by itself or by a group above it, shakes it, so that the tap is
     /// answered rather than lost: for buttons tapped in quick runs, such as the cells of a field.
     bool ShakesWhileLocked = false;
-    /// It spends what the player holds, or buys: a panel that holds presses while it comes up holds this one until the
-    /// player has had a moment to see it standing, so that a run of quick taps meant for what stood there before never
-    /// pays for anything.
+    /// It spends what the player holds, or buys: a panel that holds presses while it comes up holds this one until it
+    /// has stood a moment with no finger coming down, so that a run of quick taps meant for what stood there before
+    /// never pays for anything, however long it goes on.
     bool Spends = false;
 
     /// While the button shows a price that cannot be paid, the tone waits until it can.
@@ -58,8 +58,6 @@ private:
     Tween _refusal;
     Theme::Tone _tone = Theme::Green;
     Handle<Node> _bankMark;
-    /// The caption's offsets before the mark took room from it.
-    std::pair<Vector2, Vector2> _captionOffsets;
 };
 
 /// An on/off switch. It only shows a state: whoever handles its click sets it.
@@ -144,8 +142,8 @@ Item<Button> TapArea(Box parent, std::string_view name);
 
 /// Keeps the buttons in `node` from taking a press for `seconds` of real time: a panel that has just come up must not
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
-/// does nothing. A second hold ends when the later one does. Its buttons that spend wait `SettlingTime` longer
-/// (`HoldPaidPresses`).
+/// does nothing. A second hold ends when the later one does. Its buttons that spend wait until it has stood a moment
+/// untouched (`HoldWhatSpends`).
 void HoldPresses(Node& node, float seconds);
 /// The same for a panel that grows in, after `delay`, over `seconds` with `ease`: it takes presses from the moment it
 /// looks whole, when what is left of its growth is too slight to be seen, rather than looking ready a moment before.
@@ -153,8 +151,15 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay =
 /// How long a panel still holds presses once it has grown in: a player tapping fast on what stood there before it
 /// taps on for about so long before seeing it.
 inline constexpr float SettlingTime = 0.5f;
+/// How long what pays waits with no finger coming down, once its window stands: longer than the gaps in the slowest run
+/// of taps that a player makes at a board without looking up, and shorter than it takes to read the window.
+inline constexpr float QuietTime = 0.8f;
 /// Keeps what in `node` buys or spends from taking a press until it has stood for `SettlingTime`, from `standsAfter`
-/// seconds of real time on: a press begun before the player could have seen it never pays.
+/// seconds of real time on, and for `QuietTime` with no finger coming down anywhere: a press that it refuses starts
+/// that moment again. So a run of quick taps, however long, never pays, and a player who stops to read the window
+/// finds it ready.
 void HoldPaidPresses(Node& node, float standsAfter);
+/// The same for each button in `node` that `Spends`, for a screen that comes in under a finger.
+void HoldWhatSpends(Node& node, float standsAfter);
 
 }  // namespace Code::Kit

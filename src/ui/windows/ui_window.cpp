@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "ui/kit/box.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/windows/ui_windows_utils.h"
 
@@ -106,6 +107,9 @@ Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool
     const float width = Self().Width();
     Self().SetAnchoredPosition({fromWidths * width, 0});
     HoldPressesWhileMoving(isPage);
+    // A page that comes in under a finger, as the bank does under a tap on a price short of coins, pays for nothing
+    // until it has stood a moment untouched.
+    if (isPage && toWidths == 0) Kit::HoldWhatSpends(Self(), duration);
     _showTween = Tweens::AnchorMoveX(Self(), toWidths * width, duration);
     if (!isPage) return _showTween;
     // At one pace with the slide, so that the screen beneath is as dark as the share of it that the page covers.
