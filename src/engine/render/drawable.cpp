@@ -31,15 +31,19 @@ Static<std::vector<Entry>> entries;
 
 /// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
 /// them go.
+/// Those it lists as upcoming or ahead are kept too: the renderer reads them after each frame, and a held frame lists
+/// them still when the screen that asked for them has gone.
 std::vector<std::shared_ptr<const Texture>> TexturesOf(const DrawList& frame) {
     std::vector<std::shared_ptr<const Texture>> kept;
+    const auto keep = [&kept](const Texture* texture) {
+        if (!texture) return;
+        if (auto owned = texture->weak_from_this().lock()) kept.push_back(std::move(owned));
+    };
     for (const DrawList::Call& call : frame.Calls()) {
-        for (int slot = 0; slot < call.TextureCount; ++slot) {
-            if (const Texture* texture = call.Textures[slot]) {
-                if (auto owned = texture->weak_from_this().lock()) kept.push_back(std::move(owned));
-            }
-        }
+        for (int slot = 0; slot < call.TextureCount; ++slot) keep(call.Textures[slot]);
     }
+    for (const DrawList::UpcomingTexture& upcoming : frame.Upcoming()) keep(upcoming.Texture);
+    for (const Texture* texture : frame.Ahead()) keep(texture);
     return kept;
 }
 

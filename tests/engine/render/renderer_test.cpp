@@ -5,6 +5,7 @@
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader_program.h"
+#include "engine/render/textures_ahead.h"
 #include "engine/scene/loop.h"
 #include "engine/tween/tween.h"
 #include "engine/world/sprite_mask.h"
@@ -349,6 +350,33 @@ TEST_F(RendererTest, AScreenThatComesThroughTheGroundNeverShowsWithTheOneBefore)
     Drawable::ReleasePicture();
     Drawable::DrawAll(List);
     EXPECT_EQ(ColorsAt({{30, 40}}), "g");
+}
+
+// A held picture keeps the textures that its frame asked for ahead, as it keeps those it draws: the renderer reads them
+// after every frame in which the picture stands, though the screen that asked for them has gone with its pictures.
+TEST_F(RendererTest, AHeldPictureKeepsTheTexturesItsFrameAskedForAhead) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    auto texture = std::make_shared<Texture>(8, 8, [] { return Texture::Bytes(8 * 8 * 4, 255); });
+    const std::weak_ptr<Texture> watched = texture;
+    Node& asking = Node::Create("Asking");
+    asking.Add<TexturesAhead>().Textures.Add(std::move(texture));
+    Loop::Frame();
+    Drawable::HoldPicture(0.4f, 0.2f, Drawable::Handover::ThroughGround);
+    asking.Destroy();
+    Loop::Frame();
+    for (int frame = 0; frame < 3; ++frame) {
+        List.Reset(Screen::Width(), Screen::Height());
+        Drawable::DrawAll(List);
+        ASSERT_FALSE(watched.expired()) << "a texture the held frame lists ahead was let go, frame " << frame;
+        Photograph();
+        Renderer().UploadAhead(List);
+        Loop::Frame();
+    }
+    Drawable::ReleasePicture();
+    Loop::Run(0.5f);
+    List.Reset(Screen::Width(), Screen::Height());
+    Drawable::DrawAll(List);
+    EXPECT_TRUE(watched.expired()) << "kept after the picture has gone";
 }
 
 // A frame draws each shown drawable once, whatever the last frame left: here one between the others has gone and the
