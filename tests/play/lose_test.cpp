@@ -811,6 +811,19 @@ TEST_F(LoseTest, ARunOfQuickTapsPaysForNothingHoweverLongItGoesOn) {
         Driver().Wait(2);
     }
 
+    // Starting over costs a heart and the level's progress: the link to it is no price, but the button that confirms
+    // it, standing where the video button stood, waits for a quiet moment as one.
+    const Place giveUp = button(std::type_identity<NoHeartsView>(), "GiveUp", any);
+    const Place restart = button(std::type_identity<NoHeartsRestartView>(), "Restart", any);
+    const int hearts = Model().Energy;
+    run(6, 4, {giveUp, restart}, lose());
+    EXPECT_EQ(Model().Energy, hearts) << "a run of taps started the level over";
+    Driver().Wait(Kit::QuietTime);
+    Driver().Tap(restart().value());
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Substate() == "GameplayState"; }, 2)) << "a tap after a pause restarts";
+    EXPECT_LT(Model().Energy, hearts);
+    Driver().Wait(2);
+
     Model().Coins = 10;
     run(3, 4, {price}, lose());
     EXPECT_FALSE(Shows("BankView")) << "the grey price opened the bank under a run of taps";

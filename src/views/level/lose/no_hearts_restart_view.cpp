@@ -30,6 +30,9 @@ void NoHeartsRestartView::Build() {
     const auto buttons = Kit::Row(panel, 40);
     _restartButton = Kit::TextButton(buttons, "Restart", RestartTerm(false), Theme::Red);
     _backButton = Kit::TextButton(buttons, "Return", "restart.back", Theme::Blue);
+    // Starting over costs a heart and the level's progress, and this button stands where the lose window's video button
+    // stood: like a price, it waits for a moment with no finger coming down.
+    _restartButton->Spends = true;
 }
 
 void NoHeartsRestartView::Awake() {
