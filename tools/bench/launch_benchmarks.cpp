@@ -200,10 +200,16 @@ void PlayCareer(const std::string& folder) {
     driver.Execute("press " + gallery);
     // The gallery at rest, as the player sees it once its picture stands still: the medals' plates that count up what
     // the levels changed may still be dropping in over it.
+    // The hearts' countdown ticks once a second, and the driven clock's whole-second waits keep one phase to it: where
+    // it ticks over in the frame after the shot, every look would find it moving. A second shot a frame on cannot
+    // meet a tick again.
     const auto isAtRest = [&] {
         driver.Wait(1);
-        driver.Shoot(folder + "/gallery.png");
-        return driver.Rest();
+        for (int shot = 0; shot < 2; ++shot) {
+            driver.Shoot(folder + "/gallery.png");
+            if (driver.Rest()) return true;
+        }
+        return false;
     };
     bool rested = false;
     for (int look = 0; look < GalleryLooks && !rested; ++look) rested = isAtRest();
