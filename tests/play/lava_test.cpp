@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_space.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
 #include "foundation/injection/container.h"
@@ -24,10 +25,12 @@
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
 #include "support/lava_badges.h"
+#include "ui/kit/buttons.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_card_view.h"
 #include "views/events/lava/lava_event_main_view.h"
 #include "views/events/lava/lava_player_icon.h"
+#include "views/level/lose/no_hearts_view.h"
 
 using namespace Code;
 
@@ -453,6 +456,31 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     EXPECT_FALSE(Run().IsStarted);
     EXPECT_FALSE(Shows("LavaEventMainView"));
     EXPECT_TRUE(Shows("LavaEventPopupView"));
+}
+
+// A player tapping on at the board as the last heart breaks taps on into the lose window. The first tap on its way out
+// warns that the run rides on the level; however long the taps go on, none of them gives the run up. Once they stop
+// for a moment, a tap does.
+TEST_F(LavaTest, ARunOfQuickTapsOnTheWayOutNeverGivesTheRunUp) {
+    JoinRace();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
+    const Handle<Node> wayOut = Node::World().GetInChildren<NoHeartsView>()->Self().Find("GiveUp");
+    const Vector2 point = ScreenSpace::CenterOf(*wayOut);
+    for (const double rate : {6.0, 2.0}) {
+        SCOPED_TRACE(Format("{0} taps a second", rate));
+        for (int tap = 0; tap < 3 * rate; ++tap) {
+            Driver().Tap(point);
+            Driver().Wait(1 / rate);
+        }
+        EXPECT_FALSE(Run().IsFailed) << "a run of taps gave the lava run up";
+        EXPECT_TRUE(Lava().IsLevelActive());
+    }
+    Driver().Wait(Kit::QuietTime);
+    Driver().Tap(point);
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Run().IsFailed; }, 2)) << "a tap after a pause gives up";
 }
 
 // Closing the game at a lost level's lose window gives the level up, so the run falls at the next launch; a level

@@ -47,6 +47,8 @@ void NoLivesState::GiveUp() {
     if (!_lava.IsLevelActive()) {
         RestorePanelState::GiveUp();
     } else if (!std::exchange(_isLavaShowed, true)) {
+        // The warning asks again, and a tap that goes on through it gives up the whole run.
+        _panel->HoldWayOut();
         ShowLavaMessage();
     } else {
         _lava.SetFail();

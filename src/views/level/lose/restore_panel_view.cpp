@@ -90,6 +90,10 @@ void RestorePanelView::ShowMessage(std::string_view titleTerm, std::string_view 
     _restartButton->Caption->SetTerm(giveUpTerm);
 }
 
+void RestorePanelView::HoldWayOut() {
+    Kit::HoldPaidPresses(_restartButton->Self(), 0);
+}
+
 void RestorePanelView::SetPrice(std::string_view priceLabel) {
     _priceButton->Caption->SetText(priceLabel);
 }

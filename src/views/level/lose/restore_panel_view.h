@@ -29,6 +29,9 @@ public:
     /// A message in `SpawnParentRect` takes the place of the picture and its description, with a title and a way out
     /// of its own.
     void ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm);
+    /// The way out now gives up more than the level: like a price, it waits for a moment with no finger coming down, so
+    /// that the taps of a run that went on past the warning never go through it.
+    void HoldWayOut();
     void SetPrice(std::string_view priceLabel);
     /// A price the player cannot pay greys; its tap opens the bank.
     void SetPricePayable(bool payable);
