@@ -1163,6 +1163,32 @@ TEST_F(BoostersTest, AHintFramesAViewOfItsSizeAroundItsArrow) {
     }
 }
 
+// A hint that zooms from a view a little farther out than its own ends where its glide and zoom leave it, however short
+// the way there: the view rests there at the hint's size, and nothing moves it on once the hint is over.
+TEST_F(BoostersTest, AHintThatZoomsLeavesTheViewAtRest) {
+    PlayOnEachWindow("level_peach", [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        MetaCameraView& camera = *variables.CameraView;
+        const Rect board = CameraRules::Board(variables);
+        std::string movedOn;
+        for (const float across : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+            for (const float up : {0.2f, 0.35f, 0.5f, 0.65f, 0.8f}) {
+                camera.SetCameraSize(8.2f);
+                camera.PictureCameraTransform().SetPosition(board.Min + Vector2(across, up) * board.Size);
+                Do("wait 1.5");
+                Stock(Hint) = 3;
+                Use(Hint);
+                ASSERT_TRUE(Driver().WaitUntil([] { return !Input().isHintBoosterIsAnimating(); }, 3));
+                const Vector2 ended = camera.PictureCameraTransform().Position();
+                Do("wait 1.5");
+                if (Length(Vector2(camera.PictureCameraTransform().Position()) - ended) > 0.02f)
+                    movedOn += Format(" {0},{1}", across, up);
+            }
+        }
+        EXPECT_EQ(movedOn, "") << "the view moved on after the hint, from a view that far across and up the board";
+    });
+}
+
 // On a big board, wherever the hinted arrow stands, the hint's view of its own size rests with the arrow clear of the
 // soft edges and the tiles around it between the bars, and no view of that size that rests holding the arrow so cuts
 // the board both at its ends and at its sides plainly nearer the lines between two rows and two columns: no row is
