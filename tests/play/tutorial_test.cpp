@@ -802,8 +802,9 @@ TEST_F(TutorialTest, TheHandPointingAtTheHintKeepsOffTheNextBoosters) {
     }
 }
 
-// A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and
-// the board waits for that arrow before it takes any other.
+// A tutorial level lost and begun again still shows the player where to start: the hand points at the arrow its lesson
+// began with, in the words that lesson began with, not another level's, and the board waits for that arrow before it
+// takes any other.
 TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
@@ -835,8 +836,14 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     ASSERT_TRUE(tutorial);
     EXPECT_TRUE(tutorial->TutorialHandView->Hand->Self().ActiveInHierarchy()) << "the hand is on show";
     const Json texts = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) != texts.end())
-        << "in the words the first lesson began with";
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.blocked_arrow"))) != texts.end())
+        << "in the words its lesson began with";
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) == texts.end())
+        << "in the first level's words";
+    auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
+    ASSERT_TRUE(input.hasTutorialAllowedArrow());
+    EXPECT_EQ(input.TutorialAllowedArrow(), Code::List<Engine::Vector2Int>{Engine::Vector2Int(3, 0)})
+        << "on the arrow its lesson began with";
     EXPECT_EQ(Do("solve 1")["tapped"], 1) << "the arrow under the hand flies";
     Do("wait 1");
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";

@@ -5,6 +5,7 @@
 #include "levels/level_type.h"
 #include "levels/level_utils_provider.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "scripted/conditions/current_level.h"
 #include "scripted/register_kind.h"
 
 namespace Code::Scripted {
@@ -14,11 +15,6 @@ template <class T>
 class LevelCondition : public Condition<T> {
 protected:
     LevelContext& _level = Inject();
-};
-
-struct CurrentLevel : IConditionData {
-    std::string Level;
-    RECORD(Level);
 };
 
 class CurrentLevelCondition : public LevelCondition<CurrentLevel> {

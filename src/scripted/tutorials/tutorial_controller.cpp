@@ -6,6 +6,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/conditions/current_level.h"
 #include "scripted/conditions/tutorial_conditions.h"
 #include "scripted/scriptable_events_factory.h"
 #include "scripted/tutorials/armed_step.h"
@@ -117,6 +118,17 @@ void TutorialController::EndCustomActions() {
 
 void TutorialController::SkipCurrentStep() {
     if (const Ref<ArmedStep> step = _currentStep) step->SkipSteps();
+}
+
+Ref<TutorialStep> TutorialController::LessonOf(const std::string& levelId) const {
+    for (const Ref<TutorialStep>& step : _gameAssets.Tutorials.Values()) {
+        const bool asksForLevel = std::ranges::any_of(step->Conditions, [&](const Ref<IConditionData>& condition) {
+            const Ref<Scripted::CurrentLevel> level = condition.As<Scripted::CurrentLevel>();
+            return level && level->Level == levelId;
+        });
+        if (asksForLevel) return step;
+    }
+    return nullptr;
 }
 
 void TutorialController::Dispose() {

@@ -11,6 +11,7 @@ class PlayerDataController;
 class SceneObjectContainer;
 class ScriptableEventsFactory;
 struct IScriptableActionData;
+struct TutorialStep;
 
 /// Plays the tutorial steps that are due, one at a time. Nothing is saved while a step plays, so one that is cut short
 /// starts again from the same record, and what it grants is granted once.
@@ -28,6 +29,10 @@ public:
 
     void SkipCurrentStep();
     void Dispose();
+
+    /// The lesson that a tutorial level plays as it is entered, done or not: the step that asks for that level by name.
+    /// None where the level has no lesson of its own.
+    Ref<TutorialStep> LessonOf(const std::string& levelId) const;
 
 private:
     void EnqueueTutorialStep(const std::string& id);

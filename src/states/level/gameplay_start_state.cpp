@@ -16,6 +16,7 @@
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "scripted/tutorials/tutorial_step.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "states/level/gameplay_state.h"
 #include "states/level/level_initializer.h"
@@ -121,18 +122,38 @@ bool GameplayStartState::NeedsTutorialFocus() {
     return _level.hasFocusedArrow() && _cells.GetEntityWithUniqueId(_level.FocusedArrow());
 }
 
+namespace {
+
+/// The first action of a kind that a step plays, if it has one.
+template <class T>
+Ref<T> FirstOf(const Ref<TutorialStep>& step) {
+    if (!step) return nullptr;
+    for (const Ref<IScriptableActionData>& action : step->Actions) {
+        if (const Ref<T> found = action.As<T>()) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Promise<> GameplayStartState::PlayTutorialFocus() {
+    // A level with a lesson of its own points where that lesson began, and says what it said first; the tap falls to
+    // the nearest free arrow where that one has gone. A level without one points at the arrow drawn for it.
+    const Ref<TutorialStep> lesson = _tutorial.LessonOf(_level.LevelId());
+    const Ref<TapArrow> lessonTap = FirstOf<TapArrow>(lesson);
+    const Ref<Scripted::ShowText> lessonNote = FirstOf<Scripted::ShowText>(lesson);
     const auto focus = New<FocusOnArrow>();
     const auto tap = New<TapArrow>();
-    focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
+    focus->Position = tap->Pos =
+        lessonTap ? lessonTap->Pos : _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
 
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
-        // The hand says what it asks: on a level played again, as the first lesson did; on the last tutorial level,
-        // which has no lesson of its own, that this is the first whole picture and the rest is the player's to find.
-        // The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there yet.
-        // A level the player has already begun, closed and opened again, has had its note: the hand alone shows
+        // The hand says what it asks: on a level played again, in its lesson's first words; on the last tutorial
+        // level, which has no lesson of its own, that this is the first whole picture and the rest is the player's to
+        // find. The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there
+        // yet. A level the player has already begun, closed and opened again, has had its note: the hand alone shows
         // where to go on.
         const List<std::string>& tutorials = _levels.TutorialLevels();
         const bool isLast = !tutorials.IsEmpty() && tutorials.Last() == _level.LevelId();
@@ -140,9 +161,9 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
             co_await _tutorial.PlayAction(tap);
         } else {
             const auto say = New<Scripted::ShowText>();
-            say->Text = isLast ? "tutorial.whole_picture" : "tutorial.tap_arrow";
-            say->ScreenHeight = 0.7f;
-            say->DarkShadow = true;
+            say->Text = lessonNote ? lessonNote->Text : isLast ? "tutorial.whole_picture" : "tutorial.tap_arrow";
+            say->ScreenHeight = lessonNote ? lessonNote->ScreenHeight : 0.7f;
+            say->DarkShadow = lessonNote ? lessonNote->DarkShadow : true;
             const Promise<> said = _tutorial.PlayAction(say);
             co_await _tutorial.PlayAction(tap);
             co_await said;
