@@ -20,6 +20,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
@@ -841,39 +842,57 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     EXPECT_EQ(Model().Coins, 60);
 }
 
-// Armed, the magnet crosses over the buttons fading away; on its way home it passes under the ones coming back, its
-// count fading back in once it has passed theirs, never over one of them, and whole as it lands.
-TEST_F(BoostersTest, TheMagnetGoesHomeUnderTheButtonsItPasses) {
-    Play({"^^", "<>"});
-    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
-    const auto drawnOver = [&](BoosterType type) {
-        return bar->TryGetBoosterView(Magnet)->Self().SiblingIndex() >
-               bar->TryGetBoosterView(type)->Self().SiblingIndex();
-    };
-    Use(Magnet);
-    EXPECT_TRUE(drawnOver(Bomb) && drawnOver(Hammer)) << "armed";
-    Do("press BoostersView/MagnetUp");
-    Do("wait 0.1");
-    EXPECT_FALSE(drawnOver(Bomb) || drawnOver(Hammer)) << "on its way back";
-    // A used magnet never stands home without its count, as if the pull had taken the last one.
-    const auto count = [&] { return bar->TryGetBoosterView(Magnet)->Self().Find("Amount")->Get<CanvasGroup>()->Alpha; };
-    const BoosterButtonView& magnet = *bar->TryGetBoosterView(Magnet);
-    float over = 0;
-    Driver().WaitUntil(
-        [&] {
-            for (const BoosterType other : {Hint, Hammer, Bomb}) {
-                const BoosterButtonView& button = *bar->TryGetBoosterView(other);
-                if (magnet.CountShows() && button.CountShows() &&
-                    magnet.CountOnScreen().Overlaps(button.CountOnScreen()))
-                    over = std::max(over, count());
-            }
-            return false;
-        },
-        0.35);
-    EXPECT_EQ(over, 0) << "its count showed over another's on its way back";
-    EXPECT_EQ(count(), 1) << "as it lands";
-    Do("wait 1");
-    EXPECT_EQ(count(), 1) << "home";
+// Armed, a booster crosses over the buttons fading away; on its way home it passes under the ones coming back, which
+// stay faint while it lies on them, and its count fades back in only once it stands clear of them, whole as it lands.
+TEST_F(BoostersTest, AUsedBoosterGoesHomeUnderTheButtonsItPassesAndBringsItsCountOnceClearOfThem) {
+    const struct {
+        BoosterType Used;
+        const char* Use;
+    } uses[] = {{Magnet, "press BoostersView/MagnetUp"}, {Bomb, "cell 0 0"}};
+    for (const auto& [used, use] : uses) {
+        SCOPED_TRACE(ToString(used));
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play({"^^", "<>"});
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+        const BoosterButtonView& home = *bar->TryGetBoosterView(used);
+        const auto drawnOver = [&](BoosterType type) {
+            return home.Self().SiblingIndex() > bar->TryGetBoosterView(type)->Self().SiblingIndex();
+        };
+        const auto count = [](const BoosterButtonView& button) {
+            return button.Self().Find("Amount")->Get<CanvasGroup>()->Alpha;
+        };
+        const auto whole = [](const BoosterButtonView& button) {
+            return button.Button->Self().Parent()->Get<CanvasGroup>()->Alpha;
+        };
+        Use(used);
+        EXPECT_TRUE(drawnOver(Hint) && drawnOver(Hammer)) << "armed";
+        Do(use);
+        Do("wait 0.1");
+        EXPECT_FALSE(drawnOver(Hint) || drawnOver(Hammer)) << "on its way back";
+        // A used booster never stands home without its count, as if it had taken the last one.
+        float countOnAnother = 0, firmestUnder = 0;
+        Driver().WaitUntil(
+            [&] {
+                for (const BoosterType other : {Hint, Hammer, Bomb, Magnet}) {
+                    if (other == used) continue;
+                    const BoosterButtonView& button = *bar->TryGetBoosterView(other);
+                    const Rect over = ScreenSpace::RectOf(home.Self());
+                    const Rect under = ScreenSpace::RectOf(button.Self());
+                    if (!over.Overlaps(under)) continue;
+                    countOnAnother = std::max(countOnAnother, count(home));
+                    // Where it covers a third of the button or more.
+                    const float covered = std::min(over.Max().x, under.Max().x) - std::max(over.Min.x, under.Min.x);
+                    if (covered >= under.Size.x / 3) firmestUnder = std::max(firmestUnder, whole(button));
+                }
+                return false;
+            },
+            0.45);
+        EXPECT_EQ(countOnAnother, 0) << "its count showed while its button still lay on another";
+        EXPECT_LE(firmestUnder, 0.5f) << "a button that it lay on stood more than half shown";
+        EXPECT_EQ(count(home), 1) << "as it lands";
+        Do("wait 1");
+        EXPECT_EQ(count(home), 1) << "home";
+    }
 }
 
 // The hammer is spent at the tap, as it leaves for home, and its button set up again then: its count waits until it

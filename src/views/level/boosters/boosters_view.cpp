@@ -264,8 +264,9 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     }
 
     // Its count or price goes as it is armed. The hammer's comes back once it is home, as it is paid for on its way;
-    // any other fades back in as it slides home, once its count has passed the last one on its way, so that a used
-    // magnet or bomb lands whole with its count and never shows it over another's.
+    // any other fades back in as it slides home, once the button stands clear of the ones it passes, so that a used
+    // magnet or bomb lands whole with its count and never shows it beside or over another's while the two buttons
+    // still lie one on the other.
     const bool isHammer = type == BoosterType::Hammer;
     const auto toggleCount = [this, button, type, isHammer](bool isShown, std::optional<float> fade = std::nullopt) {
         const BoosterViewState state = _states.GetOr(type);
@@ -276,8 +277,12 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
         toggleCount(false);
     }
     _awayButton = button;
+    // Coming back, the others stay faint while the button slides home under them, fast at first, and firm up as it
+    // settles, so that the row never reads as two buttons stacked on one place.
     for (const auto& other : _viewsMap.Values()) {
-        if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
+        if (other == button || !togglesOthers) continue;
+        const Tween fade = other->ToggleButton(!isActive, false);
+        if (!isActive && fade) fade.SetEase(Ease::InCubic);
     }
 
     const Vector2 target = isActive ? PositionInUse : _restingPositions.GetOr(type, {0, 0});
@@ -289,7 +294,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     const Tween move = Tweens::AnchorMove(button->Self(), target, UseAnimationDuration);
     if (!isActive && !isHammer) {
         move.OnUpdate(this, [this, button, target, toggleCount] {
-            if (_awayButton != button || CountCrossesAnother(*button, target)) return;
+            if (_awayButton != button || CrossesAnother(*button, target)) return;
             _awayButton = nullptr;
             // The slide is the first step of the sequence: what is left of it is the count's time to come whole.
             toggleCount(true, std::max(UseAnimationDuration - _boostersTween.Elapsed(), LeastCountFade));
@@ -307,14 +312,15 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 });
 }
 
-bool BoostersView::CountCrossesAnother(const BoosterButtonView& button, Vector2 home) const {
+bool BoostersView::CrossesAnother(const BoosterButtonView& button, Vector2 home) const {
     const Node& row = *button.Self().Parent();
     const Vector2 way =
         ScreenSpace::FromLocal(row, home) - ScreenSpace::FromLocal(row, button.Self().AnchoredPosition());
-    const Rect now = button.CountOnScreen();
+    const Rect now = ScreenSpace::RectOf(button.Self());
     const Rect swept = Rect::Between(glm::min(now.Min, now.Min + way), glm::max(now.Max(), now.Max() + way));
     return _viewsMap.Values().Any([&](const Handle<BoosterButtonView>& other) {
-        return other.Get() != &button && other->CountShows() && other->CountOnScreen().Overlaps(swept);
+        return other.Get() != &button && other->Self().ActiveInHierarchy() &&
+               ScreenSpace::RectOf(other->Self()).Overlaps(swept);
     });
 }
 

@@ -86,9 +86,8 @@ private:
     void BuildMagnetPanel();
     Tween AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers = true);
     void EnableMagnetButtons(bool isEnabled);
-    /// Whether the button's count, on its way from where it stands to where it stands at `home`, passes over the count
-    /// of another button.
-    bool CountCrossesAnother(const BoosterButtonView& button, Vector2 home) const;
+    /// Whether the button, on its way from where it stands to where it stands at `home`, still lies over another.
+    bool CrossesAnother(const BoosterButtonView& button, Vector2 home) const;
 
     Handle<CanvasGroup> _all;
     Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
