@@ -290,6 +290,34 @@ TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
     EXPECT_EQ(marked(), std::vector<int>{1});
 }
 
+// The skin shop that a set's settings open takes the top bar down to its own back button; closing it gives the set's
+// page its back button again, which still leads back to the sets, with no hearts beside it.
+TEST_F(CollectionsTest, ASetsPageKeepsItsBackButtonAfterTheSkinShop) {
+    Press("TabMainButton/Stories");
+    Press("BadgesButtonView/Stories");
+    Press("BadgesButtonView/Collections");
+    TapNth("CollectionsItemView/Collection", 0);
+    Do("wait 1");
+    ASSERT_TRUE(Shows("CollectionsView"));
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("SkinShopView"));
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    Press("SettingsView/Close");
+    Do("wait 1");
+
+    ASSERT_TRUE(Shows("CollectionsView"));
+    EXPECT_TRUE(CanPress("TopPanelView/Settings"));
+    EXPECT_FALSE(CanPress("EnergyPanelView/Hearts"));
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("BadgesView"));
+    EXPECT_FALSE(Shows("CollectionsView"));
+}
+
 // The stories' cards stand two to a row on a phone and on a tablet alike, and together span the sets' column: on the
 // wider window each card is larger as a whole, its picture and button grown with it. My works shows its stories so too.
 TEST_F(CollectionsTest, StoryCardsSpanTheSetsColumnAndGrowAsAWholeOnAWiderWindow) {

@@ -43,6 +43,7 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.SetupView(enterType);
     _mediator.Subscribe();
     if (const auto bar = _topPanel.TopPanelView) {
+        _barBeneath = bar->CurrentButtons();
         bar->ShowBackButtonOnly(true, enterType == SkinShopEnterType::GameplaySettings);
     }
     MarkSkinsViewed(_playerData);
@@ -63,10 +64,8 @@ void SkinShopPopupState::Exit() {
     if (std::exchange(_holdsBackKey, false)) ExitViewMediator::HoldBackKey(false);
     _visit.End();
     _topPanel.SetViewParent(false);
-    if (const auto bar = _topPanel.TopPanelView) {
-        bar->ClearBackButtonAction();
-        bar->SetTopButtonsFast();
-    }
+    // The screen beneath keeps its own back button: a set's page, or an event's window, whose settings led here.
+    if (const auto bar = _topPanel.TopPanelView) bar->RestoreButtons(std::exchange(_barBeneath, {}));
     if (_enterType == SkinShopEnterType::GameplaySettings) _topPanel.Dispose();
     _mediator.DisableView();
     _mediator.ShowAnimation(false).Then(this, [this] { _settings.SubscribeSkinsButton(); });

@@ -122,6 +122,27 @@ void TopPanelView::AnimateVisibility(bool isVisible) {
 void TopPanelView::SetBackButtonAction(const Owner& owner, const Action<>& action) {
     OnBackClick.Clear();
     OnBackClick.Connect(owner, action);
+    _backOwner = owner;
+    _backAction = action;
+}
+
+void TopPanelView::ClearBackButtonAction() {
+    OnBackClick.Clear();
+    _backAction = {};
+}
+
+void TopPanelView::RestoreButtons(const Buttons& buttons) {
+    const bool hasBack = buttons.Back && buttons.BackOwner.IsAlive();
+    if (hasBack) {
+        SetBackButtonAction(buttons.BackOwner, buttons.Back);
+    } else {
+        ClearBackButtonAction();
+    }
+    SetTopButtonsFast();
+    if (buttons.State == TopState::NoBack) SetTopButtons(false);
+    if (hasBack && buttons.State == TopState::Back) SetTopButtons(true);
+    if (hasBack && buttons.State == TopState::BackOnly) ShowBackButtonOnly(true, true);
+    _backAnimateTween.Kill(true);
 }
 
 void TopPanelView::SetTopButtonsFast() {

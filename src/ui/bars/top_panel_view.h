@@ -41,7 +41,18 @@ public:
 
     /// Drops every earlier handler of the back button.
     void SetBackButtonAction(const Owner& owner, const Action<>& action);
-    void ClearBackButtonAction() { OnBackClick.Clear(); }
+    void ClearBackButtonAction();
+
+    /// What the buttons show and what the back button does, for a screen that lays the bar out its own way while it
+    /// stands over another, as the skin shop does, to give the bar back as it found it.
+    struct Buttons {
+        TopState State = TopState::Fast;
+        Owner BackOwner;
+        Action<> Back;
+    };
+    Buttons CurrentButtons() const { return {_topState, _backOwner, _backAction}; }
+    /// At once. A back button whose screen has gone meanwhile does not come back.
+    void RestoreButtons(const Buttons& buttons);
 
     /// Settings and hearts, at once.
     void SetTopButtonsFast();
@@ -66,6 +77,8 @@ private:
     Tween _tween;
     Tween _backAnimateTween;
     TopState _topState = TopState::Fast;
+    Owner _backOwner;
+    Action<> _backAction;
 };
 
 }  // namespace Code
