@@ -256,7 +256,8 @@ class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
 // middle of the side it asks for, from where it stood still after a tap beside the sides, all but off the other sides.
 // The side asked for stands between two others, under the question, with the window's foot below: the hand comes down
-// to it across the question's line, and leaves the most of it in sight.
+// to it from above, and the card grows up to hold the question above the hand, every word in sight. The magnet taken
+// again, with no lesson, has its card as it was built.
 TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -316,7 +317,9 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
             Do("wait " + std::to_string(1.0 / 60));
         }
         EXPECT_LT(onOthers, 0.02f) << "the hand lies over another side";
-        EXPECT_LT(covered, 0.25f) << "the hand hides the question";
+        EXPECT_EQ(covered, 0) << "the hand hides the question";
+        const Engine::Rect card = Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt);
+        EXPECT_TRUE(card.Contains(words.Min) && card.Contains(words.Max())) << "the question is off its card";
         return off;
     };
     EXPECT_LT(offMiddle(), 0.05f) << "the hand presses off the side's middle";
@@ -325,6 +328,15 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     Do("wait 1");
     EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
     EXPECT_LT(offMiddle(), 0.05f) << "after a tap, the hand presses off the side's middle";
+
+    const float built = boosters->MagnetRectRt->Height();
+    Do("press PoolMember/Target");
+    Do("wait 5");
+    Do("press BoosterButtonView/Magnet");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("BoostersView/MagnetLeft")) << "the magnet is not taken";
+    ASSERT_FALSE(Shows(Do("screen"), "TutorialView"));
+    EXPECT_LT(boosters->MagnetRectRt->Height(), built) << "the card stays grown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,

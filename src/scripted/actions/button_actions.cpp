@@ -147,24 +147,31 @@ REGISTER_SCRIPTED_KIND(ShowButtonAction);
 struct TapMagnetDirectionButtons : LoggedActionData {};
 
 class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionButtons> {
-    /// The question says what the lesson asks: the hand keeps off every word of it where the card leaves it a way to
-    /// the side it points at. A side between two others, with the window's foot below, is reached only across the
-    /// question's line, and the hand then hides as little of it as it can.
+    /// The question says what the lesson asks: the hand keeps off every word of it where some way to the side it points
+    /// at does.
     static constexpr float QuestionWeight = 3;
 
-    // The hand points at the side from where it covers least of the card's question and the other sides, and lies over
-    // none of those where any way to it keeps off them, so that the side it asks for reads as the only one shown.
+    // The hand points at the side from where it covers none of the other sides, and none of the card's question where
+    // it can, so that the side it asks for reads as the only one shown. A side between two others, with the window's
+    // foot below, is reached only across the question's line: the hand then comes down to it as though the question
+    // were not there, and the card grows up to hold the question above the hand.
     void Begin() override {
         const auto bar = _scene.TryGetObject<BoostersView>();
         if (!bar) return Finish();
         const MagnetSide busiest = BusiestSide();
-        List<TutorialHandAnimator::Sight> keep;
-        if (bar->MagnetQuestion) keep.Add({ScreenArea(bar->MagnetQuestion->Self()), QuestionWeight, true});
+        List<TutorialHandAnimator::Sight> sides;
         for (const MagnetSide side : {MagnetSide::Left, MagnetSide::Up, MagnetSide::Down, MagnetSide::Right}) {
             if (side == busiest) continue;
-            if (const auto other = bar->MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1, true});
+            if (const auto other = bar->MagnetButton(side)) sides.Add({ScreenArea(other->Self()), 1, true});
         }
-        Guide(Handle<Button>(bar->MagnetButton(busiest)), {0, 0}, Tween::Endless, keep);
+        List<TutorialHandAnimator::Sight> keep = sides;
+        const Rect question = bar->MagnetQuestionOnScreen();
+        keep.Add({question, QuestionWeight, true});
+        if (!Guide(Handle<Button>(bar->MagnetButton(busiest)), {0, 0}, Tween::Endless, keep)) return;
+        if (_hand.CoveredShare(*Hand(), question) <= 0) return;
+        _hand.AnimateHandTap(Hand(), false, false, false, Tween::Endless, sides);
+        if (const std::optional<Rect> stroke = _hand.StrokeOnScreen(*Hand()))
+            bar->RaiseMagnetQuestionAbove(stroke->Max().y);
     }
 
     /// Of equals, the first listed wins.

@@ -47,6 +47,25 @@ Rect OnScreen(const TutorialHandView& hand) {
     return Rect::Between(low, high);
 }
 
+/// Puts the hand back where it stood, turned and scaled as it was, once a measure that poses it is done.
+class KeptPose {
+public:
+    explicit KeptPose(const TutorialHandView& hand)
+        : _node(*hand.ParentTransform),
+          _position(_node.AnchoredPosition()),
+          _rotation(_node.LocalRotation()),
+          _scale(_node.LocalScale()) {}
+    KeptPose(const KeptPose&) = delete;
+    KeptPose& operator=(const KeptPose&) = delete;
+    ~KeptPose() { _node.SetAnchoredPosition(_position).SetLocalRotation(_rotation).SetLocalScale(_scale); }
+
+private:
+    Node& _node;
+    Vector2 _position;
+    float _rotation;
+    Vector2 _scale;
+};
+
 /// How many times more an area beside the fingertip counts than one further off.
 constexpr float BesideTip = 10;
 /// How much less a side must cover than one tried before it to be taken instead.
@@ -214,6 +233,30 @@ std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& ha
             pressed == 0 ? place : Rect::Between(glm::min(stroke.Min, place.Min), glm::max(stroke.Max(), place.Max()));
     }
     return stroke;
+}
+
+std::optional<Rect> TutorialHandAnimator::StrokeOnScreen(const TutorialHandView& hand) {
+    const KeptPose kept(hand);
+    if (!WholeStroke(hand)) return std::nullopt;
+    ReadShape(hand);
+    Vector2 low{std::numeric_limits<float>::infinity()};
+    Vector2 high = -low;
+    for (const float pressed : StrokePoses) {
+        PoseForTap(hand, pressed);
+        const Affine toScreen = ToScreen(hand.Hand->Self());
+        for (const Vector2 point : _shape) {
+            low = glm::min(low, toScreen.Point(point));
+            high = glm::max(high, toScreen.Point(point));
+        }
+    }
+    // The squares' middles lie half a square inside the picture's edge.
+    const float half = _shapeCell / 2 * std::sqrt(std::abs(ToScreen(hand.Hand->Self()).Determinant()));
+    return Rect::Between(low - Vector2(half), high + Vector2(half));
+}
+
+float TutorialHandAnimator::CoveredShare(const TutorialHandView& hand, const Rect& area) {
+    const KeptPose kept(hand);
+    return Covered(hand, {{area, 1, true}}).Firm;
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,

@@ -42,6 +42,10 @@ public:
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
                         int loops = Tween::Endless, const List<Sight>& keepInSight = {});
     void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Sight>& keepInSight = {});
+    /// Where the hand's picture lies on the screen over the whole of the tap it now shows, at rest and pressing, if it
+    /// shows whole; and how much of an area it covers at most on the way. Both leave the hand as it stands.
+    std::optional<Rect> StrokeOnScreen(const TutorialHandView& hand);
+    float CoveredShare(const TutorialHandView& hand, const Rect& area);
     void ClearHandViews(Hand handView);
     Vector2 GetHandTapStart() const;
 

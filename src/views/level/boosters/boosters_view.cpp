@@ -44,6 +44,10 @@ constexpr Theme::TextStyle MagnetQuestionStyle = Theme::Small;
 constexpr float MagnetCardPadding = 30;
 constexpr float MagnetSideSize = 152;
 constexpr float MagnetSideGap = 14;
+constexpr Vector2 MagnetCardSize{700, MagnetCardHeight};
+constexpr Vector2 MagnetCardPlace{10, -12};
+/// How long the card takes to grow up over a lesson's hand.
+constexpr float MagnetCardRiseDuration = 0.25f;
 
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
@@ -86,7 +90,8 @@ void BoostersView::BuildMagnetPanel() {
     // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand. It
     // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
     // in sight above it.
-    const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, -12);
+    const auto card =
+        Kit::Card(panel).Size(MagnetCardSize.x, MagnetCardSize.y).At(MagnetCardPlace.x, MagnetCardPlace.y);
     MagnetRectRt = card;
     // The question keeps the card's padding at its sides as at its top. It reads at the look's small text, at which it
     // stands on one line between the magnet and the cancel button in every language.
@@ -104,6 +109,34 @@ void BoostersView::BuildMagnetPanel() {
     for (const SideButton& side : SideButtons) {
         _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, MagnetSideSize, Theme::Blue));
     }
+}
+
+Rect BoostersView::MagnetQuestionOnScreen() const {
+    const Label& label = *MagnetQuestion;
+    const Node& node = label.Self();
+    const Rect box = node.LocalRect();
+    // The words stand in the middle of the question's line, as wide as they are at the size they are drawn at.
+    const float words = std::min(box.Width(), label.PreferredWidth() * label.FittedFontSize() / label.FontSize);
+    const Vector2 low = ScreenSpace::FromLocal(node, {box.Center().x - words / 2, box.Min.y});
+    const Vector2 high = ScreenSpace::FromLocal(node, {box.Center().x + words / 2, box.Max().y});
+    return Rect::Between(glm::min(low, high), glm::max(low, high));
+}
+
+void BoostersView::RaiseMagnetQuestionAbove(float screenY) {
+    const Node& card = *MagnetRectRt;
+    const float pixelsPerUnit = ScreenSpace::FromLocal(card, {0, 1}).y - ScreenSpace::FromLocal(card, {0, 0}).y;
+    if (pixelsPerUnit <= 0) return;
+    const float rise = (screenY - MagnetQuestionOnScreen().Min.y) / pixelsPerUnit + Theme::Gap;
+    const float now = card.SizeDelta().y - MagnetCardSize.y;
+    if (rise <= now) return;
+    _magnetCardTween.Kill();
+    _magnetCardTween =
+        Tweens::Value(this, now, rise, MagnetCardRiseDuration, [this](float at) { SetMagnetCardRise(at); });
+}
+
+void BoostersView::SetMagnetCardRise(float rise) {
+    MagnetRectRt->SetSizeDelta(MagnetCardSize + Vector2(0, rise));
+    MagnetRectRt->SetAnchoredPosition(MagnetCardPlace + Vector2(0, rise / 2));
 }
 
 void BoostersView::Awake() {
@@ -238,6 +271,10 @@ Tween BoostersView::AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver
 Tween BoostersView::AnimateBoostersOnMagnetClicked(bool isActive) {
     const Tween slide = AnimateUse(BoosterType::Magnet, _magnetCanvasGroup, isActive);
     if (!slide) return slide;
+    if (isActive) {
+        _magnetCardTween.Kill();
+        SetMagnetCardRise(0);
+    }
     EnableMagnetButtons(false);
     _usedButton->ToggleButtonInteractivity(false);
     return slide.OnComplete(this, [this, isActive] {

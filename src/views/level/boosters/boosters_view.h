@@ -76,6 +76,13 @@ public:
     void SetValidMagnetButtons(const HashSet<ArrowDirection>& directions);
     void SetBannerOffset(float offset);
 
+    /// Where the words of the magnet's question stand on the screen, in window pixels up from its foot.
+    Rect MagnetQuestionOnScreen() const;
+    /// The magnet's card grows up, over a moment, until its question stands clear above `screenY`, in window pixels up
+    /// from the screen's foot, its sides staying where they are: so a lesson's hand that comes down to a side across
+    /// the question's line leaves all of it in sight. It is back to its size when the magnet is next armed.
+    void RaiseMagnetQuestionAbove(float screenY);
+
     /// Each gives no tween when there is nothing to change.
     Tween AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver);
     Tween AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver);
@@ -86,6 +93,8 @@ private:
     void BuildMagnetPanel();
     Tween AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers = true);
     void EnableMagnetButtons(bool isEnabled);
+    /// The magnet's card that many units taller than it is built, grown upward.
+    void SetMagnetCardRise(float rise);
     /// Whether the button, on its way from where it stands to where it stands at `home`, still lies over another.
     bool CrossesAnother(const BoosterButtonView& button, Vector2 home) const;
 
@@ -104,6 +113,7 @@ private:
     /// The button away from its place, armed or on its way home: its count or price waits until it is home.
     Handle<BoosterButtonView> _awayButton;
     Tween _boostersTween;
+    Tween _magnetCardTween;
 };
 
 }  // namespace Code
