@@ -26,6 +26,7 @@
 #include "playerdata/model/player_model.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "support/drawn_words.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/buttons.h"
@@ -107,64 +108,90 @@ protected:
     DateTime Today;
 };
 
-// A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift, or above it where no
-// side has room, clear of the month below it, of the cup, of the gifts' counts of days and of the other gifts, which
-// the player may want to tap next.
-TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthAndTheOtherGiftsClear) {
-    OpenCalendar();
-    Handle<BotCalendarView> month;
-    for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
-        const float x = shown->Self().WorldRect().Center().x;
-        if (shown->Self().ActiveInHierarchy() && x > 0 && x < 450) month = shown;
-    }
-    ASSERT_TRUE(month);
-    const Rect card = month->Self().WorldRect();
-    float lowest = card.Max().y;
-    float cell = 0;
-    for (const Handle<DayCellView>& day : month->DayCells) {
-        const Handle<Label> date = day->Self().GetInChildren<Label>();
-        if (!date || date->Text().empty() || !date->Self().ActiveInHierarchy()) continue;
-        lowest = std::min(lowest, day->Self().WorldRect().Min.y);
-        cell = day->Self().WorldRect().Width();
-    }
-    EXPECT_LT(lowest - card.Min.y, cell / 2) << "no empty week at the card's foot";
-
-    // Nor does it hide the cup, or any gift's count of days.
-    const auto onScreen = [](const Node& node) {
-        const float x = node.WorldRect().Center().x;
-        return node.ActiveInHierarchy() && x > 0 && x < 450;
-    };
-    const auto top = Node::World().GetAllInChildren<TopCalendarView>().FindOr(
-        [&](const Handle<TopCalendarView>& shown) { return onScreen(*shown->CupRect); });
-    ASSERT_TRUE(top);
-    List<Handle<Node>> counts;
-    for (const Handle<Label>& label : top->Self().GetAllInChildren<Label>()) {
-        const std::string text = label->Text();
-        if (!text.empty() && std::ranges::all_of(text, ::isdigit) && onScreen(label->Self()) &&
-            !label->Self().GetInParents<CalendarGiftInfoView>())
-            counts.Add(label->Self().Parent());
-    }
-    ASSERT_EQ(counts.Count(), 3);
-    const std::array<const char*, 3> gifts{"Gift1", "Gift2", "Gift3"};
-    for (const char* gift : gifts) {
-        SCOPED_TRACE(gift);
-        Press(Format("CalendarRewardsProgressView/{0}", gift));
-        Do("wait 0.5");
-        const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
-            [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
-        ASSERT_EQ(bubbles.Count(), 1);
-        for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>())
-            EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
-        const Rect body = bubbles[0]->Self().Find("Body")->WorldRect();
-        for (const char* other : gifts) {
-            if (other == gift) continue;
-            const Handle<Image> picture = top->Self().Find(other)->GetInChildren<Image>();
-            EXPECT_FALSE(body.Overlaps(picture->Self().WorldRect())) << "over " << other;
+// A month of five weeks fills its card to the foot, and a gift's bubble opens beside its gift within the gifts' card,
+// clear of the page's title above it, of the month below it and of the gifts' counts of days. At 3:4 the first two
+// gifts' bubbles leave the other gifts clear, which the player may want to tap next; on a phone, where the bar is too
+// short for that, a gift a bubble hides still takes the tap that closes the bubble.
+TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheTitleAndTheMonthClear) {
+    for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
+        SCOPED_TRACE(Format("{0}x{1}", width, height));
+        RelaunchAt(width, height);
+        OpenCalendar();
+        const auto onScreen = [&](const Node& node) {
+            const float x = node.WorldRect().Center().x;
+            return node.ActiveInHierarchy() && x > 0 && x < static_cast<float>(width);
+        };
+        Handle<BotCalendarView> month;
+        for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
+            if (onScreen(shown->Self())) month = shown;
         }
-        EXPECT_FALSE(body.Overlaps(top->CupRect->WorldRect())) << "over the cup";
-        for (const Handle<Node>& count : counts) EXPECT_FALSE(body.Overlaps(count->WorldRect())) << "over a count";
-        Do("tap 225 700");
-        Do("wait 0.5");
+        ASSERT_TRUE(month);
+        const Rect card = month->Self().WorldRect();
+        float lowest = card.Max().y;
+        float cell = 0;
+        for (const Handle<DayCellView>& day : month->DayCells) {
+            const Handle<Label> date = day->Self().GetInChildren<Label>();
+            if (!date || date->Text().empty() || !date->Self().ActiveInHierarchy()) continue;
+            lowest = std::min(lowest, day->Self().WorldRect().Min.y);
+            cell = day->Self().WorldRect().Width();
+        }
+        EXPECT_LT(lowest - card.Min.y, cell / 2) << "no empty week at the card's foot";
+
+        const auto title = Node::World().GetAllInChildren<Label>().FindOr([](const Handle<Label>& label) {
+            return label->Self().ActiveInHierarchy() && label->Text() == "Calendar" &&
+                   label->FontSize >= Theme::Title.Size;
+        });
+        ASSERT_TRUE(title);
+        const auto top = Node::World().GetAllInChildren<TopCalendarView>().FindOr(
+            [&](const Handle<TopCalendarView>& shown) { return onScreen(*shown->CupRect); });
+        ASSERT_TRUE(top);
+        List<Handle<Node>> counts;
+        for (const Handle<Label>& label : top->Self().GetAllInChildren<Label>()) {
+            const std::string text = label->Text();
+            if (!text.empty() && std::ranges::all_of(text, ::isdigit) && onScreen(label->Self()) &&
+                !label->Self().GetInParents<CalendarGiftInfoView>())
+                counts.Add(label->Self().Parent());
+        }
+        ASSERT_EQ(counts.Count(), 3);
+        const std::array<const char*, 3> gifts{"Gift1", "Gift2", "Gift3"};
+        const Vector2 words = DrawnWords(*title).Center();
+        const std::string away = Format("tap {0} {1}", static_cast<int>(words.x), static_cast<int>(height - words.y));
+        for (const char* gift : gifts) {
+            SCOPED_TRACE(gift);
+            Press(Format("CalendarRewardsProgressView/{0}", gift));
+            Do("wait 0.5");
+            const auto opened = [] {
+                return Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
+                    [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
+            };
+            const auto bubbles = opened();
+            ASSERT_EQ(bubbles.Count(), 1);
+            for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>()) {
+                EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
+                EXPECT_FALSE(part->Self().WorldRect().Overlaps(DrawnWords(*title))) << part->Self().Name;
+            }
+            const Rect body = bubbles[0]->Self().Find("Body")->WorldRect();
+            const Rect header = top->Self().WorldRect();
+            EXPECT_TRUE(header.Contains(body.Min) && header.Contains(body.Max())) << "out of the gifts' card";
+            for (const Handle<Node>& count : counts) EXPECT_FALSE(body.Overlaps(count->WorldRect())) << "over a count";
+            for (const char* other : gifts) {
+                if (other == gift) continue;
+                const Rect picture = top->Self().Find(other)->GetInChildren<Image>()->Self().WorldRect();
+                if (!body.Overlaps(picture)) continue;
+                EXPECT_TRUE(width < 700 || gift == gifts[2]) << "over " << other;
+                // A tap where the hidden gift stands closes this bubble and opens that gift's.
+                Do(Format("tap {0} {1}", static_cast<int>(picture.Center().x),
+                          static_cast<int>(height - picture.Center().y)));
+                Do("wait 0.5");
+                const auto now = opened();
+                ASSERT_EQ(now.Count(), 1) << "after a tap on " << other;
+                EXPECT_NE(now[0], bubbles[0]) << "after a tap on " << other;
+                break;
+            }
+            Do(away);
+            Do("wait 0.5");
+            EXPECT_TRUE(opened().IsEmpty());
+        }
     }
 }
 
@@ -535,10 +562,7 @@ TEST_F(CalendarTest, ADaysTipLeavesWithTheCalendar) {
 TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
     for (int day = 0; day < 3; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
     for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
-        Options.Width = width;
-        Options.Height = height;
-        Relaunch();
-        DismissPopups();
+        RelaunchAt(width, height);
         for (const char* language : {"English", "German"}) {
             SCOPED_TRACE(Format("{0}x{1} {2}", width, height, language));
             Localization::SetLanguage(language);
@@ -618,10 +642,7 @@ TEST_F(CalendarTest, TheChosenDayFillsTheRoomAboveThePlayButton) {
     Model().CompletedCalendarDays.Add(Month.AddDays(2).DayNumber());
     for (const auto& [width, height] : {std::pair{450, 1100}, std::pair{450, 974}, std::pair{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        Options.Width = width;
-        Options.Height = height;
-        Relaunch();
-        DismissPopups();
+        RelaunchAt(width, height);
         OpenCalendar();
         Do("wait 1");
         const auto won = Node::World().GetAllInChildren<DayCellView>().Where(

@@ -323,10 +323,7 @@ TEST_F(CollectionsTest, ASetsPageKeepsItsBackButtonAfterTheSkinShop) {
 TEST_F(CollectionsTest, StoryCardsSpanTheSetsColumnAndGrowAsAWholeOnAWiderWindow) {
     for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
-        Options.Width = width;
-        Options.Height = height;
-        Relaunch();
-        DismissPopups();
+        RelaunchAt(width, height);
         Press("TabMainButton/Stories");
         Do("wait 1");
         const Handle<CollectionsItemView> set = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");

@@ -28,6 +28,13 @@ void EventPlayTest::Relaunch(double secondsAway, double settle) {
     if (settle > 0) Do("wait " + std::to_string(settle));
 }
 
+void EventPlayTest::RelaunchAt(int width, int height) {
+    Options.Width = width;
+    Options.Height = height;
+    Relaunch();
+    DismissPopups();
+}
+
 void EventPlayTest::TrimSchedule() {
     Driver().WaitUntil([] { return static_cast<bool>(Container::Current()); }, 10);
     const auto configs = Container::Current()->Resolve<ConfigsProvider>();

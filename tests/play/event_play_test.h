@@ -25,6 +25,8 @@ protected:
     void StartAt(int completedLevels, Day day);
     /// Quits, launches again and waits as `StartAt` does, or for so many seconds.
     void Relaunch(double secondsAway = 0, double settle = 8);
+    /// Launches again, as `Relaunch` does, in a window of that size, and takes the popups' free ways out.
+    void RelaunchAt(int width, int height);
     /// Takes every other event and offer off the schedule in the launches that follow, so that none gets in the way.
     /// The tiles rush, the wheel and the lava event go too, unless "tiles_rush", "wheel" or "lava" is kept.
     void KeepOnly(std::vector<std::string> remoteIds) { _kept = std::move(remoteIds); }

@@ -1,5 +1,7 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 
+#include <limits>
+
 #include "engine/render/screen.h"
 #include "foundation/input/popup_click_detection.h"
 #include "foundation/pools/object_pool.h"
@@ -29,6 +31,8 @@ constexpr float CornerRadius = 44;
 /// On the body's side, the tail's middle stays this far from the body's top and foot: its root, which is 60 broad,
 /// then ends where the round corner has turned in by no more than a unit.
 constexpr float SideTailInset = 64;
+/// Standing beside a gift in the room around its bar, the body keeps this far inside that room's sides.
+constexpr float SpareMargin = 24;
 static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
 
 float UnitOf(const Node& area) {
@@ -92,9 +96,10 @@ void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float
 }
 
 void CalendarGiftInfoView::PlaceOverBar(const Node& gift, const Node& area, float edge, float floor,
-                                        const List<Rect>& others) {
+                                        const List<Rect>& others, std::optional<Rect> spare) {
     _beside = true;
-    _besideAt = {gift.Position(), edge, area.WorldRect(), UnitOf(area), std::nullopt, std::nullopt, floor, others};
+    _besideAt = {gift.Position(), edge,  area.WorldRect(), UnitOf(area), std::nullopt,
+                 std::nullopt,    floor, others,           spare};
     SetBodyBeside();
 }
 
@@ -158,15 +163,32 @@ void CalendarGiftInfoView::StandOverBar() {
     const float rise = std::max(0.f, (*at.Floor - at.Gift.y) / at.Unit + height / 2 + FloorGap);
     const float lean = std::min(rise, std::max(0.f, height / 2 - SideTailInset));
     // A side is clear where the body there covers no other gift: the player may want to tap that one next.
-    const auto clearOn = [&](float side) {
+    const auto covered = [&](float side) {
         const Vector2 centre = at.Gift + Vector2(side * (at.Edge + TailHeight + width / 2), rise) * at.Unit;
         const Rect body = Rect::Around(centre, Vector2(width, height) * at.Unit);
-        return !at.Others.Any([&](const Rect& other) { return other.Overlaps(body); });
+        return at.Others.CountIf([&](const Rect& other) { return other.Overlaps(body); });
     };
-    const float roomRight = at.Room.Max().x - at.Gift.x, roomLeft = at.Gift.x - at.Room.Min.x;
-    const bool right = roomRight >= reach && clearOn(1);
-    if (!right && !(roomLeft >= reach && clearOn(-1))) return StandAboveGift();
-    const float side = right ? 1 : -1;
+    const auto fitsIn = [&](const Rect& room, float side, float margin = 0) {
+        return (side > 0 ? room.Max().x - at.Gift.x : at.Gift.x - room.Min.x) >= reach + margin * at.Unit;
+    };
+    std::optional<float> chosen;
+    for (const float side : {1.f, -1.f}) {
+        if (!chosen && fitsIn(at.Room, side) && covered(side) == 0) chosen = side;
+    }
+    // Without such a side, it reaches over the rest of what the bar stands in, over as few other gifts as it can,
+    // rather than over what stands above the bar: a gift it hides is still a tap away, as that tap closes the bubble
+    // and reaches the gift.
+    if (!chosen && at.Spare) {
+        int fewest = std::numeric_limits<int>::max();
+        for (const float side : {1.f, -1.f}) {
+            if (!fitsIn(*at.Spare, side, SpareMargin) || covered(side) >= fewest) continue;
+            fewest = covered(side);
+            chosen = side;
+        }
+    }
+    if (!chosen) return StandAboveGift();
+    const float side = *chosen;
+    const bool right = side > 0;
     Self().SetPosition(at.Gift);
     Self().SetAnchoredPosition(Self().AnchoredPosition() + Vector2(side * at.Edge, rise - lean));
     _tail->SetAnchoredPosition({side * 18, 0}).SetLocalRotation(right ? -90 : 90);

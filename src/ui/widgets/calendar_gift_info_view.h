@@ -51,9 +51,12 @@ public:
     /// Sets its tail on the side of a gift on a bar, `edge` units from its centre, with the body beside it: to the
     /// gift's right where the body keeps inside `area` there, else to its left, so that it keeps off what stands beside
     /// the area; and lifted so that its foot stays over `floor` (in world space), above what hangs under the gifts. A
-    /// side where the body would cover one of `others` (in world space: the other gifts on the bar) has no room for it;
-    /// with no room on either side, it stands above the gift instead, its tail on the gift's top.
-    void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor, const List<Rect>& others = {});
+    /// side where the body would cover one of `others` (in world space: the other gifts on the bar) has no room for it.
+    /// With no room on either side, it stands beside the gift within `spare` (in world space: what the bar stands in)
+    /// on the side where it covers the fewest of them; with no room there either, it stands above the gift instead,
+    /// its tail on the gift's top.
+    void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor, const List<Rect>& others = {},
+                      std::optional<Rect> spare = std::nullopt);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -101,8 +104,9 @@ private:
         std::optional<float> ClearOfX;
         std::optional<float> Ceiling;
         std::optional<float> Floor;
-        /// What the body keeps off beside a gift on a bar.
+        /// What the body keeps off beside a gift on a bar, and the wider room it may take to stand beside it still.
         List<Rect> Others;
+        std::optional<Rect> Spare;
     };
 
     Handle<Canvas> _canvas;

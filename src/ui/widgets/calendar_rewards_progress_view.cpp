@@ -159,7 +159,8 @@ void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>
                                            CurrencyProcessor& currencyProcessor) {
     const Gift& gift = _gifts.at(index);
     // Beside its gift, the bubble keeps over the bar, off what stands beside it, over the gifts' counts and off the
-    // other gifts.
+    // other gifts; where the bar is too narrow for that, it stays beside the gift within the card the bar stands in,
+    // rather than stand above it over the page's title.
     if (_bubblesBeside) {
         float floor = Self().WorldRect().Min.y;
         List<Rect> others;
@@ -167,7 +168,7 @@ void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>
             floor = std::max(floor, other.Threshold->Self().WorldRect().Max().y);
             if (&other != &gift) others.Add(other.Icon->Self().WorldRect());
         }
-        gift.Info->PlaceOverBar(*gift.Holder, Self(), GiftEdge, floor, others);
+        gift.Info->PlaceOverBar(*gift.Holder, Self(), GiftEdge, floor, others, Self().Parent()->WorldRect());
     }
     gift.Info->ShowRewards(rewards, currencyProcessor);
 }

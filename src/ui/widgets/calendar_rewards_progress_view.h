@@ -21,8 +21,8 @@ public:
 
     Event<int> OnGiftClick;
 
-    /// The gifts' bubbles hang under them, or open beside them, over the bar, where what lies both below and above
-    /// should stay in sight.
+    /// The gifts' bubbles hang under them, or open beside them, over the bar or else over what the bar stands in,
+    /// where what lies both below and above should stay in sight.
     void Build(float width = 1000, bool bubblesBeside = false);
 
     /// The gifts are drawn as the game's small, medium and big gifts until an owner gives its own.
