@@ -266,14 +266,20 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 const Rect seen = row->GiftRect()->WorldRect();
                 if (row->Position() > 10 || seen.Min.y < list.Min.y || seen.Max().y > list.Max().y) continue;
                 if (hidden(row)) continue;
-                // A pinned row's gift first takes the list to that row's own place, back among its neighbours.
+                // A pinned row's gift first takes the list to that row's own place, back among its neighbours, and
+                // the bubble opens as the glide ends, before the frame has pinned or unpinned anything.
+                bool spawned = false;
                 if (view->IsPinned(*row)) {
-                    view->GlideToPlace(row);
+                    view->GlideToPlace(row).OnComplete(nullptr, [&] {
+                        view->SpawnGiftInfo(*row);
+                        spawned = true;
+                    });
                     settle(0.5f);
+                    EXPECT_TRUE(spawned);
                     EXPECT_FALSE(view->IsPinned(*row)) << "place " << row->Position() << " after its glide";
                 }
                 const Rect gift = row->GiftRect()->WorldRect();
-                view->SpawnGiftInfo(*row);
+                if (!spawned) view->SpawnGiftInfo(*row);
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
                 bubble->Show(true);
@@ -318,7 +324,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 if (tail) {
                     const Rect pointer = tail->WorldRect();
                     EXPECT_NEAR(pointer.Max().x, gift.Min.x, gift.Width() / 4) << "place " << row->Position();
-                    EXPECT_TRUE(pointer.Center().y > gift.Min.y && pointer.Center().y < gift.Max().y)
+                    EXPECT_NEAR(pointer.Center().y, gift.Center().y, gift.Height() / 8)
                         << "the tail of place " << row->Position() << " beside its gift";
                     ++pointed;
                 }
@@ -326,6 +332,10 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                     << "the bubble of place " << row->Position() << " past the list";
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
+                // Nor up against the timer on the sheet's edge, which the list reaches close under.
+                const float unit = list.Height() / content.Parent()->Height();
+                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - 16 * unit)
+                    << "the bubble of place " << row->Position() << " on the timer";
                 bubble->Hide(true);
                 if (scrolled.AnchoredPosition().y != restY) {
                     scrolled.SetAnchoredY(restY);

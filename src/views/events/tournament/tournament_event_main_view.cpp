@@ -21,6 +21,8 @@ constexpr float TopPadding = Kit::GapMarkHeight;
 constexpr float PlayHeight = 250;
 /// How far the list may reach up into the sheet's top margin, short of the timer on its edge, to show one more row.
 constexpr float TopReach = 40;
+/// Between the timer and a gift's bubble that leans up to the list's top.
+constexpr float TimerGap = 24;
 
 }  // namespace
 
@@ -90,6 +92,9 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
+    // A glide that has just brought a pinned row home ends before the frame's pins catch up with it: the row would
+    // still stand on the list's edge, a mark's height from its place, and the bubble would point where it was.
+    Tick();
     // The bubble keeps to the rows that scroll, between the pinned rows and their marks, so that it never reaches over
     // the rows pinned from elsewhere in the table; only a list standing at its top lets it reach up over the sheet.
     Rect room = _scrollRectTransform->WorldRect();
@@ -98,8 +103,14 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
     if (_topGap->Alpha > 0) top = std::min(top, _topGap->Self().WorldRect().Min.y);
     if (_playerView && !_playerInScroll) foot = std::max(foot, _playerView->Self().WorldRect().Max().y);
     if (_playerGap->Alpha > 0) foot = std::max(foot, _playerGap->Self().WorldRect().Max().y);
+    const bool atTop = top >= room.Max().y;
+    // The list reaches up into the sheet's margin, close under the timer on the sheet's edge: a bubble that leans up
+    // to the list's top keeps a gap below the timer instead of touching it.
+    if (_timer->Self().ActiveInHierarchy()) {
+        const float unit = _scrollRectTransform->Height() > 0 ? room.Height() / _scrollRectTransform->Height() : 1;
+        top = std::min(top, _timer->Self().WorldRect().Min.y - TimerGap * unit);
+    }
     room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
-    const bool atTop = top >= _scrollRectTransform->WorldRect().Max().y;
     // The pinned rows stand under the list's own node, beside its content.
     _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
                            atTop ? std::optional(_sheet->Self().WorldRect().Max().y) : std::nullopt, room);
