@@ -197,6 +197,7 @@ void CalendarView::SetDownloadLevelState() {
 }
 
 void CalendarView::SetPlayButton() {
+    ShowPlayCost();
     Label& caption = *_playButton->Caption;
     if (_isDownload) return caption.SetTerm("calendar.download");
     if (_isReplay) return caption.SetTerm("replay.play_again");
@@ -205,8 +206,15 @@ void CalendarView::SetPlayButton() {
 }
 
 void CalendarView::SetPlayCost(int hearts, bool isShort) {
-    Kit::ShowCost(*_playCost, _isDownload ? 0 : hearts, isShort);
-    Kit::ShowCost(*_adCost, hearts, isShort);
+    _cost = hearts;
+    _isShort = isShort;
+    ShowPlayCost();
+}
+
+// A download takes no hearts; the button's state may turn after its cost was given, so each of its words shows it anew.
+void CalendarView::ShowPlayCost() {
+    Kit::ShowCost(*_playCost, _isDownload ? 0 : _cost, _isShort);
+    Kit::ShowCost(*_adCost, _cost, _isShort);
 }
 
 void CalendarView::SetAdButtonInteractable(bool interactable) {

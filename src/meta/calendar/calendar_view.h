@@ -56,6 +56,7 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void Translate();
+    void ShowPlayCost();
 
     Handle<Kit::PushButton> _playButton;
     Handle<Kit::PushButton> _adButton;
@@ -79,6 +80,8 @@ private:
     std::string _priceLabel;
     bool _isDownload = false;
     bool _isReplay = false;
+    int _cost = 0;
+    bool _isShort = false;
 };
 
 }  // namespace Code
