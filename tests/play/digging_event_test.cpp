@@ -22,6 +22,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/tip_room.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_main_view_controller.h"
@@ -862,4 +863,50 @@ TEST_F(DiggingEventTest, TheLastShowingComesOnceAlsoWhenTheGameIsClosedDuringIt)
     EXPECT_FALSE(Shows("DiggingEventMainView")) << "opened by itself a second time";
     EXPECT_FALSE(Digging());
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+}
+
+// A window left while its chests' strip glides to a chest takes taps on its chests at the next visit: the strip that
+// was cut short stood still as if it were still moving, and every chest's tap was dropped.
+TEST_F(DiggingEventTest, AStripLeftWhileItGlidesTakesChestTapsAtTheNextVisit) {
+    StartInTheGallery();
+    OpenCard(Cove);
+    Do("wait 2");
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const auto chestAt = [](int index) -> Handle<DiggingEventChestView> {
+        for (const Handle<DiggingEventChestView>& chest : Node::World().GetAllInChildren<DiggingEventChestView>()) {
+            if (chest->Index() == index && chest->Self().ActiveInHierarchy()) return chest;
+        }
+        return nullptr;
+    };
+    const auto tap = [this](Vector2 at) {
+        Do(Format("tap {0} {1}", static_cast<int>(at.x), static_cast<int>(Screen::Size().y - at.y)));
+    };
+    const auto strip = Node::World().GetInChildren<DiggingEventProgressView>();
+    ASSERT_TRUE(strip && chestAt(0));
+    // The player drags the strip by a quarter of a chest, and taps the chest that the drag has brought into view.
+    const float width = ScreenSpace::RectOf(chestAt(0)->Self()).Size.x;
+    const Vector2 from = ScreenSpace::CenterOf(chestAt(1)->Self());
+    Do(Format("drag {0} {1} {2} {3}", static_cast<int>(from.x), static_cast<int>(Screen::Size().y - from.y),
+              static_cast<int>(from.x - width / 4), static_cast<int>(Screen::Size().y - from.y)));
+    Do("wait 1");
+    const Rect shown = ScreenSpace::RectOf(*strip->Self().Find("Strip"));
+    Handle<DiggingEventChestView> half;
+    for (int index = 1; index < DiggingEventProgressView::MaxChestsOnScreen && !half; ++index) {
+        const Rect slot = ScreenSpace::RectOf(chestAt(index)->Self());
+        if (slot.Min.x < shown.Max().x - width / 8 && slot.Max().x > shown.Max().x) half = chestAt(index);
+    }
+    ASSERT_TRUE(half) << "a chest stands partly in view";
+    tap({shown.Max().x - width / 16, ScreenSpace::CenterOf(half->Self()).y});
+    ASSERT_TRUE(strip->ChestIsMoving) << "the strip glides to the chest";
+    Do("back");
+    Do("wait 2");
+    ASSERT_EQ(Do("screen")["substate"], "GalleryState");
+
+    OpenCard(Cove);
+    Do("wait 2");
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(view && !view->GiftInfoView->Opened);
+    tap(ScreenSpace::CenterOf(chestAt(0)->Self()));
+    Do("wait 0.5");
+    EXPECT_TRUE(view->GiftInfoView->Opened) << "the chest's tap shows what it holds";
 }

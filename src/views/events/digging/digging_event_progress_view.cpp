@@ -114,6 +114,7 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
 }
 
 void DiggingEventProgressView::Clear() {
+    StopMoving();
     for (const auto& chest : std::exchange(_chests, {})) {
         chest->OnClick.Clear();
         ObjectPool::Recycle(chest->Self());
@@ -140,13 +141,20 @@ void DiggingEventProgressView::ClampScroll() {
     if (clamped != position) _scroll->SetHorizontalNormalizedPosition(clamped);
 }
 
-Promise<> DiggingEventProgressView::MoveToChest(int index, bool openedFirst, bool instant) {
+/// A glide cut short, by another move or by the window's going, leaves the strip at rest: chest taps wait only while
+/// it really moves.
+void DiggingEventProgressView::StopMoving() {
+    _tween.Kill();
+    ChestIsMoving = false;
     PromiseExtensions::ResolveAndClear(_promise);
+}
+
+Promise<> DiggingEventProgressView::MoveToChest(int index, bool openedFirst, bool instant) {
+    StopMoving();
     const int range = _maxChests - MaxChestsOnScreen;
     if (range <= 0) return Promise<>::Resolved();
     const float target =
         static_cast<float>(std::clamp(index - (openedFirst ? 1 : 0), 0, range)) / static_cast<float>(range);
-    _tween.Kill();
     if (instant) {
         _scroll->SetHorizontalNormalizedPosition(target);
         return Promise<>::Resolved();

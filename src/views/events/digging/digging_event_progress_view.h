@@ -68,6 +68,7 @@ public:
 
 private:
     void OnDestroy() override { _tween.Kill(); }
+    void StopMoving();
     void ClampScroll();
 
     Handle<ScrollRect> _scroll;
