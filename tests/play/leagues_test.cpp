@@ -20,6 +20,7 @@
 #include "foundation/time/time_provider.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
@@ -548,7 +549,8 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
 }
 
 // The week's gift is paid before its windows show, and the league moves once they have been seen: a game that quits
-// under them keeps the week to claim, and its claim tells the result again and pays nothing more.
+// under them keeps the week to claim, and its claim tells the result again, with no second gift and nothing taken back
+// from the counters that have held the first since the quit.
 TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);
@@ -570,7 +572,14 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) 
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(Model().Coins, paid);
-    EXPECT_EQ(Claim(true), Cheer()) << "the move up, told again";
+    CoinsController& counter = *Container::Current()->Resolve<CoinsController>();
+    int least = counter.GetShownCoins();
+    const Lifetime watch;
+    counter.OnShownUpdate.Connect(watch, [&least](int shown) { least = std::min(least, shown); });
+    EXPECT_EQ(Claim(false), Localization::Translate("leagues.banner_promoted")) << "the move up, told again";
+    counter.OnShownUpdate.Disconnect(watch);
+    EXPECT_EQ(least, paid) << "the top bar kept the paid goods all through";
+    EXPECT_EQ(counter.GetShownCoins(), paid);
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
     EXPECT_EQ(Model().Coins, paid);
@@ -1038,8 +1047,9 @@ TEST_F(LeaguesWinTest, TheLeaguesClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
 
 }  // namespace
 
-// A badge that a place's gift holds of its own is not the league's badge: a week that quits under its reward screen
-// tells the same goods again, without a league's badge that first place did not pay, as the player had it already.
+// A badge that a place's gift holds of its own is not the league's badge: first place, whose league's badge the player
+// had already, pays the gift's badge alone, and a week that quits under its reward screen tells its result again
+// without showing or paying any of it a second time.
 TEST_F(LeaguesTest, AGiftsOwnBadgeIsNotToldAgainAsTheLeaguesBadge) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);
@@ -1063,6 +1073,7 @@ TEST_F(LeaguesTest, AGiftsOwnBadgeIsNotToldAgainAsTheLeaguesBadge) {
     const int paid = claimShows();
     ASSERT_GT(paid, 0);
     Relaunch();
-    EXPECT_EQ(claimShows(), paid) << "told again with a league's badge that it never paid";
+    EXPECT_EQ(claimShows(), 0) << "told again without its goods, which are the player's already";
     EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; }), 1);
+    EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.BadgeID == "league_gold"; }), 1);
 }

@@ -220,21 +220,15 @@ const GiftReward* LeaguesEvent::GiftOf(int place) const {
 
 List<Ref<ICurrency>> LeaguesEvent::WeekRewards(GiftSize* size) const {
     const LeaguesEventProgress& progress = *Progress();
+    // Paid under a claim that a quit cut short: its goods are in their counters already, and the claim owes none.
+    if (progress.RewardsPaid) return {};
     List<Ref<ICurrency>> rewards;
     if (const GiftReward* gift = GiftOf(progress.Place)) {
         rewards = gift->Rewards;
         if (size) *size = gift->GiftSize;
     }
     Ref<BadgeReward> badge;
-    if (progress.RewardsPaid) {
-        if (progress.BadgePaid) {
-            badge = New<BadgeReward>(GetCurrentLeagueData().BadgeID, BadgeTier::Tier1);
-            badge->IsLeaguesBadge = true;
-        }
-    } else {
-        TryGetLeagueBadgeReward(progress.Place, badge);
-    }
-    if (badge) rewards.Add(badge);
+    if (TryGetLeagueBadgeReward(progress.Place, badge)) rewards.Add(badge);
     return rewards;
 }
 
@@ -252,19 +246,14 @@ Promise<> LeaguesEvent::ShowCompleteView() {
 
     GiftSize size = GiftSize::Small;
     const List<Ref<ICurrency>> rewards = WeekRewards(&size);
-    // The league moves once the result has been seen, so that a game that quits under its windows shows them again.
+    // The league moves once the result has been seen, so that a game that quits under its windows shows them again:
+    // the result alone then, as the goods it paid have stood in their counters since.
     const auto seen = [this](Promise<> shown) { return Unblock(shown.Then(_run, [this] { CompleteResult(); })); };
     if (rewards.IsEmpty()) return seen(_claimRewardView.ShowLeaguesPreView());
-    if (!progress.RewardsPaid) {
-        // Paid and saved before anything shows, so that quitting under the windows cannot pay twice.
-        progress.RewardsPaid = true;
-        progress.BadgePaid = rewards.Any(IsLeaguesBadge);
-        ClaimRewards(rewards);
-        _playerData.Save(true);
-    } else {
-        // Paid in an earlier launch: its goods are held back from their counters again, for their flight.
-        for (const Ref<ICurrency>& reward : rewards) _currency.ReserveAdd(reward);
-    }
+    // Paid and saved before anything shows, so that quitting under the windows cannot pay twice.
+    progress.RewardsPaid = true;
+    ClaimRewards(rewards);
+    _playerData.Save(true);
     return seen(_claimRewardView.ShowRewardView(rewards, Screen::Size() / 2.0f, size));
 }
 
@@ -297,7 +286,7 @@ void LeaguesEvent::CompleteResult() {
     progress.EventPoints = progress.EndTimestamp = progress.Place = progress.AnalyticsEnterNumber = 0;
     progress.Status = LeaguesEventStatus::Open;
     progress.LeagueBotsData.Clear();
-    progress.RewardsPaid = progress.BadgePaid = false;
+    progress.RewardsPaid = false;
     RefreshCard();
     _playerData.Save();
 }

@@ -44,8 +44,8 @@ public:
     bool IsLeagueBadgeReceived(const std::string& badgeId) const;
     /// The gift of a place in the current league, if it has one.
     const GiftReward* GiftOf(int place) const;
-    /// What the finished week pays for its place: the place's gift and the badge of first place, as they were paid if
-    /// they have been. `size` is the gift's.
+    /// What the finished week's claim pays for its place: the place's gift and the badge of first place, or nothing
+    /// once they have been paid. `size` is the gift's.
     List<Ref<ICurrency>> WeekRewards(GiftSize* size = nullptr) const;
 
     /// Claims a finished cycle: pays the gift, shows the result, and once it has been seen opens the next cycle.

@@ -34,12 +34,11 @@ struct LeaguesEventProgress {
     int AnalyticsEnterNumber = 0;
     int TierCycleNumber = 0;
     List<LeagueBotData> LeagueBotsData;
-    /// The finished week's gift has been paid, and with it the league's badge, `BadgePaid`: a game that quits under
-    /// the result's windows shows them again at the next claim, pays nothing more, and only then moves the league.
+    /// The finished week's gift has been paid, with the league's badge if it held one: a game that quits under the
+    /// result's windows tells the result again at the next claim, without the gift, and only then moves the league.
     bool RewardsPaid = false;
-    bool BadgePaid = false;
     RECORD(NeedToShowPopUp, StartInfoShowed, Status, EndTimestamp, CurrentLeague, HighestLeague, EventPoints,
-           PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData, RewardsPaid, BadgePaid);
+           PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData, RewardsPaid);
 };
 
 }  // namespace Code
