@@ -1098,6 +1098,46 @@ TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {
     }
 }
 
+// As shipped, a timed level's global hint is paid for by an ad: once the player holds none, a tap spends a ticket while
+// there are tickets and otherwise shows an ad. Its plate stands muted while no ad can be shown and brightens by itself
+// once one can, with no tap to ask again.
+TEST_F(BoostersTest, ATimedLevelsGlobalHintIsPaidForByATicketOrAnAdThatItsPlateWaitsFor) {
+    ConfigOf(GlobalHint).GlobalHintSeconds = 1;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Stock(GlobalHint) = 0;
+    Model().Tickets = 1;
+    Play({"^^^^", "vvvv"});
+    const int pack = ConfigOf(GlobalHint).AddForCurrencyAmount;
+    ASSERT_GT(pack, 0);
+    const auto& button =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>()->TryGetBoosterView(
+            GlobalHint);
+
+    Use(GlobalHint);
+    EXPECT_EQ(Model().Tickets, 0);
+    EXPECT_EQ(Stock(GlobalHint), pack);
+    EXPECT_FALSE(Input().isGlobalHintActive()) << "the tap that pays uses none";
+    for (int used = 0; used < pack; ++used) {
+        Use(GlobalHint);
+        Do("wait 1");
+    }
+    ASSERT_EQ(Stock(GlobalHint), 0);
+
+    Do("network off");
+    Use(GlobalHint);
+    Do("wait 4");
+    EXPECT_EQ(Stock(GlobalHint), 0);
+    EXPECT_FALSE(button.IsAdReady());
+    Do("network on");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return button.IsAdReady(); }, 5)) << "the plate looks again each second";
+
+    Use(GlobalHint);
+    Do("wait 4");
+    EXPECT_EQ(Stock(GlobalHint), pack);
+    EXPECT_EQ(Model().Tickets, 0);
+    EXPECT_FALSE(Input().isGlobalHintActive());
+}
+
 TEST_F(BoostersTest, ABoosterThatAPatchLeftOutOfTheListHasNoDataAndTheLevelStillPlays) {
     Configs().BoostersConfig->BoostersData.Resize(static_cast<int>(LifeDefense));
     const BoosterConfigData& shield = Configs().BoostersConfig->DataOf(LifeDefense);

@@ -82,7 +82,8 @@ void BoosterButtonView::BuildPrice(Kit::Box parent) {
     _adPlate = Kit::Rounded(ad, Theme::Violet, Theme::FullyRound);
     _adGo = Kit::Icon(ad, "glyph/play-circle-fill", 46).At(-48, 0);
     _ticketGo = Kit::Icon(ad, "emoji/admission-tickets", 46).At(-46, 0);
-    Kit::Text(ad, "booster.rewarded_ad", style).Size(88, 50).At(22, 0);
+    // Read as the coin plate is read, a cost beside its currency: one ad, or the one ticket that stands in for it.
+    Kit::Text(ad, {}, style).Size(88, 50).At(22, 0)->SetText("1");
 }
 
 void BoosterButtonView::Awake() {

@@ -43,6 +43,7 @@ public:
     void ToggleButtonInteractivity(bool isActive);
     Tween ToggleButton(bool isActive, bool isInstant);
     void ToggleAdColor(bool isReady);
+    bool IsAdReady() const { return _isAdReady; }
     void PunchAmount();
     /// A tap that cannot be answered now, while another booster works: the button shakes its head.
     void AnimateRefusal();
