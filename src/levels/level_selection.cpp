@@ -103,15 +103,6 @@ GetFirstLevelResult LevelUtilsProvider::GetGalleryPlayButtonLevel() const {
     return results.IsEmpty() ? GetIncompleteLevel() : results.First();
 }
 
-GetFirstLevelResult LevelUtilsProvider::GetBegunGalleryLevel() const {
-    for (const std::string& id : FreeMainLevels()) {
-        if (!Model().CompletedLevels.Contains(id) && Model().LevelProgress.ContainsKey(id)) {
-            return Unplayed(LevelType::Main, id);
-        }
-    }
-    return {};
-}
-
 void LevelUtilsProvider::FillWithCommonAndNewLevels(List<std::string>& levels) const {
     levels = _configs.GameConfig->GetLevels();
     for (const GalleryLevelInfo& level : _activeNewLevels) levels.Add(level.Id);

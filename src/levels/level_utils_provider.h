@@ -106,8 +106,6 @@ public:
     GetFirstLevelResult GetIncompleteLevel() const;
     /// Prefers a level that has never been started.
     GetFirstLevelResult GetGalleryPlayButtonLevel() const;
-    /// A gallery level that was started and left unfinished, or an invalid result.
-    GetFirstLevelResult GetBegunGalleryLevel() const;
     void FillWithCommonAndNewLevels(List<std::string>& levels) const;
     std::string GetNextMainLevel(const std::string& currentLevelId, bool firstIncomplete, bool onlyFree) const;
     bool IsInNextBlackList(const std::string& levelId) const;

@@ -25,13 +25,11 @@ void GalleryPlayButton::SetupPlayButton(Handle<GalleryView> view) {
     _galleryButtonContinueLevel = nullptr;
     _galleryButtonPlayLevel = {};
     _view->SetActivePlayButton(false);
-    if (!_configs.GameConfig->GalleryPlayButtonEnabled) return CheckIfNeedChangeTerms(false);
+    if (!PlayButtonConditionsValid()) return CheckIfNeedChangeTerms(false);
 
-    const bool offersNewLevels = PlayButtonConditionsValid();
-    if (!offersNewLevels) CheckIfNeedChangeTerms(false);
     _click.Renew();
     _view->OnPlayClick.Connect(_click, [this] { OnGalleryPlayButtonClick(); });
-    FindLevel(offersNewLevels);
+    FindLevel();
 }
 
 bool GalleryPlayButton::PlayButtonConditionsValid() const {
@@ -40,9 +38,7 @@ bool GalleryPlayButton::PlayButtonConditionsValid() const {
            _playerData.Model().TotalCompleteCount >= config.GalleryPlayButtonLevelsCompleted;
 }
 
-/// A level left mid-play is always offered to go on with, even before the wins that open the button for new levels:
-/// otherwise a new player who leaves the first gallery picture finds no way back but its card.
-Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
+Promise<> GalleryPlayButton::FindLevel() {
     _cost = 0;
     _timeProvider.OnEverySecond.Connect(_setup, [this] { RefreshCost(); });
     _energy.OnShownChange.Connect(_setup, [this] { RefreshCost(); });
@@ -50,12 +46,6 @@ Promise<> GalleryPlayButton::FindLevel(bool offersNewLevels) {
     if (_galleryButtonContinueLevel) {
         Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
         co_return ShowCost(_levelStart.EnergyToStart(*_galleryButtonContinueLevel));
-    }
-    if (!offersNewLevels) {
-        _galleryButtonPlayLevel = _levels.GetBegunGalleryLevel();
-        if (!_galleryButtonPlayLevel.Valid) co_return;
-        Offer(_configs.GameConfig->PlayButtonPlayTerm, true);
-        co_return ShowCost(PlayLevelCost());
     }
 
     _timeProvider.OnEverySecond.Connect(_setup, [this] { CheckNeedUpdatePlayButton(); });

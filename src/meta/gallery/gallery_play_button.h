@@ -28,7 +28,7 @@ private:
     void ShowCost(int hearts);
     void RefreshCost();
     bool PlayButtonConditionsValid() const;
-    Promise<> FindLevel(bool offersNewLevels);
+    Promise<> FindLevel();
     void Offer(const std::string& term, bool isShown);
     bool HasSomethingToPlay() const;
     int GetActiveEventsCount() const;
