@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playerdata/goods/remote_reward_package.h"
+#include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/saves/player_model_serializer.h"
 #include "playerdata/saves/serialization_utils.h"
@@ -52,6 +54,25 @@ TEST_F(SaveFormatTest, ABadMemberIsSkippedAndABadTextRefused) {
     for (const char* text : {"", "null", "[1]", R"({"Coins": 1)", "\xff\xfe"}) {
         EXPECT_FALSE(PlayerModelSerializer::ParseJson(text, "remote")) << text;
         EXPECT_THAT(TakeErrors().First(), HasSubstr("[Parsing save remote]"));
+    }
+}
+
+// Game code takes every entry of these for a record, so that a null one stopped every server package from then on.
+TEST_F(SaveFormatTest, ANullEntryReadsAsNoEntry) {
+    const Ref<PlayerModel> model = PlayerModelSerializer::ParseJson(
+        R"({"Version": 20, "PendingRemoteRewards": [null, {"Id": "gift"}], "Events": {"e": null, "f": {}},
+        "CollectionsProgress": {"c": {"LevelsProgress": {"a": null, "b": {}}}, "d": null}, "DailyQuestProgress": [null],
+        "LevelProgress": {"a": null}, "StoriesProgress": {"s": null}, "AchievementsProgress": {"q": null}})",
+        "local");
+    ASSERT_TRUE(model);
+    ASSERT_EQ(model->PendingRemoteRewards.Count(), 1);
+    EXPECT_EQ(model->PendingRemoteRewards[0]->Id, "gift");
+    EXPECT_EQ(model->Events.Keys(), List<std::string>{"f"});
+    EXPECT_EQ(model->CollectionsProgress.Keys(), List<std::string>{"c"});
+    EXPECT_EQ(model->CollectionsProgress.At("c")->LevelsProgress.Keys(), List<std::string>{"b"});
+    for (const int count : {model->DailyQuestProgress.Count(), model->LevelProgress.Count(),
+                            model->StoriesProgress.Count(), model->AchievementsProgress.Count()}) {
+        EXPECT_EQ(count, 0);
     }
 }
 

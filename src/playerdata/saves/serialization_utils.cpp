@@ -43,6 +43,37 @@ void ResizeFixedArrays(PlayerModel& model) {
     }
 }
 
+/// A null entry in a save stands for nothing, but game code takes every entry for a record: it reads as no entry.
+template <class V>
+void DropNulls(Dictionary<std::string, Ref<V>>& records) {
+    for (const std::string& key : records.Keys()) {
+        if (!records.At(key)) records.Remove(key);
+    }
+}
+
+void DropNullRecords(PlayerModel& model) {
+    model.PendingRemoteRewards.RemoveAll([](const auto& package) { return !package; });
+    model.DailyQuestProgress.RemoveAll([](const auto& quest) { return !quest; });
+    for (auto* records : {&model.LevelProgress, &model.SecretLevelProgress, &model.CalendarLevelProgress}) {
+        DropNulls(*records);
+    }
+    DropNulls(model.StoriesProgress);
+    DropNulls(model.CommonEventProgress);
+    DropNulls(model.CommonKeysEventProgress);
+    DropNulls(model.BookEventsProgress);
+    DropNulls(model.PassEventsProgress);
+    DropNulls(model.ChainedOffersProgress);
+    DropNulls(model.TravelEventsProgress);
+    DropNulls(model.LinesEventsProgress);
+    DropNulls(model.TournamentEventsProgress);
+    DropNulls(model.LeaguesEventsProgress);
+    DropNulls(model.DiggingEventsProgress);
+    DropNulls(model.CollectionsProgress);
+    for (const auto& [id, collection] : model.CollectionsProgress) DropNulls(collection->LevelsProgress);
+    DropNulls(model.Events);
+    DropNulls(model.AchievementsProgress);
+}
+
 }  // namespace
 
 std::string Serialize(const PlayerModel& model) {
@@ -54,6 +85,7 @@ Ref<PlayerModel> Deserialize(const Json& save) {
         .OnError = [](const std::string& error) { Log::Exception(Error(" Deserialization error " + error)); }};
     const auto model = New<PlayerModel>();
     Read(JsonReader(save, options), *model);
+    DropNullRecords(*model);
     ResizeFixedArrays(*model);
     return model;
 }
