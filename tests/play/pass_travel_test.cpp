@@ -4,6 +4,7 @@
 #include "content/configs/travel_energy_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
@@ -106,13 +107,21 @@ protected:
         return pass;
     }
 
-    /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
-    Ref<TravelEvent> StartWithTheFirstStageFinished(Day day) {
+    /// Opens the journey from its start popup on that day, with no other event about.
+    Ref<TravelEvent> OpenTheJourney(Day day = Thursday) {
         KeepOnly({"sunny_islands"});
         StartAt(55, day);
         Press("EventPopupView/Play");
         DismissPopups();
-        const Ref<TravelEvent> travel = Running<TravelEvent>();
+        return Running<TravelEvent>();
+    }
+    static TravelEnergyConfig& EnergyConfig() {
+        return *Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig;
+    }
+
+    /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
+    Ref<TravelEvent> StartWithTheFirstStageFinished(Day day) {
+        const Ref<TravelEvent> travel = OpenTheJourney(day);
         TravelEventProgress& progress = *travel->Progress();
         for (const std::string& level : travel->Data->Stages[0].Levels) progress.CompletedLevels.Add(level);
         progress.CurrentStage = 1;
@@ -591,12 +600,8 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
 }
 
 TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGrants) {
-    KeepOnly({"sunny_islands"});
-    StartAt(55, Thursday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
-    TravelEnergyConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig;
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    TravelEnergyConfig& config = EnergyConfig();
     travel->Progress()->Energy = 0;
     travel->Progress()->EnergyTimestamp = Now();
     travel->Progress()->FreeEnergyClaimedTimestamp = Now();
@@ -666,13 +671,39 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
+// Out of energy, Play opens the refill where the player may tap on before it stands: its prices take no tap of such a
+// run, and pay once the taps have stopped for a moment.
+TEST_F(PassTravelTest, TheEnergyRefillsPricesPayForNoTapOfARunAsItComesUp) {
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    const TravelEnergyConfig& config = EnergyConfig();
+    travel->Progress()->Energy = 0;
+    travel->Progress()->EnergyTimestamp = Now();
+    Model().Coins = 1000;
+
+    Press("TravelEventMainView/Play");
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+    const auto one = [] {
+        const auto popup = Node::World().GetInChildren<InfiniteEnergyOfferPopupView>();
+        return ScreenSpace::CenterOf(*popup->OneButtonRect);
+    };
+    for (int tap = 0; tap < 8; ++tap) {
+        Driver().Tap(one());
+        Driver().Wait(0.15);
+    }
+    EXPECT_EQ(travel->GetEnergy().first, 0);
+    EXPECT_EQ(Model().Coins, 1000);
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+
+    Driver().Wait(Kit::QuietTime);
+    Driver().Tap(one());
+    Do("wait 1");
+    EXPECT_EQ(travel->GetEnergy().first, 1) << "a tap after a pause buys";
+    EXPECT_EQ(Model().Coins, 1000 - config.OneEnergyPrice->Amount());
+}
+
 TEST_F(PassTravelTest, AFullBarsRefillsSayItIsFullWithNoPriceOrPlusAndChargeNothing) {
-    KeepOnly({"sunny_islands"});
-    StartAt(55, Thursday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
-    const TravelEnergyConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig;
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    const TravelEnergyConfig& config = EnergyConfig();
     const int max = travel->GetEnergy().second;
     travel->LoseEnergy();
     travel->Progress()->EnergyTimestamp = Now() - config.RestoreDuration * 60 + 2;
@@ -719,11 +750,7 @@ TEST_F(PassTravelTest, AStartPopupThatOutlivesItsEventLetsTheMenuGoOn) {
 }
 
 TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePlaysNothing) {
-    KeepOnly({"sunny_islands"});
-    StartAt(55, Thursday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const Ref<TravelEvent> travel = OpenTheJourney();
     const List<std::string>& levels = travel->Data->Stages[0].Levels;
     // A cloud save or a patched stage can leave the saved place anywhere.
     const std::vector<std::pair<int, std::string>> places{{99, levels.Last()}, {-3, levels[0]}};
@@ -815,11 +842,7 @@ TEST_F(PassTravelTest, EachTapOnALockedLevelPunchesThePlayButtonAfresh) {
 // Played again from the map, a level won before is a replay: its win neither skips the level the journey stands at nor
 // counts as a new one.
 TEST_F(PassTravelTest, ALevelWonAgainFromTheMapLeavesTheJourneyWhereItWas) {
-    KeepOnly({"sunny_islands"});
-    StartAt(55, Thursday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const Ref<TravelEvent> travel = OpenTheJourney();
     const std::string first = travel->Data->Stages[0].Levels[0];
     travel->Progress()->CompletedLevels.Add(first);
     travel->Progress()->CurrentStageLevel = 1;

@@ -366,11 +366,22 @@ const Theme::Tone& PriceTone(TextSpriteID currency) {
     return isViolet ? Theme::Violet : Theme::Green;
 }
 
-Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
-    const Item<PushButton> button = TextButton(parent, name, {}, PriceTone(currency));
+namespace {
+
+Item<PushButton> Priced(const Item<PushButton>& button, TextSpriteID currency, int amount) {
     button->SetPrice(currency, amount);
     button->Spends = true;
     return button;
+}
+
+}  // namespace
+
+Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
+    return Priced(TextButton(parent, name, {}, PriceTone(currency)), currency, amount);
+}
+
+Item<PushButton> SmallPriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
+    return Priced(SmallButton(parent, name, {}, PriceTone(currency)), currency, amount);
 }
 
 Handle<Label> AmountTag(Box button, Picture icon) {

@@ -87,9 +87,12 @@ Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view
                              const Theme::Tone& tone = Theme::Green);
 /// The colour of a button that pays in that currency: violet for tickets and ads, green for coins.
 const Theme::Tone& PriceTone(TextSpriteID currency);
-/// A text button showing a price, in the colour of its currency.
+/// A text button showing a price, in the colour of its currency. It `Spends`.
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency = TextSpriteID::Coin,
                              int amount = 0);
+/// The same on a small button, for a card's or a list row's price.
+Item<PushButton> SmallPriceButton(Box parent, std::string_view name, TextSpriteID currency = TextSpriteID::Coin,
+                                  int amount = 0);
 /// A violet text button with the play mark before its caption.
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
 /// The same on a small button, for a card's row: its words speak at the small button's size.

@@ -7,13 +7,19 @@
 namespace Code {
 namespace {
 
-/// A row with a picture and a few words, and its button at the right end.
+/// A row with a picture and a few words, and its button at the right end: a price, or the free energy's claim.
 Handle<Kit::PushButton> AddOffer(Kit::Box parent, const char* picture, std::string_view term, std::string_view name,
-                                 const Theme::Tone& tone) {
+                                 bool isPrice) {
     const auto row = Kit::ListRow(parent);
     Kit::Icon(row, picture, 110);
     Kit::Text(row, term, Theme::Strong).Grow();
-    return Kit::SmallButton(row, name, {}, tone);
+    return isPrice ? Kit::SmallPriceButton(row, name) : Kit::SmallButton(row, name, {}, Theme::Violet);
+}
+
+void ShowPrice(Kit::PushButton& button, const ICurrency& price, bool payable) {
+    button.SetTone(Kit::PriceTone(price.SpriteId()));
+    button.SetPrice(price.SpriteId(), price.Amount());
+    button.SetPayable(payable, true);
 }
 
 }  // namespace
@@ -22,13 +28,15 @@ REGISTER_TEMPLATE(InfiniteEnergyOfferPopupView);
 
 void InfiniteEnergyOfferPopupView::Build() {
     const auto popup = BuildPopup();
+    // It comes up where the player taps Play without energy, and may tap again before it stands.
+    _holdsQuickPresses = true;
     Kit::Title(popup, "travel_energy.title");
     _energyView = Kit::View<EventEnergyMainView>(popup);
     Kit::Space(popup, 40);
     const auto offers = Kit::Column(popup, Theme::Gap).FillWidth().HugHeight();
-    _maxButton = AddOffer(offers, "emoji/high-voltage", "travel_energy.max", "Max", Theme::Green);
-    _oneButton = AddOffer(offers, "emoji/high-voltage", "travel_energy.one", "One", Theme::Green);
-    _freeButton = AddOffer(offers, "emoji/wrapped-gift", "travel_energy.free", "Free", Theme::Violet);
+    _maxButton = AddOffer(offers, "emoji/high-voltage", "travel_energy.max", "Max", true);
+    _oneButton = AddOffer(offers, "emoji/high-voltage", "travel_energy.one", "One", true);
+    _freeButton = AddOffer(offers, "emoji/wrapped-gift", "travel_energy.free", "Free", false);
     MaxButtonRect = _maxButton->Self();
     OneButtonRect = _oneButton->Self();
     const auto close = Kit::CloseButton(popup);
@@ -55,13 +63,11 @@ void InfiniteEnergyOfferPopupView::UpdateEnergyTimer(std::string_view timer, int
 }
 
 void InfiniteEnergyOfferPopupView::SetMaxEnergyPrice(const ICurrency& price, bool payable) {
-    _maxButton->SetPrice(price.SpriteId(), price.Amount());
-    _maxButton->SetPayable(payable, true);
+    ShowPrice(*_maxButton, price, payable);
 }
 
 void InfiniteEnergyOfferPopupView::SetOneEnergyPrice(const ICurrency& price, bool payable) {
-    _oneButton->SetPrice(price.SpriteId(), price.Amount());
-    _oneButton->SetPayable(payable, true);
+    ShowPrice(*_oneButton, price, payable);
 }
 
 void InfiniteEnergyOfferPopupView::SetEnergyFull() {
