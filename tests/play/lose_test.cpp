@@ -865,8 +865,9 @@ TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
 }
 
 // Giving up asks "Are you sure?" in the lose panel's place, and going back brings the panel back in the question's:
-// the one turns into the other, the words going as the next come, so that no frame leaves the card without words
-// that read, nor does the one that goes vanish as the other comes.
+// the one turns into the other, the words of the next coming once those going have gone, so that no frame shows both
+// at two sizes on one card, the card is without words that read for no more than a glance, and the one that goes
+// does not vanish as the other comes.
 TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelTurnIntoEachOtherWithTheirWordsInSight) {
     Play();
     Lose();
@@ -884,20 +885,24 @@ TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelTurnIntoEachOtherWithTheirWord
             if (shown(*panel) > 0) going.Add(panel);
         }
         Do("press " + press);
-        float least = 1;
-        int leaving = 0;
+        int leaving = 0, wordless = 0, overlaid = 0;
         for (double waited = 0; waited < 0.6; waited += 1 / 60.0) {
             float most = 0;
+            int seen = 0;
             for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
                 most = std::max(most, shown(*panel));
                 const bool stillShrinking = panel->Self().ActiveInHierarchy() && going.Contains(panel);
                 if (stillShrinking && panel->Self().WorldScale().x > 0.01f) ++leaving;
+                const Handle<CanvasGroup> group = panel->Self().Get<CanvasGroup>();
+                if (panel->Self().ActiveInHierarchy() && (!group || group->Alpha > 0.1f)) ++seen;
             }
-            least = std::min(least, most);
+            wordless += most <= 0.5f;
+            overlaid += seen > 1;
             Driver().Wait(1 / 60.0);
         }
         EXPECT_GE(leaving, 3) << "frames in which the panel that goes still shrinks, after " << press;
-        EXPECT_GT(least, 0.5f) << "the card stood with words at less than half their size, after " << press;
+        EXPECT_EQ(overlaid, 0) << "frames in which both panels' words show on the card, after " << press;
+        EXPECT_LE(wordless, 3) << "frames in which the card stood with no words at half their size, after " << press;
     };
     switchFrames("NoHeartsView/GiveUp");
     ASSERT_EQ(Substate(), "RestartOrExitState");

@@ -10,7 +10,7 @@ public:
     Handle<Label> TitleText;
 
     /// Grows from nothing, and takes presses once grown, when the promise resolves. It has its final size as soon as
-    /// this returns. Over a panel that is leaving, it fades in as that one fades out.
+    /// this returns. Over a panel that is leaving, its words come once that one's have gone.
     Promise<> PopIn();
     /// Makes the panel shorter by up to `by`, from room that it can spare, as a new `Shorten` undoes an earlier one;
     /// returns how much shorter it is.
@@ -31,6 +31,8 @@ private:
     void Leave();
 
     bool _isLeaving = false;
+    /// When it began to leave, on the game's clock.
+    float _leftAt = 0;
     Handle<Kit::Plate> _card;
 };
 
