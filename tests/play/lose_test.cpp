@@ -750,7 +750,7 @@ TEST_F(LoseTest, APricePaysOnlyForAPressBegunOnceItsWindowHasBeenSeenStanding) {
         }
 
         Driver().Tap(place);
-        EXPECT_TRUE(Driver().WaitUntil(that.Bought, 3)) << "a tap once it has stood a moment buys";
+        EXPECT_TRUE(Driver().WaitUntil(that.Bought, 5)) << "a tap once it has stood a moment buys";
         Driver().Wait(2);
     }
 }
@@ -1227,6 +1227,8 @@ TEST_F(LoseTest, TheRefillOfARestartLeavesTheWholeBoardInSightAboveItsCard) {
     EXPECT_NEAR(ScreenSpace::CenterOf(*refill->Self().Find("Panel")).y, screen.Center().y, 1);
 }
 
+// The refill that a restart opens flies its hearts into the lose screen's pill, which counts them up as they land and
+// stands full in sight a moment before the level starts again and takes its heart.
 TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {
     Play();
     Model().Energy = 0;
@@ -1237,15 +1239,19 @@ TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTa
     ASSERT_TRUE(Shows("EnergyRestoreView"));
     Do("press EnergyRestoreItemView/Price");
     const int most = Configs().EnergyConfig->MaxEnergy;
+    const std::string full = Localization::Translate("hearts.full");
     int landedBeforeTheStart = 0;
+    double fullBeforeTheStart = 0;
     for (double waited = 0; waited < 6 && Substate() == "RestartOrExitState"; waited += 0.05) {
         const std::vector<std::string> texts = Do("screen")["texts"];
         for (int shown = 1; shown < most; ++shown) {
             if (std::ranges::count(texts, Format("{0}/{1}", shown, most))) landedBeforeTheStart = shown;
         }
+        if (std::ranges::count(texts, full)) fullBeforeTheStart += 0.05;
         Driver().Wait(0.05);
     }
     EXPECT_GE(landedBeforeTheStart, most - 2) << "the level started again while the hearts were on their way";
+    EXPECT_GE(fullBeforeTheStart, 0.3) << "seconds in which the pill stood full before the level took its heart";
     Driver().Wait(3);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Model().Energy, most - 1);

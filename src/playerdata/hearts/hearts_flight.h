@@ -10,7 +10,8 @@ class IHeartsFlight {
 public:
     virtual ~IHeartsFlight() = default;
 
-    /// `reserve` holds back that many hearts from what the pill shows, and gives them back as they land.
+    /// `reserve` holds back that many hearts from what the pill shows, and gives them back as they land. Resolves once
+    /// the pill has stood at its new count a moment after the last has landed.
     virtual Promise<> AnimateHearts(int amount, Vector2 position, Handle<Node> target, Function<void(int)> reserve) = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/rewards/hearts_animation_controller.h"
 
+#include "engine/core/time.h"
 #include "ui/widgets/animation_window.h"
 
 namespace Code {
@@ -10,7 +11,11 @@ Promise<> HeartsAnimationController::AnimateHearts(int amount, Vector2 position,
                                                    Function<void(int)> reserve) {
     _target = target;
     _reserve = std::move(reserve);
-    return Fly(amount, position, true, false, true);
+    // What waits for the hearts, such as the restart that they were bought for, goes on once the pill has stood full
+    // in sight a moment, rather than taking its heart in the frame in which the last of them lands.
+    const Promise<> flight = Fly(amount, position, true, false, true);
+    if (flight.IsResolved()) return flight;
+    return flight.Then(this, [] { return Delay(SettledHold); });
 }
 
 void HeartsAnimationController::UpdateReserved(int amount) {
