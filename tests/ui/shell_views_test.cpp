@@ -207,7 +207,8 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleHasItsLineToItself) {
 }
 
 // Every event window's and card's white title reads on every shipped event's and league's gradient, the pale ones
-// too: against either end of it, as the shadow that the title wears is laid over it.
+// too: against either end of it, as the shadow that the title wears is laid over it, as clearly as body text must, and
+// in a shadow of a clean hue, never the olive that a yellow ground darkens to.
 TEST_F(ShellViewsTest, AnEventsTitleReadsOnEveryShippedGradient) {
     struct Ground {
         std::string Owner;
@@ -236,8 +237,12 @@ TEST_F(ShellViewsTest, AnEventsTitleReadsOnEveryShippedGradient) {
         const Color shadow = title.UnderlayColor();
         for (const Color end : {ground.Colors.Top, ground.Colors.Bottom}) {
             const Color under = Lerp(end, shadow.WithAlpha(1), shadow.A);
-            EXPECT_GE(ContrastRatio(title.Color, under), 3) << where << " on " << ground.Owner;
+            EXPECT_GE(ContrastRatio(title.Color, under), 4.5f) << where << " on " << ground.Owner;
         }
+        const bool olive = std::abs(shadow.R - shadow.G) < 0.15f * std::max(shadow.R, shadow.G) &&
+                           shadow.B < 0.6f * std::min(shadow.R, shadow.G);
+        EXPECT_FALSE(olive) << where << " on " << ground.Owner << ": " << shadow.R << " " << shadow.G << " "
+                            << shadow.B;
     };
     int windows = 0, cards = 0;
     for (const std::string& key : Templates::Keys()) {

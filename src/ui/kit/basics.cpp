@@ -122,7 +122,12 @@ void ShadeOn(Label& title, Theme::Gradient ground) {
     const Color lighter = Luminance(ground.Top) > Luminance(ground.Bottom) ? ground.Top : ground.Bottom;
     const Color deepEnough = DarkenedAgainst(Lerp(lighter, Theme::Ink, Depth), title.Color, LeastTitleContrast);
     const float contrast = std::max(LeastTitleContrast, ContrastRatio(deepEnough, title.Color));
-    const Color shade = DarkenedAgainst(Lerp(ground.Top, Theme::Ink, Depth), title.Color, contrast);
+    // A yellow top darkened in its own hue turns muddy, as a dark yellow is olive: under it the shadow takes the hue of
+    // the gradient's deeper end instead.
+    const Color top = ground.Top;
+    const bool yellowTop = top.R >= top.G && top.G > 0.6f * top.R && top.B < 0.6f * top.G;
+    const Color hue = yellowTop && Luminance(ground.Bottom) < Luminance(top) ? ground.Bottom : top;
+    const Color shade = DarkenedAgainst(Lerp(hue, Theme::Ink, Depth), title.Color, contrast);
     title.SetUnderlayColor(shade.WithAlpha(1));
     title.FontMaterial.Set(&Material::Values::UnderlayDilate, 0.09f)
         .Set(&Material::Values::UnderlayOffset, Vector2(0, -0.035f));

@@ -35,7 +35,7 @@ Item<Label> OutlinedText(Box parent, std::string_view term = {}, float size = 50
 /// Lays a soft shadow, a deeper shade of `ground`, under and round a light title's letters, so that they read on
 /// either end of the gradient however pale it is: by `LeastTitleContrast` at least.
 void ShadeOn(Label& title, Theme::Gradient ground);
-inline constexpr float LeastTitleContrast = 3.2f;
+inline constexpr float LeastTitleContrast = 4.5f;
 
 /// A picture fitted into a square.
 Item<Image> Icon(Box parent, Picture picture = {}, float size = 96, Color tint = Theme::White);
