@@ -218,9 +218,13 @@ TEST_F(AnalyticsTest, ServerRewardsAreHandedOverOnceAndOnlyAsKnownGoods) {
     EXPECT_EQ(AnalyticsFacade::RewardsToString(packages[0]->Rewards), "coins:50");
     EXPECT_TRUE(Finish(server.CheckRemoteRewards()).IsEmpty());
 
-    Put("rewards.json", R"({"trap":{"a":[{"$type":"GdprStep"}]}})");
-    EXPECT_TRUE(Finish(server.CheckRemoteRewards()).IsEmpty());
-    EXPECT_EQ(TakeErrors().Count(), 1);
+    // A package that cannot be read is refused on its own: the others of the same answer still arrive.
+    Put("rewards.json",
+        R"({"trap":{"a":[{"$type":"GdprStep"}]},"odd":{"a":7},"late":{"a":[{"$type":"Coins","Amount":5}]}})");
+    const auto kept = Finish(server.CheckRemoteRewards());
+    ASSERT_EQ(kept.Count(), 1);
+    EXPECT_EQ(kept[0]->Id, "late");
+    EXPECT_EQ(TakeErrors().Count(), 2);
 }
 
 TEST_F(AnalyticsTest, ABackupIsReadBackUnlessItIsFromANewerBuildOrOutsideTheStorage) {

@@ -44,8 +44,14 @@ Ref<RemoteRewardPackage> ReadPackage(const std::string& id, const JsonReader& en
 List<Ref<RemoteRewardPackage>> FirebaseInitializer::ReadRewardPackages(std::string_view answer) {
     List<Ref<RemoteRewardPackage>> packages;
     JsonDocument(answer).Root().ForEachMember([&](const std::string& id, const JsonReader& entries) {
-        const Ref<RemoteRewardPackage> package = ReadPackage(id, entries);
-        if (!package->Rewards.IsEmpty()) packages.Add(package);
+        // The server hands every waiting package over at once: one that cannot be read is refused alone, so that it
+        // does not cost the player the others.
+        try {
+            const Ref<RemoteRewardPackage> package = ReadPackage(id, entries);
+            if (!package->Rewards.IsEmpty()) packages.Add(package);
+        } catch (const std::exception&) {
+            CrashReporting::LogAndReport(Error::Current());
+        }
     });
     return packages;
 }
