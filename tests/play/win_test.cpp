@@ -14,6 +14,7 @@
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "levels/premium_levels_helper.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "play/board_test.h"
 #include "playerdata/goods/coins_controller.h"
@@ -566,6 +567,26 @@ TEST_F(WinTest, TheNextButtonOpensAnotherLevelWithItsBars) {
     EXPECT_NE(Level().LevelId(), Start->LevelId);
     EXPECT_TRUE(Shows("GameplayBarsView/Exit"));
     EXPECT_FALSE(Shows("Wonderful"));
+}
+
+// A premium level asks for a ticket or an ad to be begun: the Next button passes over it to the next free level.
+TEST_F(WinTest, TheNextButtonPassesOverAPremiumLevel) {
+    Configs().GameConfig->MainLevelsNextButton = true;
+    Win();
+    const List<std::string>& gallery = Configs().GameConfig->GetLevels();
+    const auto isPremium = [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); };
+    const int premium = gallery.IndexOf(gallery.FindOr(isPremium));
+    ASSERT_TRUE(gallery.HasIndex(premium + 1) && !isPremium(gallery[premium + 1]));
+    for (const std::string& id : gallery) Model().CompletedLevels.Add(id);
+    for (const std::string& id : Configs().GameConfig->GetNewLevels()) Model().CompletedLevels.Add(id);
+    Model().CompletedLevels.Remove(gallery[premium]);
+    Model().CompletedLevels.Remove(gallery[premium + 1]);
+    Model().Tickets = 1;
+
+    Do("press WinScreenButtonsView/Next");
+    EXPECT_EQ(StateAfter(6), "MainGameState");
+    EXPECT_EQ(Level().LevelId(), gallery[premium + 1]);
+    EXPECT_EQ(Model().Tickets, 1);
 }
 
 TEST_F(WinTest, ContinueReachesTheMenuWhenTheNewStartHasNoLevelLeft) {

@@ -135,7 +135,7 @@ Ref<LevelStartData> LevelEndState::FindNextLevel() const {
         next->Collection = _level.CurrentCollection();
         next->LevelId = _levels.GetNextCollectionsLevel(next->Collection);
     } else if (next->Type == LevelType::Main) {
-        next->LevelId = _levels.GetNextMainLevel(_level.LevelId(), !_configs.GameConfig->NextLevelFromCurrent, false);
+        next->LevelId = _levels.GetNextMainLevel(_level.LevelId(), !_configs.GameConfig->NextLevelFromCurrent, true);
     }
     return next;
 }
