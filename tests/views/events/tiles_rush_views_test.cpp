@@ -29,14 +29,43 @@ TEST_F(TilesRushViewsTest, TheDescriptionShrinksIntoTheRoomAboveItsBarHoweverLon
     const Handle<Kit::ProgressBar> bar = view->Self().GetInChildren<Kit::ProgressBar>();
     ASSERT_TRUE(bar);
 
+    // A clear gap above the bar, not letters that run down onto it.
+    const float unit = view->Self().WorldRect().Width() / view->Self().Width();
     for (const int words : {3, 40}) {
         std::string text;
         for (int i = 0; i < words; ++i) text += "Goldene ";
         description->SetText(text);
         Layout::Refresh(view->Self());
-        EXPECT_GT(description->Self().WorldRect().Min.y, bar->Self().WorldRect().Max().y) << words << " words";
+        EXPECT_GE(description->Self().WorldRect().Min.y, bar->Self().WorldRect().Max().y + 24 * unit)
+            << words << " words";
         EXPECT_EQ(description->FittedFontSize() < description->FontSize, (words > 3)) << words << " words";
     }
+    // The shipped rules have room at their full size in every language.
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        description->SetTerm("tiles_rush.description");
+        Layout::Refresh(view->Self());
+        EXPECT_EQ(description->FittedFontSize(), description->FontSize) << language;
+    }
+    Localization::SetLanguage("English");
+}
+
+// The count of tiles reads where the bar's gold fill lies under it as well as on its dark track: in ink on the bar's
+// paper plate, as the kit's bars show their counts.
+TEST_F(TilesRushViewsTest, TheBarsCountReadsOnTheFillAndTheTrack) {
+    const auto check = [](Handle<Node> view) {
+        const Handle<Kit::ProgressBar> bar = view->GetInChildren<Kit::ProgressBar>();
+        ASSERT_TRUE(bar);
+        bar->Caption->SetText("4/5");
+        Loop::Frame();
+        const Handle<Kit::Plate> count = bar->Self().Find("Count")->Get<Kit::Plate>();
+        ASSERT_TRUE(count && count->Self().ActiveInHierarchy());
+        EXPECT_EQ(count->Caption, bar->Caption) << "the count stands on the plate";
+        EXPECT_TRUE(count->Face->Enabled());
+        EXPECT_GE(ContrastRatio(bar->Caption->Color, count->Face->Color), 4.5f);
+    };
+    check(Kit::View<TilesRushMainView>(Root)->Self());
+    check(Kit::View<TileRushCardView>(Root)->Self());
 }
 
 // The card and the road's header show the rush's own picture; the reward being played for stands at the end of the

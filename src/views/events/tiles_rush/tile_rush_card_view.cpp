@@ -27,7 +27,6 @@ void TileRushCardView::Build() {
     BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
     _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(-40, -140);
     _fill->Track->Color = Theme::Shade;
-    _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", 92).Left(-46).AtY(0).Pivot(0.5f, 0.5f);
     const auto rewardParent =
         Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(RewardRise);

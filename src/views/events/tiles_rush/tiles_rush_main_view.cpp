@@ -13,7 +13,7 @@ namespace {
 constexpr float RowWidth = 780;
 constexpr float BubbleSize = 104;
 constexpr float ListHeight = 960;
-constexpr float HeaderHeight = 620;
+constexpr float HeaderHeight = 660;
 constexpr float HeroSize = 260;
 constexpr float RewardSize = 160;
 /// As large as the step's card lets its picture stand inside its face; its amount stands beside it.
@@ -113,14 +113,13 @@ void TilesRushMainView::BuildHeader(Kit::Box popup) {
     _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(TitleTop);
 
     // The description has the room beside the picture and above the bar, and shrinks to fit it.
-    constexpr float TextTop = 170, BarBottom = 104, BarHeight = 56, Gap = 16, TextWidth = 500;
+    constexpr float TextTop = 170, BarBottom = 104, BarHeight = 56, Gap = 36, TextWidth = 520;
     Kit::Paragraph(stage, "tiles_rush.description", Theme::Strong.Sized(40).In(Theme::White))
         .Size(TextWidth, HeaderHeight - TextTop - BarBottom - BarHeight - Gap)
         .Left(50)
         .Top(TextTop);
     _fill = Kit::Bar(stage, Theme::Gold, BarHeight).FillWidth(100, 150).Bottom(BarBottom);
     _fill->Track->Color = Theme::Shade;
-    _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
     const auto reward = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(8);
     RewardView = Kit::View<TileRushRewardItemView>(reward, RewardSize);
