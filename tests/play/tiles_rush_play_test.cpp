@@ -93,14 +93,30 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 // keeps the type scale in every language beside the longest of those times.
 // While the rush takes a won level's golden tiles, their row on the win is titled with the rush, as a pass's row is
 // with the pass, and reads as the tiles that its bar takes. While a pass runs too, the win's one tiles row is the
-// pass's and says its points: the rush takes the same tiles at the gallery, where its road counts them in.
+// pass's and says its points: the rush takes the same tiles at the gallery, where its road counts them in. The level
+// whose win opens the rush gives it none of its tiles, and its row says what they were: golden tiles, paid as coins.
 TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
-    for (const bool withPass : {false, true}) {
-        SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
-        KeepOnly({"tiles_rush", withPass ? "golden_meadow" : "no_event"});
-        StartAt(45, Tuesday);
-        ASSERT_TRUE(TilesRush().IsCounting()) << "the window is open at noon";
-        ASSERT_EQ(Running<PassEvent>() != nullptr, withPass);
+    enum class Row { Rush, Pass, Tiles };
+    struct Case {
+        const char* Name;
+        const char* Event;
+        int Levels;
+        Row Titled;
+    };
+    // The first on a record that has never seen the rush.
+    for (const Case& that :
+         {Case{"the win that opens the rush", "no_event", 11, Row::Tiles},
+          Case{"without a pass", "no_event", 45, Row::Rush}, Case{"with the pass", "golden_meadow", 45, Row::Pass}}) {
+        SCOPED_TRACE(that.Name);
+        KeepOnly({"tiles_rush", that.Event});
+        StartAt(that.Levels, Tuesday);
+        if (that.Titled == Row::Tiles) {
+            const int opensAt =
+                Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig->Condition->LevelsCompleted;
+            ASSERT_EQ(Model().NonRestartCompleteCount + 1, opensAt) << "the next win opens the rush";
+        }
+        ASSERT_EQ(TilesRush().IsCounting(), that.Titled != Row::Tiles) << "the window is open at noon once unlocked";
+        ASSERT_EQ(Running<PassEvent>() != nullptr, that.Titled == Row::Pass);
         const int counted = Model().TileRushClaimedTiles;
         Container::Current()->Resolve<ConfigsProvider>()->GameConfig->UseLessCoinsForTile = false;
         DismissPopups();
@@ -115,16 +131,27 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
-        ASSERT_GT(Model().TileRushClaimedTiles, counted);
-        EXPECT_EQ(figureAfter("win.golden_tiles"), "");
-        if (withPass) {
-            const int points = Running<PassEvent>()->Progress()->Points;
-            EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
-            EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
-        } else {
-            EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
-                << "the tiles the rush took: " << texts.dump();
+        switch (that.Titled) {
+            case Row::Pass: {
+                ASSERT_GT(Model().TileRushClaimedTiles, counted);
+                const int points = Running<PassEvent>()->Progress()->Points;
+                EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
+                EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
+                break;
+            }
+            case Row::Rush:
+                ASSERT_GT(Model().TileRushClaimedTiles, counted);
+                EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
+                    << "the tiles the rush took: " << texts.dump();
+                break;
+            case Row::Tiles:
+                ASSERT_TRUE(TilesRush().IsCounting()) << "the win opened the rush";
+                EXPECT_EQ(Model().TileRushClaimedTiles, 0) << "and gave it none of its tiles";
+                EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "so its row is not the rush's: " << texts.dump();
+                EXPECT_NE(figureAfter("win.golden_tiles"), "") << texts.dump();
+                break;
         }
+        if (that.Titled != Row::Tiles) EXPECT_EQ(figureAfter("win.golden_tiles"), "");
     }
 }
 

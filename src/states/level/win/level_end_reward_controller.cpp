@@ -37,7 +37,10 @@ REGISTER_SERVICE(LevelEndRewardController);
 
 void LevelEndRewardController::CalculateAndGiveRewards(bool isAlreadyCompleted, LevelType levelType) {
     AddCoins = AddGolden = AddPickaxes = AddPassEventPoints = 0;
+    GoldenTilesToRush = false;
     if (isAlreadyCompleted) return;
+    const auto rush = _tilesRush.Resolve<TilesRushController>();
+    GoldenTilesToRush = rush && rush->IsCounting();
 
     const int goldenTiles = CountGoldenTiles();
     AddGolden = goldenTiles * (_level.hasMultiplyGoldenTiles() ? _level.MultiplyGoldenTiles() : 1);
@@ -87,8 +90,7 @@ std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
     // While the tile rush takes the tiles, their row is titled with it, as a pass's and the keys' are with theirs, so
     // long as it reads as the tiles the rush took: a coin for each tile tapped.
-    const auto rush = _tilesRush.Resolve<TilesRushController>();
-    if (CalculateGoldAmount() == CountGoldenTiles() && rush && rush->IsCounting()) return "tiles_rush.title";
+    if (CalculateGoldAmount() == CountGoldenTiles() && GoldenTilesToRush) return "tiles_rush.title";
     // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
     // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";

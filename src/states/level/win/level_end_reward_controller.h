@@ -37,6 +37,9 @@ public:
     int AddGolden = 0;
     int AddPickaxes = 0;
     int AddPassEventPoints = 0;
+    /// The tiles rush takes the won level's golden tiles: it was counting when they were counted, before the win
+    /// itself is, which may open the rush only for the levels after it.
+    bool GoldenTilesToRush = false;
     /// What the multiplying offer adds.
     int MultipliedCoinsReward = 0;
     int MultipliedPassEventReward = 0;
@@ -46,8 +49,8 @@ public:
     int CalculateGoldAmount() const;
     /// The inline picture of the level's golden tiles.
     std::string GoldenTileSpriteText() const;
-    /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, else the
-    /// tiles themselves, whose coins went into the total.
+    /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, the tiles
+    /// rush that took them, else the tiles themselves, whose coins went into the total.
     std::string GoldenTilesTitleTerm() const;
     Ref<ICurrency> GetReward(LevelType levelType) const;
     int GetRewardMultiplier(bool isPremium) const;
