@@ -131,7 +131,8 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
 }
 
 // The skin shop's few large cards span its column on every window, two across on a phone and more where it is wider,
-// none narrower than a card must be; an odd card out stands in the middle of its row, not at one side of a hole.
+// none narrower than a card must be; an odd card out stands in the middle of its row, not at one side of a hole; and
+// all of them stand whole in the list at rest, none cut by the page's foot.
 TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMiddle) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const Handle<SkinShopView> shop = Kit::View<SkinShopView>(root);
@@ -146,9 +147,11 @@ TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMidd
         const Rect column = shop->Content->WorldRect();
         const float unit = root->WorldRect().Width() / root->Width();
         std::map<int, std::pair<float, float>> rows;
+        const Rect list = shop->Content->Parent()->WorldRect();
         for (const Handle<SkinShopItemView>& card : cards) {
             const Rect rect = card->Self().WorldRect();
             EXPECT_GE(rect.Width(), (SkinShopItemView::NarrowestWidth - 1) * unit);
+            EXPECT_GE(rect.Min.y, list.Min.y) << "a card cut by the foot";
             auto [row, fresh] = rows.try_emplace(static_cast<int>(std::round(rect.Min.y)), rect.Min.x, rect.Max().x);
             row->second = {std::min(row->second.first, rect.Min.x), std::max(row->second.second, rect.Max().x)};
         }

@@ -69,10 +69,10 @@ void SkinShopItemView::Build() {
     _background = card->Face;
     _selectedBackColor = Color::Hex(0xE4EAFF);
     _selectedGo = Kit::Outline(card, Theme::Blue).Hidden();
-    _icon = Kit::Icon(card, {}, 320).Top(40);
-    _nameText = Kit::Text(card).FillWidth(24).Height(64).Top(372);
+    _icon = Kit::Icon(card, {}, 300).Top(34);
+    _nameText = Kit::Text(card).FillWidth(24).Height(64).Top(342);
 
-    _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(40);
+    _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(34);
     _buyButtonGo = _purchaseButton->Self();
     // The lock stands on the skin's corner, so that the words of what is left to do have the pill to themselves.
     _lockedGo = Kit::Group(card, "Locked").Fill().Hidden();

@@ -34,7 +34,8 @@ public:
     static constexpr int Columns = 2;
     static constexpr float Width = 508;
     static constexpr float NarrowestWidth = 440;
-    static constexpr float Height = 640;
+    /// Short enough that a phone's three rows, all five skins, stand whole above the page's foot.
+    static constexpr float Height = 600;
 
     Event<Handle<SkinShopItemView>> OnBuy;
     Event<Handle<SkinShopItemView>> OnSelect;
