@@ -745,7 +745,8 @@ TEST_F(LoseTest, APricePaysOnlyForAPressBegunOnceItsWindowHasBeenSeenStanding) {
             // What pays waits a moment more than the way out does, to within a frame or two.
             EXPECT_GE(reached[button], Kit::SettlingTime - 2 / 60.0)
                 << "it took a press before the player could have seen it";
-            EXPECT_LE(reached[button], Kit::SettlingTime + UiWindow::ShowDuration + 0.25)
+            // The finger came down as the way out took presses: what pays waits for a quiet moment from there.
+            EXPECT_LE(reached[button], std::max(Kit::SettlingTime + UiWindow::ShowDuration, Kit::QuietTime) + 0.25)
                 << "it keeps a player waiting";
         }
 
@@ -794,7 +795,7 @@ TEST_F(LoseTest, ARunOfQuickTapsPaysForNothingHoweverLongItGoesOn) {
         Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
         return Screen::FromWindow({blocked["px"].get<float>(), blocked["py"].get<float>()});
     };
-    for (const double rate : {2.0, 3.0, 6.0}) {
+    for (const double rate : {1.0, 2.0, 3.0, 6.0}) {
         SCOPED_TRACE(Format("{0} taps a second", rate));
         Model().Coins = 200;
         Model().Tickets = 1;

@@ -155,8 +155,9 @@ void HoldPressesWhileGrowing(Node& node, float seconds, Ease ease, float delay =
 /// taps on for about so long before seeing it.
 inline constexpr float SettlingTime = 0.5f;
 /// How long what pays waits with no finger coming down, once its window stands: longer than the gaps in the slowest run
-/// of taps that a player makes at a board without looking up, and shorter than it takes to read the window.
-inline constexpr float QuietTime = 0.8f;
+/// of taps that a player makes at a board without looking up (hunting for an arrow, a tap a second), and shorter than
+/// it takes to read the window.
+inline constexpr float QuietTime = 1.2f;
 /// Keeps what in `node` buys or spends from taking a press until it has stood for `SettlingTime`, from `standsAfter`
 /// seconds of real time on, and for `QuietTime` with no finger coming down anywhere: a press that it refuses starts
 /// that moment again. So a run of quick taps, however long, never pays, and a player who stops to read the window
