@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "events/lava/lava_event_controller.h"
+#include "support/drawn_words.h"
 #include "support/lava_badges.h"
 #include "support/ui_test.h"
 #include "views/events/lava/lava_barrel_view.h"
@@ -891,11 +892,21 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     Loop::Run(0.2f);
     EXPECT_TRUE(glass->ActiveInHierarchy());
     EXPECT_GT(std::abs(glass->LocalRotation() - sweep), 1.f);
+    // Just before the count's first figure however many figures it has yet, not before the widest count to come.
+    const Handle<Label> count = view->Self().Find("Counter")->GetInChildren<Label>();
+    const float unit = view->Self().WorldRect().Width() / view->Self().Width();
+    const auto besideCount = [&](const Node& mark) {
+        const float gap = DrawnWords(*count).Min.x - mark.WorldRect().Max().x;
+        EXPECT_GE(gap, 0) << count->Text();
+        EXPECT_LE(gap, 48 * unit) << count->Text();
+    };
+    besideCount(*glass);
 
     Loop::Run(4);
     EXPECT_EQ(title(), Localization::Translate("lava.found_title")) << "once the crowd is complete";
     EXPECT_FALSE(glass->ActiveInHierarchy());
     EXPECT_TRUE(found->ActiveInHierarchy()) << "a tick in the glass's place";
+    besideCount(*found);
     Press(middle);
     Release(middle);
     Press(middle);

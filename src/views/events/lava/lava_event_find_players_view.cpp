@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "events/lava/lava_event_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
@@ -27,6 +28,7 @@ constexpr float StandingHeight = 960;
 constexpr float SheetTop = 210;
 /// On a tall window the crowd grows into the room it has, as far as the window's width lets its sheet and the glass.
 constexpr float MostStandingScale = 1.25f;
+constexpr float GlassSize = 120;
 
 }  // namespace
 
@@ -75,14 +77,20 @@ void LavaEventFindPlayersView::Build() {
     const auto counter = Kit::Group(players, "Counter").Size(500, 120).Top(70).Pivot(0.5f, 0.5f);
     _playersTextRect = counter;
     _playersAmountText = Kit::OutlinedText(counter, {}, 96, Theme::Red.Lip).Fill();
-    // Just before the widest count, "100/100".
-    _glass = Kit::Icon(players, "emoji/magnifying-glass-tilted-left", 120)
+    // Just before the count, whose width it follows as the count grows.
+    _glass = Kit::Icon(players, "emoji/magnifying-glass-tilted-left", GlassSize)
                  .Top(60)
-                 .Left(150)
+                 .AtX(-CountReach())
                  .Pivot(0.5f, 0.5f)
                  .Named("Glass")
                  .Root;
-    _found = Kit::Icon(players, "emoji/check-mark-button", 110).Top(65).Left(155).Named("Found").Hidden().Root;
+    _found = Kit::Icon(players, "emoji/check-mark-button", 110)
+                 .Top(65)
+                 .AtX(-CountReach())
+                 .Pivot(0.5f, 0.5f)
+                 .Named("Found")
+                 .Hidden()
+                 .Root;
     const auto sheet = Kit::Rounded(players, Theme::White.WithAlpha(0.16f), Theme::CardRadius)
                            .Size((CrowdGap * CrowdColumns + 20) * CrowdScale, (CrowdRowGap * 3 + 20) * CrowdScale)
                            .Top(SheetTop);
@@ -106,6 +114,17 @@ void LavaEventFindPlayersView::Build() {
 
 void LavaEventFindPlayersView::LateUpdate() {
     _standing->SetLocalScale(std::clamp(_playersRect->Height() / StandingHeight, 1.0f, MostStandingScale));
+    // The glass slides out of the way as the count gains a figure, rather than jump; the check takes its place.
+    constexpr float Speed = 12;
+    const float to = -CountReach(), x = _glass->AnchoredPosition().x;
+    _glass->SetAnchoredX(x + (to - x) * std::min(1.f, Speed * Time::DeltaTime()));
+    _found->SetAnchoredX(to);
+}
+
+float LavaEventFindPlayersView::CountReach() const {
+    constexpr float Gap = 24;
+    const float count = _playersAmountText ? _playersAmountText->PreferredWidth() : 0;
+    return count / 2 + Gap + GlassSize / 2;
 }
 
 void LavaEventFindPlayersView::Awake() {
@@ -128,6 +147,7 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _button->Interactable = false;
     _prizeAmountText->SetText(Format("{0:N0}", coins));
     _playersAmountText->SetText(Format("0/{0}", players));
+    _glass->SetAnchoredX(-CountReach());
     _titleText->SetTerm("lava.find_title");
 
     _panel->SetLocalScale(1);

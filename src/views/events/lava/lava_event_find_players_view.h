@@ -27,6 +27,8 @@ public:
 
 private:
     void OnTap();
+    /// From the counter's middle to the glass's, beside the count as it now reads.
+    float CountReach() const;
 
     Handle<CanvasGroup> _bg;
     Handle<Node> _panel;
