@@ -41,10 +41,21 @@ constexpr float TimerOverlap = 24;
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
-// still fit four icons to a row above the board.
+// still fit four icons to a row above the board; closer still beside the combo bar, where every unit of the icon's
+// width is taken from the bar.
 constexpr float TimerSidePadding = BadgeHeight / 4;
-// How far a discount badge beside the bar reaches over its card's corner.
-constexpr float BadgeOverCard = 30;
+constexpr float TightTimerSidePadding = BadgeHeight / 6;
+// How far the discount badge stands out above the icon's box at its corner.
+constexpr float BadgeAbove = 20;
+// Beside the combo bar, where the icon is no wider than its countdown, the discount sits on the middle of the card's
+// top edge instead, lower, its words still at the smallest size, and reaches only over the card's rim: at a corner it
+// covered most of the picture, and above the card it met the buttons of the top row.
+constexpr float TopBadgeHeight = 44;
+constexpr float TopBadgeOverCard = 20;
+
+float TimerPadding(bool tight) {
+    return tight ? TightTimerSidePadding : TimerSidePadding;
+}
 
 std::string TimerText(int seconds, CountdownForm form) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
@@ -78,7 +89,7 @@ void OfferIngameWidget::Build() {
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     timer.AsRow().Padding(TimerSidePadding, 0);
     Text = timer->Caption;
-    const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-BadgeOverhang);
+    const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-BadgeAbove).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
 }
@@ -88,29 +99,15 @@ void OfferIngameWidget::SetCardScale(float scale) {
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
-void OfferIngameWidget::SetBadgeAtLeft(bool left, bool inside) {
+void OfferIngameWidget::SetBadgePlace(OfferBadgePlace place) {
     const Kit::Item<> badge = Kit::Place(DiscountGo);
-    const float overhang = inside ? 0 : BadgeOverhang;
-    if (left) {
-        badge.Left(-overhang);
-    } else {
-        badge.Right(-overhang);
+    const float height = place == OfferBadgePlace::Top ? TopBadgeHeight : BadgeHeight;
+    badge.Height(height).Padding(Kit::BadgeSidePadding(height), 0);
+    badge.With<ContentSizeFitter>()->MinSize.x = height;
+    switch (place) {
+        case OfferBadgePlace::Right: badge.Right(-BadgeOverhang).Top(-BadgeAbove); break;
+        case OfferBadgePlace::Top: badge.AtX(0).Top(TopBadgeOverCard - height); break;
     }
-    _badgeLeft = left;
-    _badgeInside = inside;
-    PlaceCard();
-}
-
-void OfferIngameWidget::PlaceCard() {
-    Node& card = Button->Self();
-    float shift = 0;
-    if (_badgeInside && DiscountGo->ActiveSelf()) {
-        const float flank = std::max(0.0f, (Self().Width() - WidgetColumnView::WidgetSize * card.LocalScale().x) / 2);
-        const float badge =
-            std::max(BadgeHeight, DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight));
-        shift = std::clamp(badge - BadgeOverCard - flank, 0.0f, flank);
-    }
-    card.SetAnchoredPosition({_badgeLeft ? shift : -shift, card.AnchoredPosition().y});
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -130,7 +127,6 @@ void OfferIngameWidget::ScaleDestroy() {
 void OfferIngameWidget::SetDiscount(float discount) {
     DiscountGo->SetActive(true);
     DiscountText->SetText(TextExtensions::ToDiscount(discount));
-    PlaceCard();
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {
@@ -139,7 +135,10 @@ void OfferIngameWidget::SetTimer(int seconds) {
     if (refigured) OnTimerRoomChanged.Raise();
 }
 
-void OfferIngameWidget::SetTimerForm(CountdownForm form) {
+void OfferIngameWidget::SetTimerForm(CountdownForm form, bool tight) {
+    if (std::exchange(_timerTight, tight) != tight) {
+        Kit::Place(Text->Self().Parent()).Padding(TimerPadding(tight), 0);
+    }
     if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
@@ -149,7 +148,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
+float OfferIngameWidget::TimerRoom(CountdownForm form, int longest, bool tight) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -160,7 +159,7 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
         widest = std::max(widest, CountdownWidth(TimerText(seconds, form)));
     }
-    return widest + 2 * TimerSidePadding;
+    return widest + 2 * TimerPadding(tight);
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
@@ -281,7 +280,9 @@ Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot,
 }
 
 float OffersContainerView::IconWidth() const {
-    return std::max(OfferIngameWidget::Width(_cardScale), _timerRoom);
+    // Beside the bar an icon is only as wide as its card, or its countdown where that is wider.
+    const float card = _timerTight ? WidgetSize * _cardScale : OfferIngameWidget::Width(_cardScale);
+    return std::max(card, _timerRoom);
 }
 
 float OffersContainerView::Pitch() const {
@@ -385,17 +386,28 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Where a language writes its countdowns longer than the room that the icons above the board have, they go
-    // without the clock, so that the icons stand as close and the bar narrows as little for them as in any language,
-    // rather than let them go on in a second row over the board or their badges grow taller. So too on the win screen,
-    // where the countdowns stand under cards in a column or a line and run to the window's edge or into one another
-    // past that room. Where the two units would still leave fewer icons to a row above the board, they show the
-    // largest unit alone there.
-    _timerForm = CountdownForm::Full;
-    if (!_views.IsEmpty()) {
+    // Beside the combo bar every unit of an icon's width is taken from the bar, so the countdowns there show the
+    // largest unit alone behind the clock, in every language, on badges that hug their words: "⏰ 2d", "⏰ 23h". The
+    // icons stand there while the bar keeps the most of its length that a player still reads as the same bar.
+    // Elsewhere, where a language writes its countdowns longer than the room that the icons above the board have,
+    // they go without the clock, so that the icons stand as close in a row as in any language, rather than let them
+    // go on in a second row over the board or their badges grow taller. So too on the win screen, where the
+    // countdowns stand under cards in a column or a line and run to the window's edge or into one another past that
+    // room. Where the two units would still leave fewer icons to a row above the board, they show the largest unit
+    // alone there.
+    int longest = 0;
+    for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
+    _timerForm = CountdownForm::LargestUnit;
+    _timerTight = true;
+    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest, true);
+    const std::optional<float> barWidth = BesideWidth(_views.Count());
+    if (!barWidth) {
+        _timerForm = CountdownForm::Full;
+        _timerTight = false;
+        _timerRoom = 0;
+    }
+    if (!barWidth && !_views.IsEmpty()) {
         const float width = OfferIngameWidget::Width(_cardScale);
-        int longest = 0;
-        for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
         _timerRoom = _views[0]->TimerRoom(CountdownForm::Full, longest);
         if (_timerRoom > width) {
             _timerForm = CountdownForm::Compact;
@@ -406,10 +418,9 @@ void OffersContainerView::RefreshPositions() {
             _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit, longest);
         }
     }
-    const std::optional<float> barWidth = BesideWidth(_views.Count());
     // An icon back from the pool may have stood in another column's short countdowns.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerForm(_timerForm);
+        view->SetTimerForm(_timerForm, _timerTight);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();
@@ -426,8 +437,7 @@ void OffersContainerView::RefreshPositions() {
         _beside.Bar ? std::optional<Rect>(BarRoom(barWidth.value_or(_beside.Widest))) : std::nullopt;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
-        // Beside the bar the discount badge stands at the outer corner, away from it.
-        view.SetBadgeAtLeft(barWidth && slot % 2 == 1, barWidth.has_value());
+        view.SetBadgePlace(barWidth ? OfferBadgePlace::Top : OfferBadgePlace::Right);
         if (barWidth) {
             view.TargetPosition = BesideSlot(view, slot, *barWidth);
         } else if (InRows()) {

@@ -29,6 +29,10 @@ float CoveredTop(const SceneObjectContainer& scene);
 /// the clock; the clock and the largest unit alone.
 enum class CountdownForm { Full, Compact, LargestUnit };
 
+/// Where an offer's discount badge stands: out past the upper right corner of the icon, or on the middle of its card's
+/// top edge.
+enum class OfferBadgePlace { Right, Top };
+
 /// The icon of a running offer, with its countdown. The offer writes the text.
 class OfferIngameWidget : public Behaviour {
 public:
@@ -67,16 +71,15 @@ public:
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
     void SetDiscount(float discount);
-    /// The discount badge stands at the upper left corner instead of the right, out past the icon's side or, `inside`,
-    /// within it.
-    void SetBadgeAtLeft(bool left, bool inside = false);
+    void SetBadgePlace(OfferBadgePlace place);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// How much of the time left the countdown writes, where a row has no room for two units side by side.
-    void SetTimerForm(CountdownForm form);
+    /// How much of the time left the countdown writes, where a row has no room for two units side by side, and
+    /// whether its badge hugs its words more closely, as beside the combo bar.
+    void SetTimerForm(CountdownForm form, bool tight = false);
     /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
-    /// moment, up to the days of `longest` seconds.
-    float TimerRoom(CountdownForm form, int longest = 0) const;
+    /// moment, up to the days of `longest` seconds, its words so closely hugged.
+    float TimerRoom(CountdownForm form, int longest = 0, bool tight = false) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -84,9 +87,6 @@ public:
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
-    /// Beside the bar the box is as wide as its countdown, wider than the card: the card stands off its middle, away
-    /// from the discount badge, so that the badge takes only the card's corner.
-    void PlaceCard();
     /// The countdown's width for that text, shaped once for each text and font size: the column measures the room
     /// again whenever the bar beside it moves, as it does on every frame of a win.
     float CountdownWidth(const std::string& text) const;
@@ -100,8 +100,7 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
-    bool _badgeLeft = false;
-    bool _badgeInside = false;
+    bool _timerTight = false;
     CountdownForm _timerForm = CountdownForm::Full;
 };
 
@@ -166,6 +165,8 @@ private:
     /// How much the countdowns write, so that the icons are no wider than their cards' room in any language, or at
     /// least stand as many to a row.
     CountdownForm _timerForm = CountdownForm::Full;
+    /// The countdowns' badges hug their words, as they do beside the bar.
+    bool _timerTight = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;

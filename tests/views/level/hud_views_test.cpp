@@ -485,8 +485,9 @@ float DrawnSize(const Label& label, const Node& root) {
     return label.FontSize * scale / (root.WorldRect().Height() / root.Height());
 }
 
-// The icons of running offers stand beside the combo bar, in its row of the bars, as long as it can narrow far enough
-// for them, so that they cost the board nothing; more than that stand in a row on a band of the bars' ground below.
+// The icons of running offers stand beside the combo bar, in its row of the bars, as long as it keeps most of its
+// length for them, in the middle, so that they cost the board nothing and the bar reads as the same bar; more than
+// that stand in a row on a band of the bars' ground below.
 // Either way they keep to the column of the bars above them, however wide the window: a wider one holds no more
 // beside the bar. Every language holds as many beside it as English, with countdowns of days and of hours, and the
 // countdowns of one row read in one form.
@@ -527,8 +528,10 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                         const std::string& text = icon->Text->Text();
                         if (text.find(':') != std::string::npos)
                             EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
-                        EXPECT_NE(text.find(NumberExtensions::ToTimer(icon->Seconds())), std::string::npos)
-                            << "both units, as in English: " << text;
+                        // Beside the bar the largest unit behind the clock, in the row below both units.
+                        const std::string time = beside ? NumberExtensions::ToTimerLargestUnit(icon->Seconds())
+                                                        : NumberExtensions::ToTimer(icon->Seconds());
+                        EXPECT_NE(text.find(time), std::string::npos) << "as in English: " << text;
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
@@ -551,13 +554,14 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                             << "in one row";
                         if (beside)
                             EXPECT_TRUE(card.Min.y < combo.Center().y && combo.Center().y < card.Max().y) << "its row";
-                        // Beside the bar the badge takes the picture's corner at most.
+                        // Beside the bar the badge takes the picture's rim at most.
                         const Rect picture = icon->Image->Self().WorldRect();
                         const Rect badge = icon->DiscountGo->WorldRect();
-                        const float over =
-                            std::min(picture.Max().x, badge.Max().x) - std::max(picture.Min.x, badge.Min.x);
-                        if (beside && badge.Overlaps(picture))
-                            EXPECT_LE(over, picture.Width() / 3) << "the discount hides the picture";
+                        const Vector2 over = glm::max(
+                            glm::min(picture.Max(), badge.Max()) - glm::max(picture.Min, badge.Min), Vector2(0));
+                        if (beside)
+                            EXPECT_LE(over.x * over.y, picture.Width() * picture.Height() / 5)
+                                << "the discount hides the picture";
                         for (const Handle<OfferIngameWidget>& other : icons) {
                             if (other != icon)
                                 EXPECT_FALSE(card.Overlaps(other->Button->Self().WorldRect())) << "apart";
@@ -566,7 +570,11 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                     // A narrowed bar keeps its word and its fill clear of the reward at its end.
                     const Rect word = bars->Self().Find("ComboRow")->GetInChildren<Label>()->Self().WorldRect();
                     const Rect reward = bars->LevelTapChainBar->Self().Find("Tile")->WorldRect();
-                    EXPECT_GE(bars->LevelTapChainBar->Self().WorldRect().Width() / unit, 140) << "a fill that reads";
+                    // Beside them the bar keeps most of its length, in the middle of the window, so that it reads
+                    // as the same bar with offers or without.
+                    const float fill = bars->LevelTapChainBar->Self().WorldRect().Width() / unit;
+                    EXPECT_GE(fill, 0.6f * LevelTapChainBarView::ProgressMaxWidth) << "a fill that reads as the bar's";
+                    EXPECT_NEAR(combo.Center().x, window.x / 2, 0.5f) << "the bar in the middle";
                     EXPECT_FALSE(word.Overlaps(reward));
                     EXPECT_TRUE(combo.Contains(word.Min) && combo.Contains(word.Max()));
                     if (beside) continue;

@@ -82,7 +82,10 @@ private:
     static constexpr float ComboWidth = 790;
     static constexpr float ComboFillLeft = 240;
     static constexpr float ComboFillRight = 117;
-    static constexpr float NarrowestCombo = 500;
+    /// The narrowest the bar grows for the offers' icons beside it: its word and its reward keep their room, and its
+    /// fill keeps three fifths of its length, as a player still reads it as the same bar.
+    static constexpr float NarrowestCombo =
+        ComboFillLeft + ComboFillRight + (ComboWidth - ComboFillLeft - ComboFillRight) * 3 / 5;
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _comboCanvasGroup;
