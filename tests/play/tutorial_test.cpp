@@ -814,9 +814,9 @@ TEST_F(TutorialTest, TheHandPointingAtTheHintKeepsOffTheNextBoosters) {
     }
 }
 
-// A tutorial level lost and begun again still shows the player where to start: the hand points at the arrow its lesson
-// began with, in the words that lesson began with, not another level's, and the board waits for that arrow before it
-// takes any other.
+// A tutorial level lost and begun again still shows the player where to start: the hand points at the free arrow drawn
+// for the level, not the one its lesson began with, in the words that lesson began with, not another level's, and the
+// board waits for that arrow before it takes any other.
 TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
@@ -853,9 +853,13 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) == texts.end())
         << "in the first level's words";
     auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
+    const auto& level = *Code::Container::Current()->Resolve<Code::LevelContext>();
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
     ASSERT_TRUE(input.hasTutorialAllowedArrow());
-    EXPECT_EQ(input.TutorialAllowedArrow(), Code::List<Engine::Vector2Int>{Engine::Vector2Int(3, 0)})
-        << "on the arrow its lesson began with";
+    ASSERT_TRUE(level.hasFocusedArrow());
+    const Engine::Vector2Int drawn = cells.GetEntityWithUniqueId(level.FocusedArrow())->GridPosition();
+    ASSERT_NE(drawn, Engine::Vector2Int(3, 0)) << "the board draws another arrow than the lesson's first";
+    EXPECT_EQ(input.TutorialAllowedArrow(), Code::List<Engine::Vector2Int>{drawn}) << "on the arrow drawn for it";
     EXPECT_EQ(Do("solve 1")["tapped"], 1) << "the arrow under the hand flies";
     Do("wait 1");
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";

@@ -137,15 +137,12 @@ Ref<T> FirstOf(const Ref<TutorialStep>& step) {
 }  // namespace
 
 Promise<> GameplayStartState::PlayTutorialFocus() {
-    // A level with a lesson of its own points where that lesson began, and says what it said first; the tap falls to
-    // the nearest free arrow where that one has gone. A level without one points at the arrow drawn for it.
-    const Ref<TutorialStep> lesson = _tutorial.LessonOf(_level.LevelId());
-    const Ref<TapArrow> lessonTap = FirstOf<TapArrow>(lesson);
-    const Ref<Scripted::ShowText> lessonNote = FirstOf<Scripted::ShowText>(lesson);
+    // The hand points at the free arrow drawn for the level. A level with a lesson of its own says what that lesson
+    // said first, words that fit any free arrow to start with.
+    const Ref<Scripted::ShowText> lessonNote = FirstOf<Scripted::ShowText>(_tutorial.LessonOf(_level.LevelId()));
     const auto focus = New<FocusOnArrow>();
     const auto tap = New<TapArrow>();
-    focus->Position = tap->Pos =
-        lessonTap ? lessonTap->Pos : _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
+    focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
 
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
