@@ -9,6 +9,7 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/tween_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_arrow_view.h"
@@ -187,7 +188,7 @@ void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOpt
     LandOnComplete(board, flight, view);
 
     board.Input.isInputAvailable(false);
-    const Tween shake = Tweens::ShakePosition(board.CameraView().PictureCameraTransform(), 0.3f, {0.15f, 0}, 10, 0)
+    const Tween shake = TweenExtensions::Shake(board.CameraView().PictureCameraTransform())
                             .OnComplete(&board, &BoardServices::ResumeInput);
     const Tween move = Tweens::Sequence(&board)
                            .Append(TearLoose(board, view, end->ArrowDirection(), skin))
