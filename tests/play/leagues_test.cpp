@@ -625,7 +625,8 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     const int gift = CoinsIn(cup->Data->GiftRewards[0].Rewards);
 
     // The cup ends while the game is closed: the next launch pays the place and tells it, and a game that quits
-    // under that window shows it again at the launch after, paying nothing more.
+    // under that window tells the place again at the launch after, alone, with nothing taken back from the counters
+    // that have held the gift since.
     Relaunch(2 * SecondsPerDay);
     Do("await TournamentClaimRewardPreView/Continue");
     EXPECT_EQ(Model().Coins, coins + gift) << "paid before it shows";
@@ -651,11 +652,21 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     int endPlace = 0;
     const Lifetime listening;
     TournamentEvent::OnEndTournament().Connect(listening, [&](int place) { endPlace = place; });
+    CoinsController& counter = *Container::Current()->Resolve<CoinsController>();
+    int least = counter.GetShownCoins();
+    const Lifetime watch;
+    counter.OnShownUpdate.Connect(watch, [&least](int shown) { least = std::min(least, shown); });
     Do("await TournamentClaimRewardPreView/Continue");
     const std::vector<std::string> texts = Do("screen")["texts"];
     EXPECT_NE(std::ranges::find(texts, "Place 1"), texts.end()) << "the same place, told again";
+    EXPECT_NE(std::ranges::find(texts, Localization::Translate("tournament.result_paid")), texts.end());
     Press("TournamentClaimRewardPreView/Continue");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("ClaimRewardView")) << "no gift follows the place";
     DismissPopups();
+    counter.OnShownUpdate.Disconnect(watch);
+    EXPECT_EQ(least, coins + gift) << "the top bar kept the paid goods all through";
+    EXPECT_EQ(counter.GetShownCoins(), coins + gift);
     EXPECT_EQ(Model().Coins, coins + gift);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
     EXPECT_EQ(TournamentActions(), (std::set<std::string>{"end_tournament"}));

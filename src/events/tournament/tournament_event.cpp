@@ -129,22 +129,21 @@ Promise<> TournamentEvent::ShowCompleteView() {
     const GiftReward* gift = GiftOf(place);
     if (!gift) return FinishShowing(ShowEnd());
 
-    if (progress.PaidPlace == 0) {
-        // Paid and saved before anything shows, so that quitting under the windows cannot pay twice; the completion
-        // waits for them to close, so that the next launch shows them again.
-        progress.PaidPlace = place;
-        _bots->Dispose();
-        ClaimRewards(gift->Rewards);
-        _playerData.Save(true);
-    } else {
-        // Paid in an earlier launch: its goods are held back from their counters again, for their flight.
-        for (const Ref<ICurrency>& reward : gift->Rewards) _currency.ReserveAdd(reward);
+    const auto seen = [this](Promise<> shown) { return FinishShowing(shown.Then(_run, [this] { CompleteEvent(); })); };
+    if (progress.PaidPlace > 0) {
+        // Paid under windows that a quit cut short: the place is told again alone, as its goods have stood in their
+        // counters since.
+        _screens.ShowPrizePlace(place, std::nullopt);
+        return seen(_claimRewardView.ShowPreView());
     }
+    // Paid and saved before anything shows, so that quitting under the windows cannot pay twice; the completion waits
+    // for them to close, so that the next launch tells the place again.
+    progress.PaidPlace = place;
+    _bots->Dispose();
+    ClaimRewards(gift->Rewards);
+    _playerData.Save(true);
     _screens.ShowPrizePlace(place, gift->GiftSize);
-    return FinishShowing(
-        _claimRewardView.ShowRewardView(gift->Rewards, Screen::Size() / 2.0f, gift->GiftSize).Then(_run, [this] {
-            CompleteEvent();
-        }));
+    return seen(_claimRewardView.ShowRewardView(gift->Rewards, Screen::Size() / 2.0f, gift->GiftSize));
 }
 
 Promise<> TournamentEvent::ShowEnd() {

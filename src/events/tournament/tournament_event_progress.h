@@ -27,8 +27,8 @@ struct TournamentEventProgress {
     int SeenPlace = 0;
     bool SeenPlaceChange = false;
     List<TournamentBotData> TournamentBotsData;
-    /// The final place once its gift has been paid, 0 before: a game that quits under the end's windows shows them
-    /// again at the next launch for that place, and pays nothing more.
+    /// The final place once its gift has been paid, 0 before: a game that quits under the end's windows tells that
+    /// place again at the next launch, without its gift, which is the player's already.
     int PaidPlace = 0;
     RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Place, PrevSeenEventPoints, EventPoints,
            AnalyticsEnterNumber, SeenPlace, SeenPlaceChange, TournamentBotsData, PaidPlace);

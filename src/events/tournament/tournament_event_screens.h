@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/configs/gift.h"
 #include "foundation/prelude.h"
 
@@ -34,8 +36,9 @@ struct ITournamentEventScreens {
     virtual Promise<Handle<EventPopupView>> SpawnEndPopup(const std::string& key, const Owner& owner) = 0;
     /// Themes the end popup, without a timer, and shows the place the player finished in.
     virtual void SetEndPopup(EventPopupView& popup, const ThemedEventData& data, int place) = 0;
-    /// Puts the place reached, with the gift of that size, over the prize's window, which is shown next.
-    virtual void ShowPrizePlace(int place, GiftSize gift) = 0;
+    /// Puts the place reached, with the gift of that size, over the prize's window, which is shown next; without a
+    /// size the place goes alone, its gift paid already.
+    virtual void ShowPrizePlace(int place, std::optional<GiftSize> gift) = 0;
     /// Puts the table around the player on the win screen, counting up the gain since `prevPoints` and the climb
     /// from `prevWinPlace`.
     virtual void ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress, int prevWinPlace,

@@ -87,7 +87,7 @@ Promise<> ClaimRewardViewController::ShowRewardView(const Ref<ICurrency>& curren
     return closed;
 }
 
-Promise<> ClaimRewardViewController::ShowLeaguesPreView() {
+Promise<> ClaimRewardViewController::ShowPreView() {
     if (_promise) return _promise;
     if (!_preView) return Promise<>::Resolved();
     Prepare({});

@@ -61,8 +61,8 @@ public:
         panel->OnLeagueChange.Connect(this, &ClaimRewardViewController::OnLeagueChange);
         return panel;
     }
-    /// Shows the spawned league panel when there is no gift to follow it.
-    Promise<> ShowLeaguesPreView();
+    /// Shows the spawned panel alone, when there is no gift to follow it.
+    Promise<> ShowPreView();
     /// Whether a reward window is on show, or about to be.
     bool IsOpen() const { return static_cast<bool>(_promise); }
 

@@ -42,7 +42,8 @@ void TournamentClaimRewardPreView::Setup(int place, const Sprite& gift) {
     _gift->Sprite = gift;
     _gift->SetActive(static_cast<bool>(gift));
     _placeText->SetText(Localization::TranslateCount("tournament.you_place", place));
-    _descriptionText->SetText(Localization::TranslateCount("tournament.result", place));
+    _descriptionText->SetText(gift ? Localization::TranslateCount("tournament.result", place)
+                                   : Localization::Translate("tournament.result_paid"));
     _panel->SetLocalScale(0);
 }
 

@@ -10,6 +10,7 @@ namespace Code {
 class TournamentClaimRewardPreView : public ClaimRewardPreView {
 public:
     void Build();
+    /// The place, with the picture of the gift that follows it; without one, the place is told as a gift paid.
     void Setup(int place, const Sprite& gift);
     void Show() override;
     Promise<> Hide() override;

@@ -42,9 +42,9 @@ void TournamentEventPresenter::SetEndPopup(EventPopupView& popup, const ThemedEv
     dynamic_cast<TournamentEventPopupView&>(popup).SetupEndState(place);
 }
 
-void TournamentEventPresenter::ShowPrizePlace(int place, GiftSize gift) {
+void TournamentEventPresenter::ShowPrizePlace(int place, std::optional<GiftSize> gift) {
     _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"))
-        ->Setup(place, _claimRewardView.GiftIcon(gift));
+        ->Setup(place, gift ? _claimRewardView.GiftIcon(*gift) : Sprite());
 }
 
 void TournamentEventPresenter::ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress,

@@ -20,7 +20,7 @@ public:
     void SetStartPopup(EventPopupView& popup) override;
     Promise<Handle<EventPopupView>> SpawnEndPopup(const std::string& key, const Owner& owner) override;
     void SetEndPopup(EventPopupView& popup, const ThemedEventData& data, int place) override;
-    void ShowPrizePlace(int place, GiftSize gift) override;
+    void ShowPrizePlace(int place, std::optional<GiftSize> gift) override;
     void ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress, int prevWinPlace,
                      int prevPoints) override;
     void RemoveWinCard() override;
