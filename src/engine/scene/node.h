@@ -20,10 +20,14 @@ namespace Detail {
 /// The behaviour as a `T`, or null, as `dynamic_cast` gives it. That cast compares class names up the behaviour's class
 /// tree on every call, and building a screen searches nodes by class thousands of times; where a `T` lies in a
 /// behaviour depends on the behaviour's class alone, so it is worked out once for each class.
+///
+/// The scene lives on the main thread alone, and so does the table. A table for each thread would register its
+/// destructor under the dynamic loader's lock the first time each `T` is asked for: while the window's thread loads
+/// the graphics driver, which holds that lock for tens of milliseconds, the start would wait on it.
 template <class T, class B>
 T* BehaviourAs(B* behaviour) {
     constexpr std::ptrdiff_t NoPart = PTRDIFF_MIN;
-    static thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     auto* const start = reinterpret_cast<std::byte*>(behaviour);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto [known, isNew] = offsets.try_emplace(&typeid(*behaviour), NoPart);
     if (isNew) {
