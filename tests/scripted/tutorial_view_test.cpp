@@ -336,13 +336,15 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
 }
 
 // Over a board that fills the band between the bars, a note that speaks of no button and its prompt stay between the
-// bars, leaving the bars' counts and buttons in sight: in a hole of the board that holds them whole, and where none
-// does, over as few of its arrows as they can.
-TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandStandsBetweenTheBars) {
-    // Rows of cells a tenth of the screen wide and 5 % high, from the floor to the ceiling, but for those in `hole`.
-    const auto board = [](std::optional<std::pair<float, float>> hole) {
-        TipArea area{.Floor = 0.12f, .Ceiling = 0.835f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.84f})};
-        for (float y = 0.12f; y < 0.835f; y += 0.05f) {
+// bars in a hole of the board that holds them whole. Where none does, as over the zoom lesson's cut board, they stand
+// over the bars above, every arrow in sight, and above the story's steps under those bars rather than on them.
+TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) {
+    // Rows of cells a tenth of the screen wide and 5 % high, from the floor to the ceiling, but for those in `hole`;
+    // the steps' row stands between the ceiling and `marks`.
+    const auto board = [](std::optional<std::pair<float, float>> hole, std::optional<float> marks) {
+        TipArea area{.Floor = 0.12f, .Ceiling = 0.8f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.77f})};
+        area.MarksTop = marks;
+        for (float y = 0.12f; y < 0.75f; y += 0.05f) {
             for (float x = 0; x < 0.99f; x += 0.1f) {
                 if (hole && y + 0.05f > hole->first && y < hole->second) continue;
                 area.Arrows.Add(Rect::Between({x, y}, {x + 0.1f, y + 0.05f}));
@@ -355,8 +357,9 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandStandsBetweenTheBars) {
         TipArea Area;
         bool InHole;
     } cases[] = {
-        {"a hole in its middle", board(std::pair{0.42f, 0.62f}), true},
-        {"no hole", board(std::nullopt), false},
+        {"a hole in its middle", board(std::pair{0.42f, 0.62f}, 0.83f), true},
+        {"no hole, under the steps", board(std::nullopt, 0.83f), false},
+        {"no hole, no steps", board(std::nullopt, std::nullopt), false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -367,12 +370,15 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandStandsBetweenTheBars) {
             const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
             const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
             for (const Rect& shown : {note, prompt}) {
-                EXPECT_GE(shown.Min.y, test.Area.Floor) << "over the boosters";
-                EXPECT_LE(shown.Max().y, test.Area.Ceiling) << "over the bar above";
+                EXPECT_TRUE(
+                    std::ranges::none_of(test.Area.Arrows, [&](const Rect& arrow) { return arrow.Overlaps(shown); }))
+                    << "over an arrow, from " << shown.Min.y << " to " << shown.Max().y;
+                EXPECT_LE(shown.Max().y, 1) << "off the screen";
                 if (test.InHole) {
-                    EXPECT_TRUE(std::ranges::none_of(test.Area.Arrows,
-                                                     [&](const Rect& arrow) { return arrow.Overlaps(shown); }))
-                        << "over an arrow, from " << shown.Min.y << " to " << shown.Max().y;
+                    EXPECT_GE(shown.Min.y, test.Area.Floor) << "over the boosters";
+                    EXPECT_LE(shown.Max().y, test.Area.Ceiling) << "over the bar above";
+                } else if (test.Area.MarksTop) {
+                    EXPECT_GE(shown.Min.y, *test.Area.MarksTop) << "over the steps";
                 }
             }
             EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";

@@ -547,21 +547,24 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
             bottom = fit->Bottom * room.y;
             CoversPlay = false;
         } else {
-            // One that speaks of no button stands with its prompt under it between the bars, over the fewest arrows
-            // the board's holes leave it, where over the bars it would hide their counts and buttons. Over the bars
-            // its prompt stands with it, under it and off the arrows too, rather than on the board; never over the
-            // boosters at the foot.
+            // One that speaks of no button stands with its prompt under it between the bars in a hole of the board
+            // that holds both. Else both stand over the bars, off the arrows and the story's steps, rather than on
+            // the board; never over the boosters at the foot. Where the bars hold them nowhere, they stand over the
+            // fewest arrows.
             const float prompt = under / room.y;
             const std::optional<TipRoom::Spot> among =
                 button ? std::nullopt : TipRoom::AmongArrows(asked - prompt, tall + prompt, l, r);
-            if (among) {
+            const std::optional<float> both =
+                button || (among && !among->Covers)
+                    ? std::nullopt
+                    : TipRoom::OverBars(asked - prompt, tall + prompt, l, r, std::nullopt, false);
+            if (among && (!among->Covers || !both)) {
                 bottom = (among->Bottom + prompt) * room.y;
                 CoversPlay = among->Covers;
                 HoldsPrompt = under > 0;
-            } else if (const std::optional<float> both =
-                           button ? std::nullopt
-                                  : TipRoom::OverBars(asked - prompt, tall + prompt, l, r, std::nullopt, false)) {
+            } else if (both) {
                 bottom = (*both + prompt) * room.y;
+                HoldsPrompt = under > 0;
             } else if (const std::optional<float> over = TipRoom::OverBars(asked, tall, l, r, button)) {
                 bottom = *over * room.y;
             }

@@ -5,6 +5,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/story_progress_bar.h"
 
 namespace Code {
 
@@ -26,6 +27,14 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         }
     }
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
+    // The story's steps say where in the story the player stands: a tip over the bars leaves them in sight.
+    // Their marks stand out of the bar's own rectangle: each counts.
+    const auto markTops = [&](const auto& self, const Node& node) -> void {
+        if (!node.ActiveInHierarchy()) return;
+        area.MarksTop = std::max(area.MarksTop.value_or(0), TipRoom::OnScreen(node).Max().y);
+        for (const Node* child : node.Children()) self(self, *child);
+    };
+    if (bars->StoryProgressBar) markTops(markTops, bars->StoryProgressBar->Self());
     const auto boosters = scene.TryGetObject<BoostersView>();
     if (boosters && boosters->ButtonRow && boosters->ButtonRow->ActiveInHierarchy()) {
         area.Floor = TipRoom::OnScreen(*boosters->ButtonRow).Max().y;
