@@ -842,9 +842,10 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     EXPECT_EQ(Model().Coins, 60);
 }
 
-// Armed, a booster crosses over the buttons fading away; on its way home it passes under the ones coming back, which
-// stay faint while it lies on them, and its count fades back in only once it stands clear of them, whole as it lands.
-TEST_F(BoostersTest, AUsedBoosterGoesHomeUnderTheButtonsItPassesAndBringsItsCountOnceClearOfThem) {
+// Armed, a booster crosses over the buttons fading away and its count goes; on its way home it passes under the ones
+// coming back, which stay faint while it lies on them, and its count fades back in from the start of the slide, so
+// that it is whole as it lands.
+TEST_F(BoostersTest, AUsedBoosterGoesHomeUnderTheButtonsItPassesWithItsCountFadingInFromTheStart) {
     const struct {
         BoosterType Used;
         const char* Use;
@@ -865,30 +866,39 @@ TEST_F(BoostersTest, AUsedBoosterGoesHomeUnderTheButtonsItPassesAndBringsItsCoun
             return button.Button->Self().Parent()->Get<CanvasGroup>()->Alpha;
         };
         Use(used);
+        Do("wait 1");
         EXPECT_TRUE(drawnOver(Hint) && drawnOver(Hammer)) << "armed";
+        EXPECT_EQ(count(home), 0) << "armed";
+        const Vector2 armedAt = home.Self().AnchoredPosition();
         Do(use);
-        Do("wait 0.1");
-        EXPECT_FALSE(drawnOver(Hint) || drawnOver(Hammer)) << "on its way back";
-        // A used booster never stands home without its count, as if it had taken the last one.
-        float countOnAnother = 0, firmestUnder = 0;
+        // Frame by frame through the slide: how far its count has come while its button still lies on another, and
+        // how firm a button that it covers a third of or more stands then.
+        float countOnAnother = 0, firmestUnder = 0, lastCount = 0;
+        bool everFainter = false, under = true;
         Driver().WaitUntil(
             [&] {
+                if (home.Self().AnchoredPosition() == armedAt) return false;
+                under = under && !drawnOver(Hint) && !drawnOver(Hammer);
+                everFainter = everFainter || count(home) < lastCount;
+                lastCount = count(home);
                 for (const BoosterType other : {Hint, Hammer, Bomb, Magnet}) {
                     if (other == used) continue;
                     const BoosterButtonView& button = *bar->TryGetBoosterView(other);
                     const Rect over = ScreenSpace::RectOf(home.Self());
-                    const Rect under = ScreenSpace::RectOf(button.Self());
-                    if (!over.Overlaps(under)) continue;
+                    const Rect below = ScreenSpace::RectOf(button.Self());
+                    if (!over.Overlaps(below)) continue;
                     countOnAnother = std::max(countOnAnother, count(home));
-                    // Where it covers a third of the button or more.
-                    const float covered = std::min(over.Max().x, under.Max().x) - std::max(over.Min.x, under.Min.x);
-                    if (covered >= under.Size.x / 3) firmestUnder = std::max(firmestUnder, whole(button));
+                    const float covered = std::min(over.Max().x, below.Max().x) - std::max(over.Min.x, below.Min.x);
+                    if (covered >= below.Size.x / 3) firmestUnder = std::max(firmestUnder, whole(button));
                 }
                 return false;
             },
-            0.45);
-        EXPECT_EQ(countOnAnother, 0) << "its count showed while its button still lay on another";
+            0.6);
+        EXPECT_TRUE(under) << "it went home over the buttons it passes";
+        EXPECT_GT(countOnAnother, 0.2f) << "its count waited while its button still lay on another";
+        EXPECT_FALSE(everFainter) << "its count faded back out on its way home";
         EXPECT_LE(firmestUnder, 0.5f) << "a button that it lay on stood more than half shown";
+        // A used booster never stands home without its count, as if it had taken the last one.
         EXPECT_EQ(count(home), 1) << "as it lands";
         Do("wait 1");
         EXPECT_EQ(count(home), 1) << "home";

@@ -173,8 +173,8 @@ void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
     if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
 }
 
-void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant, std::optional<float> fadeSeconds) {
-    _amount.Show(isActive && !_isLockedState && !_isNotEnoughState, isInstant, fadeSeconds);
+void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {
+    _amount.Show(isActive && !_isLockedState && !_isNotEnoughState, isInstant);
 }
 
 Rect BoosterButtonView::CountOnScreen() const {
@@ -198,11 +198,11 @@ void BoosterButtonView::ToggleAutoPlate(bool isActive, bool isInstant) {
     _auto.Show(isActive && _hasAutoPlate && !_isLockedState && !_isNotEnoughState, isInstant);
 }
 
-Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant, std::optional<float> seconds) {
+Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant) {
     Fade.Kill();
     const float alpha = isShown ? 1 : 0;
     if (isInstant) Group->Alpha = alpha;
-    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, seconds.value_or(AmountFadeTime));
+    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, AmountFadeTime);
 }
 
 }  // namespace Code

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
 #include "ui/view.h"
@@ -55,7 +53,7 @@ public:
 
     /// A locked button shows none of these three. The price shows only while the player owns none, the others only
     /// while they own some.
-    void ToggleAmount(bool isActive, bool isInstant, std::optional<float> fadeSeconds = std::nullopt);
+    void ToggleAmount(bool isActive, bool isInstant);
     /// Where the count's badge lies on the screen, and whether it shows there now.
     Rect CountOnScreen() const;
     bool CountShows() const;
@@ -68,7 +66,7 @@ private:
         Handle<CanvasGroup> Group;
         Tween Fade;
 
-        Tween Show(bool isShown, bool isInstant, std::optional<float> seconds = std::nullopt);
+        Tween Show(bool isShown, bool isInstant);
     };
 
     void Awake() override;

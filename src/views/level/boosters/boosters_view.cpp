@@ -14,8 +14,6 @@ namespace {
 constexpr float UseAnimationDuration = 0.5f;
 constexpr float ButtonPitch = BoosterButtonView::Side + 32;
 constexpr Vector2 PositionInUse{-424, 0};
-// The quickest that a count coming back fades in, where it comes late in its button's slide home.
-constexpr float LeastCountFade = 0.1f;
 
 struct SideButton {
     MagnetSide Side;
@@ -301,19 +299,20 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     }
 
     // Its count or price goes as it is armed. The hammer's comes back once it is home, as it is paid for on its way;
-    // any other fades back in as it slides home, once the button stands clear of the ones it passes, so that a used
-    // magnet or bomb lands whole with its count and never shows it beside or over another's while the two buttons
-    // still lie one on the other.
+    // a magnet's or bomb's fades back in from the start of its slide home, so that it lands whole with its count.
     const bool isHammer = type == BoosterType::Hammer;
-    const auto toggleCount = [this, button, type, isHammer](bool isShown, std::optional<float> fade = std::nullopt) {
+    const auto toggleCount = [this, button, type, isHammer](bool isShown) {
         const BoosterViewState state = _states.GetOr(type);
-        button->ToggleAmount(isShown, isHammer, fade);
+        button->ToggleAmount(isShown, isHammer);
         button->TogglePrice(isShown, state.IsRewardedAd, state.HasTickets, !isHammer);
     };
     if (isActive) {
         toggleCount(false);
+        _awayButton = button;
+    } else if (!isHammer) {
+        if (_awayButton == button) _awayButton = nullptr;
+        toggleCount(true);
     }
-    _awayButton = button;
     // Coming back, the others stay faint while the button slides home under them, fast at first, and firm up as it
     // settles, so that the row never reads as two buttons stacked on one place.
     for (const auto& other : _viewsMap.Values()) {
@@ -328,37 +327,16 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     // pace its words would show between and through them as they come in.
     const Tween overlayFade = Tweens::Fade(overlay, alpha, UseAnimationDuration);
     if (!isActive) overlayFade.SetEase(Ease::OutQuint);
-    const Tween move = Tweens::AnchorMove(button->Self(), target, UseAnimationDuration);
-    if (!isActive && !isHammer) {
-        move.OnUpdate(this, [this, button, target, toggleCount] {
-            if (_awayButton != button || CrossesAnother(*button, target)) return;
-            _awayButton = nullptr;
-            // The slide is the first step of the sequence: what is left of it is the count's time to come whole.
-            toggleCount(true, std::max(UseAnimationDuration - _boostersTween.Elapsed(), LeastCountFade));
-        });
-    }
     return _boostersTween = Tweens::Sequence(this)
-                                .Append(move)
+                                .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
                                 .Join(overlayFade)
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
                                 .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
-                                    if (isActive || _awayButton != button) return;
+                                    if (isActive || !isHammer || _awayButton != button) return;
                                     _awayButton = nullptr;
-                                    toggleCount(true, isHammer ? std::nullopt : std::optional(LeastCountFade));
+                                    toggleCount(true);
                                 });
-}
-
-bool BoostersView::CrossesAnother(const BoosterButtonView& button, Vector2 home) const {
-    const Node& row = *button.Self().Parent();
-    const Vector2 way =
-        ScreenSpace::FromLocal(row, home) - ScreenSpace::FromLocal(row, button.Self().AnchoredPosition());
-    const Rect now = ScreenSpace::RectOf(button.Self());
-    const Rect swept = Rect::Between(glm::min(now.Min, now.Min + way), glm::max(now.Max(), now.Max() + way));
-    return _viewsMap.Values().Any([&](const Handle<BoosterButtonView>& other) {
-        return other.Get() != &button && other->Self().ActiveInHierarchy() &&
-               ScreenSpace::RectOf(other->Self()).Overlaps(swept);
-    });
 }
 
 float BoostersView::ScreenTopOfQuickSolve() const {

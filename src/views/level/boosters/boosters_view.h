@@ -95,8 +95,6 @@ private:
     void EnableMagnetButtons(bool isEnabled);
     /// The magnet's card that many units taller than it is built, grown upward.
     void SetMagnetCardRise(float rise);
-    /// Whether the button, on its way from where it stands to where it stands at `home`, still lies over another.
-    bool CrossesAnother(const BoosterButtonView& button, Vector2 home) const;
 
     Handle<CanvasGroup> _all;
     Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
@@ -110,7 +108,7 @@ private:
     bool _isDefaultBoostersState = false;
     /// The button that is armed, or was last.
     Handle<BoosterButtonView> _usedButton;
-    /// The button away from its place, armed or on its way home: its count or price waits until it is home.
+    /// The button that is armed, or the hammer on its way home: its count or price waits until it is home.
     Handle<BoosterButtonView> _awayButton;
     Tween _boostersTween;
     Tween _magnetCardTween;
