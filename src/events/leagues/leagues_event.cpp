@@ -249,7 +249,7 @@ Promise<> LeaguesEvent::ShowCompleteView() {
     // The league moves once the result has been seen, so that a game that quits under its windows shows them again:
     // the result alone then, as the goods it paid have stood in their counters since.
     const auto seen = [this](Promise<> shown) { return Unblock(shown.Then(_run, [this] { CompleteResult(); })); };
-    if (rewards.IsEmpty()) return seen(_claimRewardView.ShowPreView());
+    if (rewards.IsEmpty()) return seen(_claimRewardView.ShowLeaguesPreView());
     // Paid and saved before anything shows, so that quitting under the windows cannot pay twice.
     progress.RewardsPaid = true;
     ClaimRewards(rewards);

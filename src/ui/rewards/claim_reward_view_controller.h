@@ -63,6 +63,8 @@ public:
     }
     /// Shows the spawned panel alone, when there is no gift to follow it.
     Promise<> ShowPreView();
+    /// A league's result alone, when its week pays nothing.
+    Promise<> ShowLeaguesPreView() { return ShowPreView(); }
     /// Whether a reward window is on show, or about to be.
     bool IsOpen() const { return static_cast<bool>(_promise); }
 
