@@ -630,6 +630,11 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     Relaunch(2 * SecondsPerDay);
     Do("await TournamentClaimRewardPreView/Continue");
     EXPECT_EQ(Model().Coins, coins + gift) << "paid before it shows";
+    const auto confetti = [] {
+        const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        return claim->CongratParticleGo->ActiveInHierarchy();
+    };
+    const bool firstConfetti = confetti();
     {
         // Its title stands above its card, as every claim's does, and not again inside.
         Do("wait 0.5");
@@ -660,6 +665,7 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     const std::vector<std::string> texts = Do("screen")["texts"];
     EXPECT_NE(std::ranges::find(texts, "Place 1"), texts.end()) << "the same place, told again";
     EXPECT_NE(std::ranges::find(texts, Localization::Translate("tournament.result_paid")), texts.end());
+    EXPECT_EQ(confetti(), firstConfetti) << "told again as it was told first";
     Press("TournamentClaimRewardPreView/Continue");
     Do("wait 1");
     EXPECT_FALSE(Shows("ClaimRewardView")) << "no gift follows the place";

@@ -82,7 +82,6 @@ void ClaimRewardView::SetupPreview(bool showCongratBanner) {
     Reset();
     ShowHeadings(showCongratBanner, true, DescriptionTerm);
     ShowBanner(showCongratBanner);
-    CongratParticleGo->SetActive(true);
 }
 
 // The panel speaks for itself, so the banner goes alone; the gift's own headings wait in their panel for the gift.

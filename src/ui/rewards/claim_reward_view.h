@@ -35,7 +35,7 @@ public:
     void Setup(const Sprite& giftSprite, int amount, GiftSize giftSize, bool isAltState, bool isCongratPanel,
                const std::string& altDescriptionTerm, const std::optional<ClaimRewardCustomData>& customData,
                const std::string& altTitleTerm);
-    /// For a league's result that comes without a gift.
+    /// For a result that comes without a gift; a league's has its confetti as its panel shows.
     void SetupPreview(bool showCongratBanner);
     /// The headings over a result's panel, with or without the banner that cheers it, in the words of `term` or else
     /// the window's own; `HideBanner` takes them away.
