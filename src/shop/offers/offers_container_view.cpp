@@ -389,12 +389,11 @@ void OffersContainerView::RefreshPositions() {
     // Beside the combo bar every unit of an icon's width is taken from the bar, so the countdowns there show the
     // largest unit alone behind the clock, in every language, on badges that hug their words: "⏰ 2d", "⏰ 23h". The
     // icons stand there while the bar keeps the most of its length that a player still reads as the same bar.
-    // Elsewhere, where a language writes its countdowns longer than the room that the icons above the board have,
-    // they go without the clock, so that the icons stand as close in a row as in any language, rather than let them
-    // go on in a second row over the board or their badges grow taller. So too on the win screen, where the
-    // countdowns stand under cards in a column or a line and run to the window's edge or into one another past that
-    // room. Where the two units would still leave fewer icons to a row above the board, they show the largest unit
-    // alone there.
+    // In the row below the bars they read the same, so that an icon reads alike wherever it stands above the board and
+    // in every language: two units behind the clock left four countdowns a hair apart in English, and in a language
+    // that writes its units at length they fitted only without the clock. On the win screen, where the countdowns
+    // stand under cards in a column or a line, a language whose two units run past the room of a card gives up the
+    // clock instead, so as not to run to the window's edge or into the next.
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
     _timerForm = CountdownForm::LargestUnit;
@@ -406,16 +405,14 @@ void OffersContainerView::RefreshPositions() {
         _timerTight = false;
         _timerRoom = 0;
     }
-    if (!barWidth && !_views.IsEmpty()) {
-        const float width = OfferIngameWidget::Width(_cardScale);
+    if (!barWidth && InRows()) {
+        _timerForm = CountdownForm::LargestUnit;
+        _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
+    } else if (!barWidth && !_views.IsEmpty()) {
         _timerRoom = _views[0]->TimerRoom(CountdownForm::Full, longest);
-        if (_timerRoom > width) {
+        if (_timerRoom > OfferIngameWidget::Width(_cardScale)) {
             _timerForm = CountdownForm::Compact;
             _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact, longest);
-        }
-        if (InRows() && PerRow(_timerRoom, _cardScale) < PerRow(0, _cardScale)) {
-            _timerForm = CountdownForm::LargestUnit;
-            _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit, longest);
         }
     }
     // An icon back from the pool may have stood in another column's short countdowns.

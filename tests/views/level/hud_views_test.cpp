@@ -348,10 +348,11 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
     });
 }
 
-// However long the countdowns run, an icon's countdown ends the kit's gap short of the next one's in its row, in every
-// language, days are never shown without their hours, and four icons stand in one row, never in a second one over the
-// board, and no taller than in English, so that the board starts as high in every language.
+// However long the countdowns run, an icon's countdown ends twice the kit's gap short of the next one's in its row, in
+// every language, each behind the clock, as beside the combo bar, and four icons stand in one row, never in a second
+// one over the board, and no taller than in English, so that the board starts as high in every language.
 TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRowAsLowAsInEnglish) {
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
     Localization::SetLanguage("English");
@@ -374,10 +375,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
             for (const Handle<OfferIngameWidget>& icon : icons) {
                 const Rect timer = icon->Text->Self().Parent()->WorldRect();
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
-                if (icon->Text->Text().find(Localization::Translate("UI/day_shortest")) != std::string::npos) {
-                    EXPECT_NE(icon->Text->Text().find(Localization::Translate("UI/hour_shortest")), std::string::npos)
-                        << "the days come with their hours, as every countdown of the language writes them";
-                }
+                EXPECT_TRUE(icon->Text->Text().starts_with(clock)) << "behind the clock: " << icon->Text->Text();
                 EXPECT_NEAR(icon->Button->Self().WorldRect().Center().y,
                             icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
                     << "in one row: " << icon->Text->Text();
@@ -391,7 +389,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
                         next.Center().x < timer.Center().x) {
                         continue;
                     }
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, Theme::Gap - 0.5f)
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, 2 * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
@@ -466,7 +464,9 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInF
         icons.Add(bars->OffersParent->AddOfferView({}, count));
         icons.Last()->SetTimer(23 * 3600);
     }
-    ASSERT_EQ(icons[0]->Text->Text(), NumberExtensions::ToTimer(23 * 3600)) << "four read without the clock";
+    ASSERT_EQ(icons[0]->Text->Text(),
+              TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimerLargestUnit(23 * 3600))
+        << "four read the largest unit alone";
     for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     Localization::SetLanguage("English");
@@ -528,10 +528,10 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                         const std::string& text = icon->Text->Text();
                         if (text.find(':') != std::string::npos)
                             EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
-                        // Beside the bar the largest unit behind the clock, in the row below both units.
-                        const std::string time = beside ? NumberExtensions::ToTimerLargestUnit(icon->Seconds())
-                                                        : NumberExtensions::ToTimer(icon->Seconds());
-                        EXPECT_NE(text.find(time), std::string::npos) << "as in English: " << text;
+                        // Beside the bar and in the row below alike, the largest unit behind the clock.
+                        EXPECT_EQ(text, TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " +
+                                            NumberExtensions::ToTimerLargestUnit(icon->Seconds()))
+                            << "as in English";
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
