@@ -17,6 +17,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
@@ -902,6 +903,40 @@ TEST_F(BoostersTest, AUsedBoosterGoesHomeUnderTheButtonsItPassesWithItsCountFadi
         EXPECT_EQ(count(home), 1) << "as it lands";
         Do("wait 1");
         EXPECT_EQ(count(home), 1) << "home";
+    }
+}
+
+// The magnet is taken only once its button is home, when its pull begins; the count that comes home with it is already
+// the one that the pull leaves, and after the last one its price.
+TEST_F(BoostersTest, AUsedMagnetComesHomeWithTheCountThatItsPullLeaves) {
+    for (const int held : {2, 1}) {
+        SCOPED_TRACE(held);
+        Model().LevelProgress.Remove(Start->LevelId);
+        Stock(Magnet) = held;
+        Play({"^^", "<>"});
+        const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+        const BoosterButtonView& magnet = *bar->TryGetBoosterView(Magnet);
+        const auto shown = [&](const char* part) {
+            return magnet.Self().Find(part)->GetInChildren<CanvasGroup>()->Alpha;
+        };
+        Use(Magnet);
+        Do("press BoostersView/MagnetUp");
+        std::set<std::string> counts;
+        float price = 1;
+        Driver().WaitUntil(
+            [&] {
+                if (shown("Amount") > 0) counts.insert(magnet.Self().Find("Amount")->GetInChildren<Label>()->Text());
+                price = std::min(price, shown("Price"));
+                return false;
+            },
+            1.5);
+        ASSERT_EQ(Stock(Magnet), held - 1);
+        if (held > 1) {
+            EXPECT_EQ(counts, std::set<std::string>{ToString(held - 1)});
+        } else {
+            EXPECT_TRUE(counts.empty()) << *counts.begin();
+            EXPECT_EQ(price, 1) << "its price showed from the start of its way home";
+        }
     }
 }
 

@@ -35,7 +35,9 @@ void ProcessMagnetBoosterSystem::Execute() {
     input.RemoveProcessMagnetSideClicked();
     input.isProcessMagnetBooster(false);
     input.isFreeMagnetBooster(false);
-    if (side == MagnetSide::None || !UnlockArrowsByDirection(side)) return;
+    if (side == MagnetSide::None) return;
+    // A pull that meets no arrow costs nothing, and the button shows the magnet as held again.
+    if (!UnlockArrowsByDirection(side)) return _boosters.UpdateSingleView(true, BoosterType::Magnet, false);
 
     if (_board.Level.isBlockedAreas()) _board.Level.ReplaceCheckBlockedAreas(true);
     if (!isFree) _boosters.Spend(BoosterType::Magnet);

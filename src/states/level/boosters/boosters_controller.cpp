@@ -133,9 +133,17 @@ void BoostersController::MagnetSideClicked(MagnetSide side) {
     if (!_input.isProcessMagnetBoosterUi()) return;
     _input.ReplaceProcessMagnetSideClicked(_input.isProcessMagnetBooster() ? side : MagnetSide::None);
     _input.isProcessMagnetBoosterUi(false);
+    // The button goes home with the count that the pull leaves.
+    UpdateSingleView(true, BoosterType::Magnet, false);
 
     const float seconds = ConfigOf(BoosterType::Magnet).MagnetDelayBeforeUnlock;
     _input.CreateEntity()->ReplaceTimer(seconds, seconds)->isMagnetDelay(true);
+}
+
+// A side is picked, and the magnet is taken once the bar has slid home: on its way it already counts as spent.
+bool BoostersController::IsMagnetPullDue() const {
+    return _input.hasProcessMagnetSideClicked() && _input.ProcessMagnetSideClicked() != MagnetSide::None &&
+           _input.isProcessMagnetBooster() && !_input.isFreeMagnetBooster();
 }
 
 bool BoostersController::TryUseFreeMagnet() {
@@ -163,7 +171,9 @@ void BoostersController::CancelBoosterUse() {
     _input.isProcessMagnetBooster(false);
     _input.isProcessMagnetBoosterUi(false);
     _input.isFreeMagnetBooster(false);
-    if (_input.hasProcessMagnetSideClicked()) _input.RemoveProcessMagnetSideClicked();
+    if (!_input.hasProcessMagnetSideClicked()) return;
+    _input.RemoveProcessMagnetSideClicked();
+    UpdateSingleView(true, BoosterType::Magnet, false);
 }
 
 void BoostersController::Spend(BoosterType type) {

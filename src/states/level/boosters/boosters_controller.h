@@ -126,6 +126,8 @@ private:
     void CountBoosterUsed(BoosterType type);
 
     void UpdateViews() { UpdateViewsInternal(false); }
+    /// A paid magnet's side is picked, and its pull waits for the bar.
+    bool IsMagnetPullDue() const;
     /// The hearts bar wears a shield while the player owns one, also one bought during the level.
     void FollowShieldStock();
     void OnTicketsUpdate(int) { UpdateViews(); }

@@ -142,7 +142,8 @@ void BoostersController::UpdateSingleView(bool instant, BoosterType type, bool i
 }
 
 int BoostersController::AmountOf(BoosterType type) const {
-    return _playerData.Model().BoostersAmount[type] - BoosterUtils::DataOf(type).Reserved;
+    const int held = _playerData.Model().BoostersAmount[type] - BoosterUtils::DataOf(type).Reserved;
+    return type == BoosterType::Magnet && IsMagnetPullDue() ? std::max(0, held - 1) : held;
 }
 
 void BoostersController::UpdateBoosterView(bool instant, BoosterType type, bool init) {
