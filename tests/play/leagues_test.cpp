@@ -35,6 +35,7 @@
 #include "ui/widgets/top_card_view.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/lava/lava_card_view.h"
+#include "views/events/leagues/leagues_claim_reward_pre_view.h"
 #include "views/events/leagues/leagues_event_card_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -55,8 +56,10 @@ protected:
     }
 
     /// Opens the window of a finished week and claims it, and gives the words of the banner over its result, or none
-    /// when it has none. The window's button says whether the place `gives` anything, and behind the result the window
-    /// stays on the week it claims, though the record has moved on to the next.
+    /// when it has none; the words on the screen under the result are kept in `ClaimTexts`, and where its panel's title
+    /// stands in `ClaimTitle`. The window's button says
+    /// whether the place `gives` anything, and behind the result the window stays on the week it claims, though the
+    /// record has moved on to the next.
     std::string Claim(bool gives) {
         DismissPopups();
         OpenCard("weekly_leagues");
@@ -68,7 +71,8 @@ protected:
                   gives ? "leagues.claim" : "leagues.result");
         Press("LeaguesEventMainView/Continue");
         Do("wait 2");
-        const Json texts = Do("screen")["texts"];
+        const Json texts = ClaimTexts = Do("screen")["texts"];
+        ClaimTitle = ResultTitle();
         const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
         const Handle<Node> banner = claim->Self().Find("Banner");
         const std::string words = banner->ActiveInHierarchy() ? banner->GetInChildren<Label>()->Text() : std::string();
@@ -82,6 +86,18 @@ protected:
     }
 
     static std::string Cheer() { return Localization::Translate("claim.title"); }
+    static bool SaysPaid(const Json& texts) {
+        return std::ranges::count(texts, Json(Localization::Translate("leagues.result_paid"))) > 0;
+    }
+
+    /// Where the title of the result's panel stands on the screen.
+    static Rect ResultTitle() {
+        const auto panel = Node::World().GetInChildren<LeaguesClaimRewardPreView>();
+        return ScreenSpace::RectOf(panel->Self().GetInChildren<Label>()->Self());
+    }
+
+    Json ClaimTexts;
+    Rect ClaimTitle;
 
     /// The actions of the tournament's analytics since last asked.
     std::set<std::string> TournamentActions() {
@@ -179,6 +195,7 @@ TEST_F(LeaguesTest, AWeekKeptWithoutAGiftSaysSoInItsBanner) {
     const LeagueData& bronze = event->Data->Leagues[0];
     ASSERT_GT(event->Progress()->Place, std::max(bronze.PromotionZone, bronze.GiftRewards.Count()));
     EXPECT_EQ(Claim(false), Localization::Translate("leagues.banner_kept"));
+    EXPECT_FALSE(SaysPaid(ClaimTexts)) << "no gift was paid";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
 }
 
@@ -549,8 +566,8 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
 }
 
 // The week's gift is paid before its windows show, and the league moves once they have been seen: a game that quits
-// under them keeps the week to claim, and its claim tells the result again, with no second gift and nothing taken back
-// from the counters that have held the first since the quit.
+// under them keeps the week to claim, and its claim tells the result again, saying that the gift is the player's
+// already, with no second gift and nothing taken back from the counters that have held the first since the quit.
 TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);
@@ -562,6 +579,9 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) 
     OpenCard("weekly_leagues");
     DismissPopups();
     Press("LeaguesEventMainView/Continue");
+    Do("await LeaguesClaimRewardPreView/Continue");
+    EXPECT_FALSE(SaysPaid(Do("screen")["texts"])) << "the gift is still to come";
+    const Rect title = ResultTitle();
     Press("LeaguesClaimRewardPreView/Continue");
     Do("wait 1");
     const int paid = coins + CoinsIn(Running<LeaguesEvent>()->Data->Leagues[0].GiftRewards[0].Rewards);
@@ -577,6 +597,9 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) 
     const Lifetime watch;
     counter.OnShownUpdate.Connect(watch, [&least](int shown) { least = std::min(least, shown); });
     EXPECT_EQ(Claim(false), Localization::Translate("leagues.banner_promoted")) << "the move up, told again";
+    EXPECT_TRUE(SaysPaid(ClaimTexts)) << ClaimTexts.dump();
+    // The panel grows down for those words, as clear of the banner above it as it was.
+    EXPECT_NEAR(ClaimTitle.Max().y, title.Max().y, 1);
     counter.OnShownUpdate.Disconnect(watch);
     EXPECT_EQ(least, paid) << "the top bar kept the paid goods all through";
     EXPECT_EQ(counter.GetShownCoins(), paid);

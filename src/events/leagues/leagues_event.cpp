@@ -242,7 +242,7 @@ Promise<> LeaguesEvent::ShowCompleteView() {
     const LeagueData& current = GetCurrentLeagueData();
     const LeagueData& result = Data->Leagues[GetLeagueIndex(GetLeagueAfterResult(place))];
     const bool congratulates = GetLeagueIndex(result.Type) >= GetLeagueIndex(current.Type);
-    _screens.ShowResult(current, result, place, congratulates);
+    _screens.ShowResult(current, result, place, congratulates, progress.RewardsPaid);
 
     GiftSize size = GiftSize::Small;
     const List<Ref<ICurrency>> rewards = WeekRewards(&size);

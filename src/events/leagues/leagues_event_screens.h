@@ -23,8 +23,10 @@ struct ILeaguesEventScreens {
                           LeaguesEventStatus status) = 0;
     virtual void SetStartPopup(EventPopupView& popup, const LeagueData& league) = 0;
     /// Puts the place reached and the league it leads to over the prize's window, which is shown next; it
-    /// congratulates unless the player goes down.
-    virtual void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates) = 0;
+    /// congratulates unless the player goes down. A result told again after a quit says that its gift, paid then, is
+    /// the player's already.
+    virtual void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates,
+                            bool isGiftPaid) = 0;
     /// Puts the table around the player on the win screen, counting up the gain since `prevPoints` and the climb
     /// from `prevWinPlace`.
     virtual void ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,

@@ -38,6 +38,7 @@ void LeaguesClaimRewardPreView::Build() {
     _resultLeagueIcon = Kit::Icon(icons, {}, IconSize).At(0, 0).Pivot(0.5f, 0.5f);
     for (const Handle<Image>& icon : {_leagueIcon, _resultLeagueIcon}) icon->Material = Material::Wipe();
     _descriptionText = Kit::Paragraph(panel);
+    _giftPaidText = Kit::Paragraph(panel, "leagues.result_paid").Named("GiftPaid");
     _continueButton = Kit::TextButton(panel, "Continue", "common.continue");
     _continueButton->OnClick.Connect(this, [this] { OnClick.Raise(); });
 }
@@ -48,7 +49,8 @@ std::string LeaguesClaimRewardPreView::GetDescriptionTerm(LeagueType league, Lea
     return "leagues.same_league";
 }
 
-void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData& resultLeague, int place) {
+void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData& resultLeague, int place,
+                                      bool isGiftPaid) {
     _leagueChanged = league.Type != resultLeague.Type;
     _bannerTerm = resultLeague.Type > league.Type ? "leagues.banner_promoted" : "leagues.banner_kept";
     _leagueIcon->Sprite = league.BigIcon;
@@ -75,6 +77,12 @@ void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData
     // A place takes forms as a count does, so that French can write "1re place" and "2e place".
     _descriptionText->SetText(Localization::TranslateCount(GetDescriptionTerm(league.Type, resultLeague.Type), place,
                                                            Localization::Translate(resultLeague.TitleTerm)));
+    _giftPaidText->SetActive(isGiftPaid);
+    // The panel grows downward by the added words, so that it keeps as clear of the banner above it as it stands
+    // without them.
+    Layout::Refresh(*_panel);
+    const float added = isGiftPaid ? _giftPaidText->Self().Height() + Theme::Gap : 0;
+    _panel->SetAnchoredPosition({0, -added / 2});
     _panel->SetLocalScale(0);
     // Scaled away rather than hidden, so that the panel keeps its height when it appears.
     _continueButton->Self().SetLocalScale(0);

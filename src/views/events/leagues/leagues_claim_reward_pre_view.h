@@ -15,7 +15,9 @@ public:
     Event<> OnLeagueChange;
 
     void Build();
-    void Setup(const LeagueData& league, const LeagueData& resultLeague, int place);
+    /// With `isGiftPaid`, the result is told again after a quit cut its claim short, and says that the week's gift is
+    /// the player's already.
+    void Setup(const LeagueData& league, const LeagueData& resultLeague, int place, bool isGiftPaid = false);
     static std::string GetDescriptionTerm(LeagueType league, LeagueType resultLeague);
     void Show() override;
     Promise<> Hide() override;
@@ -28,6 +30,7 @@ private:
     Handle<Image> _resultLeagueIcon;
     Handle<Image> _iconGlow;
     Handle<Label> _descriptionText;
+    Handle<Label> _giftPaidText;
     Handle<Kit::PushButton> _continueButton;
     Color _resultGlowColor;
     bool _leagueChanged = false;

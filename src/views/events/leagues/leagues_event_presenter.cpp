@@ -31,9 +31,9 @@ void LeaguesEventPresenter::SetStartPopup(EventPopupView& popup, const LeagueDat
 }
 
 void LeaguesEventPresenter::ShowResult(const LeagueData& league, const LeagueData& result, int place,
-                                       bool congratulates) {
+                                       bool congratulates, bool isGiftPaid) {
     _claimRewardView.SpawnPreView(Template<LeaguesClaimRewardPreView>("LeaguesClaimRewardPreView"), congratulates)
-        ->Setup(league, result, place);
+        ->Setup(league, result, place, isGiftPaid);
 }
 
 void LeaguesEventPresenter::ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,

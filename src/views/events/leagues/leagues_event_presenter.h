@@ -17,7 +17,8 @@ public:
     void FillCard(EventCardView& card, const LeaguesEventData& data, const LeagueData& league, int stars,
                   LeaguesEventStatus status) override;
     void SetStartPopup(EventPopupView& popup, const LeagueData& league) override;
-    void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates) override;
+    void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates,
+                    bool isGiftPaid) override;
     void ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,
                      int prevPoints) override;
     void RemoveWinCard() override;
