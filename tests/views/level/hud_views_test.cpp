@@ -2,6 +2,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
@@ -294,6 +295,30 @@ TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
         grounds->SetTopGroundDepth(HudMetrics::StoryGround);
         EXPECT_GE(bars->StoryProgressBar->Self().WorldRect().Min.y, groundEnd());
     });
+}
+
+// The story's steps read each number once at every stage and as each stage is won: a lit or a ticked mark stands over
+// its slot's, and a number left under it read to the screen's readers as cut and covered, though no player saw it.
+TEST_F(HudViewsTest, TheStorysStepsShowEachNumberOnceAtEveryStage) {
+    const auto bar = Kit::View<StoryProgressBar>(Root);
+    const auto reads = [&](const std::vector<std::string>& numbers) {
+        Layout::Refresh(*Root);
+        EXPECT_EQ(Engine::Inspector::VisibleTexts(), numbers);
+        for (const Engine::Inspector::CrampedLabel& label : Engine::Inspector::CrampedLabels(Theme::LeastTextSize))
+            ADD_FAILURE() << label.Name << " \"" << label.Text << "\" is cut, covered by " << label.Covered;
+    };
+    reads({"1", "2", "3"});
+    const std::vector<std::string> after[] = {{"2", "3"}, {"3"}, {}};
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        bar->ShowNext(stage);
+        Engine::Loop::Run(1);
+        reads(after[stage - 1]);
+    }
+    bar->SetIndex(1);
+    reads({"2", "3"});
+    bar->SetIndex(0);
+    reads({"1", "2", "3"});
 }
 
 // A full row of lives, shielded, keeps a gap from the exit button and from the coins beside it.

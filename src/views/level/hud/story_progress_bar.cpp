@@ -12,8 +12,13 @@ constexpr int StageCount = 3;
 constexpr float StageSpacing = 190;
 constexpr float MarkSize = 80;
 
-Tween PopIn(Handle<Node> mark) {
-    return mark ? Tweens::Scale(mark, 1, 0.5f).SetEase(Ease::OutBack) : Tween();
+/// A mark pops in over the one beneath it, whose number then goes: a number that only lies under a mark is none that
+/// the player reads, nor one that a reader of the screen should find.
+Tween PopIn(Handle<Node> mark, Handle<Node> under) {
+    if (!mark) return Tween();
+    return Tweens::Scale(mark, 1, 0.5f).SetEase(Ease::OutBack).OnComplete(mark, [under] {
+        if (under) under->SetActive(false);
+    });
 }
 
 }  // namespace
@@ -23,10 +28,10 @@ void StoryProgressBar::Build() {
     for (int stage = 0; stage < StageCount; ++stage) {
         const std::string number = ToString(stage + 1);
         const auto slot = Kit::Circle(this, MarkSize, Theme::Line).At(StageSpacing * static_cast<float>(stage - 1), 0);
-        Kit::Text(slot, number, Theme::Strong.In(Theme::Quiet));
+        _slotNumbers.Add(Kit::Text(slot, number, Theme::Strong.In(Theme::Quiet)).Root);
 
         const auto reached = Kit::Circle(slot, MarkSize, Theme::Blue);
-        Kit::Text(reached, number, Theme::Strong.In(Theme::White));
+        _stageNumbers.Add(Kit::Text(reached, number, Theme::Strong.In(Theme::White)).Root);
         _stageMarks.Add(reached);
 
         const auto won = Kit::Circle(slot, MarkSize, Theme::Green);
@@ -41,13 +46,15 @@ void StoryProgressBar::SetIndex(int index) {
     for (int stage = 0; stage < StageCount; ++stage) {
         _stageMarks[stage]->SetLocalScale(stage <= index ? 1 : 0);
         _checkMarks[stage]->SetLocalScale(stage < index ? 1 : 0);
+        _slotNumbers[stage]->SetActive(stage > index);
+        _stageNumbers[stage]->SetActive(stage >= index);
     }
 }
 
 Promise<> StoryProgressBar::ShowNext(int index) {
     if (!_checkMarks.HasIndex(index - 1)) return Promise<>::Resolved();
-    PopIn(_stageMarks.GetOr(index));
-    return PopIn(_checkMarks[index - 1]);
+    PopIn(_stageMarks.GetOr(index), _slotNumbers.GetOr(index));
+    return PopIn(_checkMarks[index - 1], _stageNumbers[index - 1]);
 }
 
 }  // namespace Code
