@@ -19,7 +19,10 @@ void ScrollEdgeFade::LateUpdate() {
     if (!Scroll || !Scroll->Content) return;
     // What is placed past the content's own ends runs on past the view as well.
     const Rect content = Scroll->Content->WorldRect();
-    float top = content.Max().y, bottom = content.Min.y;
+    const bool rowsOnly =
+        FromRows && Scroll->Content->Children().Any([](const Node* row) { return row->ActiveSelf(); });
+    float top = rowsOnly ? -std::numeric_limits<float>::infinity() : content.Max().y;
+    float bottom = rowsOnly ? std::numeric_limits<float>::infinity() : content.Min.y;
     // Across, only what stands in the row counts: the row's padding past its last card hides nothing, and would shade
     // a card that stands whole at the edge.
     float left = std::numeric_limits<float>::infinity(), right = -left;
@@ -47,7 +50,7 @@ void ScrollEdgeFade::Shade(Image& fade, Image* cover, Image* guard, float hidden
     const float hiddenUnits = scale > 0 ? std::max(0.f, hidden) / scale : 0;
     if (length > 0) {
         // Nothing is shaded while nothing runs on past it: the shade then keeps its whole length, unseen.
-        const float reach = hiddenUnits > 0 ? std::min(2 * hiddenUnits, length) : length;
+        const float reach = hiddenUnits > 0 && !FromRows ? std::min(2 * hiddenUnits, length) : length;
         if (node.Height() != reach) node.SetHeight(reach);
         if (cover && cover->Self().Height() != reach / 2) cover->Self().SetHeight(reach / 2);
     }

@@ -35,6 +35,11 @@ public:
     /// How far `Top` and `Bottom` reach in once the list runs on far past them.
     float TopLength = 0;
     float BottomLength = 0;
+    /// For a list whose rows leave room empty at an end of its content, as the place of a row pinned to the list's
+    /// edge does: `Top` and `Bottom` measure from the rows alone, so that a row standing at its place next to the
+    /// pinned one is not shaded, and they keep their whole length, so that a row that only begins to slide under the
+    /// pinned one lies under the shade whole, faint at first.
+    bool FromRows = false;
     Handle<Image> Left;
     Handle<Image> Right;
     /// Over this length a row that the list's top edge cuts, as it slips under a bar there, fades out whole, so that

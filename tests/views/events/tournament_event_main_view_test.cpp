@@ -94,6 +94,37 @@ TEST_F(TournamentEventMainViewTest, TheListComesToRestWithNoSliverOfARowBehindTh
     }
 }
 
+// As the list comes back to its top, the pinned first place rides down with it over the margin above the rows and
+// joins the list where its own place is, with no jump; while it stands at its place, the row under it is not shaded.
+TEST_F(TournamentEventMainViewTest, TheFirstPlaceJoinsTheListWhereItsPlaceIs) {
+    for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
+    Visit(24, 25);
+    View->IsAutoSnap = true;
+    Engine::Loop::Frame();
+    Node& content = *Rows[1]->Self().Parent();
+    const Handle<ScrollEdgeFade> fades = content.Parent()->Get<ScrollEdgeFade>();
+    const float h = View->RowHeight(), step = h / 25, unit = content.WorldScale().y;
+    const float home = Rows[0]->Self().WorldRect().Max().y;
+    float last = NAN;
+    bool pinned = false;
+    for (float scrolled = 2 * h; scrolled >= -0.01f; scrolled -= step) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << scrolled);
+        content.SetAnchoredPosition({0, std::max(scrolled, 0.f)});
+        View->Tick();
+        Engine::Loop::Frame();
+        const Rect first = Rows[0]->Self().WorldRect();
+        pinned |= Rows[0]->Self().Parent().Get() != &content;
+        if (!std::isnan(last)) EXPECT_LE(std::abs(first.Max().y - last), step * unit + 0.5f);
+        last = first.Max().y;
+        if (Rows[1]->Self().WorldRect().Max().y <= first.Min.y + 0.5f) {
+            EXPECT_EQ(fades->Top->Gradient->TopLeft.A, 0) << "the second place shaded at its own place";
+        }
+    }
+    EXPECT_TRUE(pinned);
+    EXPECT_EQ(Rows[0]->Self().Parent().Get(), &content);
+    EXPECT_NEAR(last, home, 0.5f);
+}
+
 // A player far down the table sees its top, with the gifts, and the own row at the foot: the rows between are marked
 // as left out, and so are those between the first place pinned at the top and the rows scrolled to.
 TEST_F(TournamentEventMainViewTest, PinnedRowsMarkTheRowsTheyHide) {

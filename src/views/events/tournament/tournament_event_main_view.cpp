@@ -41,6 +41,8 @@ void TournamentEventMainView::Build() {
     // A row that slides under a pinned row fades into the sheet over the row's height before it, instead of being cut
     // in half by the pinned row's edge. Drawn under the pinned rows and their marks.
     _fades = Kit::EdgeFades(scroll, _sheet, RowHeight(), RowHeight());
+    // A pinned row's place in the content is empty: only the rows that run on past it are shaded.
+    _fades->FromRows = true;
     // Under the pinned first place and over the pinned player, drawn over the rows that scroll beneath them.
     _topGap = Kit::GapMark(scroll.Root).Top(RowHeight()).Named("TopGap");
     _playerGap = Kit::GapMark(scroll.Root).Bottom(RowHeight()).Named("PlayerGap");
@@ -189,7 +191,7 @@ void TournamentEventMainView::Tick() {
 // list's own edge otherwise.
 void TournamentEventMainView::PlaceFades() {
     const float h = RowHeight();
-    _fades->Top->Self().SetAnchoredY(_topView && !_topInScroll ? -h : 0);
+    _fades->Top->Self().SetAnchoredY(_topView && !_topInScroll ? _topView->Self().AnchoredPosition().y - h / 2 : 0);
     _fades->Bottom->Self().SetAnchoredY(_playerView && !_playerInScroll ? h : 0);
 }
 
@@ -204,12 +206,14 @@ void TournamentEventMainView::PinRows(float y) {
             _topInScroll = true;
             _snap->RefreshViews();
         } else if (y > 0 && _topInScroll) {
-            // Flush with the top edge, so that no row shows above it.
             top.SetParent(_scrollRectTransform, Keep::World);
-            top.SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -RowHeight() / 2});
+            top.SetAnchor({0.5f, 1});
             _topView->SetPinned(true);
             _topInScroll = false;
         }
+        // It rides with the list over the margin above the rows, where it stands at its own place, and then stays
+        // flush with the top edge, so that no row shows above it: it leaves and joins the list where its place is.
+        if (!_topInScroll) top.SetAnchoredPosition({0, std::min(_topDefaultAnchor.y + y, -RowHeight() / 2)});
     }
     if (!IsAutoPlayerSnap || !_playerView) return;
     Node& player = _playerView->Self();
