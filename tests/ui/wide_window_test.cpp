@@ -361,9 +361,12 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
                 EXPECT_EQ(caption->FittedFontSize(), Kit::SegmentTextSize) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
-                // The words keep their full room beside them, so that the open pill stands clear of its word.
+                // The open pill stands clear of its word by the kit's gap, and the closed words keep clear of it and
+                // of one another.
                 const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize;
-                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, strip->Inset - 1) << caption->Text();
+                const bool open = caption == works->TopButtons[0]->Text;
+                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, (open ? Theme::Gap : strip->LeastInset) - 1)
+                    << caption->Text();
             }
             for (const Handle<Node>& page : otherRows) {
                 for (const Handle<BadgesButtonView>& tab : page->GetAllInChildren<BadgesButtonView>())

@@ -16,18 +16,21 @@ void TabStrip::Add(Handle<Node> tab, Handle<Label> caption) {
     _arrangedFor.Clear();
 }
 
-// What the layout depends on: the row's width and each tab's words.
+// What the layout depends on: the row's width, the open tab where it takes more room, and each tab's words.
 List<float> TabStrip::Signature() const {
-    List<float> signature{Self().Width()};
+    List<float> signature{Self().Width(), OpenInset > 0 ? static_cast<float>(_revealed) : -1};
     for (const Tab& tab : _tabs) signature.Add(tab.Caption->PreferredWidth());
     return signature;
 }
 
 bool TabStrip::IsArrangedForNow() const {
     // Compared in place, so that a frame in which nothing changed allocates nothing.
-    if (_arrangedFor.Count() != _tabs.Count() + 1 || _arrangedFor[0] != Self().Width()) return false;
+    const float open = OpenInset > 0 ? static_cast<float>(_revealed) : -1;
+    if (_arrangedFor.Count() != _tabs.Count() + 2 || _arrangedFor[0] != Self().Width() || _arrangedFor[1] != open) {
+        return false;
+    }
     for (int i = 0; i < _tabs.Count(); ++i) {
-        if (_arrangedFor[i + 1] != _tabs[i].Caption->PreferredWidth()) return false;
+        if (_arrangedFor[i + 2] != _tabs[i].Caption->PreferredWidth()) return false;
     }
     return true;
 }
@@ -64,7 +67,7 @@ void TabStrip::Arrange() {
     // the row still stands in full. Where even that is too little, the row scrolls, as close as it stands at its
     // most crowded, so that the least of it waits out of sight, rather than shrink the words any further.
     const float inset = std::max(LeastInset, Inset - std::max(0.f, leastSum - room) / (2 * static_cast<float>(count)));
-    List<float> widths;
+    List<float> widths, captionInsets;
     for (int i = 0; i < count; ++i) {
         if (fullSum <= room) {
             // Room to spare is shared evenly, so that short words get as wide a tab as long ones do more of.
@@ -75,11 +78,38 @@ void TabStrip::Arrange() {
         } else {
             widths.Add(least[i] - 2 * (Inset - inset));
         }
+        captionInsets.Add(inset);
+    }
+    // The open tab's pill stands clear of its words where the row holds them at their size: the others give it of the
+    // room beside theirs, each as much as it has over the least, so that the pill does not wrap its word edge to edge
+    // where a language's words fill the row.
+    const int open = _revealed;
+    const bool shrunk = fullSum > room && leastSum <= room;
+    if (OpenInset > Inset && !shrunk && open >= 0 && open < count) {
+        const auto words = [&](int i) { return (fullSum <= room ? full[i] : least[i]) - 2 * Inset; };
+        const float wanted = words(open) + 2 * OpenInset - widths[open];
+        float spare = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i != open) spare += std::max(0.f, widths[i] - words(i) - 2 * LeastInset);
+        }
+        if (wanted > 0 && spare > 0) {
+            const float taken = std::min(wanted, spare);
+            for (int i = 0; i < count; ++i) {
+                if (i == open) {
+                    widths[i] += taken;
+                    continue;
+                }
+                widths[i] -= taken * std::max(0.f, widths[i] - words(i) - 2 * LeastInset) / spare;
+                // A hair of room over the words, so that the label's fitting keeps them at their size.
+                constexpr float Hair = 0.5f;
+                captionInsets[i] = std::min(captionInsets[i], (widths[i] - words(i)) / 2 - Hair);
+            }
+        }
     }
     float x = Side;
     for (int i = 0; i < count; ++i) {
         _tabs[i].Node->SetWidth(widths[i]);
-        Place(_tabs[i].Caption->Self()).FillWidth(inset);
+        Place(_tabs[i].Caption->Self()).FillWidth(captionInsets[i]);
         _tabs[i].Node->SetAnchoredPosition({x, 0});
         x += widths[i] + spacing;
     }
@@ -88,7 +118,8 @@ void TabStrip::Arrange() {
 }
 
 void TabStrip::Reveal(int index) {
-    _revealed = index;
+    // A row whose open tab takes more room than the others is laid out anew for the one opened.
+    if (std::exchange(_revealed, index) != index && OpenInset > 0) return Arrange();
     if (index < 0 || index >= _tabs.Count()) return;
     const float view = Self().Width(), length = Content->Width();
     ScrollRect& scroll = *Self().Get<ScrollRect>();
@@ -119,12 +150,13 @@ Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
     // no gaps between them.
     Rounded(row->Content, Theme::Line, Theme::FullyRound).Named("Track").Fill();
     row->LeastSpacing = 0;
-    // With no gaps to give, a crowded row of segments keeps the room beside its words, so that the open pill stands
-    // clear of its word; nor do its words shrink, so that they read at one size on every screen and in every language.
-    // That room is a little narrower than a tab's, which the pill's round ends leave clear at the words' height, so
-    // that five segments of long words still stand in one row.
+    // With no gaps to give, a crowded row of segments takes the room beside its words instead, the closed ones' first:
+    // the open pill keeps the kit's gap beside its word where they can spare it, their words no closer to the next
+    // than a crowded row of tabs keeps its words to their pills' ends. Nor do its words shrink, so that they read at
+    // one size on every screen and in every language. That room is a little narrower than a tab's, which the pill's
+    // round ends leave clear at the words' height, so that five segments of long words still stand in one row.
     row->Inset = SegmentInset;
-    row->LeastInset = row->Inset;
+    row->OpenInset = Theme::Gap;
     row->LeastTextSize = SegmentTextSize;
     row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
     return row;

@@ -23,6 +23,10 @@ public:
     /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll: enough
     /// that the words stay clear of the pill's round ends.
     float LeastInset = 12;
+    /// Where more than `Inset`, the room that the open tab, the one last revealed, keeps on either side of its words,
+    /// as a segment's pill round them: where the row falls short of it, the others give it of theirs, down to
+    /// `LeastInset`.
+    float OpenInset = 0;
     /// As small as the words get before the row would have to scroll.
     float LeastTextSize = LeastTabTextSize;
     /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
@@ -34,7 +38,7 @@ public:
     void Add(Handle<Node> tab, Handle<Label> caption);
     /// Places the tabs now, rather than at the end of the frame.
     void Arrange();
-    /// Scrolls the row, if it must, until that tab is in full view.
+    /// Scrolls the row, if it must, until that tab is in full view; with an `OpenInset`, it is the open one.
     void Reveal(int index);
 
 protected:
