@@ -33,6 +33,11 @@ constexpr float CornerRadius = 44;
 constexpr float SideTailInset = 64;
 /// Standing beside a gift in the room around its bar, the body keeps this far inside that room's sides.
 constexpr float SpareMargin = 24;
+/// Beside a gift in a table, the body keeps this clear of the room's top and foot, as far as its tail lets it lean,
+/// so that it never stands against what bounds the room there: a pinned row, a mark of left-out rows, the timer.
+constexpr float RoomGap = Theme::Gap;
+/// How far off the middle of a gift's side the tail beside it may point, to keep the body in its room.
+constexpr float TailRise = 12;
 static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
 
 float UnitOf(const Node& area) {
@@ -145,10 +150,13 @@ void CalendarGiftInfoView::SetBodyBeside() {
 
 void CalendarGiftInfoView::StandBeside() {
     const float width = _body->Width(), height = _body->Height();
-    // The tail keeps to the body's straight side, off its round corners.
-    const float lean = std::max(0.f, height / 2 - SideTailInset);
+    // The tail keeps to the body's straight side, off its round corners; for the rest the tail itself moves a little
+    // up or down the gift's side, still on the gift.
+    const float lean = std::max(0.f, height / 2 - SideTailInset), want = LeanIntoRoom(height);
+    const float bodyLean = std::clamp(want, -lean, lean);
+    Self().SetAnchoredY(Self().AnchoredPosition().y + std::clamp(want - bodyLean, -TailRise, TailRise));
     _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
-    _body->SetAnchoredPosition({-(TailHeight + width / 2), std::clamp(LeanIntoRoom(height), -lean, lean)});
+    _body->SetAnchoredPosition({-(TailHeight + width / 2), bodyLean});
 }
 
 void CalendarGiftInfoView::StandOverBar() {
@@ -212,7 +220,7 @@ void CalendarGiftInfoView::StandAboveGift() {
 float CalendarGiftInfoView::LeanIntoRoom(float height) const {
     // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
     const Beside& at = _besideAt;
-    const float y = at.Gift.y, half = height / 2 * at.Unit;
+    const float y = at.Gift.y, half = (height / 2 + RoomGap) * at.Unit;
     return (std::min(0.f, at.Room.Max().y - (y + half)) + std::max(0.f, at.Room.Min.y - (y - half))) / at.Unit;
 }
 

@@ -330,10 +330,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                     EXPECT_FALSE(inner.Overlaps(other->Self().WorldRect()))
                         << "the bubble of place " << row->Position() << " on the pinned place " << other->Position();
                 }
+                // It keeps a clear gap from the marks, so that their dots do not read as hanging from it.
+                const float unit = list.Height() / content.Parent()->Height();
                 for (const char* name : {"TopGap", "PlayerGap"}) {
                     const Handle<Node> mark = view->Self().Find(name);
                     if (mark->Get<CanvasGroup>()->Alpha == 0) continue;
-                    EXPECT_FALSE(inner.Overlaps(mark->WorldRect()))
+                    const Rect band = mark->WorldRect();
+                    EXPECT_FALSE(inner.Overlaps(Rect::Around(band.Center(), band.Size + Vector2(0, 32 * unit))))
                         << "the bubble of place " << row->Position() << " on the " << name;
                 }
                 const Rect card = row->Self().Find("Card")->WorldRect();
@@ -364,8 +367,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
                 // Nor up against the timer on the sheet's edge, which the list reaches close under.
-                const float unit = list.Height() / content.Parent()->Height();
-                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - 16 * unit)
+                EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - Theme::Margin * unit)
                     << "the bubble of place " << row->Position() << " on the timer";
                 bubble->Hide(true);
                 if (scrolled.AnchoredPosition().y != restY) {
