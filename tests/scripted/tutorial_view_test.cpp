@@ -322,11 +322,14 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
             view->ShowText("tutorial.zoom", 0.77f, true);
             view->ShowTap();
             Loop::Run(0.8f);
-            const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+            const Handle<Label> words = view->Self().GetInChildren<Label>();
+            const Rect note = TipRoom::OnScreen(*words->Self().Parent());
             const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
             EXPECT_FALSE(note.Overlaps(shown)) << "the note from " << note.Min.y << " to " << note.Max().y;
             EXPECT_FALSE(prompt.Overlaps(shown)) << "the prompt from " << prompt.Min.y << " to " << prompt.Max().y;
-            EXPECT_FALSE(prompt.Overlaps(note));
+            // Apart from the note, or in its card under its words.
+            EXPECT_FALSE(prompt.Overlaps(TipRoom::OnScreen(words->Self())));
+            if (prompt.Overlaps(note)) EXPECT_TRUE(note.Contains(prompt.Min) && note.Contains(prompt.Max()));
             EXPECT_GE(std::min(note.Min.y, prompt.Min.y), 0);
             EXPECT_LE(std::max(note.Max().y, prompt.Max().y), 1);
             view->HideTextInstantly();
@@ -337,7 +340,8 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
 
 // Over a board that fills the band between the bars, a note that speaks of no button and its prompt stay between the
 // bars in a hole of the board that holds them whole. Where none does, as over the zoom lesson's cut board, they stand
-// over the bars above, every arrow in sight, and above the story's steps under those bars rather than on them.
+// over the bars above, every arrow in sight, and above the story's steps under those bars rather than on them: there
+// the prompt stands in the note's card, under its words, so that the card covers the bars under both whole.
 TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) {
     // Rows of cells a tenth of the screen wide and 5 % high, from the floor to the ceiling, but for those in `hole`;
     // the steps' row stands between the ceiling and `marks`.
@@ -367,7 +371,8 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) 
             view->ShowText("tutorial.zoom", 0.77f, true, std::nullopt, true);
             view->ShowTap();
             Loop::Run(0.8f);
-            const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+            const Handle<Label> words = view->Self().GetInChildren<Label>();
+            const Rect note = TipRoom::OnScreen(*words->Self().Parent());
             const Rect prompt = TipRoom::OnScreen(view->Self().Find("Prompt")->GetInChildren<Kit::Plate>()->Self());
             for (const Rect& shown : {note, prompt}) {
                 EXPECT_TRUE(
@@ -381,7 +386,12 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) 
                     EXPECT_GE(shown.Min.y, *test.Area.MarksTop) << "over the steps";
                 }
             }
-            EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";
+            if (test.InHole) {
+                EXPECT_GE(note.Min.y, prompt.Max().y) << "the prompt under the note";
+            } else {
+                EXPECT_TRUE(note.Contains(prompt.Min) && note.Contains(prompt.Max())) << "the prompt in the card";
+                EXPECT_LE(prompt.Max().y, TipRoom::OnScreen(words->Self()).Min.y) << "the prompt under the words";
+            }
             view->HideTextInstantly();
             view->HideTap();
         });

@@ -56,9 +56,11 @@ constexpr float TailOutBelow = 35;
 constexpr float TailInset = 90;
 constexpr Vector2 TailSize{80, 46};
 
+// Under a note's words, within its rim.
+constexpr float NoteFoot = 36 + Theme::Lip;
+
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
-    const auto plate =
-        Kit::Card(parent, NoteTone).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
+    const auto plate = Kit::Card(parent, NoteTone).Width(width).AsColumn().Padding(44, 44, 36, NoteFoot).HugHeight();
     // It casts a soft shadow, as no card under it does, so that over a page of white cards it reads as lying above
     // them.
     const auto shadow =
@@ -68,6 +70,8 @@ Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     Kit::Outline(plate, NoteRim).Fill();
     plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(TailSize.x, TailSize.y).AtX(0).Named("Tail").Hidden();
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
+    // The room under the words that a prompt standing in the card takes.
+    Kit::Group(plate, "PromptRoom").Height(0).Hidden();
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
 }
@@ -396,6 +400,7 @@ void TutorialView::PlacePrompt(bool ahead) {
                left + pill.Width() > kept.Min.x * room.x;
     };
     bool homeless = false;
+    bool inside = false;
     if (board) {
         const TipRoom::Spot spot =
             TipRoom::Placed(bottom / room.y, pill.Height() / room.y, 0, left / room.x, (left + pill.Width()) / room.x);
@@ -411,7 +416,9 @@ void TutorialView::PlacePrompt(bool ahead) {
         // A note that has moved to stand with the prompt keeps it under it, where the prompt's own place would now
         // part them again.
         if (note->HoldsPrompt) {
-            bottom = noteBottom() - Theme::Gap - pill.Height();
+            bottom =
+                note->PromptInside ? noteBottom() + NoteFoot * note->Fit : noteBottom() - Theme::Gap - pill.Height();
+            inside = note->PromptInside;
             continue;
         }
         const float pillTop = bottom + pill.Height();
@@ -434,6 +441,9 @@ void TutorialView::PlacePrompt(bool ahead) {
         if (lift > 0) plate.SetAnchoredPosition(plate.AnchoredPosition() + Vector2{0, lift});
     }
     pill.SetAnchoredPosition({pill.AnchoredPosition().x, bottom});
+    // In a note's card, on its white, its words take the note's blue, as the card's one thing to act on.
+    const Color words = inside ? NoteRim : Theme::Paper.Text;
+    if (_tapBadge->Caption->Color != words) _tapBadge->Caption->Color = words;
 }
 
 bool TutorialView::PromptShows() const {
@@ -479,6 +489,7 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
                                    const Function<bool(float)>& makeRoomOver) {
     Animation.Kill();
     HoldsPrompt = false;
+    TakePromptIn(0);
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
     Label& caption = *Plate->Caption;
     caption.SetTerm(text);
@@ -549,8 +560,10 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
         } else {
             // One that speaks of no button stands with its prompt under it between the bars in a hole of the board
             // that holds both. Else both stand over the bars, off the arrows and the story's steps, rather than on
-            // the board; never over the boosters at the foot. Where the bars hold them nowhere, they stand over the
-            // fewest arrows.
+            // the board; never over the boosters at the foot. There the prompt stands in the note's card, at its foot,
+            // so that the card covers whole the rows of the bars that the two lie over, where a prompt under it left
+            // the ends of the bar beneath it in sight, its word cut. Where the bars hold them nowhere, they stand over
+            // the fewest arrows.
             const float prompt = under / room.y;
             const std::optional<TipRoom::Spot> among =
                 button ? std::nullopt : TipRoom::AmongArrows(asked - prompt, tall + prompt, l, r);
@@ -563,8 +576,9 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
                 CoversPlay = among->Covers;
                 HoldsPrompt = under > 0;
             } else if (both) {
-                bottom = (*both + prompt) * room.y;
+                bottom = *both * room.y;
                 HoldsPrompt = under > 0;
+                TakePromptIn(under);
             } else if (const std::optional<float> over = TipRoom::OverBars(asked, tall, l, r, button)) {
                 bottom = *over * room.y;
             }
@@ -625,6 +639,13 @@ Promise<> TutorialView::Note::Hide() {
     return Animation = Tweens::Scale(node, NotePopScale * Fit, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
         node->SetLocalScale(0).SetActive(false);
     });
+}
+
+void TutorialView::Note::TakePromptIn(float room) {
+    PromptInside = room > 0;
+    const Handle<Node> promptRoom = Plate->Self().Find("PromptRoom");
+    promptRoom->SetHeight(room).SetActive(PromptInside);
+    Layout::Refresh(Plate->Self());
 }
 
 void TutorialView::Note::HideInstantly() {

@@ -101,6 +101,8 @@ private:
         std::optional<Rect> Button;
         /// Moved to where its prompt stands under it too: the prompt keeps to it there, frame after frame.
         bool HoldsPrompt = false;
+        /// The prompt it holds stands in its card, at its foot, rather than under it.
+        bool PromptInside = false;
 
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
@@ -120,6 +122,8 @@ private:
         /// board has made room for it. None where the button stands elsewhere, or where no place holds it so.
         std::optional<float> OverBarButton(const std::optional<Rect>& button, float bottom, float left,
                                            const Function<bool(float)>& makeRoomOver) const;
+        /// Makes that much room at the foot of its card for the prompt to stand in, or none.
+        void TakePromptIn(float room);
         Promise<> Hide();
         void HideInstantly();
     };
