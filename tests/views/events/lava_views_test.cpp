@@ -902,7 +902,15 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     };
     besideCount(*glass);
 
-    Loop::Run(4);
+    // Neither runs into the count as it gains a figure, pulses, or as the tick pops in: frame by frame, as drawn.
+    for (float run = 0; run < 4; run += 1.f / 60) {
+        Loop::Frame();
+        for (const Handle<Node>& mark : {glass, found}) {
+            if (!mark->ActiveInHierarchy()) continue;
+            EXPECT_GE(DrawnWords(*count).Min.x, mark->WorldRect().Max().x)
+                << mark->Name << " at " << count->Text() << ", " << run << " s";
+        }
+    }
     EXPECT_EQ(title(), Localization::Translate("lava.found_title")) << "once the crowd is complete";
     EXPECT_FALSE(glass->ActiveInHierarchy());
     EXPECT_TRUE(found->ActiveInHierarchy()) << "a tick in the glass's place";

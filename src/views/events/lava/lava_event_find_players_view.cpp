@@ -1,6 +1,7 @@
 #include "views/events/lava/lava_event_find_players_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/time.h"
 #include "events/lava/lava_event_controller.h"
@@ -29,6 +30,11 @@ constexpr float SheetTop = 210;
 /// On a tall window the crowd grows into the room it has, as far as the window's width lets its sheet and the glass.
 constexpr float MostStandingScale = 1.25f;
 constexpr float GlassSize = 120;
+/// As far as the glass reaches towards the count from its middle, its handle tilted towards it as it sweeps.
+const float GlassHalf = GlassSize / 2 * (std::cos(14 * DegToRad) + std::sin(14 * DegToRad));
+constexpr float FoundSize = 110;
+/// Between the count and the icon beside it.
+constexpr float CountGap = 24;
 
 }  // namespace
 
@@ -80,13 +86,13 @@ void LavaEventFindPlayersView::Build() {
     // Just before the count, whose width it follows as the count grows.
     _glass = Kit::Icon(players, "emoji/magnifying-glass-tilted-left", GlassSize)
                  .Top(60)
-                 .AtX(-CountReach())
+                 .AtX(-CountReach(GlassHalf))
                  .Pivot(0.5f, 0.5f)
                  .Named("Glass")
                  .Root;
-    _found = Kit::Icon(players, "emoji/check-mark-button", 110)
+    _found = Kit::Icon(players, "emoji/check-mark-button", FoundSize)
                  .Top(65)
-                 .AtX(-CountReach())
+                 .AtX(-CountReach(FoundSize / 2))
                  .Pivot(0.5f, 0.5f)
                  .Named("Found")
                  .Hidden()
@@ -114,17 +120,19 @@ void LavaEventFindPlayersView::Build() {
 
 void LavaEventFindPlayersView::LateUpdate() {
     _standing->SetLocalScale(std::clamp(_playersRect->Height() / StandingHeight, 1.0f, MostStandingScale));
-    // The glass slides out of the way as the count gains a figure, rather than jump; the check takes its place.
+    // The glass slides out of the way as the count gains a figure, rather than jump, though never into more than half
+    // the gap before the count; the check takes its place. Both keep clear of the count as it pulses, and the check
+    // of it as it pops in itself.
     constexpr float Speed = 12;
-    const float to = -CountReach(), x = _glass->AnchoredPosition().x;
-    _glass->SetAnchoredX(x + (to - x) * std::min(1.f, Speed * Time::DeltaTime()));
-    _found->SetAnchoredX(to);
+    const float to = -CountReach(GlassHalf), x = _glass->AnchoredPosition().x;
+    _glass->SetAnchoredX(std::min(x + (to - x) * std::min(1.f, Speed * Time::DeltaTime()), to + CountGap / 2));
+    _found->SetAnchoredX(-CountReach(FoundSize / 2 * std::max(1.f, _found->LocalScale().x)));
 }
 
-float LavaEventFindPlayersView::CountReach() const {
-    constexpr float Gap = 24;
+float LavaEventFindPlayersView::CountReach(float iconHalf) const {
     const float count = _playersAmountText ? _playersAmountText->PreferredWidth() : 0;
-    return count / 2 + Gap + GlassSize / 2;
+    const float pulse = _playersTextRect ? std::max(1.f, _playersTextRect->LocalScale().x) : 1;
+    return count * pulse / 2 + CountGap + iconHalf;
 }
 
 void LavaEventFindPlayersView::Awake() {
@@ -147,7 +155,7 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _button->Interactable = false;
     _prizeAmountText->SetText(Format("{0:N0}", coins));
     _playersAmountText->SetText(Format("0/{0}", players));
-    _glass->SetAnchoredX(-CountReach());
+    _glass->SetAnchoredX(-CountReach(GlassHalf));
     _titleText->SetTerm("lava.find_title");
 
     _panel->SetLocalScale(1);

@@ -27,8 +27,9 @@ public:
 
 private:
     void OnTap();
-    /// From the counter's middle to the glass's, beside the count as it now reads.
-    float CountReach() const;
+    /// From the counter's middle to the middle of an icon beside it, `iconHalf` wide on its near side, clear of the
+    /// count as it now reads and as large as its pulse now draws it.
+    float CountReach(float iconHalf) const;
 
     Handle<CanvasGroup> _bg;
     Handle<Node> _panel;
