@@ -41,8 +41,10 @@ constexpr float TimerOverlap = 24;
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
-// take no more room above the board than they need.
+// still fit four icons to a row above the board; closer still beside the combo bar, where every unit of the icon's
+// width is taken from the bar.
 constexpr float TimerSidePadding = BadgeHeight / 4;
+constexpr float TightTimerSidePadding = BadgeHeight / 6;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
 // Beside the combo bar, where the icon is no wider than its countdown, the discount sits on the middle of the card's
@@ -51,12 +53,17 @@ constexpr float BadgeAbove = 20;
 constexpr float TopBadgeHeight = 44;
 constexpr float TopBadgeOverCard = 20;
 
+float TimerPadding(bool tight) {
+    return tight ? TightTimerSidePadding : TimerSidePadding;
+}
+
 std::string TimerText(int seconds, CountdownForm form) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     switch (form) {
         // A language whose units run too wide for the badge beside the clock gives up the clock before a unit, so
         // that its countdown reads to the minute as another language's does: "23 h 59 min" beside "⏰ 23h 59m".
         case CountdownForm::Compact: return NumberExtensions::ToTimer(seconds);
+        case CountdownForm::LargestUnit: return clock + NumberExtensions::ToTimerLargestUnit(seconds);
         case CountdownForm::Full: break;
     }
     return clock + NumberExtensions::ToTimer(seconds);
@@ -128,7 +135,10 @@ void OfferIngameWidget::SetTimer(int seconds) {
     if (refigured) OnTimerRoomChanged.Raise();
 }
 
-void OfferIngameWidget::SetTimerForm(CountdownForm form) {
+void OfferIngameWidget::SetTimerForm(CountdownForm form, bool tight) {
+    if (std::exchange(_timerTight, tight) != tight) {
+        Kit::Place(Text->Self().Parent()).Padding(TimerPadding(tight), 0);
+    }
     if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
@@ -138,7 +148,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
+float OfferIngameWidget::TimerRoom(CountdownForm form, int longest, bool tight) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -149,7 +159,7 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
         widest = std::max(widest, CountdownWidth(TimerText(seconds, form)));
     }
-    return widest + 2 * TimerSidePadding;
+    return widest + 2 * TimerPadding(tight);
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
@@ -270,7 +280,9 @@ Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot,
 }
 
 float OffersContainerView::IconWidth() const {
-    return std::max(OfferIngameWidget::Width(_cardScale), _timerRoom);
+    // Beside the bar an icon is only as wide as its card, or its countdown where that is wider.
+    const float card = _timerTight ? WidgetSize * _cardScale : OfferIngameWidget::Width(_cardScale);
+    return std::max(card, _timerRoom);
 }
 
 float OffersContainerView::Pitch() const {
@@ -278,17 +290,13 @@ float OffersContainerView::Pitch() const {
 }
 
 float OffersContainerView::Pitch(float timerRoom, float cardScale) {
-    // Countdowns wider than their cards keep twice the kit's gap between them, so that a row of them reads as so many
-    // apart rather than as one strip.
+    // Countdowns wider than their cards keep the kit's gap between them, as other badges side by side do.
     const float card = OfferIngameWidget::Width(cardScale);
-    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + 2 * Theme::Gap);
+    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + Theme::Gap);
 }
 
 int OffersContainerView::PerRow() const {
-    // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
-    const int most = PerRow(_timerRoom, _cardScale);
-    const int rows = std::max(1, (_views.Count() + most - 1) / most);
-    return std::max(1, (_views.Count() + rows - 1) / rows);
+    return PerRow(_timerRoom, _cardScale);
 }
 
 int OffersContainerView::PerRow(float timerRoom, float cardScale) {
@@ -378,28 +386,42 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Above the board every countdown reads in full, the clock and two units, in every language: beside the combo bar
-    // where that leaves the bar its length, and else in the row below the bars.
-    // On the win screen, where the countdowns stand under cards in a column or a line, a language whose two units run
-    // past the room of a card gives up the clock instead, so as not to run to the window's edge or into the next.
+    // Beside the combo bar every unit of an icon's width is taken from the bar, so the countdowns there show the
+    // largest unit alone behind the clock, in every language, on badges that hug their words: "⏰ 2d", "⏰ 23h". The
+    // icons stand there while the bar keeps the most of its length that a player still reads as the same bar.
+    // In the row below the bars they read the same, so that an icon reads alike wherever it stands above the board and
+    // in every language: two units behind the clock left four countdowns a hair apart in English, and in a language
+    // that writes its units at length they fitted only without the clock. On the win screen, where the countdowns
+    // stand under cards in a column or a line, a language whose two units run past the room of a card gives up the
+    // clock instead, so as not to run to the window's edge or into the next.
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
-    _timerForm = CountdownForm::Full;
-    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
-    if (!InRows() && _timerRoom > OfferIngameWidget::Width(_cardScale)) {
-        _timerForm = CountdownForm::Compact;
-        _timerRoom = _views[0]->TimerRoom(_timerForm, longest);
-    }
+    _timerForm = CountdownForm::LargestUnit;
+    _timerTight = true;
+    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest, true);
     const std::optional<float> barWidth = BesideWidth(_views.Count());
+    if (!barWidth) {
+        _timerForm = CountdownForm::Full;
+        _timerTight = false;
+        _timerRoom = 0;
+    }
+    if (!barWidth && InRows()) {
+        _timerForm = CountdownForm::LargestUnit;
+        _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
+    } else if (!barWidth && !_views.IsEmpty()) {
+        _timerRoom = _views[0]->TimerRoom(CountdownForm::Full, longest);
+        if (_timerRoom > OfferIngameWidget::Width(_cardScale)) {
+            _timerForm = CountdownForm::Compact;
+            _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact, longest);
+        }
+    }
     // An icon back from the pool may have stood in another column's short countdowns.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerForm(_timerForm);
+        view->SetTimerForm(_timerForm, _timerTight);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();
-    // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
-    const float rowGap = Theme::Gap + BadgeAbove;
-    const float rowStep = OfferIngameWidget::Height(_cardScale) + rowGap;
+    const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
     _isBeside = barWidth.has_value();
     if (_beside.Bar) {
         _besideReach = BesideReach();
@@ -416,13 +438,8 @@ void OffersContainerView::RefreshPositions() {
         if (barWidth) {
             view.TargetPosition = BesideSlot(view, slot, *barWidth);
         } else if (InRows()) {
-            // Each row stands in the middle of the content, under the bar; an icon stands by its middle, which is the
-            // column's own where it stands at no offset.
             const int row = slot / perRow;
-            const int inRow = std::min(perRow, _views.Count() - row * perRow);
-            const float indent = (Theme::ContentWidth - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
-            view.TargetPosition = {indent + static_cast<float>(slot % perRow) * Pitch(),
-                                   -static_cast<float>(row) * rowStep};
+            view.TargetPosition = {static_cast<float>(slot % perRow) * Pitch(), -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
             view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
@@ -437,7 +454,7 @@ void OffersContainerView::RefreshPositions() {
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty() && !_isBeside);
         const int rows = (_views.Count() + perRow - 1) / perRow;
-        _groundHeight = static_cast<float>(rows) * rowStep - rowGap + GroundPadding + FootPadding + GroundEdge;
+        _groundHeight = static_cast<float>(rows) * rowStep - Theme::Gap + GroundPadding + FootPadding + GroundEdge;
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;

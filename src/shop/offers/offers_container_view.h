@@ -25,9 +25,9 @@ Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
-/// How an offer's countdown writes the time left: the clock and two units; or, where a card's room is too narrow for
-/// them, the two units without the clock.
-enum class CountdownForm { Full, Compact };
+/// How an offer's countdown writes the time left, the fullest first: the clock and two units; the two units without
+/// the clock; the clock and the largest unit alone.
+enum class CountdownForm { Full, Compact, LargestUnit };
 
 /// Where an offer's discount badge stands: out past the upper right corner of the icon, or on the middle of its card's
 /// top edge.
@@ -74,11 +74,12 @@ public:
     void SetBadgePlace(OfferBadgePlace place);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// How much of the time left the countdown writes.
-    void SetTimerForm(CountdownForm form);
+    /// How much of the time left the countdown writes, where a row has no room for two units side by side, and
+    /// whether its badge hugs its words more closely, as beside the combo bar.
+    void SetTimerForm(CountdownForm form, bool tight = false);
     /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
-    /// moment, up to the days of `longest` seconds.
-    float TimerRoom(CountdownForm form, int longest = 0) const;
+    /// moment, up to the days of `longest` seconds, its words so closely hugged.
+    float TimerRoom(CountdownForm form, int longest = 0, bool tight = false) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -99,6 +100,7 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
+    bool _timerTight = false;
     CountdownForm _timerForm = CountdownForm::Full;
 };
 
@@ -160,8 +162,11 @@ private:
 
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
-    /// How much the countdowns write, so that those on the win screen are no wider than their cards' room.
+    /// How much the countdowns write, so that the icons are no wider than their cards' room in any language, or at
+    /// least stand as many to a row.
     CountdownForm _timerForm = CountdownForm::Full;
+    /// The countdowns' badges hug their words, as they do beside the bar.
+    bool _timerTight = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
@@ -169,7 +174,7 @@ private:
     float Pitch() const;
     /// From one icon of the row to the next, with the longest countdown's badge that wide.
     static float Pitch(float timerRoom, float cardScale);
-    /// How many icons each row above the board holds, the rows sharing them evenly.
+    /// How many icons a row above the board holds.
     int PerRow() const;
     /// How many icons a row holds with the longest countdown's badge that wide (none: the cards alone).
     static int PerRow(float timerRoom, float cardScale);
