@@ -40,6 +40,9 @@ void PremiumPricedEvent::OnStopped() {
 
 void PremiumPricedEvent::OnEverySecond() {
     CheckConditionsAndTryToInit();
+}
+
+void PremiumPricedEvent::WriteCountdowns() {
     for (const Handle<GalleryItemView>& item : _pricedItems) {
         if (item) _screens.UpdatePlate(*item, Face(*item));
     }

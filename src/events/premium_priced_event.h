@@ -45,6 +45,7 @@ private:
     void OnStarted() override;
     void OnStopped() override;
     void OnEverySecond() override;
+    void WriteCountdowns() override;
 
     void CheckConditionsAndTryToInit();
     void InitFeature();

@@ -15,6 +15,7 @@ namespace Code {
 void ScheduledEvent::Initialize() {
     _run.Renew();
     _timeProvider.OnEverySecond.Connect(_run, [this] { OnEverySecond(); });
+    _timeProvider.OnCountdowns.Connect(_run, [this] { WriteCountdowns(); });
     _popupShower.OnPositionTriggered.Connect(_run, [this](WindowShowPosition position) { OnPopupPosition(position); });
     OnStarted();
 }

@@ -39,6 +39,8 @@ protected:
     /// `_run` has ended by now.
     virtual void OnStopped() {}
     virtual void OnEverySecond() {}
+    /// After each `OnEverySecond`, and at a change of language: the moment to write what the event counts down.
+    virtual void WriteCountdowns() {}
     /// The moment to call `Enqueue`.
     virtual void OnPopupPosition(WindowShowPosition) {}
 

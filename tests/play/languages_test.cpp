@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <regex>
+#include <set>
 
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -111,6 +112,46 @@ TEST_F(LanguagesTest, AChoiceInTheSettingsTranslatesTheScreenBehindThemAsARestar
         DismissPopups();
         Visit(presses);
         EXPECT_THAT(Texts(inTheGallery), UnorderedElementsAreArray(switched));
+    }
+}
+
+// The countdowns behind the settings, the daily card's and the priced pictures' in the gallery and the offer icons'
+// in a level, have the chosen language's units in the frame the choice is made, rather than from their next tick.
+TEST_F(LanguagesTest, TheCountdownsBehindTheSettingsTakeTheChosenUnitsAtOnce) {
+    const std::regex countdown{"[0-9]+.*[^0-9 ]"};
+    const auto countdowns = [&] {
+        std::multiset<std::string> shown;
+        for (const std::string& text : Do("screen")["texts"].get<std::vector<std::string>>()) {
+            if (std::regex_match(text, countdown)) shown.insert(std::regex_replace(text, Figures, "#"));
+        }
+        return shown;
+    };
+    const struct {
+        bool InALevel;
+        const char* Gear;
+        const char* Language;
+    } screens[] = {{false, "TopPanelView/Settings", "Deutsch"},
+                   {true, "InGameOverlayTopPanelView/Settings", "Русский"}};
+    KeepOnly({"UniversalTreasureChest", "golden_meadow", "PassHoneyBundle"});
+    Relaunch();
+    DismissPopups();
+    for (const auto& [inALevel, gear, language] : screens) {
+        SCOPED_TRACE(gear);
+        if (inALevel) {
+            Press("GalleryView/Play");
+            Do("wait 3");
+        }
+        const std::multiset<std::string> before = countdowns();
+        ASSERT_FALSE(before.empty());
+        Press(gear);
+        Press("SettingsView/Language");
+        Press(language);
+        const std::multiset<std::string> chosen = countdowns();
+        EXPECT_NE(chosen, before);
+        Do("wait 1.5");
+        EXPECT_EQ(countdowns(), chosen);
+        Press("SettingsLanguageView/Close");
+        Press("SettingsView/Close");
     }
 }
 

@@ -71,6 +71,7 @@ Promise<> LavaEventController::Load() {
     _levels.OnNotRestartComplete.Connect(this, &LavaEventController::OnLevelComplete);
     _screens.OnCardClick.Connect(this, &LavaEventController::OnCardClick);
     _screens.OnStartPopupOpened.Connect(this, &LavaEventController::OnEverySecond);
+    _screens.OnStartPopupOpened.Connect(this, &LavaEventController::WriteCardTime);
     _condition = config.Condition ? _scripted.Create(config.Condition) : nullptr;
     _announceCondition = config.AnounceCondition ? _scripted.Create(config.AnounceCondition) : nullptr;
 
@@ -103,7 +104,9 @@ void LavaEventController::Enable() {
     SpawnGalleryCard();
     _popups.OnPositionTriggered.Connect(this, &LavaEventController::OnPopupPosition);
     _time.OnEverySecond.Connect(this, &LavaEventController::OnEverySecond);
+    _time.OnCountdowns.Connect(this, &LavaEventController::WriteCardTime);
     OnEverySecond();
+    WriteCardTime();
 }
 
 // Preset
@@ -129,8 +132,11 @@ void LavaEventController::OnEverySecond() {
     if (tick.Renewed || tick.Ended) _playerData.Save();
     if (tick.Renewed) SpawnGalleryCard();
     if (tick.Ended) UpdateCard();
-    _screens.SetCardTime(GetRemainingTime());
     if (tick.Ended) OnRunEnded.Raise();
+}
+
+void LavaEventController::WriteCardTime() {
+    if (EventProgress()) _screens.SetCardTime(GetRemainingTime());
 }
 
 int LavaEventController::GetRemainingSeconds() const {

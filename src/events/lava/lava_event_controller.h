@@ -91,6 +91,7 @@ private:
     void Announce();
     void Enable();
     void OnEverySecond();
+    void WriteCardTime();
     void StartPlayTime();
     void ResetProgress();
     void OnLevelComplete(LevelType type);

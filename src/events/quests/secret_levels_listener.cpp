@@ -31,6 +31,7 @@ void SecretLevelsListener::Initialize() {
 
 void SecretLevelsListener::LoadQuests() {
     _timeProvider.OnEverySecond.Connect(this, &SecretLevelsListener::CheckQuests);
+    _timeProvider.OnCountdowns.Connect(this, &SecretLevelsListener::WriteTimers);
     SecretLevelState& secret = Model().SecretLevelState;
     if (secret.CurrentLevelCompleted) secret.CurrentLevelCompleteSeen = true;
 
@@ -42,6 +43,7 @@ void SecretLevelsListener::LoadQuests() {
         _currentQuests.Add(quest);
     }
     CheckQuests();
+    WriteTimers();
     _playerData.Save();
 }
 
@@ -65,6 +67,10 @@ void SecretLevelsListener::CheckQuests() {
     CheckProgress();
     CheckDailyStreak();
     CheckReset();
+}
+
+void SecretLevelsListener::WriteTimers() {
+    if (_configs.NewStartConfig->Enabled && !Model().TutorialLevelsCompleted) return;
     if (_screens.HasWinCard()) UpdateWinMenuTimer();
     if (_screens.GalleryCard()) _screens.SetGalleryCardTime(GetTimer(), Model().DailyStreakProgress);
 }
@@ -208,6 +214,7 @@ bool SecretLevelsListener::TryConsumeDailyStreakReward() {
 void SecretLevelsListener::RefreshLastSeenValues() {
     for (const Ref<DailyQuestProgress>& quest : Model().DailyQuestProgress) quest->LastSeenCurrent = quest->Current;
     CheckQuests();
+    WriteTimers();
 }
 
 // The gallery's card

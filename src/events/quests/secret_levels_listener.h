@@ -54,6 +54,7 @@ public:
 private:
     void LoadQuests();
     void CheckQuests();
+    void WriteTimers();
     void CheckProgress();
     void CheckDailyStreak();
     void CheckReset();

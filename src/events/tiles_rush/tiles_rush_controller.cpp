@@ -33,8 +33,7 @@ void TilesRushController::Initialize() {
     }
     if (model.TileRushFirstStartTimeStamp == 0) model.TileRushFirstStartTimeStamp = Now();
     if (CurrentReward() && model.TileRushEndTimeStamp != 0) SpawnAndSubscribe();
-    _time.OnEverySecond.Connect(this, &TilesRushController::OnEverySecond);
-    OnEverySecond();
+    FollowClock();
 }
 
 bool TilesRushController::IsEnabled() const {
@@ -51,8 +50,14 @@ void TilesRushController::OnLevelComplete(LevelType) {
     PlayerModel& model = _playerData.Model();
     if (model.TileRushFirstStartTimeStamp == 0) model.TileRushFirstStartTimeStamp = Now();
     _levels.OnNotRestartComplete.Disconnect(this, &TilesRushController::OnLevelComplete);
+    FollowClock();
+}
+
+void TilesRushController::FollowClock() {
     _time.OnEverySecond.Connect(this, &TilesRushController::OnEverySecond);
+    _time.OnCountdowns.Connect(this, &TilesRushController::WriteCardTime);
     OnEverySecond();
+    WriteCardTime();
 }
 
 const TileRushReward* TilesRushController::CurrentReward() const {
@@ -76,8 +81,11 @@ void TilesRushController::OnEverySecond() {
         SetEndTimeStamp();
         if (model.TileRushEndTimeStamp != 0) SpawnAndSubscribe();
     }
-    _screens.SetCardTime(GetRemainingTime());
     if (Now() >= model.TileRushEndTimeStamp) ResetProgress();
+}
+
+void TilesRushController::WriteCardTime() {
+    _screens.SetCardTime(GetRemainingTime());
 }
 
 void TilesRushController::SetEndTimeStamp() {

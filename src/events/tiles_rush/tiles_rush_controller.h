@@ -52,7 +52,9 @@ public:
     void ShowRewardIcon(const TileRushReward& reward, Handle<TileRushRewardItemView> icon);
 
 private:
+    void FollowClock();
     void OnEverySecond();
+    void WriteCardTime();
     void SetEndTimeStamp();
     void ResetProgress();
     void SpawnAndSubscribe();

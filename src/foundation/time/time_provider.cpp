@@ -1,6 +1,7 @@
 #include "foundation/time/time_provider.h"
 
 #include "engine/core/time.h"
+#include "engine/text/localization.h"
 #include "foundation/time/online_time_provider.h"
 #include "foundation/utils/math_extensions.h"
 #include "foundation/utils/number_extensions.h"
@@ -45,6 +46,10 @@ int EstimateUtc() {
 }  // namespace
 
 REGISTER_SERVICE(TimeProvider);
+
+TimeProvider::TimeProvider() {
+    Localization::OnLanguageChanged().Connect(this, OnCountdowns);
+}
 
 Promise<> TimeProvider::Initialize() {
     if (std::exchange(_isInitialized, true)) return Promise<>::Resolved();
@@ -104,6 +109,7 @@ void TimeProvider::Tick() {
     _localOffset = GetCurrentTimeZoneOffset();
     *CachedTime = GetTimeStamp();
     OnEverySecond.Raise();
+    OnCountdowns.Raise();
 }
 
 Promise<> TimeProvider::CorrectFromNetwork() {

@@ -13,7 +13,12 @@ class TimeProvider : public Service, public ITickable, public IPausable {
 public:
     /// Raised at most once a frame: seconds missed in the background are not made up for.
     Event<> OnEverySecond;
+    /// Raised after each OnEverySecond and at a change of language. What writes a countdown listens to this rather
+    /// than to OnEverySecond, so that its units are the new language's as soon as the other words are.
+    Event<> OnCountdowns;
     Event<> OnEveryTick;
+
+    TimeProvider();
 
     /// Readings are valid at once. Resolves when the network has answered or failed; a second call does not wait.
     Promise<> Initialize();

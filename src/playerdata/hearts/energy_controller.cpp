@@ -73,13 +73,15 @@ void EnergyController::Start() {
 
 void EnergyController::StartRestore() {
     _isRestoreActive = true;
-    _time.OnEverySecond.Connect(this, &EnergyController::EnergyRestore);
+    // The step writes the pill's countdown and the refill window's; it goes by the clock alone, so running it again
+    // at a change of language restores nothing twice.
+    _time.OnCountdowns.Connect(this, &EnergyController::EnergyRestore);
     EnergyRestore();
 }
 
 void EnergyController::StopRestore() {
     _isRestoreActive = false;
-    _time.OnEverySecond.Disconnect(this, &EnergyController::EnergyRestore);
+    _time.OnCountdowns.Disconnect(this, &EnergyController::EnergyRestore);
 }
 
 void EnergyController::EnergyRestore() {

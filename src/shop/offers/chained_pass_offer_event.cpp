@@ -160,6 +160,9 @@ void ChainedPassOfferEvent::OnLevelBarsBuilt() {
 
 void ChainedPassOfferEvent::UpdateTime() {
     _secondsLeft = SecondsLeft();
+}
+
+void ChainedPassOfferEvent::WriteCountdowns() {
     UpdateViewTimers();
 }
 

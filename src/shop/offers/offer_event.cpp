@@ -85,8 +85,11 @@ void OfferEvent::OnLevelBarsBuilt() {
 
 void OfferEvent::UpdateTime() {
     _secondsLeft = SecondsLeft();
-    UpdateViewTimers();
     UpdateViewPrices();
+}
+
+void OfferEvent::WriteCountdowns() {
+    UpdateViewTimers();
 }
 
 void OfferEvent::UpdateViewTimers() {

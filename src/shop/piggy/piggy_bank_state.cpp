@@ -59,7 +59,7 @@ Promise<> PiggyBankState::ShowWindow() {
     _view->OnHomeClick.Connect(_visit, "home click", [this] { OnHomeClick(); });
     _view->OnInfoClick.Connect(_visit, "info click", [this] { OnInfoClick(); });
     _view->OnBuyClick.Connect(_visit, "buy click", [this] { OnBuyClick(); });
-    _time.OnEverySecond.Connect(_visit, "every second", [this] { OnEverySecond(); });
+    _time.OnCountdowns.Connect(_visit, "every second", [this] { OnEverySecond(); });
     OnEverySecond();
 }
 

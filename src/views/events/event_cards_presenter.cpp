@@ -13,7 +13,7 @@ namespace Code {
 REGISTER_SERVICE(EventCardsPresenter, IEventCardScreens);
 
 void EventCardsPresenter::Initialize() {
-    _timeProvider.OnEverySecond.Connect(this, &EventCardsPresenter::RefreshTimers);
+    _timeProvider.OnCountdowns.Connect(this, &EventCardsPresenter::RefreshTimers);
     RefreshTimers();
 }
 

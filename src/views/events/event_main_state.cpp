@@ -47,7 +47,7 @@ Promise<> EventMainState::LoadWindow(std::string key) {
     });
     TakeBars();
 
-    _timeProvider.OnEverySecond.Connect(visit, [this] { OnSecondTick(); });
+    _timeProvider.OnCountdowns.Connect(visit, [this] { OnSecondTick(); });
     OnSecondTick();
     // Coins won in the level that led here fly into the counter from the event's hero, whichever event it was, so
     // that the counter never stays behind the balance.

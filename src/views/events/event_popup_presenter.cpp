@@ -26,7 +26,7 @@ void EventPopupPresenter::SetLook(EventPopupView& view, const ThemedEventData& l
 Promise<bool> EventPopupPresenter::Present(Handle<EventPopupView> view, Action<> onShown) {
     Lifetime showing;
     const auto updateTimer = [this, view] { view->UpdateTimer(_timeProvider.GetTimeStamp()); };
-    _timeProvider.OnEverySecond.Connect(showing, updateTimer);
+    _timeProvider.OnCountdowns.Connect(showing, updateTimer);
     updateTimer();
 
     ExitViewMediator::SetPopupActive(true);

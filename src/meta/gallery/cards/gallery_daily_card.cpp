@@ -19,7 +19,7 @@ REGISTER_SERVICE(GalleryDailyCard);
 void GalleryDailyCard::Enter(Handle<GalleryView> view) {
     _view = view;
     _visit.Renew();
-    _timeProvider.OnEverySecond.Connect(_visit, [this] { RefreshTimer(); });
+    _timeProvider.OnCountdowns.Connect(_visit, [this] { RefreshTimer(); });
     _calendar.OnUpdate.Connect(_visit, [this] { OnCalendarUpdate(); });
 
     const std::string today = _calendar.GetTodayLevel();

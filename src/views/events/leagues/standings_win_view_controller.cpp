@@ -43,7 +43,7 @@ void StandingsWinViewController::Build(int place, int prevWinPlace, int points, 
 
     Dress(*_winPanelView);
     _winPanelView->UpdateTime(Timer());
-    _timeProvider.OnEverySecond.Connect(_card, [this] {
+    _timeProvider.OnCountdowns.Connect(_card, [this] {
         if (_winPanelView) _winPanelView->UpdateTime(Timer());
     });
 

@@ -36,7 +36,7 @@ void TilesRushMainState::Enter() {
 Promise<> TilesRushMainState::Open() {
     co_await _assets.LoadTemplateWithName<EventInfoView>(InfoTemplate).While(_visit);
     _tilesRush.OnReset.Connect(_visit, [this] { Close(); });
-    _time.OnEverySecond.Connect(_visit, [this] { OnEverySecond(); });
+    _time.OnCountdowns.Connect(_visit, [this] { OnEverySecond(); });
     if (!_view) {
         const auto original = co_await _assets.LoadTemplate<TilesRushMainView>().While(_visit);
         if (!_view) {

@@ -29,7 +29,7 @@ void EventEnergyViewController::SetEnergy(int current, int total, Ref<TravelEven
 
 void EventEnergyViewController::FollowClock() {
     _clock.Renew();
-    _timeProvider.OnEverySecond.Connect(_clock, [this] { OnSecondTick(); });
+    _timeProvider.OnCountdowns.Connect(_clock, [this] { OnSecondTick(); });
     OnSecondTick();
 }
 
