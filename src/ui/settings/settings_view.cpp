@@ -14,8 +14,8 @@ namespace {
 
 constexpr float ButtonsSpacing = 20;
 constexpr float NoticeHeight = 124;
-/// Between the card's foot and a notice under it: close under the card, so that it keeps off the tab bar below.
-constexpr float NoticeGap = 20;
+/// What a notice takes under the card's foot, the kit's gap above it.
+constexpr float NoticeRoom = Theme::Gap + NoticeHeight;
 
 // A switch with its name, and under the name what it does where the name alone would not say.
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
@@ -40,13 +40,16 @@ REGISTER_SCENE_VIEW(SettingsView, SceneRoot::Master, Layers::Popups);
 
 void SettingsView::Build() {
     const auto popup = BuildPopup();
+    // The card stands as high as half a notice's room, so that with one under it the two keep as clear of the tab bar
+    // as of the top bar; it stands there without one too, and so keeps its place as one comes.
+    Kit::Place(popup.Panel).AtY(NoticeRoom / 2);
     Kit::Title(popup, "settings.title");
     BuildSwitches(Kit::Column(popup, 16));
     BuildButtons(Kit::Column(popup, 20));
     BuildFooter(Kit::Column(popup, 0));
     // A notice hangs under the card rather than in it, so that the popup keeps its size and place as one comes.
     _notice = Kit::Notice(popup, {}, {}, Theme::Ground, NoticeHeight);
-    Kit::Place(_notice->Self().Parent()).Floating().FillWidth().Bottom(-NoticeHeight - NoticeGap);
+    Kit::Place(_notice->Self().Parent()).Floating().FillWidth().Bottom(-NoticeRoom);
     _notice->Self().Parent()->SetActive(false);
     Kit::CloseButton(popup)->OnClick.Connect(this, OnCloseClick);
     popup.BackgroundButton()->OnClick.Connect(this, OnCloseClick);
