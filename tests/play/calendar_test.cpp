@@ -543,6 +543,36 @@ TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
     Localization::SetLanguage("English");
 }
 
+// The cup's tip and the gifts' bubbles stand one at a time: the one tapped opens as the one before it goes at once,
+// rather than over it while it lingers or shrinks.
+TEST_F(CalendarTest, OneBubbleStandsAtATime) {
+    OpenCalendar();
+    Do("wait 2");
+    const std::string goal =
+        Localization::TranslateCount("calendar.cup_goal", DateTime::DaysInMonth(Month.Year(), Month.Month()));
+    const auto shown = [] {
+        return Node::World().GetAllInChildren<CalendarGiftInfoView>().CountIf(
+            [](const auto& bubble) { return bubble->Self().ActiveInHierarchy() && bubble->Self().LocalScale().x > 0; });
+    };
+    const auto tipShown = [&] { return Do("screen")["texts"].dump().find(goal) != std::string::npos; };
+    for (const char* gift : {"Gift1", "Gift2"}) {
+        SCOPED_TRACE(gift);
+        Press("TopCalendarView/Cup");
+        Do("wait 0.5");
+        ASSERT_TRUE(tipShown());
+        Press(Format("CalendarRewardsProgressView/{0}", gift));
+        EXPECT_FALSE(tipShown()) << "the cup's tip under the gift's bubble";
+        EXPECT_EQ(shown(), 1);
+        Do("wait 0.5");
+    }
+    Press("CalendarRewardsProgressView/Gift1");
+    EXPECT_EQ(shown(), 1) << "the second gift's bubble under the first's";
+    Do("wait 0.5");
+    Press("TopCalendarView/Cup");
+    EXPECT_TRUE(tipShown());
+    EXPECT_EQ(shown(), 0) << "a gift's bubble under the cup's tip";
+}
+
 // A day's tip is the calendar's: played at once, today's level opens without the date of the day ahead over its board.
 TEST_F(CalendarTest, ADaysTipLeavesWithTheCalendar) {
     OpenCalendar();

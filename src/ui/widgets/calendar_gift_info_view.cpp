@@ -9,6 +9,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/one_bubble.h"
 
 namespace Code {
 namespace {
@@ -246,6 +247,7 @@ void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, Curr
         const Handle<CalendarGifItem> item = GetView();
         currencyProcessor.GetViewData(reward).Then(item->CurrentUse(), [item](const auto& data) { item->Setup(data); });
     }
+    Kit::OneBubble::Opening(this, [this] { Hide(true); });
     Show();
     KeepOnScreen();
     _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
@@ -282,6 +284,7 @@ Promise<> CalendarGiftInfoView::Hide(bool instant) {
         Self().SetLocalScale(0);
         _canvas->SetEnabled(false);
         Clear();
+        Kit::OneBubble::Closed(this);
     };
     if (instant) {
         finish();

@@ -6,6 +6,7 @@
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
+#include "ui/kit/one_bubble.h"
 #include "ui/kit/tip_room.h"
 
 namespace Code {
@@ -230,6 +231,12 @@ void FloatingTextView::Rise(float y, Timing timing, bool inBars) {
 
 // As long as a rising text shows, so that it reads as long.
 void FloatingTextView::Linger() {
+    // A tip stands alone, as a gift's bubble does; it goes with its use of the view, whose pool may lend it out again.
+    Kit::OneBubble::Opening(Self().CurrentUse(), [this] {
+        _follows = false;
+        _tween.Kill();
+        ObjectPool::Recycle(Self());
+    });
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)

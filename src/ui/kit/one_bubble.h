@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code::Kit {
+
+/// The bubbles and tips that tell about what was tapped stand one at a time: the one that opens closes at once the one
+/// that stood before, rather than grow in over it while that one shrinks away or lingers.
+namespace OneBubble {
+
+/// `owner`'s bubble opens now; `close` shuts it at once when another opens while it stands.
+void Opening(const Owner& owner, Action<> close);
+/// `owner`'s bubble has gone, so nothing is to be closed for it any more.
+void Closed(const Owner& owner);
+
+}  // namespace OneBubble
+
+}  // namespace Code::Kit
