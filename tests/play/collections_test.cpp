@@ -1257,6 +1257,10 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     const auto count = [this](const char* text) { return std::ranges::count(Do("screen")["texts"], Json(text)); };
     EXPECT_EQ(count("Selected"), 1);
     EXPECT_EQ(count("Select"), 1) << "the classic skin, owned and put off, offers itself";
+    // On a button of its own, which puts it back on as a tap on its card does.
+    Press("SkinShopItemView/Select");
+    EXPECT_EQ(Model().SelectedSkin, Get<ConfigsProvider>().SkinsConfig->DefaultSkin);
+    EXPECT_EQ(count("Select"), 1) << "the bubble skin, put off, offers itself";
 
     Press("TopPanelView/Back");
     Do("wait 1");

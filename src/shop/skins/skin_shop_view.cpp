@@ -22,7 +22,7 @@ REGISTER_TAB_VIEW(SkinShopView, MetaStateType::SkinShop);
 REGISTER_SCENE_VIEW(SkinShopViewContainer, SceneRoot::Master, Layers::Menu);
 
 void SkinPurchaseButtonView::Build() {
-    const auto button = Kit::SmallButton(Kit::Place(this).Size(360, Kit::SmallButtonHeight), "Buy").Fill();
+    const auto button = Kit::SmallButton(Kit::Place(this).Size(Width, Kit::SmallButtonHeight), "Buy").Fill();
     ButtonBuy = button;
     _priceText = button->Caption;
     _coinInsertGo = _priceText->Self();
@@ -81,7 +81,13 @@ void SkinShopItemView::Build() {
     _lockedText = Kit::Paragraph(pill, {}, Theme::Small.In(Theme::Quiet)).AtY(0);
     const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 80).Bottom(60);
     selected->Self().SetParent(_selectedGo);
-    _selectGo = Kit::Badge(card, "skins.select", Theme::Mist, 80).Bottom(60).Hidden();
+    // The whole card takes the tap, but a button in the price's place says so, as a price does on a skin for sale.
+    const auto select = Kit::SmallButton(card, "Select", "skins.select", Theme::Blue)
+                            .Size(SkinPurchaseButtonView::Width, Kit::SmallButtonHeight)
+                            .Bottom(34)
+                            .Hidden();
+    _selectOffer = select;
+    _selectGo = select.Root;
     // The mark hangs on the card's top edge, clear of the skin's tiles.
     _newGo = Kit::Badge(card, "common.new", Theme::Red, 64).Top(-26).Left(28).Hidden();
 }
@@ -90,9 +96,11 @@ void SkinShopItemView::Awake() {
     _purchaseButton->ButtonBuy->OnClick.Connect(this, [this] {
         if (_isLoaded) OnBuy.Raise(Handle<SkinShopItemView>(this));
     });
-    _selectButton->OnClick.Connect(this, [this] {
+    const auto select = [this] {
         if (_isLoaded) OnSelect.Raise(Handle<SkinShopItemView>(this));
-    });
+    };
+    _selectButton->OnClick.Connect(this, select);
+    _selectOffer->OnClick.Connect(this, select);
 }
 
 void SkinShopItemView::Setup(bool isSelected, bool isPurchased, bool isLocked, std::string skinId) {

@@ -10,6 +10,8 @@ class AssetProvider;
 /// The price button of a skin: coins, one ticket, or a rewarded ad.
 class SkinPurchaseButtonView : public Behaviour {
 public:
+    static constexpr float Width = 360;
+
     Handle<Kit::PushButton> ButtonBuy;
 
     void Build();
@@ -71,8 +73,9 @@ private:
     Handle<Node> _lockedGo;
     Handle<Label> _lockedText;
     Handle<Node> _selectedGo;
-    /// Where a skin for sale has its price, one the player owns says that a tap puts it on.
+    /// Where a skin for sale has its price, one the player owns has a button that puts it on.
     Handle<Node> _selectGo;
+    Handle<Kit::PushButton> _selectOffer;
     Handle<Node> _newGo;
     Handle<SkinPurchaseButtonView> _purchaseButton;
     Color _selectedBackColor;
