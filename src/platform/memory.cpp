@@ -18,11 +18,12 @@ constexpr int LargeBlockBytes = 1024 * 1024;
 /// each of the allocator's own heaps for them keeps what it once held. Two are enough to keep them from waiting on
 /// each other's locks.
 constexpr int Heaps = 2;
-/// The graphics driver frees and asks again for each frame's vertices and commands, a few hundred kilobytes, at the top
-/// of the heap. Were a free top of that size handed back, each frame would shrink the heap and grow it again: the
-/// system then makes every core that runs a thread of the process forget those pages, and zeroes them anew. A free top
-/// larger than this is handed back as soon as it is freed; a smaller one when a screen comes to rest.
-constexpr int KeptTopBytes = 2 * 1024 * 1024;
+/// The graphics driver frees and asks again for each frame's vertices and commands at the top of the heap: a few
+/// hundred kilobytes for a menu, and more than 2 MB for a level's win wave. Were a free top of that size handed back,
+/// each frame would shrink the heap and grow it again: the system then makes every core that runs a thread of the
+/// process forget those pages, and zeroes them anew. A free top larger than this is handed back as soon as it is freed;
+/// a smaller one when a screen comes to rest.
+constexpr int KeptTopBytes = 4 * 1024 * 1024;
 
 Engine::Static<bool> isPending;
 
