@@ -543,8 +543,8 @@ TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
     Localization::SetLanguage("English");
 }
 
-// The cup's tip and the gifts' bubbles stand one at a time: the one tapped opens as the one before it goes at once,
-// rather than over it while it lingers or shrinks.
+// The cup's tip and the gifts' bubbles stand one at a time: the one tapped opens as the one before it goes, rather
+// than over it while it lingers. A tip goes at once; a gift's bubble shrinks away, as a tap anywhere closes it.
 TEST_F(CalendarTest, OneBubbleStandsAtATime) {
     OpenCalendar();
     Do("wait 2");
@@ -565,10 +565,19 @@ TEST_F(CalendarTest, OneBubbleStandsAtATime) {
         EXPECT_EQ(shown(), 1);
         Do("wait 0.5");
     }
+    const auto closing = [] {
+        return Node::World().GetAllInChildren<CalendarGiftInfoView>().CountIf([](const auto& bubble) {
+            return bubble->Self().ActiveInHierarchy() && !bubble->Opened && bubble->Self().LocalScale().x > 0;
+        });
+    };
     Press("CalendarRewardsProgressView/Gift1");
+    EXPECT_EQ(closing(), 1) << "the second gift's bubble gone at once, not shrinking";
+    Do("wait 0.3");
     EXPECT_EQ(shown(), 1) << "the second gift's bubble under the first's";
     Do("wait 0.5");
     Press("TopCalendarView/Cup");
+    EXPECT_TRUE(tipShown());
+    Do("wait 0.3");
     EXPECT_TRUE(tipShown());
     EXPECT_EQ(shown(), 0) << "a gift's bubble under the cup's tip";
 }

@@ -4,11 +4,11 @@
 
 namespace Code::Kit {
 
-/// The bubbles and tips that tell about what was tapped stand one at a time: the one that opens closes at once the one
-/// that stood before, rather than grow in over it while that one shrinks away or lingers.
+/// The bubbles and tips that tell about what was tapped stand one at a time: the one that opens closes the one that
+/// stood before, rather than grow in over it while that one lingers.
 namespace OneBubble {
 
-/// `owner`'s bubble opens now; `close` shuts it at once when another opens while it stands.
+/// `owner`'s bubble opens now; `close` shuts it, in its own way, when another opens while it stands.
 void Opening(const Owner& owner, Action<> close);
 /// `owner`'s bubble has gone, so nothing is to be closed for it any more.
 void Closed(const Owner& owner);

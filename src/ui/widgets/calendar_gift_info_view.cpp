@@ -247,7 +247,8 @@ void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, Curr
         const Handle<CalendarGifItem> item = GetView();
         currencyProcessor.GetViewData(reward).Then(item->CurrentUse(), [item](const auto& data) { item->Setup(data); });
     }
-    Kit::OneBubble::Opening(this, [this] { Hide(true); });
+    // The bubble before goes as a tap anywhere closes it, shrinking, rather than vanish under this one.
+    Kit::OneBubble::Opening(this, [this] { Hide(); });
     Show();
     KeepOnScreen();
     _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
