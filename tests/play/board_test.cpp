@@ -324,6 +324,40 @@ TEST_F(BoardTest, AGoldenTilesTextStandsClearOfTheArrowsLeftToPlay) {
     }
 }
 
+// Golden tiles tapped in a quick run say "+1" each where it can be read: no text and icon runs into another's, and two
+// side by side keep a margin between them.
+TEST_F(BoardTest, GoldenTilesTappedInARunSayEachOfTheirTextsApart) {
+    PlayOnEachWindow({"^^^^^^^", "^^^^^^^", "^^^^^^^"}, [&] {
+        // The top row, free to fly.
+        for (const int x : {0, 2, 4, 6}) Cell(x, 2).isGoldenArrow(true);
+        for (const int x : {0, 2, 4, 6}) Do(Format("cell {0} 2", x));
+        const float margin = FloatingTextFieldView::Height / 4;
+        int most = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            Driver().RunFrames(1);
+            List<Rect> shown;
+            for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
+                if (!text->Self().ActiveInHierarchy()) continue;
+                const Rect extent = text->Extent();
+                const float scale = text->Self().LocalScale().x;
+                shown.Add({text->Self().Position() + extent.Min * scale, extent.Size * scale});
+            }
+            most = std::max(most, shown.Count());
+            for (int one = 0; one < shown.Count(); ++one) {
+                for (int other = one + 1; other < shown.Count(); ++other) {
+                    const Rect& a = shown[one];
+                    const Rect& b = shown[other];
+                    EXPECT_TRUE(a.Max().x + margin <= b.Min.x || b.Max().x + margin <= a.Min.x ||
+                                a.Max().y <= b.Min.y || b.Max().y <= a.Min.y)
+                        << "at frame " << frame;
+                }
+            }
+        }
+        EXPECT_GE(most, 3) << "they rise together";
+        Do("wait 2");
+    });
+}
+
 namespace {
 
 /// Where a tap lands under a tutorial that asks for another arrow.

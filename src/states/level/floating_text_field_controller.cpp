@@ -96,6 +96,9 @@ void FloatingTextFieldController::SpawnText(Vector2 position, const std::string&
     _starts.RemoveAll([&](const Start& earlier) { return earlier.Until <= now; });
     const Rect& room = _variables.ScreenRect;
     Vector2 start = ClearOfArrows(position, view->Extent(), scale);
+    const Vector2 span = Vector2(view->Extent().Min.x, view->Extent().Max().x) * scale;
+    // Two side by side keep a margin between them, so that a text never reads as running on into the next one's icon.
+    const float apart = 0.25f * FloatingTextFieldView::Height * scale;
     const float step = 1.2f * FloatingTextFieldView::Height * scale;
     // As low and as high as a text may begin: its half and a margin within the room, and at the top room to rise.
     const float lowest = room.Min.y + 0.75f * FloatingTextFieldView::Height * scale;
@@ -110,11 +113,11 @@ void FloatingTextFieldController::SpawnText(Vector2 position, const std::string&
     };
     for (int stacked = 1;; ++stacked) {
         const auto through = std::find_if(_starts.begin(), _starts.end(), [&](const Start& earlier) {
-            const float width = 2 * FloatingTextFieldView::Height * std::max(scale, earlier.Scale);
+            const bool beside = start.x + span.x >= earlier.Position.x + earlier.Span.y + apart ||
+                                start.x + span.y + apart <= earlier.Position.x + earlier.Span.x;
             const float top =
                 upward ? risenTo(earlier) : earlier.Position.y + FloatingTextFieldView::Rise * earlier.Scale;
-            return std::abs(earlier.Position.x - start.x) < width && start.y > earlier.Position.y - step &&
-                   start.y < top + step;
+            return !beside && start.y > earlier.Position.y - step && start.y < top + step;
         });
         if (through == _starts.end()) break;
         start.y = upward ? risenTo(*through) + step : through->Position.y - step;
@@ -124,7 +127,7 @@ void FloatingTextFieldController::SpawnText(Vector2 position, const std::string&
         }
     }
     if (start != view->Self().Position()) view->ShowText(start, text, sprite, scale, _variables.ScreenRect);
-    _starts.Add({start, scale, now, now + FloatingTextFieldView::Seconds()});
+    _starts.Add({start, span, scale, now, now + FloatingTextFieldView::Seconds()});
     if (!_level.isLevelOver()) _fadeAway = 0;
     if (_fadeAway > 0) view->FadeAway(_fadeAway);
     _shown.RemoveAll([](const Handle<FloatingTextFieldView>& shown) { return !shown || !shown->Self().ActiveSelf(); });

@@ -34,6 +34,8 @@ private:
     /// Where each text that still shows began to rise, when, and until when it shows.
     struct Start {
         Vector2 Position;
+        /// Across what its text and icon cover, in the world, from its position.
+        Vector2 Span;
         float Scale = 1;
         float Began = 0;
         float Until = 0;

@@ -26,7 +26,13 @@ void FloatingTextFieldView::Build() {
     label.SortingOrder = SortingOrder;
     _text = label.Label();
     _text->FontSize = Height;
-    _text->SetOutline(Theme::Ink);
+    // Gold on a deep brown rim and lip, as the golden tiles it counts: it reads on pale pictures and dark arrows
+    // alike, and still as gold, not grey, while it fades in over the board.
+    _text->Color = Theme::Gold.Face;
+    _text->SetOutline(Theme::Gold.Text, 0.1f);
+    _text->SetUnderlayColor(Theme::Gold.Text);
+    _text->FontMaterial.Set(&Material::Values::UnderlayDilate, 0.1f)
+        .Set(&Material::Values::UnderlayOffset, Vector2(0, -0.07f));
 
     _icon = Self().AddChild("Icon").Add<SpriteRenderer>();
     _icon->SortingOrder = SortingOrder;
