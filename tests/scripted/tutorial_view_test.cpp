@@ -555,4 +555,32 @@ TEST_F(TutorialViewTest, EveryLessonsNoteSpeaksInTheNotesOneSize) {
 }
 
 }  // namespace
+
+// A note that no prompt follows, over the bars above a board that fills the band, keeps no empty room for one at the
+// foot of its card: under its words the card ends as it does where the note stands alone in a hole of the board.
+TEST_F(TutorialViewTest, ANoteThatNoPromptFollowsKeepsNoRoomForOne) {
+    const auto board = [](bool hole) {
+        TipArea area{.Floor = 0.12f, .Ceiling = 0.8f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.77f})};
+        area.MarksTop = 0.83f;
+        for (float y = 0.12f; y < 0.75f; y += 0.05f) {
+            if (hole && y + 0.05f > 0.42f && y < 0.62f) continue;
+            for (float x = 0; x < 0.99f; x += 0.1f) area.Arrows.Add(Rect::Between({x, y}, {x + 0.1f, y + 0.05f}));
+        }
+        return area;
+    };
+    // From the foot of the card to the foot of its words, a share of the screen.
+    const auto foot = [](const TipArea& area) {
+        float shown = NAN;
+        OverABoard(area, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.zoom", 0.77f, true);
+            Loop::Run(0.8f);
+            const Handle<Label> words = view->Self().GetInChildren<Label>();
+            shown = TipRoom::OnScreen(words->Self()).Min.y - TipRoom::OnScreen(*words->Self().Parent()).Min.y;
+            view->HideTextInstantly();
+        });
+        return shown;
+    };
+    EXPECT_NEAR(foot(board(false)), foot(board(true)), 0.002f);
+}
+
 }  // namespace Code

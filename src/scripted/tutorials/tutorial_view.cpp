@@ -156,9 +156,10 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     SetColor(dark);
     // The hand points at the board where it stands: that board stays.
     const bool pointed = handPoint.has_value();
-    const Promise<> shown =
-        _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(),
-                   _tapBadge->Self().Height() + Theme::Gap, [this](float bottom) { return MakeRoomOver(bottom); });
+    // Only one that a prompt will close keeps room for it: else a card over the bars would keep it empty at its foot.
+    const float promptRoom = prompted ? _tapBadge->Self().Height() + Theme::Gap : 0;
+    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(), promptRoom,
+                                       [this](float bottom) { return MakeRoomOver(bottom); });
     Seat(_text);
     // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
     // there only as the prompt came.
