@@ -1,7 +1,11 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 
+#include "engine/core/static.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -12,6 +16,17 @@ namespace {
 
 // Canvases take themselves off as they are disabled or destroyed.
 std::vector<Canvas*> enabledCanvases;
+
+struct KnownAbove {
+    const Node* Asked = nullptr;
+    unsigned TreeVersion = 0;
+    Handle<Canvas> Found;
+};
+constexpr int KnownAboveBits = 8;
+constexpr int Bits = std::numeric_limits<std::uintptr_t>::digits;
+/// Scatters nodes, which lie some hundreds of bytes apart, over the slots.
+constexpr std::uintptr_t Spread = static_cast<std::uintptr_t>(0x9E3779B97F4A7C15);
+Static<std::array<KnownAbove, std::size_t{1} << KnownAboveBits>> knownAbove;
 
 }  // namespace
 
@@ -39,8 +54,15 @@ void Canvas::SetMode(RenderMode mode) {
     root->FitToScreen();
 }
 
+// Screens ask in every frame where many of their nodes show, and each answer would search the parts of every node up
+// the tree, which changes far less often: an answer is kept in a slot that the node's address picks until the tree
+// changes or another node takes the slot.
 Handle<Canvas> Canvas::Above(const Node& node) {
-    return node.GetInParents<Canvas>();
+    const auto place = reinterpret_cast<std::uintptr_t>(&node);  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+    KnownAbove& known = (*knownAbove)[(place * Spread) >> (Bits - KnownAboveBits)];
+    if (known.Asked != &node || known.TreeVersion != Node::TreeVersion())
+        known = {.Asked = &node, .TreeVersion = Node::TreeVersion(), .Found = node.GetInParents<Canvas>()};
+    return known.Found;
 }
 
 Handle<Canvas> Canvas::RootCanvas() const {

@@ -202,5 +202,35 @@ TEST_F(CanvasTest, ACanvasFollowsWhatLiesAboveItAsTheTreeChanges) {
     EXPECT_EQ(standing(), std::pair(true, root.Get())) << "the canvas between gone";
 }
 
+// The nearest canvas above a node is remembered from one question to the next, and follows the tree as the node moves
+// and canvases come and go; of many more nodes than are remembered at once, each still gets its own.
+TEST_F(CanvasTest, TheCanvasAboveANodeFollowsTheTree) {
+    Node& window = Root->AddChild("window");
+    Node& panel = window.AddChild("panel");
+    Node& leaf = panel.AddChild("leaf");
+    Canvas* const root = Root->Get<Canvas>().Get();
+    EXPECT_EQ(Canvas::Above(leaf).Get(), root);
+    Canvas& between = panel.Add<Canvas>();
+    EXPECT_EQ(Canvas::Above(leaf).Get(), &between) << "a canvas added between";
+    leaf.SetParent(&window);
+    EXPECT_EQ(Canvas::Above(leaf).Get(), root) << "moved from under it";
+    leaf.SetParent(&panel);
+    EXPECT_EQ(Canvas::Above(leaf).Get(), &between) << "moved back";
+    between.Destroy();
+    EXPECT_EQ(Canvas::Above(leaf).Get(), root) << "the canvas between gone";
+
+    List<Node*> nodes;
+    List<Canvas*> expected;
+    for (int index = 0; index < 600; ++index) {
+        Node& node = window.AddChild("node");
+        nodes.Add(&node);
+        expected.Add(index % 2 == 0 ? root : &node.Add<Canvas>());
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int index = 0; index < nodes.Count(); ++index)
+            ASSERT_EQ(Canvas::Above(*nodes[index]).Get(), expected[index]) << "node " << index << ", pass " << pass;
+    }
+}
+
 }  // namespace
 }  // namespace Code
