@@ -823,10 +823,10 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
         }
 
-        // The icons of two running offers stand beside the combo bar, and cost the board nothing: a fitted board
-        // starts whole, a bigger one near its middle and cut at each side, between two columns at the window's
-        // margin, where the ground comes solid, so that its edge tiles show whole and fade into it. Dragged, every edge
-        // comes clear of the bars, the boosters and the window.
+        // The icons of two running offers stand in a row on a band below the bars: a fitted board starts whole below
+        // it, a bigger one near its middle and cut at each side, between two columns at the window's margin, where the
+        // ground comes solid, so that its edge tiles show whole and fade into it. Dragged, every edge comes clear of
+        // the band, the boosters and the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 2), offers.AddOfferView({}, 1)};
@@ -859,7 +859,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             SCOPED_TRACE(testing::Message() << columns << "x" << rows);
             fitZoom(columns);
             playNew(columns, rows);
-            EXPECT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band below the bars";
+            EXPECT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand on their band below the bars";
             const float band = ceiling();
             const std::optional<TipArea> tips = TipRoom::Current();
             ASSERT_TRUE(tips);
@@ -867,11 +867,15 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             // Where the solid ground under the boosters ends.
             const float bottom = clearFrom("BottomEdge", true);
             const float size = Board().CameraView().CameraSize();
-            // Where a tile can be touched, or up to a tenth smaller where that shows the board whole or its cut
-            // clearly.
-            EXPECT_LE(size, Board().CameraView().PictureMaxScale() / CameraRules::LeastOpeningFace + 1e-3f);
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const auto [left, right, low, high] = edges(columns, rows);
+            // Where a tile can be touched, or up to a tenth smaller where that shows its cut clearly, and a fifth
+            // where that shows the board whole.
+            const bool whole =
+                left >= -0.5f && right <= Screen::Size().x + 0.5f && low >= bottom - 0.5f && high <= band + 0.5f;
+            EXPECT_LE(size, Board().CameraView().PictureMaxScale() /
+                                    (whole ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace) +
+                                1e-3f);
             const float hiddenLeft = -left / cell;
             const float hiddenRight = (right - Screen::Size().x) / cell;
             if (columns + 0.4f <= Screen::Size().x / cell) {
@@ -1861,23 +1865,9 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
             EXPECT_EQ(marked.Top, above) << "the columns that go on above";
             EXPECT_EQ(marked.Bottom > 0, !foot) << "the foot's columns go on below while it is out of view";
         }
-        // Two offers' icons stand beside the combo bar, their timers right on the ground's end.
-        List<Handle<OfferIngameWidget>> beside;
-        for (const int days : {2, 1}) {
-            beside.Add(offers.AddOfferView({}, days));
-            beside.Last()->SetTimer(days * 86400 + 23 * 3600 + 59 * 60);
-        }
-        for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
-        Do("wait 1");
-        {
-            SCOPED_TRACE("beside the combo bar");
-            ASSERT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band";
-            EXPECT_EQ(check().Top, (List<int>{2, 3, 4, 5, 7}));
-        }
-        for (const Handle<OfferIngameWidget>& icon : beside) offers.RemoveOfferView(icon);
-        // Below a band of offer icons the marks stand at the band's foot, where the board passes under it.
+        // Below a band of a row of offer icons the marks stand at the band's foot, where the board passes under it.
         List<Handle<OfferIngameWidget>> icons;
-        for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
+        for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon));
         for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
         Do("wait 1");
         ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
@@ -2033,7 +2023,7 @@ TEST_F(BoardTest, ArrowsLeftPastACornerOfTheViewAreMarked) {
     });
 }
 
-// Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in
+// Two running offers stand in one row below the bars in every language, so that a board opens on a phone as it does in
 // English, its rows as high and none of them pushed down under the boosters.
 TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage) {
     Configs().GameConfig->ChainDisabledLevels.Remove(HostLevel);
@@ -2045,21 +2035,27 @@ TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage)
         icons.Add(offers.AddOfferView({}, days));
         icons.Last()->SetTimer(days * 86400 + 23 * 3600 + 59 * 60);
     }
+    struct Opening {
+        Vector2 Position;
+        float Size;
+        float BandFoot;
+    };
     const auto opening = [&](const std::string& language) {
         Localization::SetLanguage(language);
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
         Play(List<std::string>::Filled(14, std::string(8, '^')));
         Do("wait 3");
-        EXPECT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band of offers below the bars in " << language;
         const MetaCameraView& camera = Board().CameraView();
-        return std::pair{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+        return Opening{camera.PictureCameraTransform().Position(), camera.CameraSize(), offers.ScreenBandFoot()};
     };
-    const auto english = opening("English");
+    const Opening english = opening("English");
+    EXPECT_LT(english.BandFoot, Screen::Size().y) << "the icons stand on their band below the bars";
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
-        const auto [position, size] = opening(language);
-        EXPECT_NEAR(position.y, english.first.y, 0.01f) << "the board's rows stand as in English";
-        EXPECT_NEAR(size, english.second, 0.01f) << "and are as large";
+        const Opening other = opening(language);
+        EXPECT_NEAR(other.BandFoot, english.BandFoot, 0.01f) << "in one row, as in English";
+        EXPECT_NEAR(other.Position.y, english.Position.y, 0.01f) << "the board's rows stand as in English";
+        EXPECT_NEAR(other.Size, english.Size, 0.01f) << "and are as large";
     }
     Localization::SetLanguage("English");
     for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);

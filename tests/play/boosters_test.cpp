@@ -701,9 +701,11 @@ TEST_F(BoostersTest, AMagnetPullThatBringsUpTheQuickSolveLeavesItsArrowsClearOfI
             ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve")) << "the pulls bring it up";
             const List<Vector2Int> left = ArrowsToPlay();
             const bool wide = Screen::Size().x > Screen::Size().y / 2;
-            // Under the band a 3:4 window has too few rows for them all, and the view at rest brings the board's last
-            // row out whole.
-            if (bandComes && wide) return;
+            // Under the band of the offers' icons a 3:4 window has too few rows for them all, and the view at rest
+            // brings the board's last row out whole.
+            const OffersContainerView& offers =
+                *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+            if (wide && offers.ScreenBandFoot() < Screen::Size().y) return;
             EXPECT_GE(Within(left, Container::Current()->Resolve<GameVariables>()->ScreenRect),
                       wide ? left.Count() : MostInView(left))
                 << "of the " << left.Count() << " arrows left";

@@ -23,6 +23,17 @@
 
 namespace Code::CameraRules {
 
+namespace {
+
+// A share of the window's height measured on the screen, to a hundred-thousandth of it: a frame's layout may place
+// the same ground a few millionths of a pixel off the last, which must not tip the view that the rules weigh for it.
+float Steady(float share) {
+    constexpr float Steps = 1e5f;
+    return std::round(share * Steps) / Steps;
+}
+
+}  // namespace
+
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene) {
     if (const auto bar = scene.TryGetObject<BoostersView>()) {
         UiUtils::SetIngameCameraClipping(*bar->Panel, *bar->ButtonRow, variables);
@@ -41,6 +52,10 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
     }
     // The icons of running offers stand in a row below the bars, on their ground: the view begins below them.
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
+    for (float* share : {&variables.SafeAreaTop, &variables.SafeAreaBottom, &variables.BarsSafeAreaBottom,
+                         &variables.QuickSolveSafeAreaBottom}) {
+        *share = Steady(*share);
+    }
 }
 
 Rect ShownRect(const GameVariables& variables) {
@@ -830,7 +845,13 @@ CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view
     // How a place reads, the lower the better: the tile clear of the soft edges and those around it between the bars,
     // then the rows at its ends between two, then the columns at its sides, then, at a pinch, as near that as can be.
     // A row cut under a bar reads worse than a column a little off the line at a side.
-    const auto rank = [&](CameraPlacement at) {
+    struct Rank {
+        std::tuple<int, int, int, int, float, float> Tiers;
+        float Ends = 0;
+        float Sides = 0;
+        float Moved = 0;
+    };
+    const auto rank = [&](CameraPlacement at, Vector2 from) {
         const Framing framing(variables, at.Size);
         const Rect clear = RectangleExtensions::AddRadiusTo(framing.ClearAt(at.Position), Vector2(Slack));
         const Rect shown = RectangleExtensions::AddRadiusTo(framing.ShownAt(at.Position), Vector2(Slack));
@@ -842,8 +863,18 @@ CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view
         const int sidesTier = sides <= BetweenAtSides + Tolerance           ? 0
                               : sides <= BetweenAtSidesAtAPinch + Tolerance ? 1
                                                                             : 2;
-        return std::tuple(tileClear ? 0 : 1, aroundShown ? 0 : 1, endsTier, sidesTier, endsTier > 0 ? ends : 0.0f,
-                          sidesTier > 0 ? sides : 0.0f);
+        return Rank{std::tuple(tileClear ? 0 : 1, aroundShown ? 0 : 1, endsTier, sidesTier, endsTier > 0 ? ends : 0.0f,
+                               sidesTier > 0 ? sides : 0.0f),
+                    ends, sides, Length(at.Position - from)};
+    };
+    // Of two places that read alike, one that cuts both its ends and its sides plainly nearer the lines, else the least
+    // moved: near enough to the lines is not as good as on them, where the hint can have that for a little more way.
+    constexpr float Plainly = 0.05f;
+    const auto reads = [](const Rank& a, const Rank& b) {
+        if (a.Tiers != b.Tiers) return a.Tiers < b.Tiers;
+        if (a.Ends < b.Ends - Plainly && a.Sides < b.Sides - Plainly) return true;
+        if (b.Ends < a.Ends - Plainly && b.Sides < a.Sides - Plainly) return false;
+        return a.Moved < b.Moved;
     };
     // From each place across by half a tile, up to a tile and a half either way, as a move across brings in columns
     // that reach on differently up: up by a tile at most, then across by half a tile, as the rows in view decide how
@@ -852,15 +883,15 @@ CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view
     constexpr float Pitch = 1.0f / 24;
     const auto along = [&](CameraPlacement from, int axis, float reach) {
         CameraPlacement best = from;
-        auto bestRank = std::tuple_cat(rank(from), std::tuple(0.0f));
+        Rank bestRank = rank(from, from.Position);
         const int steps = static_cast<int>(std::round(reach / Pitch));
         for (int step = 1; step <= steps; ++step) {
             for (const float way : {1.0f, -1.0f}) {
                 CameraPlacement moved = from;
                 moved.Position[axis] += way * static_cast<float>(step) * Pitch;
                 moved = CameraRules::AtRest(variables, moved);
-                const auto movedRank = std::tuple_cat(rank(moved), std::tuple(Length(moved.Position - from.Position)));
-                if (movedRank < bestRank) {
+                const Rank movedRank = rank(moved, from.Position);
+                if (reads(movedRank, bestRank)) {
                     best = moved;
                     bestRank = movedRank;
                 }
@@ -870,14 +901,14 @@ CameraPlacement FramedAbout(const GameVariables& variables, CameraPlacement view
     };
     view = CameraRules::AtRest(variables, view);
     CameraPlacement best = view;
-    std::optional<decltype(std::tuple_cat(rank(view), std::tuple(0.0f)))> bestRank;
+    std::optional<Rank> bestRank;
     constexpr int HalfTiles = 3;
     for (int step = -HalfTiles; step <= HalfTiles; ++step) {
         CameraPlacement at =
             CameraRules::AtRest(variables, {view.Position + Vector2(0.5f * static_cast<float>(step), 0), view.Size});
         at = along(along(along(at, 1, 1), 0, 0.5f), 1, 1);
-        const auto atRank = std::tuple_cat(rank(at), std::tuple(Length(at.Position - view.Position)));
-        if (!bestRank || atRank < *bestRank) {
+        const Rank atRank = rank(at, view.Position);
+        if (!bestRank || reads(atRank, *bestRank)) {
             best = at;
             bestRank = atRank;
         }

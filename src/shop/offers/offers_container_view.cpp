@@ -41,21 +41,10 @@ constexpr float TimerOverlap = 24;
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
-// still fit four icons to a row above the board; closer still beside the combo bar, where every unit of the icon's
-// width is taken from the bar.
+// take no more room above the board than they need.
 constexpr float TimerSidePadding = BadgeHeight / 4;
-constexpr float TightTimerSidePadding = BadgeHeight / 6;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
-// Beside the combo bar, where the icon is no wider than its countdown, the discount sits on the middle of the card's
-// top edge instead, lower, its words still at the smallest size, and reaches only over the card's rim: at a corner it
-// covered most of the picture, and above the card it met the buttons of the top row.
-constexpr float TopBadgeHeight = 44;
-constexpr float TopBadgeOverCard = 20;
-
-float TimerPadding(bool tight) {
-    return tight ? TightTimerSidePadding : TimerSidePadding;
-}
 
 std::string TimerText(int seconds, CountdownForm form) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
@@ -63,7 +52,6 @@ std::string TimerText(int seconds, CountdownForm form) {
         // A language whose units run too wide for the badge beside the clock gives up the clock before a unit, so
         // that its countdown reads to the minute as another language's does: "23 h 59 min" beside "⏰ 23h 59m".
         case CountdownForm::Compact: return NumberExtensions::ToTimer(seconds);
-        case CountdownForm::LargestUnit: return clock + NumberExtensions::ToTimerLargestUnit(seconds);
         case CountdownForm::Full: break;
     }
     return clock + NumberExtensions::ToTimer(seconds);
@@ -99,17 +87,6 @@ void OfferIngameWidget::SetCardScale(float scale) {
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
-void OfferIngameWidget::SetBadgePlace(OfferBadgePlace place) {
-    const Kit::Item<> badge = Kit::Place(DiscountGo);
-    const float height = place == OfferBadgePlace::Top ? TopBadgeHeight : BadgeHeight;
-    badge.Height(height).Padding(Kit::BadgeSidePadding(height), 0);
-    badge.With<ContentSizeFitter>()->MinSize.x = height;
-    switch (place) {
-        case OfferBadgePlace::Right: badge.Right(-BadgeOverhang).Top(-BadgeAbove); break;
-        case OfferBadgePlace::Top: badge.AtX(0).Top(TopBadgeOverCard - height); break;
-    }
-}
-
 void OfferIngameWidget::ScaleSpawn() {
     Self().SetLocalScale(0);
     _scaleTween.Kill();
@@ -135,10 +112,7 @@ void OfferIngameWidget::SetTimer(int seconds) {
     if (refigured) OnTimerRoomChanged.Raise();
 }
 
-void OfferIngameWidget::SetTimerForm(CountdownForm form, bool tight) {
-    if (std::exchange(_timerTight, tight) != tight) {
-        Kit::Place(Text->Self().Parent()).Padding(TimerPadding(tight), 0);
-    }
+void OfferIngameWidget::SetTimerForm(CountdownForm form) {
     if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
@@ -148,7 +122,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(CountdownForm form, int longest, bool tight) const {
+float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -159,7 +133,7 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest, bool tight) 
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
         widest = std::max(widest, CountdownWidth(TimerText(seconds, form)));
     }
-    return widest + 2 * TimerPadding(tight);
+    return widest + 2 * TimerSidePadding;
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
@@ -203,86 +177,8 @@ void OffersContainerView::SetGroundColor(Color color) {
     for (const Handle<Engine::Image>& image : _groundParts) image->Color = color;
 }
 
-void OffersContainerView::StandBeside(Handle<Node> bar, Handle<Node> room, float widest, float narrowest,
-                                      Action<float> resize) {
-    _beside = {bar, room, widest, narrowest, std::move(resize)};
-    RefreshPositions();
-}
-
-void OffersContainerView::SetBesideAllowed(bool allowed) {
-    if (std::exchange(_besideAllowed, allowed) != allowed) PlaceRows();
-}
-
-float OffersContainerView::BesideReach() const {
-    // The bar's row is centred on the room, the column that the bars above keep to: the icons stand as far out as the
-    // margin from its edge, the content's, however much wider the window is.
-    return _beside.Room->Size().x / 2 - Theme::Margin;
-}
-
-Vector2 OffersContainerView::BesideMiddle() const {
-    const Node& row = *_beside.Bar->Parent();
-    return Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center()));
-}
-
-std::optional<float> OffersContainerView::BesideWidth(int count) const {
-    if (!InRows() || !_beside.Bar || !_besideAllowed || count == 0) return std::nullopt;
-    // The first icon goes to the bar's right, the next to its left, and so on outward; the discount badge at the outer
-    // corner stands within the icon's side, so that the outermost keeps to the margin as the icons do.
-    const int perSide = (count + 1) / 2;
-    const float width = IconWidth() + static_cast<float>(perSide - 1) * Pitch();
-    const float bar = std::min(_beside.Widest, 2 * (BesideReach() - BesideGap - width));
-    if (bar < _beside.Narrowest) return std::nullopt;
-    return bar;
-}
-
-Rect OffersContainerView::BarRoom(float barWidth) const {
-    // Where the bar stands at that width, with the gap that the icons keep from it.
-    const Node& row = *_beside.Bar->Parent();
-    const Vector2 reach{barWidth / 2 + BesideGap, _beside.Bar->Size().y / 2};
-    const Vector2 a = Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() - reach));
-    const Vector2 b = Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + reach));
-    return Rect::Between(glm::min(a, b), glm::max(a, b));
-}
-
-Rect OffersContainerView::IconBox(const OfferIngameWidget& view, Vector2 anchoredPosition) {
-    // Its card over its countdown, and the discount badge that stands out at an upper corner, on either side.
-    const Node& node = view.Self();
-    const Rect box = node.LocalRect();
-    const Vector2 at = anchoredPosition + node.LocalPosition() - node.AnchoredPosition();
-    constexpr Vector2 badge{OfferIngameWidget::BadgeOverhang, OfferIngameWidget::BadgeOverhang};
-    return Rect::Between(at + box.Min - badge, at + box.Max() + badge);
-}
-
-bool OffersContainerView::CrossesBar(const OfferIngameWidget& view, Vector2 to, const Rect& bar) {
-    // Sampled more finely than the icon is wide, so that no step leaps over the bar.
-    constexpr int Steps = 16;
-    const Vector2 from = view.Self().AnchoredPosition();
-    for (int step = 0; step <= Steps; ++step) {
-        const float share = static_cast<float>(step) / Steps;
-        if (IconBox(view, from + (to - from) * share).Overlaps(bar)) return true;
-    }
-    return false;
-}
-
-Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const {
-    const bool right = slot % 2 == 0;
-    const float side = right ? 1 : -1;
-    // Slots pair up outward from the bar: 0 and 1 next to it, 2 and 3 one pitch further, ...
-    const int pair = slot / 2;
-    const float out = barWidth / 2 + BesideGap + IconWidth() / 2 + static_cast<float>(pair) * Pitch();
-    const Node& row = *_beside.Bar->Parent();
-    const Vector2 middle =
-        Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + Vector2(side * out, 0)));
-    // The icon's box, its card over its countdown, stands on the row's middle.
-    const Node& node = view.Self();
-    const Vector2 anchor = node.LocalPosition() - node.AnchoredPosition();
-    return middle - anchor - node.LocalRect().Center();
-}
-
 float OffersContainerView::IconWidth() const {
-    // Beside the bar an icon is only as wide as its card, or its countdown where that is wider.
-    const float card = _timerTight ? WidgetSize * _cardScale : OfferIngameWidget::Width(_cardScale);
-    return std::max(card, _timerRoom);
+    return std::max(OfferIngameWidget::Width(_cardScale), _timerRoom);
 }
 
 float OffersContainerView::Pitch() const {
@@ -290,13 +186,17 @@ float OffersContainerView::Pitch() const {
 }
 
 float OffersContainerView::Pitch(float timerRoom, float cardScale) {
-    // Countdowns wider than their cards keep the kit's gap between them, as other badges side by side do.
+    // Countdowns wider than their cards keep twice the kit's gap between them, so that a row of them reads as so many
+    // apart rather than as one strip.
     const float card = OfferIngameWidget::Width(cardScale);
-    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + Theme::Gap);
+    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + 2 * Theme::Gap);
 }
 
 int OffersContainerView::PerRow() const {
-    return PerRow(_timerRoom, _cardScale);
+    // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
+    const int most = PerRow(_timerRoom, _cardScale);
+    const int rows = std::max(1, (_views.Count() + most - 1) / most);
+    return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
 int OffersContainerView::PerRow(float timerRoom, float cardScale) {
@@ -374,10 +274,6 @@ void OffersContainerView::RemoveOfferView(Handle<OfferIngameWidget> widget) {
     _views.Remove(widget);
     widget->ScaleDestroy();
     RefreshPositions();
-    // The bar may widen into the place that it leaves: it goes at once instead of shrinking over the bar.
-    if (_beside.Bar && CrossesBar(*widget, widget->Self().AnchoredPosition(), BarRoom(_beside.Bar->Size().x))) {
-        widget->Self().SetLocalScale(0);
-    }
     OnRemoveButton();
 }
 
@@ -386,85 +282,53 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Beside the combo bar every unit of an icon's width is taken from the bar, so the countdowns there show the
-    // largest unit alone behind the clock, in every language, on badges that hug their words: "⏰ 2d", "⏰ 23h". The
-    // icons stand there while the bar keeps the most of its length that a player still reads as the same bar.
-    // In the row below the bars they read the same, so that an icon reads alike wherever it stands above the board and
-    // in every language: two units behind the clock left four countdowns a hair apart in English, and in a language
-    // that writes its units at length they fitted only without the clock. On the win screen, where the countdowns
-    // stand under cards in a column or a line, a language whose two units run past the room of a card gives up the
-    // clock instead, so as not to run to the window's edge or into the next.
+    // Above the board every countdown reads in full, the clock and two units, in every language, in rows below the
+    // bars: beside the combo bar even one whole countdown would leave too little of the bar to read as the same bar.
+    // On the win screen, where the countdowns stand under cards in a column or a line, a language whose two units run
+    // past the room of a card gives up the clock instead, so as not to run to the window's edge or into the next.
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
-    _timerForm = CountdownForm::LargestUnit;
-    _timerTight = true;
-    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest, true);
-    const std::optional<float> barWidth = BesideWidth(_views.Count());
-    if (!barWidth) {
-        _timerForm = CountdownForm::Full;
-        _timerTight = false;
-        _timerRoom = 0;
-    }
-    if (!barWidth && InRows()) {
-        _timerForm = CountdownForm::LargestUnit;
-        _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
-    } else if (!barWidth && !_views.IsEmpty()) {
-        _timerRoom = _views[0]->TimerRoom(CountdownForm::Full, longest);
-        if (_timerRoom > OfferIngameWidget::Width(_cardScale)) {
-            _timerForm = CountdownForm::Compact;
-            _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact, longest);
-        }
+    _timerForm = CountdownForm::Full;
+    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
+    if (!InRows() && _timerRoom > OfferIngameWidget::Width(_cardScale)) {
+        _timerForm = CountdownForm::Compact;
+        _timerRoom = _views[0]->TimerRoom(_timerForm, longest);
     }
     // An icon back from the pool may have stood in another column's short countdowns.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerForm(_timerForm, _timerTight);
+        view->SetTimerForm(_timerForm);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();
-    const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
-    _isBeside = barWidth.has_value();
-    if (_beside.Bar) {
-        _besideReach = BesideReach();
-        _besideMiddle = BesideMiddle();
-        _beside.Resize(barWidth.value_or(_beside.Widest));
-    }
-    // The bar takes its new width at once: an icon whose way to its slot would pass over it, or that it now reaches,
-    // as one that goes to the bar's other side or between its row and the row below, pops out there instead.
-    const std::optional<Rect> bar =
-        _beside.Bar ? std::optional<Rect>(BarRoom(barWidth.value_or(_beside.Widest))) : std::nullopt;
+    // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
+    const float rowGap = Theme::Gap + BadgeAbove;
+    const float rowStep = OfferIngameWidget::Height(_cardScale) + rowGap;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
-        view.SetBadgePlace(barWidth ? OfferBadgePlace::Top : OfferBadgePlace::Right);
-        if (barWidth) {
-            view.TargetPosition = BesideSlot(view, slot, *barWidth);
-        } else if (InRows()) {
+        if (InRows()) {
+            // Each row stands in the middle of the content, under the bar; an icon stands by its middle, which is the
+            // column's own where it stands at no offset.
             const int row = slot / perRow;
-            view.TargetPosition = {static_cast<float>(slot % perRow) * Pitch(), -static_cast<float>(row) * rowStep};
+            const int inRow = std::min(perRow, _views.Count() - row * perRow);
+            const float indent = (Theme::ContentWidth - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
+            view.TargetPosition = {indent + static_cast<float>(slot % perRow) * Pitch(),
+                                   -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
             view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
         }
-        if (!std::exchange(view.Initialized, true)) {
-            view.Self().SetAnchoredPosition(view.TargetPosition);
-        } else if (bar && !_snapping && CrossesBar(view, view.TargetPosition, *bar)) {
-            view.Self().SetAnchoredPosition(view.TargetPosition);
-            view.ScaleSpawn();
-        }
+        if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }
     if (_ground) {
-        _ground->SetActive(!_views.IsEmpty() && !_isBeside);
+        _ground->SetActive(!_views.IsEmpty());
         const int rows = (_views.Count() + perRow - 1) / perRow;
-        _groundHeight = static_cast<float>(rows) * rowStep - Theme::Gap + GroundPadding + FootPadding + GroundEdge;
+        _groundHeight = static_cast<float>(rows) * rowStep - rowGap + GroundPadding + FootPadding + GroundEdge;
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;
 }
 
 void OffersContainerView::Update() {
-    // A window resized, or the bars laid out anew, give the row beside the bar another room or place.
-    if (_beside.Bar && !_views.IsEmpty() && (BesideReach() != _besideReach || BesideMiddle() != _besideMiddle)) {
-        PlaceRows();
-    }
     if (!_isMoving) return;
     bool allArrived = true;
     const float step = Time::DeltaTime() * _moveSpeed;
@@ -483,10 +347,8 @@ void OffersContainerView::Update() {
 }
 
 void OffersContainerView::PlaceRows() {
-    // Every icon goes straight to its slot, none slides, so none needs to pop out there.
-    _snapping = true;
+    // Every icon goes straight to its slot.
     RefreshPositions();
-    _snapping = false;
     for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetAnchoredPosition(view->TargetPosition);
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/function.h"
 #include "engine/tween/tween.h"
 #include "ui/kit/ground_end.h"
 #include "views/level/win/widget_column_view.h"
@@ -16,7 +14,7 @@ class SceneObjectContainer;
 
 /// Where offers put their icons.
 namespace OfferColumns {
-/// Above the board: beside the combo bar, or below the bars.
+/// Above the board, below the bars.
 Handle<OffersContainerView> Level(const SceneObjectContainer& scene);
 /// On the win screen.
 Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
@@ -25,13 +23,9 @@ Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
-/// How an offer's countdown writes the time left, the fullest first: the clock and two units; the two units without
-/// the clock; the clock and the largest unit alone.
-enum class CountdownForm { Full, Compact, LargestUnit };
-
-/// Where an offer's discount badge stands: out past the upper right corner of the icon, or on the middle of its card's
-/// top edge.
-enum class OfferBadgePlace { Right, Top };
+/// How an offer's countdown writes the time left: the clock and two units; or, where a card's room is too narrow for
+/// them, the two units without the clock.
+enum class CountdownForm { Full, Compact };
 
 /// The icon of a running offer, with its countdown. The offer writes the text.
 class OfferIngameWidget : public Behaviour {
@@ -71,15 +65,13 @@ public:
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
     void SetDiscount(float discount);
-    void SetBadgePlace(OfferBadgePlace place);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// How much of the time left the countdown writes, where a row has no room for two units side by side, and
-    /// whether its badge hugs its words more closely, as beside the combo bar.
-    void SetTimerForm(CountdownForm form, bool tight = false);
+    /// How much of the time left the countdown writes.
+    void SetTimerForm(CountdownForm form);
     /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
-    /// moment, up to the days of `longest` seconds, its words so closely hugged.
-    float TimerRoom(CountdownForm form, int longest = 0, bool tight = false) const;
+    /// moment, up to the days of `longest` seconds.
+    float TimerRoom(CountdownForm form, int longest = 0) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -100,14 +92,12 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
-    bool _timerTight = false;
     CountdownForm _timerForm = CountdownForm::Full;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
-/// set changes. Above the board the icons stand beside the combo bar, in its row of the bars, or where they do not fit
-/// there in a row below the bars, on a band of their ground, so that the board starts below them rather than under
-/// them.
+/// set changes. Above the board the icons stand in rows below the bars, on a band of their ground, so that the board
+/// starts below them rather than under them.
 class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
@@ -115,13 +105,6 @@ public:
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
-    /// Small icons may stand in a row of the bars instead, on either side of a bar in its middle, the first at its
-    /// right, as far out as the margin of `room`, on which the bar's row is centred: the bar narrows from `widest` as
-    /// far as `narrowest` to make room for them, by `resize`. While more run than the row holds so, they stand in the
-    /// band below the bars, and the bar is at its widest.
-    void StandBeside(Handle<Node> bar, Handle<Node> room, float widest, float narrowest, Action<float> resize);
-    /// Whether the bar's row lies on the ground of the bars in this level.
-    void SetBesideAllowed(bool allowed);
 
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
@@ -157,16 +140,10 @@ private:
     /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
 
-    /// Between the bar and the icons beside it.
-    static constexpr float BesideGap = 12;
-
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
-    /// How much the countdowns write, so that the icons are no wider than their cards' room in any language, or at
-    /// least stand as many to a row.
+    /// How much the countdowns write, so that those on the win screen are no wider than their cards' room.
     CountdownForm _timerForm = CountdownForm::Full;
-    /// The countdowns' badges hug their words, as they do beside the bar.
-    bool _timerTight = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
@@ -174,24 +151,10 @@ private:
     float Pitch() const;
     /// From one icon of the row to the next, with the longest countdown's badge that wide.
     static float Pitch(float timerRoom, float cardScale);
-    /// How many icons a row above the board holds.
+    /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
     /// How many icons a row holds with the longest countdown's badge that wide (none: the cards alone).
     static int PerRow(float timerRoom, float cardScale);
-    /// The bar's width that leaves room beside it for that many icons, if it can narrow so far.
-    std::optional<float> BesideWidth(int count) const;
-    /// From the middle of the bar's row to the edge of the room that its icons have, in the row's units.
-    float BesideReach() const;
-    /// The middle of the bar's row, in the column's own units.
-    Vector2 BesideMiddle() const;
-    /// Where the bar at that width stands, with its gap, in the column's own units.
-    Rect BarRoom(float barWidth) const;
-    /// What that icon covers at that anchored position, its discount badge on either side, in the column's units.
-    static Rect IconBox(const OfferIngameWidget& view, Vector2 anchoredPosition);
-    /// Whether that icon, sliding from where it is to that anchored position, would pass over the bar's room.
-    static bool CrossesBar(const OfferIngameWidget& view, Vector2 to, const Rect& bar);
-    /// Where that icon beside a bar so wide goes, in the column's own units.
-    Vector2 BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
     void Update() override;
@@ -207,21 +170,6 @@ private:
     List<Handle<Engine::Image>> _groundParts;
     GroundEnd _groundEnd;
     List<Handle<OfferIngameWidget>> _views;
-    struct Beside {
-        Handle<Node> Bar;
-        Handle<Node> Room;
-        float Widest = 0;
-        float Narrowest = 0;
-        Action<float> Resize;
-    };
-    Beside _beside;
-    bool _besideAllowed = true;
-    /// The icons stand beside the bar, and the room that they had there when they were put in place.
-    bool _isBeside = false;
-    float _besideReach = 0;
-    Vector2 _besideMiddle{};
-    /// The icons are put on their slots at once, as the bars are laid out anew.
-    bool _snapping = false;
     bool _isMoving = false;
     float _moveSpeed = 546;
 };

@@ -373,10 +373,11 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
     });
 }
 
-// However long the countdowns run, an icon's countdown ends twice the kit's gap short of the next one's in its row, in
-// every language, each behind the clock, as beside the combo bar, and four icons stand in one row, never in a second
-// one over the board, and no taller than in English, so that the board starts as high in every language.
-TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRowAsLowAsInEnglish) {
+// However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
+// language; its countdown ends twice the kit's gap short of the next one's in its row, and a discount badge of the
+// row below keeps the kit's gap from the countdowns above it. Four stand two by two, each row in the middle under the
+// bar, no taller in any language than in English, so that the board starts as high in every language.
+TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandTwoByTwo) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
@@ -393,30 +394,41 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
                 // The widest of each kind: hours and minutes side by side in the middle, days and hours outside.
                 icons.Last()->SetTimer(count == 2 || count == 3 ? 23 * 3600 + 59 * 60 : 9 * 86400 + 23 * 3600 + 60);
+                icons.Last()->SetDiscount(0.4f);
             }
             Layout::Refresh(*root);
             for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
             Layout::Refresh(*root);
+            // The icons of each row, by the height of their cards.
+            std::map<int, List<Rect>> rows;
             for (const Handle<OfferIngameWidget>& icon : icons) {
                 const Rect timer = icon->Text->Self().Parent()->WorldRect();
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
-                EXPECT_TRUE(icon->Text->Text().starts_with(clock)) << "behind the clock: " << icon->Text->Text();
-                EXPECT_NEAR(icon->Button->Self().WorldRect().Center().y,
-                            icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
-                    << "in one row: " << icon->Text->Text();
+                EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
                     << "the countdown hangs at the card's foot";
+                rows[static_cast<int>(std::round(card.Center().y))].Add(timer);
                 for (const Handle<OfferIngameWidget>& other : icons) {
                     const Rect next = other->Text->Self().Parent()->WorldRect();
-                    if (other == icon || std::abs(next.Center().y - timer.Center().y) > 1 ||
-                        next.Center().x < timer.Center().x) {
+                    if (other == icon) continue;
+                    const Rect badge = other->DiscountGo->WorldRect();
+                    if (badge.Min.x < timer.Max().x && timer.Min.x < badge.Max().x &&
+                        timer.Center().y < badge.Center().y)
+                        EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
+                    if (std::abs(next.Center().y - timer.Center().y) > 1 || next.Center().x < timer.Center().x)
                         continue;
-                    }
                     EXPECT_GE((next.Min.x - timer.Max().x) / unit, 2 * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
+            }
+            ASSERT_EQ(rows.size(), 2u);
+            for (const auto& [height, timers] : rows) {
+                EXPECT_EQ(timers.Count(), 2);
+                EXPECT_NEAR((timers[0].Center().x + timers[1].Center().x) / 2,
+                            bars->ChainTransformForMask->WorldRect().Center().x, 0.5f)
+                    << "the row in the middle under the bar";
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
@@ -478,29 +490,24 @@ TEST_F(HudViewsTest, AnOffersCountdownWrittenAfterItsIconArrivesFitsItsBadgeAndK
     Localization::SetLanguage("English");
 }
 
-// An icon whose countdown read short above the board comes back from the pool to the win screen's column in full, in
-// a language whose countdowns fit under the column's cards.
-TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInFull) {
+// An icon whose countdown read without the clock under a win screen's card, in a language whose two units run past
+// the card's room there, comes back from the pool to the row above the board behind the clock, at that row's size.
+TEST_F(HudViewsTest, AnOffersIconBackFromTheWinScreenCountsDownInFullAboveTheBoard) {
     Localization::SetLanguage("French");
+    const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
+    const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
+    won->SetTimer(23 * 3600);
+    ASSERT_EQ(won->Text->Text(), NumberExtensions::ToTimer(23 * 3600)) << "without the clock on the win screen";
+    column->RemoveOfferView(won);
+    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     const auto bars = Kit::View<GameplayBarsView>(Root);
     bars->Self().Stretch();
-    List<Handle<OfferIngameWidget>> icons;
-    for (int count = 1; count <= 4; ++count) {
-        icons.Add(bars->OffersParent->AddOfferView({}, count));
-        icons.Last()->SetTimer(23 * 3600);
-    }
-    ASSERT_EQ(icons[0]->Text->Text(),
-              TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimerLargestUnit(23 * 3600))
-        << "four read the largest unit alone";
-    for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
-    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
-    Localization::SetLanguage("English");
-    const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
-    const Handle<OfferIngameWidget> icon = column->AddOfferView({}, 1);
+    const Handle<OfferIngameWidget> icon = bars->OffersParent->AddOfferView({}, 1);
     icon->SetTimer(23 * 3600);
+    ASSERT_EQ(icon, won) << "the same icon, back from the pool";
     EXPECT_EQ(icon->Text->Text(),
               TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(23 * 3600));
-    EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(1));
+    EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(Theme::TouchSize / WidgetColumnView::WidgetSize));
     Localization::SetLanguage("English");
 }
 
@@ -510,17 +517,15 @@ float DrawnSize(const Label& label, const Node& root) {
     return label.FontSize * scale / (root.WorldRect().Height() / root.Height());
 }
 
-// The icons of running offers stand beside the combo bar, in its row of the bars, as long as it keeps most of its
-// length for them, in the middle, so that they cost the board nothing and the bar reads as the same bar; more than
-// that stand in a row on a band of the bars' ground below.
-// Either way they keep to the column of the bars above them, however wide the window: a wider one holds no more
-// beside the bar. Every language holds as many beside it as English, with countdowns of days and of hours, and the
-// countdowns of one row read in one form.
-TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBesideTheComboOrInARowBelow) {
+// The icons of running offers count down in full, the clock and two units, which leaves the combo bar no room beside
+// it at a length that still reads as the bar's: they stand in a row on a band of the bars' ground below, in every
+// language, and the bar keeps its whole length in the middle of the window. The row keeps to the column of the bars
+// above it, however wide the window, and its countdowns, cards and badges read at the look's sizes.
+TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelowTheWholeComboBar) {
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
-        const std::string hourUnit = Localization::Translate("UI/hour_shortest");
         OnEveryWindow(
             [&](Handle<Node> root, Vector2 window) {
                 const auto bars = Kit::View<GameplayBarsView>(root);
@@ -542,21 +547,13 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                     for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
                     Layout::Refresh(*root);
 
-                    // Two fit beside the bar, on every window.
-                    const bool beside = !band.ActiveInHierarchy();
-                    EXPECT_EQ(beside, count <= 2) << "beside the combo bar";
-                    const Rect ground = beside ? Rect::Between({0, top.Max().y}, window) : band.WorldRect();
+                    ASSERT_TRUE(band.ActiveInHierarchy()) << "on the band below the bars";
+                    const Rect ground = band.WorldRect();
                     const Rect combo = bars->ChainTransformForMask->WorldRect();
-                    List<Rect> taken{bars->Self().Find("Exit")->WorldRect(), bars->CoinsBarView->Self().WorldRect()};
-                    if (beside) taken.Add(combo);
+                    const List<Rect> taken{bars->Self().Find("Exit")->WorldRect(),
+                                           bars->CoinsBarView->Self().WorldRect(), combo};
                     for (const Handle<OfferIngameWidget>& icon : icons) {
-                        const std::string& text = icon->Text->Text();
-                        if (text.find(':') != std::string::npos)
-                            EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
-                        // Beside the bar and in the row below alike, the largest unit behind the clock.
-                        EXPECT_EQ(text, TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " +
-                                            NumberExtensions::ToTimerLargestUnit(icon->Seconds()))
-                            << "as in English";
+                        EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                         EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
                         EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
                         const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
@@ -567,42 +564,24 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                             const Rect place = part->WorldRect();
                             EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
                                 << "every icon, countdown and discount stands on the ground";
-                            // Beside the bar they keep to the content's margin within the column, the badge at the
-                            // outer corner too; in the row below the badge may reach into the margin.
-                            const float inset = (window.x - column) / 2 + (beside ? Theme::Margin * unit : 0);
+                            // The badge may reach into the column's margin.
+                            const float inset = (window.x - column) / 2;
                             EXPECT_GE(place.Min.x, inset - 0.5f) << "within the column";
                             EXPECT_LE(place.Max().x, window.x - inset + 0.5f);
                             for (const Rect& other : taken) EXPECT_FALSE(place.Overlaps(other)) << "clear of the bars";
                         }
                         const Rect card = icon->Button->Self().WorldRect();
-                        EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
-                            << "in one row";
-                        if (beside)
-                            EXPECT_TRUE(card.Min.y < combo.Center().y && combo.Center().y < card.Max().y) << "its row";
-                        // Beside the bar the badge takes the picture's rim at most.
-                        const Rect picture = icon->Image->Self().WorldRect();
-                        const Rect badge = icon->DiscountGo->WorldRect();
-                        const Vector2 over = glm::max(
-                            glm::min(picture.Max(), badge.Max()) - glm::max(picture.Min, badge.Min), Vector2(0));
-                        if (beside)
-                            EXPECT_LE(over.x * over.y, picture.Width() * picture.Height() / 5)
-                                << "the discount hides the picture";
+                        if (count < 4) {
+                            EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
+                                << "in one row";
+                        }
                         for (const Handle<OfferIngameWidget>& other : icons) {
                             if (other != icon)
                                 EXPECT_FALSE(card.Overlaps(other->Button->Self().WorldRect())) << "apart";
                         }
                     }
-                    // A narrowed bar keeps its word and its fill clear of the reward at its end.
-                    const Rect word = bars->Self().Find("ComboRow")->GetInChildren<Label>()->Self().WorldRect();
-                    const Rect reward = bars->LevelTapChainBar->Self().Find("Tile")->WorldRect();
-                    // Beside them the bar keeps most of its length, in the middle of the window, so that it reads
-                    // as the same bar with offers or without.
-                    const float fill = bars->LevelTapChainBar->Self().WorldRect().Width() / unit;
-                    EXPECT_GE(fill, 0.6f * LevelTapChainBarView::ProgressMaxWidth) << "a fill that reads as the bar's";
-                    EXPECT_NEAR(combo.Center().x, window.x / 2, 0.5f) << "the bar in the middle";
-                    EXPECT_FALSE(word.Overlaps(reward));
-                    EXPECT_TRUE(combo.Contains(word.Min) && combo.Contains(word.Max()));
-                    if (beside) continue;
+                    EXPECT_NEAR(combo.Width() / unit, 790, 1) << "the combo bar keeps its whole length";
+                    EXPECT_NEAR(combo.Center().x, window.x / 2, 0.5f) << "in the middle";
                     EXPECT_LE(ground.Min.x, 0.5f) << "the band reaches the window's sides";
                     EXPECT_GE(ground.Max().x, window.x - 0.5f);
                     // It comes down from under the bars' ground, fades into the board as that does, and is of its
@@ -622,7 +601,6 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                     const float timersFoot = static_cast<float>(Screen::Size().y) - bars->OffersParent->ScreenFoot();
                     EXPECT_GE((solidFoot - timersFoot) * root->Height() / Screen::Size().y, Theme::Gap - 0.5f)
                         << "ground between the countdowns and the board";
-                    EXPECT_NEAR(combo.Width() / unit, 790, 1) << "the combo bar is whole again";
                 }
             },
             {Vector2(450, 1100), Vector2(600, 1000)});
@@ -630,9 +608,9 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
     Localization::SetLanguage("English");
 }
 
-// The bar takes its new width at once, as icons come and go: at no frame does an icon, its countdown or its badge lie
-// over the bar, as one would that slid across it to the bar's other side, or that the widened bar reached.
-TEST_F(HudViewsTest, OffersComingAndGoingBesideTheComboNeverStandOverItAtAnyFrame) {
+// As icons come and go, and those left slide to their new slots in the rows below the bars, at no frame does an icon,
+// its countdown or its badge lie over the combo bar.
+TEST_F(HudViewsTest, OffersComingAndGoingNeverStandOverTheComboBarAtAnyFrame) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto bars = Kit::View<GameplayBarsView>(root);
         bars->Self().Stretch();
@@ -661,7 +639,7 @@ TEST_F(HudViewsTest, OffersComingAndGoingBesideTheComboNeverStandOverItAtAnyFram
             shown.Last()->SetDiscount(0.4f);
             frames("offer of priority " + std::to_string(priority) + " added");
         };
-        // Each new one comes before the others, so that they all move a slot on, to the bar's other side.
+        // Each new one comes before the others, so that they all move a slot on, the fourth to the next row.
         for (int priority = 1; priority <= 4; ++priority) add(priority);
         for (const int slot : {0, 2, 1, 3}) {
             offers.RemoveOfferView(shown[slot]);

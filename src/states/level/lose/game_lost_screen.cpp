@@ -68,9 +68,9 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
 
     AnalyticsFacade::SendAdOpportunity();
     _view->Enable();
-    // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
-    // stood beside the bar: those go as the dim comes, so that the level never stands bare before it. The board and
-    // its boosters stay, readable under the dim.
+    // The stock of hearts and the tickets take the combo bar's row, and the piggy its left: the bar and the offers'
+    // icons go as the dim comes, so that the level never stands bare before it. The board and its boosters stay,
+    // readable under the dim.
     ToggleCombo(false, UiWindow::ShowDuration);
     _view->Show();
     co_return _view;

@@ -41,9 +41,8 @@ void GameplayBarsView::Build() {
                       .Left(Theme::Margin)
                       .Top(HudMetrics::ButtonTop);
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
-    // Small, beside the combo bar where its row leaves them room, else in a row below the bars, in line with the way
-    // out, on a band of their ground: the board starts below them on every window and kind of level, and passes under
-    // them as it does under the bars. As small as a finger still taps them by.
+    // Small, in a row below the bars, on a band of their ground: the board starts below them on every window and kind
+    // of level, and passes under them as it does under the bars. As small as a finger still taps them by.
     constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
     OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
@@ -69,8 +68,6 @@ void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float
         grounds->MarkLinesPast({}, false, 0, 0);
     }
     ShowBoardUnder(0, 0);
-    // A ground that ends above the combo bar's row, as a Lines level's, leaves the icons no room in it.
-    OffersParent->SetBesideAllowed(depth >= HudMetrics::TopGround);
     // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.
     constexpr float BadgeRoom = 18;
     Kit::Place(OffersParent->Self()).Top(depth + BadgeRoom);
@@ -107,16 +104,12 @@ void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     _comboPanel = panel;
     _comboCanvasGroup = panel.With<CanvasGroup>();
     ChainTransformForMask = panel;
-    // From the left end on, so that a narrower bar gives up only the length of its fill.
+    // From the left end on: the word, a divider, the fill.
     _comboText = Kit::Text(panel, "level.combo", Theme::Strong).Size(180, 60).Left(30).AtY(4);
     _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).Left(215).AtY(4);
     LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).Left(ComboFillLeft).AtY(4);
     LevelTapChainBar->SetWidth(ComboWidth - ComboFillLeft - ComboFillRight);
     _clockNote = Kit::Paragraph(panel, "level.timer_waits", Theme::Small).FillWidth(40).Height(88).AtY(4).Hidden();
-    // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them within
-    // the column that the rest of the level keeps to, however much wider the window is.
-    OffersParent->StandBeside(panel, parent.Root->Parent(), ComboWidth, NarrowestCombo,
-                              [this](float width) { SetComboWidth(width); });
 }
 
 ClaimRewardOrigin GameplayBarsView::ComboOrigin() const {
@@ -137,11 +130,6 @@ ClaimRewardOrigin GameplayBarsView::ComboOrigin() const {
             .TextColor = _comboText->Color,
             .DividerColor = _divider->Color,
             .FillColor = LevelTapChainBar->FillColor()};
-}
-
-void GameplayBarsView::SetComboWidth(float width) {
-    Kit::Place(_comboPanel).Width(width);
-    LevelTapChainBar->SetWidth(width - ComboFillLeft - ComboFillRight);
 }
 
 void GameplayBarsView::Awake() {

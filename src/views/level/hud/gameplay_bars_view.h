@@ -35,7 +35,7 @@ public:
     /// What a tutorial lights up to show the combo bar.
     Handle<Node> ChainTransformForMask;
     List<Handle<ParticleView>> FullScreenEffects;
-    /// The icons of running offers, beside the combo bar or in a row below the bars.
+    /// The icons of running offers, in a row below the bars.
     Handle<OffersContainerView> OffersParent;
 
     void Build();
@@ -75,17 +75,11 @@ private:
     void Awake() override;
     void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
     void BuildComboPanel(Kit::Box parent);
-    void SetComboWidth(float width);
 
-    /// The combo bar: its length, and where its fill begins and ends inside it. It narrows to make room for the
-    /// offers' icons beside it, but never so far that its fill would be too short to read.
+    /// The combo bar: its length, and where its fill begins and ends inside it.
     static constexpr float ComboWidth = 790;
     static constexpr float ComboFillLeft = 240;
     static constexpr float ComboFillRight = 117;
-    /// The narrowest the bar grows for the offers' icons beside it: its word and its reward keep their room, and its
-    /// fill keeps three fifths of its length, as a player still reads it as the same bar.
-    static constexpr float NarrowestCombo =
-        ComboFillLeft + ComboFillRight + (ComboWidth - ComboFillLeft - ComboFillRight) * 3 / 5;
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _comboCanvasGroup;
