@@ -16,8 +16,26 @@ namespace {
 constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float ListTop = TabsTop + Kit::SegmentTrackHeight + 24;
 constexpr float HeaderHeight = 90;
-/// The faint picture in an empty place, as a share of the place's side.
-constexpr float SlotPictureShare = 0.3f;
+/// The picture in an empty place, as a share of the place's side, and how much of it shows.
+constexpr float SlotPictureShare = 0.42f;
+constexpr float SlotPictureAlpha = 0.4f;
+
+/// What a sub-tab holds: the picture of its empty states, and where its words say its works come from.
+struct Kind {
+    const char* GoToTerm;
+    const char* Picture;
+};
+
+const Kind& KindOf(MyWorksTabState state) {
+    static const Dictionary<MyWorksTabState, Kind> Kinds{
+        {MyWorksTabState::Common, {"my_works.go_gallery", "emoji/framed-picture"}},
+        {MyWorksTabState::Daily, {"my_works.go_daily", "emoji/spiral-calendar"}},
+        {MyWorksTabState::Secret, {"my_works.go_secret", "emoji/crystal-ball"}},
+        {MyWorksTabState::Collections, {"my_works.go_collections", "emoji/books"}},
+        {MyWorksTabState::Stories, {"my_works.go_stories", "emoji/open-book"}}};
+    const Kind* kind = Kinds.Find(state);
+    return kind ? *kind : Kinds.At(MyWorksTabState::Common);
+}
 
 VerticalViewLayout Grid(int perRow, Vector2 element, float spacing) {
     return {.ElementsInRow = perRow,
@@ -111,6 +129,7 @@ void MyWorkView::Awake() {
 }
 
 void MyWorkView::SetTabState(MyWorksTabState tabState) {
+    _tabState = tabState;
     for (int tab = 0; tab < TopButtons.Count(); ++tab) TopButtons[tab]->SetIsActive(tab == static_cast<int>(tabState));
     _tabStrip->Reveal(static_cast<int>(tabState));
 }
@@ -120,22 +139,24 @@ void MyWorkView::Rebuild(float bottomViewOffset) {
 }
 
 void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
-    // An empty place is a card like the works beside it, raised on its lip, that waits for a picture: a faint one
-    // stands in its middle.
+    // An empty place is a well sunk into the ground where a work will stand, with the sub-tab's own picture faint in
+    // its middle, the one its empty state shows: a place that waits, not a card that failed to load.
     while (_slots.Count() < places.Count()) {
         const auto slot = Kit::Group(ContentParent, "Slot");
-        const auto card = Kit::Card(slot).Fill();
-        _slotPictures.Add(Kit::Icon(card, "glyph/image-fill", 96, Theme::Line).AtY(Theme::Lip / 2).Root);
+        const auto well = Kit::Rounded(slot, Lerp(Theme::Ground, Theme::Line, 0.6f), Theme::CardRadius).Fill();
+        _slotPictures.Add(Kit::Icon(well, {}, 96, Theme::White.WithAlpha(SlotPictureAlpha)));
         _slots.Add(slot.Root);
     }
+    const Sprite picture(KindOf(_tabState).Picture);
     for (int i = 0; i < _slots.Count(); ++i) {
         Node& slot = *_slots[i];
         slot.SetActive(i < places.Count());
         if (i >= places.Count()) continue;
         slot.SetSiblingIndex(0);
         slot.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(size).SetAnchoredPosition(places[i]);
-        const float picture = std::min(size.x, size.y) * SlotPictureShare;
-        _slotPictures[i]->SetSizeDelta({picture, picture});
+        const float side = std::min(size.x, size.y) * SlotPictureShare;
+        _slotPictures[i]->Sprite = picture;
+        _slotPictures[i]->Self().SetSizeDelta({side, side});
     }
 }
 
@@ -178,21 +199,10 @@ void MyWorkView::ToggleGoToView(bool active, MyWorksTabState state) {
 }
 
 void MyWorkView::SetGotoText(MyWorksTabState state) {
-    struct Empty {
-        const char* Term;
-        const char* Picture;
-    };
     // Each kind shows what it will hold, and says where it comes from.
-    static const Dictionary<MyWorksTabState, Empty> Kinds{
-        {MyWorksTabState::Common, {"my_works.go_gallery", "emoji/framed-picture"}},
-        {MyWorksTabState::Daily, {"my_works.go_daily", "emoji/spiral-calendar"}},
-        {MyWorksTabState::Secret, {"my_works.go_secret", "emoji/crystal-ball"}},
-        {MyWorksTabState::Collections, {"my_works.go_collections", "emoji/books"}},
-        {MyWorksTabState::Stories, {"my_works.go_stories", "emoji/open-book"}}};
-    if (const Empty* kind = Kinds.Find(state)) {
-        _goToText->SetTerm(kind->Term);
-        _goToPicture->Sprite = Sprite(kind->Picture);
-    }
+    const Kind& kind = KindOf(state);
+    _goToText->SetTerm(kind.GoToTerm);
+    _goToPicture->Sprite = Sprite(kind.Picture);
 }
 
 void MyWorkView::SetButtonsTextAndPositions() {

@@ -77,13 +77,14 @@ private:
     Handle<Label> _goToText;
     Handle<Image> _goToPicture;
     List<Handle<Node>> _slots;
-    List<Handle<Node>> _slotPictures;
+    List<Handle<Image>> _slotPictures;
     Handle<Node> _scrollView;
     Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;
     Handle<Node> _completeLevelsCountTextRt;
     Handle<Label> _completeLevelsCountText;
     MyWorksTabState _gotoState = MyWorksTabState::Common;
+    MyWorksTabState _tabState = MyWorksTabState::Common;
 };
 
 }  // namespace Code
