@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/level_start_data.h"
 #include "meta/gallery/gallery_state.h"
@@ -117,6 +118,35 @@ TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
 
 INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
+
+// A change of language writes the pill's countdown again in its units at once, but a heart that has fallen due since
+// the clock's last second comes with its next, as every heart does, and not with the change.
+TEST_F(HeartsTest, AChangeOfLanguageRewritesTheCountdownButBringsNoHeartBeforeTheSecond) {
+    auto& hearts = Get<EnergyController>();
+    for (int start = 0; start < 2; ++start) ASSERT_TRUE(hearts.TryStartLevel());
+    const int left = Model().Energy;
+    int seconds = 0;
+    const Lifetime counting;
+    Get<TimeProvider>().OnEverySecond.Connect(counting, [&seconds] { ++seconds; });
+    // Just after a second, the next is most of a second away when the device wakes at the heart's moment.
+    ASSERT_TRUE(Driver().WaitUntil([&seconds] { return seconds > 0; }, 2));
+    Do(Format("skip {0}", Configs().EnergyConfig->RestoreDuration * 60));
+    const int woken = seconds;
+
+    Localization::SetLanguage("German");
+    const std::string due = NumberExtensions::ToTimer(0);
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(seconds, woken);
+    EXPECT_EQ(Model().Energy, left) << "the heart waits for the clock";
+    EXPECT_EQ(Count(texts, due), 1) << "the pill tells in German that it is due: " << texts.dump();
+
+    ASSERT_TRUE(Driver().WaitUntil([&] { return seconds > woken; }, 2));
+    EXPECT_EQ(Model().Energy, left + 1) << "and comes with it";
+    const Json after = Do("screen")["texts"];
+    EXPECT_EQ(Count(after, due), 0) << "the pill waits for the next";
+    EXPECT_EQ(Count(after, NumberExtensions::ToTimer(hearts.GetEnergyRestoreTimeRemaining())), 1) << after.dump();
+    Localization::SetLanguage("English");
+}
 
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land
 // and ends on the record.

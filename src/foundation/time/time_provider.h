@@ -14,7 +14,9 @@ public:
     /// Raised at most once a frame: seconds missed in the background are not made up for.
     Event<> OnEverySecond;
     /// Raised after each OnEverySecond and at a change of language. What writes a countdown listens to this rather
-    /// than to OnEverySecond, so that its units are the new language's as soon as the other words are.
+    /// than to OnEverySecond, so that its units are the new language's as soon as the other words are. Its handlers
+    /// write texts and nothing else: what a moment pays, restores, ends or saves waits for OnEverySecond, since a
+    /// change of language comes between two seconds.
     Event<> OnCountdowns;
     Event<> OnEveryTick;
 

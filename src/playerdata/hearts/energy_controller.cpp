@@ -39,7 +39,10 @@ bool EnergyController::IsEnoughShownEnergy() const {
 int EnergyController::GetEnergyRestoreTimeRemaining() const {
     const int period = Config().RestoreDuration * 60;
     if (MissingEnergy() == 0 || period <= 0) return 0;
-    return period - (_time.GetTimeStamp() - _playerData.Model().EnergyTimestamp) % period;
+    const int elapsed = _time.GetTimeStamp() - _playerData.Model().EnergyTimestamp;
+    // A heart that has fallen due since the last tick is waited for no longer; it comes with the next.
+    if (elapsed >= period) return 0;
+    return period - elapsed % period;
 }
 
 std::string EnergyController::GetRestartDescription() const {
@@ -73,15 +76,17 @@ void EnergyController::Start() {
 
 void EnergyController::StartRestore() {
     _isRestoreActive = true;
-    // The step writes the pill's countdown and the refill window's; it goes by the clock alone, so running it again
-    // at a change of language restores nothing twice.
-    _time.OnCountdowns.Connect(this, &EnergyController::EnergyRestore);
+    _time.OnEverySecond.Connect(this, &EnergyController::EnergyRestore);
+    // A change of language writes the pills' countdowns again in its units; a heart that falls due meanwhile still
+    // comes with the tick.
+    _time.OnCountdowns.Connect(this, &EnergyController::WriteTimers);
     EnergyRestore();
 }
 
 void EnergyController::StopRestore() {
     _isRestoreActive = false;
-    _time.OnCountdowns.Disconnect(this, &EnergyController::EnergyRestore);
+    _time.OnEverySecond.Disconnect(this, &EnergyController::EnergyRestore);
+    _time.OnCountdowns.Disconnect(this, &EnergyController::WriteTimers);
 }
 
 void EnergyController::EnergyRestore() {
@@ -198,11 +203,22 @@ void EnergyController::UpdateViews() {
     for (const Handle<EnergyPanelView>& view : _views) {
         if (!view) continue;
         view->SetProgress(shown, Config().MaxEnergy, IsEnoughShownEnergy());
-        // Hearts still on their way to a full stock have no next heart to wait for.
-        const bool waits = MissingEnergy() > 0;
-        view->SetTimer(waits ? NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()) : std::string());
+        view->SetTimer(TimerText());
     }
     if (std::exchange(_lastShown, shown) != shown) OnShownChange.Raise();
+}
+
+std::string EnergyController::TimerText() const {
+    // Hearts still on their way to a full stock have no next heart to wait for.
+    return MissingEnergy() > 0 ? NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()) : std::string();
+}
+
+void EnergyController::WriteTimers() {
+    if (!_isInitialized) return;
+    const std::string timer = TimerText();
+    for (const Handle<EnergyPanelView>& view : _views) {
+        if (view) view->SetTimer(timer);
+    }
 }
 
 void EnergyController::OnPanelClick() {

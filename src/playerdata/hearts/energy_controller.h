@@ -77,6 +77,9 @@ private:
     /// Resolves as the last heart lands, at once when none flies.
     Promise<> FlyHearts(int amount, Vector2 from);
     void UpdateViews();
+    /// The pills' countdowns alone, written again in the language's units.
+    void WriteTimers();
+    std::string TimerText() const;
     void OnPanelClick();
 
     // The refill window

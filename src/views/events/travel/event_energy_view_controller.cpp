@@ -29,18 +29,21 @@ void EventEnergyViewController::SetEnergy(int current, int total, Ref<TravelEven
 
 void EventEnergyViewController::FollowClock() {
     _clock.Renew();
-    _timeProvider.OnCountdowns.Connect(_clock, [this] { OnSecondTick(); });
+    _timeProvider.OnEverySecond.Connect(_clock, [this] { OnSecondTick(); });
+    // A change of language writes the time left again in its units; the endless energy runs out on the tick alone.
+    _timeProvider.OnCountdowns.Connect(_clock, [this] { WriteInfiniteTimer(); });
     OnSecondTick();
 }
 
 void EventEnergyViewController::OnSecondTick() {
     if (!_panel || !_event) return _clock.End();
-    if (_event->HasInfiniteEnergy()) {
-        _panel->SetInfiniteHeartsTimer(_event->GetEnergyTimer());
-        return;
-    }
+    if (_event->HasInfiniteEnergy()) return WriteInfiniteTimer();
     _panel->AnimateHeartsSwitch();
     _clock.End();
+}
+
+void EventEnergyViewController::WriteInfiniteTimer() {
+    if (_panel && _event && _event->HasInfiniteEnergy()) _panel->SetInfiniteHeartsTimer(_event->GetEnergyTimer());
 }
 
 void EventEnergyViewController::OnInfinitePurchase() {

@@ -22,6 +22,7 @@ public:
 private:
     void FollowClock();
     void OnSecondTick();
+    void WriteInfiniteTimer();
     void OnInfinitePurchase();
 
     SceneObjectContainer& _scene = Inject();
