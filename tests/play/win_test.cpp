@@ -37,6 +37,8 @@
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"
@@ -727,18 +729,49 @@ TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceTheHeadlineAndThePicture
     Engine::Localization::SetLanguage("English");
 }
 
-TEST_F(WinTest, AStoryPaysTheGoldOfAllItsStages) {
-    Start->Type = LevelType::Story;
-    Start->StoryIndex = 2;
-    Start->Story = New<Story>();
-    Start->Story->id = "forest";
-    Start->Story->Levels = {"level_mushroom", "level_lemon", Start->LevelId};
-    const auto earlier = Model().StoriesProgress["forest"] = New<StoryProgress>();
-    earlier->LevelIndex = 2;
-    earlier->CollectedGold = 7;
+class StoryWinTest : public WinTest {
+protected:
+    /// The board is the last stage of a story whose first two are won.
+    StoryProgress& PlayLastStage() {
+        Start->Type = LevelType::Story;
+        Start->StoryIndex = 2;
+        Start->Story = New<Story>();
+        Start->Story->id = "forest";
+        Start->Story->Levels = {"level_mushroom", "level_lemon", Start->LevelId};
+        const auto earlier = Model().StoriesProgress["forest"] = New<StoryProgress>();
+        earlier->LevelIndex = 2;
+        return *earlier;
+    }
+};
+
+TEST_F(StoryWinTest, AStoryPaysTheGoldOfAllItsStages) {
+    PlayLastStage().CollectedGold = 7;
     Win(4);
     EXPECT_EQ(Get<LevelEndRewardController>().AddGolden, 11);
     EXPECT_TRUE(Shows("Get x3"));
+}
+
+// The last win ticks the story's last step in sight, as the first two wins tick theirs, though the rest of the bars
+// have gone; the steps then leave before the story's frame comes.
+TEST_F(StoryWinTest, TheLastWinTicksTheLastStepInSight) {
+    PlayLastStage();
+    Clear();
+    GameplayBarsView& bars = *Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+    Node& steps = bars.StoryProgressBar->Self();
+    const auto aNumberShows = [&] {
+        return steps.GetAllInChildren<Label>().Any(
+            [](const Handle<Label>& number) { return CanvasWalk::IsOnShow(number->Self()); });
+    };
+    bool tickedInSight = false;
+    for (int frame = 0; frame < 200 && !tickedInSight; ++frame) {
+        Driver().Wait(0.1);
+        tickedInSight = CanvasWalk::IsOnShow(steps) && !aNumberShows();
+    }
+    EXPECT_TRUE(tickedInSight) << "the steps go before their last tick";
+    EXPECT_FALSE(CanvasWalk::IsOnShow(bars.CoinsBarView->Self())) << "the bars stay for the story";
+    Do("events");
+    WaitForChoice();
+    EXPECT_FALSE(CanvasWalk::IsOnShow(steps)) << "the steps stand over the story's frame";
 }
 
 }  // namespace

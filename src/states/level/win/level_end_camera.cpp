@@ -187,8 +187,10 @@ Promise<> LevelEndController::MoveCameraToSeeStory() {
     picture->ShowStoryOutlines(*_storyInfo, StoryOutlinesFadeIn);
     co_await MoveCamera(picture->Self().Position(), std::max(MinCameraSize, sizeForWidth), 1.8f);
 
-    const auto stages = _scene.TryGetObject<GameplayBarsView>()->StoryProgressBar;
-    co_await stages->ShowNext(Story::LayerCount).While(_presentation);
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    co_await bars->StoryProgressBar->ShowNext(Story::LayerCount).While(_presentation);
+    // The story's pieces come to life as its steps, all ticked, leave.
+    bars->FadeOutStages(HudFadeDuration);
     co_await picture->AnimateOtherStoryParts(*_storyInfo).While(_presentation);
 }
 

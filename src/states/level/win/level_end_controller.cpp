@@ -47,7 +47,6 @@
 namespace Code {
 namespace {
 
-constexpr float FadeOutDuration = 0.6f;
 constexpr float WinFlightsSpeed = 3;
 constexpr float FloatingTextsFadeDuration = 0.25f;
 
@@ -111,9 +110,10 @@ void LevelEndController::FadeOutHud() {
     // So do the texts that rise from the board, as the golden tiles' "+1", which would otherwise float on over the
     // picture into the win.
     _floatingTexts.FadeAway(FloatingTextsFadeDuration);
-    _scene.TryGetObject<GameplayBarsView>()->FadeOut(FadeOutDuration);
-    _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(FadeOutDuration);
-    TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, FadeOutDuration);
+    // A story's steps stay for its last win, whose tick is the last thing they show.
+    _scene.TryGetObject<GameplayBarsView>()->FadeOut(HudFadeDuration, _level.LevelType() == LevelType::Story);
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(HudFadeDuration);
+    TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, HudFadeDuration);
     _scene.TryGetObject<BoostersView>()->FadeOut();
 }
 

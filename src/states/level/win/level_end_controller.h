@@ -70,6 +70,9 @@ public:
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
 
 private:
+    /// How long the bars above and below the board take to fade when a level is won.
+    static constexpr float HudFadeDuration = 0.6f;
+
     bool _isStreakLeftToThePress = false;
 
     GameplayWinView& WinView() const;

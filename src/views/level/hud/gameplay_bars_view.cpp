@@ -50,8 +50,12 @@ void GameplayBarsView::Build() {
     // The sign of a heart that the level's start spent stands on the combo bar's row, in the middle: within the bars,
     // and low enough that, rising, it stays clear of the lives.
     FloatingTextWindow::PlaceSpentHeartsAt(Kit::Group(RowAt(safe, HudMetrics::ComboRow, "SpentRow"), "Spent").Fill());
-    StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
+    // A story's steps fade on their own: its last win ticks the last of them after the rest of the bars have gone.
+    const auto stages = Kit::Fader(this, "Stages");
+    _stagesCanvasGroup = stages;
+    StoryProgressBar =
+        Kit::View<Code::StoryProgressBar>(RowAt(Kit::Safe(stages), HudMetrics::StoryRow, "StoryRow")).Hidden();
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
@@ -142,9 +146,15 @@ void GameplayBarsView::SetExitButtonActive(bool isActive) {
     PlaceLives();
 }
 
-void GameplayBarsView::FadeOut(float duration) {
+void GameplayBarsView::FadeOut(float duration, bool keepStages) {
     _sequence.Kill();
     _sequence = TweenExtensions::ToggleCanvas(_canvasGroup, false, duration);
+    if (!keepStages) FadeOutStages(duration);
+}
+
+Tween GameplayBarsView::FadeOutStages(float duration) {
+    Tweens::Kill(_stagesCanvasGroup);
+    return TweenExtensions::ToggleCanvas(_stagesCanvasGroup, false, duration);
 }
 
 bool GameplayBarsView::IsFadedOut() const {
@@ -154,6 +164,8 @@ bool GameplayBarsView::IsFadedOut() const {
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
+    Tweens::Kill(_stagesCanvasGroup);
+    TweenExtensions::ToggleCanvas(_stagesCanvasGroup, topBarsVisible);
     for (const Handle<CanvasGroup>& group : {_comboCanvasGroup, _offersCanvasGroup}) {
         Tweens::Kill(group);
         group->Alpha = 1;

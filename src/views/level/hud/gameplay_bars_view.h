@@ -51,7 +51,9 @@ public:
     /// the bars' own ground, and how far the marks over the columns that go on under it show, at those places across
     /// the window.
     void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
-    void FadeOut(float duration);
+    /// The bars fade out, and a story's steps with them unless they are kept for the tick of the last one.
+    void FadeOut(float duration, bool keepStages = false);
+    Tween FadeOutStages(float duration);
     /// Whether the bars, offers and all, have faded out of sight.
     bool IsFadedOut() const;
     void InitMainViews(bool topBarsVisible);
@@ -84,6 +86,7 @@ private:
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _comboCanvasGroup;
     Handle<CanvasGroup> _offersCanvasGroup;
+    Handle<CanvasGroup> _stagesCanvasGroup;
     Handle<Node> _lives;
     float _coinsX = 0;
     Handle<Button> _exitButton;
