@@ -1077,6 +1077,37 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButton) {
     EXPECT_TRUE(plate.Min.x < button.Max().x && plate.Max().x > button.Min.x) << "not beside the board's middle";
 }
 
+// Armed, each booster's card stands between its button and the cancel button, with the same gaps as every other's.
+TEST_F(BoostersTest, AnArmedBoostersCardKeepsTheSameGapsFromItsButtonAndTheCancel) {
+    Play({"><><><"});
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    std::optional<std::pair<float, float>> gaps;
+    for (const BoosterType type : {Hammer, Bomb, Magnet}) {
+        SCOPED_TRACE(ToString(type));
+        Use(type);
+        Do("wait 1");
+        const auto shown = bar->ButtonRow->Children().Where([](const Node* child) {
+            const Handle<CanvasGroup> group = child->Get<CanvasGroup>();
+            const bool isCard = child->Name == "Instruction" || child->Name == "MagnetPanel";
+            return isCard && group && group->Alpha == 1;
+        });
+        ASSERT_EQ(shown.Count(), 1);
+        const Rect card = ScreenSpace::RectOf(shown[0]->Child(0));
+        const Rect button = ScreenSpace::RectOf(bar->TryGetBoosterView(type)->Self());
+        const Rect cancel = ScreenSpace::RectOf(*bar->ButtonRow->Find("Cancel"));
+        const std::pair<float, float> kept{card.Min.x - button.Max().x, cancel.Min.x - card.Max().x};
+        EXPECT_GT(kept.first, 8) << "the card touches the button";
+        EXPECT_GT(kept.second, 8) << "the card touches the cancel button";
+        if (gaps) {
+            EXPECT_NEAR(kept.first, gaps->first, 1);
+            EXPECT_NEAR(kept.second, gaps->second, 1);
+        }
+        gaps = kept;
+        Do("press BoostersView/Cancel");
+        Do("wait 1");
+    }
+}
+
 // A booster bought with coins says what it cost over its button, and says it while the booster arms: the hammer, the
 // bomb and the magnet move out of the row as they arm, and their price goes only with the bar.
 TEST_F(BoostersTest, ABoughtBoostersPriceStaysWhileItArms) {

@@ -29,6 +29,10 @@ constexpr SideButton SideButtons[] = {
     {MagnetSide::Right, ArrowDirection::Right, "MagnetRight", "glyph/arrow-fat-right-fill"},
 };
 
+/// Where an armed booster's card stands: across the row, between the booster's button and the cancel button, with a
+/// gap from each.
+constexpr float BoosterCardWidth = 640;
+constexpr float BoosterCardX = 10;
 // Within the solid ground under the boosters, from their row's top down past its foot.
 constexpr float MagnetCardHeight = 288;
 /// What the hammer and the bomb ask of the player reads as the card's whole content, in two lines at most, shrinking
@@ -40,16 +44,16 @@ constexpr float BoosterHintPaddingY = 12;
 constexpr Theme::TextStyle MagnetQuestionStyle = Theme::Small;
 // The question keeps a card's padding from its top edge, as a bubble's first line does.
 constexpr float MagnetCardPadding = 30;
-constexpr float MagnetSideSize = 152;
-constexpr float MagnetSideGap = 14;
-constexpr Vector2 MagnetCardSize{700, MagnetCardHeight};
-constexpr Vector2 MagnetCardPlace{10, -12};
+constexpr float MagnetSideSize = 142;
+constexpr float MagnetSideGap = 12;
+constexpr Vector2 MagnetCardSize{BoosterCardWidth, MagnetCardHeight};
+constexpr Vector2 MagnetCardPlace{BoosterCardX, -12};
 /// How long the card takes to grow up over a lesson's hand.
 constexpr float MagnetCardRiseDuration = 0.25f;
 
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
-    const auto card = Kit::Card(group).Size(640, 150).At(10, 0);
+    const auto card = Kit::Card(group).Size(BoosterCardWidth, 150).At(BoosterCardX, 0);
     const auto hint =
         Kit::Paragraph(card, term, BoosterHintStyle).Fill(BoosterHintPaddingY).FillWidth(BoosterHintPaddingX);
     hint->MinFontScale = Theme::LeastTextSize / BoosterHintStyle.Size;
@@ -101,7 +105,7 @@ void BoostersView::BuildMagnetPanel() {
     // The four sides fill the card's width, each well over a finger across, their arrows as big as the icons beside.
     const auto sides = Kit::Group(panel, "Sides")
                            .Size(4 * MagnetSideSize + 3 * MagnetSideGap, MagnetSideSize + 6)
-                           .At(10, -50)
+                           .At(BoosterCardX, -50)
                            .AsRow(MagnetSideGap)
                            .Aligned(Kit::Align::Center);
     for (const SideButton& side : SideButtons) {
