@@ -190,7 +190,7 @@ Promise<> LevelEndController::MoveCameraToSeeStory() {
     const auto bars = _scene.TryGetObject<GameplayBarsView>();
     co_await bars->StoryProgressBar->ShowNext(Story::LayerCount).While(_presentation);
     // The story's pieces come to life as its steps, all ticked, leave.
-    bars->FadeOutStages(HudFadeDuration);
+    bars->FadeOutStages(FadeOutDuration);
     co_await picture->AnimateOtherStoryParts(*_storyInfo).While(_presentation);
 }
 

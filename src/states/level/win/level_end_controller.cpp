@@ -111,9 +111,9 @@ void LevelEndController::FadeOutHud() {
     // picture into the win.
     _floatingTexts.FadeAway(FloatingTextsFadeDuration);
     // A story's steps stay for its last win, whose tick is the last thing they show.
-    _scene.TryGetObject<GameplayBarsView>()->FadeOut(HudFadeDuration, _level.LevelType() == LevelType::Story);
-    _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(HudFadeDuration);
-    TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, HudFadeDuration);
+    _scene.TryGetObject<GameplayBarsView>()->FadeOut(FadeOutDuration, _level.LevelType() == LevelType::Story);
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(FadeOutDuration);
+    TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, FadeOutDuration);
     _scene.TryGetObject<BoostersView>()->FadeOut();
 }
 

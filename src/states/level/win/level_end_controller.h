@@ -71,7 +71,7 @@ public:
 
 private:
     /// How long the bars above and below the board take to fade when a level is won.
-    static constexpr float HudFadeDuration = 0.6f;
+    static constexpr float FadeOutDuration = 0.6f;
 
     bool _isStreakLeftToThePress = false;
 
