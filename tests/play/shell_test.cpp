@@ -165,6 +165,10 @@ TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
     Press("Accept");
     EXPECT_EQ(ShownDims(), settingsDims);
     EXPECT_THAT(OnScreen("texts"), Contains("Settings"));
+    // Come only to read it, the player leaves it by its cross.
+    Press("SettingsView/Consent");
+    Press("GDPRWindowController/Close");
+    EXPECT_THAT(OnScreen("texts"), Contains("Settings"));
 
     Press("SettingsView/SignIn");
     EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));

@@ -73,6 +73,36 @@ TEST_F(ConsentTest, TheTermsAreAskedUntilAcceptedAndAgainForANewVersion) {
     EXPECT_TRUE(Launch().IsPending());
 }
 
+// At start-up the game waits for an answer, so the window's only way on is to accept. Opened again from the settings
+// it can be read and closed by its cross, which leaves the answer given before as it was, whichever it was.
+TEST_F(ConsentTest, OnlyTheWindowReopenedFromTheSettingsClosesByItsCrossAndKeepsTheAnswer) {
+    const auto cross = [] { return Shown<GDPRWindowController>()->Self().Find("Close"); };
+    Launch();
+    ASSERT_TRUE(cross());
+    EXPECT_FALSE(cross()->ActiveInHierarchy());
+
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        if (accept)
+            Press("Accept");
+        else
+            Shown<GDPRWindowController>()->Self().Destroy();
+        Loop::Run(0.5f);
+        const std::string version = Preferences::GetString("constpver");
+
+        const Promise<> closed = _manager->ShowGdprBuiltInUI(true);
+        Loop::Run(0.5f);
+        ASSERT_TRUE(cross()->ActiveInHierarchy());
+        Press("Close");
+        EXPECT_TRUE(closed.IsResolved());
+        EXPECT_FALSE(Shown<GDPRWindowController>());
+        EXPECT_FALSE(_manager->LastGdprBuiltInAccepted);
+        EXPECT_EQ(_manager->GdprConsent(), accept);
+        EXPECT_EQ(Preferences::GetString("constpver"), version);
+        if (!accept) Launch();
+    }
+}
+
 // Hidden while its layout settles, the window then grows in as a popup does, and shrinks away once accepted.
 TEST_F(ConsentTest, TheWindowGrowsInOnceSettledAndShrinksAwayWhenAccepted) {
     _manager = New<UserConsentManager>();

@@ -53,6 +53,8 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
     SetTexts(content);
 
     _acceptButton->OnClick.Connect(this, &GDPRWindowController::Accept);
+    _closeButton->SetActive(content.Closable);
+    _closeButton->OnClick.Connect(this, &GDPRWindowController::Close);
     for (const auto& [button, link] :
          {std::pair{_termsButton, content.LinkTerms}, {_privacyButton, content.LinkPrivacy}}) {
         button->OnClick.Connect(this, "click", [button, link] {

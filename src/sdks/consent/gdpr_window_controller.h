@@ -32,6 +32,8 @@ struct GdprWindowContent {
     std::string CompanyName;
     Sprite CompanyLogo;
     Sprite TopImage;
+    /// Opened again from the settings to be read, the window has a cross that closes it without accepting.
+    bool Closable = false;
 };
 
 /// The top of the consent window: a big logo, a small one under a picture, or nothing.
@@ -90,6 +92,7 @@ private:
     Handle<Kit::PushButton> _termsButton;
     Handle<Kit::PushButton> _privacyButton;
     Handle<Kit::PushButton> _acceptButton;
+    Handle<Kit::PushButton> _closeButton;
 
     Action<bool> _onClose;
     Lifetime _setUp;

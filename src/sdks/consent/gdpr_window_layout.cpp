@@ -32,6 +32,7 @@ void GDPRWindowController::Build() {
     _panel = popup.Panel;
     _headerBlock = AddView<HeaderBlockController>(*popup.Content);
     _header = Kit::Title(popup);
+    _closeButton = Kit::CloseButton(popup).Hidden();
     _description = Kit::Paragraph(popup, {}, Theme::Body.Sized(46));
     _hindiBlock = AddView<HindiBlockController>(*popup.Content);
     const auto links = Kit::Column(popup, 0);

@@ -98,14 +98,16 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
     _openedFromSettings = fromSettings;
 
     const auto closed = Promise<>::Pending();
-    window->Initialize(WindowContent(Settings, Localization),
-                       [self = Handle(this), window, fromSettings, closed](bool accepted) {
-                           if (!self) return;
-                           self->LastGdprBuiltInAccepted = accepted;
-                           if (!fromSettings) self->RecordAnswer(accepted);
-                           if (window) window->Dismiss();
-                           closed.Resolve();
-                       });
+    GdprWindowContent content = WindowContent(Settings, Localization);
+    // At start-up the game waits for an answer; from the settings the player may only have come to read.
+    content.Closable = fromSettings;
+    window->Initialize(content, [self = Handle(this), window, fromSettings, closed](bool accepted) {
+        if (!self) return;
+        self->LastGdprBuiltInAccepted = accepted;
+        if (!fromSettings) self->RecordAnswer(accepted);
+        if (window) window->Dismiss();
+        closed.Resolve();
+    });
     if (!fromSettings) ConsentLog::Info("GDPR window is shown! Wait for confirmation");
     co_await closed;
     co_await NextFrame();
