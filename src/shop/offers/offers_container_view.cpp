@@ -194,16 +194,21 @@ float OffersContainerView::Pitch(float timerRoom, float cardScale) {
 
 int OffersContainerView::PerRow() const {
     // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
-    const int most = PerRow(_timerRoom, _cardScale);
+    const int most = PerRow(_timerRoom, _cardScale, _rowsRoom);
     const int rows = std::max(1, (_views.Count() + most - 1) / most);
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale) {
+int OffersContainerView::PerRow(float timerRoom, float cardScale, float room) {
     // The badge at the last card's corner may reach into the margin.
-    const float room = Theme::ContentWidth + Theme::Margin / 2;
     const float iconWidth = std::max(OfferIngameWidget::Width(cardScale), timerRoom);
-    return std::max(1, static_cast<int>((room - iconWidth) / Pitch(timerRoom, cardScale)) + 1);
+    return std::max(1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale)) + 1);
+}
+
+float OffersContainerView::RowsRoom() const {
+    const Handle<Node> column = Self().Parent();
+    return column && column->Width() > 0 ? std::max(column->Width() - 2 * Theme::Margin, Theme::ContentWidth)
+                                         : Theme::ContentWidth;
 }
 
 void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
@@ -299,6 +304,7 @@ void OffersContainerView::RefreshPositions() {
         view->SetTimerForm(_timerForm);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
+    _rowsRoom = RowsRoom();
     const int perRow = PerRow();
     // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
     const float rowGap = Theme::Gap + BadgeAbove;
@@ -310,7 +316,7 @@ void OffersContainerView::RefreshPositions() {
             // column's own where it stands at no offset.
             const int row = slot / perRow;
             const int inRow = std::min(perRow, _views.Count() - row * perRow);
-            const float indent = (Theme::ContentWidth - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
+            const float indent = (_rowsRoom - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
             view.TargetPosition = {indent + static_cast<float>(slot % perRow) * Pitch(),
                                    -static_cast<float>(row) * rowStep};
         } else {
@@ -321,6 +327,7 @@ void OffersContainerView::RefreshPositions() {
     }
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty());
+        _ground->SetWidth(_rowsRoom + 2 * (Theme::Margin + GroundOverhang));
         const int rows = (_views.Count() + perRow - 1) / perRow;
         _groundHeight = static_cast<float>(rows) * rowStep - rowGap + GroundPadding + FootPadding + GroundEdge;
         _ground->SetHeight(_groundHeight + _groundDeeper);
@@ -329,6 +336,8 @@ void OffersContainerView::RefreshPositions() {
 }
 
 void OffersContainerView::Update() {
+    // A window that changes its width may grow or narrow the column, and the rows with it.
+    if (InRows() && !_views.IsEmpty() && RowsRoom() != _rowsRoom) PlaceRows();
     if (!_isMoving) return;
     bool allArrived = true;
     const float step = Time::DeltaTime() * _moveSpeed;

@@ -140,8 +140,9 @@ private:
     /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
 
-    /// The longest countdown's badge, as measured when the icons were last placed.
+    /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
     float _timerRoom = 0;
+    float _rowsRoom = 0;
     /// How much the countdowns write, so that those on the win screen are no wider than their cards' room.
     CountdownForm _timerForm = CountdownForm::Full;
 
@@ -153,8 +154,11 @@ private:
     static float Pitch(float timerRoom, float cardScale);
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
-    /// How many icons a row holds with the longest countdown's badge that wide (none: the cards alone).
-    static int PerRow(float timerRoom, float cardScale);
+    /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone).
+    static int PerRow(float timerRoom, float cardScale, float room);
+    /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
+    /// window.
+    float RowsRoom() const;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
     void Update() override;

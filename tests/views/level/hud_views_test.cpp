@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -375,9 +377,10 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 
 // However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
 // language; its countdown ends twice the kit's gap short of the next one's in its row, and a discount badge of the
-// row below keeps the kit's gap from the countdowns above it. Four stand two by two, each row in the middle under the
-// bar, no taller in any language than in English, so that the board starts as high in every language.
-TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandTwoByTwo) {
+// row below keeps the kit's gap from the countdowns above it. Four stand in one row where the window grows the
+// column, as a 3:4 one does, and two by two on a phone, each row in the middle under the bar, no taller in any
+// language than in English, so that the board starts as high in every language.
+TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourShareTheRowsTheyNeed) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
@@ -423,11 +426,13 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
-            ASSERT_EQ(rows.size(), 2u);
+            const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
+            ASSERT_EQ(rows.size(), grown ? 1u : 2u);
             for (const auto& [height, timers] : rows) {
-                EXPECT_EQ(timers.Count(), 2);
-                EXPECT_NEAR((timers[0].Center().x + timers[1].Center().x) / 2,
-                            bars->ChainTransformForMask->WorldRect().Center().x, 0.5f)
+                EXPECT_EQ(timers.Count(), grown ? 4 : 2);
+                float middle = 0;
+                for (const Rect& timer : timers) middle += timer.Center().x / static_cast<float>(timers.Count());
+                EXPECT_NEAR(middle, bars->ChainTransformForMask->WorldRect().Center().x, 0.5f)
                     << "the row in the middle under the bar";
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
@@ -439,6 +444,44 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
         });
     }
     Localization::SetLanguage("English");
+}
+
+// A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row where the
+// column grows, two by two where it does not, each icon on the screen, the band as deep as its rows.
+TEST_F(HudViewsTest, FourOffersTakeTheRowsOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
+    Screen::SetWindowSize(750, 1000);
+    const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+    const auto bars = Kit::View<GameplayBarsView>(root);
+    bars->Self().Stretch();
+    Layout::Refresh(*root);
+    List<Handle<OfferIngameWidget>> icons;
+    for (int count = 1; count <= 4; ++count) {
+        icons.Add(bars->OffersParent->AddOfferView({}, count));
+        icons.Last()->SetTimer(23 * 3600 + 59 * 60);
+    }
+    float wideFoot = 0;
+    for (const Vector2Int window : {Vector2Int(750, 1000), Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x);
+        Screen::SetWindowSize(window.x, window.y);
+        for (int frame = 0; frame < 150; ++frame) {
+            Layout::Refresh(*root);
+            Engine::Loop::Frame();
+        }
+        Layout::Refresh(*root);
+        std::set<int> rows;
+        for (const Handle<OfferIngameWidget>& icon : icons) {
+            const Rect timer = icon->Text->Self().Parent()->WorldRect();
+            rows.insert(static_cast<int>(std::round(timer.Center().y)));
+            EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= static_cast<float>(window.x)) << "on the screen";
+        }
+        EXPECT_EQ(rows.size(), window.x == 750 ? 1u : 2u);
+        // Screen heights run up from the foot: the band of two rows reaches lower.
+        const float foot = bars->OffersParent->ScreenBandFoot() / static_cast<float>(window.y);
+        if (window.x == 750 && wideFoot == 0) wideFoot = foot;
+        if (window.x == 750) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "as when it first stood there";
+        if (window.x == 450) EXPECT_LT(foot, wideFoot - 0.05f) << "deeper for its second row";
+    }
+    root->Destroy();
 }
 
 // The offers write their countdowns once their icons stand in the column: a countdown of weeks that comes last, longer
@@ -519,8 +562,9 @@ float DrawnSize(const Label& label, const Node& root) {
 
 // The icons of running offers count down in full, the clock and two units, which leaves the combo bar no room beside
 // it at a length that still reads as the bar's: they stand in a row on a band of the bars' ground below, in every
-// language, and the bar keeps its whole length in the middle of the window. The row keeps to the column of the bars
-// above it, however wide the window, and its countdowns, cards and badges read at the look's sizes.
+// language, and the bar keeps its whole length in the middle of the window. The row keeps to the menu's column,
+// however wide the window, which a 3:4 one grows to hold four, and its countdowns, cards and badges read at the look's
+// sizes.
 TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelowTheWholeComboBar) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     for (const std::string& language : Localization::Languages()) {
@@ -533,7 +577,8 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelow
                 bars->Self().Stretch();
                 grounds->Self().Stretch();
                 const float unit = root->WorldRect().Height() / root->Height();
-                const float column = std::min(window.x, Theme::ColumnWidth * unit);
+                const float column = std::min(window.x, Kit::MenuColumnWidth(window.x / unit) * unit);
+                const bool grown = column > Theme::ColumnWidth * unit + 0.5f;
                 const Rect top = grounds->Self().Find("TopEdge")->WorldRect();
                 const Node& band = *bars->OffersParent->Self().Find("BandGround");
                 List<Handle<OfferIngameWidget>> icons;
@@ -571,7 +616,7 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeInARowBelow
                             for (const Rect& other : taken) EXPECT_FALSE(place.Overlaps(other)) << "clear of the bars";
                         }
                         const Rect card = icon->Button->Self().WorldRect();
-                        if (count < 4) {
+                        if (count < 4 || grown) {
                             EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
                                 << "in one row";
                         }

@@ -42,9 +42,10 @@ void GameplayBarsView::Build() {
                       .Top(HudMetrics::ButtonTop);
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
     // Small, in a row below the bars, on a band of their ground: the board starts below them on every window and kind
-    // of level, and passes under them as it does under the bars. As small as a finger still taps them by.
+    // of level, and passes under them as it does under the bars. As small as a finger still taps them by. Their rows
+    // take the room of the menu's column, which a 3:4 window grows, so that four stand in one row there.
     constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
-    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
+    OffersParent = Kit::View<OffersContainerView>(Kit::MenuColumn(bars), true, OfferScale).Left(Theme::Margin);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     // The sign of a heart that the level's start spent stands on the combo bar's row, in the middle: within the bars,
