@@ -193,6 +193,10 @@ Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, fl
     return badge;
 }
 
+void KeepBadgeWithin(Plate& badge, float widest) {
+    Place(badge.Caption->Self()).MaxWidth(widest - 2 * BadgeSidePadding(badge.Self().Height()));
+}
+
 Item<Label> StruckText(Box parent, Theme::TextStyle style) {
     const Item<Label> text = Text(parent, {}, style);
     Rounded(text, Theme::Red, Theme::FullyRound).Named("Strike").Height(std::max(6.f, style.Size / 7)).At(0, 0);

@@ -112,6 +112,8 @@ constexpr float BadgeHeightFor(float textSize) {
 /// share of its height.
 Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64,
                   float textShare = BadgeTextShare);
+/// Keeps a badge no wider than `widest`: words too long for it shrink rather than carry it past what it belongs to.
+void KeepBadgeWithin(Plate& badge, float widest);
 /// A price before a sale, in that style, struck through by a red line as thick as its size calls for. `FitStrike` makes
 /// the line span the words once they are set.
 Item<Label> StruckText(Box parent, Theme::TextStyle style);

@@ -55,6 +55,46 @@ TEST_F(LavaViewsTest, TheSearchsCrowdFillsTheWindowDownToItsPromptAndThePrizeSta
     Screen::SetSafeInsets(0, 0);
 }
 
+// The gathered crowd stands in its seats a row apart by the kit's gap, every letter clear of the rings below it, and
+// the player's word, whatever the language, shrinks to its ring's width rather than reach past its seat, still read
+// at the type scale.
+TEST_F(LavaViewsTest, TheSearchsCrowdKeepsItsRowsApartAndEveryWordWithinItsSeatInEveryLanguage) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto search = Kit::View<LavaEventFindPlayersView>(root);
+        List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+        while (icons.Count() < search->PlayersAmount())
+            icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+        search->Show(1000, 100, icons);
+        Loop::Run(5);
+        const Handle<Node> crowd = search->Self().Find("Crowd");
+        const float unit = crowd->WorldRect().Width() / crowd->Width();
+        const List<Handle<LavaPlayerIcon>> badges = crowd->GetAllInChildren<LavaPlayerIcon>();
+        ASSERT_EQ(badges.Count(), search->PlayersAmount());
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            for (const Handle<LavaPlayerIcon>& badge : badges) {
+                const Rect ring = badge->Self().Find("Face")->WorldRect();
+                const Rect tab = badge->Tab()->WorldRect();
+                const std::string words = badge->Tab()->GetInChildren<Label>()->Text();
+                EXPECT_GE(tab.Min.x, ring.Min.x - 0.5f) << words << " reaches past its seat";
+                EXPECT_LE(tab.Max().x, ring.Max().x + 0.5f) << words << " reaches past its seat";
+                for (const Handle<LavaPlayerIcon>& below : badges) {
+                    const Rect under = below->Self().Find("Face")->WorldRect();
+                    if (under.Max().y >= tab.Min.y || std::abs(under.Center().x - ring.Center().x) > 1) continue;
+                    EXPECT_GE(tab.Min.y - under.Max().y, Theme::Gap * unit - 0.5f) << words << " over a ring";
+                }
+            }
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+            }
+        }
+        Localization::SetLanguage("English");
+    });
+}
+
 // The barrels keep their places from the preset, and on a short window the whole scene shrinks: the island stays
 // below the figures, and no barrel runs into it or into the beach below.
 TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {

@@ -15,9 +15,12 @@ namespace {
 
 constexpr int CrowdColumns = 4;
 constexpr float CrowdGap = 196;
-/// A row holds a ring and the tab on its foot.
-constexpr float CrowdRowGap = 226;
+/// A row holds a ring and the tab on its foot, and keeps the kit's gap from the rings of the row below.
+constexpr float CrowdRowGap = LavaPlayerIcon::Height + Theme::Gap;
+constexpr int CrowdRows = LavaEventFindPlayersView::Badges / CrowdColumns;
 constexpr float CrowdScale = 1;
+/// The sheet's rim around the crowd.
+constexpr float SheetRim = 10;
 /// Below the window's top, where the title stands.
 constexpr float PanelTop = 180;
 /// The volcano with the prize it guards, below the title.
@@ -25,8 +28,9 @@ constexpr float GoldTop = 210;
 constexpr float HeroSize = 400;
 constexpr float GoldHeight = 600;
 /// The counter, with the glass that searches beside it, above the crowd on its sheet.
-constexpr float StandingHeight = 960;
 constexpr float SheetTop = 210;
+constexpr float SheetHeight = (CrowdRowGap * CrowdRows + 2 * SheetRim) * CrowdScale;
+constexpr float StandingHeight = SheetTop + SheetHeight;
 /// On a tall window the crowd grows into the room it has, as far as the window's width lets its sheet and the glass.
 constexpr float MostStandingScale = 1.25f;
 constexpr float GlassSize = 120;
@@ -98,19 +102,20 @@ void LavaEventFindPlayersView::Build() {
                  .Hidden()
                  .Root;
     const auto sheet = Kit::Rounded(players, Theme::White.WithAlpha(0.16f), Theme::CardRadius)
-                           .Size((CrowdGap * CrowdColumns + 20) * CrowdScale, (CrowdRowGap * 3 + 20) * CrowdScale)
+                           .Size((CrowdGap * CrowdColumns + 2 * SheetRim) * CrowdScale, SheetHeight)
                            .Top(SheetTop);
-    const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdRowGap * 3);
+    const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdRowGap * CrowdRows);
     crowd.Root->SetLocalScale(CrowdScale);
     for (int i = 0; i < Badges; ++i) {
         const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
-        const float y =
-            (1 - static_cast<float>(i / CrowdColumns)) * CrowdRowGap;  // NOLINT(bugprone-integer-division): the row
+        const float y = ((CrowdRows - 1) / 2.0f -
+                         static_cast<float>(i / CrowdColumns)) *  // NOLINT(bugprone-integer-division): the row
+                        CrowdRowGap;
         // An empty seat waits where each player comes to stand.
         Kit::Circle(crowd, LavaPlayerIcon::Size, Theme::White.WithAlpha(0.14f))
             .At(x, y + LavaPlayerIcon::RingY)
             .Named("Seat");
-        _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
+        _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y))->KeepTabWithinRing();
     }
 
     const auto tap = Kit::Fader(panel, "Tap").Width(900).Height(80).Bottom(30);

@@ -41,6 +41,10 @@ void LavaPlayerIcon::Build() {
     _text = tab->Caption;
 }
 
+void LavaPlayerIcon::KeepTabWithinRing() const {
+    Kit::KeepBadgeWithin(*_tab, Size);
+}
+
 Handle<Node> LavaPlayerIcon::Tab() const {
     return _tab->Self();
 }

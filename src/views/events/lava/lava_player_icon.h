@@ -48,6 +48,9 @@ public:
     static const char* PortraitOf(const PlayerIconData& data);
     /// The tab with the letter or the word.
     Handle<Node> Tab() const;
+    /// Where badges stand in a grid of seats, the tab is no wider than the ring, so that a long word shrinks rather
+    /// than reach into the next seat. Drawn smaller, as in the race's field, the word needs the tab's full width.
+    void KeepTabWithinRing() const;
     /// Stretches the tab against a squeeze of the badge to `1 / amount` of its height, so that its letters keep their
     /// size, and back when `amount` is 1.
     Tween UnsqueezeTab(float amount, float duration) const;

@@ -18,7 +18,7 @@ Kit::Item<Kit::Plate> IEventWinButtonView::CardBadge(Kit::Box parent, std::strin
     // A word too long for the card shrinks, so that its tag stays on the card, inside the content's edges and off the
     // next card's.
     const Kit::Item<Kit::Plate> badge = Kit::Badge(parent, term, tone, height);
-    Kit::Place(badge->Caption->Self()).MaxWidth(WidgetColumnView::WidgetSize - 2 * Kit::BadgeSidePadding(height));
+    Kit::KeepBadgeWithin(*badge, WidgetColumnView::WidgetSize);
     return badge;
 }
 
