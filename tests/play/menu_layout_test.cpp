@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -7,9 +10,12 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/badges/badges_view.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
 #include "play/event_play_test.h"
 #include "ui/bars/bottom_panel_view.h"
 
@@ -62,19 +68,36 @@ TEST_F(MenuLayoutTest, EveryTabsListEndsOnTheBottomBar) {
     EXPECT_NEAR(GapAboveTheBar(Find<BadgesView>()->ScrollRect()->Self()), 0, 0.5f);
 }
 
-// Forty works leave one on the grid's last row: two empty places complete it, side by side after it.
-TEST_F(MenuLayoutTest, MyWorksCompletesTheLastRowOfItsGridWithEmptyPlaces) {
+// Each section completes only its own last row with empty places: of forty works, two taken up again stand in
+// progress with one place beside them, and the thirty-eight completed leave two on their last row with one after them.
+TEST_F(MenuLayoutTest, MyWorksCompletesEachSectionsLastRowWithEmptyPlaces) {
+    const List<std::string>& levels = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->GetLevels();
+    int resumed = 0;
+    for (const std::string& level : levels) {
+        if (resumed == 2) break;
+        if (Model().CompletedLevels.Contains(level)) Model().LevelProgress.Set(level, New<LevelProgress>()), ++resumed;
+    }
+    ASSERT_EQ(resumed, 2);
     Press("TabMainButton/MyWorks");
     Do("wait 1");
-    List<Rect> slots;
-    for (const Node* child : Find<MyWorkView>()->ContentParent->Children()) {
-        if (child->Name == "Slot" && child->ActiveSelf()) slots.Add(child->WorldRect());
+    const Handle<MyWorkView> view = Find<MyWorkView>();
+    List<Rect> slots, works;
+    for (const Node* child : view->ContentParent->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (child->Name == "Slot") slots.Add(child->WorldRect());
+        if (child->Get<GalleryItemView>()) works.Add(child->WorldRect());
     }
     ASSERT_EQ(slots.Count(), 2);
-    EXPECT_FLOAT_EQ(slots[0].Min.y, slots[1].Min.y);
-    EXPECT_GT(std::abs(slots[0].Min.x - slots[1].Min.x), slots[0].Width());
-    EXPECT_GT(std::min(slots[0].Min.x, slots[1].Min.x),
-              Find<MyWorkView>()->ContentParent->WorldRect().Center().x - slots[0].Width());
+    const auto onRowOf = [&](const Rect& slot) {
+        return std::ranges::count_if(works, [&](const Rect& work) { return std::abs(work.Min.y - slot.Min.y) < 1; });
+    };
+    const Rect& inProgress = slots[0].Min.y > slots[1].Min.y ? slots[0] : slots[1];
+    const Rect& completed = slots[0].Min.y > slots[1].Min.y ? slots[1] : slots[0];
+    EXPECT_GT(inProgress.Min.y, view->CompletedHeader->WorldRect().Max().y) << "in progress";
+    EXPECT_EQ(onRowOf(inProgress), 2) << "in progress";
+    EXPECT_LT(completed.Max().y, view->CompletedHeader->WorldRect().Min.y) << "completed";
+    // The list's far rows have no icons until it is scrolled to them, so only the place's own column is told.
+    EXPECT_GT(completed.Min.x, view->ContentParent->WorldRect().Center().x) << "completed";
 }
 
 TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {

@@ -150,21 +150,19 @@ void MyWorkViewMediator::PlaceSections(const VerticalViewLayout& layout, int inP
     const float completedTop = y;
     if (completed > 0) y = FillPositionsAndGetNewY(layout, _allPositions, completed, y, prevRows);
 
-    // A short list keeps the look of a grid: empty places complete the last section's rows, down to the third row.
-    constexpr int LeastRows = 3;
+    // Each section keeps the look of a grid: empty places complete its own last row, and no more, so that a heading
+    // never stands over places for more works than it holds.
     const int perRow = std::max(layout.ElementsInRow, 1);
-    const auto rowsOf = [perRow](int count) { return (count + perRow - 1) / perRow; };
     List<Vector2> slots;
-    if (perRow > 1 && inProgress + completed > 0) {
-        const int last = completed > 0 ? completed : inProgress;
-        const int extraRows = std::max(0, LeastRows - rowsOf(inProgress) - rowsOf(completed));
-        const int places = rowsOf(last) * perRow + extraRows * perRow;
+    const auto completeLastRow = [&](int count, float top, int firstRow) {
+        const int places = (count + perRow - 1) / perRow * perRow;
+        if (count == 0 || places == count) return;
         List<PositionData> grid;
-        const float end = FillPositionsAndGetNewY(layout, grid, places, completed > 0 ? completedTop : inProgressTop,
-                                                  completed > 0 ? prevRows : 0);
-        for (int i = last; i < places; ++i) slots.Add(grid[i].Pos);
-        y = std::max(y, end);
-    }
+        FillPositionsAndGetNewY(layout, grid, places, top, firstRow);
+        for (int i = count; i < places; ++i) slots.Add(grid[i].Pos);
+    };
+    completeLastRow(inProgress, inProgressTop, 0);
+    completeLastRow(completed, completedTop, prevRows);
     view.ShowSlots(slots, layout.ReferenceElement);
 
     view.ContentParent->SetHeight(y + view.BottomScrollOffset);
