@@ -73,9 +73,8 @@ protected:
         Do("wait 2");
         const Json texts = ClaimTexts = Do("screen")["texts"];
         ClaimTitle = ResultTitle();
+        const std::string words = BannerWords();
         const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
-        const Handle<Node> banner = claim->Self().Find("Banner");
-        const std::string words = banner->ActiveInHierarchy() ? banner->GetInChildren<Label>()->Text() : std::string();
         EXPECT_TRUE(claim->CongratParticleGo->ActiveInHierarchy()) << "every result has its confetti";
         EXPECT_TRUE(window->Self().Find("Table")->ActiveInHierarchy()) << "the claimed week's table behind the result";
         EXPECT_FALSE(window->Self().Find("Open")->ActiveInHierarchy());
@@ -85,7 +84,13 @@ protected:
         return words;
     }
 
-    static std::string Cheer() { return Localization::Translate("claim.title"); }
+    /// The words of the banner over a result on the screen, or none when it has none.
+    static std::string BannerWords() {
+        const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        const Handle<Node> banner = claim->Self().Find("Banner");
+        return banner->ActiveInHierarchy() ? banner->GetInChildren<Label>()->Text() : std::string();
+    }
+    static std::string Promoted() { return Localization::Translate("leagues.banner_promoted"); }
     static bool SaysPaid(const Json& texts) {
         return std::ranges::count(texts, Json(Localization::Translate("leagues.result_paid"))) > 0;
     }
@@ -156,7 +161,7 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
     DismissPopups();
     int coins = Model().Coins;
-    EXPECT_EQ(Claim(true), Cheer()) << "a first place is cheered";
+    EXPECT_EQ(Claim(true), Promoted()) << "a first place's banner names its move up, a gift to follow";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
@@ -235,7 +240,7 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     ASSERT_TRUE(event->Data->Leagues[0].GiftRewards.HasIndex(place - 1));
 
     const int coins = Model().Coins;
-    EXPECT_EQ(Claim(true), Cheer()) << "a move up with a gift is cheered";
+    EXPECT_EQ(Claim(true), Promoted()) << "a move up with a gift is named as one without";
     EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[place - 1].Rewards));
     EXPECT_FALSE(event->IsLeagueBadgeReceived("league_bronze")) << "the badge is first place's";
     EXPECT_EQ(week.CurrentLeague, LeagueType::Silver);
@@ -581,6 +586,8 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) 
     Press("LeaguesEventMainView/Continue");
     Do("await LeaguesClaimRewardPreView/Continue");
     EXPECT_FALSE(SaysPaid(Do("screen")["texts"])) << "the gift is still to come";
+    const std::string told = BannerWords();
+    EXPECT_EQ(told, Promoted());
     const Rect title = ResultTitle();
     Press("LeaguesClaimRewardPreView/Continue");
     Do("wait 1");
@@ -596,7 +603,7 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnceAndTellsItAgain) 
     int least = counter.GetShownCoins();
     const Lifetime watch;
     counter.OnShownUpdate.Connect(watch, [&least](int shown) { least = std::min(least, shown); });
-    EXPECT_EQ(Claim(false), Localization::Translate("leagues.banner_promoted")) << "the move up, told again";
+    EXPECT_EQ(Claim(false), told) << "the move up, told again as it was told first";
     EXPECT_TRUE(SaysPaid(ClaimTexts)) << ClaimTexts.dump();
     // The panel grows down for those words, as clear of the banner above it as it was.
     EXPECT_NEAR(ClaimTitle.Max().y, title.Max().y, 1);

@@ -162,11 +162,11 @@ Handle<ClaimRewardPreView> ClaimRewardViewController::SpawnPanel(const Template<
 }
 
 void ClaimRewardViewController::ShowPanel() {
-    // A result with a gift shows its banner before the gift comes, and one without says in it what the result is, as
-    // no prize follows to cheer; a move down goes without the banner, though every league result has its confetti and
-    // their sound.
+    // A league's banner names its result, the same whether a gift follows or was paid before: a claim told again after
+    // a quit reads as it did the first time. A move down goes without the banner, though every league result has its
+    // confetti and their sound.
     if (_showLeaguesCongratBanner) {
-        _rewardView->ShowBanner(*_showLeaguesCongratBanner, _rewards.IsEmpty() ? _preView->BannerTerm() : "");
+        _rewardView->ShowBanner(*_showLeaguesCongratBanner, _preView->BannerTerm());
         _rewardView->CongratParticleGo->SetActive(true);
         _audio.PlayLeaguesConfettiSound();
     } else if (const std::string title = _preView->BannerTerm(); !title.empty()) {
