@@ -46,15 +46,8 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
 
-std::string TimerText(int seconds, CountdownForm form) {
-    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
-    switch (form) {
-        // A language whose units run too wide for the badge beside the clock gives up the clock before a unit, so
-        // that its countdown reads to the minute as another language's does: "23 h 59 min" beside "⏰ 23h 59m".
-        case CountdownForm::Compact: return NumberExtensions::ToTimer(seconds);
-        case CountdownForm::Full: break;
-    }
-    return clock + NumberExtensions::ToTimer(seconds);
+std::string TimerText(int seconds) {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
 }
 
 }  // namespace
@@ -108,12 +101,8 @@ void OfferIngameWidget::SetDiscount(float discount) {
 
 void OfferIngameWidget::SetTimer(int seconds) {
     const bool refigured = DayFigures(seconds) != DayFigures(std::exchange(_seconds, seconds));
-    Text->SetText(TimerText(seconds, _timerForm));
+    Text->SetText(TimerText(seconds));
     if (refigured) OnTimerRoomChanged.Raise();
-}
-
-void OfferIngameWidget::SetTimerForm(CountdownForm form) {
-    if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
 int OfferIngameWidget::DayFigures(int seconds) {
@@ -122,7 +111,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
+float OfferIngameWidget::TimerRoom(int longest) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -131,7 +120,7 @@ float OfferIngameWidget::TimerRoom(CountdownForm form, int longest) const {
     float widest = 0;
     for (const int seconds :
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
-        widest = std::max(widest, CountdownWidth(TimerText(seconds, form)));
+        widest = std::max(widest, CountdownWidth(TimerText(seconds)));
     }
     return widest + 2 * TimerSidePadding;
 }
@@ -287,22 +276,14 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Above the board every countdown reads in full, the clock and two units, in every language, in rows below the
-    // bars: beside the combo bar even one whole countdown would leave too little of the bar to read as the same bar.
-    // On the win screen, where the countdowns stand under cards in a column or a line, a language whose two units run
-    // past the room of a card gives up the clock instead, so as not to run to the window's edge or into the next.
+    // Every countdown reads in full, the clock and two units, in every language: above the board the rows below the
+    // bars make room for the longest, and on the win screen the columns beside the picture stand in from the
+    // window's edges, and the icons of a line under it apart, as far as it reaches past its card.
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
-    _timerForm = CountdownForm::Full;
-    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(_timerForm, longest);
-    if (!InRows() && _timerRoom > OfferIngameWidget::Width(_cardScale)) {
-        _timerForm = CountdownForm::Compact;
-        _timerRoom = _views[0]->TimerRoom(_timerForm, longest);
-    }
-    // An icon back from the pool may have stood in another column's short countdowns.
-    for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerForm(_timerForm);
-        if (InRows()) view->Self().SetWidth(IconWidth());
+    _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(longest);
+    if (InRows()) {
+        for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetWidth(IconWidth());
     }
     _rowsRoom = RowsRoom();
     const int perRow = PerRow();
@@ -333,6 +314,11 @@ void OffersContainerView::RefreshPositions() {
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;
+}
+
+float OffersContainerView::LineStep() const {
+    // A countdown wider than a tag keeps the gap from the next that the step leaves beside the widest tag.
+    return std::max(AcrossStep, _timerRoom + AcrossStep - TagWidth);
 }
 
 void OffersContainerView::Update() {

@@ -23,10 +23,6 @@ Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
-/// How an offer's countdown writes the time left: the clock and two units; or, where a card's room is too narrow for
-/// them, the two units without the clock.
-enum class CountdownForm { Full, Compact };
-
 /// The icon of a running offer, with its countdown. The offer writes the text.
 class OfferIngameWidget : public Behaviour {
 public:
@@ -67,11 +63,9 @@ public:
     void SetDiscount(float discount);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// How much of the time left the countdown writes.
-    void SetTimerForm(CountdownForm form);
-    /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
-    /// moment, up to the days of `longest` seconds.
-    float TimerRoom(CountdownForm form, int longest = 0) const;
+    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, up to
+    /// the days of `longest` seconds.
+    float TimerRoom(int longest = 0) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -92,7 +86,6 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
-    CountdownForm _timerForm = CountdownForm::Full;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -111,6 +104,9 @@ public:
     void RemoveOfferView(Handle<OfferIngameWidget> widget);
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
+    /// How wide the longest countdown's badge grows, in canvas units, as measured when the icons were last placed;
+    /// none while there are none.
+    float CountdownRoom() const { return _timerRoom; }
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
     float ScreenFoot() const;
@@ -143,8 +139,6 @@ private:
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
     float _timerRoom = 0;
     float _rowsRoom = 0;
-    /// How much the countdowns write, so that those on the win screen are no wider than their cards' room.
-    CountdownForm _timerForm = CountdownForm::Full;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
@@ -159,6 +153,8 @@ private:
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
     float RowsRoom() const;
+    /// On the win screen, from one icon of a line to the next, however long its countdowns.
+    float LineStep() const override;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
     void Update() override;

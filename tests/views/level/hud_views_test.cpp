@@ -533,14 +533,13 @@ TEST_F(HudViewsTest, AnOffersCountdownWrittenAfterItsIconArrivesFitsItsBadgeAndK
     Localization::SetLanguage("English");
 }
 
-// An icon whose countdown read without the clock under a win screen's card, in a language whose two units run past
-// the card's room there, comes back from the pool to the row above the board behind the clock, at that row's size.
+// An icon that stood under a win screen's card, in a language whose two units run past the card's room there, comes
+// back from the pool to the row above the board behind the clock, at that row's size.
 TEST_F(HudViewsTest, AnOffersIconBackFromTheWinScreenCountsDownInFullAboveTheBoard) {
     Localization::SetLanguage("French");
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
     won->SetTimer(23 * 3600);
-    ASSERT_EQ(won->Text->Text(), NumberExtensions::ToTimer(23 * 3600)) << "without the clock on the win screen";
     column->RemoveOfferView(won);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     const auto bars = Kit::View<GameplayBarsView>(Root);

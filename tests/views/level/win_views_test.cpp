@@ -14,6 +14,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -58,39 +59,53 @@ TEST_F(WinViewsTest, TheSideColumnsCountdownsReachTheContentsEdgesAndNeverBeyond
     });
 }
 
-// The offers' countdowns under their cards, beside the won picture or in a line under it, read apart and inside the
-// window in every language: a language that writes them too long for the room has them read as a clock does.
-TEST_F(WinViewsTest, TheOffersCountdownsReadApartAndInsideTheWindowInEveryLanguage) {
-    const std::vector<std::string> languages = Localization::Languages();
-    for (const std::string& language : languages) {
+// The offers' countdowns under their cards, beside the won picture or in a line under it, read whole, the clock and
+// two units, in every language and at their longest, apart from each other and from the event buttons, inside the
+// window, and clear of a picture that has room beside them.
+TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryLanguage) {
+    using NumberExtensions::OneDayInSeconds;
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
+    for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
-        OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        OnEveryWindow([&](Handle<Node> root, Vector2 window) {
             const auto win = Kit::View<GameplayWinView>(root);
             win->Self().Stretch();
+            WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+            buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
+            buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+            buttons.Refresh();
             OffersContainerView& offers = *win->WinScreenOffersParent;
             const Handle<OfferIngameWidget> first = offers.AddOfferView({}, 1);
             const Handle<OfferIngameWidget> second = offers.AddOfferView({}, 2);
-            first->SetTimer(NumberExtensions::OneDayInSeconds + 23 * 3600 + 59 * 60);
             second->SetTimer(23 * 3600 + 59 * 60);
             const float side = window.y * 0.296f;
-            for (const Rect picture : {Rect::Around({window.x / 2, window.y * 0.685f}, {side, side}),
-                                       Rect::Around({window.x / 2, window.y * 0.59f}, {side / 2, side / 2})}) {
-                EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
-                offers.SetAnimValuesToComplete();
-                Loop::Frame();
-                Layout::Refresh(*root);
-                const Rect a = first->Text->Self().Parent()->WorldRect();
-                const Rect b = second->Text->Self().Parent()->WorldRect();
-                EXPECT_FALSE(a.Overlaps(b)) << first->Text->Text() << " and " << second->Text->Text();
-                // Under the cards there is room for the hours beside the days, as the row above the board may lack.
-                EXPECT_NE(first->Text->Text().find(
-                              NumberExtensions::ToTimer(NumberExtensions::OneDayInSeconds + 23 * 3600 + 59 * 60)),
-                          std::string::npos)
-                    << first->Text->Text();
-                for (const Rect& timer : {a, b}) {
-                    EXPECT_GE(timer.Min.x, 0);
-                    EXPECT_LE(timer.Max().x, window.x);
+            const Rect large = Rect::Around({window.x / 2, window.y * 0.685f}, {side, side});
+            // The longest of each form: minutes and seconds, hours and minutes, days and hours.
+            for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 9 * OneDayInSeconds + 23 * 3600}) {
+                first->SetTimer(seconds);
+                EXPECT_EQ(first->Text->Text(), clock + NumberExtensions::ToTimer(seconds));
+                // A picture that has room beside the columns is framed no wider than that room, as the camera does.
+                const float narrow = std::min(side / 2, win->RoomBetweenColumns());
+                const Rect small = Rect::Around({window.x / 2, window.y * 0.59f}, {narrow, narrow});
+                for (const bool beside : {false, true}) {
+                    const Rect picture = beside ? small : large;
+                    EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+                    offers.SetAnimValuesToComplete();
+                    Loop::Frame();
+                    Layout::Refresh(*root);
+                    const Rect a = first->Text->Self().Parent()->WorldRect();
+                    const Rect b = second->Text->Self().Parent()->WorldRect();
+                    EXPECT_FALSE(a.Overlaps(b)) << first->Text->Text() << " and " << second->Text->Text();
+                    for (const Rect& timer : {a, b}) {
+                        EXPECT_GE(timer.Min.x, 0) << first->Text->Text();
+                        EXPECT_LE(timer.Max().x, window.x) << first->Text->Text();
+                        if (beside) EXPECT_FALSE(timer.Overlaps(picture)) << first->Text->Text();
+                        for (const Handle<Node>& button : buttons.Self().Children()) {
+                            if (button->ActiveInHierarchy())
+                                EXPECT_FALSE(timer.Overlaps(button->WorldRect())) << button->Name;
+                        }
+                    }
                 }
             }
         });

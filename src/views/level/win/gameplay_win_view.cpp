@@ -22,9 +22,12 @@ namespace {
 constexpr float ScrollWithDotsOffset = 0;
 // From the rewards card's top to the cards, with the carousel's dots in the middle between them.
 constexpr float DotsRoom = 2 * CardsScrollWinView::DotsBelow;
-// The countdowns under the widgets are a little wider than the widgets.
-constexpr float TimerOverhang = 35;
+// The tags and the countdowns under the widgets are a little wider than the widgets, and a language that writes its
+// units at length makes its countdowns wider still.
+constexpr float LeastOverhang = (WidgetColumnView::TagWidth - WidgetColumnView::WidgetSize) / 2;
 constexpr float SpeedUpHintDelay = 1;
+// How far, in screen pixels, a picture framed to the room between the columns may run past it and still stand clear.
+constexpr float FitSlack = 1;
 // However crowded the window, the won picture keeps this share of its size.
 constexpr float MinPictureShare = 0.25f;
 constexpr float SpeedUpHintFade = 0.3f;
@@ -34,14 +37,17 @@ Rect OnScreen(const Node& node) {
     return Rect::Between(ScreenSpace::FromLocal(node, local.Min), ScreenSpace::FromLocal(node, local.Max()));
 }
 
-// How far a column with its countdowns reaches across the screen.
-Rect Reach(const Node& column) {
-    const Rect rect = OnScreen(column);
-    const float overhang = TimerOverhang * rect.Width() / column.Width();
-    return {rect.Min - Vector2(overhang, 0), rect.Size + Vector2(2 * overhang, 0)};
+}  // namespace
+
+float GameplayWinView::Overhang() const {
+    return std::max(LeastOverhang, (WinScreenOffersParent->CountdownRoom() - WidgetColumnView::WidgetSize) / 2);
 }
 
-}  // namespace
+Rect GameplayWinView::Reach(const Node& column) const {
+    const Rect rect = OnScreen(column);
+    const float overhang = Overhang() * rect.Width() / column.Width();
+    return {rect.Min - Vector2(overhang, 0), rect.Size + Vector2(2 * overhang, 0)};
+}
 
 void GameplayWinView::Awake() {
     _speedUpButton->OnClick.Connect(this, OnSpeedUpClick);
@@ -176,8 +182,9 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
 void GameplayWinView::StandColumnsBesidePicture() {
     SpreadColumns(Theme::ColumnWidth);
     _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
-    // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edges.
-    _columnsLine->SetOffsets({TimerOverhang, 0}, {-TimerOverhang, 0});
+    // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edges; both columns
+    // stand in alike, so that the picture keeps the middle between them.
+    _columnsLine->SetOffsets({Overhang(), 0}, {-Overhang(), 0});
     WinScreenEventButtons->SetRowDirection({0, 1});
     WinScreenOffersParent->SetRowDirection({0, 1});
     WinScreenEventButtons->Settle();
@@ -251,9 +258,12 @@ float GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     // The rows stand in pairs about the picture's middle, so that a lone widget stands level with it rather than at a
     // corner of it.
     StandRowsAbout(picture.Center().y, false);
+    // A picture that the camera framed to the room between the columns comes out wider than that room by a part of a
+    // pixel.
     const auto intoPicture = [&] {
         return std::max(Reach(left.Self()).Max().x + clearance - picture.Min.x,
-                        picture.Max().x - (Reach(right.Self()).Min.x - clearance));
+                        picture.Max().x - (Reach(right.Self()).Min.x - clearance)) -
+               FitSlack;
     };
     // A bubble under the headline is crowded by a column whose rows reach up beside it.
     const auto intoAbove = [&] {
@@ -286,6 +296,9 @@ float GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     if (middle - WidgetColumnView::LineHeight * unit / 2 >= cards.Max().y) {
         const float level = middle / Screen::Size().y;
         _columnsLine->SetAnchors({0, level}, {1, level});
+        // Under the picture the columns need not keep it in the middle between them: the event buttons, whose tags
+        // keep on their cards, leave the line's middle to the countdowns.
+        _columnsLine->SetOffsets({LeastOverhang, 0}, {-Overhang(), 0});
         left.SetRowDirection({1, 0});
         right.SetRowDirection({-1, 0});
         return 1;

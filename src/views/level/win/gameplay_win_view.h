@@ -108,6 +108,10 @@ private:
     void BuildSideColumns(Kit::Box parent);
     void BuildLowerPart(Kit::Box parent);
     void StandColumnsBesidePicture();
+    /// How far, in canvas units, the widest tag or countdown under a column's widgets reaches past their sides.
+    float Overhang() const;
+    /// How far a column with its countdowns reaches across the screen, in its pixels.
+    Rect Reach(const Node& column) const;
     /// Lets the columns stand that far apart, as far as the window has room for.
     void SpreadColumns(float width);
     /// Their rows, in pairs across, stand about that height on the screen, or lower where they would reach up beside

@@ -47,6 +47,10 @@ void WidgetColumnView::SetRowDirection(Vector2 direction) {
     if (std::exchange(_rowDirection, direction) != direction) PlaceRows();
 }
 
+float WidgetColumnView::LineStep() const {
+    return WidgetSize + Theme::Gap;
+}
+
 void WidgetColumnView::FinishAnimation() {
     _sequence.Kill();
     if (const Promise<> pending = std::exchange(_promise, {})) pending.Resolve();

@@ -16,7 +16,7 @@ public:
     static constexpr float BadgeAbove = 16;
     static constexpr float LineHeight = WidgetSize + CaptionBelow + BadgeAbove + 44;
     static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 72;
-    /// Across, the countdowns under the widgets, which are wider, set the step.
+    /// Across, a countdown under a widget, which is wider, sets the step.
     static constexpr float AcrossStep = 250;
     /// The widest a countdown or a tag under a widget may be. The columns stand inside the content's edges by as much
     /// as that overhangs the widget, so that a word shrinks before its tag runs past them.
@@ -39,7 +39,9 @@ protected:
     /// Puts the widgets in their places at once.
     virtual void PlaceRows() = 0;
     Vector2 RowDirection() const { return _rowDirection; }
-    float RowPitch() const { return _rowDirection.x == 0 ? RowStep : AcrossStep; }
+    float RowPitch() const { return _rowDirection.x == 0 ? RowStep : LineStep(); }
+    /// From one widget of a line to the next: a gap apart, for widgets whose tags keep within them.
+    virtual float LineStep() const;
 
 private:
     void FinishAnimation();
