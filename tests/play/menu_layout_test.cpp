@@ -14,9 +14,9 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
+#include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
-#include "play/event_play_test.h"
 #include "ui/bars/bottom_panel_view.h"
 
 using namespace Code;
