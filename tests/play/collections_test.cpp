@@ -402,6 +402,48 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     EXPECT_TRUE(Shows("StoriesRestartView"));
 }
 
+// A story bought bounces as it takes its colours, as a bought collection does: for coins at once, for an ad once the
+// ad has paid. A bounce cut short by leaving the tab leaves no card swollen when the stories come back.
+TEST_F(CollectionsTest, ABoughtStoryBouncesAsItOpensAndComesBackAtItsSize) {
+    const auto openStories = [this] {
+        Press("BadgesButtonView/Stories");
+        Do("wait 1");
+    };
+    const auto card = [](std::string_view id) {
+        return Node::World().GetAllInChildren<StoriesViewItem>().FindOr([id](const Handle<StoriesViewItem>& item) {
+            return item->IsViewActive && item->Story && item->Story->ID() == id;
+        });
+    };
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    openStories();
+
+    struct Case {
+        const char* Story;
+        int Button;
+        bool LeaveMidway;
+    };
+    for (const Case& bought : {Case{"winter", 1, false}, Case{"seaside", 0, true}}) {
+        SCOPED_TRACE(bought.Story);
+        ASSERT_TRUE(card(bought.Story));
+        TapNth("StoriesViewItem/Action", bought.Button);
+        float largest = 0;
+        for (int frame = 0; frame < 100 && largest < 1.05f; ++frame) {
+            Do("wait 0.05");
+            largest = std::max(largest, card(bought.Story)->Self().LocalScale().x);
+        }
+        EXPECT_TRUE(Model().PurchasedStories.Contains(bought.Story));
+        EXPECT_GT(largest, 1.05f) << "its bounce is seen";
+        if (bought.LeaveMidway) {
+            Do("press BadgesButtonView/Collections");
+            openStories();
+        } else {
+            Do("wait 1");
+        }
+        EXPECT_NEAR(card(bought.Story)->Self().LocalScale().x, 1, 0.001f);
+    }
+}
+
 // The story's win leads back to the stories, and what its Claim paid flies into the bar there and then: the counter
 // does not wait for another tab to show it.
 TEST_F(CollectionsTest, AStorysClaimedCoinsLandOnTheStoriesItLeadsBackTo) {

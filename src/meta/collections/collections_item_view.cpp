@@ -205,9 +205,7 @@ void CollectionsItemView::SetLockedText() {
 
 void CollectionsItemView::PlayPunchScale() {
     _tween.Kill();
-    _tween = Tweens::Sequence(CurrentUse())
-                 .AppendInterval(0.5f)
-                 .Append(Tweens::PunchScale(Self(), _punchMultiplier, _punchDuration, 0, 1));
+    _tween = Kit::BounceBought(Self(), CurrentUse(), _punchMultiplier, _punchDuration);
 }
 
 void CollectionsItemView::InitRt() {

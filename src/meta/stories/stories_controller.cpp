@@ -249,6 +249,8 @@ void StoriesController::AddWatchProgress(Handle<StoriesViewItem> itemView) {
 void StoriesController::PurchaseStory(Handle<StoriesViewItem> itemView) {
     const Story& story = *itemView->Story;
     itemView->SetPurchased();
+    // The card that has just been bought bounces as it takes its colours, so that the purchase is seen.
+    itemView->PlayPunchScale();
     _playerDataController.Model().PurchasedStories.Add(story.ID());
     _playerDataController.Save(false);
     const auto stories = story.Condition.As<StoriesCompleted>();

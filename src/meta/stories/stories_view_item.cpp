@@ -81,6 +81,9 @@ Sprite StoriesViewItem::Level3Icon() const {
 void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, bool isCompleted, bool isPurchasable,
                             bool hasProgress, bool storiesUnlocked) {
     Story = story;
+    // A bounce cut short when the card went back to its pool leaves it at its own size.
+    _tween.Kill();
+    Self().SetLocalScale(1);
     _isPurchased = isPurchased;
     _isCompleted = isCompleted;
     _isPurchasable = isPurchasable;
@@ -201,6 +204,11 @@ void StoriesViewItem::SetPurchased() {
     _button->Button->SetPayable(true);
     _button->SetCustomColors(Theme::Green);
     _bgButton->Interactable = true;
+}
+
+void StoriesViewItem::PlayPunchScale() {
+    _tween.Kill();
+    _tween = Kit::BounceBought(Self(), CurrentUse());
 }
 
 }  // namespace Code

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
 #include "ui/kit/theme.h"
 #include "ui/view.h"
 
@@ -52,6 +53,8 @@ public:
     /// A locked card whose condition tells no amount shows no stale label.
     void ClearLabel();
     void SetPurchased();
+    /// Bought just now: the card bounces as it takes its colours, as a collection's does.
+    void PlayPunchScale();
 
 private:
     void Paint(const Theme::Tone& tone);
@@ -87,6 +90,7 @@ private:
     int _goal = 1;
     /// While the button tells how many stories are left to finish, that number, written again in another language.
     std::optional<int> _lockedAmount;
+    Tween _tween;
 };
 
 namespace StoryLayers {

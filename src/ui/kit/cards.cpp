@@ -338,4 +338,11 @@ Vector2 RewardCardExtent(float size) {
     return {size, size * RewardCardAspect + RewardPlateHeight(size) * RewardCardPillDrop};
 }
 
+Tween BounceBought(Node& card, Owner owner, float punch, float duration) {
+    constexpr float Beat = 0.5f;
+    return Tweens::Sequence(std::move(owner))
+        .AppendInterval(Beat)
+        .Append(Tweens::PunchScale(card.SetLocalScale(1), punch, duration, 0, 1));
+}
+
 }  // namespace Code::Kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "ui/kit/basics.h"
 
 /// Cards and the small plates that sit on them.
@@ -155,5 +156,10 @@ struct RaisedShape {
     Handle<Image> Face;
 };
 RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip);
+
+/// A card that has just been bought, for coins or for an ad, swells once and settles as it takes its new face, so
+/// that the change is seen where the player looks: half a second on, when what the tap opened has gone, by `punch` of
+/// its size over `duration`. Kill the one before, if it may still run.
+Tween BounceBought(Node& card, Owner owner, float punch = 0.15f, float duration = 0.5f);
 
 }  // namespace Code::Kit
