@@ -145,14 +145,19 @@ Promise<> LevelBgImage::AnimateOtherStoryParts(const StoryInfo& story) {
         const StoryAppearData appear = story.Story->AppearData.GetOr(layer - 1);
         SpriteRenderer& renderer = *Renderers[layer];
         renderer.SetAlpha(0);
-        Node& node = renderer.Self().SetActive(true).SetLocalPosition(StoryAppear::Deltas[appear.Direction]);
+        // The offset is the world's, whatever the picture's scale: a layer comes in from just beside its place, over
+        // its own stand-in, not from a share of the picture away.
+        const Vector2 start = Self().InverseTransformPoint(Self().Position() + StoryAppear::Deltas[appear.Direction]);
+        Node& node = renderer.Self().SetActive(true).SetLocalPosition(start);
         Tweens::Fade(renderer, 1, appear.Duration).SetDelay(appear.Delay);
         Tweens::LocalMove(node, {0, 0}, appear.Duration).SetDelay(appear.Delay).SetEase(appear.Ease);
-        // The outline gives way as its layer comes in over it.
-        SpriteRenderer& outline = *_outlines[layer - 1];
-        if (outline.Self().ActiveSelf()) {
+        // The outline stays whole under its layer while that fades in over it, so that nothing behind shows through
+        // the two halfway, and goes once the layer covers it.
+        const Handle<SpriteRenderer> outline = _outlines[layer - 1];
+        if (outline->Self().ActiveSelf()) {
             Tweens::Kill(outline);
-            Tweens::Fade(outline, 0, appear.Duration).SetDelay(appear.Delay);
+            outline->SetAlpha(1);
+            Tweens::DelayedCall(outline, appear.Delay + appear.Duration, [outline] { outline->SetActive(false); });
         }
         longest = std::max(longest, appear.Delay + appear.Duration);
     }
