@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/data/no_hearts_offer_data.h"
@@ -301,26 +302,47 @@ TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
 
 // The story's steps read each number once at every stage and as each stage is won: a lit or a ticked mark stands over
 // its slot's, and a number left under it read to the screen's readers as cut and covered, though no player saw it.
-TEST_F(HudViewsTest, TheStorysStepsShowEachNumberOnceAtEveryStage) {
+// Each step draws only its top disc, so that the bar, faded out at the story's end, shows a ticked step as a fainter
+// tick and not as the lit disc or the empty slot beneath it showing through.
+TEST_F(HudViewsTest, TheStorysStepsShowEachNumberAndEachDiscOnceAtEveryStage) {
     const auto bar = Kit::View<StoryProgressBar>(Root);
-    const auto reads = [&](const std::vector<std::string>& numbers) {
+    const auto discs = [&] {
+        std::vector<std::pair<float, char>> drawn;
+        for (const auto& image : bar->Self().GetAllInChildren<Image>()) {
+            const Node& node = image->Self();
+            if (!node.ActiveInHierarchy() || !image->Enabled() || node.Width() != node.Height()) continue;
+            if (node.WorldRect().Width() <= 0) continue;
+            const Color color = image->Color;
+            const char kind = color == Theme::Line           ? 'o'
+                              : color == Color(Theme::Blue)  ? 'b'
+                              : color == Color(Theme::Green) ? 'g'
+                                                             : 0;
+            if (kind) drawn.emplace_back(node.WorldRect().Center().x, kind);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        std::string steps;
+        for (const auto& disc : drawn) steps += disc.second;
+        return steps;
+    };
+    const auto reads = [&](const std::vector<std::string>& numbers, const std::string& steps) {
         Layout::Refresh(*Root);
         EXPECT_EQ(Engine::Inspector::VisibleTexts(), numbers);
+        EXPECT_EQ(discs(), steps);
         for (const Engine::Inspector::CrampedLabel& label : Engine::Inspector::CrampedLabels(Theme::LeastTextSize))
             ADD_FAILURE() << label.Name << " \"" << label.Text << "\" is cut, covered by " << label.Covered;
     };
-    reads({"1", "2", "3"});
-    const std::vector<std::string> after[] = {{"2", "3"}, {"3"}, {}};
+    reads({"1", "2", "3"}, "boo");
+    const std::pair<std::vector<std::string>, std::string> after[] = {{{"2", "3"}, "gbo"}, {{"3"}, "ggb"}, {{}, "ggg"}};
     for (int stage = 1; stage <= 3; ++stage) {
         SCOPED_TRACE(stage);
         bar->ShowNext(stage);
         Engine::Loop::Run(1);
-        reads(after[stage - 1]);
+        reads(after[stage - 1].first, after[stage - 1].second);
     }
     bar->SetIndex(1);
-    reads({"2", "3"});
+    reads({"2", "3"}, "gbo");
     bar->SetIndex(0);
-    reads({"1", "2", "3"});
+    reads({"1", "2", "3"}, "boo");
 }
 
 // A full row of lives, shielded, keeps a gap from the exit button and from the coins beside it.

@@ -17,9 +17,9 @@ public:
 private:
     List<Handle<Node>> _stageMarks;
     List<Handle<Node>> _checkMarks;
-    /// The numbers of the empty slots and of the lit marks, each shown only while nothing covers it.
+    /// The empty slots' discs and numbers, and the lit marks, each shown only while nothing covers it.
+    List<Handle<Image>> _slots;
     List<Handle<Node>> _slotNumbers;
-    List<Handle<Node>> _stageNumbers;
 };
 
 }  // namespace Code
