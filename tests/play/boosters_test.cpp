@@ -1108,6 +1108,44 @@ TEST_F(BoostersTest, AnArmedBoostersCardKeepsTheSameGapsFromItsButtonAndTheCance
     }
 }
 
+// Through arming and cancelling, the card that fades in or out over the row lies over the button sliding past it and
+// over the buttons fading there, so that no button ever hides the card's words.
+TEST_F(BoostersTest, AnArmedBoostersCardLiesOverTheButtonsAsItsButtonSlides) {
+    Play({"><><><"});
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    const Node& row = *bar->ButtonRow;
+    // Where in the row's drawing a node comes: the place of the row's child that holds it.
+    const auto drawnAt = [&row](const Node& node) {
+        const Node* at = &node;
+        while (at->Parent().Get() != &row) at = at->Parent().Get();
+        return at->SiblingIndex();
+    };
+    constexpr BoosterType AllBoosters[] = {Hint, Hammer, Magnet, Bomb, GlobalHint, LifeDefense, Freeze};
+    for (const BoosterType type : {Hammer, Bomb, Magnet}) {
+        SCOPED_TRACE(ToString(type));
+        int frames = 0, over = 0;
+        const auto lookAtFrame = [&] {
+            for (const Node* child : row.Children()) {
+                const Handle<CanvasGroup> group = child->Get<CanvasGroup>();
+                const bool isCard = child->Name == "Instruction" || child->Name == "MagnetPanel";
+                if (!isCard || !group || group->Alpha <= 0) continue;
+                ++frames;
+                over += std::ranges::all_of(AllBoosters, [&](BoosterType each) {
+                    const Handle<BoosterButtonView> button = bar->TryGetBoosterView(each);
+                    return !button || drawnAt(button->Self()) < child->SiblingIndex();
+                });
+            }
+            return false;
+        };
+        Use(type);
+        Driver().WaitUntil(lookAtFrame, 0.6);
+        Do("press BoostersView/Cancel");
+        Driver().WaitUntil(lookAtFrame, 0.6);
+        EXPECT_GT(frames, 10);
+        EXPECT_EQ(over, frames);
+    }
+}
+
 // A booster bought with coins says what it cost over its button, and says it while the booster arms: the hammer, the
 // bomb and the magnet move out of the row as they arm, and their price goes only with the bar.
 TEST_F(BoostersTest, ABoughtBoostersPriceStaysWhileItArms) {

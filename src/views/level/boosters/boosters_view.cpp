@@ -76,6 +76,9 @@ void BoostersView::Build() {
     ButtonRow = Kit::Group(Panel, "Row")
                     .Size(Theme::ContentWidth, HudMetrics::BoosterRowHeight)
                     .Bottom(HudMetrics::BoosterRowBottom);
+    // The buttons lie under the cards and the cancel button, so that an armed card's words stay whole while its button
+    // slides past them, on its way out and on its way home.
+    _buttons = Kit::Group(ButtonRow, "Buttons").Fill();
     _hammerTextCanvasGroup = Instruction(ButtonRow, "booster.use_hammer");
     _bombTextCanvasGroup = Instruction(ButtonRow, "booster.use_bomb");
     BuildMagnetPanel();
@@ -152,7 +155,7 @@ void BoostersView::Awake() {
 
 void BoostersView::SpawnBoosterView(BoosterType type) {
     ObjectPool::Recycle(TryGetBoosterView(type));
-    const auto button = _viewsMap.Set(type, ObjectPool::CreatePoolAndSpawn<BoosterButtonView>(ButtonRow));
+    const auto button = _viewsMap.Set(type, ObjectPool::CreatePoolAndSpawn<BoosterButtonView>(_buttons));
     button->SetBoosterType(type);
     button->OnClick.Connect(this, OnBoosterClick);
 }

@@ -97,6 +97,7 @@ private:
     void SetMagnetCardRise(float rise);
 
     Handle<CanvasGroup> _all;
+    Handle<Node> _buttons;
     Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
     Handle<Button> _cancelButton;
     Dictionary<MagnetSide, Handle<Kit::PushButton>> _magnetButtons;
