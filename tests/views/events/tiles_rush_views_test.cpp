@@ -110,18 +110,41 @@ TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
-// A good played for, with its amount, and the bar stand clear above the card's lip.
-TEST_F(TilesRushViewsTest, TheCardsRewardAndItsAmountStandClearOfTheCardsFoot) {
+// On the card the bar runs along the foot beside the button, its tile and its good with it: none of them lies across
+// the picture's disc, nor the count of rewards over the picture, and the good with its amount, and the bar, stand clear
+// above the card's lip, at the card's full width or narrowed in the carousel.
+TEST_F(TilesRushViewsTest, TheCardsBarRunsAlongItsFootClearOfItsPictureAndItsLip) {
     const auto card = Kit::View<TileRushCardView>(Root);
     card->Setup(6, 0, 5, 0);
     CurrencyViewData booster;
     booster.RewardType = RewardType::Booster;
     booster.Amount = 1;
     card->RewardView->Setup(booster);
-    Loop::Frame();
-    Layout::Refresh(*Root);
-    ASSERT_TRUE(card->RewardView->Self().Find("AmountPlate")->ActiveInHierarchy());
-    EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip);
+    Handle<Image> hero;
+    for (const Handle<Image>& image : card->Self().GetAllInChildren<Image>())
+        if (image->Sprite.Key() == "tiles_rush/hero") hero = image;
+    ASSERT_TRUE(hero);
+    const Handle<Kit::ProgressBar> bar = card->Self().GetInChildren<Kit::ProgressBar>();
+    ASSERT_TRUE(bar);
+    for (const float width : {ITopPanelGalleryView::CardWidth, 640.f}) {
+        SCOPED_TRACE(width);
+        card->KeepWithin(width);
+        Loop::Frame();
+        Layout::Refresh(*Root);
+        const Rect disc = hero->Self().Parent()->WorldRect();
+        const auto clearOfDisc = [&](const Rect& rect) {
+            const Vector2 near{std::clamp(disc.Center().x, rect.Min.x, rect.Max().x),
+                               std::clamp(disc.Center().y, rect.Min.y, rect.Max().y)};
+            return Length(near - disc.Center()) >= disc.Width() / 2;
+        };
+        EXPECT_TRUE(clearOfDisc(bar->Self().WorldRect())) << "the bar";
+        EXPECT_TRUE(clearOfDisc(card->TileRect->WorldRect())) << "the tile";
+        EXPECT_TRUE(clearOfDisc(card->RewardView->Self().WorldRect())) << "the good";
+        EXPECT_FALSE(card->Self().Find("Rewards")->WorldRect().Overlaps(hero->Self().WorldRect())) << "the count";
+        EXPECT_GE(bar->Self().WorldRect().Min.x, card->Self().Find("Play")->WorldRect().Max().x) << "under the button";
+        ASSERT_TRUE(card->RewardView->Self().Find("AmountPlate")->ActiveInHierarchy());
+        EXPECT_GE(LeastRoomOverFoot(card->Self()), Theme::Lip);
+    }
 }
 
 // The card's count of rewards stands on a line of its own, on a tag over the picture's top rim, so that the timer reads

@@ -1,5 +1,9 @@
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
@@ -8,33 +12,55 @@ namespace Code {
 namespace {
 
 constexpr float FillDuration = 0.5f;
-constexpr float BarWidth = 270;
-constexpr float RewardSize = 140;
-/// Above the bar's middle, so that the good stands on the bar's end.
-constexpr float RewardRise = 16;
+constexpr float BarHeight = 56;
+constexpr float TileSize = 92;
+constexpr float RewardSize = 120;
+/// The bar's middle above the card's foot: the good at its end, with its amount on the corner, keeps clear of the lip.
+constexpr float BarFoot = 84;
 /// The count of rewards on a tag across the disc's top rim, above the picture: a line of its own, so that the timer
 /// beside the title reads in full, as on every other card.
 constexpr float RewardsHeight = Kit::BadgeHeightFor(Theme::LeastTextSize);
-constexpr float RewardsRise = 14;
+constexpr float RewardsTop = 24;
+/// Of the disc, the rim around its picture.
+constexpr float PictureInset = 0.14f;
+/// The picture on its disc stands at the card's top right, from under its tag down to a gap above the bar that runs
+/// along the card's foot, and far enough left that the good at the bar's end, in the corner, keeps a gap from it too:
+/// neither lies across the disc.
+constexpr float DiscTop = RewardsTop + RewardsHeight / 2;
+constexpr float DiscSize = ITopPanelGalleryView::CardHeight - BarFoot - BarHeight / 2 - Theme::Gap / 2 - DiscTop;
+static_assert(DiscTop + DiscSize * PictureInset >= RewardsTop + RewardsHeight, "the tag lies over the picture");
+/// From the disc's middle up to the good's top, and across to its inner side, which the disc's rim keeps clear of.
+constexpr float RewardBelowDisc = ITopPanelGalleryView::CardHeight - BarFoot - RewardSize / 2 - DiscTop - DiscSize / 2;
+const float RewardBesideDisc = std::sqrt(std::max(
+    0.f, (DiscSize / 2 + Theme::Gap / 2) * (DiscSize / 2 + Theme::Gap / 2) - RewardBelowDisc * RewardBelowDisc));
+/// How far the disc's right edge stands in from the bar's right end.
+const float DiscShift = std::max(0.f, RewardSize + RewardBesideDisc - DiscSize / 2);
 
 }  // namespace
 
 REGISTER_TEMPLATE(TileRushCardView);
 
-/// The rush's own picture on the disc; beneath it the bar that the tapped tiles fill, from the tile at its start to the
-/// reward it is filling towards at its end.
+/// The rush's own picture on the disc; beside the button, along the card's foot, the bar that the tapped tiles fill,
+/// from the tile at its start to the reward it is filling towards at its end.
 void TileRushCardView::Build() {
-    BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
-    _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(-40, -140);
+    const Kit::Box card = BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
+    const float discRight = -_heroDisc->AnchoredPosition().x;
+    Kit::Place(_heroDisc).Size(DiscSize).Top(DiscTop).Right(discRight + DiscShift);
+    Kit::Place(_hero->Self()).Fill(DiscSize * PictureInset);
+
+    const float buttonRight = _button->Self().AnchoredPosition().x + _button->Self().Width();
+    _fill = Kit::Bar(card, Theme::Gold, BarHeight)
+                .FillWidth(buttonRight + Theme::Gap + TileSize / 2, discRight + RewardSize / 2)
+                .Bottom(BarFoot - BarHeight / 2);
     _fill->Track->Color = Theme::Shade;
-    TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", 92).Left(-46).AtY(0).Pivot(0.5f, 0.5f);
-    const auto rewardParent =
-        Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(RewardRise);
+    TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", TileSize).Left(-TileSize / 2).AtY(0).Pivot(0.5f, 0.5f);
+    const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(0);
     RewardParentRect = rewardParent;
     // The card has no room under its bar for a plate hung from the reward's foot.
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize, TileRushRewardItemView::Amount::OnCorner);
     // In words, so that it is not taken for the bar's count of tiles.
-    const auto rewards = Kit::Badge(_heroDisc, {}, Theme::Shade, RewardsHeight).Named("Rewards").Top(-RewardsRise);
+    const auto rewards =
+        Kit::Badge(card, {}, Theme::Shade, RewardsHeight).Named("Rewards").Top(RewardsTop).Right(discRight);
     _rewards = rewards;
     _rewardsText = rewards->Caption;
 }
@@ -47,6 +73,33 @@ void TileRushCardView::Awake() {
 void TileRushCardView::Translate() {
     _rewardsText->SetText(Format(Localization::Translate("tiles_rush.rewards"), _claimedRewards, _allRewards));
     KeepTitleLeftOf(_rewards);
+    KeepDiscClearOfBar();
+}
+
+void TileRushCardView::SetCardWidth(float width) {
+    TopCardView::SetCardWidth(width);
+    KeepDiscClearOfBar();
+}
+
+void TileRushCardView::KeepDiscClearOfBar() {
+    constexpr float LeastScale = 0.6f;
+    if (!_heroDisc || !_fill) return;
+    _heroDisc->SetLocalScale(1);
+    Layout::Refresh(Self());
+    const Rect tile = TileRect->WorldRect(), good = RewardView->Self().WorldRect();
+    const auto clear = [&] {
+        const Rect disc = _heroDisc->WorldRect();
+        const float radius = disc.Width() / 2 + Theme::Gap / 2 * (disc.Width() / _heroDisc->Width());
+        return std::ranges::all_of(std::array{tile, good}, [&](const Rect& rect) {
+            const Vector2 near{std::clamp(disc.Center().x, rect.Min.x, rect.Max().x),
+                               std::clamp(disc.Center().y, rect.Min.y, rect.Max().y)};
+            return Length(near - disc.Center()) >= radius;
+        });
+    };
+    for (float scale = 1; !clear() && scale > LeastScale;) {
+        scale = std::max(LeastScale, scale - 0.02f);
+        _heroDisc->SetLocalScale(scale);
+    }
 }
 
 float TileRushCardView::FillOf(int tiles, int progress) const {

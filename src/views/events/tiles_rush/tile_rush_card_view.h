@@ -29,8 +29,14 @@ public:
     Promise<> AnimateProgress(int tiles, int progress);
     void UpdateTime(std::string_view timer);
 
+protected:
+    void SetCardWidth(float width) override;
+
 private:
     void Translate();
+    /// On a card narrowed in the carousel the disc shrinks into its corner until it keeps clear of the bar's tile and
+    /// good, as it does at the card's own width.
+    void KeepDiscClearOfBar();
     float FillOf(int tiles, int progress) const;
 
     Handle<Kit::ProgressBar> _fill;
