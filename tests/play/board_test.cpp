@@ -1811,38 +1811,60 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                 // sides.
                 const float low = end.Axis == 0 ? 0 : bottom;
                 const float high = end.Axis == 0 ? Screen::Size().x : top;
-                // The middle of each run of lines side by side that go on, on the window.
+                // The middle of each run of lines side by side that go on, on the window, and how far its tiles reach.
                 List<float> runs;
+                List<Vector2> reaches;
+                const auto onScreen = [&](float line) {
+                    Vector2 point{0, 0};
+                    point[end.Axis] = line;
+                    return camera.WorldToScreenPoint(point)[end.Axis];
+                };
                 for (int first = 0; first < end.Lines->Count();) {
                     int last = first;
                     while (last + 1 < end.Lines->Count() && (*end.Lines)[last + 1] == (*end.Lines)[last] + 1) ++last;
-                    Vector2 point{0, 0};
-                    point[end.Axis] = static_cast<float>((*end.Lines)[first] + (*end.Lines)[last]) / 2;
-                    runs.Add(camera.WorldToScreenPoint(point)[end.Axis]);
+                    runs.Add(onScreen(static_cast<float>((*end.Lines)[first] + (*end.Lines)[last]) / 2));
+                    reaches.Add({onScreen(static_cast<float>((*end.Lines)[first]) - 0.5f),
+                                 onScreen(static_cast<float>((*end.Lines)[last]) + 0.5f)});
                     first = last + 1;
                 }
-                for (const float run : runs) {
-                    const auto over = [&](const Mark& mark) { return std::abs(mark.Middle[end.Axis] - run) < 1; };
-                    const bool isMarked = std::any_of(marks.begin(), marks.end(), over);
-                    if (run > low + pitch / 2 && run < high - pitch / 2) EXPECT_TRUE(isMarked) << "run at " << run;
+                // Below the band, a caret that would stand under a countdown, and read as its pill's tail, stands
+                // beside it over its own lines where they reach past it: over its run, not always at its middle.
+                const bool isBand = std::string_view(end.Marks) == "BandMarks";
+                const auto overRun = [&](const Mark& mark, int run) {
+                    const float at = mark.Middle[end.Axis];
+                    return isBand ? at > std::min(reaches[run].x, reaches[run].y) - 0.5f &&
+                                        at < std::max(reaches[run].x, reaches[run].y) + 0.5f
+                                  : std::abs(at - runs[run]) < 1;
+                };
+                for (int run = 0; run < runs.Count(); ++run) {
+                    const bool isMarked =
+                        std::any_of(marks.begin(), marks.end(), [&](const Mark& mark) { return overRun(mark, run); });
+                    if (runs[run] > low + pitch / 2 && runs[run] < high - pitch / 2)
+                        EXPECT_TRUE(isMarked) << "run at " << runs[run];
                 }
                 EXPECT_LE(marks.Count(), runs.Count()) << "one mark to a run";
+                // The countdowns with the kit's gap either side.
+                const float gap = Theme::Gap * Screen::Size().y / MetaCameraView::CanvasHeight();
                 for (const Mark& mark : marks) {
-                    const bool overRun = std::any_of(
-                        runs.begin(), runs.end(), [&](float run) { return std::abs(mark.Middle[end.Axis] - run) < 1; });
-                    EXPECT_TRUE(overRun) << "a mark stands over the middle of lines that go on";
+                    bool overAny = false;
+                    for (int run = 0; run < runs.Count(); ++run) overAny = overAny || overRun(mark, run);
+                    EXPECT_TRUE(overAny) << "a mark stands over lines that go on";
                     // Out from the view's end by at most the solid margin; its caret's inner end out from the heads
                     // of the last line's arrows, a seventh of a line in, by a few pixels. Under an offer's timer,
                     // which stands right on the ground's end, its outer end a few pixels short of the timer's foot.
                     const float out = (mark.Middle[1 - end.Axis] - end.Edge) * end.Out;
                     const float half = mark.Size * EdgeMarks::Caret.y / 2;
+                    const float across = isBand ? gap + mark.Size * EdgeMarks::Caret.x / 2 : mark.Size / 2;
                     const bool underTimer =
-                        std::string_view(end.Marks) == "TopMarks" &&
+                        (std::string_view(end.Marks) == "TopMarks" || isBand) &&
                         std::any_of(timers.begin(), timers.end(), [&](Vector2 span) {
-                            return mark.Middle.x + mark.Size / 2 > span.x && mark.Middle.x - mark.Size / 2 < span.y;
+                            return mark.Middle.x + across > span.x + 0.5f && mark.Middle.x - across < span.y - 0.5f;
                         });
                     if (underTimer) {
                         EXPECT_LE(mark.Middle[1] + half, offers.ScreenFoot() - 2.5f) << "clear of the timer's foot";
+                        // Below the band only where no room beside the countdowns is left over its lines: then
+                        // on the board's rim below the band's end, smaller, off the countdown's pill.
+                        if (isBand) EXPECT_LE(out + half, 0.5f) << "on the rim below the band";
                     } else {
                         EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
                     }

@@ -200,9 +200,17 @@ float OffersContainerView::RowsRoom() const {
                                          : Theme::ContentWidth;
 }
 
-void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
+void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along,
+                                         const List<Vector2>& reach) {
     if (!_groundEnd.Fade) return;
-    _groundEnd.Mark(marked, along, row);
+    // A caret right under a countdown reads as the tail of its pill: the marks keep the kit's gap from them.
+    _heldSpans.Clear();
+    if (marked > 0) {
+        ScreenTimerSpans(_heldSpans);
+        const float gap = ScreenSpace::FromLocal(Self(), {Theme::Gap, 0}).x - ScreenSpace::FromLocal(Self(), {0, 0}).x;
+        for (Vector2& span : _heldSpans) span += Vector2(-gap, gap);
+    }
+    _groundEnd.Mark(marked, along, row, _heldSpans, reach);
     // The solid part ends where it did: the band reaches down as far as its fade deepens.
     _groundDeeper = _groundEnd.Show(under, row);
     _ground->SetHeight(_groundHeight + _groundDeeper);

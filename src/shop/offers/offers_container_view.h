@@ -120,8 +120,9 @@ public:
     float ScreenBandFoot() const;
     /// How far the board shows as going on under the band's ground, from none to fully, with its rows that tall in
     /// canvas units, as under the bars' ground; and how far the marks at its end over the columns that go on under
-    /// it show, at those places across the window.
-    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
+    /// it show, at those places across the window, over columns that reach across it as far as `reach` says.
+    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {},
+                        const List<Vector2>& reach = {});
 
 private:
     static constexpr float GroundPadding = 24;
@@ -169,6 +170,8 @@ private:
     float _groundDeeper = 0;
     List<Handle<Engine::Image>> _groundParts;
     GroundEnd _groundEnd;
+    /// Where the countdowns stand across the window, with the kit's gap on either side, which the marks keep off.
+    List<Vector2> _heldSpans;
     List<Handle<OfferIngameWidget>> _views;
     bool _isMoving = false;
     float _moveSpeed = 546;

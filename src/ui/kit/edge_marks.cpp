@@ -15,7 +15,7 @@ EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
 }
 
 void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held,
-                     float heldLift, std::optional<float> heldSize) const {
+                     float heldLift, std::optional<float> heldSize, const List<Vector2>& reach) const {
     // Most frames of most boards mark nothing: the row goes at once, and lays out no mark.
     Row->SetActive(shown > 0);
     if (shown <= 0) return;
@@ -40,7 +40,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     LaidOut& laid = *Laid;
     const std::array<Vector2, 3> onScreen{side, first, last};
     if (laid.Marks == Row->ChildCount() && laid.Size == size && laid.Lift == lift && laid.Local == rect &&
-        laid.OnScreen == onScreen && laid.Along == along) {
+        laid.OnScreen == onScreen && laid.Along == along && laid.Held == held) {
         if (std::exchange(laid.Shown, shown) == shown) return;
         for (int index = 0; index < laid.Needed; ++index) {
             Row->Child(index).Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
@@ -57,6 +57,15 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) shownAt.Add(at);
     }
     const int needed = shownAt.Count();
+    // What each mark on show stands for, as far along the edge as its lines reach.
+    List<Vector2>& reachOf = laid.ReachOf;
+    reachOf.Clear();
+    if (reach.Count() == along.Count()) {
+        for (int index = 0; index < along.Count(); ++index) {
+            const float at = along[index];
+            if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) reachOf.Add(reach[index]);
+        }
+    }
     // The caret points right; a quarter turn takes it up, and so on round.
     const float turn = upright ? (Outward.y > 0 ? 90.0f : -90.0f) : (Outward.x > 0 ? 0.0f : 180.0f);
     while (Row->ChildCount() < needed) {
@@ -69,12 +78,35 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         mark.SetActive(on);
         if (!on) continue;
         mark.Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
-        const Vector2 point = upright ? Vector2(shownAt[index], side.y) : Vector2(side.x, shownAt[index]);
+        const auto heldAt = [&](float place) {
+            return std::any_of(held.begin(), held.end(), [&](Vector2 span) {
+                return place + half > std::min(span.x, span.y) && place - half < std::max(span.x, span.y);
+            });
+        };
+        float place = shownAt[index];
+        bool isHeld = heldAt(place);
+        if (isHeld && index < reachOf.Count()) {
+            // Beside the nearest end of a span that holds it, within its own lines and the edge's ends.
+            const Vector2 lines = reachOf[index];
+            const float lowest = std::max(std::min(lines.x, lines.y), std::min(low, high)) + half;
+            const float highest = std::min(std::max(lines.x, lines.y), std::max(low, high)) - half;
+            // A hair past the span's end, so that the caret stands beside it rather than just within.
+            constexpr float Hair = 0.01f;
+            std::optional<float> nearest;
+            for (const Vector2 span : held) {
+                for (const float beside :
+                     {std::min(span.x, span.y) - half - Hair, std::max(span.x, span.y) + half + Hair}) {
+                    if (beside < lowest || beside > highest || heldAt(beside)) continue;
+                    if (!nearest || std::abs(beside - place) < std::abs(*nearest - place)) nearest = beside;
+                }
+            }
+            if (nearest) {
+                place = *nearest;
+                isHeld = false;
+            }
+        }
+        const Vector2 point = upright ? Vector2(place, side.y) : Vector2(side.x, place);
         const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();
-        const float place = shownAt[index];
-        const bool isHeld = std::any_of(held.begin(), held.end(), [&](Vector2 span) {
-            return place + half > std::min(span.x, span.y) && place - half < std::max(span.x, span.y);
-        });
         const Vector2 at =
             (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * (isHeld ? heldLift : lift);
         Kit::Place(mark).Size(isHeld ? heldSize.value_or(size) : size).At(at.x, at.y);
@@ -83,6 +115,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     laid.Along = along;
     laid.Size = size;
     laid.Lift = lift;
+    laid.Held = held;
     laid.Local = rect;
     laid.OnScreen = onScreen;
     laid.Marks = Row->ChildCount();

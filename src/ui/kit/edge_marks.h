@@ -35,6 +35,7 @@ struct EdgeMarks {
         List<float> Along;
         float Size = 0;
         float Lift = 0;
+        List<Vector2> Held;
         Rect Local;
         /// Three corners of the row on the window, which fix where all of it lies there.
         std::array<Vector2, 3> OnScreen{};
@@ -42,8 +43,9 @@ struct EdgeMarks {
         int Marks = -1;
         /// Those on show, the first of them.
         int Needed = 0;
-        /// The places of those on show, kept with their room for the next layout.
+        /// The places of those on show, and how far their lines reach, kept with their room for the next layout.
         List<float> ShownAt;
+        List<Vector2> ReachOf;
     };
     std::shared_ptr<LaidOut> Laid = std::make_shared<LaidOut>();
 
@@ -53,9 +55,11 @@ struct EdgeMarks {
     /// that shows as much as `shown`, from none to fully, drawn in a square of that side and with its middle that far
     /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide. One
     /// whose caret would reach into a span of `held`, window pixels along the edge where something stands right
-    /// beyond it, has its middle `heldLift` out instead, drawn in a square of `heldSize` where that is given.
+    /// beyond it, has its middle `heldLift` out instead, drawn in a square of `heldSize` where that is given; unless
+    /// `reach` gives the span along the edge of the lines that each mark stands for, and its own lines leave room
+    /// beside that span: then it stands there, nearest to its place, as the others do.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
-              float heldLift = 0, std::optional<float> heldSize = std::nullopt) const;
+              float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {}) const;
 };
 
 /// The places along each end of a view, in window pixels, of the lines of tiles that go on past it: the columns at the

@@ -35,16 +35,18 @@ float GroundEnd::Show(float under, float row) const {
     return deeper;
 }
 
-void GroundEnd::Mark(float shown, const List<float>& along, float row, const List<Vector2>& held) const {
+void GroundEnd::Mark(float shown, const List<float>& along, float row, const List<Vector2>& held,
+                     const List<Vector2>& reach) const {
     // The bar falls between two rows, and the heads of the arrows of the row in view begin a seventh of a row in from
     // its end, past the gap between the tiles and the tile's own rim, which the fade all but hides. The caret is about
     // as wide as an arrow's head, a cue that a player sees at a glance beside the tiles rather than a speck on the
     // ground's edge: three quarters of the row, no larger than a glyph however near the view comes, and no smaller
     // than one that reads at a glance however far out it goes, short of touching the next line's. It keeps clear of
     // the heads by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end
-    // where the rim is too thin, unless something stands on the ground right there, as an offer's timer beside the
-    // combo bar: then it keeps as clear of that, within the rim, as large as the rim holds it, a third of the row,
-    // since it stands right under the timer, whose blue it shares, and reads there at a smaller size.
+    // where the rim is too thin, unless something stands on the ground right there, as an offer's countdown: a blue
+    // caret right under that blue pill reads as its tail. Then it stands beside it, over its own columns, where they
+    // reach past it; and where they do not, it keeps as clear of it, within the rim, as large as the rim holds it, a
+    // third of the row, and reads there at a smaller size.
     constexpr float Largest = 100;
     constexpr float Smallest = 80;
     constexpr float HeadsIn = 0.14f;
@@ -58,7 +60,7 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     const float heldSize = std::min(std::clamp(0.34f * row, HeldSmallest, HeldLargest), apart);
     const float heldHalf = heldSize * EdgeMarks::Caret.y / 2;
     const float heldLift = std::min(-(HeadsIn * row - Clearance - heldHalf), -heldHalf - Clearance);
-    Marks.Show(shown, along, size, lift, held, heldLift, heldSize);
+    Marks.Show(shown, along, size, lift, held, heldLift, heldSize, reach);
 }
 
 }  // namespace Code

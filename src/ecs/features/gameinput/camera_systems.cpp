@@ -408,23 +408,34 @@ void ShowBoardUnderBarsSystem::Execute() {
     grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime(), toLines);
     // Where arrows still to play lie past an end, a caret there points on over each run of lines of tiles that hold
     // them, at its middle, once play has begun, after the opening's glide, and while no glide frames the board anew:
-    // one for a side that the board goes on past all along, rather than a row of them beside every line.
+    // one for a side that the board goes on past all along, rather than a row of them beside every line. Below the
+    // band of offers, one whose middle lies under a countdown stands beside it, over its own columns, where they reach
+    // past it.
     const Camera& picture = _variables.CameraView->PictureCamera();
-    const auto across = [&](const List<int>& lines, int axis, List<float>& along) {
+    const auto across = [&](const List<int>& lines, int axis, List<float>& along, List<Vector2>* reach = nullptr) {
         along.Clear();
+        if (reach) reach->Clear();
+        const auto onScreen = [&](float line) {
+            Vector2 point{0, 0};
+            point[axis] = line;
+            return picture.WorldToScreenPoint(point)[axis];
+        };
         for (int first = 0; first < lines.Count();) {
             int last = first;
             while (last + 1 < lines.Count() && lines[last + 1] == lines[last] + 1) ++last;
-            Vector2 point{0, 0};
-            point[axis] = static_cast<float>(lines[first] + lines[last]) / 2;
-            along.Add(picture.WorldToScreenPoint(point)[axis]);
+            along.Add(onScreen(static_cast<float>(lines[first] + lines[last]) / 2));
+            // From the outer side of its first line's tiles to that of its last's.
+            if (reach) {
+                reach->Add({onScreen(static_cast<float>(lines[first]) - 0.5f),
+                            onScreen(static_cast<float>(lines[last]) + 0.5f)});
+            }
             first = last + 1;
         }
     };
     CameraRules::LinesPastView(_variables, shown, 1, _columns);
     CameraRules::LinesPastView(_variables, shown, 0, _rows);
     LinesAlongEdges& lines = _lines;
-    across(_columns.High, 0, lines.Top);
+    across(_columns.High, 0, lines.Top, &_topReach);
     across(_columns.Low, 0, lines.Bottom);
     across(_rows.Low, 1, lines.Left);
     across(_rows.High, 1, lines.Right);
@@ -438,7 +449,7 @@ void ShowBoardUnderBarsSystem::Execute() {
     const bool band = bars && bars->OffersParent->ScreenBandFoot() < static_cast<float>(Screen::Size().y);
     grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band);
     if (bars) {
-        bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top);
+        bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top, _topReach);
     }
 }
 

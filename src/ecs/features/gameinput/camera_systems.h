@@ -60,6 +60,8 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     CameraRules::LinesPast _columns;
     CameraRules::LinesPast _rows;
     LinesAlongEdges _lines;
+    // How far across the window the columns that each caret at the top stands for reach.
+    List<Vector2> _topReach;
     // Where the offers' timers stand on the window, beside the carets at the top.
     List<Vector2> _timers;
     // The view of the last frame, to tell whether it has come to rest.

@@ -60,8 +60,9 @@ void GameplayBarsView::Build() {
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
-void GameplayBarsView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
-    OffersParent->ShowBoardUnder(under, row, marked, along);
+void GameplayBarsView::ShowBoardUnder(float under, float row, float marked, const List<float>& along,
+                                      const List<Vector2>& reach) {
+    OffersParent->ShowBoardUnder(under, row, marked, along, reach);
 }
 
 void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {

@@ -49,8 +49,9 @@ public:
     void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
     /// How far the board shows as going on under the band of offer icons below the bars, from none to fully, as under
     /// the bars' own ground, and how far the marks over the columns that go on under it show, at those places across
-    /// the window.
-    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
+    /// the window, over columns that reach across it as far as `reach` says.
+    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {},
+                        const List<Vector2>& reach = {});
     /// The bars fade out, and a story's steps with them unless they are kept for the tick of the last one.
     void FadeOut(float duration, bool keepStages = false);
     Tween FadeOutStages(float duration);
