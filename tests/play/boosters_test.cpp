@@ -1146,6 +1146,49 @@ TEST_F(BoostersTest, AnArmedBoostersCardLiesOverTheButtonsAsItsButtonSlides) {
     }
 }
 
+// The hammer's and the bomb's words speak at one size in every language, the one that the longer of them fits at:
+// German's bomb, whose words run longest, sets it below the hints' full size for both.
+TEST_F(BoostersTest, TheHammersAndTheBombsWordsShareOneSizeInEveryLanguage) {
+    Play({"><><><"});
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    List<const Label*> hints;
+    for (const Node* child : bar->ButtonRow->Children()) {
+        if (child->Name == "Instruction") hints.Add(child->Child(0).GetInChildren<Label>().Get());
+    }
+    ASSERT_EQ(hints.Count(), 2);
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Do("wait 0.1");
+        for (const Label* hint : hints) EXPECT_TRUE(hint->FitsItsRect()) << hint->Text();
+        EXPECT_FLOAT_EQ(hints[0]->FittedFontSize(), hints[1]->FittedFontSize());
+        if (language == "de") EXPECT_LT(hints[0]->FittedFontSize(), Theme::Strong.Size);
+        if (language == "en") EXPECT_FLOAT_EQ(hints[0]->FittedFontSize(), Theme::Strong.Size);
+    }
+}
+
+// On a board cut at its foot, the carets there keep off the armed magnet's card, which reaches up to the ground's end,
+// by a gap: they stand on the last row's rim, or beside the card.
+TEST_F(BoostersTest, TheCaretsAtTheBoardsFootKeepOffTheArmedMagnetsCard) {
+    Play(List<std::string>::Filled(30, "<><><><><><><><><>"));
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const auto bar = scene->TryGetObject<BoostersView>();
+    Use(Magnet);
+    Do("wait 2");
+    const Rect card = ScreenSpace::RectOf(*bar->MagnetRectRt);
+    const Handle<Node> row = scene->TryGetObject<GameplayGradientsView>()->Self().Find("BottomMarks");
+    ASSERT_TRUE(row && row->ActiveInHierarchy()) << "the board goes on past its foot";
+    int marks = 0;
+    for (const Node* mark : row->Children()) {
+        if (!mark->ActiveSelf()) continue;
+        ++marks;
+        const Rect caret = ScreenSpace::RectOf(*mark);
+        const bool beside = caret.Max().x < card.Min.x || caret.Min.x > card.Max().x;
+        EXPECT_TRUE(beside || caret.Min.y > card.Max().y + 2) << "the caret touches the card";
+    }
+    EXPECT_GT(marks, 0);
+}
+
 // A booster bought with coins says what it cost over its button, and says it while the booster arms: the hammer, the
 // bomb and the magnet move out of the row as they arm, and their price goes only with the bar.
 TEST_F(BoostersTest, ABoughtBoostersPriceStaysWhileItArms) {

@@ -1,6 +1,8 @@
 #include "ui/kit/basics.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "engine/core/time.h"
 
@@ -22,6 +24,49 @@ private:
     void Update() override { Self().SetLocalRotation(-Repeat(Time::UnscaledNow() * _degreesPerSecond, 360)); }
 
     float _degreesPerSecond;
+};
+
+// Labels that share one size: the smallest that any of them shrinks to at the size it was given. It looks again
+// whenever a text, a rectangle or a given size changes, as it does with the language.
+class SharedTextSize : public UiBehaviour {
+public:
+    SharedTextSize() { PauseWhileHidden(); }
+    void Add(Handle<Label> label) { _labels.Add({label}); }
+
+private:
+    struct Entry {
+        Handle<Label> Label;
+        /// The size it was given, and the one it was last set to here.
+        float Given = 0;
+        float Set = -1;
+        std::string Text;
+        Vector2 Room;
+    };
+
+    void LateUpdate() override {
+        bool changed = false;
+        for (Entry& entry : _labels) {
+            if (!entry.Label) continue;
+            if (entry.Label->FontSize != entry.Set) entry.Given = entry.Label->FontSize;
+            const Vector2 room = entry.Label->Self().Size();
+            if (entry.Label->FontSize == entry.Set && entry.Label->Text() == entry.Text && room == entry.Room) continue;
+            entry.Text = entry.Label->Text();
+            entry.Room = room;
+            changed = true;
+        }
+        if (!changed) return;
+        float shared = std::numeric_limits<float>::max();
+        for (const Entry& entry : _labels) {
+            if (!entry.Label) continue;
+            entry.Label->FontSize = entry.Given;
+            if (!entry.Text.empty()) shared = std::min(shared, entry.Label->FittedFontSize());
+        }
+        for (Entry& entry : _labels) {
+            if (entry.Label) entry.Label->FontSize = entry.Set = std::min(entry.Given, shared);
+        }
+    }
+
+    List<Entry> _labels;
 };
 
 // Keeps its grid's column count to what its width holds, or as it is; told to stretch, its cells share out the width
@@ -106,6 +151,11 @@ Item<Label> Paragraph(Box parent, std::string_view term, Theme::TextStyle style)
     const Item<Label> label = Text(parent, term, style).FillWidth(TextInset).HugHeight();
     label->Wraps = true;
     return label;
+}
+
+void OneTextSize(Box holder, std::initializer_list<Handle<Label>> labels) {
+    const Handle<SharedTextSize> shared = holder.With<SharedTextSize>();
+    for (const Handle<Label>& label : labels) shared->Add(label);
 }
 
 Item<Label> OutlinedText(Box parent, std::string_view term, float size, Color outline) {

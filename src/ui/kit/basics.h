@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
@@ -30,6 +31,9 @@ Item<Label> Title(Box parent, std::string_view term = {}, Color color = Theme::I
 Item<Label> PageTitle(Box page, std::string_view term = {});
 /// Wraps, and is as tall as it needs. Given a height, it shrinks to fit that instead.
 Item<Label> Paragraph(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Body);
+/// These labels speak at one size, set on `holder`: the largest at which the words of each fit its own rectangle, and
+/// no larger than the size each was given, so that the one with the longest words sets it for all, in every language.
+void OneTextSize(Box holder, std::initializer_list<Handle<Label>> labels);
 /// White with a dark outline, to be read on any picture.
 Item<Label> OutlinedText(Box parent, std::string_view term = {}, float size = 50, Color outline = Theme::Ink);
 /// Lays a soft shadow, a deeper shade of `ground`, under and round a light title's letters, so that they read on

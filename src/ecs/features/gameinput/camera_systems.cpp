@@ -23,6 +23,7 @@
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 
@@ -436,7 +437,7 @@ void ShowBoardUnderBarsSystem::Execute() {
     CameraRules::LinesPastView(_variables, shown, 0, _rows);
     LinesAlongEdges& lines = _lines;
     across(_columns.High, 0, lines.Top, &_topReach);
-    across(_columns.Low, 0, lines.Bottom);
+    across(_columns.Low, 0, lines.Bottom, &_bottomReach);
     across(_rows.Low, 1, lines.Left);
     across(_rows.High, 1, lines.Right);
     const bool settled = _board.IsInGameplay() && !_variables.FrameGlide;
@@ -447,7 +448,11 @@ void ShowBoardUnderBarsSystem::Execute() {
     // Where the icons stand in a band below the bars, the band's end marks the columns, and the bars' ground's end
     // above it, hidden by it but where it shows between the icons, none.
     const bool band = bars && bars->OffersParent->ScreenBandFoot() < static_cast<float>(Screen::Size().y);
-    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band);
+    // The carets at the foot keep off an armed booster's card that reaches up to the ground's end there.
+    const auto boosters = _scene.TryGetObject<BoostersView>();
+    _cards.Clear();
+    if (boosters && lines.Bottom.Count() > 0) boosters->ScreenSpansOnGroundEnd(_cards);
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band, _cards, _bottomReach);
     if (bars) {
         bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top, _topReach);
     }

@@ -64,6 +64,9 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     List<Vector2> _topReach;
     // Where the offers' timers stand on the window, beside the carets at the top.
     List<Vector2> _timers;
+    // The same for the carets at the foot: how far their columns reach, and the booster's card they keep off.
+    List<Vector2> _bottomReach;
+    List<Vector2> _cards;
     // The view of the last frame, to tell whether it has come to rest.
     Vector2 _lastPosition{0, 0};
     float _lastSize = -1;

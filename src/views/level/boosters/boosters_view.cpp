@@ -51,11 +51,10 @@ constexpr Vector2 MagnetCardPlace{BoosterCardX, -12};
 /// How long the card takes to grow up over a lesson's hand.
 constexpr float MagnetCardRiseDuration = 0.25f;
 
-Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
+Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term, Handle<Label>& hint) {
     const auto group = Kit::Fader(row, "Instruction");
     const auto card = Kit::Card(group).Size(BoosterCardWidth, 150).At(BoosterCardX, 0);
-    const auto hint =
-        Kit::Paragraph(card, term, BoosterHintStyle).Fill(BoosterHintPaddingY).FillWidth(BoosterHintPaddingX);
+    hint = Kit::Paragraph(card, term, BoosterHintStyle).Fill(BoosterHintPaddingY).FillWidth(BoosterHintPaddingX);
     hint->MinFontScale = Theme::LeastTextSize / BoosterHintStyle.Size;
     return group;
 }
@@ -79,8 +78,13 @@ void BoostersView::Build() {
     // The buttons lie under the cards and the cancel button, so that an armed card's words stay whole while its button
     // slides past them, on its way out and on its way home.
     _buttons = Kit::Group(ButtonRow, "Buttons").Fill();
-    _hammerTextCanvasGroup = Instruction(ButtonRow, "booster.use_hammer");
-    _bombTextCanvasGroup = Instruction(ButtonRow, "booster.use_bomb");
+    Handle<Label> hammerHint, bombHint;
+    _hammerTextCanvasGroup = Instruction(ButtonRow, "booster.use_hammer", hammerHint);
+    _bombTextCanvasGroup = Instruction(ButtonRow, "booster.use_bomb", bombHint);
+    // The hammer's and the bomb's words read at one size, the one that the longer of them fits at, so that neither
+    // reads as the lesser booster where a language's words for one run longer. The magnet's question stands at the
+    // small text, the largest at which it keeps to its one line over the sides.
+    Kit::OneTextSize(ButtonRow, {hammerHint, bombHint});
     BuildMagnetPanel();
 
     const auto cancel = Kit::Fader(ButtonRow, "CancelGroup");
@@ -344,6 +348,15 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                     _awayButton = nullptr;
                                     toggleCount(true);
                                 });
+}
+
+void BoostersView::ScreenSpansOnGroundEnd(List<Vector2>& spans) const {
+    spans.Clear();
+    if (!MagnetRectRt || _magnetCanvasGroup->Alpha <= 0 || !MagnetRectRt->ActiveInHierarchy()) return;
+    const Rect card = ScreenSpace::RectOf(*MagnetRectRt);
+    const float gap =
+        ScreenSpace::FromLocal(*ButtonRow, {Theme::Gap, 0}).x - ScreenSpace::FromLocal(*ButtonRow, {0, 0}).x;
+    spans.Add({card.Min.x - gap, card.Max().x + gap});
 }
 
 float BoostersView::ScreenTopOfQuickSolve() const {

@@ -57,6 +57,9 @@ public:
     /// How far up from the bottom of the screen a button that stands over the board above the row reaches, as the
     /// quick solve's, in pixels; none without one.
     float ScreenTopOverBoard() const;
+    /// Where across the window, in pixels, a card that reaches up to the ground's end over the board stands while it
+    /// shows, as the armed magnet's does, widened by the kit's gap on each side: the carets there keep off it.
+    void ScreenSpansOnGroundEnd(List<Vector2>& spans) const;
     /// How far up from the bottom of the screen the quick solve's button reaches where it rests, shown or not.
     float ScreenTopOfQuickSolve() const;
 

@@ -53,7 +53,8 @@ public:
     /// top ground and that the board passes under, as the offers' band, marks the columns at its own end instead, as
     /// far as `TopMarked` says, and the top ground's end, hidden by it or showing in a gap beside it, marks none.
     void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
-                       const List<Vector2>& heldAtTop = {}, bool topBelow = false);
+                       const List<Vector2>& heldAtTop = {}, bool topBelow = false,
+                       const List<Vector2>& heldAtBottom = {}, const List<Vector2>& bottomReach = {});
     /// How far the marks at the top show now, from none to fully.
     float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
