@@ -324,6 +324,34 @@ TEST_F(BoardTest, AGoldenTilesTextStandsClearOfTheArrowsLeftToPlay) {
     }
 }
 
+// A golden tile in the board's first column, opened just before the player drags the board on to its far side, says
+// "+1" whole within the window, the screens' margin in from its edge, all the while it shows, rather than going with
+// its tile off the screen.
+TEST_F(BoardTest, AGoldenTilesTextKeepsWithinTheWindowAsTheBoardIsDraggedOn) {
+    const std::string row(30, '^');
+    PlayOnEachWindow({row, row, row}, [&] {
+        Cell(0, 2).isGoldenArrow(true);
+        Do("cell 0 2");
+        const Camera& camera = *Camera::Main();
+        const float before = camera.VisibleRect().Min.x;
+        const float middle = Screen::Height() / 2.f;
+        Do(Format("drag {0} {1} {2} {1}", Screen::Width() * 0.8f, middle, Screen::Width() * 0.2f));
+        ASSERT_GT(camera.VisibleRect().Min.x, before + 2) << "the board was dragged on";
+        for (int frame = 0; frame < 60; ++frame) {
+            Driver().RunFrames(1);
+            const auto texts = Node::World().GetAllInChildren<FloatingTextFieldView>().Where(
+                [](const auto& text) { return text->Self().ActiveInHierarchy(); });
+            if (texts.Count() == 0) break;
+            const Node& text = texts.First()->Self();
+            const float left = text.Position().x + texts.First()->Extent().Min.x * text.LocalScale().x;
+            const Rect view = camera.VisibleRect();
+            const float margin = Theme::Margin * view.Size.y / UiUtils::CanvasSize().y;
+            EXPECT_GE(left, view.Min.x + margin - 0.01f) << "at frame " << frame;
+        }
+        Do("wait 2");
+    });
+}
+
 // Golden tiles tapped in a quick run say "+1" each where it can be read: no text and icon runs into another's, and two
 // side by side keep a margin between them.
 TEST_F(BoardTest, GoldenTilesTappedInARunSayEachOfTheirTextsApart) {

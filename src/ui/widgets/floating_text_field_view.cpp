@@ -6,6 +6,7 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -47,35 +48,72 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
     _icon->Self().SetLocalPosition({iconX, 0});
     const float left = -_text->PreferredWidth() / 2;
     _extent = Rect::Between({left, -Height / 2}, {iconX + (icon ? Height / 2 : 0), Height / 2});
-    position = InView(position, _extent, scale, room);
-    Self().SetPosition(position).SetLocalScale(scale);
+    _start = InView(position, _extent, scale, room);
+    _scale = scale;
+    _risen = 0;
+    // The room as a share of the window, which it keeps to as the camera moves on.
+    _room = {};
+    if (const Handle<Camera> camera = Camera::Main(); camera && room.Size.x > 0 && room.Size.y > 0) {
+        const Rect window = camera->VisibleRect();
+        _room = Rect::Between((room.Min - window.Min) / window.Size, (room.Max() - window.Min) / window.Size);
+    }
+    Self().SetLocalScale(scale);
+    Place();
     SetAlpha(0);
 
     const auto setAlpha = [this](float alpha) { SetAlpha(alpha); };
+    const auto rise = [this](float risen) {
+        _risen = risen;
+        Place();
+    };
     _tween.Kill();
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Value(this, 0.f, 1.f, RiseDuration, setAlpha))
-                 .Join(Tweens::MoveY(Self(), position.y + Rise * scale, RiseDuration))
+                 .Join(Tweens::Value(this, 0.f, Rise * scale, RiseDuration, rise).SetEase(Ease::OutQuad))
                  .AppendInterval(Pause)
                  .Append(Tweens::Value(this, 1.f, 0.f, FadeDuration, setAlpha))
                  .OnComplete(this, &FloatingTextFieldView::Dispose);
 }
 
+void FloatingTextFieldView::LateUpdate() {
+    Place();
+}
+
+// Where it has risen to, kept whole within the window and the room as they stand now: a camera that moves on, as the
+// player drags the board or the game frames another part of it, leaves no text half off the screen or under a bar.
+void FloatingTextFieldView::Place() {
+    Vector2 position = _start + Vector2(0, _risen);
+    if (const Handle<Camera> camera = Camera::Main()) {
+        const Rect window = camera->VisibleRect();
+        const Rect room = _room.Size.x > 0 ? Rect::Between(window.Min + _room.Min * window.Size,
+                                                           window.Min + _room.Max() * window.Size)
+                                           : Rect();
+        position = Kept(position, _extent, _scale, room, 0);
+    }
+    Self().SetPosition(position);
+}
+
 // A text that would rise from a cell at the edge of the view starts far enough in for the whole of it to show, up to
 // the top of its rise, and one from a cell under a bar rises from the edge of the room, never over the bar.
 Vector2 FloatingTextFieldView::InView(Vector2 position, const Rect& extent, float scale, const Rect& room) {
-    const float left = extent.Min.x * scale;
-    const float right = extent.Max().x * scale;
+    return Kept(position, extent, scale, room, Rise * scale);
+}
+
+Vector2 FloatingTextFieldView::Kept(Vector2 position, const Rect& extent, float scale, const Rect& room, float rise) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return position;
+    const float left = extent.Min.x * scale;
+    const float right = extent.Max().x * scale;
     const Rect window = camera->VisibleRect();
     const float bottom = room.Size.y > 0 ? std::max(room.Min.y, window.Min.y) : window.Min.y;
     const float top = room.Size.y > 0 ? std::min(room.Max().y, window.Max().y) : window.Max().y;
+    // The screens' own margin at the window's sides, and a little within the room between the bars.
+    const float side = Theme::Margin * window.Size.y / UiUtils::CanvasSize().y;
     const float margin = Height * 0.25f * scale;
     const float half = Height / 2 * scale;
-    position.x = std::clamp(position.x, window.Min.x + margin - left,
-                            std::max(window.Min.x + margin - left, window.Max().x - margin - right));
-    const float highest = top - margin - half - Rise * scale;
+    position.x = std::clamp(position.x, window.Min.x + side - left,
+                            std::max(window.Min.x + side - left, window.Max().x - side - right));
+    const float highest = top - margin - half - rise;
     position.y = std::clamp(position.y, std::min(highest, bottom + margin + half), highest);
     return position;
 }

@@ -12,7 +12,8 @@ public:
     void Build();
 
     /// It goes back to its pool by itself. It keeps within `room` of the world, as between the level's bars, and within
-    /// the window's sides; an empty one is the whole window.
+    /// the window's sides, with the screens' margin; an empty one is the whole window. It keeps so wherever the camera
+    /// moves meanwhile, the room standing where it stood in the window.
     void ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale, const Rect& room = {});
     /// Fades from where it stands within `duration` and goes back to its pool, instead of rising on.
     void FadeAway(float duration);
@@ -33,6 +34,10 @@ public:
     static Vector2 InView(Vector2 position, const Rect& extent, float scale, const Rect& room = {});
 
 private:
+    void LateUpdate() override;
+    void Place();
+    /// Kept whole within the room and the window, up to `rise` above.
+    static Vector2 Kept(Vector2 position, const Rect& extent, float scale, const Rect& room, float rise);
     void SetAlpha(float alpha);
     float Alpha() const;
 
@@ -40,6 +45,11 @@ private:
     Handle<SpriteRenderer> _icon;
     Tween _tween;
     Rect _extent;
+    /// Where it began and how far it has risen since, in the world, and its room as a share of the window.
+    Vector2 _start;
+    float _scale = 1;
+    float _risen = 0;
+    Rect _room;
 };
 
 }  // namespace Code

@@ -22,6 +22,11 @@ float GetWidth() {
     return Screen::Size().x / Screen::Size().y * IphoneHeight;
 }
 
+Vector2 CanvasSize() {
+    const Vector2 scale = Screen::Size() / Vector2(IphoneWidth, IphoneHeight);
+    return Screen::Size() / std::min(scale.x, scale.y);
+}
+
 void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables) {
     const float inset = boostersPanel.Parent()->AnchorMin().y * IphoneHeight;
     const float covered = boostersPanel.OffsetMin().y + buttonRow.Height() + buttonRow.AnchoredPosition().y + inset;

@@ -18,6 +18,8 @@ constexpr float TopScreenOffset = 295;
 
 /// The screen's width in reference units.
 float GetWidth();
+/// The screen's size in the canvas's units: never smaller than the reference phone's.
+Vector2 CanvasSize();
 
 /// Tells the level's camera how much of the screen the top bar and the boosters panel cover.
 void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables);

@@ -1,6 +1,5 @@
 #include "views/level/board/meta_camera_view.h"
 
-#include "engine/render/screen.h"
 #include "foundation/scenes/scene_view.h"
 #include "levels/position_extensions.h"
 #include "ui/kit/theme.h"
@@ -16,12 +15,6 @@ void MetaCameraView::Build() {
 
 namespace {
 
-// The canvas is never smaller than the reference phone's: its units on this screen.
-Vector2 CanvasSize() {
-    const Vector2 scale = Screen::Size() / Vector2(UiUtils::IphoneWidth, UiUtils::IphoneHeight);
-    return Screen::Size() / std::min(scale.x, scale.y);
-}
-
 // The share of its cell that a tile's face covers, the rest being the gap between tiles.
 constexpr float TileFace = 0.94f;
 
@@ -32,7 +25,7 @@ float MetaCameraView::PictureMaxScale() const {
 }
 
 float MetaCameraView::CanvasHeight() {
-    return CanvasSize().y;
+    return UiUtils::CanvasSize().y;
 }
 
 Tween MetaCameraView::TweenCameraSize(float size, float duration) {
