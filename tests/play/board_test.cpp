@@ -22,6 +22,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/loop.h"
 #include "engine/text/localization.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
+#include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -57,6 +59,7 @@
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/board/particle_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -349,6 +352,29 @@ TEST_F(BoardTest, AGoldenTilesTextKeepsWithinTheWindowAsTheBoardIsDraggedOn) {
             EXPECT_GE(left, view.Min.x + margin - 0.01f) << "at frame " << frame;
         }
         Do("wait 2");
+    });
+}
+
+// A bomb at the window's edge, as on a board wider than the window, burns its fuse on its cell and blows up whole on
+// the screen, as near it as the window leaves room; one in the middle blows up on its cell.
+TEST_F(BoardTest, ABombsBlastSpreadsWholeOnTheScreen) {
+    PlayOnEachWindow(List<std::string>{"^^^", "^^^"}, [&] {
+        const Rect window = Camera::Main()->VisibleRect();
+        const ItemFactory& factory = *Container::Current()->Resolve<ItemFactory>();
+        for (const Vector2 at :
+             {Vector2(window.Min.x, window.Center().y), Vector2(window.Max().x, window.Min.y), window.Center()}) {
+            const Handle<ParticleView> bomb = factory.SpawnBombBoosterParticleView(at);
+            ASSERT_TRUE(bomb);
+            EXPECT_EQ(bomb->MainSystem().Self().Position(), at) << "the fuse on its cell";
+            const Vector2 blast = bomb->Systems().Last()->Self().Position();
+            const Rect reach = Rect::Around(blast, Vector2(2 * ParticleView::BlastReach));
+            EXPECT_GE(reach.Min.x, window.Min.x - 0.01f);
+            EXPECT_LE(reach.Max().x, window.Max().x + 0.01f);
+            EXPECT_GE(reach.Min.y, window.Min.y - 0.01f);
+            EXPECT_LE(reach.Max().y, window.Max().y + 0.01f);
+            if (at == window.Center()) EXPECT_EQ(blast, at);
+            bomb->RecycleView();
+        }
     });
 }
 

@@ -147,7 +147,8 @@ List<ParticleSettings> Fuse(Color glow, Color fizz) {
 // flash comes with the sound and with the arrows it takes.
 void BuildBomb(ParticleView& view, Color glow, Color ring, std::vector<Color> puffs, Color sparks) {
     view.Build(Fuse(glow, sparks), ParticleView::AboveBoard);
-    view.AddCued({Shards(14, 9), Shockwave(6, ring), Puffs(18, 1.8f, std::move(puffs)), Sparks(14, 13, sparks)});
+    view.AddCued({Shards(14, 9), Shockwave(2 * ParticleView::BlastReach, ring), Puffs(18, 1.8f, std::move(puffs)),
+                  Sparks(14, 13, sparks)});
 }
 
 }  // namespace

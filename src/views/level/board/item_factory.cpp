@@ -2,6 +2,7 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
+#include "engine/render/camera.h"
 #include "foundation/pools/object_pool.h"
 #include "views/level/board/level_arrow_and_shadow.h"
 #include "views/level/board/level_arrow_view.h"
@@ -16,6 +17,22 @@ namespace {
 template <class View>
 Handle<View> Spawn(const Template<View>& original, Vector2 position = {0, 0}) {
     return ObjectPool::CreatePoolAndSpawn(original, nullptr, position);
+}
+
+// The fuse burns on its cell, and the blast spreads whole on the screen from as near it as the window leaves room:
+// a bomb at the window's edge, as a board wider than the window has, is not seen to blow up half off the screen.
+Handle<ParticleView> WithBlastInView(Handle<ParticleView> view) {
+    if (!view) return view;
+    Vector2 offset{0, 0};
+    if (const Handle<Camera> camera = Camera::Main()) {
+        const Rect window = camera->VisibleRect();
+        const Vector2 reach(ParticleView::BlastReach);
+        const Vector2 low = window.Min + reach;
+        const Vector2 position = view->Self().Position();
+        offset = glm::clamp(position, low, glm::max(low, window.Max() - reach)) - position;
+    }
+    view->SetCuedOffset(offset);
+    return view;
 }
 
 }  // namespace
@@ -50,11 +67,11 @@ Handle<ParticleView> ItemFactory::SpawnHammerBoosterParticleView(Vector2 worldPo
 }
 
 Handle<ParticleView> ItemFactory::SpawnBombBoosterParticleView(Vector2 worldPosition) const {
-    return Spawn(_configs.MergeViewsConfig->BombBoosterParticle, worldPosition);
+    return WithBlastInView(Spawn(_configs.MergeViewsConfig->BombBoosterParticle, worldPosition));
 }
 
 Handle<ParticleView> ItemFactory::SpawnPumpkinBombBoosterParticleView(Vector2 worldPosition) const {
-    return Spawn(_configs.MergeViewsConfig->PumpkinBombBoosterParticle, worldPosition);
+    return WithBlastInView(Spawn(_configs.MergeViewsConfig->PumpkinBombBoosterParticle, worldPosition));
 }
 
 Handle<ParticleView> ItemFactory::SpawnArrowExplosionParticleView(Vector2 worldPosition) const {

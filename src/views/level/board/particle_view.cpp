@@ -32,6 +32,11 @@ void ParticleView::AddCued(const List<ParticleSettings>& layers) {
     SetCue(_cue);
 }
 
+void ParticleView::SetCuedOffset(Vector2 offset) {
+    if (_firstCued < 0) return;
+    for (int index = _firstCued; index < _systems.Count(); ++index) _systems[index]->Self().SetLocalPosition(offset);
+}
+
 void ParticleView::SetCue(float seconds) {
     _cue = seconds;
     if (_firstCued < 0) return;

@@ -15,6 +15,8 @@ class ParticleView : public Behaviour {
 public:
     /// Above every cell of the board.
     static constexpr int AboveBoard = 3000;
+    /// How far a bomb's blast spreads round its middle, in the world.
+    static constexpr float BlastReach = 3;
 
     /// The first layer is the main system, whose `Duration` is how long the whole effect lasts.
     void Build(const List<ParticleSettings>& layers, int baseOrder = 0);
@@ -22,6 +24,8 @@ public:
     void AddCued(const List<ParticleSettings>& layers);
     /// How long after the effect starts the cued layers do; none until set.
     void SetCue(float seconds);
+    /// Where the cued layers play from the effect's place, in the world; they play on it until set.
+    void SetCuedOffset(Vector2 offset);
 
     ParticleSystem& MainSystem() const { return *_systems.First(); }
     const List<Handle<ParticleSystem>>& Systems() const { return _systems; }
