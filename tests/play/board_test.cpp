@@ -1890,15 +1890,29 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                                         at < std::max(reaches[run].x, reaches[run].y) + 0.5f
                                   : std::abs(at - runs[run]) < 1;
                 };
+                // The countdowns with the kit's gap either side.
+                const float gap = Theme::Gap * Screen::Size().y / MetaCameraView::CanvasHeight();
+                // Whether a caret that wide finds room over the run, on the window, clear of them.
+                const auto roomBeside = [&](int run, float caret) {
+                    const float from = std::max(std::min(reaches[run].x, reaches[run].y), 0.0f);
+                    const float to = std::min(std::max(reaches[run].x, reaches[run].y), Screen::Size().x);
+                    for (float at = from + caret / 2; at <= to - caret / 2; at += 0.5f) {
+                        if (std::none_of(timers.begin(), timers.end(), [&](Vector2 span) {
+                                return at + caret / 2 > span.x - gap && at - caret / 2 < span.y + gap;
+                            }))
+                            return true;
+                    }
+                    return false;
+                };
                 for (int run = 0; run < runs.Count(); ++run) {
                     const bool isMarked =
                         std::any_of(marks.begin(), marks.end(), [&](const Mark& mark) { return overRun(mark, run); });
-                    if (runs[run] > low + pitch / 2 && runs[run] < high - pitch / 2)
+                    // A run with room beside the countdowns for the largest caret is sure of one.
+                    const bool room = !isBand || roomBeside(run, 100 * gap / Theme::Gap * EdgeMarks::Caret.x + 1);
+                    if (runs[run] > low + pitch / 2 && runs[run] < high - pitch / 2 && room)
                         EXPECT_TRUE(isMarked) << "run at " << runs[run];
                 }
                 EXPECT_LE(marks.Count(), runs.Count()) << "one mark to a run";
-                // The countdowns with the kit's gap either side.
-                const float gap = Theme::Gap * Screen::Size().y / MetaCameraView::CanvasHeight();
                 for (const Mark& mark : marks) {
                     bool overAny = false;
                     for (int run = 0; run < runs.Count(); ++run) overAny = overAny || overRun(mark, run);
@@ -1916,9 +1930,7 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                         });
                     if (underTimer) {
                         EXPECT_LE(mark.Middle[1] + half, offers.ScreenFoot() - 2.5f) << "clear of the timer's foot";
-                        // Below the band only where no room beside the countdowns is left over its lines: then
-                        // on the board's rim below the band's end, smaller, off the countdown's pill.
-                        if (isBand) EXPECT_LE(out + half, 0.5f) << "on the rim below the band";
+                        EXPECT_FALSE(isBand) << "never under a countdown below the band, where it reads as a tail";
                     } else {
                         EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
                     }

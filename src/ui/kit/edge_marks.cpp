@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 
@@ -88,8 +89,10 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
         if (isHeld && index < reachOf.Count()) {
             // Beside the nearest end of a span that holds it, within its own lines and the edge's ends.
             const Vector2 lines = reachOf[index];
-            const float lowest = std::max(std::min(lines.x, lines.y), std::min(low, high)) + half;
-            const float highest = std::min(std::max(lines.x, lines.y), std::max(low, high)) - half;
+            const float lowest = std::max({std::min(lines.x, lines.y), std::min(low, high), 0.0f}) + half;
+            const float highest =
+                std::min({std::max(lines.x, lines.y), std::max(low, high), static_cast<float>(Screen::Size().x)}) -
+                half;
             // A hair past the span's end, so that the caret stands beside it rather than just within.
             constexpr float Hair = 0.01f;
             std::optional<float> nearest;
@@ -100,10 +103,14 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
                     if (!nearest || std::abs(beside - place) < std::abs(*nearest - place)) nearest = beside;
                 }
             }
-            if (nearest) {
-                place = *nearest;
-                isHeld = false;
+            // Where its lines leave no room beside it, it stands down: a small caret on the rim would sit on an
+            // arrow's head, and the ground's shadow still says that the board goes on there.
+            if (!nearest) {
+                mark.SetActive(false);
+                continue;
             }
+            place = *nearest;
+            isHeld = false;
         }
         const Vector2 point = upright ? Vector2(place, side.y) : Vector2(side.x, place);
         const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();

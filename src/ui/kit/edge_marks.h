@@ -56,8 +56,9 @@ struct EdgeMarks {
     /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide. One
     /// whose caret would reach into a span of `held`, window pixels along the edge where something stands right
     /// beyond it, has its middle `heldLift` out instead, drawn in a square of `heldSize` where that is given; unless
-    /// `reach` gives the span along the edge of the lines that each mark stands for, and its own lines leave room
-    /// beside that span: then it stands there, nearest to its place, as the others do.
+    /// `reach` gives the span along the edge of the lines that each mark stands for: then it stands beside that span,
+    /// over its own lines and on the window, nearest to its place, as the others do, and where they leave no room
+    /// there it hides.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
               float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {}) const;
 };

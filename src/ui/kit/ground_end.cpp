@@ -45,8 +45,8 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     // the heads by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end
     // where the rim is too thin, unless something stands on the ground right there, as an offer's countdown: a blue
     // caret right under that blue pill reads as its tail. Then it stands beside it, over its own columns, where they
-    // reach past it; and where they do not, it keeps as clear of it, within the rim, as large as the rim holds it, a
-    // third of the row, and reads there at a smaller size.
+    // reach past it, and stands down where they do not; or, where nothing says how far they reach, it keeps as clear
+    // of it, within the rim, as large as the rim holds it, a third of the row, and reads there at a smaller size.
     constexpr float Largest = 100;
     constexpr float Smallest = 80;
     constexpr float HeadsIn = 0.14f;

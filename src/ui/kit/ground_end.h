@@ -35,8 +35,8 @@ struct GroundEnd {
     /// Marks, as much as `shown`, the columns at those places across the window, whose tiles go on under the ground,
     /// by carets at the ground's end, over the rim of the row in view there, which the fade hides, and clear of its
     /// arrows, with its rows that tall in canvas units. Where something stands right on the ground's end, at those
-    /// spans across the window, a caret keeps off it: beside it, over its own columns, where `reach` gives how far
-    /// across the window those of each caret reach and they reach past it; else within the rim.
+    /// spans across the window, a caret keeps off it: where `reach` gives how far across the window the columns of
+    /// each caret reach, beside it over them, or nowhere where they do not reach past it; else within the rim.
     void Mark(float shown, const List<float>& along, float row, const List<Vector2>& held = {},
               const List<Vector2>& reach = {}) const;
 };
