@@ -130,9 +130,10 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
     });
 }
 
-// The skin shop's few large cards span its column on every window, two across on a phone and more where it is wider,
-// none narrower than a card must be; an odd card out stands in the middle of its row, not at one side of a hole; and
-// all of them stand whole in the list at rest, none cut by the page's foot.
+// The skin shop's few large cards span its column on every window, two across and wider where the window is wider,
+// so that their three rows fill the list's height as on a phone rather than leave its lower part bare; an odd card
+// out stands in the middle of its row, not at one side of a hole; and all of them stand whole in the list at rest,
+// none cut by the page's foot.
 TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMiddle) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const Handle<SkinShopView> shop = Kit::View<SkinShopView>(root);
@@ -155,7 +156,9 @@ TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMidd
             auto [row, fresh] = rows.try_emplace(static_cast<int>(std::round(rect.Min.y)), rect.Min.x, rect.Max().x);
             row->second = {std::min(row->second.first, rect.Min.x), std::max(row->second.second, rect.Max().x)};
         }
-        ASSERT_GE(rows.size(), 2U);
+        ASSERT_EQ(rows.size(), 3U) << "two across";
+        const float lowest = rows.begin()->first;
+        EXPECT_LT(lowest - list.Min.y, 0.2f * list.Height()) << "the list's lower part left bare";
         const auto [left, right] = rows.rbegin()->second;
         EXPECT_NEAR(left, column.Min.x + Theme::Margin * unit, 2 * unit) << "the full row reaches the margins";
         EXPECT_NEAR(right, column.Max().x - Theme::Margin * unit, 2 * unit);

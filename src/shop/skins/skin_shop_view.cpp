@@ -187,7 +187,9 @@ void SkinShopView::Build() {
     // An odd card out stands in the middle of its row rather than leave a hole at one side.
     _layoutGroup->AlignLastRow = true;
     _layoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
-    Kit::StretchColumns({_layoutGroup, Content}, SkinShopItemView::NarrowestWidth);
+    // Two cards across on every window: a wider one widens them rather than adding a third, so that the five skins
+    // stand in three rows that fill the page's height at 3:4 as on a phone.
+    Kit::SpanColumns({_layoutGroup, Content}, SkinShopItemView::NarrowestWidth, Theme::Margin);
     Kit::Place(Content).HugHeight();
     Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
 }
