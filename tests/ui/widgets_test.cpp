@@ -277,6 +277,18 @@ TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
     copy.Show(1, {left + 300}, 40, 0);
     marks.Show(0.5f, along, 40, 0);
     expectAt(along, 0.5f);
+
+    // One under something that stands on the edge stands beside it over its own lines, and stands down once they no
+    // longer reach past it, though their middle stays where it was.
+    const List<Vector2> held{{left + 450, left + 550}};
+    marks.Show(1, along, 40, 0, held, 0, std::nullopt, {{left + 100, left + 300}, {left + 300, left + 700}});
+    List<Vector2> marked = seen();
+    ASSERT_EQ(marked.Count(), 2);
+    EXPECT_TRUE(marked[1].x < left + 450 || marked[1].x > left + 550) << marked[1].x;
+    marks.Show(1, along, 40, 0, held, 0, std::nullopt, {{left + 100, left + 300}, {left + 460, left + 540}});
+    marked = seen();
+    ASSERT_EQ(marked.Count(), 1);
+    EXPECT_NEAR(marked[0].x, along[0], 0.5f);
 }
 
 // A lock's line that is too long for one line at its size takes two, rather than shrinking, and stays on its strip.

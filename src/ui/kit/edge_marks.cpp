@@ -41,7 +41,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     LaidOut& laid = *Laid;
     const std::array<Vector2, 3> onScreen{side, first, last};
     if (laid.Marks == Row->ChildCount() && laid.Size == size && laid.Lift == lift && laid.Local == rect &&
-        laid.OnScreen == onScreen && laid.Along == along && laid.Held == held) {
+        laid.OnScreen == onScreen && laid.Along == along && laid.Held == held && laid.Reach == reach) {
         if (std::exchange(laid.Shown, shown) == shown) return;
         for (int index = 0; index < laid.Needed; ++index) {
             Row->Child(index).Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
@@ -123,6 +123,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     laid.Size = size;
     laid.Lift = lift;
     laid.Held = held;
+    laid.Reach = reach;
     laid.Local = rect;
     laid.OnScreen = onScreen;
     laid.Marks = Row->ChildCount();

@@ -36,6 +36,8 @@ struct EdgeMarks {
         float Size = 0;
         float Lift = 0;
         List<Vector2> Held;
+        /// How far the lines of each mark reach along the edge, as asked.
+        List<Vector2> Reach;
         Rect Local;
         /// Three corners of the row on the window, which fix where all of it lies there.
         std::array<Vector2, 3> OnScreen{};
