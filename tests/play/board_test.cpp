@@ -356,24 +356,32 @@ TEST_F(BoardTest, AGoldenTilesTextKeepsWithinTheWindowAsTheBoardIsDraggedOn) {
 }
 
 // A bomb at the window's edge, as on a board wider than the window, burns its fuse on its cell and blows up whole on
-// the screen, as near it as the window leaves room; one in the middle blows up on its cell.
+// the screen, as near it as the window leaves room; one in the middle blows up on its cell. Zoomed right in, where a
+// phone's window is narrower than the blast, the blast fills it across and still comes from the middle one's cell.
 TEST_F(BoardTest, ABombsBlastSpreadsWholeOnTheScreen) {
     PlayOnEachWindow(List<std::string>{"^^^", "^^^"}, [&] {
-        const Rect window = Camera::Main()->VisibleRect();
+        MetaCameraView& camera = Board().CameraView();
         const ItemFactory& factory = *Container::Current()->Resolve<ItemFactory>();
-        for (const Vector2 at :
-             {Vector2(window.Min.x, window.Center().y), Vector2(window.Max().x, window.Min.y), window.Center()}) {
-            const Handle<ParticleView> bomb = factory.SpawnBombBoosterParticleView(at);
-            ASSERT_TRUE(bomb);
-            EXPECT_EQ(bomb->MainSystem().Self().Position(), at) << "the fuse on its cell";
-            const Vector2 blast = bomb->Systems().Last()->Self().Position();
-            const Rect reach = Rect::Around(blast, Vector2(2 * ParticleView::BlastReach));
-            EXPECT_GE(reach.Min.x, window.Min.x - 0.01f);
-            EXPECT_LE(reach.Max().x, window.Max().x + 0.01f);
-            EXPECT_GE(reach.Min.y, window.Min.y - 0.01f);
-            EXPECT_LE(reach.Max().y, window.Max().y + 0.01f);
-            if (at == window.Center()) EXPECT_EQ(blast, at);
-            bomb->RecycleView();
+        for (const float size : {camera.CameraSize(), camera.PictureMinScale}) {
+            camera.SetCameraSize(size);
+            const Rect window = Camera::Main()->VisibleRect();
+            SCOPED_TRACE(Format("{0} units across", window.Size.x));
+            for (const Vector2 at :
+                 {Vector2(window.Min.x, window.Center().y), Vector2(window.Max().x, window.Min.y), window.Center()}) {
+                const Handle<ParticleView> bomb = factory.SpawnBombBoosterParticleView(at);
+                ASSERT_TRUE(bomb);
+                EXPECT_EQ(bomb->MainSystem().Self().Position(), at) << "the fuse on its cell";
+                const Vector2 blast = bomb->Systems().Last()->Self().Position();
+                const Rect reach = Rect::Around(blast, Vector2(2 * ParticleView::BlastReach));
+                for (int axis = 0; axis < 2; ++axis) {
+                    // Within the window where it fits, across the whole of it where it does not.
+                    const float sign = window.Size[axis] >= reach.Size[axis] ? 1.0f : -1.0f;
+                    EXPECT_GE(sign * (reach.Min[axis] - window.Min[axis]), -0.01f) << "axis " << axis;
+                    EXPECT_GE(sign * (window.Max()[axis] - reach.Max()[axis]), -0.01f) << "axis " << axis;
+                }
+                if (at == window.Center()) EXPECT_EQ(blast, at);
+                bomb->RecycleView();
+            }
         }
     });
 }

@@ -20,7 +20,9 @@ Handle<View> Spawn(const Template<View>& original, Vector2 position = {0, 0}) {
 }
 
 // The fuse burns on its cell, and the blast spreads whole on the screen from as near it as the window leaves room:
-// a bomb at the window's edge, as a board wider than the window has, is not seen to blow up half off the screen.
+// a bomb at the window's edge, as a board wider than the window has, is not seen to blow up half off the screen. Where
+// the window is narrower than the blast, as a phone's zoomed right in, the blast fills it across from as near its cell
+// as it can, rather than from one side of it.
 Handle<ParticleView> WithBlastInView(Handle<ParticleView> view) {
     if (!view) return view;
     Vector2 offset{0, 0};
@@ -28,8 +30,9 @@ Handle<ParticleView> WithBlastInView(Handle<ParticleView> view) {
         const Rect window = camera->VisibleRect();
         const Vector2 reach(ParticleView::BlastReach);
         const Vector2 low = window.Min + reach;
+        const Vector2 high = window.Max() - reach;
         const Vector2 position = view->Self().Position();
-        offset = glm::clamp(position, low, glm::max(low, window.Max() - reach)) - position;
+        offset = glm::clamp(position, glm::min(low, high), glm::max(low, high)) - position;
     }
     view->SetCuedOffset(offset);
     return view;
