@@ -55,8 +55,7 @@ bool Rect::Overlaps(const Rect& other) const {
     return other.Max().x > Min.x && other.Max().y > Min.y && other.Min.x < Max().x && other.Min.y < Max().y;
 }
 
-Affine Affine::From(Vector2 position, float degrees, Vector2 scale) {
-    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+Affine Affine::Turned(Vector2 position, float degrees, Vector2 scale) {
     const float cosine = std::cos(degrees * DegToRad);
     const float sine = std::sin(degrees * DegToRad);
     return {Vector2(cosine, sine) * scale.x, Vector2(-sine, cosine) * scale.y, position};

@@ -81,7 +81,13 @@ struct Affine {
     Vector2 Y{0, 1};
     Vector2 Origin;
 
-    static Affine From(Vector2 position, float degrees, Vector2 scale);
+    /// Every node that is placed asks for one, and most are not turned: that case is worked out where it is asked.
+    static Affine From(Vector2 position, float degrees, Vector2 scale) {
+        if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+        return Turned(position, degrees, scale);
+    }
+    /// `From` for a node that is turned.
+    static Affine Turned(Vector2 position, float degrees, Vector2 scale);
 
     Vector2 Direction(Vector2 v) const { return {X.x * v.x + Y.x * v.y, X.y * v.x + Y.y * v.y}; }
     Vector2 Point(Vector2 p) const { return {X.x * p.x + Y.x * p.y + Origin.x, X.y * p.x + Y.y * p.y + Origin.y}; }

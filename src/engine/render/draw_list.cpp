@@ -16,7 +16,7 @@ namespace {
 
 const Material Plain;
 
-const Texture* White() {
+[[gnu::noinline]] const Texture* White() {
     static const Texture* const white = Sprite::White().Texture().get();
     return white;
 }
@@ -315,18 +315,17 @@ std::uint32_t* DrawList::GrowIndices(std::size_t count) {
     return _indices.Take(count);
 }
 
-bool DrawList::IsOutOfSight(const Rect& area, ScreenCorners& corners) const {
-    corners = CornersOf(area, _toScreen);
-    return _clips.empty() && IsOutsideClip(corners);
-}
-
-void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners) {
-    if (!sprite) {
-        AppendQuad(nullptr, area, {}, color, corners);
-        return;
-    }
+void DrawList::AddPlacedSprite(const Sprite& sprite, const Affine& placement, Color color, const Material& material) {
+    SetTransform(placement);
     const SpriteFrame& frame = sprite.Frame();
-    AppendQuad(frame.Texture.get(), area, frame.Uv(), color, corners);
+    const Rect area = frame.Bounds();
+    const ScreenCorners corners = CornersOf(area, _toScreen);
+    // Most of a large board lies outside the view; its quads are culled whole. Inside a clip, one that only just
+    // misses it still has its texture noted as upcoming.
+    const bool inSight = _clips.empty();
+    if (inSight && IsOutsideClip(corners)) return;
+    SetMaterial(material, area);
+    AppendQuad(frame.Texture.get(), area, frame.Uv(), color, corners, 0, inSight);
 }
 
 // A wave of thousands of copies of one sprite: each needs only its corners, its detail and its vertices. Inside a
@@ -341,8 +340,9 @@ void DrawList::AddSprites(const Sprite& sprite, std::span<const Affine> placemen
         for (const Affine& placement : placements) {
             if (placement.Determinant() == 0) continue;
             SetTransform(placement);
-            ScreenCorners corners;
-            if (!IsOutOfSight(area, corners)) AppendQuad(texture, area, uv, color, corners);
+            const ScreenCorners corners = CornersOf(area, _toScreen);
+            const bool inSight = _clips.empty();
+            if (!inSight || !IsOutsideClip(corners)) AppendQuad(texture, area, uv, color, corners, 0, inSight);
         }
         return;
     }
@@ -452,7 +452,7 @@ std::uint8_t DrawList::InnermostMaskBit() const {
     return static_cast<std::uint8_t>(1 << (_maskDepth - 1));
 }
 
-std::uint8_t DrawList::SlotFor(const Texture* texture) {
+std::uint8_t DrawList::AddSlot(const Texture* texture) {
     if (std::exchange(_stateChanged, false)) {
         const Call* last = _calls.empty() ? nullptr : &_calls.back();
         if (!last || last->Scissor != _scissor || last->Stencil != _stencil || last->Material != _effect) OpenCall();
@@ -529,10 +529,10 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
 
 /// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
-                                       const ScreenCorners& corners, int plainLevels) {
+                                       const ScreenCorners& corners, int plainLevels, bool inSight) {
     if (color.A <= 0 && _stencil.Written == 0) return nullptr;
     const float texelsPerPixel = OverPlainLevels(TexelsPerPixelOf(texture, area, uv, _toScreen), plainLevels);
-    if (Cull(texture, corners, [texelsPerPixel] { return texelsPerPixel; })) return nullptr;
+    if (!inSight && Cull(texture, corners, [texelsPerPixel] { return texelsPerPixel; })) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);
     const std::array packed = Pack(color);

@@ -110,14 +110,10 @@ public:
     void AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Material& style, float emSize,
                    float spread);
 
-    /// A local rectangle's corners on the screen, under the present transform.
-    using ScreenCorners = std::array<Vector2, 4>;
-    /// Whether a quad over that local rectangle would be left out, outside the screen and any clip: a shape that is
-    /// can be skipped before its picture and material are looked up. False inside a clip, where a quad that only
-    /// just misses still has its texture noted as upcoming. `corners` are the rectangle's, for `AddSprite` to take
-    /// while the transform stays.
-    bool IsOutOfSight(const Rect& area, ScreenCorners& corners) const;
-    void AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners);
+    /// A simple sprite, which is not null, over its bounds under that placement and in that material: what
+    /// `SetTransform`, `SetMaterial` over the bounds and `AddSprite` would list, with the sprite's picture looked up
+    /// once, and a sprite that lies outside the screen with no clip open left out before its material is set.
+    void AddPlacedSprite(const Sprite& sprite, const Affine& placement, Color color, const Material& material);
     /// The sprite, which is not null, over its bounds under each of the placements in turn, in one colour and the
     /// present material: what `SetTransform` and then `AddSprite` would list for each, with all that they share looked
     /// up once. A placement that flattens the sprite, or puts it out of sight, adds nothing.
@@ -202,7 +198,18 @@ private:
     };
 
     void CloseWhatIsOpen();
-    std::uint8_t SlotFor(const Texture* texture);
+    /// The slot of the texture in the present call, which a change of clip, mask or material, or a fifth texture,
+    /// opens anew. Most quads find theirs among the call's first, with nothing changed.
+    std::uint8_t SlotFor(const Texture* texture) {
+        if (!_stateChanged) {
+            const Call& current = _calls.back();
+            for (int slot = 0; slot < current.TextureCount; ++slot) {
+                if (current.Textures[static_cast<std::size_t>(slot)] == texture) return static_cast<std::uint8_t>(slot);
+            }
+        }
+        return AddSlot(texture);
+    }
+    std::uint8_t AddSlot(const Texture* texture);
     void OpenCall();
     bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;
     /// `texelsPerPixel()` is only asked for a quad that is left out but upcoming.
@@ -214,8 +221,11 @@ private:
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    /// A local rectangle's corners on the screen, under the present transform.
+    using ScreenCorners = std::array<Vector2, 4>;
+    /// `inSight` when the corners are known to lie inside the screen with no clip open, so that none of them is culled.
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
-                       const ScreenCorners& corners, int plainLevels = 0);
+                       const ScreenCorners& corners, int plainLevels = 0, bool inSight = false);
     /// The quad that `AppendMesh` would make of the corners, made without its general loops.
     void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                        const std::array<Vector2, 4>& onScreen, int plainLevels);

@@ -103,9 +103,7 @@ Vector2 Sprite::PixelSize() const {
 }
 
 Rect Sprite::Bounds() const {
-    const SpriteFrame& frame = Frame();
-    const Vector2 size = frame.Rect.Size / frame.PixelsPerUnit;
-    return {-frame.Pivot * size, size};
+    return Frame().Bounds();
 }
 
 }  // namespace Engine

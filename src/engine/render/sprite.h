@@ -39,6 +39,11 @@ struct SpriteFrame {
     int PlainCentreLevels = 0;
 
     UvRect Uv() const;
+    /// The picture's extent in world units, around its pivot.
+    Engine::Rect Bounds() const {
+        const Vector2 size = Rect.Size / PixelsPerUnit;
+        return {-Pivot * size, size};
+    }
 };
 
 /// A picture to draw: a cheap value that may be null. One made from an asset key looks its picture up on first use;

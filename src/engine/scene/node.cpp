@@ -199,28 +199,27 @@ void Node::RenewUse() {
     for (Node* child : _children) child->RenewUse();
 }
 
-void Node::Invalidate() {
-    if (std::exchange(_stale, true)) return;
+void Node::InvalidateBranch() {
+    _stale = true;
     // The children lie apart on the heap: all are asked for at once, rather than each only once the one before it
     // and its branch are done.
     for (const Node* child : _children) __builtin_prefetch(&child->_stale);
     for (Node* child : _children) child->Invalidate();
 }
 
+// The parent is placed first, and read once for the anchors, the size and the transform. Only the world has none.
 void Node::Place() const {
-    _size = AnchorSpan() + _sizeDelta;
-    const Affine local = Affine::From(LocalPosition(), _rotation, _scale);
-    _toWorld = _parent ? _parent->LocalToWorld() * local : local;
+    if (!_parent) {
+        _size = AnchorSpan() + _sizeDelta;
+        _toWorld = Affine::From(LocalPosition(), _rotation, _scale);
+        _stale = false;
+        return;
+    }
+    const Node& parent = _parent->Placed();
+    _size = parent._size * (_anchorMax - _anchorMin) + _sizeDelta;
+    const Vector2 anchorPoint = parent._size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - parent._pivot);
+    _toWorld = parent._toWorld * Affine::From(anchorPoint + _anchoredPosition, _rotation, _scale);
     _stale = false;
-}
-
-Vector2 Node::AnchorPoint() const {
-    if (!_parent) return {};
-    return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
-}
-
-Vector2 Node::AnchorSpan() const {
-    return _parent ? _parent->Size() * (_anchorMax - _anchorMin) : Vector2();
 }
 
 Node& Node::SetPosition(Vector2 position) {

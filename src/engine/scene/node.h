@@ -207,9 +207,18 @@ private:
         return *this;
     }
     void Place() const;
-    void Invalidate();
-    Vector2 AnchorPoint() const;
-    Vector2 AnchorSpan() const;
+    // A node already stale has its whole branch stale: most changes, as a moving sprite's every frame, stop there.
+    void Invalidate() {
+        if (!_stale) InvalidateBranch();
+    }
+    void InvalidateBranch();
+    // These two are asked for whenever a node is moved or placed, so they are worked out where they are asked.
+    Vector2 AnchorPoint() const {
+        if (!_parent) return {};
+        const Node& parent = _parent->Placed();
+        return parent._size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - parent._pivot);
+    }
+    Vector2 AnchorSpan() const { return _parent ? _parent->Placed()._size * (_anchorMax - _anchorMin) : Vector2(); }
 
     void Attach(Behaviour* behaviour);
     void Link(Node* parent);

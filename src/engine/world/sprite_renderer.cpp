@@ -39,13 +39,7 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
 void SpriteRenderer::DrawSimple(DrawList& list, const Affine& placement, const Engine::Sprite& sprite,
                                 Engine::Color color, const Engine::Material& material) {
     if (placement.Determinant() == 0) return;
-    list.SetTransform(placement);
-    const Rect area = sprite.Bounds();
-    // Most of a large board lies outside the view; its quads would be culled whole.
-    DrawList::ScreenCorners corners;
-    if (list.IsOutOfSight(area, corners)) return;
-    list.SetMaterial(material, area);
-    list.AddSprite(sprite, area, color, corners);
+    list.AddPlacedSprite(sprite, placement, color, material);
 }
 
 }  // namespace Engine
