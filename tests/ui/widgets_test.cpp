@@ -169,6 +169,48 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
 }
 
 // However long its text, a pill's figures keep a clear gap after its picture.
+// A bought card swells past the room its list keeps for it: while it does, it stands clear of the list's clip, and
+// goes back in once it settles, or is cut short. A card the list shows only in part stays clipped, so that what the
+// list hides does not show over what lies beyond it.
+TEST_F(WidgetsTest, ABoughtCardSwellsClearOfItsListsClipOnlyWhereItStandsWhole) {
+    const auto list = Kit::ScrollList(Kit::Group(Root).Fill(), 20).FillHeight(600, 600);
+    Node& whole = *Kit::Group(list, "Whole").Height(300).Root;
+    for (int i = 0; i < 10; ++i) Kit::Group(list).Height(300);
+    Loop::Frame();
+    const Rect area = list.Root->WorldRect();
+    Node* across = nullptr;  // the card that stands across the list's foot
+    for (Node* card : list.Content->Children()) {
+        const Rect rect = card->WorldRect();
+        if (rect.Min.y < area.Min.y && rect.Max().y > area.Min.y) across = card;
+    }
+    ASSERT_NE(across, nullptr);
+    Node& cut = *across;
+    const auto isLifted = [](const Node& card) {
+        const Handle<Canvas> canvas = card.Get<Canvas>();
+        return canvas && canvas->OverrideSorting;
+    };
+
+    Kit::BounceBought(whole, Root);
+    Kit::BounceBought(cut, Root);
+    Loop::Run(0.3f);
+    EXPECT_FALSE(isLifted(whole)) << "before it swells";
+    Loop::Run(0.4f);
+    EXPECT_GT(whole.LocalScale().x, 1.05f);
+    EXPECT_TRUE(isLifted(whole));
+    EXPECT_EQ(whole.Get<Canvas>()->PlacedOrder().Order, Canvas::Above(*list.Root)->PlacedOrder().Order);
+    EXPECT_FALSE(isLifted(cut));
+    Loop::Run(0.6f);
+    EXPECT_FLOAT_EQ(whole.LocalScale().x, 1);
+    EXPECT_FALSE(isLifted(whole)) << "once settled";
+
+    const Tween again = Kit::BounceBought(whole, Root);
+    Loop::Run(0.7f);
+    ASSERT_TRUE(isLifted(whole));
+    again.Kill();
+    Loop::Run(0.1f);
+    EXPECT_FALSE(isLifted(whole)) << "cut short";
+}
+
 TEST_F(WidgetsTest, APillsTextKeepsClearOfItsPicture) {
     for (const char* text : {"1", "0/12", "12345", "1234567"}) {
         const auto pill = Kit::Pill(Kit::Group(Root).Size(400, 200), "emoji/framed-picture", text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/masks.h"
 #include "ui/kit/frames.h"
 
 namespace Code::Kit {
@@ -338,11 +340,51 @@ Vector2 RewardCardExtent(float size) {
     return {size, size * RewardCardAspect + RewardPlateHeight(size) * RewardCardPillDrop};
 }
 
+namespace {
+
+/// Whether a card stands whole inside the clip of the list that holds it, or there is no such clip.
+bool StandsWithinClip(const Node& card) {
+    const Handle<Node> parent = card.Parent();
+    const Handle<RectMask> clip = parent ? parent->GetInParents<RectMask>() : nullptr;
+    if (!clip) return true;
+    const Rect area = clip->Self().WorldRect(), rect = card.WorldRect();
+    constexpr float Slack = 0.5f;
+    return rect.Min.x >= area.Min.x - Slack && rect.Min.y >= area.Min.y - Slack &&
+           rect.Max().x <= area.Max().x + Slack && rect.Max().y <= area.Max().y + Slack;
+}
+
+/// Lifts a card out of its list's clip, drawn just above the canvas it stands in, or puts it back.
+void LiftOutOfClip(Node& card, bool isLifted) {
+    const Handle<Canvas> own = card.Get<Canvas>();
+    if (!isLifted) {
+        if (own) own->OverrideSorting = false;
+        return;
+    }
+    const Handle<Node> parent = card.Parent();
+    const Handle<Canvas> above = parent ? Canvas::Above(*parent) : nullptr;
+    if (!above || !StandsWithinClip(card)) return;
+    const Handle<Canvas> canvas = own ? own : Handle<Canvas>(card.Add<Canvas>());
+    canvas->SortingOrder = above->PlacedOrder().Order;
+    canvas->OverrideSorting = true;
+}
+
+}  // namespace
+
 Tween BounceBought(Node& card, Owner owner, float punch, float duration) {
     constexpr float Beat = 0.5f;
-    return Tweens::Sequence(std::move(owner))
-        .AppendInterval(Beat)
-        .Append(Tweens::PunchScale(card.SetLocalScale(1), punch, duration, 0, 1));
+    // At its peak the card is larger than the room its list keeps for it: while it swells it is drawn clear of the
+    // list's clip, so that its corners and edges show whole. A card the list shows only in part stays clipped.
+    const Handle<Node> node(&card);
+    const Tween bounce = Tweens::Sequence(owner)
+                             .AppendInterval(Beat)
+                             .AppendCallback([node] {
+                                 if (node) LiftOutOfClip(*node, true);
+                             })
+                             .Append(Tweens::PunchScale(card.SetLocalScale(1), punch, duration, 0, 1));
+    bounce.WhenEnded().Then(std::move(owner), [node] {
+        if (node) LiftOutOfClip(*node, false);
+    });
+    return bounce;
 }
 
 }  // namespace Code::Kit
