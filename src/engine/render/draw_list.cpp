@@ -518,9 +518,14 @@ Vector2 DrawList::PlaceInBounds(Vector2 position) const {
 // Colours are premultiplied, so light that adds is just colour that covers nothing.
 std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
     if (_stencil.Written != 0) return {255, 255, 255, 255};
+    PackedColor& last = _lastPacked;
+    if (color == last.Straight && _additive == last.Additive) return last.Bytes;
     const float alpha = Saturate(color.A);
-    return {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha), ToByte(Saturate(color.B) * alpha),
-            ToByte(_additive ? 0 : alpha)};
+    last = {color,
+            _additive,
+            {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha), ToByte(Saturate(color.B) * alpha),
+             ToByte(_additive ? 0 : alpha)}};
+    return last.Bytes;
 }
 
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {

@@ -262,6 +262,14 @@ private:
     Stencil _stencil;
     int _maskDepth = 0;
     bool _stateChanged = true;
+    /// The colour that was packed last and what it packed into: most of a frame's quads are of one colour. The first
+    /// holds what that colour, which has no opacity, packs into.
+    struct PackedColor {
+        Color Straight{-1, -1, -1, -1};
+        bool Additive = false;
+        std::array<std::uint8_t, 4> Bytes{};
+    };
+    mutable PackedColor _lastPacked;
 };
 
 }  // namespace Engine
