@@ -168,7 +168,6 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
     EXPECT_EQ(clear->Right->Gradient->TopRight.A, 0);
 }
 
-// However long its text, a pill's figures keep a clear gap after its picture.
 // A bought card swells past the room its list keeps for it: while it does, it stands clear of the list's clip, and
 // goes back in once it settles, or is cut short. A card the list shows only in part stays clipped, so that what the
 // list hides does not show over what lies beyond it.
@@ -209,8 +208,17 @@ TEST_F(WidgetsTest, ABoughtCardSwellsClearOfItsListsClipOnlyWhereItStandsWhole) 
     again.Kill();
     Loop::Run(0.1f);
     EXPECT_FALSE(isLifted(whole)) << "cut short";
+
+    // A card its list gives back to the pool mid-swell comes out of it clipped as any other.
+    Kit::BounceBought(whole, whole.CurrentUse());
+    Loop::Run(0.7f);
+    ASSERT_TRUE(isLifted(whole));
+    whole.RenewUse();
+    Loop::Run(0.1f);
+    EXPECT_FALSE(isLifted(whole)) << "given back to the pool";
 }
 
+// However long its text, a pill's figures keep a clear gap after its picture.
 TEST_F(WidgetsTest, APillsTextKeepsClearOfItsPicture) {
     for (const char* text : {"1", "0/12", "12345", "1234567"}) {
         const auto pill = Kit::Pill(Kit::Group(Root).Size(400, 200), "emoji/framed-picture", text);

@@ -381,7 +381,8 @@ Tween BounceBought(Node& card, Owner owner, float punch, float duration) {
                                  if (node) LiftOutOfClip(*node, true);
                              })
                              .Append(Tweens::PunchScale(card.SetLocalScale(1), punch, duration, 0, 1));
-    bounce.WhenEnded().Then(std::move(owner), [node] {
+    // Heard by the card rather than its use, so that a card given back to its pool mid-swell is put back too.
+    bounce.WhenEnded().Then(node, [node] {
         if (node) LiftOutOfClip(*node, false);
     });
     return bounce;
