@@ -191,6 +191,45 @@ TEST_F(BookPageViewTest, AClosedPageShowsItsBlankPiecesAndWhatOpensItOnTheRight)
     EXPECT_FALSE(closed.Overlaps(page->Self().Find("Line")->WorldRect()));
 }
 
+// A closed page shows only its first level and a "?", so the caption over them counts the levels it will have, as
+// many as its pieces wait for; in every language it reads whole, and the page that opens in its place says again that
+// its circles are its levels.
+TEST_F(BookPageViewTest, AClosedPagesCaptionCountsTheLevelsItWillHave) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    const Handle<Label> caption = page->Self().Find("LevelsCaption")->GetInChildren<Label>();
+    const auto circles = [&] {
+        std::vector<std::string> texts;
+        for (const Node* circle : page->Self().Find("Levels")->Children()) {
+            if (circle->ActiveSelf()) texts.push_back(circle->GetInChildren<Label>()->Text());
+        }
+        return texts;
+    };
+    int viewed = -1;
+    page->SetupPage({.Index = 1, .PageCount = 3, .PagesCompleted = 0, .LevelsDone = 2, .Thresholds = {1, 2, 3, 4}},
+                    viewed, false, "book.closed");
+    EXPECT_EQ(circles(), (std::vector<std::string>{"1", "?"}));
+    EXPECT_EQ(caption->Text(), "4 levels, once it opens");
+    EXPECT_EQ(page->Self().Find("Foot")->GetInChildren<Label>()->Text(), "4 wins uncover it");
+    Localization::SetLanguage("German");
+    EXPECT_EQ(caption->Text(), "4 Level, wenn sie offen ist");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Layout::Refresh(page->Self());
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+        }
+    }
+    Localization::SetLanguage("English");
+
+    page->SetupPage({.Index = 1, .PageCount = 3, .PagesCompleted = 1, .LevelsDone = 2, .Thresholds = {1, 2, 3, 4}},
+                    viewed, false, "book.closed");
+    EXPECT_EQ(circles(), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(caption->Text(), "This page's levels");
+    Localization::SetLanguage("German");
+    EXPECT_EQ(caption->Text(), "Level dieser Seite");
+    Localization::SetLanguage("English");
+}
+
 // The working page's pieces still to uncover hide its picture whole, so that where a won level uncovered one the
 // picture reads plainly open beside them; an uncovered piece is gone.
 TEST_F(BookPageViewTest, ThePiecesStillToUncoverHideThePictureAndAnUncoveredOneIsGone) {

@@ -196,9 +196,9 @@ void BookEventPageView::Build() {
     number->Icon->Self().SetActive(false);
     _pageNumberText = number->Caption;
 
-    // What the circles are: a page's levels, each ticked once won.
+    // What the circles are: a page's levels, each ticked once won, or on a page still closed, how many it will have.
     _levelsCaption = Kit::Group(page, "LevelsCaption").Size(Width / 2 - 60, CaptionHeight).At(Width / 4, 0);
-    Kit::Text(_levelsCaption, "book.page_levels_caption", Theme::Caption).Fill();
+    _levelsCaptionText = Kit::Text(_levelsCaption, "book.page_levels_caption", Theme::Caption).Fill();
     _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, CirclesHeight).At(CirclesCentre.x, CirclesCentre.y);
     for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
 
@@ -232,6 +232,11 @@ void BookEventPageView::WriteTexts() {
     _foundText->SetText(Localization::TranslateCount("book.pages_done", _found));
     _foot->Caption->SetText(_footCount < 0 ? Localization::Translate(_footTerm)
                                            : Localization::TranslateCount(_footTerm, _footCount));
+    if (_closedLevels < 0) {
+        _levelsCaptionText->SetTerm("book.page_levels_caption");
+    } else {
+        _levelsCaptionText->SetText(Localization::TranslateCount("book.closed_page_levels", _closedLevels));
+    }
 }
 
 void BookEventPageView::SetHuntTokens(const List<Sprite>& tokens) {
@@ -299,7 +304,9 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     _pageArt->Material = isCompleted ? Material() : UncoveredLook();
     _pageArt->Self().SetActive(!isLocked);
 
-    // The circles.
+    // The circles. A page still closed shows only its first level and a "?" for the rest, so their caption gives
+    // the count that its pieces wait for, lest the two circles read as all its levels.
+    _closedLevels = isLocked ? std::max(1, quota) : -1;
     int count = isLocked ? 2 : std::min(quota, MaxCircles);
     PlaceCircles(count);
     for (int k = 0; k < count; ++k) {

@@ -126,6 +126,9 @@ private:
     Handle<Node> _levelsParent;
     /// Says what the circles are, over their top row.
     Handle<Node> _levelsCaption;
+    Handle<Label> _levelsCaptionText;
+    /// The levels a page still closed will have, which its caption counts; -1 on an open page.
+    int _closedLevels = -1;
     Handle<Node> _grayMask;
     Handle<Image> _grayMaskImage;
     Handle<Image> _grayMaskGlow;
