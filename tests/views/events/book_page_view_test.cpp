@@ -72,12 +72,14 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
 }
 
 // Every circle stands on the right page apart from the others, under a caption that says what they are, which reads
-// in every language and keeps clear of the circles and of the page number.
+// in every language and keeps clear of the circles and of the page number, and over the ornamented line that parts
+// them from what opens the page, however many rows they take.
 TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers) {
     const auto page = Kit::View<BookEventPageView>(Root);
     const Handle<Node> right = page->Self().Find("RightPage");
     const Handle<Node> caption = page->Self().Find("LevelsCaption");
-    ASSERT_TRUE(caption);
+    const Handle<Node> line = page->Self().Find("Line");
+    ASSERT_TRUE(caption && line);
     for (int count = 1; count <= BookEventPageView::MaxCircles; ++count) {
         SCOPED_TRACE(testing::Message() << count << " levels");
         List<int> thresholds;
@@ -101,6 +103,7 @@ TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers)
                 EXPECT_TRUE(apart) << "circles " << a + 1 << " and " << b + 1;
             }
             EXPECT_FALSE(circles[a].Overlaps(caption->WorldRect())) << "circle " << a + 1 << " and the caption";
+            EXPECT_FALSE(circles[a].Overlaps(line->WorldRect())) << "circle " << a + 1 << " and the line";
         }
         const Rect said = caption->WorldRect();
         EXPECT_TRUE(caption->ActiveInHierarchy());

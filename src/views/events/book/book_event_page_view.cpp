@@ -28,6 +28,8 @@ constexpr float GiftRaysSize = 260;
 /// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
 /// row of circles and the top of the gift. Both follow the circles down as their rows grow.
 constexpr float DescriptionHeight = 140;
+/// The ornamented line that parts an unfinished page's circles from what opens it, which follows them down too.
+constexpr float LineHeight = 80;
 constexpr float OrnamentSide = 110;
 constexpr float TextGap = 8;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
@@ -209,7 +211,7 @@ void BookEventPageView::Build() {
                     ->Self();
 
     // The page's text stands between its circles and the gift's rays.
-    const auto line = Kit::Group(page, "Line").Size(Width / 2 - 140, 80).At(Width / 4, 0);
+    const auto line = Kit::Group(page, "Line").Size(Width / 2 - 140, LineHeight).At(Width / 4, 0);
     _line = line;
     const float half = (Width / 2 - 140) / 2 - 60;
     Kit::Rounded(Kit::Group(line, "Left").Size(half, 8).Left(0), Theme::Line, 4).Fill();
@@ -368,6 +370,7 @@ void BookEventPageView::PlaceText() {
     const bool isCompleted = _description->ActiveSelf();
     _ornament->SetActive(isCompleted && !_isGiftWaiting);
     const float top = _circlesBottom - TextGap;
+    _line->SetAnchoredPosition({Width / 4, std::min(0.f, top - LineHeight / 2)});
     if (_isGiftWaiting) {
         const float bottom = GiftCentre.y + GiftSide / 2 + TextGap;
         const float height = std::min(DescriptionHeight, top - bottom);

@@ -102,7 +102,7 @@ private:
     void ShowHunt(int pageCount, int pagesCompleted, int pageIndex);
     void PlaceCircles(int count);
     void PlaceParts(int count);
-    /// The ornament and the page's text, under the lowest row of circles.
+    /// The line, or the ornament and the page's text, under the lowest row of circles.
     void PlaceText();
     void PlayCompletionReveal();
     void TypeDescription(int characters);
