@@ -227,7 +227,7 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     const auto still = corners();
     ASSERT_EQ(still.size(), 2u);
     Press("SettingsView/Support");
-    EXPECT_EQ(notice(), "A letter with your game's details opens in your mail app.");
+    EXPECT_EQ(notice(), "An email with your game's details opens in your mail app.");
     EXPECT_EQ(corners(), still);
     Press("SettingsView/Language");
     Press("SettingsLanguageView/Close");
