@@ -19,8 +19,7 @@ void CoinsBarView::Build() {
     const Kit::Box pill = BuildPill("Coins", Sprite("emoji/coin"), 340);
     // News at the bank stands in the plus's place as the same plus with a red dot on its corner: the way to the bank
     // stays in view, and the dot says that something waits there.
-    const auto mark = Kit::Circle(pill, 64, Theme::Green).Named("Notify").Right(14).AtY(3);
-    Kit::Icon(mark, "glyph/plus-bold", 40);
+    const auto mark = Kit::PillPlus(pill).Named("Notify");
     const auto ring = Kit::Dot(mark, Theme::White).Size(32);
     ring.Root->SetAnchoredPosition({4, 4});
     Kit::Circle(ring, 24, Theme::Red);

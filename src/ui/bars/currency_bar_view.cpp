@@ -8,7 +8,6 @@ namespace {
 
 constexpr float Height = 100;
 constexpr float IconRoom = 96;
-constexpr float PlusRoom = 88;
 constexpr float EndRoom = 28;
 
 }  // namespace
@@ -23,9 +22,7 @@ Kit::Box CurrencyBarView::BuildPill(std::string_view buttonName, const Sprite& i
     _amountText = pill->Caption;
     IconTransform = _icon->Self();
 
-    const auto plus = Kit::Circle(pill, 64, Theme::Green).Right(14).AtY(3);
-    Kit::Icon(plus, "glyph/plus-bold", 40);
-    _plus = plus.With<CanvasGroup>();
+    _plus = Kit::PillPlus(pill).With<CanvasGroup>();
     SetRightEndTaken(true);
     return pill;
 }
@@ -51,7 +48,7 @@ void CurrencyBarView::SetAmount(std::string_view text) {
 }
 
 void CurrencyBarView::SetRightEndTaken(bool isTaken) {
-    Kit::Place(_amountText->Self()).FillWidth(IconRoom, isTaken ? PlusRoom : EndRoom);
+    Kit::Place(_amountText->Self()).FillWidth(IconRoom, isTaken ? Kit::PillPlusRoom : EndRoom);
 }
 
 }  // namespace Code

@@ -98,6 +98,14 @@ Rect TopPanelView::WholeRoom() const {
     return Rect::Between(low, {right, MoveRect->WorldRect().Max().y});
 }
 
+// The hearts may grow along the bar up to a gap before the tickets, or the coins while there are no tickets to show, so
+// that their count, their timer and their plus stand on one line wherever the bar has the room.
+void TopPanelView::LateUpdate() {
+    float right = _bar->Width() - Theme::Margin - CoinsView->Self().Width() - CountersGap;
+    if (Shows(TicketsView->Self())) right -= TicketsView->Self().Width() + CountersGap;
+    EnergyPanelView->SetWidest(right - SecondSlot);
+}
+
 void TopPanelView::Awake() {
     SettingsButton->OnClick.Connect(this, [this] {
         if (!MetaGameInputBlocker::IsInputBlocked()) OnSettingsClick.Raise();

@@ -65,6 +65,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void AnimateVisibility(bool isVisible);
     Tween StartLayout(TopState state, bool backActive, float duration);
     void HideBackButton();

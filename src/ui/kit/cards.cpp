@@ -177,6 +177,12 @@ Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme
     return pill;
 }
 
+Item<Image> PillPlus(Box pill) {
+    const Item<Image> plus = Circle(pill, 64, Theme::Green).Named("Plus").Right(14).AtY(ThinLip / 2);
+    Icon(plus, "glyph/plus-bold", 40);
+    return plus;
+}
+
 Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone, float height) {
     const float lip = tone.Lip.A > 0 ? ThinLip : 0;
     const Item<Plate> plate = NewPlate(parent, "Timer", tone, Theme::FullyRound, lip).Height(height).HugWidth();

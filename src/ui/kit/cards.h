@@ -97,6 +97,10 @@ inline constexpr float PillTextLeft = 108;
 inline constexpr float PillTextRight = 24;
 /// A counter of 250 x 100 with its picture at the left end, and its text a clear gap after the picture.
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
+/// What a pill with a plus leaves its text at its right end, the plus and a gap before it.
+inline constexpr float PillPlusRoom = 88;
+/// The green plus at a pill's right end, on the middle of its face, that says a tap leads to more of what it counts.
+Item<Image> PillPlus(Box pill);
 /// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.
 Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float height = 92);
 /// The share of a badge's height that its words take.

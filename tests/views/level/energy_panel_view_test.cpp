@@ -26,66 +26,104 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
 // set in, which is no smaller than the look's smallest text, clear of its lip and of one another, and the timer and the
-// plus show only while hearts are missing.
+// plus show only while hearts are missing. Given room, they stand on one line, left to right; in a bar too narrow for
+// that, the pill keeps its width and the timer has a line of its own below the count and the plus.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
-    struct Case {
-        int Energy;
-        const char* Count;
-        bool ShowsTimer;
-    };
-    // The longest the time to one heart gets within an hour, in each language's units: "59 min 59 s" in French.
-    for (const std::string& language : Localization::Languages()) {
-        Localization::SetLanguage(language);
-        const std::string timer = NumberExtensions::ToTimer(3599);
-        for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
-            SCOPED_TRACE(language + " " + shown.Count);
-            panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
-            panel->SetTimer(timer);
-            Loop::Frame();
-            Layout::Refresh(*Root);
+    for (const bool roomy : {false, true}) {
+        panel->SetWidest(roomy ? 2000 : EnergyPanelView::Width);
+        struct Case {
+            int Energy;
+            const char* Count;
+            bool ShowsTimer;
+        };
+        // The longest the time to one heart gets within an hour, in each language's units: "59 min 59 s" in French.
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            const std::string timer = NumberExtensions::ToTimer(3599);
+            for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
+                SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
+                panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
+                panel->SetTimer(timer);
+                Loop::Frame();
+                Layout::Refresh(*Root);
 
-            const Rect pill = panel->Self().WorldRect();
-            std::vector<std::string> texts;
-            for (const Handle<Graphic>& graphic : panel->Self().GetAllInChildren<Graphic>()) {
-                if (!graphic->Self().ActiveInHierarchy()) continue;
-                EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
-                if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
-                    EXPECT_TRUE(label->FitsItsRect()) << label->Text();
-                    EXPECT_EQ(label->FittedFontSize(), label->FontSize) << label->Text();
-                    EXPECT_GE(label->FontSize, Theme::Caption.Size)
-                        << label->Text() << " is no smaller than the look's text";
-                    texts.push_back(label->Text());
-                    // Its letters stand on the pill's face, above its lip.
-                    EXPECT_GE(label->Self().WorldRect().Min.y, pill.Min.y + PillLip - 0.5f) << label->Text();
+                const Rect pill = panel->Self().WorldRect();
+                std::vector<std::string> texts;
+                for (const Handle<Graphic>& graphic : panel->Self().GetAllInChildren<Graphic>()) {
+                    if (!graphic->Self().ActiveInHierarchy()) continue;
+                    EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
+                    if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
+                        EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                        EXPECT_EQ(label->FittedFontSize(), label->FontSize) << label->Text();
+                        EXPECT_GE(label->FontSize, Theme::Caption.Size)
+                            << label->Text() << " is no smaller than the look's text";
+                        texts.push_back(label->Text());
+                        // Its letters stand on the pill's face, above its lip.
+                        EXPECT_GE(label->Self().WorldRect().Min.y, pill.Min.y + PillLip - 0.5f) << label->Text();
+                    }
+                }
+                // Nothing inside is cut square by a clip: the fill ends round, as the pill does.
+                EXPECT_TRUE(panel->Self().GetAllInChildren<RectMask>().IsEmpty());
+                // Nor does the plus stand over the timer, however long the time is written.
+                for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
+                    EXPECT_EQ(label.Covered, "") << label.Text;
+                const std::string count = Localization::Translate(shown.Count);
+                const std::vector<std::string> expected =
+                    shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
+                EXPECT_EQ(texts, expected);
+                if (!shown.ShowsTimer) {
+                    EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
+                    continue;
+                }
+
+                Rect counted, time;
+                for (const Handle<Label>& label : panel->Self().GetAllInChildren<Label>()) {
+                    (label->Text() == timer ? time : counted) = label->Self().WorldRect();
+                }
+                const Rect plus = panel->Self().Find("Plus")->WorldRect();
+                for (const auto& [one, other] : {std::pair{counted, time}, {counted, plus}, {time, plus}})
+                    EXPECT_FALSE(one.Overlaps(other));
+                if (roomy) {
+                    EXPECT_LT(counted.Max().x, time.Min.x);
+                    EXPECT_LT(time.Max().x, plus.Min.x);
+                    EXPECT_NEAR(time.Center().y, counted.Center().y, 1);
+                } else {
+                    EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
+                    EXPECT_LE(time.Max().y, std::min(counted.Min.y, plus.Min.y));
                 }
             }
-            // Nothing inside is cut square by a clip: the fill ends round, as the pill does.
-            EXPECT_TRUE(panel->Self().GetAllInChildren<RectMask>().IsEmpty());
-            // Nor does the plus stand over the timer, however long the time is written.
-            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
-                EXPECT_EQ(label.Covered, "") << label.Text;
-            const std::string count = Localization::Translate(shown.Count);
-            const std::vector<std::string> expected =
-                shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
-            EXPECT_EQ(texts, expected);
         }
     }
     Localization::SetLanguage("English");
 }
 
-// With tickets to show, the top bar still fits its buttons and pills side by side at every width.
+// With tickets to show or without, the top bar fits its buttons and pills side by side at every width; without them the
+// hearts have the room to show their time on the count's line.
 TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApart) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto bar = Kit::View<TopPanelView>(root);
-        bar->EnergyPanelView->SetProgress(3, 5, true);
-        bar->EnergyPanelView->SetTimer("29m 59s");
-        Loop::Frame();
-        Layout::Refresh(*root);
-        const std::vector<Rect> row{bar->SettingsButton->Self().WorldRect(), bar->EnergyPanelView->Self().WorldRect(),
-                                    bar->TicketsView->Self().WorldRect(), bar->CoinsView->Self().WorldRect()};
-        for (std::size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1].Max().x, row[i].Min.x) << i;
-    });
+    for (const bool hasTickets : {true, false}) {
+        SCOPED_TRACE(hasTickets ? "with tickets" : "without tickets");
+        OnEveryWindow([hasTickets](Handle<Node> root, Vector2) {
+            const auto bar = Kit::View<TopPanelView>(root);
+            bar->TicketsView->ToggleCanvas(hasTickets);
+            bar->EnergyPanelView->SetProgress(24, 25, true);
+            bar->EnergyPanelView->SetTimer("29m 59s");
+            Loop::Frame();
+            Loop::Frame();
+            Layout::Refresh(*root);
+            std::vector<Rect> row{bar->SettingsButton->Self().WorldRect(), bar->EnergyPanelView->Self().WorldRect()};
+            if (hasTickets) row.push_back(bar->TicketsView->Self().WorldRect());
+            row.push_back(bar->CoinsView->Self().WorldRect());
+            for (std::size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1].Max().x, row[i].Min.x) << i;
+
+            std::vector<float> lines;
+            for (const Handle<Label>& label : bar->EnergyPanelView->Self().GetAllInChildren<Label>()) {
+                lines.push_back(label->Self().WorldRect().Center().y);
+            }
+            ASSERT_EQ(lines.size(), 2u);
+            if (!hasTickets) EXPECT_NEAR(lines[0], lines[1], 1);
+        });
+    }
 }
 
 }  // namespace

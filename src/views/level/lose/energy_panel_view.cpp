@@ -1,5 +1,6 @@
 #include "views/level/lose/energy_panel_view.h"
 
+#include "engine/text/label.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
 
@@ -7,28 +8,33 @@ namespace Code {
 namespace {
 
 constexpr float Height = 100;
-constexpr float FillInset = 8;
-constexpr float FillMinX = 0;
-constexpr float FillMaxX = EnergyPanelView::Width - 2 * FillInset;
 constexpr float DimmedAlpha = 0.3f;
-constexpr Color FillTint = Color::Hex(0xFFF6F7);
-constexpr float HeartSize = 64;
-constexpr float HeartLeft = 18;
-constexpr float TextLeft = 88;
-constexpr float PlusSize = 48;
-constexpr float PlusInset = 12;
-constexpr float TextRight = PlusSize + PlusInset + 6;
-/// The heart narrows to its point below its middle, where the timer may start a little under it.
-constexpr float TimerLeft = HeartLeft + HeartSize - 12;
-constexpr float TimerRight = 8;
-constexpr Theme::TextStyle TimerStyle{38, FontWeight::Bold, Theme::Ink};
-constexpr float TimerHeight = 42;
-/// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill: the timer
-/// clear of the pill's lip, and the plus above its line, so that a long timer passes under it.
-constexpr float CountHeight = 50;
-constexpr float CountRaised = 18;
-constexpr float TimerLowered = -21;
-constexpr float PlusRaised = 19;
+/// The pill's lip: what stands on its face is centred above it.
+constexpr float Face = 3;
+
+/// On one line, as the coins are: the heart, the count, the time to the next heart in the quiet ink, and the plus,
+/// each a clear gap from the next.
+constexpr Theme::TextStyle CountStyle = Theme::Strong.Sized(46);
+constexpr Theme::TextStyle TimerStyle{36, FontWeight::Bold, Theme::Quiet};
+constexpr float LineGap = 22;
+constexpr float FullTextRight = 24;
+
+/// On two, where the bar leaves too little room for one: the heart, the count and the plus, smaller, share the upper
+/// line, and the time has the lower one to itself from end to end, below the plus rather than under it.
+constexpr float StackedHeart = 50;
+constexpr float StackedHeartLeft = 22;
+constexpr float StackedCountLeft = StackedHeartLeft + StackedHeart + 8;
+constexpr float StackedCountSize = 40;
+constexpr float StackedPlusScale = 0.72f;
+constexpr float StackedPlusRight = 16;
+constexpr float StackedCountRight = StackedPlusRight + 64 * StackedPlusScale + 10;
+/// The lines' middles and heights, which meet between them and leave the pill's lip clear.
+constexpr float UpperLine = 24;
+constexpr float UpperHeight = 44;
+constexpr float LowerLine = -22;
+constexpr float LowerHeight = 40;
+constexpr float StackedTimerEnds = 24;
+constexpr float LineHeight = 44;
 
 }  // namespace
 
@@ -39,25 +45,9 @@ void EnergyPanelView::Build() {
     const auto pill = Kit::Pill(button, Lives::TopBarHeart()).Fill();
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
-
-    // The fill is a soft tint inside the pill's white, so that the pill still reads as white with a heart and a
-    // number; it is round at both ends however far it reaches, as the pill around it is.
-    _fill = Kit::Rounded(pill, FillTint, Theme::FullyRound)
-                .Size(FillMaxX, Height - 2 * FillInset - 8)
-                .Left(FillInset)
-                .AtY(4);
-    _energyIcon->Self().SetAsLastSibling();
-    Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(HeartLeft);
-    _progressText->Self().SetAsLastSibling();
-
-    // The timer is a line under the count and the plus, which stand on one line above it, so that a language that
-    // spells its units out still has the pill's width from the heart on. It is inked as the count is, a little
-    // smaller, to be read at a glance.
-    const auto timer = Kit::Text(pill, {}, TimerStyle).FillWidth(TimerLeft, TimerRight).Height(TimerHeight);
+    const auto timer = Kit::Text(pill, {}, TimerStyle).Height(LineHeight);
     _timerText = timer.Hidden();
-    const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(PlusRaised);
-    Kit::Icon(plus, "glyph/plus-bold", 32);
-    _plus = plus.Hidden();
+    _plus = Kit::PillPlus(pill).Hidden();
 }
 
 Handle<Node> EnergyPanelView::Icon() const {
@@ -69,29 +59,73 @@ void EnergyPanelView::Awake() {
 }
 
 void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
-    const bool isFull = currentEnergy >= maxEnergy;
-    const float share = isFull ? 1 : static_cast<float>(currentEnergy) / maxEnergy;
-    const float width = FillMinX + share * (FillMaxX - FillMinX);
-    // Never narrower than it is tall, where its round ends would no longer meet.
-    _fill->SetWidth(std::max(width, _fill->Height()));
-    _fill->SetActive(width > 0);
-    _timerText->SetActive(!isFull);
-    _plus->SetActive(!isFull);
-    Kit::Place(_progressText->Self())
-        .FillWidth(TextLeft, isFull ? 24 : TextRight)
-        .Height(isFull ? Height - 16 : CountHeight)
-        .AtY(isFull ? 4 : CountRaised);
-    Kit::Place(_timerText->Self()).AtY(TimerLowered);
+    _isFull = currentEnergy >= maxEnergy;
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
-    if (isFull) {
+    if (_isFull) {
         _progressText->SetTerm("hearts.full");
     } else {
         _progressText->SetText(Format("{0}/{1}", currentEnergy, maxEnergy));
     }
+    Arrange();
 }
 
 void EnergyPanelView::SetTimer(std::string_view text) {
+    if (_timerText->Text() == text) return;
     _timerText->SetText(text);
+    Arrange();
+}
+
+void EnergyPanelView::SetWidest(float width) {
+    if (std::abs(width - _widest) < 0.5f) return;
+    _widest = width;
+    Arrange();
+}
+
+float EnergyPanelView::OneLineWidth() const {
+    return Kit::PillTextLeft + _progressText->PreferredWidthOf(_progressText->Text()) + LineGap +
+           _timerText->PreferredWidthOf(_timerText->Text()) + LineGap / 2 + Kit::PillPlusRoom;
+}
+
+void EnergyPanelView::Arrange() {
+    const bool counts = !_isFull;
+    _timerText->SetActive(counts);
+    _plus->SetActive(counts);
+    Node& heart = _energyIcon->Self();
+    // Turned and scaled about its middle, as the kit's pill has it.
+    const auto placeHeart = [&heart](float size, float left, float y) {
+        Kit::Place(heart).Size(size).Left(left).AtY(y).Pivot(0.5f, 0.5f);
+    };
+    Node& plus = *_plus;
+    Label& count = *_progressText;
+    Label& timer = *_timerText;
+    count.FontSize = CountStyle.Size;
+
+    const float oneLine = counts ? OneLineWidth() : Width;
+    const bool stacked = oneLine > std::max(_widest, Width) + 0.5f;
+    const float width = stacked ? Width : std::max(oneLine, Width);
+    Self().SetWidth(width);
+    plus.SetLocalScale(Vector2(stacked ? StackedPlusScale : 1));
+
+    if (!counts) {
+        placeHeart(80, 10, Face);
+        Kit::Place(count.Self()).FillWidth(Kit::PillTextLeft, FullTextRight).Height(Height - 16).AtY(Face);
+    } else if (!stacked) {
+        // The count and the time stand left to right from after the heart, the plus at the end.
+        const float countWidth = count.PreferredWidthOf(count.Text());
+        placeHeart(80, 10, Face);
+        Kit::Place(count.Self()).Width(countWidth).Height(Height - 16).Left(Kit::PillTextLeft).AtY(Face);
+        Kit::Place(timer.Self())
+            .FillWidth(Kit::PillTextLeft + countWidth + LineGap, Kit::PillPlusRoom + LineGap / 2)
+            .Height(LineHeight)
+            .AtY(Face);
+        Kit::Place(plus).Right(14).AtY(Face);
+    } else {
+        count.FontSize = StackedCountSize;
+        placeHeart(StackedHeart, StackedHeartLeft, UpperLine);
+        Kit::Place(count.Self()).FillWidth(StackedCountLeft, StackedCountRight).Height(UpperHeight).AtY(UpperLine);
+        Kit::Place(timer.Self()).FillWidth(StackedTimerEnds, StackedTimerEnds).Height(LowerHeight).AtY(LowerLine);
+        Kit::Place(plus).Right(StackedPlusRight).AtY(UpperLine);
+    }
 }
 
 }  // namespace Code

@@ -4,8 +4,9 @@
 
 namespace Code {
 
-/// The stock of hearts, a white pill of `Width` x 100 that fills up: the heart, the count and, while hearts are
-/// missing, the time to the next one under the count and a plus at the end, all inside the pill.
+/// The stock of hearts, a white pill 100 tall and at least `Width` wide: the heart, the count and, while hearts are
+/// missing, the time to the next one and a plus at the end, all on one line where the pill may grow as long as that
+/// takes, and otherwise the time on a line of its own under the rest.
 class EnergyPanelView : public Behaviour {
 public:
     static constexpr float Width = 296;
@@ -18,18 +19,23 @@ public:
     /// so while it is not full.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
     void SetTimer(std::string_view text);
+    /// How long the pill may grow, from its left end, to show everything on one line; never less than `Width`.
+    void SetWidest(float width);
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
 
 private:
     void Awake() override;
+    float OneLineWidth() const;
+    void Arrange();
 
     Handle<Button> _button;
-    Handle<Node> _fill;
     Handle<Image> _energyIcon;
     Handle<Label> _progressText;
     Handle<Label> _timerText;
     Handle<Node> _plus;
+    bool _isFull = true;
+    float _widest = Width;
 };
 
 }  // namespace Code

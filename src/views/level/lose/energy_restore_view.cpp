@@ -114,6 +114,8 @@ void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {
     Layout::Refresh(ownCoins);
     Node& ownHearts = EnergyPanelView->Self();
     if (hearts) {
+        // As long as the bar's, so that it lays its line out as that one does.
+        EnergyPanelView->SetWidest(hearts->Size().x);
         ownHearts.SetPivot(hearts->Pivot()).SetSize(hearts->Size()).SetPosition(hearts->Position());
     } else {
         // Its right edge a gap before the coins' left one, at their height.
