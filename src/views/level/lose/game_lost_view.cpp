@@ -74,8 +74,7 @@ void GameLostView::Build() {
                     .Top(-StockTagRise)
                     .With<CanvasGroup>();
     TicketsView = Kit::View<TicketsBarView>(apart);
-    const float ticketsX = Code::EnergyPanelView::Width / 2 + Theme::Gap + TicketsView->Self().Width() / 2;
-    Kit::Place(TicketsView->Self()).AtX(ticketsX);
+    FitStockRow();
 
     Panel = Kit::Group(safe, "Panel").Fill();
     _pairGround = Kit::Rounded(Panel, PairGroundColor, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
@@ -115,7 +114,32 @@ void GameLostView::Awake() {
 }
 
 void GameLostView::LateUpdate() {
+    FitStockRow();
     FitPairGround();
+}
+
+namespace {
+
+bool Shows(const Node& node) {
+    const Handle<CanvasGroup> group = node.Get<CanvasGroup>();
+    return node.ActiveInHierarchy() && (!group || group->Alpha > 0);
+}
+
+}  // namespace
+
+// The stock grows about its middle as far as its line needs, short of the piggy at the row's left end and leaving the
+// tickets, a gap after it, inside the row's right end.
+void GameLostView::FitStockRow() {
+    const float half = Theme::ContentWidth / 2;
+    Node& tickets = TicketsView->Self();
+    const auto& widgets = LeftWidgetsParent ? LeftWidgetsParent->Children() : List<Node*>{};
+    const bool hasWidgets =
+        std::any_of(widgets.begin(), widgets.end(), [](const Node* widget) { return Shows(*widget); });
+    const float left = half - (hasWidgets ? WidgetsWidth + Theme::Gap : 0);
+    const float right = half - (Shows(tickets) ? Theme::Gap + tickets.Width() : 0);
+    EnergyPanelView->SetWidest(2 * std::min(left, right));
+    const float ticketsX = EnergyPanelView->Self().Width() / 2 + Theme::Gap + tickets.Width() / 2;
+    if (std::abs(tickets.AnchoredPosition().x - ticketsX) > 0.5f) Kit::Place(tickets).AtX(ticketsX);
 }
 
 std::optional<Rect> GameLostView::FitSwitchPlate() {

@@ -60,6 +60,7 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    void FitStockRow();
     /// The panel and the offer under it stand on one deeper ground, fitted to them as they grow, move and shrink, so
     /// that no arrows of the board read in the strip between them as part of either.
     void FitPairGround();
