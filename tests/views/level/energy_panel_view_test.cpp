@@ -98,6 +98,32 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     Localization::SetLanguage("English");
 }
 
+// The bar inside the pill fills with the share of hearts held, from the left end of its track, and its knob stands on
+// the fill's end, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves it empty.
+TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
+    const auto panel = Kit::View<EnergyPanelView>(Root);
+    Node& pill = panel->Self();
+    for (const bool roomy : {false, true}) {
+        panel->SetWidest(roomy ? 2000 : EnergyPanelView::Width);
+        for (const auto& [energy, share] : {std::pair{3, 0.6f}, {1, 0.2f}, {0, 0.0f}, {4, 0.8f}, {5, 1.0f}}) {
+            SCOPED_TRACE(Format("{0}/5 {1}", energy, roomy ? "on one line" : "on two"));
+            panel->SetProgress(energy, 5, energy > 0);
+            panel->SetTimer("29m 59s");
+            Layout::Refresh(*Root);
+            const Rect track = pill.Find("Track")->WorldRect();
+            const Handle<Node> fill = pill.Find("Fill");
+            const float end = track.Min.x + share * track.Width();
+            EXPECT_EQ(fill->ActiveInHierarchy(), energy > 0);
+            if (energy > 0) {
+                EXPECT_NEAR(fill->WorldRect().Min.x, track.Min.x, 0.5f);
+                EXPECT_NEAR(fill->WorldRect().Max().x, end, 0.5f);
+            }
+            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Center().x, end, 0.5f);
+            EXPECT_GT(track.Width(), EnergyPanelView::Width / 2) << "long enough to read a share on";
+        }
+    }
+}
+
 // With tickets to show or without, the top bar fits its buttons and pills side by side at every width; without them the
 // hearts have the room to show their time on the count's line.
 TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApart) {

@@ -23,18 +23,36 @@ constexpr float FullTextRight = 24;
 /// line, and the time has the lower one to itself from end to end, below the plus rather than under it.
 constexpr float StackedHeart = 50;
 constexpr float StackedHeartLeft = 22;
+constexpr float StackedHeartY = 24;
 constexpr float StackedCountLeft = StackedHeartLeft + StackedHeart + 8;
 constexpr float StackedCountSize = 40;
 constexpr float StackedPlusScale = 0.72f;
 constexpr float StackedPlusRight = 16;
 constexpr float StackedCountRight = StackedPlusRight + 64 * StackedPlusScale + 10;
-/// The lines' middles and heights, which meet between them and leave the pill's lip clear.
-constexpr float UpperLine = 24;
+/// The lines' middles and heights, which leave the pill's lip clear and a strip between them for the bar below.
+constexpr float UpperLine = 26;
 constexpr float UpperHeight = 44;
-constexpr float LowerLine = -22;
+constexpr float LowerLine = -24;
 constexpr float LowerHeight = 40;
 constexpr float StackedTimerEnds = 24;
 constexpr float LineHeight = 44;
+
+/// The share of hearts held, as a slim bar inside the pill's face: a track in the ground's line with the hearts' red
+/// filled along it and a knob at the fill's end, as the gallery's cards show a picture's progress. On one line it runs
+/// along the pill's foot under the count and the time, clear of the heart and the plus; on two it runs between the
+/// lines, from end to end as the time does.
+constexpr float TrackHeight = 10;
+constexpr float StackedTrackHeight = 6;
+constexpr float TrackLeft = Kit::PillTextLeft - 6;
+constexpr float TrackRight = Kit::PillTextRight;
+constexpr float TrackY = Face - 33;
+constexpr float StackedTrackY = 1;
+/// The fill's width with no hearts held; it reaches the track's right end when all are.
+constexpr float FillMinX = 0;
+/// The knob stands on the fill's end, round over the track, white-rimmed so that it reads on the fill and the track.
+constexpr float StickSize = 22;
+constexpr float StickCore = 14;
+constexpr float StickPaddingX = 0;
 
 }  // namespace
 
@@ -48,6 +66,15 @@ void EnergyPanelView::Build() {
     const auto timer = Kit::Text(pill, {}, TimerStyle).Height(LineHeight);
     _timerText = timer.Hidden();
     _plus = Kit::PillPlus(pill).Hidden();
+
+    const auto track = Kit::Rounded(pill, Theme::Line, Theme::FullyRound).Named("Track");
+    _track = track;
+    const auto fill = Kit::Rounded(track, Theme::Red.Face, Theme::FullyRound).Named("Fill");
+    _fillMaskRect = Kit::Place(fill).Left(0).AtY(0);
+    const auto stick = Kit::Circle(track, StickSize, Theme::White).Named("Stick").Left(0).AtY(0).Pivot(0.5f, 0.5f);
+    Kit::Circle(stick, StickCore, Theme::Red.Lip);
+    _stickRect = stick;
+    Arrange();
 }
 
 Handle<Node> EnergyPanelView::Icon() const {
@@ -60,6 +87,7 @@ void EnergyPanelView::Awake() {
 
 void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
     _isFull = currentEnergy >= maxEnergy;
+    _share = maxEnergy > 0 ? static_cast<float>(currentEnergy) / maxEnergy : 0;
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
     if (_isFull) {
         _progressText->SetTerm("hearts.full");
@@ -121,11 +149,23 @@ void EnergyPanelView::Arrange() {
         Kit::Place(plus).Right(14).AtY(Face);
     } else {
         count.FontSize = StackedCountSize;
-        placeHeart(StackedHeart, StackedHeartLeft, UpperLine);
+        placeHeart(StackedHeart, StackedHeartLeft, StackedHeartY);
         Kit::Place(count.Self()).FillWidth(StackedCountLeft, StackedCountRight).Height(UpperHeight).AtY(UpperLine);
         Kit::Place(timer.Self()).FillWidth(StackedTimerEnds, StackedTimerEnds).Height(LowerHeight).AtY(LowerLine);
         Kit::Place(plus).Right(StackedPlusRight).AtY(UpperLine);
     }
+
+    const float trackLeft = stacked ? StackedTimerEnds : TrackLeft;
+    const float trackRight = stacked || !counts ? TrackRight : Kit::PillPlusRoom;
+    const float trackHeight = stacked ? StackedTrackHeight : TrackHeight;
+    Kit::Place(*_track).FillWidth(trackLeft, trackRight).Height(trackHeight).AtY(stacked ? StackedTrackY : TrackY);
+    const float fillMaxX = width - trackLeft - trackRight;
+    const float fill = FillMinX + std::clamp(_share, 0.0f, 1.0f) * (fillMaxX - FillMinX);
+    // Round at both ends however short, as the track is; the knob covers what a shorter fill would leave.
+    _fillMaskRect->SetSize({std::max(fill, trackHeight), trackHeight});
+    _fillMaskRect->SetActive(fill > 0);
+    _stickRect->SetAnchoredPosition({fill + StickPaddingX, 0});
+    _stickRect->SetLocalScale(Vector2(trackHeight / TrackHeight));
 }
 
 }  // namespace Code

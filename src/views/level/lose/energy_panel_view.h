@@ -6,7 +6,8 @@ namespace Code {
 
 /// The stock of hearts, a white pill 100 tall and at least `Width` wide: the heart, the count and, while hearts are
 /// missing, the time to the next one and a plus at the end, all on one line where the pill may grow as long as that
-/// takes, and otherwise the time on a line of its own under the rest.
+/// takes, and otherwise the time on a line of its own under the rest; a slim bar inside its face fills with the share
+/// of hearts held.
 class EnergyPanelView : public Behaviour {
 public:
     static constexpr float Width = 296;
@@ -34,7 +35,11 @@ private:
     Handle<Label> _progressText;
     Handle<Label> _timerText;
     Handle<Node> _plus;
+    Handle<Node> _track;
+    Handle<Node> _fillMaskRect;
+    Handle<Node> _stickRect;
     bool _isFull = true;
+    float _share = 1;
     float _widest = Width;
 };
 
