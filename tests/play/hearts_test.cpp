@@ -16,12 +16,14 @@
 #include "play/economy_test.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
+#include "ui/bars/top_panel_view.h"
 #include "ui/kit/kit.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/energy_restore_view.h"
 
 namespace Code {
 namespace {
@@ -146,6 +148,32 @@ TEST_F(HeartsTest, AChangeOfLanguageRewritesTheCountdownButBringsNoHeartBeforeTh
     EXPECT_EQ(Count(after, due), 0) << "the pill waits for the next";
     EXPECT_EQ(Count(after, NumberExtensions::ToTimer(hearts.GetEnergyRestoreTimeRemaining())), 1) << after.dump();
     Localization::SetLanguage("English");
+}
+
+// The refill window's pill lies over the bar's as long as the window is open: a heart that falls due meanwhile, which
+// lengthens both the count and the time to the next one, changes both pills alike.
+TEST_F(HeartsTest, TheRefillWindowsPillKeepsCoveringTheBarsAsAHeartFallsDue) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    auto& hearts = Get<EnergyController>();
+    for (int start = 0; start < config.MaxEnergy - 9; ++start) ASSERT_TRUE(hearts.TryStartLevel());
+    // The next heart a few seconds off, its time written short, and the count a single figure until it comes.
+    Model().EnergyTimestamp = Get<TimeProvider>().GetTimeStamp() - config.RestoreDuration * 60 + 5;
+    Driver().Wait(1.5);
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const auto top = Get<SceneObjectContainer>().TryGetObject<TopPanelView>();
+    const auto refill = Node::World().GetInChildren<EnergyRestoreView>();
+    ASSERT_TRUE(top && refill);
+    const Node& bar = top->EnergyPanelView->Self();
+    const Node& own = refill->EnergyPanelView->Self();
+    for (const int energy : {9, 10}) {
+        SCOPED_TRACE(Format("{0} hearts", energy));
+        if (energy == 10) Driver().Wait(6);
+        ASSERT_EQ(Model().Energy, energy);
+        ASSERT_TRUE(Shows("EnergyRestoreView"));
+        EXPECT_EQ(own.Size(), bar.Size());
+        EXPECT_LT(glm::length(ScreenSpace::CenterOf(own) - ScreenSpace::CenterOf(bar)), 1);
+    }
 }
 
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land

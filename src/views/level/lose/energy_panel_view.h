@@ -22,6 +22,7 @@ public:
     void SetTimer(std::string_view text);
     /// How long the pill may grow, from its left end, to show everything on one line; never less than `Width`.
     void SetWidest(float width);
+    float Widest() const { return _widest; }
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
 

@@ -114,8 +114,10 @@ void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {
     Layout::Refresh(ownCoins);
     Node& ownHearts = EnergyPanelView->Self();
     if (hearts) {
-        // As long as the bar's, so that it lays its line out as that one does.
-        EnergyPanelView->SetWidest(hearts->Size().x);
+        // With the room the bar's has, so that it lays its line out as that one does, and goes on doing so as the
+        // count and the time change under the open window.
+        const Handle<Code::EnergyPanelView> covered = hearts->Get<Code::EnergyPanelView>();
+        EnergyPanelView->SetWidest(covered ? covered->Widest() : hearts->Size().x);
         ownHearts.SetPivot(hearts->Pivot()).SetSize(hearts->Size()).SetPosition(hearts->Position());
     } else {
         // Its right edge a gap before the coins' left one, at their height.
