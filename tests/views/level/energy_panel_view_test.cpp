@@ -99,7 +99,8 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
 }
 
 // The bar inside the pill fills with the share of hearts held, from the left end of its track, and its knob stands on
-// the fill's end, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves it empty.
+// the fill's end, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves it empty. It
+// underlines the whole count, and neither it nor its knob runs into the heart or the plus, however far it is filled.
 TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     Node& pill = panel->Self();
@@ -118,8 +119,23 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
                 EXPECT_NEAR(fill->WorldRect().Min.x, track.Min.x, 0.5f);
                 EXPECT_NEAR(fill->WorldRect().Max().x, end, 0.5f);
             }
-            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Center().x, end, 0.5f);
-            EXPECT_GT(track.Width(), EnergyPanelView::Width / 2) << "long enough to read a share on";
+            const Rect stick = pill.Find("Stick")->WorldRect();
+            EXPECT_NEAR(stick.Center().x, end, 0.5f);
+
+            for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text() == "29m 59s") continue;
+                const Rect count = label->Self().WorldRect();
+                EXPECT_LE(track.Min.x, count.Min.x + 0.5f);
+                EXPECT_GE(track.Max().x, count.Max().x - 0.5f);
+            }
+            std::vector<std::pair<const char*, Rect>> clear{{"heart", panel->Icon()->WorldRect()}};
+            if (const Handle<Node> plus = pill.Find("Plus"); plus->ActiveInHierarchy()) {
+                clear.emplace_back("plus", plus->WorldRect());
+            }
+            for (const auto& [name, rect] : clear) {
+                EXPECT_FALSE(track.Overlaps(rect)) << "the track runs into the " << name;
+                EXPECT_FALSE(stick.Overlaps(rect)) << "the knob runs into the " << name;
+            }
         }
     }
 }

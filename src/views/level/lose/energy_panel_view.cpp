@@ -40,7 +40,7 @@ constexpr float LineHeight = 44;
 /// The share of hearts held, as a slim bar inside the pill's face: a track in the ground's line with the hearts' red
 /// filled along it and a knob at the fill's end, as the gallery's cards show a picture's progress. On one line it runs
 /// along the pill's foot under the count and the time, clear of the heart and the plus; on two it runs between the
-/// lines, from end to end as the time does.
+/// lines under the count, where the heart's point and the plus, which reach down to it, leave it and its knob clear.
 constexpr float TrackHeight = 10;
 constexpr float StackedTrackHeight = 6;
 constexpr float TrackLeft = Kit::PillTextLeft - 6;
@@ -155,8 +155,8 @@ void EnergyPanelView::Arrange() {
         Kit::Place(plus).Right(StackedPlusRight).AtY(UpperLine);
     }
 
-    const float trackLeft = stacked ? StackedTimerEnds : TrackLeft;
-    const float trackRight = stacked || !counts ? TrackRight : Kit::PillPlusRoom;
+    const float trackLeft = stacked ? StackedCountLeft : TrackLeft;
+    const float trackRight = stacked ? StackedCountRight : counts ? Kit::PillPlusRoom : TrackRight;
     const float trackHeight = stacked ? StackedTrackHeight : TrackHeight;
     Kit::Place(*_track).FillWidth(trackLeft, trackRight).Height(trackHeight).AtY(stacked ? StackedTrackY : TrackY);
     const float fillMaxX = width - trackLeft - trackRight;
