@@ -176,6 +176,35 @@ TEST_F(HeartsTest, TheRefillWindowsPillKeepsCoveringTheBarsAsAHeartFallsDue) {
     }
 }
 
+// A screen that shows no hearts in its bar, as an event's window, gets the refill window's own pill beside the coins in
+// the pill's own width, clear of the buttons at the bar's left, even when the window comes back from the pool after
+// lying over the menu's pill, which had the bar's room to grow in.
+TEST_F(HeartsTest, TheRefillWindowsPillBesideTheCoinsKeepsItsOwnWidthAfterLyingOverTheBars) {
+    auto& hearts = Get<EnergyController>();
+    ASSERT_TRUE(hearts.TryStartLevel());
+    Driver().Wait(1.5);
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const auto refill = Node::World().GetInChildren<EnergyRestoreView>();
+    ASSERT_TRUE(refill);
+    ASSERT_GT(refill->EnergyPanelView->Self().Size().x, EnergyPanelView::Width) << "over the menu, on one line";
+    Press("EnergyRestoreView/Close");
+    Driver().Wait(1);
+
+    const auto top = Get<SceneObjectContainer>().TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top);
+    // As an event's window lays the bar out: the back button shown, the settings in the hearts' place, the hearts gone.
+    top->SetTopButtons(true);
+    Driver().Wait(0.5);
+    hearts.OpenRestorePopup(EnergyEnterType::LevelEnter);
+    Driver().Wait(1);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    ASSERT_EQ(Node::World().GetInChildren<EnergyRestoreView>(), refill) << "the same window, from the pool";
+    EXPECT_EQ(refill->EnergyPanelView->Self().Size().x, EnergyPanelView::Width);
+    EXPECT_LT(ScreenSpace::RectOf(top->SettingsButton->Self()).Max().x,
+              ScreenSpace::RectOf(refill->EnergyPanelView->Self()).Min.x);
+}
+
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land
 // and ends on the record.
 TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {

@@ -120,7 +120,9 @@ void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {
         EnergyPanelView->SetWidest(covered ? covered->Widest() : hearts->Size().x);
         ownHearts.SetPivot(hearts->Pivot()).SetSize(hearts->Size()).SetPosition(hearts->Position());
     } else {
-        // Its right edge a gap before the coins' left one, at their height.
+        // Its right edge a gap before the coins' left one, at their height, in its own width: a window taken again from
+        // the pool keeps no room from a bar's pill it lay over before, which would stretch it over the bar's buttons.
+        EnergyPanelView->SetWidest(Code::EnergyPanelView::Width);
         const Rect coinsRect = ownCoins.WorldRect();
         const float gap = Theme::Gap * coinsRect.Height() / ownCoins.Size().y;
         ownHearts.SetPivot({1, 0.5f}).SetPosition({coinsRect.Min.x - gap, coinsRect.Center().y});
