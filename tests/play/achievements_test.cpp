@@ -310,43 +310,45 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
 }
 
 // A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it,
-// nothing yet too. One that finishes the last holds it full and marked done until it leaves.
+// nothing yet too. Each finished stage stands full and marked done for a moment of its own before the next medal comes,
+// and one that finishes the last holds it so until it leaves. The last stage always fills, finished or not.
 TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFullAndMarked) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
         AchievementProgress Saved;
         std::string First, Last;
         std::vector<int> Stages;  // the requirements that the bar counts towards, in order
-        bool Marked;
+        int Finished;             // how many of them stand marked done
     } cases[] = {
-        {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "8 / 50", {10, 50}, false},
-        {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "0 / 50", {10, 50}, false},
-        {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "30 / 150", {10, 50, 150}, false},
-        {{.Progress = 0, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "0 / 150", {10, 50, 150}, false},
-        {{.Progress = 6, .SeenProgress = 2, .CompletedStages = 0}, "2 / 10", "6 / 10", {10}, false},
+        {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "8 / 50", {10, 50}, 1},
+        {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "0 / 50", {10, 50}, 1},
+        // The player already has all of the next stage, which completes with the next change.
+        {{.Progress = 50, .SeenProgress = 3, .CompletedStages = 1}, "3 / 10", "50 / 50", {10, 50}, 1},
+        {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "150 / 150", {10, 50, 150}, 2},
+        {{.Progress = 0, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "150 / 150", {10, 50, 150}, 2},
+        {{.Progress = 6, .SeenProgress = 2, .CompletedStages = 0}, "2 / 10", "6 / 10", {10}, 0},
         {{.Progress = 63, .SeenProgress = 60, .CompletedStages = 2, .CurrentStagePlateIndex = 2},
          "60 / 150",
-         "63 / 150",
+         "150 / 150",
          {150},
-         false},
+         0},
         {{.Progress = 0, .SeenProgress = 140, .CompletedStages = 3, .CurrentStagePlateIndex = 2},
          "140 / 150",
          "150 / 150",
          {150},
-         true},
+         1},
     };
     Screen::SetWindowSize(450, 974);
-    for (const auto& [saved, first, last, stages, marked] : cases) {
+    for (const auto& [saved, first, last, stages, finished] : cases) {
         SCOPED_TRACE(testing::Message() << saved.SeenProgress << " to " << saved.Progress << " with "
                                         << saved.CompletedStages << " stages done");
         PendOnly(id);
         Progress(id) = saved;
         Progress(id).IsInitialized = true;
         Plates().ShowAchievementPlates();
-        // Each count in turn while the plate is in sight, and how long the mark showed.
-        std::vector<std::string> shown;
-        int markedFrames = 0;
-        int framesAfterMark = 0;
+        // Each count in turn while the plate is in sight, with the frames it stood marked.
+        std::vector<std::pair<std::string, int>> shown;
+        bool endsMarked = false;
         WatchPlates(1200, [&](const Handle<AchievementPlateView>& plate, int) {
             if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) return;
             std::string count;
@@ -354,29 +356,28 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
                 if (label->Text().find(" / ") != std::string::npos) count = label->Text();
             }
             const Handle<Node> done = plate->Self().Find("Done");
-            const bool mark = done && done->ActiveInHierarchy() && done->LocalScale().x > 0.5f;
-            if (shown.empty() || shown.back() != count) shown.push_back(count);
-            if (mark) {
-                ++markedFrames;
-                EXPECT_EQ(count, last) << "the mark stands on the finished count only";
-                // On a phone the check reads at a glance: more than half the medal across, and the medal shines.
-                const Handle<Node> medal = plate->Self().Find("Medal");
-                const Handle<Node> shine = plate->Self().Find("Shine");
-                if (done->LocalScale().x > 0.99f && medal->LocalScale().x < 1.01f) {
-                    EXPECT_GE(done->WorldRect().Width(), medal->WorldRect().Width() * 0.5f);
-                    EXPECT_GE(done->WorldRect().Width(), 30) << "pixels across";
-                }
-                EXPECT_TRUE(shine && shine->ActiveInHierarchy());
-            } else if (markedFrames > 0) {
-                ++framesAfterMark;
+            const Handle<Node> medal = plate->Self().Find("Medal");
+            const bool mark =
+                done && done->ActiveInHierarchy() && done->LocalScale().x > 0.5f && medal->LocalScale().x > 0.5f;
+            if (shown.empty() || shown.back().first != count) shown.push_back({count, 0});
+            endsMarked = mark;
+            if (!mark) return;
+            ++shown.back().second;
+            // On a phone the check reads at a glance: more than half the medal across, and the medal shines.
+            const Handle<Node> shine = plate->Self().Find("Shine");
+            if (done->LocalScale().x > 0.99f && medal->LocalScale().x < 1.01f) {
+                EXPECT_GE(done->WorldRect().Width(), medal->WorldRect().Width() * 0.5f);
+                EXPECT_GE(done->WorldRect().Width(), 30) << "pixels across";
             }
+            EXPECT_TRUE(shine && shine->ActiveInHierarchy());
         });
-        // The count only ever goes up, but for the next finished stage starting from nothing.
+        // The count only ever goes up, but for the next finished stage starting from nothing; a mark stands only on a
+        // full count, and each finished stage's for about half a second or more.
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.front(), first);
+        EXPECT_EQ(shown.front().first, first);
         std::vector<int> requirements;
-        int lastCount = -1;
-        for (const std::string& count : shown) {
+        int lastCount = -1, marked = 0;
+        for (const auto& [count, markedFrames] : shown) {
             int value = 0, required = 0;
             ASSERT_EQ(std::sscanf(count.c_str(), "%d / %d", &value, &required), 2) << count;
             if (requirements.empty() || requirements.back() != required) {
@@ -384,16 +385,15 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             }
             EXPECT_GE(value, lastCount) << count << " after " << lastCount;
             lastCount = value;
+            if (markedFrames == 0) continue;
+            ++marked;
+            EXPECT_EQ(value, required) << "the mark stands on a finished count only";
+            EXPECT_GE(markedFrames, 25) << count << " stands marked too briefly to read";
         }
         EXPECT_EQ(requirements, stages);
-        EXPECT_EQ(shown.back(), last) << "the plate leaves on its last count";
-        if (marked) {
-            // Each look is two frames apart: long enough that a player who looks up now and then sees it many times.
-            EXPECT_GE(markedFrames, 36) << "the finished stage stands marked for well over a second";
-        } else {
-            EXPECT_EQ(markedFrames, 0);
-        }
-        EXPECT_EQ(framesAfterMark, 0) << "the mark stays until the plate leaves";
+        EXPECT_EQ(shown.back().first, last) << "the plate leaves on its last count";
+        EXPECT_EQ(marked, finished);
+        EXPECT_EQ(endsMarked, saved.CompletedStages == 3) << "only a finished last stage keeps its mark to the end";
     }
 }
 

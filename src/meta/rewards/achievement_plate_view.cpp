@@ -18,7 +18,7 @@ namespace {
 constexpr float Inset = 7;
 constexpr float MedalSize = 150;
 constexpr float BarHeight = 44;
-constexpr float FinishedStageHold = 0.4f;
+constexpr float FinishedStageHold = 0.5f;
 /// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
 /// glance on a phone.
 constexpr float MarkShare = 0.56f;
@@ -125,7 +125,6 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _previousProgress = progress.SeenProgress;
     _stagePlateIndex = progress.CurrentStagePlateIndex;
     _completedStage = progress.CompletedStages;
-    _endStage = EndStage(*achievementData, progress);
     _titleTerm = achievementData->Name;
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
@@ -205,10 +204,6 @@ bool AchievementPlateView::HasShownAll() const {
     return _countedAll || HasNothingToShow(*_achievementData, Seen());
 }
 
-int AchievementPlateView::EndStage(const AchievementData& data, const AchievementProgress& progress) {
-    return std::min(progress.CompletedStages, data.Stages.Count() - 1);
-}
-
 bool AchievementPlateView::HasNothingToShow(const AchievementData& data, const AchievementProgress& progress) {
     const int stage = progress.CurrentStagePlateIndex;
     const int stages = data.Stages.Count();
@@ -251,43 +246,54 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
 }
 
 /// Fills the bar once for each stage finished since the plate last showed, swapping the medal between them, and goes on
-/// into the stage under way to what the player has of it, nothing as yet too. The last stage, once finished, is held
-/// full and marked done.
+/// into the stage under way to what the player has of it, nothing as yet too. The last stage always fills: its medal
+/// punches, and once it is finished the plate is marked done.
 Promise<> AchievementPlateView::AnimateProgressBar() {
-    const bool isFinished = _stagePlateIndex < _completedStage;
-    const bool goesOn = _stagePlateIndex < _endStage;
+    const bool isLastLevel = _stagePlateIndex >= _achievementData->Stages.Count() - 1;
     const int life = _life;
-    co_await AnimateProgressBarLevel(isFinished, goesOn);
-    if (!goesOn || _lifted || life != _life) co_return;
+    if (_stagePlateIndex >= _completedStage || isLastLevel) {
+        co_await AnimateProgressBarLevel(false, isLastLevel);
+        co_return;
+    }
+    co_await AnimateProgressBarLevel(true, false);
+    if (_lifted || life != _life) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
     if (life == _life) co_await AnimateProgressBar();
 }
 
-Promise<> AchievementPlateView::AnimateProgressBarLevel(bool isFinished, bool goesOn) {
+Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool isLastLevel) {
+    const bool full = animateMax || isLastLevel || _currentProgress < _previousProgress;
     const float fill =
-        isFinished || _maxProgress <= 0
+        full || _maxProgress <= 0
             ? 1.0f
             : std::clamp(static_cast<float>(_currentProgress) / static_cast<float>(_maxProgress), 0.0f, 1.0f);
-    const int count = isFinished ? _maxProgress : std::min(_currentProgress, _maxProgress);
+    const int count = full ? _maxProgress : _currentProgress;
     const Handle<Image> bar = _progressFill->Fill;
     const Tween sequence = Tweens::Sequence(this)
                                .Append(Tweens::Value(this, bar->FillAmount, fill, _fillDuration,
                                                      [bar](float amount) { bar->FillAmount = amount; }))
-                               .Join(Tweens::Count(this, std::min(_previousProgress, count), count, _fillDuration,
+                               .Join(Tweens::Count(this, _previousProgress, count, _fillDuration,
                                                    [this](int value) { SetAmount(value); }));
-    // A finished stage stays full for a moment before its medal gives way to the next finished one, so the player
-    // reads each done.
-    if (goesOn) {
-        sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
-    } else if (isFinished) {
-        // The stage pops as it fills: the card turns gold, rays shine up behind the medal, the medal punches and the
-        // check springs onto it.
-        const float scale = _progressIconRect->Width() / MedalSize;
+    const float scale = _progressIconRect->Width() / MedalSize;
+    // A finished stage has its moment: the card turns gold, rays shine up behind the medal and the check springs onto
+    // it, as the medals tab shows it waiting to be claimed.
+    const bool finished = animateMax || _stagePlateIndex < _completedStage;
+    if (finished) {
         sequence.AppendCallback([this] { ShowFinished(true); })
             .Append(Tweens::Scale(_doneMark, scale, 0.3f).SetEase(Ease::OutBack))
-            .Join(Tweens::Scale(_shine, scale, 0.3f).SetEase(Ease::OutBack))
-            .Join(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
+            .Join(Tweens::Scale(_shine, scale, 0.3f).SetEase(Ease::OutBack));
+    }
+    if (animateMax && !isLastLevel) {
+        // It stays so for a moment before its medal gives way to the next stage's.
+        sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    }
+    if (isLastLevel) {
+        if (finished) {
+            sequence.Join(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
+        } else {
+            sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
+        }
     }
     return Track(sequence);
 }
@@ -301,12 +307,15 @@ void AchievementPlateView::ShowFinished(bool isFinished) {
     _shine->SetLocalScale(0);
 }
 
-/// Only a finished stage is followed by another on the same plate, so the next one starts from nothing.
+/// Only a finished stage is followed by another on the same plate, so the next one starts from nothing; one whose
+/// requirement the player already has keeps the full bar and the medal until its count runs.
 void AchievementPlateView::IncreaseCurrentStage() {
     const auto& stages = _achievementData->Stages;
     _previousProgress = 0;
     ++_stagePlateIndex;
     _maxProgress = stages[std::clamp(_stagePlateIndex, 0, stages.Count() - 1)].Required;
+    ShowFinished(false);
+    if (_maxProgress == _currentProgress) return;
     _progressFill->Fill->FillAmount = 0;
     SetAmount(0);
     _achievementImage->Sprite = _achievementData->SpriteRefs.GetOr(_stagePlateIndex);

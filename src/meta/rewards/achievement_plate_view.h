@@ -52,8 +52,6 @@ public:
     /// Whether a plate dressed from that progress would count nothing up: its count already stands where the plate
     /// would end on the stage under way, or full on the last finished stage with nothing yet of the next.
     static bool HasNothingToShow(const AchievementData& data, const AchievementProgress& progress);
-    /// The stage that a plate dressed from that progress ends on: the one under way, or the last once it is finished.
-    static int EndStage(const AchievementData& data, const AchievementProgress& progress);
     /// The stage and count that the player has seen it reach: where it started while it has not been in sight, and
     /// where it stood when it last made way.
     AchievementProgress Seen() const;
@@ -73,9 +71,9 @@ private:
     Promise<> Drop(float positionY, float time);
     Promise<> WaitInterval(float delay);
     Promise<> AnimateProgressBar();
-    /// Runs the bar to full for a finished stage, and else to the progress; a finished stage that is not followed by
-    /// another on the plate is marked done.
-    Promise<> AnimateProgressBarLevel(bool isFinished, bool goesOn);
+    /// Runs the bar to full for a finished stage that another follows (`animateMax`) and on the last stage, and else to
+    /// the progress; a finished stage is marked done, and the last stage's medal punches.
+    Promise<> AnimateProgressBarLevel(bool animateMax, bool isLastLevel);
     void IncreaseCurrentStage();
     Promise<> ShowNewIcon();
     Tween Track(Tween tween);
@@ -96,7 +94,6 @@ private:
     int _previousProgress = 0;
     int _stagePlateIndex = 0;
     int _completedStage = 0;
-    int _endStage = 0;
     int _maxProgress = 0;
     /// The count that the plate shows now.
     int _shownAmount = 0;
