@@ -810,6 +810,20 @@ TEST_F(AchievementsTest, APlateSeenFullOnAFinishedStageDropsNoMore) {
     Plates().DisposePlateViews();
     EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
     EXPECT_EQ(Progress(id).SeenProgress, 0);
+
+    // The player already has all of the next stage: the full bar stays as its medal pops. Closed then, the plate has
+    // shown nothing of that stage, and the next one counts it from nothing rather than from the finished stage's 10.
+    Progress(id) = AchievementProgress{.Progress = 50, .SeenProgress = 3, .CompletedStages = 1, .IsInitialized = true};
+    Controller().PendingAchievements.Clear();
+    Controller().AddPending(id);
+    Plates().ShowAchievementPlates();
+    const auto medal = [] { return ShownPlates()[0]->Self().Find("Medal")->LocalScale().x; };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return count() == "10 / 10" && medal() < 0.05f; }, 10));
+    ASSERT_TRUE(Driver().WaitUntil([&] { return medal() > 0.2f; }, 1)) << "the next medal pops";
+    ASSERT_EQ(count(), "10 / 10");
+    Plates().DisposePlateViews();
+    EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
+    EXPECT_EQ(Progress(id).SeenProgress, 0);
 }
 
 // A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make

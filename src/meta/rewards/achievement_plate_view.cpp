@@ -315,7 +315,12 @@ void AchievementPlateView::IncreaseCurrentStage() {
     ++_stagePlateIndex;
     _maxProgress = stages[std::clamp(_stagePlateIndex, 0, stages.Count() - 1)].Required;
     ShowFinished(false);
-    if (_maxProgress == _currentProgress) return;
+    if (_maxProgress == _currentProgress) {
+        // The finished stage's count still reads until the next one's runs, but the player has seen nothing of that
+        // one yet: a plate that goes now leaves it all for the next.
+        _shownAmount = 0;
+        return;
+    }
     _progressFill->Fill->FillAmount = 0;
     SetAmount(0);
     _achievementImage->Sprite = _achievementData->SpriteRefs.GetOr(_stagePlateIndex);
