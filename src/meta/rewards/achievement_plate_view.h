@@ -95,7 +95,8 @@ private:
     int _stagePlateIndex = 0;
     int _completedStage = 0;
     int _maxProgress = 0;
-    /// The count that the plate shows now.
+    /// How much of the stage at `_stagePlateIndex` the player has seen counted: the count that the plate shows, but
+    /// nothing while a next stage's medal pops over the finished one's full count, before its own count has run.
     int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
