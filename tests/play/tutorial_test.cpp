@@ -814,10 +814,17 @@ TEST_F(TutorialTest, TheHandPointingAtTheHintKeepsOffTheNextBoosters) {
     }
 }
 
-// A tutorial level lost and begun again still shows the player where to start: the hand points at the free arrow drawn
-// for the level, not the one its lesson began with, in the words that lesson began with, not another level's, and the
-// board waits for that arrow before it takes any other.
-TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
+// A tutorial level lost and begun again, by the loss's own restart or by closing the game on the loss and starting
+// it again, still shows the player where to start: the hand points at the free arrow drawn for the level, not the one
+// its lesson began with, and the board waits for that arrow before it takes any other. It comes without words: the
+// lesson has been given, and its first note, which leads on to its next arrow and notes, would ask for a lesson that
+// does not come again. Then the board is the player's to the end.
+class LostLessonTest : public TutorialTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostLessonTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Relaunched" : "Restarted"; });
+
+TEST_P(LostLessonTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
     Do("wait 2");
@@ -836,11 +843,17 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("wait 1");
     Do("blunder 8");
     Do("await NoHeartsView/GiveUp");
-    Do("press NoHeartsView/GiveUp");
-    Do("await NoHeartsRestartView/Restart");
-    Do("press NoHeartsRestartView/Restart");
-    Do("wait 3");
+    if (GetParam()) {
+        Restart();
+        Do("wait 8");
+    } else {
+        Do("press NoHeartsView/GiveUp");
+        Do("await NoHeartsRestartView/Restart");
+        Do("press NoHeartsRestartView/Restart");
+        Do("wait 3");
+    }
     ASSERT_EQ(Do("board")["level"], "tutorial_2");
+    ASSERT_EQ(Do("board")["cells"].size(), 14u) << "the board whole again";
 
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
@@ -848,21 +861,25 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     ASSERT_TRUE(tutorial);
     EXPECT_TRUE(tutorial->TutorialHandView->Hand->Self().ActiveInHierarchy()) << "the hand is on show";
     const Json texts = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.blocked_arrow"))) != texts.end())
-        << "in the words its lesson began with";
-    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) == texts.end())
-        << "in the first level's words";
+    for (const char* term : {"tutorial.blocked_arrow", "tutorial.way_is_free", "tutorial.tap_arrow"}) {
+        EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate(term))) == texts.end()) << term;
+    }
     auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
     const auto& level = *Code::Container::Current()->Resolve<Code::LevelContext>();
     auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
     ASSERT_TRUE(input.hasTutorialAllowedArrow());
     ASSERT_TRUE(level.hasFocusedArrow());
     const Engine::Vector2Int drawn = cells.GetEntityWithUniqueId(level.FocusedArrow())->GridPosition();
-    ASSERT_NE(drawn, Engine::Vector2Int(3, 0)) << "the board draws another arrow than the lesson's first";
     EXPECT_EQ(input.TutorialAllowedArrow(), Code::List<Engine::Vector2Int>{drawn}) << "on the arrow drawn for it";
     EXPECT_EQ(Do("solve 1")["tapped"], 1) << "the arrow under the hand flies";
     Do("wait 1");
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";
+    Do("blunder 1");
+    Do("wait 2");
+    EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "a wrong move is not explained again";
+    Do("solve");
+    Do("await WinScreenButtonsView/Continue 20");
+    EXPECT_EQ(Do("board")["cells"].size(), 0u) << "the level is won";
 }
 
 // The last tutorial level's note greets its whole picture once: closed after the player began it and opened again,

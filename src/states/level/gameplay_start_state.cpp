@@ -12,6 +12,7 @@
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "playerdata/model/level_progress.h"
+#include "playerdata/player_data_controller.h"
 #include "scripted/actions/focus_on_arrow.h"
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tap_arrow.h"
@@ -137,9 +138,10 @@ Ref<T> FirstOf(const Ref<TutorialStep>& step) {
 }  // namespace
 
 Promise<> GameplayStartState::PlayTutorialFocus() {
-    // The hand points at the free arrow drawn for the level. A level with a lesson of its own says what that lesson
-    // said first, words that fit any free arrow to start with.
-    const Ref<Scripted::ShowText> lessonNote = FirstOf<Scripted::ShowText>(_tutorial.LessonOf(_level.LevelId()));
+    // The hand points at the free arrow drawn for the level. A level with a lesson of its own that has not been given
+    // says what that lesson said first, words that fit any free arrow to start with.
+    const Ref<TutorialStep> lesson = _tutorial.LessonOf(_level.LevelId());
+    const Ref<Scripted::ShowText> lessonNote = FirstOf<Scripted::ShowText>(lesson);
     const auto focus = New<FocusOnArrow>();
     const auto tap = New<TapArrow>();
     focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
@@ -150,11 +152,13 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
         // The hand says what it asks: on a level played again, in its lesson's first words; on the last tutorial
         // level, which has no lesson of its own, that this is the first whole picture and the rest is the player's to
         // find. The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there
-        // yet. A level the player has already begun, closed and opened again, has had its note: the hand alone shows
-        // where to go on.
+        // yet. A level the player has already begun, closed and opened again, has had its note, and so has a level
+        // begun again after a loss once its lesson has been given: that lesson's first words lead on to its next arrow
+        // and its next note, which do not come again. The hand alone shows where to go on.
         const List<std::string>& tutorials = _levels.TutorialLevels();
         const bool isLast = !tutorials.IsEmpty() && tutorials.Last() == _level.LevelId();
-        if (_level.LevelProgress()->ArrowTaps > 0) {
+        const bool lessonGiven = lesson && _playerData.TutorialCompleted(lesson->id);
+        if (_level.LevelProgress()->ArrowTaps > 0 || lessonGiven) {
             co_await _tutorial.PlayAction(tap);
         } else {
             const auto say = New<Scripted::ShowText>();

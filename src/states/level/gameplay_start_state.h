@@ -17,6 +17,7 @@ class LevelImageContext;
 class LevelInitializer;
 class LevelUtilsProvider;
 class MotivationController;
+class PlayerDataController;
 class PopupShower;
 class SceneObjectContainer;
 class TutorialController;
@@ -46,6 +47,7 @@ private:
     LevelUtilsProvider& _levels = Inject();
     MotivationController& _motivation = Inject();
     TutorialController& _tutorial = Inject();
+    PlayerDataController& _playerData = Inject();
     AudioController& _audio = Inject();
     PopupShower& _popups = Inject();
     ConfigsProvider& _configs = Inject();
