@@ -149,12 +149,13 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
-        // The hand says what it asks: on a level played again, in its lesson's first words; on the last tutorial
-        // level, which has no lesson of its own, that this is the first whole picture and the rest is the player's to
-        // find. The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there
-        // yet. A level the player has already begun, closed and opened again, has had its note, and so has a level
-        // begun again after a loss once its lesson has been given: that lesson's first words lead on to its next arrow
-        // and its next note, which do not come again. The hand alone shows where to go on.
+        // The hand says what it asks: on a level whose lesson has not been given, as when that lesson is turned off,
+        // in the lesson's first words; on the last tutorial level, which has no lesson of its own, that this is the
+        // first whole picture and the rest is the player's to find. The note grows in as the hand comes, not before
+        // it, so that it never asks for a hand that is not there yet. A level the player has already begun, closed and
+        // opened again, has had its note, and so has a level begun again after a loss once its lesson has been given:
+        // that lesson's first words lead on to its next arrow and its next note, which do not come again. The hand
+        // alone shows where to go on.
         const List<std::string>& tutorials = _levels.TutorialLevels();
         const bool isLast = !tutorials.IsEmpty() && tutorials.Last() == _level.LevelId();
         const bool lessonGiven = lesson && _playerData.TutorialCompleted(lesson->id);
