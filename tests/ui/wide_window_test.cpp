@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <ranges>
 
@@ -127,6 +128,40 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         }
         for (const Handle<Behaviour> view : List<Handle<Behaviour>>{bar, gallery, rewards, works})
             view->Self().Destroy();
+    });
+}
+
+// The gallery's carousel is cut at its page's sides, which at rest are the window's: the cards beside the one on show
+// run on past the page, and while it slides beside another page they go with it rather than over the other.
+TEST_F(WideWindowTest, TheGallerysCarouselIsCutAtItsPagesSidesWhileThePageSlides) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const Handle<GalleryView> gallery = Kit::View<GalleryView>(root);
+        gallery->Self().SetActive(true);
+        gallery->ShowCanvas(Theme::BottomBarHeight);
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const float unit = root->WorldRect().Width() / root->Width();
+        for (const bool toLeft : {true, false}) {
+            SCOPED_TRACE(toLeft ? "to the left" : "to the right");
+            gallery->Center();
+            if (toLeft)
+                gallery->HideToLeft();
+            else
+                gallery->HideToRight();
+            Loop::Run(0.15f);
+            const Rect page = gallery->Self().WorldRect();
+            ASSERT_GT(std::abs(page.Center().x - root->WorldRect().Center().x), 100 * unit) << "under way";
+            // Where the cards can show: inside every clip above them.
+            float left = -std::numeric_limits<float>::infinity(), right = -left;
+            for (Handle<Node> up = gallery->WidgetContent; up; up = up->Parent()) {
+                if (!up->Get<RectMask>()) continue;
+                left = std::max(left, up->WorldRect().Min.x);
+                right = std::min(right, up->WorldRect().Max().x);
+            }
+            EXPECT_GE(left, page.Min.x - unit);
+            EXPECT_LE(right, page.Max().x + unit);
+        }
+        gallery->Self().Destroy();
     });
 }
 

@@ -57,8 +57,10 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
 
 /// The carousel is as wide as the grid; its cards run on into the margins, and on a phone past the window's edges.
 void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
-    const auto band =
-        Kit::Clip(page).FillWidth(-CarouselRunOn).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
+    // What runs on past the page is cut at the page's own sides: at rest they are the window's, and while the page
+    // slides beside another the cards beside the one on show go with it, not over the other.
+    const auto sides = Kit::Clip(page).Named("CarouselSides").Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
+    const auto band = Kit::Clip(sides).FillWidth(-CarouselRunOn);
     _carouselBand = band;
     const auto scroll =
         Kit::Add<ScrollRect>(band).FillHeight().FillWidth(CarouselRunOn + Theme::Margin - TopPanelLayoutSpacing);
