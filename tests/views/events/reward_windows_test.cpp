@@ -4,6 +4,7 @@
 #include "events/tournament/tournament_event_data.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
+#include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/lava/lava_claim_reward_view.h"
@@ -156,6 +157,45 @@ TEST_F(RewardWindowsTest, ABadgesNameReadsWholeUnderItsCard) {
         EXPECT_LE(good.AmountPlate->WorldRect().Width(), item->Self().WorldRect().Width()) << language;
     }
     Localization::SetLanguage("English");
+}
+
+// A gift opens as a moment of its own: it stays in sight as it gives way, and only once it has gone do the rewards and
+// the claim button come, where the words that asked for the tap stood, so that the two never show over each other. A
+// reward that comes without a gift shows at once.
+TEST_F(RewardWindowsTest, AGiftGivesWayBeforeItsRewardsAndTheClaimButtonCome) {
+    const auto view = Kit::View<ClaimRewardView>(Root);
+    const CanvasGroup& gift = *view->Self().Find("Gift")->Get<CanvasGroup>();
+    const CanvasGroup& rewards = *view->Self().Find("Rewards")->Get<CanvasGroup>();
+    Handle<Label> words;
+    for (const Handle<Label>& label : view->Self().GetAllInChildren<Label>())
+        if (label->Term() == "claim.tap_to_open") words = label;
+    ASSERT_TRUE(words);
+
+    view->Setup(Sprite("emoji/treasure-chest"), 2, GiftSize::Big, false, false, {}, std::nullopt, {});
+    view->Enable();
+    view->SetPreShow(Root->WorldRect().Center());
+    view->ShowBg();
+    view->ShowGift();
+    Loop::Run(1.5f);
+    view->ShakeGift();
+    ASSERT_EQ(words->Color.A, 1);
+    view->ShowReward(false);
+    float giftAtATenth = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        Loop::Run(1 / 60.f);
+        SCOPED_TRACE(frame);
+        if (frame == 6) giftAtATenth = gift.Alpha;
+        EXPECT_FALSE(rewards.Alpha > 0 && (gift.Alpha > 0 || words->Color.A > 0))
+            << "rewards " << rewards.Alpha << ", gift " << gift.Alpha << ", words " << words->Color.A;
+    }
+    EXPECT_GT(giftAtATenth, 0.5f) << "the gift dissolves at once";
+    EXPECT_EQ(rewards.Alpha, 1);
+    EXPECT_TRUE(rewards.Interactable);
+
+    view->Setup({}, 1, GiftSize::Big, false, false, {}, std::nullopt, {});
+    view->ShowReward(false);
+    Loop::Run(2 / 60.f);
+    EXPECT_GT(rewards.Alpha, 0) << "a reward without a gift waits for nothing";
 }
 
 }  // namespace
