@@ -47,7 +47,6 @@ void ClaimRewardView::Awake() {
 }
 
 void ClaimRewardView::Reset() {
-    _reveal.Kill();
     for (const auto item : RewardViewItems) {
         item->Self().SetParent(RewardParentRect);
         item->Self().SetAnchor({0.5f, 0.5f});
@@ -212,11 +211,10 @@ void ClaimRewardView::ShakeGift() {
     Tweens::PunchScale(_giftImage->Self(), 0.1f, 1, 1, 1).SetLoops(Tween::Endless);
 }
 
-// A gift on show opens first: it swells as it gives way, and its words go with it, before the rewards spring out of
-// its place and the claim button comes where those words stood, so that the two never show over each other. All of
-// it runs in real time, so that the rewards come just as the gift has gone. A reward without a gift shows at once.
+// The gift swells as it gives way while the rewards spring out of its place, and the claim button comes below the
+// words that asked for the tap, as they go. The window's own tweens run in real time, the gift's with them, so that
+// the two keep pace whatever the game's speed.
 void ClaimRewardView::ShowReward(bool showParticles) {
-    const float opening = _giftCanvas->Alpha > 0 ? GiftFadeDuration : 0;
     _giftOpened = true;
     Tweens::Kill(_giftRect);
     Tweens::Kill(_giftImage->Self());
@@ -225,21 +223,18 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
     if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
-    // The gift stays in sight as it swells, and is gone just as the rewards come.
-    Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetEase(Ease::InQuad).SetUnscaled();
-    if (opening > 0) Tweens::Scale(_giftRect, _giftRect->LocalScale() * GiftBurst, opening).SetUnscaled();
+    Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled();
+    Tweens::Scale(_giftRect, _giftRect->LocalScale() * GiftBurst, GiftFadeDuration).SetUnscaled();
     Tweens::Kill(_tapToContinueText);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration).SetUnscaled();
 
-    Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetDelay(opening).SetUnscaled();
+    Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetUnscaled();
     Tweens::Rotate(_raysTransform, -360, 12).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless).SetUnscaled();
-    ToggleCanvas(_fadeCanvas, true, ShowDuration).SetDelay(opening).SetUnscaled();
-    _reveal.Kill();
-    if (showParticles) _reveal = Tweens::DelayedCall(this, opening, [this] { _particle->Play(); });
+    ToggleCanvas(_fadeCanvas, true, ShowDuration).SetUnscaled();
+    if (showParticles) _particle->Play();
 }
 
 Promise<> ClaimRewardView::HideView() {
-    _reveal.Kill();
     Tweens::Kill(_bg);
     Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
     // The board takes the touches again once the prize is claimed, while the goods fly to their counters.

@@ -106,8 +106,6 @@ private:
     /// It came out of a bar of the level, over the board.
     bool _overBoard = false;
     bool _giftOpened = false;
-    /// The coins that burst out of an opened gift, once it has given way.
-    Tween _reveal;
 
     Handle<Node> _origin;
     Handle<Label> _originText;

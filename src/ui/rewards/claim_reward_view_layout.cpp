@@ -10,6 +10,9 @@ namespace {
 constexpr int SlotCount = 6;
 constexpr float TitleY = 720;
 constexpr float DescriptionY = 540;
+/// The words that ask for the tap stand at the gift's foot, above where the claim button comes: as the gift opens they
+/// fade out while the button fades in below them, never over its label.
+constexpr float TapToOpenY = -470;
 
 Kit::Item<ParticleSystem> Particles(Kit::Box parent, const ParticleSettings& settings) {
     const auto particles = Kit::Add<ParticleSystem>(parent);
@@ -122,7 +125,7 @@ void ClaimRewardView::BuildGift() {
     Kit::Glow(body, 1000, Theme::Gold.WithAlpha(0.45f));
     _giftImage = Kit::Icon(body);
     _additionalImage = Kit::Icon(body, {}, 240).At(0, -60);
-    _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(-720);
+    _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(TapToOpenY);
 }
 
 /// Free of the layout: each piece takes the place of its original on the screen behind.

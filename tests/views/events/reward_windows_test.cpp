@@ -159,17 +159,18 @@ TEST_F(RewardWindowsTest, ABadgesNameReadsWholeUnderItsCard) {
     Localization::SetLanguage("English");
 }
 
-// A gift opens as a moment of its own: it stays in sight as it gives way, and only once it has gone do the rewards and
-// the claim button come, where the words that asked for the tap stood, so that the two never show over each other. A
-// reward that comes without a gift shows at once.
-TEST_F(RewardWindowsTest, AGiftGivesWayBeforeItsRewardsAndTheClaimButtonCome) {
+// A tapped gift gives way to its rewards at once: they spring out of its place while it fades, and the claim button
+// comes clear of the words that asked for the tap, which go as it comes; it takes touches once its panel has faded in.
+// A reward that comes without a gift shows the same way.
+TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesClearOfItsWords) {
     const auto view = Kit::View<ClaimRewardView>(Root);
     const CanvasGroup& gift = *view->Self().Find("Gift")->Get<CanvasGroup>();
     const CanvasGroup& rewards = *view->Self().Find("Rewards")->Get<CanvasGroup>();
+    const Handle<Node> claim = view->Self().Find("Claim");
     Handle<Label> words;
     for (const Handle<Label>& label : view->Self().GetAllInChildren<Label>())
         if (label->Term() == "claim.tap_to_open") words = label;
-    ASSERT_TRUE(words);
+    ASSERT_TRUE(words && claim);
 
     view->Setup(Sprite("emoji/treasure-chest"), 2, GiftSize::Big, false, false, {}, std::nullopt, {});
     view->Enable();
@@ -179,16 +180,17 @@ TEST_F(RewardWindowsTest, AGiftGivesWayBeforeItsRewardsAndTheClaimButtonCome) {
     Loop::Run(1.5f);
     view->ShakeGift();
     ASSERT_EQ(words->Color.A, 1);
+    EXPECT_FALSE(words->Self().WorldRect().Overlaps(claim->WorldRect())) << "the words stand where the button comes";
+
     view->ShowReward(false);
-    float giftAtATenth = 0;
-    for (int frame = 1; frame <= 40; ++frame) {
-        Loop::Run(1 / 60.f);
-        SCOPED_TRACE(frame);
-        if (frame == 6) giftAtATenth = gift.Alpha;
-        EXPECT_FALSE(rewards.Alpha > 0 && (gift.Alpha > 0 || words->Color.A > 0))
-            << "rewards " << rewards.Alpha << ", gift " << gift.Alpha << ", words " << words->Color.A;
-    }
-    EXPECT_GT(giftAtATenth, 0.5f) << "the gift dissolves at once";
+    Loop::Run(2 / 60.f);
+    EXPECT_GT(gift.Alpha, 0);
+    EXPECT_GT(rewards.Alpha, 0) << "the rewards wait for the gift to go";
+    Loop::Run(0.2f);
+    EXPECT_EQ(gift.Alpha, 0);
+    EXPECT_EQ(words->Color.A, 0);
+    EXPECT_FALSE(rewards.Interactable) << "claimable before its panel has faded in";
+    Loop::Run(0.1f);
     EXPECT_EQ(rewards.Alpha, 1);
     EXPECT_TRUE(rewards.Interactable);
 
