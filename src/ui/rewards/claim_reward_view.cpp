@@ -212,8 +212,8 @@ void ClaimRewardView::ShakeGift() {
 }
 
 // The gift swells as it gives way while the rewards spring out of its place, and the claim button comes below the
-// words that asked for the tap, as they go. The window's own tweens run in real time, the gift's with them, so that
-// the two keep pace whatever the game's speed.
+// words that asked for the tap, as they go. The gift goes in real time, as the window's own tweens do, so that it has
+// gone from over the rewards even while the game's clock stands still.
 void ClaimRewardView::ShowReward(bool showParticles) {
     _giftOpened = true;
     Tweens::Kill(_giftRect);
@@ -223,8 +223,10 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
     if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
+    if (_giftCanvas->Alpha > 0) {
+        Tweens::Scale(_giftRect, _giftRect->LocalScale() * GiftBurst, GiftFadeDuration).SetUnscaled();
+    }
     Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled();
-    Tweens::Scale(_giftRect, _giftRect->LocalScale() * GiftBurst, GiftFadeDuration).SetUnscaled();
     Tweens::Kill(_tapToContinueText);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration).SetUnscaled();
 

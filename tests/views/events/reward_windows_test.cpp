@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "events/tournament/tournament_event_data.h"
 #include "playerdata/goods/currency_view_data.h"
@@ -182,12 +183,14 @@ TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesC
     ASSERT_EQ(words->Color.A, 1);
     EXPECT_FALSE(words->Self().WorldRect().Overlaps(claim->WorldRect())) << "the words stand where the button comes";
 
+    // The opening runs in real time, as the window's own tweens do.
+    Time::SetScale(0);
     view->ShowReward(false);
     Loop::Run(2 / 60.f);
     EXPECT_GT(gift.Alpha, 0);
     EXPECT_GT(rewards.Alpha, 0) << "the rewards wait for the gift to go";
     Loop::Run(0.2f);
-    EXPECT_EQ(gift.Alpha, 0);
+    EXPECT_EQ(gift.Alpha, 0) << "the gift stays over its rewards while the game's clock stands";
     EXPECT_EQ(words->Color.A, 0);
     EXPECT_FALSE(rewards.Interactable) << "claimable before its panel has faded in";
     Loop::Run(0.1f);
