@@ -213,7 +213,7 @@ void ClaimRewardView::ShakeGift() {
 
 // The gift swells as it gives way while the rewards spring out of its place, and the claim button comes below the
 // words that asked for the tap, as they go. The gift goes in real time, as the window's own tweens do, so that it has
-// gone from over the rewards even while the game's clock stands still.
+// gone from behind the rewards even while the game's clock stands still.
 void ClaimRewardView::ShowReward(bool showParticles) {
     _giftOpened = true;
     Tweens::Kill(_giftRect);

@@ -77,9 +77,11 @@ void ClaimRewardView::Build() {
     _bg = Kit::Backdrop(Kit::Window(this));
     _giftButton = Kit::TapArea(this, "TapToContinue");
     CongratParticleGo = Particles(this, Confetti()).Top(-120);
+    // The gift lies under the headings and the rewards: its glow behind the words above it, and as it opens the
+    // rewards spring out over it, their amounts never under the chest that fades.
+    BuildGift();
     BuildRewardPanel();
     BuildCongratPanel();
-    BuildGift();
     BuildOrigin();
     _safeAreaRect = Kit::Safe(this);
 }

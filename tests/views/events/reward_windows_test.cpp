@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "events/tournament/tournament_event_data.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
@@ -160,9 +161,9 @@ TEST_F(RewardWindowsTest, ABadgesNameReadsWholeUnderItsCard) {
     Localization::SetLanguage("English");
 }
 
-// A tapped gift gives way to its rewards at once: they spring out of its place while it fades, and the claim button
-// comes clear of the words that asked for the tap, which go as it comes; it takes touches once its panel has faded in.
-// A reward that comes without a gift shows the same way.
+// A tapped gift gives way to its rewards at once: they spring out of its place, over it as it fades, and the claim
+// button comes clear of the words that asked for the tap, which go as it comes; it takes touches once its panel has
+// faded in. A reward that comes without a gift shows the same way.
 TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesClearOfItsWords) {
     const auto view = Kit::View<ClaimRewardView>(Root);
     const CanvasGroup& gift = *view->Self().Find("Gift")->Get<CanvasGroup>();
@@ -173,6 +174,9 @@ TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesC
         if (label->Term() == "claim.tap_to_open") words = label;
     ASSERT_TRUE(words && claim);
 
+    for (int i = 0; i < 2; ++i)
+        view->ItemAt(i)->Setup({.Sprite = Sprite("emoji/coin"), .Amount = 100, .RewardType = RewardType::Coins}, false,
+                               true);
     view->Setup(Sprite("emoji/treasure-chest"), 2, GiftSize::Big, false, false, {}, std::nullopt, {});
     view->Enable();
     view->SetPreShow(Root->WorldRect().Center());
@@ -189,8 +193,11 @@ TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesC
     Loop::Run(2 / 60.f);
     EXPECT_GT(gift.Alpha, 0);
     EXPECT_GT(rewards.Alpha, 0) << "the rewards wait for the gift to go";
+    Loop::Run(2 / 60.f);
+    for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(0))
+        EXPECT_EQ(label.Covered, "") << label.Text << " under " << label.Covered << " as the gift opens";
     Loop::Run(0.2f);
-    EXPECT_EQ(gift.Alpha, 0) << "the gift stays over its rewards while the game's clock stands";
+    EXPECT_EQ(gift.Alpha, 0) << "the gift stays behind its rewards while the game's clock stands";
     EXPECT_EQ(words->Color.A, 0);
     EXPECT_FALSE(rewards.Interactable) << "claimable before its panel has faded in";
     Loop::Run(0.1f);
