@@ -538,20 +538,48 @@ TEST_F(BoardTest, ATapHeldBackByTheShakeOfAWrongMoveShakesTheArrowAndCostsNothin
     EXPECT_TRUE(Cell(1, 0).isArrowFlying() || Cell(1, 0).isUnlockedArrow());
 }
 
-// The camera draws back at the win, which would keep the last arrow in sight for seconds of its flight.
-TEST_F(BoardTest, TheLastArrowHasFlownOffBeforeTheWinsHeadlineComes) {
-    Play({">......."});
+namespace {
+
+struct FarFlight {
+    const char* Board;
+    List<std::string> Rows;
+};
+
+void PrintTo(const FarFlight& flight, std::ostream* out) {
+    *out << flight.Board;
+}
+
+class FarFlightTest : public BoardTest, public testing::WithParamInterface<FarFlight> {};
+
+List<std::string> Column(int height, const std::string& bottom) {
+    List<std::string> rows = List<std::string>::Filled(height - 1, std::string(bottom.size(), '.'));
+    rows.Add(bottom);
+    return rows;
+}
+
+}  // namespace
+
+// The camera draws back at the win, which would keep the arrows still in the air in sight for seconds of their flight:
+// however far a tall or a wide board leaves them to go, the last taps' arrows have landed before the headline comes.
+TEST_P(FarFlightTest, HasLandedBeforeTheWinsHeadlineComes) {
+    Play(GetParam().Rows);
     const Handle<Node> arrow = Cell(0, 0).LevelArrowView()->Self();
-    Do("cell 0 0");
+    Do("solve");
     const std::string headline = Localization::Translate("win.congratulations");
     const auto shown = [&] {
         const auto texts = Inspector::VisibleTexts();
         return std::find(texts.begin(), texts.end(), headline) != texts.end();
     };
     ASSERT_TRUE(Driver().WaitUntil(shown, 5));
+    EXPECT_EQ(EcsExtensions::ActiveArrowTweenCount(), 0);
     const Rect view = Board().CameraView().PictureCamera().VisibleRect();
-    EXPECT_FALSE(arrow && arrow->ActiveInHierarchy() && view.Contains(arrow->Position() - Vector2(1, 0)));
+    EXPECT_FALSE(arrow && arrow->ActiveInHierarchy() && view.Contains(arrow->Position()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, FarFlightTest,
+                         testing::Values(FarFlight{"Small", {">......."}}, FarFlight{"Tall", Column(30, "^^^^")},
+                                         FarFlight{"Wide", List<std::string>::Filled(4, ">" + std::string(29, '.'))}),
+                         [](const testing::TestParamInfo<FarFlight>& info) { return std::string(info.param.Board); });
 
 TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;

@@ -244,6 +244,16 @@ void SetArrowAnimationSpeedMultiplier(float multiplier) {
     for (const Tween& flight : flights->Active) flight.SetTimeScale(multiplier);
 }
 
+void HurryFlights(float seconds) {
+    // With no time left, a flight lands in the next frame.
+    const float within = std::max(seconds, 1 / 240.0f);
+    for (const Tween& flight : flights->Active) {
+        if (!flight.IsActive()) continue;
+        const float left = flight.Duration() - flight.Elapsed();
+        if (left > within * flight.TimeScale()) flight.SetTimeScale(left / within);
+    }
+}
+
 float ArrowAnimationSpeedMultiplier() {
     return flights->SpeedMultiplier;
 }

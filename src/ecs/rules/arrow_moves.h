@@ -65,6 +65,9 @@ void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& enti
                         LevelArrowColorState endColorState);
 /// Applies to the flights under way, and to later ones.
 void SetArrowAnimationSpeedMultiplier(float multiplier);
+/// Speeds up each flight under way that would land more than `seconds` from now, so that it lands then; the others keep
+/// their pace. Flights started later are left as they come.
+void HurryFlights(float seconds);
 
 // The pieces that the moves of long arrows are made of too.
 

@@ -63,6 +63,11 @@ float Tween::Elapsed() const {
     return timeline ? static_cast<float>(timeline->Time()) : 0;
 }
 
+float Tween::TimeScale() const {
+    const auto timeline = Lock();
+    return timeline ? timeline->TimeScale : 1;
+}
+
 Tween Tween::SetEase(Ease ease, float overshoot) const {
     return SetEase([ease, overshoot](float t) { return t >= 1 ? 1 : Evaluate(ease, t, overshoot); });
 }

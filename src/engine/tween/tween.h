@@ -40,6 +40,8 @@ public:
     // Seconds from start to end, with the delay and all loops.
     float Duration() const;
     float Elapsed() const;
+    // How many of its own seconds pass in one of its clock's.
+    float TimeScale() const;
 
     // Settings. Make them before the tween is put into a sequence. The default ease is out-quad, and for a sequence
     // linear.

@@ -105,7 +105,8 @@ void LevelEndController::CheckMonthCompleted() {
 }
 
 void LevelEndController::FadeOutHud() {
-    // The arrows still in the air leave before the headline comes, instead of crossing it as the camera draws back.
+    // The arrows still in the air hurry off as the camera draws back; those that still have far to go land before the
+    // headline comes (`LandFlights`).
     EcsExtensions::SetArrowAnimationSpeedMultiplier(WinFlightsSpeed);
     // So do the texts that rise from the board, as the golden tiles' "+1", which would otherwise float on over the
     // picture into the win.

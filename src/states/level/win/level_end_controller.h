@@ -95,6 +95,7 @@ private:
     /// The sunburst behind the won picture, and the picture's shadow on it.
     void ShowSunburst();
     Promise<> CollectRemainingArrows();
+    void LandFlights();
     Promise<> ShowAd();
     void InitRegularInfo();
     void InitStoryInfo(Ref<StoryInfo> info);

@@ -65,6 +65,7 @@ Promise<> LevelEndController::PresentFast() {
     co_await ZoomOutNew(config->WinAnimZoomOutScale, config->WinAnimZoomOutDuration);
     co_await fireworks;
     co_await CollectRemainingArrows();
+    LandFlights();
     co_await ShowAd();
     co_await Wait(LevelEndAnimUtils::AnimateFastAndGetDuration(_cells, *config));
     co_await Wait(config->DelayAfterWinAnim);
@@ -74,6 +75,7 @@ Promise<> LevelEndController::PresentPicture() {
     const LevelType type = _level.LevelType();
     const Promise<> zoom = _pictureZoom = ZoomOut();
     co_await CollectRemainingArrows();
+    LandFlights();
     InitRegularInfo();
     co_await ShowAd();
     InitTapToContinueView();
@@ -92,6 +94,7 @@ Promise<> LevelEndController::PresentPicture() {
 Promise<> LevelEndController::PresentBookPage() {
     ZoomOut();
     co_await CollectRemainingArrows();
+    LandFlights();
     InitRegularInfo();
     co_await ShowAd();
     InitTapToContinueView();
@@ -105,6 +108,7 @@ Promise<> LevelEndController::PresentBookPage() {
 
 Promise<> LevelEndController::PresentTravelLevel() {
     co_await ZoomOut();
+    LandFlights();
     InitRegularInfo();
     co_await ShowAd();
     InitTapToContinueView();
@@ -119,6 +123,7 @@ Promise<> LevelEndController::PresentStory() {
     InitStoryInfo(co_await AssetProviderUtils::GetStoryInfo(_assets, _level.CurrentStory()).While(_presentation));
     ZoomOut();
     co_await CollectRemainingArrows();
+    LandFlights();
     co_await AnimateReveal(LevelEndAnimUtils::GetLastColoredPosition(_level));
     co_await MoveCameraToSeeStory();
     co_await AnimateStoryPictureFrame();
@@ -159,6 +164,12 @@ Promise<> LevelEndController::CollectRemainingArrows() {
     const QuickSolveConfig& config = *_configs.QuickSolveConfig;
     return Tweens::Count(_presentation, 0, arrows.Count() - 1, config.LastArrowStart, launchUpTo)
         .SetEase(config.Easing);
+}
+
+// The arrows still in the air, the last taps' and those just collected, land while the win waits for its ad: however
+// fast they fly, on a big board they would still be crossing the headline or the picture when either comes.
+void LevelEndController::LandFlights() {
+    EcsExtensions::HurryFlights(_configs.WinScreenAnimationConfig->BeforeInterDelay);
 }
 
 Promise<> LevelEndController::ShowAd() {
