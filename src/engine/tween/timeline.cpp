@@ -8,8 +8,13 @@ namespace Engine {
 
 Timeline::Timeline(Owner target, double duration) : _duration(duration > 0 ? duration : 0), _target(target) {}
 
+Timeline::Hooks& Timeline::Hooked() {
+    if (!_hooks) _hooks = std::make_unique<Hooks>();
+    return *_hooks;
+}
+
 bool Timeline::IsActive() const {
-    return !_isKilled && _target.IsAlive() && std::ranges::all_of(Links, &Owner::IsAlive);
+    return !_isKilled && _target.IsAlive() && (!_hooks || std::ranges::all_of(_hooks->Links, &Owner::IsAlive));
 }
 
 double Timeline::Length() const {
@@ -41,7 +46,7 @@ void Timeline::Seek(double time, Cues cues) {
     const Place place = PlaceAt(time);
     while (_cycle < place.Cycle && !isInterrupted()) NextCycle(cues);
     if (!isInterrupted()) ShowPlace(place, cues);
-    if (!isInterrupted()) Run(OnUpdate);
+    if (!isInterrupted()) Run(&Hooks::OnUpdate);
     if (!isInterrupted() && time >= Length()) Finish(cues);
 }
 
@@ -71,18 +76,21 @@ void Timeline::NextCycle(Cues cues) {
     ShowPlace({_cycle, _duration}, cues);
     if (_isFinished || !IsActive()) return;
     if (!IsBackward(++_cycle)) ShowStart();
-    Run(OnLoop);
+    Run(&Hooks::OnLoop);
 }
 
 void Timeline::Finish(Cues cues) {
     _isFinished = true;
     if (IsCue && cues == Cues::Skip) return;
     if (!IsNested) Kill();
-    Run(OnLoop);
-    Run(OnComplete);
+    Run(&Hooks::OnLoop);
+    Run(&Hooks::OnComplete);
 }
 
-void Timeline::Run(const Callbacks& callbacks) {
+void Timeline::Run(Callbacks Hooks::* list) {
+    if (!_hooks) return;
+    // The hooks stay where they are once made, whatever the callbacks add.
+    const Callbacks& callbacks = (*_hooks).*list;
     for (size_t i = 0; i < callbacks.size(); ++i) {
         // Held apart from the list, which the callback may grow.
         const Callback callback = callbacks[i];  // NOLINT(performance-unnecessary-copy-initialization)

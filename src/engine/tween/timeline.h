@@ -38,6 +38,19 @@ public:
     void Rewind();
     virtual void Kill() { _isKilled = true; }
 
+    /// What only some timelines are given: the owners they also die with, callbacks, and those waiting for the end.
+    struct Hooks {
+        std::vector<Owner> Links;
+        Callbacks OnUpdate, OnLoop, OnComplete;
+        // Settled once it leaves the running tweens, however it ended.
+        std::vector<Promise<>> OnEnded;
+    };
+    /// Made on first use.
+    Hooks& Hooked();
+    bool HasHooks() const { return _hooks != nullptr; }
+
+    // A frame reads nearly every field from here on of each running timeline, and the painter of one that drives a
+    // value: together they take two lines of memory or so. The hooks, which most timelines are never given, lie apart.
     Function<float(float)> Curve;
     double Delay = 0;
     int Loops = 1;
@@ -48,10 +61,6 @@ public:
     bool IsManual = false;
     bool IsNested = false;
     bool IsCue = false;
-    std::vector<Owner> Links;
-    Callbacks OnUpdate, OnLoop, OnComplete;
-    // Settled once it leaves the running tweens, however it ended.
-    std::vector<Promise<>> OnEnded;
 
 protected:
     // `position` is the time within cycle number `cycle`.
@@ -71,7 +80,7 @@ private:
     void ShowPlace(Place place, Cues cues);
     void NextCycle(Cues cues);
     void Finish(Cues cues);
-    void Run(const Callbacks& callbacks);
+    void Run(Callbacks Hooks::* list);
 
     Owner _target;
     double _time = 0;
@@ -79,6 +88,7 @@ private:
     bool _isUnderWay = false;
     bool _isFinished = false;
     bool _isKilled = false;
+    std::unique_ptr<Hooks> _hooks;
 };
 
 // Drives one value.
@@ -90,8 +100,9 @@ private:
     void Show(double position, int cycle, Cues cues) override;
     void ShowStart() override;
 
-    Tweens::Starter _starter;
     Tweens::Painter _paint;
+    /// Read once, as the value first moves.
+    Tweens::Starter _starter;
 };
 
 // Plays other timelines, each from its own moment.

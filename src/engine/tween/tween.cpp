@@ -29,7 +29,7 @@ void AddCue(Timeline& sequence, double start, Action<>& callback) {
     Owner owner = sequence.Target();
     auto cue = std::make_shared<Timeline>(owner, 0);
     cue->IsCue = true;
-    AddCallback(cue->OnComplete, owner, callback);
+    AddCallback(cue->Hooked().OnComplete, owner, callback);
     AddStep(sequence, start, std::move(cue));
 }
 
@@ -98,7 +98,7 @@ Tween Tween::SetRelative(bool isRelative) const {
 }
 
 Tween Tween::SetLink(Owner owner) const {
-    return Edit([&](Timeline& timeline) { timeline.Links.push_back(owner); });
+    return Edit([&](Timeline& timeline) { timeline.Hooked().Links.push_back(owner); });
 }
 
 Tween Tween::SetTimeScale(float scale) const {
@@ -118,15 +118,15 @@ void Tween::Advance(float seconds) const {
 }
 
 Tween Tween::OnUpdate(Owner owner, Action<> callback) const {
-    return Edit([&](Timeline& timeline) { AddCallback(timeline.OnUpdate, owner, callback); });
+    return Edit([&](Timeline& timeline) { AddCallback(timeline.Hooked().OnUpdate, owner, callback); });
 }
 
 Tween Tween::OnLoop(Owner owner, Action<> callback) const {
-    return Edit([&](Timeline& timeline) { AddCallback(timeline.OnLoop, owner, callback); });
+    return Edit([&](Timeline& timeline) { AddCallback(timeline.Hooked().OnLoop, owner, callback); });
 }
 
 Tween Tween::OnComplete(Owner owner, Action<> callback) const {
-    return Edit([&](Timeline& timeline) { AddCallback(timeline.OnComplete, owner, callback); });
+    return Edit([&](Timeline& timeline) { AddCallback(timeline.Hooked().OnComplete, owner, callback); });
 }
 
 Tween Tween::Append(const Tween& step) const {
@@ -171,13 +171,13 @@ Promise<> Tween::ToPromise() const {
     const auto timeline = Lock();
     if (!timeline || timeline->IsFinished()) return Promise<>::Resolved();
     Promise<> promise = Promise<>::Pending();
-    timeline->OnComplete.push_back({nullptr, [promise] { promise.Resolve(); }});
+    timeline->Hooked().OnComplete.push_back({nullptr, [promise] { promise.Resolve(); }});
     return promise;
 }
 
 Promise<> Tween::WhenEnded() const {
     const Promise<> promise = ToPromise();
-    if (const auto timeline = Lock()) timeline->OnEnded.push_back(promise);
+    if (const auto timeline = Lock()) timeline->Hooked().OnEnded.push_back(promise);
     return promise;
 }
 

@@ -30,8 +30,8 @@ void DropEnded() {
     std::erase(*Running, nullptr);
     // Steps leave the list as soon as they join a sequence, and end only with it.
     for (const auto& timeline : ended) {
-        if (timeline->IsNested) continue;
-        for (const Promise<>& waiting : std::exchange(timeline->OnEnded, {})) waiting.Resolve();
+        if (timeline->IsNested || !timeline->HasHooks()) continue;
+        for (const Promise<>& waiting : std::exchange(timeline->Hooked().OnEnded, {})) waiting.Resolve();
     }
 }
 
