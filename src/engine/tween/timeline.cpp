@@ -13,6 +13,23 @@ Timeline::Hooks& Timeline::Hooked() {
     return *_hooks;
 }
 
+void Timeline::SetCurve(Function<float(float)> curve) {
+    _curve = std::move(curve);
+    _ease.reset();
+}
+
+void Timeline::SetEase(Ease ease, float overshoot) {
+    _curve = nullptr;
+    _ease = ease;
+    _overshoot = overshoot;
+}
+
+float Timeline::Eased(float t) const {
+    if (_curve) return _curve(t);
+    if (!_ease) return t;
+    return t >= 1 ? 1 : Evaluate(*_ease, t, _overshoot);
+}
+
 bool Timeline::IsActive() const {
     return !_isKilled && _target.IsAlive() && (!_hooks || std::ranges::all_of(_hooks->Links, &Owner::IsAlive));
 }
@@ -104,7 +121,7 @@ ValueTimeline::ValueTimeline(Owner target, double duration, Tweens::Starter star
 void ValueTimeline::Show(double position, int cycle, Cues) {
     if (!_paint) _paint = _starter(IsRelative);
     const float t = _duration > 0 ? static_cast<float>(position / _duration) : 1;
-    const float progress = Curve ? Curve(t) : Evaluate(Ease::OutQuad, t);
+    const float progress = IsEased() ? Eased(t) : Evaluate(Ease::OutQuad, t);
     _paint(Looping == LoopType::Incremental ? progress + static_cast<float>(cycle) : progress);
 }
 
@@ -131,8 +148,8 @@ void SequenceTimeline::Kill() {
 }
 
 void SequenceTimeline::Show(double position, int, Cues cues) {
-    if (Curve && position < _duration && std::isfinite(_duration)) {
-        position = _duration * std::clamp(Curve(static_cast<float>(position / _duration)), 0.0f, 1.0f);
+    if (IsEased() && position < _duration && std::isfinite(_duration)) {
+        position = _duration * std::clamp(Eased(static_cast<float>(position / _duration)), 0.0f, 1.0f);
     }
     if (position < _position) return PlayBackward(position);
     // Stopping wherever a step starts keeps what happens within one long frame in its order.

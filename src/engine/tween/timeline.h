@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -49,9 +50,17 @@ public:
     Hooks& Hooked();
     bool HasHooks() const { return _hooks != nullptr; }
 
+    /// A curve of its own, in place of any ease.
+    void SetCurve(Function<float(float)> curve);
+    /// An ease by name, in place of any curve: most tweens are eased so, and it is kept here rather than in a function
+    /// apart, which a frame would have to fetch from elsewhere in the memory.
+    void SetEase(Ease ease, float overshoot);
+    bool IsEased() const { return _curve || _ease; }
+    /// How far along its way a timeline is at a share `t` of its time: `t` itself, unless it is eased.
+    float Eased(float t) const;
+
     // A frame reads nearly every field from here on of each running timeline, and the painter of one that drives a
     // value: together they take two lines of memory or so. The hooks, which most timelines are never given, lie apart.
-    Function<float(float)> Curve;
     double Delay = 0;
     int Loops = 1;
     LoopType Looping = LoopType::Restart;
@@ -85,9 +94,12 @@ private:
     Owner _target;
     double _time = 0;
     int _cycle = 0;
+    float _overshoot = DefaultOvershoot;
+    std::optional<Ease> _ease;
     bool _isUnderWay = false;
     bool _isFinished = false;
     bool _isKilled = false;
+    Function<float(float)> _curve;
     std::unique_ptr<Hooks> _hooks;
 };
 

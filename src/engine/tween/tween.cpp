@@ -69,7 +69,7 @@ float Tween::TimeScale() const {
 }
 
 Tween Tween::SetEase(Ease ease, float overshoot) const {
-    return SetEase([ease, overshoot](float t) { return t >= 1 ? 1 : Evaluate(ease, t, overshoot); });
+    return Edit([&](Timeline& timeline) { timeline.SetEase(ease, overshoot); });
 }
 
 Tween Tween::SetEase(const AnimationCurve& curve) const {
@@ -79,7 +79,7 @@ Tween Tween::SetEase(const AnimationCurve& curve) const {
 }
 
 Tween Tween::SetEase(Function<float(float)> curve) const {
-    return Edit([&](Timeline& timeline) { timeline.Curve = std::move(curve); });
+    return Edit([&](Timeline& timeline) { timeline.SetCurve(std::move(curve)); });
 }
 
 Tween Tween::SetDelay(float seconds) const {

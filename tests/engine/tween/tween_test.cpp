@@ -165,6 +165,28 @@ TEST_F(TweenTest, PunchAndShakeEndWhereTheyBegan) {
     EXPECT_EQ(X(), 5);
 }
 
+// An ease by name and a curve of its own replace each other, on a tween alone and on a sequence of linear steps.
+TEST_F(TweenTest, TakesTheLastEaseGivenByNameOrByCurve) {
+    const Function<float(float)> halfway = [](float) { return 0.5f; };
+    const struct {
+        bool InSequence;
+        bool CurveLast;
+        float Quarter;
+    } cases[] = {{false, false, 4 * 0.0625f}, {false, true, 2}, {true, false, 4 * 0.0625f}, {true, true, 2}};
+    for (const auto& [inSequence, curveLast, quarter] : cases) {
+        node->SetLocalPosition({0, 0});
+        const Tween tween = inSequence ? Tweens::Sequence(node).Append(MoveTo(4)) : MoveTo(4);
+        if (curveLast) {
+            tween.SetEase(Ease::InQuad).SetEase(halfway);
+        } else {
+            tween.SetEase(halfway).SetEase(Ease::InQuad);
+        }
+        Step(0.25f);
+        EXPECT_FLOAT_EQ(X(), quarter);
+        tween.Kill();
+    }
+}
+
 TEST_F(TweenTest, FollowsAPathByACurve) {
     Tweens::MoveAlong(node, {{3, 0}, {3, 1}}, 1).SetEase(AnimationCurve::EaseInOut(0, 0, 2, 1));
     Step(0.25f);
