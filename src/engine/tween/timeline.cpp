@@ -135,6 +135,7 @@ void SequenceTimeline::Insert(double start, std::shared_ptr<Timeline> step) {
     _lastStart = start;
     _duration = std::max(_duration, end);
     _steps.insert(std::ranges::upper_bound(_steps, start, {}, &Step::Start), {start, end, std::move(step)});
+    _finished = 0;
 }
 
 void SequenceTimeline::Extend(double seconds) {
@@ -163,19 +164,22 @@ void SequenceTimeline::Show(double position, int, Cues cues) {
 
 void SequenceTimeline::ShowStart() {
     _position = 0;
+    _finished = 0;
     for (size_t i = _steps.size(); i-- > 0 && IsActive();) _steps[i].Played->Rewind();
 }
 
 void SequenceTimeline::PlayForward(double position, Cues cues) {
     _position = position;
-    for (size_t i = 0; i < _steps.size() && _steps[i].Start <= _position && IsActive(); ++i) {
+    for (size_t i = _finished; i < _steps.size() && _steps[i].Start <= _position && IsActive(); ++i) {
         const Step& step = _steps[i];
         step.Played->Seek(_position >= step.End ? step.Played->Length() : _position - step.Start, cues);
+        if (i == _finished && step.Played->IsFinished()) ++_finished;
     }
 }
 
 void SequenceTimeline::PlayBackward(double position) {
     _position = position;
+    _finished = 0;
     for (size_t i = _steps.size(); i-- > 0 && IsActive();) {
         const Step& step = _steps[i];
         if (step.End > _position) step.Played->SeekBack(_position - step.Start);

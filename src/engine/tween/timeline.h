@@ -140,6 +140,9 @@ private:
     void PlayBackward(double position);
 
     std::vector<Step> _steps;  // by start, then by the order in which they were added
+    /// How many of the first steps have finished: playing forward passes them by without reading them, as a chain of
+    /// many cues would otherwise read each of them again in every frame.
+    std::size_t _finished = 0;
     double _lastStart = 0;
     double _position = 0;
 };
