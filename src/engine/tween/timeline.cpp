@@ -173,7 +173,8 @@ void SequenceTimeline::PlayForward(double position, Cues cues) {
     for (size_t i = _finished; i < _steps.size() && _steps[i].Start <= _position && IsActive(); ++i) {
         const Step& step = _steps[i];
         step.Played->Seek(_position >= step.End ? step.Played->Length() : _position - step.Start, cues);
-        if (i == _finished && step.Played->IsFinished()) ++_finished;
+        // Read again by its place: a callback of the step may have added steps, and moved the list.
+        if (i == _finished && _steps[i].Played->IsFinished()) ++_finished;
     }
 }
 

@@ -140,6 +140,21 @@ TEST_F(TweenTest, CallbacksMayKillDestroyAndCreate) {
     EXPECT_EQ(notes, "abn");
 }
 
+// A step's callback may lengthen the very sequence that is playing it, and the steps it adds are played in turn.
+TEST_F(TweenTest, ACallbackMayAddStepsToItsOwnSequence) {
+    Tween sequence = Tweens::Sequence(node);
+    sequence
+        .AppendCallback([&] {
+            for (int i = 0; i < 20; ++i) sequence.InsertCallback(0.5f, Note('n'));
+        })
+        .Append(MoveTo(1))
+        .OnComplete(node, Note('!'));
+    Step(0.25f);
+    EXPECT_EQ(notes, "");
+    Step(1);
+    EXPECT_EQ(notes, std::string(20, 'n') + "!");
+}
+
 TEST_F(TweenTest, EachRunsOnItsOwnClock) {
     const Tween scaled = Tweens::Sequence(node).AppendInterval(9).SetTimeScale(3);
     const Tween delayed = Tweens::DelayedCall(node, 9);
