@@ -26,7 +26,7 @@ bool ShowsText(const EventClaimRewardsView& view, std::string_view text) {
 // leaves it as it was.
 TEST_F(EventClaimRewardsViewTest, TheTitleFollowsTheLanguageAndAnUntitledEventKeepsIt) {
     Localization::AddTerms("en", {{"event.ended", "{0} has ended"}, {"reef.title", "Coral Reef"}});
-    Localization::AddTerms("de", {{"event.ended", "Das Event „{0}“ ist vorbei"}, {"reef.title", "Korallenriff"}});
+    Localization::AddTerms("de", {{"event.ended", "Vorbei: {0}"}, {"reef.title", "Korallenriff"}});
     EventClaimRewardsView& view = Template<EventClaimRewardsView>::Default().Instantiate(Root);
     CommonEventData reef;
     reef.TitleTerm = "reef.title";
@@ -34,14 +34,14 @@ TEST_F(EventClaimRewardsViewTest, TheTitleFollowsTheLanguageAndAnUntitledEventKe
     EXPECT_TRUE(ShowsText(view, "Coral Reef has ended"));
 
     Localization::SetLanguage("German");
-    EXPECT_TRUE(ShowsText(view, "Das Event „Korallenriff“ ist vorbei"));
+    EXPECT_TRUE(ShowsText(view, "Vorbei: Korallenriff"));
     view.Setup(CommonEventData{}, {});
-    EXPECT_TRUE(ShowsText(view, "Das Event „Korallenriff“ ist vorbei"));
+    EXPECT_TRUE(ShowsText(view, "Vorbei: Korallenriff"));
     Localization::SetLanguage("English");
 }
 
 // "<event> is over" is a long title in some languages: it takes a second line rather than being set smaller than the
-// English one, and the popup grows to hold it.
+// English one, and the popup grows to hold it; but no further, so that a two-word name is not split across lines.
 TEST_F(EventClaimRewardsViewTest, ALongTitleTakesASecondLineRatherThanShrinking) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         EventClaimRewardsView& view = Template<EventClaimRewardsView>::Default().Instantiate(root);
@@ -63,6 +63,12 @@ TEST_F(EventClaimRewardsViewTest, ALongTitleTakesASecondLineRatherThanShrinking)
                 SCOPED_TRACE(language + ": " + title->Text());
                 EXPECT_TRUE(title->FitsItsRect());
                 EXPECT_GE(title->FittedFontSize(), 0.9f * Theme::Title.Size - 0.5f);
+                // A name that a line holds is not split: the title takes two lines at most. French and Russian bind
+                // the words after the name to it, and still break a name there.
+                const bool bindsTheTail = language == "French" || language == "Russian";
+                if (!bindsTheTail && title->PreferredWidthOf(Localization::Translate(term)) <= title->Self().Width()) {
+                    EXPECT_LE(title->LineCount(), 2);
+                }
                 if (title->LineCount() > 1) ++wrapped;
             }
         }
