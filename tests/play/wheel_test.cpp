@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ctime>
 #include <set>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/wheel_config.h"
+#include "engine/core/date_time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "foundation/injection/container.h"
@@ -86,6 +88,51 @@ TEST_F(WheelTest, ItsCardAndTheOneBesideItShareTheCarouselsFirstPageWhole) {
     EXPECT_LE(beside->Self().WorldRect().Max().x, window);
     // Nor does the card after them show a sliver at the edge.
     if (const auto next = gallery->GetWidgetByIndex(2)) EXPECT_GE(next->Self().WorldRect().Min.x, window);
+}
+
+// The carousel slides with the grid under it to every other tab and back: the wheel's card, which only the gallery
+// shows, stays in the row until the page has gone, so that the cards beside it keep their places all the way.
+TEST_F(WheelTest, TheCarouselsCardsKeepTheirPlacesOverTheGridWhileThePageSlides) {
+    KeepOnly({"wheel"});
+    // In the middle of the calendar's months, so that its tab is there too.
+    const DateTime now = DateTime::FromUnix(std::time(nullptr));
+    Options.Now = DateTime(now.Year(), now.Month(), 20).Unix() + 12 * 3600;
+    Do("prepare 18");
+    Relaunch();
+    DismissPopups();
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+    ASSERT_TRUE(gallery->GetWidgetByIndex(0) && gallery->GetWidgetByIndex(1));
+    ASSERT_EQ(gallery->GetWidgetByIndex(0)->Type(), CardViewType::MiniWidgets);
+    gallery->ZoomToCurrentView();
+    Do("wait 0.1");
+    // Each card's left edge, from the grid's.
+    const auto places = [&] {
+        std::vector<float> lefts;
+        const float grid = gallery->GalleryContent->WorldRect().Min.x;
+        for (int i = 0; const auto card = gallery->GetWidgetByIndex(i); ++i)
+            lefts.push_back(std::round(card->Self().WorldRect().Min.x - grid));
+        return lefts;
+    };
+    const std::vector<float> atRest = places();
+
+    for (const std::string tab : {"Calendar", "Stories", "MyWorks", "Rewards"}) {
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE(back ? "back from " + tab : "to " + tab);
+            Press("TabMainButton/" + (back ? std::string("Gallery") : tab));
+            const float start = gallery->Self().AnchoredPosition().x;
+            bool moved = false;
+            // Frame by frame while the page is on the screen.
+            for (int frame = 0; frame < 40 && gallery->IsEnabled(); ++frame) {
+                moved |= gallery->Self().AnchoredPosition().x != start;
+                ASSERT_EQ(places(), atRest) << "frame " << frame;
+                Do("wait 0.017");
+            }
+            EXPECT_TRUE(moved) << "the page slid";
+            Do("wait 1");
+        }
+    }
+    EXPECT_EQ(places(), atRest);
 }
 
 TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {

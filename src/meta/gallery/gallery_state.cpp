@@ -45,6 +45,8 @@ REGISTER_SERVICE(GalleryState);
 
 void GalleryState::Enter() {
     _isInState = true;
+    // Back before the page had gone: the cards that only the gallery shows are still in the carousel.
+    _leaving.End();
     _prevTopCardIndex = -1;
     _galleryView = _scene.TryGetObject<GalleryView>();
     _galleryView->SetCardOrderList(_configs.GameConfig->CardsOrder);
@@ -130,8 +132,21 @@ void GalleryState::Exit() {
     _achievementPlates.DisposePlateViews();
     PromiseExtensions::ResolveAndClear(_settled);
     _wheelWidget.Exit();
-    _secretLevels.Resolve<SecretLevelsListener>()->SetMainScreenVisible(false);
+    TakeOutGalleryCards();
     _topPanel.ResetPanelPosition();
+}
+
+/// The cards that stand only in the gallery, the wheel's and the daily quests', leave its carousel once the page has
+/// gone, so that the cards beside them keep their places while it slides away, as the grid's rows under them do.
+void GalleryState::TakeOutGalleryCards() {
+    const auto takeOut = [this] {
+        _leaving.End();
+        _wheelWidget.Remove();
+        _secretLevels.Resolve<SecretLevelsListener>()->SetMainScreenVisible(false);
+    };
+    if (!_galleryView || !_galleryView->IsEnabled()) return takeOut();
+    _leaving.Renew();
+    _galleryView->OnClosed.Connect(_leaving, "gallery closed", takeOut);
 }
 
 void GalleryState::OnBackButton() {

@@ -39,6 +39,7 @@ public:
 private:
     void OnBackButton() override;
     void ShowDailyQuests();
+    void TakeOutGalleryCards();
     void SetUpCarousel();
     void FlyReservedCoins();
     /// Resolves when the popup `next` may open over the gallery.
@@ -74,6 +75,8 @@ private:
     IFactory<TilesRushController>& _tilesRush = Inject();
 
     Handle<GalleryView> _galleryView;
+    /// From leaving the gallery until its page has gone, or it is entered again.
+    Lifetime _leaving;
     bool _isInState = false;
     /// The entry animations are playing, and their hold on the menu has not passed to the popups yet.
     bool _isEntering = false;

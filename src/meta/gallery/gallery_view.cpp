@@ -117,6 +117,7 @@ bool GalleryView::FitColumns() {
 
 void GalleryView::HideCanvas() {
     Disable();
+    OnClosed.Raise();
 }
 
 void GalleryView::ToggleParent(bool visible) {

@@ -39,6 +39,8 @@ public:
     /// The gallery is being entered: a feature whose card stands only while it shows puts the card in now, so that
     /// the carousel opens with it rather than taking it in on show at the feature's next second.
     Event<> OnOpening;
+    /// The page has gone from the screen: at once when the whole menu is left, otherwise once it has slid away.
+    Event<> OnClosed;
 
     bool Visible = false;
     bool AutoScrollBlocked = false;

@@ -25,7 +25,6 @@ void GalleryWheelWidget::Enter(Handle<GalleryView> view) {
 
 void GalleryWheelWidget::Exit() {
     _visit.End();
-    Remove();
 }
 
 bool GalleryWheelWidget::IsWheelActive() const {

@@ -17,13 +17,14 @@ class WheelMiniWidget;
 class GalleryWheelWidget : public Service {
 public:
     void Enter(Handle<GalleryView> view);
+    /// Stops following the wheel; the widget stays where it stands until removed.
     void Exit();
+    void Remove();
 
 private:
     bool IsWheelActive() const;
     void FollowWheel();
     Promise<> Spawn();
-    void Remove();
     void Refresh();
     Promise<> OpenWheelView();
 
