@@ -115,6 +115,12 @@ TEST_F(WheelTest, TheCarouselsCardsKeepTheirPlacesOverTheGridWhileThePageSlides)
         return lefts;
     };
     const std::vector<float> atRest = places();
+    const auto wheelCards = [&] {
+        int found = 0;
+        for (int i = 0; const auto card = gallery->GetWidgetByIndex(i); ++i)
+            found += card->Type() == CardViewType::MiniWidgets;
+        return found;
+    };
 
     for (const std::string tab : {"Calendar", "Stories", "MyWorks", "Rewards"}) {
         for (const bool back : {false, true}) {
@@ -130,9 +136,28 @@ TEST_F(WheelTest, TheCarouselsCardsKeepTheirPlacesOverTheGridWhileThePageSlides)
             }
             EXPECT_TRUE(moved) << "the page slid";
             Do("wait 1");
+            // Once the page has gone, the wheel's card has left the carousel; back, it stands there once.
+            EXPECT_EQ(wheelCards(), back ? 1 : 0);
         }
     }
     EXPECT_EQ(places(), atRest);
+
+    // Back in mid-slide, the card that never left is neither taken out later nor doubled.
+    Press("TabMainButton/Calendar");
+    Do("wait 0.15");
+    ASSERT_TRUE(gallery->IsEnabled());
+    Do("press TabMainButton/Gallery");
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_EQ(wheelCards(), 1) << "frame " << frame;
+        ASSERT_EQ(places(), atRest) << "frame " << frame;
+        Do("wait 0.017");
+    }
+
+    // A level leaves the whole menu at once, with no slide: the card goes with it.
+    Press("GalleryView/Play");
+    Do("wait 0.1");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_EQ(wheelCards(), 0);
 }
 
 TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
