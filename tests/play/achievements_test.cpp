@@ -474,6 +474,10 @@ TEST_F(AchievementsTest, PlatesStackUnderTheTopBarAndNeverStandOverItsButtons) {
                 EXPECT_GT(rect.Width(), column.Width() * 0.8f) << "the plate is as wide as the bar";
                 for (const Handle<Node>& control : controls)
                     EXPECT_FALSE(rect.Overlaps(control->WorldRect())) << control->Name << " is covered";
+                // Inside the room it shows and takes the tap that opens the rewards tab.
+                const Handle<Node> caught = EventSystem::Raycast(ScreenSpace::CenterOf(plate->Self()));
+                EXPECT_TRUE(within(caught, Handle<Node>(plate->Self())))
+                    << "a tap on a landed plate goes to " << (caught ? caught->Name : "nothing");
             }
             for (int a = 0; a < landed.Count(); ++a) {
                 for (int b = a + 1; b < landed.Count(); ++b)
