@@ -136,17 +136,21 @@ TEST_F(HeartsTest, AChangeOfLanguageRewritesTheCountdownButBringsNoHeartBeforeTh
     const int woken = seconds;
 
     Localization::SetLanguage("German");
-    const std::string due = NumberExtensions::ToTimer(0);
+    // Whole, or to its largest unit where the bar has no room for the longest time written whole.
+    const auto written = [](const Json& texts, int seconds) {
+        return Count(texts, NumberExtensions::ToTimer(seconds)) +
+               Count(texts, NumberExtensions::ToTimerLargestUnit(seconds));
+    };
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(seconds, woken);
     EXPECT_EQ(Model().Energy, left) << "the heart waits for the clock";
-    EXPECT_EQ(Count(texts, due), 1) << "the pill tells in German that it is due: " << texts.dump();
+    EXPECT_EQ(written(texts, 0), 1) << "the pill tells in German that it is due: " << texts.dump();
 
     ASSERT_TRUE(Driver().WaitUntil([&] { return seconds > woken; }, 2));
     EXPECT_EQ(Model().Energy, left + 1) << "and comes with it";
     const Json after = Do("screen")["texts"];
-    EXPECT_EQ(Count(after, due), 0) << "the pill waits for the next";
-    EXPECT_EQ(Count(after, NumberExtensions::ToTimer(hearts.GetEnergyRestoreTimeRemaining())), 1) << after.dump();
+    EXPECT_EQ(written(after, 0), 0) << "the pill waits for the next";
+    EXPECT_EQ(written(after, hearts.GetEnergyRestoreTimeRemaining()), 1) << after.dump();
     Localization::SetLanguage("English");
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
-#include "foundation/utils/number_extensions.h"
 #include "playerdata/hearts/hearts_flight.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -203,21 +202,21 @@ void EnergyController::UpdateViews() {
     for (const Handle<EnergyPanelView>& view : _views) {
         if (!view) continue;
         view->SetProgress(shown, Config().MaxEnergy, IsEnoughShownEnergy());
-        view->SetTimer(TimerText());
+        view->SetTimer(SecondsToNextHeart(), Config().RestoreDuration * 60);
     }
     if (std::exchange(_lastShown, shown) != shown) OnShownChange.Raise();
 }
 
-std::string EnergyController::TimerText() const {
+int EnergyController::SecondsToNextHeart() const {
     // Hearts still on their way to a full stock have no next heart to wait for.
-    return MissingEnergy() > 0 ? NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()) : std::string();
+    return MissingEnergy() > 0 ? GetEnergyRestoreTimeRemaining() : -1;
 }
 
 void EnergyController::WriteTimers() {
     if (!_isInitialized) return;
-    const std::string timer = TimerText();
+    const int seconds = SecondsToNextHeart();
     for (const Handle<EnergyPanelView>& view : _views) {
-        if (view) view->SetTimer(timer);
+        if (view) view->SetTimer(seconds, Config().RestoreDuration * 60);
     }
 }
 

@@ -79,7 +79,7 @@ private:
     void UpdateViews();
     /// The pills' countdowns alone, written again in the language's units.
     void WriteTimers();
-    std::string TimerText() const;
+    int SecondsToNextHeart() const;
     void OnPanelClick();
 
     // The refill window

@@ -27,7 +27,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
 // set in, which is no smaller than the look's smallest text, clear of its lip and of one another, and the timer and the
 // plus show only while hearts are missing. Given room, they stand on one line, left to right; in a bar too narrow for
-// that, the pill keeps its width and the timer has a line of its own below the count and the plus.
+// that, the pill keeps its width and the time, to its largest unit, has a line of its own below the count.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     for (const bool roomy : {false, true}) {
@@ -40,11 +40,12 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
         // The longest the time to one heart gets within an hour, in each language's units: "59 min 59 s" in French.
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
-            const std::string timer = NumberExtensions::ToTimer(3599);
+            const std::string timer =
+                roomy ? NumberExtensions::ToTimer(3599) : NumberExtensions::ToTimerLargestUnit(3599);
             for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
                 SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
                 panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
-                panel->SetTimer(timer);
+                panel->SetTimer(3599, 3600);
                 Loop::Frame();
                 Layout::Refresh(*Root);
 
@@ -90,7 +91,7 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                     EXPECT_NEAR(time.Center().y, counted.Center().y, 1);
                 } else {
                     EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
-                    EXPECT_LE(time.Max().y, std::min(counted.Min.y, plus.Min.y));
+                    EXPECT_LE(time.Max().y, counted.Min.y);
                 }
             }
         }
@@ -109,7 +110,7 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
         for (const auto& [energy, share] : {std::pair{3, 0.6f}, {1, 0.2f}, {0, 0.0f}, {4, 0.8f}, {5, 1.0f}}) {
             SCOPED_TRACE(Format("{0}/5 {1}", energy, roomy ? "on one line" : "on two"));
             panel->SetProgress(energy, 5, energy > 0);
-            panel->SetTimer("29m 59s");
+            panel->SetTimer(1799, 1800);
             Layout::Refresh(*Root);
             const Rect track = pill.Find("Track")->WorldRect();
             const Handle<Node> fill = pill.Find("Fill");
@@ -123,7 +124,7 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
             EXPECT_NEAR(stick.Center().x, end, 0.5f);
 
             for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
-                if (!label->Self().ActiveInHierarchy() || label->Text() == "29m 59s") continue;
+                if (!label->Self().ActiveInHierarchy() || label->Text().starts_with("29m")) continue;
                 const Rect count = label->Self().WorldRect();
                 EXPECT_LE(track.Min.x, count.Min.x + 0.5f);
                 EXPECT_GE(track.Max().x, count.Max().x - 0.5f);
@@ -140,32 +141,64 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
     }
 }
 
-// With tickets to show or without, the top bar fits its buttons and pills side by side at every width; without them the
-// hearts have the room to show their time on the count's line.
-TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApart) {
+// With tickets to show or without, in every language, the top bar keeps its own gap between its pills at every width,
+// and the hearts show their heart and plus at the size of the tickets' and the coins'; without tickets they have the
+// room to show their time on the count's line. The pill keeps its layout while the time counts down and the hearts come
+// back: past 10:00 to 9:59 and from 9 hearts to 10, where the count and the time both gain a digit for a moment.
+TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
     for (const bool hasTickets : {true, false}) {
-        SCOPED_TRACE(hasTickets ? "with tickets" : "without tickets");
-        OnEveryWindow([hasTickets](Handle<Node> root, Vector2) {
-            const auto bar = Kit::View<TopPanelView>(root);
-            bar->TicketsView->ToggleCanvas(hasTickets);
-            bar->EnergyPanelView->SetProgress(24, 25, true);
-            bar->EnergyPanelView->SetTimer("29m 59s");
-            Loop::Frame();
-            Loop::Frame();
-            Layout::Refresh(*root);
-            std::vector<Rect> row{bar->SettingsButton->Self().WorldRect(), bar->EnergyPanelView->Self().WorldRect()};
-            if (hasTickets) row.push_back(bar->TicketsView->Self().WorldRect());
-            row.push_back(bar->CoinsView->Self().WorldRect());
-            for (std::size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1].Max().x, row[i].Min.x) << i;
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            SCOPED_TRACE(language + (hasTickets ? " with tickets" : " without tickets"));
+            OnEveryWindow([hasTickets](Handle<Node> root, Vector2) {
+                const auto bar = Kit::View<TopPanelView>(root);
+                bar->TicketsView->ToggleCanvas(hasTickets);
+                EnergyPanelView& hearts = *bar->EnergyPanelView;
+                struct Shape {
+                    bool OneLine;
+                    float Heart, Plus, Count;
+                    bool operator==(const Shape&) const = default;
+                };
+                std::optional<Shape> first;
+                for (const auto& [energy, seconds] : {std::pair{9, 1}, {10, 600}, {10, 599}, {9, 600}, {24, 5}}) {
+                    SCOPED_TRACE(Format("{0}/25 with {1} s to go", energy, seconds));
+                    hearts.SetProgress(energy, 25, true);
+                    hearts.SetTimer(seconds, 600);
+                    Loop::Frame();
+                    Loop::Frame();
+                    Layout::Refresh(*root);
+                    // The bar's own gap, as between the tickets and the coins.
+                    const float gap =
+                        bar->CoinsView->Self().WorldRect().Min.x - bar->TicketsView->Self().WorldRect().Max().x;
+                    std::vector<Rect> row{bar->SettingsButton->Self().WorldRect(), hearts.Self().WorldRect()};
+                    if (hasTickets) row.push_back(bar->TicketsView->Self().WorldRect());
+                    row.push_back(bar->CoinsView->Self().WorldRect());
+                    for (std::size_t i = 1; i < row.size(); ++i) {
+                        EXPECT_GE(row[i].Min.x - row[i - 1].Max().x, gap - 0.5f) << "after pill " << i - 1;
+                    }
 
-            std::vector<float> lines;
-            for (const Handle<Label>& label : bar->EnergyPanelView->Self().GetAllInChildren<Label>()) {
-                lines.push_back(label->Self().WorldRect().Center().y);
-            }
-            ASSERT_EQ(lines.size(), 2u);
-            if (!hasTickets) EXPECT_NEAR(lines[0], lines[1], 1);
-        });
+                    const Handle<Node> plus = hearts.Self().Find("Plus");
+                    EXPECT_NEAR(hearts.Icon()->WorldRect().Width(), bar->CoinsView->IconTransform->WorldRect().Width(),
+                                0.5f);
+                    EXPECT_NEAR(plus->WorldRect().Width(), bar->CoinsView->Self().Find("Plus")->WorldRect().Width(),
+                                0.5f);
+                    std::vector<Rect> labels;
+                    for (const Handle<Label>& label : hearts.Self().GetAllInChildren<Label>()) {
+                        EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                        labels.push_back(label->Self().WorldRect());
+                    }
+                    ASSERT_EQ(labels.size(), 2u);
+                    const Shape shape{std::abs(labels[0].Center().y - labels[1].Center().y) < 1,
+                                      hearts.Icon()->WorldRect().Width(), plus->WorldRect().Width(),
+                                      hearts.Self().GetAllInChildren<Label>()[0]->FontSize};
+                    if (!hasTickets) EXPECT_TRUE(shape.OneLine);
+                    if (!first) first = shape;
+                    EXPECT_EQ(shape, *first);
+                }
+            });
+        }
     }
+    Localization::SetLanguage("English");
 }
 
 }  // namespace

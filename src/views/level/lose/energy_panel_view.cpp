@@ -1,6 +1,7 @@
 #include "views/level/lose/energy_panel_view.h"
 
 #include "engine/text/label.h"
+#include "foundation/utils/number_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
 
@@ -19,40 +20,64 @@ constexpr Theme::TextStyle TimerStyle{36, FontWeight::Bold, Theme::Quiet};
 constexpr float LineGap = 22;
 constexpr float FullTextRight = 24;
 
-/// On two, where the bar leaves too little room for one: the heart, the count and the plus, smaller, share the upper
-/// line, and the time has the lower one to itself from end to end, below the plus rather than under it.
-constexpr float StackedHeart = 50;
-constexpr float StackedHeartLeft = 22;
-constexpr float StackedHeartY = 24;
-constexpr float StackedCountLeft = StackedHeartLeft + StackedHeart + 8;
-constexpr float StackedCountSize = 40;
-constexpr float StackedPlusScale = 0.72f;
-constexpr float StackedPlusRight = 16;
-constexpr float StackedCountRight = StackedPlusRight + 64 * StackedPlusScale + 10;
-/// The lines' middles and heights, which leave the pill's lip clear and a strip between them for the bar below.
-constexpr float UpperLine = 26;
-constexpr float UpperHeight = 44;
-constexpr float LowerLine = -24;
+/// On two, where the bar leaves too little room for one, as beside the tickets on a phone: the heart and the plus at
+/// the same size and place, and between them the count over the time to its largest unit, at the look's text size.
+/// The count keeps the bar under it clear of the heart and the plus, knob and all; the time below reaches a little
+/// further, beside the heart's point and the plus's round foot.
+constexpr float StackedSize = 36;
+constexpr float StackedCountLeft = 97;
+constexpr float StackedCountRight = 85;
+constexpr float StackedTimerLeft = 80;
+constexpr float StackedTimerRight = 79;
+/// The lines' middles and heights, which leave the pill's lip clear and a strip between them for the bar.
+constexpr float UpperLine = 25;
+constexpr float UpperHeight = 42;
+constexpr float LowerLine = -23;
 constexpr float LowerHeight = 40;
-constexpr float StackedTimerEnds = 24;
 constexpr float LineHeight = 44;
 
 /// The share of hearts held, as a slim bar inside the pill's face: a track in the ground's line with the hearts' red
 /// filled along it and a knob at the fill's end, as the gallery's cards show a picture's progress. On one line it runs
 /// along the pill's foot under the count and the time, clear of the heart and the plus; on two it runs between the
-/// lines under the count, where the heart's point and the plus, which reach down to it, leave it and its knob clear.
+/// lines under the count, clear of the heart and the plus on either side.
 constexpr float TrackHeight = 10;
 constexpr float StackedTrackHeight = 6;
 constexpr float TrackLeft = Kit::PillTextLeft - 6;
 constexpr float TrackRight = Kit::PillTextRight;
 constexpr float TrackY = Face - 33;
-constexpr float StackedTrackY = 1;
+constexpr float StackedTrackY = 0.5f;
 /// The fill's width with no hearts held; it reaches the track's right end when all are.
 constexpr float FillMinX = 0;
 /// The knob stands on the fill's end, round over the track, white-rimmed so that it reads on the fill and the track.
 constexpr float StickSize = 22;
 constexpr float StickCore = 14;
 constexpr float StickPaddingX = 0;
+
+/// `text` with every digit written as the one that is widest in `label`'s letters: no number of as many digits takes
+/// more room.
+std::string WidestDigits(const Label& label, std::string text) {
+    char widest = '0';
+    float most = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const float width = label.PreferredWidthOf(std::string_view(&digit, 1));
+        if (width > most) most = width, widest = digit;
+    }
+    for (char& letter : text) {
+        if (letter >= '0' && letter <= '9') letter = widest;
+    }
+    return text;
+}
+
+/// The longest `write` puts any wait of up to `period` seconds: that of the whole period, or of the most a shorter
+/// wait spends in each of the larger units (59 seconds, 59 minutes, a day), whichever writes more digits or longer
+/// units.
+float LongestTimer(const Label& label, int period, std::string (*write)(int)) {
+    float longest = label.PreferredWidthOf(WidestDigits(label, write(period)));
+    for (const int most : {59, NumberExtensions::OneHourInSeconds - 1, NumberExtensions::OneDayInSeconds}) {
+        if (most < period) longest = std::max(longest, label.PreferredWidthOf(WidestDigits(label, write(most))));
+    }
+    return longest;
+}
 
 }  // namespace
 
@@ -86,6 +111,7 @@ void EnergyPanelView::Awake() {
 }
 
 void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
+    _maxEnergy = maxEnergy;
     _isFull = currentEnergy >= maxEnergy;
     _share = maxEnergy > 0 ? static_cast<float>(currentEnergy) / maxEnergy : 0;
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
@@ -97,9 +123,10 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     Arrange();
 }
 
-void EnergyPanelView::SetTimer(std::string_view text) {
-    if (_timerText->Text() == text) return;
-    _timerText->SetText(text);
+// Written again even when the time is the same, as it is when the language changes.
+void EnergyPanelView::SetTimer(int secondsLeft, int period) {
+    _secondsLeft = secondsLeft;
+    _period = period;
     Arrange();
 }
 
@@ -109,9 +136,32 @@ void EnergyPanelView::SetWidest(float width) {
     Arrange();
 }
 
-float EnergyPanelView::OneLineWidth() const {
-    return Kit::PillTextLeft + _progressText->PreferredWidthOf(_progressText->Text()) + LineGap +
-           _timerText->PreferredWidthOf(_timerText->Text()) + LineGap / 2 + Kit::PillPlusRoom;
+float EnergyPanelView::OneLineWidth(float countWidth, float timerWidth) {
+    return Kit::PillTextLeft + countWidth + LineGap + timerWidth + LineGap / 2 + Kit::PillPlusRoom;
+}
+
+// Measured for the widest count and time the pill may show in this language, with the count at its one-line size: the
+// count as long as the stock's largest, the time as long as a whole wait between two hearts.
+EnergyPanelView::Line EnergyPanelView::ChooseLine() {
+    const float countWidth = _progressText->PreferredWidthOf(WidestCount());
+    const int period = std::max(_period, _secondsLeft);
+    const auto fits = [&](std::string (*write)(int)) {
+        return OneLineWidth(countWidth, LongestTimer(*_timerText, period, write)) <= _widest + 0.5f;
+    };
+    const Line line = fits(NumberExtensions::ToTimer)              ? Line::Whole
+                      : fits(NumberExtensions::ToTimerLargestUnit) ? Line::LargestUnit
+                                                                   : Line::Stacked;
+    return line;
+}
+
+std::string EnergyPanelView::WidestCount() const {
+    return WidestDigits(*_progressText, Format("{0}/{0}", std::max(_maxEnergy, 0)));
+}
+
+std::string EnergyPanelView::TimerText(Line line) const {
+    if (_secondsLeft < 0) return {};
+    return line != Line::Whole ? NumberExtensions::ToTimerLargestUnit(_secondsLeft)
+                               : NumberExtensions::ToTimer(_secondsLeft);
 }
 
 void EnergyPanelView::Arrange() {
@@ -128,31 +178,40 @@ void EnergyPanelView::Arrange() {
     Label& timer = *_timerText;
     count.FontSize = CountStyle.Size;
 
-    const float oneLine = counts ? OneLineWidth() : Width;
-    const bool stacked = oneLine > std::max(_widest, Width) + 0.5f;
-    const float width = stacked ? Width : std::max(oneLine, Width);
+    const Line line = counts ? ChooseLine() : Line::Whole;
+    timer.SetText(TimerText(line));
+    const bool stacked = line == Line::Stacked;
+    if (stacked) count.FontSize = StackedSize;
+    // Never shorter than `Width` unless its room is, and as long as its line takes: on two lines, as the longest count
+    // and time take, so that it keeps its length as they change.
+    float width = std::min(Width, _widest);
+    if (stacked) {
+        const float longest =
+            LongestTimer(timer, std::max(_period, _secondsLeft), NumberExtensions::ToTimerLargestUnit);
+        width = std::max({width, StackedCountLeft + count.PreferredWidthOf(WidestCount()) + StackedCountRight,
+                          StackedTimerLeft + longest + StackedTimerRight});
+    } else if (counts) {
+        width =
+            std::max(width, OneLineWidth(count.PreferredWidthOf(count.Text()), timer.PreferredWidthOf(timer.Text())));
+    }
     Self().SetWidth(width);
-    plus.SetLocalScale(Vector2(stacked ? StackedPlusScale : 1));
 
+    // The heart and the plus stand as on the coins' and the tickets' pills in every layout.
+    placeHeart(80, 10, Face);
+    Kit::Place(plus).Right(14).AtY(Face);
     if (!counts) {
-        placeHeart(80, 10, Face);
         Kit::Place(count.Self()).FillWidth(Kit::PillTextLeft, FullTextRight).Height(Height - 16).AtY(Face);
     } else if (!stacked) {
         // The count and the time stand left to right from after the heart, the plus at the end.
         const float countWidth = count.PreferredWidthOf(count.Text());
-        placeHeart(80, 10, Face);
         Kit::Place(count.Self()).Width(countWidth).Height(Height - 16).Left(Kit::PillTextLeft).AtY(Face);
         Kit::Place(timer.Self())
             .FillWidth(Kit::PillTextLeft + countWidth + LineGap, Kit::PillPlusRoom + LineGap / 2)
             .Height(LineHeight)
             .AtY(Face);
-        Kit::Place(plus).Right(14).AtY(Face);
     } else {
-        count.FontSize = StackedCountSize;
-        placeHeart(StackedHeart, StackedHeartLeft, StackedHeartY);
         Kit::Place(count.Self()).FillWidth(StackedCountLeft, StackedCountRight).Height(UpperHeight).AtY(UpperLine);
-        Kit::Place(timer.Self()).FillWidth(StackedTimerEnds, StackedTimerEnds).Height(LowerHeight).AtY(LowerLine);
-        Kit::Place(plus).Right(StackedPlusRight).AtY(UpperLine);
+        Kit::Place(timer.Self()).FillWidth(StackedTimerLeft, StackedTimerRight).Height(LowerHeight).AtY(LowerLine);
     }
 
     const float trackLeft = stacked ? StackedCountLeft : TrackLeft;

@@ -4,10 +4,14 @@
 
 namespace Code {
 
-/// The stock of hearts, a white pill 100 tall and at least `Width` wide: the heart, the count and, while hearts are
-/// missing, the time to the next one and a plus at the end, all on one line where the pill may grow as long as that
-/// takes, and otherwise the time on a line of its own under the rest; a slim bar inside its face fills with the share
-/// of hearts held.
+/// The stock of hearts, a white pill 100 tall and `Width` wide or as long as its line takes: the heart, the count and,
+/// while hearts are missing, the time to the next one and a plus at the end, all on one line where the pill may grow as
+/// long as that takes; where it may not, the time to its largest unit alone on that line, and where even that is too
+/// long, the count over that time between the heart and the plus. A slim bar inside its face fills with the share of
+/// hearts held.
+///
+/// Which of these it takes depends on its room alone, not on the digits of the moment: it is chosen for the longest
+/// count and the longest time it can show, so that it holds as the time counts down and the hearts come back.
 class EnergyPanelView : public Behaviour {
 public:
     static constexpr float Width = 296;
@@ -19,8 +23,11 @@ public:
     /// The heart is dimmed unless the stock `isEnough` for a level; a tap opens a way to refill it, and the plus says
     /// so while it is not full.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
-    void SetTimer(std::string_view text);
-    /// How long the pill may grow, from its left end, to show everything on one line; never less than `Width`.
+    /// The time to the next heart, `secondsLeft` of a wait of `period` seconds; nothing while `secondsLeft` is
+    /// negative.
+    void SetTimer(int secondsLeft, int period);
+    /// How long the pill may grow, from its left end; where it is shorter than `Width` the pill keeps within it as far
+    /// as its line can be shortened.
     void SetWidest(float width);
     float Widest() const { return _widest; }
     /// The heart, where refilled hearts land.
@@ -28,7 +35,12 @@ public:
 
 private:
     void Awake() override;
-    float OneLineWidth() const;
+    enum class Line { Whole, LargestUnit, Stacked };
+
+    static float OneLineWidth(float countWidth, float timerWidth);
+    Line ChooseLine();
+    std::string WidestCount() const;
+    std::string TimerText(Line line) const;
     void Arrange();
 
     Handle<Button> _button;
@@ -42,6 +54,9 @@ private:
     bool _isFull = true;
     float _share = 1;
     float _widest = Width;
+    int _maxEnergy = 0;
+    int _secondsLeft = -1;
+    int _period = 0;
 };
 
 }  // namespace Code
