@@ -28,7 +28,7 @@ TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsPill) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto bar = Kit::View<TopPanelView>(root);
         bar->EnergyPanelView->SetProgress(39, 40, true);
-        bar->EnergyPanelView->SetTimer(769, 1800);
+        bar->EnergyPanelView->SetTimer("12m 49s");
         const auto calendar = Kit::View<CalendarView>(root);
         const List<Handle<UiWindow>> pages{Kit::View<RewardsView>(root), Kit::View<BadgesView>(root),
                                            Kit::View<MyWorkView>(root), calendar};

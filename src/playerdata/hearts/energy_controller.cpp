@@ -8,6 +8,7 @@
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/hearts/hearts_flight.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -202,21 +203,22 @@ void EnergyController::UpdateViews() {
     for (const Handle<EnergyPanelView>& view : _views) {
         if (!view) continue;
         view->SetProgress(shown, Config().MaxEnergy, IsEnoughShownEnergy());
-        view->SetTimer(SecondsToNextHeart(), Config().RestoreDuration * 60);
+        WriteTimer(*view);
     }
     if (std::exchange(_lastShown, shown) != shown) OnShownChange.Raise();
 }
 
-int EnergyController::SecondsToNextHeart() const {
+void EnergyController::WriteTimer(EnergyPanelView& view) const {
     // Hearts still on their way to a full stock have no next heart to wait for.
-    return MissingEnergy() > 0 ? GetEnergyRestoreTimeRemaining() : -1;
+    const int seconds = MissingEnergy() > 0 ? GetEnergyRestoreTimeRemaining() : -1;
+    view.SetWait(seconds, Config().RestoreDuration * 60);
+    view.SetTimer(seconds < 0 ? std::string() : NumberExtensions::ToTimer(seconds));
 }
 
 void EnergyController::WriteTimers() {
     if (!_isInitialized) return;
-    const int seconds = SecondsToNextHeart();
     for (const Handle<EnergyPanelView>& view : _views) {
-        if (view) view->SetTimer(seconds, Config().RestoreDuration * 60);
+        if (view) WriteTimer(*view);
     }
 }
 

@@ -79,7 +79,9 @@ private:
     void UpdateViews();
     /// The pills' countdowns alone, written again in the language's units.
     void WriteTimers();
-    int SecondsToNextHeart() const;
+    /// The time to the next heart, written whole, and the wait it counts down, so that the pill can lay itself out for
+    /// the longest such time.
+    void WriteTimer(EnergyPanelView& view) const;
     void OnPanelClick();
 
     // The refill window

@@ -18,6 +18,12 @@ using EnergyPanelViewTest = UiTest;
 /// The thin lip of the kit's pills.
 constexpr float PillLip = 6;
 
+/// The time to the next heart, as the hearts write it into the pill.
+void ShowWait(EnergyPanelView& panel, int secondsLeft, int period) {
+    panel.SetWait(secondsLeft, period);
+    panel.SetTimer(NumberExtensions::ToTimer(secondsLeft));
+}
+
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float Slack = 0.5f;
     return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
@@ -45,7 +51,7 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
             for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
                 SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
                 panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
-                panel->SetTimer(3599, 3600);
+                ShowWait(*panel, 3599, 3600);
                 Loop::Frame();
                 Layout::Refresh(*Root);
 
@@ -110,7 +116,7 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
         for (const auto& [energy, share] : {std::pair{3, 0.6f}, {1, 0.2f}, {0, 0.0f}, {4, 0.8f}, {5, 1.0f}}) {
             SCOPED_TRACE(Format("{0}/5 {1}", energy, roomy ? "on one line" : "on two"));
             panel->SetProgress(energy, 5, energy > 0);
-            panel->SetTimer(1799, 1800);
+            ShowWait(*panel, 1799, 1800);
             Layout::Refresh(*Root);
             const Rect track = pill.Find("Track")->WorldRect();
             const Handle<Node> fill = pill.Find("Fill");
@@ -163,7 +169,7 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                 for (const auto& [energy, seconds] : {std::pair{9, 1}, {10, 600}, {10, 599}, {9, 600}, {24, 5}}) {
                     SCOPED_TRACE(Format("{0}/25 with {1} s to go", energy, seconds));
                     hearts.SetProgress(energy, 25, true);
-                    hearts.SetTimer(seconds, 600);
+                    ShowWait(hearts, seconds, 600);
                     Loop::Frame();
                     Loop::Frame();
                     Layout::Refresh(*root);

@@ -71,7 +71,7 @@ std::string WidestDigits(const Label& label, std::string text) {
 /// The longest `write` puts any wait of up to `period` seconds: that of the whole period, or of the most a shorter
 /// wait spends in each of the larger units (59 seconds, 59 minutes, a day), whichever writes more digits or longer
 /// units.
-float LongestTimer(const Label& label, int period, std::string (*write)(int)) {
+float LongestWritten(const Label& label, int period, std::string (*write)(int)) {
     float longest = label.PreferredWidthOf(WidestDigits(label, write(period)));
     for (const int most : {59, NumberExtensions::OneHourInSeconds - 1, NumberExtensions::OneDayInSeconds}) {
         if (most < period) longest = std::max(longest, label.PreferredWidthOf(WidestDigits(label, write(most))));
@@ -123,11 +123,15 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     Arrange();
 }
 
-// Written again even when the time is the same, as it is when the language changes.
-void EnergyPanelView::SetTimer(int secondsLeft, int period) {
+// Laid out again even when the text is the same, as it may be when the language changes.
+void EnergyPanelView::SetTimer(std::string_view text) {
+    _timer = text;
+    Arrange();
+}
+
+void EnergyPanelView::SetWait(int secondsLeft, int period) {
     _secondsLeft = secondsLeft;
     _period = period;
-    Arrange();
 }
 
 void EnergyPanelView::SetWidest(float width) {
@@ -144,14 +148,19 @@ float EnergyPanelView::OneLineWidth(float countWidth, float timerWidth) {
 // count as long as the stock's largest, the time as long as a whole wait between two hearts.
 EnergyPanelView::Line EnergyPanelView::ChooseLine() {
     const float countWidth = _progressText->PreferredWidthOf(WidestCount());
-    const int period = std::max(_period, _secondsLeft);
-    const auto fits = [&](std::string (*write)(int)) {
-        return OneLineWidth(countWidth, LongestTimer(*_timerText, period, write)) <= _widest + 0.5f;
-    };
-    const Line line = fits(NumberExtensions::ToTimer)              ? Line::Whole
-                      : fits(NumberExtensions::ToTimerLargestUnit) ? Line::LargestUnit
-                                                                   : Line::Stacked;
-    return line;
+    const auto fits = [&](float timerWidth) { return OneLineWidth(countWidth, timerWidth) <= _widest + 0.5f; };
+    if (fits(LongestTimer(Line::Whole))) return Line::Whole;
+    // Without a wait to count, there is no largest unit to cut the time to.
+    if (_secondsLeft >= 0 && fits(LongestTimer(Line::LargestUnit))) return Line::LargestUnit;
+    return Line::Stacked;
+}
+
+// The time given is measured too, for a wait longer than the one the pill was told of.
+float EnergyPanelView::LongestTimer(Line line) const {
+    const Label& timer = *_timerText;
+    const float given = timer.PreferredWidthOf(WidestDigits(timer, TimerText(line)));
+    const auto write = line == Line::Whole ? NumberExtensions::ToTimer : NumberExtensions::ToTimerLargestUnit;
+    return std::max(given, LongestWritten(timer, std::max(_period, _secondsLeft), write));
 }
 
 std::string EnergyPanelView::WidestCount() const {
@@ -159,9 +168,8 @@ std::string EnergyPanelView::WidestCount() const {
 }
 
 std::string EnergyPanelView::TimerText(Line line) const {
-    if (_secondsLeft < 0) return {};
-    return line != Line::Whole ? NumberExtensions::ToTimerLargestUnit(_secondsLeft)
-                               : NumberExtensions::ToTimer(_secondsLeft);
+    if (_timer.empty() || line == Line::Whole || _secondsLeft < 0) return _timer;
+    return NumberExtensions::ToTimerLargestUnit(_secondsLeft);
 }
 
 void EnergyPanelView::Arrange() {
@@ -186,8 +194,7 @@ void EnergyPanelView::Arrange() {
     // and time take, so that it keeps its length as they change.
     float width = std::min(Width, _widest);
     if (stacked) {
-        const float longest =
-            LongestTimer(timer, std::max(_period, _secondsLeft), NumberExtensions::ToTimerLargestUnit);
+        const float longest = LongestTimer(Line::Stacked);
         width = std::max({width, StackedCountLeft + count.PreferredWidthOf(WidestCount()) + StackedCountRight,
                           StackedTimerLeft + longest + StackedTimerRight});
     } else if (counts) {

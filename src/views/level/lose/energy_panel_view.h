@@ -23,9 +23,12 @@ public:
     /// The heart is dimmed unless the stock `isEnough` for a level; a tap opens a way to refill it, and the plus says
     /// so while it is not full.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
-    /// The time to the next heart, `secondsLeft` of a wait of `period` seconds; nothing while `secondsLeft` is
-    /// negative.
-    void SetTimer(int secondsLeft, int period);
+    /// The time to the next heart as the hearts write it, empty while none is awaited. It is shown as given wherever
+    /// the pill's line has room for the longest such time; where it has not, to its largest unit.
+    void SetTimer(std::string_view text);
+    /// The wait that the time counts down: `secondsLeft` of at most `period` seconds, negative when there is none. It
+    /// sets how long a time the pill is laid out for, from the next `SetTimer` on.
+    void SetWait(int secondsLeft, int period);
     /// How long the pill may grow, from its left end; where it is shorter than `Width` the pill keeps within it as far
     /// as its line can be shortened.
     void SetWidest(float width);
@@ -41,6 +44,8 @@ private:
     Line ChooseLine();
     std::string WidestCount() const;
     std::string TimerText(Line line) const;
+    /// The widest time `line` may show for the wait the pill was told of, or for the time it was given.
+    float LongestTimer(Line line) const;
     void Arrange();
 
     Handle<Button> _button;
@@ -55,6 +60,7 @@ private:
     float _share = 1;
     float _widest = Width;
     int _maxEnergy = 0;
+    std::string _timer;
     int _secondsLeft = -1;
     int _period = 0;
 };
