@@ -136,7 +136,7 @@ TEST_F(HeartsTest, AChangeOfLanguageRewritesTheCountdownButBringsNoHeartBeforeTh
     const int woken = seconds;
 
     Localization::SetLanguage("German");
-    // Whole, or to its largest unit where the bar has no room for the longest time written whole.
+    // Whole, or to its largest unit where the bar has no room for the longest time written whole on a line of its own.
     const auto written = [](const Json& texts, int seconds) {
         return Count(texts, NumberExtensions::ToTimer(seconds)) +
                Count(texts, NumberExtensions::ToTimerLargestUnit(seconds));

@@ -33,7 +33,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
 // set in, which is no smaller than the look's smallest text, clear of its lip and of one another, and the timer and the
 // plus show only while hearts are missing. Given room, they stand on one line, left to right; in a bar too narrow for
-// that, the pill keeps its width and the time, to its largest unit, has a line of its own below the count.
+// that, the pill keeps its width and the time has a line of its own below the count, whole wherever it fits there.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     for (const bool roomy : {false, true}) {
@@ -46,8 +46,7 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
         // The longest the time to one heart gets within an hour, in each language's units: "59 min 59 s" in French.
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
-            const std::string timer =
-                roomy ? NumberExtensions::ToTimer(3599) : NumberExtensions::ToTimerLargestUnit(3599);
+            const std::string whole = NumberExtensions::ToTimer(3599);
             for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
                 SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
                 panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
@@ -76,6 +75,10 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                 for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
                     EXPECT_EQ(label.Covered, "") << label.Text;
                 const std::string count = Localization::Translate(shown.Count);
+                // On two lines, the time is cut to its largest unit only where its line is too short for it whole.
+                const std::string timer = !roomy && texts.size() > 1 && texts[1] != whole
+                                              ? NumberExtensions::ToTimerLargestUnit(3599)
+                                              : whole;
                 const std::vector<std::string> expected =
                     shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
                 EXPECT_EQ(texts, expected);
@@ -98,6 +101,10 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                 } else {
                     EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
                     EXPECT_LE(time.Max().y, counted.Min.y);
+                    if (timer != whole) {
+                        const Label& written = *panel->Self().GetAllInChildren<Label>()[1];
+                        EXPECT_GT(written.PreferredWidthOf(whole), written.Self().Width()) << "cut where it fits whole";
+                    }
                 }
             }
         }
@@ -149,8 +156,9 @@ TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
 
 // With tickets to show or without, in every language, the top bar keeps its own gap between its pills at every width,
 // and the hearts show their heart and plus at the size of the tickets' and the coins'; without tickets they have the
-// room to show their time on the count's line. The pill keeps its layout while the time counts down and the hearts come
-// back: past 10:00 to 9:59 and from 9 hearts to 10, where the count and the time both gain a digit for a moment.
+// room to show their time whole, on the count's line or below it. The pill keeps its layout while the time counts down
+// and the hearts come back: past 10:00 to 9:59 and from 9 hearts to 10, where the count and the time both gain a digit
+// for a moment.
 TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
     for (const bool hasTickets : {true, false}) {
         for (const std::string& language : Localization::Languages()) {
@@ -197,7 +205,16 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                     const Shape shape{std::abs(labels[0].Center().y - labels[1].Center().y) < 1,
                                       hearts.Icon()->WorldRect().Width(), plus->WorldRect().Width(),
                                       hearts.Self().GetAllInChildren<Label>()[0]->FontSize};
-                    if (!hasTickets) EXPECT_TRUE(shape.OneLine);
+                    // The time is cut to its largest unit only where even its own line, as long as the bar lets
+                    // the pill grow, is too short for the longest wait written whole.
+                    const Label& timer = *hearts.Self().GetAllInChildren<Label>()[1];
+                    if (timer.Text() != NumberExtensions::ToTimer(seconds)) {
+                        EXPECT_TRUE(hasTickets) << timer.Text() << " is cut with the room for it whole";
+                        EXPECT_EQ(timer.Text(), NumberExtensions::ToTimerLargestUnit(seconds));
+                        const float line = timer.Self().Width() + hearts.Widest() - hearts.Self().Width();
+                        EXPECT_GT(timer.PreferredWidthOf(NumberExtensions::ToTimer(600)), line)
+                            << timer.Text() << " is cut where it would fit whole";
+                    }
                     if (!first) first = shape;
                     EXPECT_EQ(shape, *first);
                 }

@@ -20,10 +20,10 @@ constexpr Theme::TextStyle TimerStyle{36, FontWeight::Bold, Theme::Quiet};
 constexpr float LineGap = 22;
 constexpr float FullTextRight = 24;
 
-/// On two, where the bar leaves too little room for one, as beside the tickets on a phone: the heart and the plus at
-/// the same size and place, and between them the count over the time to its largest unit, at the look's text size.
-/// The count keeps the bar under it clear of the heart and the plus, knob and all; the time below reaches a little
-/// further, beside the heart's point and the plus's round foot.
+/// On two, where the bar leaves too little room for one, as on a phone in the longer languages: the heart and the
+/// plus at the same size and place, and between them the count over the time, at the look's text size. The count
+/// keeps the bar under it clear of the heart and the plus, knob and all; the time below reaches a little further,
+/// beside the heart's point and the plus's round foot.
 constexpr float StackedSize = 36;
 constexpr float StackedCountLeft = 97;
 constexpr float StackedCountRight = 85;
@@ -144,22 +144,30 @@ float EnergyPanelView::OneLineWidth(float countWidth, float timerWidth) {
     return Kit::PillTextLeft + countWidth + LineGap + timerWidth + LineGap / 2 + Kit::PillPlusRoom;
 }
 
-// Measured for the widest count and time the pill may show in this language, with the count at its one-line size: the
-// count as long as the stock's largest, the time as long as a whole wait between two hearts.
+// Measured for the widest count and time the pill may show in this language: the count as long as the stock's largest,
+// the time as long as a whole wait between two hearts. The time is kept whole on one line or on a line of its own
+// below the count, and cut to its largest unit only where neither has the room.
 EnergyPanelView::Line EnergyPanelView::ChooseLine() {
     const float countWidth = _progressText->PreferredWidthOf(WidestCount());
-    const auto fits = [&](float timerWidth) { return OneLineWidth(countWidth, timerWidth) <= _widest + 0.5f; };
-    if (fits(LongestTimer(Line::Whole))) return Line::Whole;
+    if (OneLineWidth(countWidth, LongestTimer(Line::Whole)) <= _widest + 0.5f) return Line::Whole;
+    if (StackedWidth(Line::Stacked) <= _widest + 0.5f) return Line::Stacked;
     // Without a wait to count, there is no largest unit to cut the time to.
-    if (_secondsLeft >= 0 && fits(LongestTimer(Line::LargestUnit))) return Line::LargestUnit;
-    return Line::Stacked;
+    return _secondsLeft >= 0 ? Line::StackedShort : Line::Stacked;
+}
+
+// On two lines, as the longest count at the look's text size and the longest time `line` writes take.
+float EnergyPanelView::StackedWidth(Line line) const {
+    const Label& count = *_progressText;
+    const float countWidth = count.PreferredWidthOf(WidestCount()) * StackedSize / count.FontSize;
+    return std::max(StackedCountLeft + countWidth + StackedCountRight,
+                    StackedTimerLeft + LongestTimer(line) + StackedTimerRight);
 }
 
 // The time given is measured too, for a wait longer than the one the pill was told of.
 float EnergyPanelView::LongestTimer(Line line) const {
     const Label& timer = *_timerText;
     const float given = timer.PreferredWidthOf(WidestDigits(timer, TimerText(line)));
-    const auto write = line == Line::Whole ? NumberExtensions::ToTimer : NumberExtensions::ToTimerLargestUnit;
+    const auto write = line == Line::StackedShort ? NumberExtensions::ToTimerLargestUnit : NumberExtensions::ToTimer;
     return std::max(given, LongestWritten(timer, std::max(_period, _secondsLeft), write));
 }
 
@@ -168,7 +176,7 @@ std::string EnergyPanelView::WidestCount() const {
 }
 
 std::string EnergyPanelView::TimerText(Line line) const {
-    if (_timer.empty() || line == Line::Whole || _secondsLeft < 0) return _timer;
+    if (_timer.empty() || line != Line::StackedShort || _secondsLeft < 0) return _timer;
     return NumberExtensions::ToTimerLargestUnit(_secondsLeft);
 }
 
@@ -188,15 +196,13 @@ void EnergyPanelView::Arrange() {
 
     const Line line = counts ? ChooseLine() : Line::Whole;
     timer.SetText(TimerText(line));
-    const bool stacked = line == Line::Stacked;
+    const bool stacked = line != Line::Whole;
     if (stacked) count.FontSize = StackedSize;
     // Never shorter than `Width` unless its room is, and as long as its line takes: on two lines, as the longest count
     // and time take, so that it keeps its length as they change.
     float width = std::min(Width, _widest);
     if (stacked) {
-        const float longest = LongestTimer(Line::Stacked);
-        width = std::max({width, StackedCountLeft + count.PreferredWidthOf(WidestCount()) + StackedCountRight,
-                          StackedTimerLeft + longest + StackedTimerRight});
+        width = std::max(width, StackedWidth(line));
     } else if (counts) {
         width =
             std::max(width, OneLineWidth(count.PreferredWidthOf(count.Text()), timer.PreferredWidthOf(timer.Text())));

@@ -6,9 +6,9 @@ namespace Code {
 
 /// The stock of hearts, a white pill 100 tall and `Width` wide or as long as its line takes: the heart, the count and,
 /// while hearts are missing, the time to the next one and a plus at the end, all on one line where the pill may grow as
-/// long as that takes; where it may not, the time to its largest unit alone on that line, and where even that is too
-/// long, the count over that time between the heart and the plus. A slim bar inside its face fills with the share of
-/// hearts held.
+/// long as that takes; where it may not, the count over the whole time between the heart and the plus, and only where
+/// even the time's own line is too short for it, the count over the time to its largest unit. A slim bar inside its
+/// face fills with the share of hearts held.
 ///
 /// Which of these it takes depends on its room alone, not on the digits of the moment: it is chosen for the longest
 /// count and the longest time it can show, so that it holds as the time counts down and the hearts come back.
@@ -24,7 +24,7 @@ public:
     /// so while it is not full.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
     /// The time to the next heart as the hearts write it, empty while none is awaited. It is shown as given wherever
-    /// the pill's line has room for the longest such time; where it has not, to its largest unit.
+    /// the pill has room for the longest such time, on one line or two; where it has not, to its largest unit.
     void SetTimer(std::string_view text);
     /// The wait that the time counts down: `secondsLeft` of at most `period` seconds, negative when there is none. It
     /// sets how long a time the pill is laid out for, from the next `SetTimer` on.
@@ -38,10 +38,12 @@ public:
 
 private:
     void Awake() override;
-    enum class Line { Whole, LargestUnit, Stacked };
+    /// One line; the count over the time; the count over the time to its largest unit.
+    enum class Line { Whole, Stacked, StackedShort };
 
     static float OneLineWidth(float countWidth, float timerWidth);
     Line ChooseLine();
+    float StackedWidth(Line line) const;
     std::string WidestCount() const;
     std::string TimerText(Line line) const;
     /// The widest time `line` may show for the wait the pill was told of, or for the time it was given.
