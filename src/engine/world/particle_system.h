@@ -52,8 +52,9 @@ private:
     };
 
     void Begin();
-    /// Moves the particles on, and lets go of those whose time is up.
     void Move(float seconds);
+    /// Lets go of the particles whose time is up, keeping the rest in order.
+    void RemoveExpired();
     void RunSchedule(float seconds);
     void FireBursts(float from, float to);
     void EmitAlongPath();
