@@ -22,6 +22,7 @@
 #include "views/events/leagues/leagues_win_panel_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/tournament/tournament_item_views.h"
+#include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_pixel_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
@@ -767,39 +768,60 @@ TEST_F(WinViewsTest, TheConfettisBurstsOpenSpreadFromTheirFirstFrame) {
     node.Destroy();
 }
 
-// The wave that uncovers a won picture lays a cover twice as wide as a cell on each cell of its grid: a cover stays
-// whole until its cell's turn, then shrinks with the cell's dot, is no longer drawn once shrunk away, and none is left
-// once the wave is over.
-TEST_F(WinViewsTest, TheWinsWaveCoversEachCellUntilItsTurnAndShrinksItAway) {
+// The wave that uncovers a won picture draws it, while it runs, with a disc cut out of it for each block of its grid:
+// a block stays whole, twice a cell wide, until its cell's turn, then shrinks with the cell's dot as the square of what
+// is left of its turn, and cuts nothing once shrunk away. No colour is laid inside a disc, where the ground's colour
+// would stand over a backdrop unlike it. The picture's own renderer is held back meanwhile, and draws it whole once
+// the wave is over.
+TEST_F(WinViewsTest, TheWinsWaveCutsEachCellOutOfThePictureUntilItsTurnAndShrinksTheCutAway) {
     Camera& camera = Node::Create("Camera").Add<Camera>();
     camera.OrthographicSize = 4;
+    LevelBgImage& picture = Template<LevelBgImage>::Default().Instantiate();
+    picture.SetSpriteCustom(Sprite::White(), {0, 2}, 1);
     EndAnimationView& wave = Template<EndAnimationView>::Default().Instantiate();
     LevelPixelView& dot = Template<LevelPixelView>::Default().Instantiate();
     dot.ActivateCellGo(false);
     // A row of three cells around (0, 2), the middle one with a dot; each turn comes half a second after the last, and
-    // a cover shrinks in 0.4 s.
+    // a block shrinks in 0.4 s.
     const float delays[] = {0, 0.5f, 1};
     wave.Setup({0, 2}, 3, 1, Color::White());
+    wave.Uncover(picture);
     wave.StartAnimation(0.4f, {{.Delay = 0}, {.Delay = 0.5f, .PixelView = &dot}, {.Delay = 1}}, 1.4f);
 
-    // Each cover's middle and width, in the world.
-    const auto covers = [&] {
+    struct Drawn {
+        // Each disc's middle and width, in the world.
+        std::vector<Vector2> Discs;
+        // Quads drawn outside the discs only, inside them only, and with no mask.
+        int Outside = 0;
+        int Inside = 0;
+        int Plain = 0;
+    };
+    const auto drawn = [&] {
         DrawList list;
         Drawable::DrawAll(list);
         const Affine toWorld = camera.WorldToScreen().Inverse();
-        std::vector<Vector2> found;
-        for (std::size_t quad = 0; quad + 4 <= list.Vertices().size(); quad += 4) {
-            Vector2 low(1e9f), high(-1e9f);
-            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
-                low = glm::min(low, toWorld.Point(list.Vertices()[corner].Position));
-                high = glm::max(high, toWorld.Point(list.Vertices()[corner].Position));
+        Drawn found;
+        for (const DrawList::Call& call : list.Calls()) {
+            for (std::uint32_t quad = call.FirstIndex; quad + 6 <= call.FirstIndex + call.IndexCount; quad += 6) {
+                Vector2 low(1e9f), high(-1e9f);
+                for (std::uint32_t corner = quad; corner < quad + 6; ++corner) {
+                    const Vector2 point = toWorld.Point(list.Vertices()[list.Indices()[corner]].Position);
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+                if (call.Stencil.Written != 0) {
+                    EXPECT_NEAR((low.y + high.y) / 2, 2, 1e-3f);
+                    found.Discs.emplace_back((low.x + high.x) / 2, high.x - low.x);
+                } else if (call.Stencil.Tested == 0) {
+                    ++found.Plain;
+                } else {
+                    ++(call.Stencil.Expected == 0 ? found.Outside : found.Inside);
+                }
             }
-            EXPECT_NEAR((low.y + high.y) / 2, 2, 1e-3f);
-            found.emplace_back((low.x + high.x) / 2, high.x - low.x);
         }
         return found;
     };
-    // The share of its size that a cover keeps at that moment of the wave.
+    // The share of its size that a block keeps at that moment of the wave.
     const auto kept = [&](int cell, float elapsed) {
         const float left = std::clamp(1 - (elapsed - delays[cell]) / 0.4f, 0.0f, 1.0f);
         return left * left;
@@ -814,17 +836,23 @@ TEST_F(WinViewsTest, TheWinsWaveCoversEachCellUntilItsTurnAndShrinksItAway) {
         for (int cell = 0; cell < 3; ++cell) {
             if (kept(cell, elapsed) > 0) expected.emplace_back(cell - 1, 2 * kept(cell, elapsed));
         }
-        const std::vector<Vector2> found = covers();
-        ASSERT_EQ(found.size(), expected.size());
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_NEAR(found[i].x, expected[i].x, 1e-3f);
-            EXPECT_NEAR(found[i].y, expected[i].y, 1e-3f);
+        const Drawn found = drawn();
+        ASSERT_EQ(found.Discs.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(found.Discs[i].x, expected[i].x, 1e-3f);
+            EXPECT_NEAR(found.Discs[i].y, expected[i].y, 1e-3f);
         }
-        EXPECT_NEAR(dot.Self().LocalScale().x, kept(1, elapsed), 1e-4f) << "the dot shrinks with its cover";
+        EXPECT_EQ(found.Outside, expected.empty() ? 0 : 1) << "the picture, but for the discs";
+        EXPECT_EQ(found.Inside, 0) << "nothing laid inside the discs";
+        EXPECT_EQ(found.Plain, expected.empty() ? 1 : 0) << "the picture whole only once no disc is left";
+        EXPECT_NEAR(dot.Self().LocalScale().x, kept(1, elapsed), 1e-4f) << "the dot shrinks with its block";
         EXPECT_TRUE(wave.HasBlocks());
     }
     for (; frames * Loop::FrameSeconds < 1.5f; ++frames) Loop::Frame();
-    EXPECT_TRUE(covers().empty());
+    const Drawn after = drawn();
+    EXPECT_TRUE(after.Discs.empty());
+    EXPECT_EQ(after.Outside + after.Inside, 0);
+    EXPECT_EQ(after.Plain, 1) << "the picture, whole";
     EXPECT_FALSE(wave.HasBlocks());
 }
 

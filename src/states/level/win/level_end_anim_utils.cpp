@@ -71,6 +71,7 @@ void Run(const Wave& wave, const LevelContext& level, const LevelImageContext& c
     EndAnimationView& view = *level.EndAnimationView();
     view.SetActive(true);
     view.Setup(Vector2(wave.Center), wave.Size.x, wave.Size.y, Camera::Main()->BackgroundColor);
+    view.Uncover(*level.LevelBgImage());
     view.StartAnimation(wave.CellFadeDuration, std::move(grid), longestDelay + wave.CellFadeDuration);
 }
 

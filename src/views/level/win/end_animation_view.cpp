@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
+#include "engine/world/sprite_renderer.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_pixel_view.h"
@@ -14,8 +15,10 @@
 namespace Code {
 namespace {
 
-// A block is a soft round cover twice as wide as its cell, so that its neighbours close every gap until they shrink:
-// the picture comes through in a soft wave rather than behind a grid of squares.
+// A block cuts a disc out of the picture with its cover, twice its cell's width. A mask keeps only the parts of the
+// cover that are at least half opaque, out to 0.8 of its radius: the hole has a sharp edge, and a whole block's still
+// reaches past its cell's corners, so that the whole blocks of a grid leave no gap. The picture comes through in a
+// wave of round holes closing, rather than behind a grid of squares.
 constexpr float CoverDiameter = 2;
 /// How many of the shrinking dots ahead of the one being scaled are asked of the memory.
 constexpr int LookAhead = 8;
@@ -30,11 +33,10 @@ void EndAnimationView::Build() {
     SortingOrder = LevelBgImage::DefaultOrder + 1;
 }
 
-void EndAnimationView::Setup(Vector2 center, int width, int height, Color background) {
+void EndAnimationView::Setup(Vector2 center, int width, int height, Color) {
     StopAnimating();
     // Over whatever of its order was made before the wave.
     TakePlace(SetAsidePlaces(1));
-    _color = background;
     const Vector2 first = center - Vector2(width, height) / 2.0f + 0.5f;
     _blocks.Clear();
     _placements.Reserve(width * height);
@@ -42,6 +44,15 @@ void EndAnimationView::Setup(Vector2 center, int width, int height, Color backgr
         for (int column = 0; column < width; ++column)
             _blocks.Add({Self().InverseTransformPoint(first + Vector2(column, row))});
     }
+}
+
+void EndAnimationView::Uncover(LevelBgImage& picture) {
+    for (const Handle<SpriteRenderer>& renderer : picture.Renderers) {
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        renderer->SetEnabled(false);
+        _held.Add(renderer);
+    }
+    _held.SortBy([](const Handle<SpriteRenderer>& renderer) { return renderer->SortingOrder; });
 }
 
 void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration) {
@@ -70,6 +81,10 @@ void EndAnimationView::StopAnimating() {
     _started = 0;
     _shrinking.Clear();
     _blocks.Clear();
+    for (const Handle<SpriteRenderer>& renderer : _held) {
+        if (renderer) renderer->SetEnabled(true);
+    }
+    _held.Clear();
 }
 
 // The dots' nodes lie apart on the heap, and the frame would wait on the memory at each: a dot's node is asked for
@@ -121,15 +136,27 @@ void EndAnimationView::Update() {
     _timeElapsed += Time::DeltaTime();
 }
 
-// Each block as a renderer on a node of its own under this one would draw it; a block shrunk away draws nothing.
+// The picture is drawn everywhere but inside its blocks' discs, each at its block's own scale: a block that has not
+// begun to shrink hides its cell and its neighbours' edges, one shrunk away hides nothing, and inside a disc no colour
+// is laid, so what lies behind the picture shows there, the ground or a win's backdrop.
 void EndAnimationView::Draw(DrawList& list) {
+    if (_held.IsEmpty()) return;
     const Affine& toWorld = Self().LocalToWorld();
     _placements.Clear();
     for (const Block& block : _blocks) {
         if (block.Scale != 0)
             _placements.Add(toWorld * Affine::From(block.Position, 0, Vector2(block.Scale)) * _coverScale);
     }
-    list.AddSprites(_cover, {_placements.Data(), static_cast<std::size_t>(_placements.Count())}, _color);
+    const bool masked = !_placements.IsEmpty();
+    if (masked) {
+        list.BeginMask();
+        list.AddSprites(_cover, {_placements.Data(), static_cast<std::size_t>(_placements.Count())}, Color::White());
+        list.UseMask(true);
+    }
+    for (const Handle<SpriteRenderer>& renderer : _held) {
+        if (renderer && renderer->Self().ActiveInHierarchy()) renderer->Draw(list);
+    }
+    if (masked) list.EndMask();
 }
 
 }  // namespace Code
