@@ -19,8 +19,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/screen_space.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
@@ -399,98 +397,92 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
     }
 }
 
-// The plates of a win that moved four medals stack under the top bar's row, from just below its lowest control down,
-// as wide as the bar less its margins: the phone's whole width, the column at 3:4. Nothing of a plate ever shows or
-// takes a touch over a button or counter of the bar, as the plates fall in, while they stand and as they fly out: a tap
-// aimed at Back, the settings, the hearts or the coins always reaches it, and never opens the rewards tab.
-TEST_F(AchievementsTest, PlatesStackUnderTheTopBarAndNeverStandOverItsButtons) {
+// The plates of one tab's opening drop together into a stack. Where the top bar leaves a wide gap between its buttons
+// and hearts and its counters, the first stands in it, clear of them all; elsewhere, as on a phone or while the tickets
+// show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows cut under
+// it or wedged beside it. The others hang below it, as wide, none over another or over a control. Where each lands it
+// stands whole within the window, its medal inside its card, and the stack keeps to the bar and the top of the tab.
+TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
-    const auto shows = [](const Node& control) {
-        const Handle<CanvasGroup> group = control.Get<CanvasGroup>();
-        return control.ActiveInHierarchy() && (!group || group->Alpha > 0);
-    };
-    // Back, as in an event's window, takes the hearts' place.
     const struct {
         Vector2Int Size;
         int Tickets;
-        bool Back;
-    } windows[] = {{{450, 974}, 0, true}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
-    for (const auto& [size, tickets, back] : windows) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets"
-                                        << (back ? " and Back" : ""));
+        bool InGap;  // the first plate may stand in the gap; else it covers the whole bar
+    } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
+    for (const auto& [size, tickets, inGap] : bars) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
         Screen::SetWindowSize(size.x, size.y);
         Container::Current()->Resolve<TicketsController>()->AddTickets(tickets - Model().Tickets, "test");
-        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
-        top->SetTopButtons(back);
-        Do("wait 0.5");
-        List<Handle<Node>> controls;
-        for (const Handle<Node>& control :
-             {top->Self().Find("Back"), Handle<Node>(top->SettingsButton->Self()), top->EnergyPanelGo,
-              Handle<Node>(top->CoinsView->Self()), Handle<Node>(top->TicketsView->Self())}) {
-            ASSERT_TRUE(control);
-            if (shows(*control)) controls.Add(control);
-        }
-        ASSERT_EQ(controls.Count(), tickets > 0 ? 4 : 3) << "Back or the hearts, the settings, the coins, the tickets";
-        float barFoot = static_cast<float>(Screen::Size().y);
-        float barLeft = barFoot, barRight = 0;
-        for (const Handle<Node>& control : controls) {
-            barFoot = std::min(barFoot, control->WorldRect().Min.y);
-            barLeft = std::min(barLeft, control->WorldRect().Min.x);
-            barRight = std::max(barRight, control->WorldRect().Max().x);
-        }
-        const Rect column = top->MoveRect->WorldRect();
-
-        const auto within = [](Handle<Node> node, const Handle<Node>& control) {
-            while (node && node != control) node = node->Parent();
-            return static_cast<bool>(node);
+        const auto shows = [](const Node& control) {
+            const Handle<CanvasGroup> group = control.Get<CanvasGroup>();
+            return control.ActiveInHierarchy() && (!group || group->Alpha > 0);
         };
-        int taps = 0;
-        const Lifetime watch;
-        Plates().OnAchievementPlateClick.Connect(watch, [&taps] { ++taps; });
+        ASSERT_EQ(shows(top->TicketsView->Self()), tickets > 0);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
         Plates().ShowAchievementPlates();
         std::map<const AchievementPlateView*, Rect> lastRect;
-        std::set<const AchievementPlateView*> stood;
+        // The first to land is the first plate, the highest.
+        const AchievementPlateView* firstPlate = nullptr;
+        int stackedFrames = 0;
+        int firstInGapFrames = 0;
         float lowest = static_cast<float>(Screen::Size().y);
         for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
             Do("wait 0.0167");
-            for (const Handle<Node>& control : controls) {
-                const Handle<Node> caught = EventSystem::Raycast(ScreenSpace::CenterOf(*control));
-                ASSERT_TRUE(within(caught, control))
-                    << "a tap on " << control->Name << " goes to " << (caught ? caught->Name : "nothing") << " after "
-                    << frame << " frames";
-            }
+            // The plates that have landed and stand still, whole.
             List<Rect> landed;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
-                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f || rect.Max().y > barFoot) continue;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f || rect.Max().y > Screen::Size().y + 1)
+                    continue;
                 landed.Add(rect);
-                stood.insert(&*plate);
+                if (!firstPlate) firstPlate = &*plate;
                 lowest = std::min(lowest, rect.Min.y);
-                // No wider than the row of the bar's controls.
-                EXPECT_GE(rect.Min.x, barLeft - 1);
-                EXPECT_LE(rect.Max().x, barRight + 1);
-                EXPECT_GT(rect.Width(), column.Width() * 0.8f) << "the plate is as wide as the bar";
-                for (const Handle<Node>& control : controls)
-                    EXPECT_FALSE(rect.Overlaps(control->WorldRect())) << control->Name << " is covered";
-                // Inside the room it shows and takes the tap that opens the rewards tab.
-                const Handle<Node> caught = EventSystem::Raycast(ScreenSpace::CenterOf(plate->Self()));
-                EXPECT_TRUE(within(caught, Handle<Node>(plate->Self())))
-                    << "a tap on a landed plate goes to " << (caught ? caught->Name : "nothing");
+                EXPECT_GE(rect.Min.x, 0);
+                EXPECT_LE(rect.Max().x, Screen::Size().x);
+                EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
+                const Handle<Node> medal = plate->Self().Find("Medal");
+                ASSERT_TRUE(medal);
+                if (medal->LocalScale().x < 1.001f) {
+                    EXPECT_LE(medal->WorldRect().Max().y, rect.Max().y - 1.5f) << "the medal touches the plate's top";
+                    EXPECT_GE(medal->WorldRect().Min.x, rect.Min.x + 1.5f) << "the medal touches the plate's side";
+                }
+                EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f)
+                    << "the medal is as large as the plate is high";
+                // A few pixels round it, so that it does not touch a control it leaves in sight.
+                const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
+                const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
+                int controls = 0, covered = 0;
+                for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
+                                            &top->TicketsView->Self()}) {
+                    if (!shows(*control)) continue;
+                    const Rect other = control->WorldRect();
+                    ++controls;
+                    if (within.Contains(other.Min) && within.Contains(other.Max())) {
+                        ++covered;
+                    } else {
+                        EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
+                    }
+                }
+                EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
+                if (&*plate == firstPlate && covered == 0) ++firstInGapFrames;
             }
             for (int a = 0; a < landed.Count(); ++a) {
                 for (int b = a + 1; b < landed.Count(); ++b)
                     EXPECT_FALSE(landed[a].Overlaps(landed[b])) << "two plates over each other after " << frame;
             }
+            if (landed.Count() == 3) ++stackedFrames;
         }
-        Plates().OnAchievementPlateClick.Disconnect(watch);
-        top->SetTopButtonsFast();
         EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
-        EXPECT_EQ(stood.size(), 4u) << "each of the four stood in its place";
-        EXPECT_EQ(taps, 0);
-        // Four plates cover less than half of the tab.
-        EXPECT_GT(lowest, Screen::Size().y * 0.45f) << "the stack reaches far down the tab";
+        EXPECT_GT(stackedFrames, 3) << "the three stood together";
+        if (inGap) {
+            EXPECT_GT(firstInGapFrames, 0) << "the first plate stood in the gap";
+        } else {
+            EXPECT_EQ(firstInGapFrames, 0) << "the first plate stood wedged in the gap";
+        }
+        // Three plates cover the bar and a little of the tab, far from half the window.
+        EXPECT_GT(lowest, Screen::Size().y * 0.7f) << "the stack reaches far down the tab";
     }
 }
 
@@ -679,11 +671,11 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     const float screenTop = static_cast<float>(Screen::Size().y);
     int frames = 0;
     for (; frames < 600 && !flight.IsResolved(); ++frames) {
+        Do("wait 0.0167");
         for (const auto& plate : ShownPlates()) {
             ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
                 << "a plate comes down while coins fly to the bar, after " << frames << " frames";
         }
-        Do("wait 0.0167");
     }
     ASSERT_TRUE(flight.IsResolved());
     EXPECT_GT(frames, 30) << "the flight was long enough to be overtaken by a plate";
@@ -691,7 +683,8 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     Do("wait 1");
     const auto landed = ShownPlates();
     ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
-    EXPECT_LE(landed[0]->Self().WorldRect().Max().y, top->RoomBelow().Max().y) << "under the top bar, in sight";
+    EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
+        << "over the top bar, clear of the tab";
 }
 
 // A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed. One that
@@ -1032,9 +1025,33 @@ TEST_F(AchievementsTest, APlateIsGoneBeforeTheDimOfAWindowOpenedOverItHasCome) {
     EXPECT_TRUE(cameBack) << "the plate came back once the window had closed";
 }
 
-// A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before
-// the coins reach the counter, instead of letting the coins pass under them on their way into the bar.
-TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
+// A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.
+TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<RewardsView>();
+    ASSERT_TRUE(tab);
+    Handle<Label> title;
+    for (const Handle<Label>& label : tab->Self().GetAllInChildren<Label>()) {
+        if (label->Term() == "rewards_tab.title") title = label;
+    }
+    ASSERT_TRUE(title);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly("achievement_golden_tiles");
+        Plates().ShowAchievementPlates();
+        Do("wait 1");
+        const auto landed = ShownPlates();
+        ASSERT_EQ(landed.Count(), 1);
+        EXPECT_GT(landed[0]->Self().WorldRect().Min.y, title->Self().WorldRect().Max().y)
+            << "the plate covers the tab's title";
+    }
+}
+
+// A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
+// and out before the coins reach the counter, instead of letting the coins pass under them.
+TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top && top->CoinsView);
@@ -1042,7 +1059,9 @@ TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
     Do("wait 1");
     const auto standing = ShownPlates();
     ASSERT_EQ(standing.Count(), 2);
-    ASSERT_LT(standing[0]->Self().WorldRect().Max().y, static_cast<float>(Screen::Size().y)) << "they stand in sight";
+    const Rect bar = top->WholeRoom();
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(bar) || standing[1]->Self().WorldRect().Overlaps(bar))
+        << "one stands over the bar";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);

@@ -33,9 +33,8 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
     return true;
 }
 
-/// Plates of an earlier entry still on screen hold the new ones back until the next entry. They drop in under the top
-/// bar, where what the tab flies into the bar passes, so they wait until it has landed there and the player has seen
-/// it counted.
+/// Plates of an earlier entry still on screen hold the new ones back until the next entry. They drop over the top
+/// bar, so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
 void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
@@ -79,12 +78,14 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Under the top bar, as the bar stands when the plates drop.
+/// Over the top bar, between its buttons and hearts and its counters or over all of it, as the bar stands when the
+/// plates drop.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
-    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->RoomBelow()};
-    // Without the bar, the window under its top tenth.
+    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->FreeRoom(), top->WholeRoom()};
+    // Without the bar, the top of the window.
     const Rect window = container.Self().WorldRect();
-    return {Rect::Between(window.Min, {window.Max().x, window.Max().y - window.Height() * 0.1f})};
+    const Rect room = Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
+    return {room, room};
 }
 
 /// A tab may set its flights off just after its plates, so they are asked a frame later, once what the tab asked them
@@ -117,8 +118,8 @@ void AchievementsPlatesController::WatchFlights(bool watch) {
     }
 }
 
-/// A flight that sets off while the plates stand, such as a popup's reward, would pass under them on its way into the
-/// bar: they leave for it, as they would at their end.
+/// A flight that sets off while the plates stand, such as a popup's reward, would pass under them into the bar: they
+/// leave for it, as they would at their end.
 void AchievementsPlatesController::MakeWayForFlight() {
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
 }

@@ -343,14 +343,12 @@ void AchievementPlateView::DisposeTweens() {
 
 void AchievementPlateViewsContainer::Build() {
     _parent = Kit::Safe(Kit::Layer(this, Layers::Bubbles).Fill());
-    _room = Kit::Clip(_parent).Named("Room");
-    _stage = Kit::Group(_room, "Stage").Fill();
 }
 
 Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
                                                                         const AchievementProgress& progress,
                                                                         float barFillDuration) {
-    const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_stage);
+    const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
     plate->Setup(achievementData, progress, barFillDuration);
     plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
     // Just above the top of the screen.
@@ -391,8 +389,8 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
     }
 }
 
-/// One plate's drop and stay. Once it has left, those below it move up a place each, so that the stack keeps close
-/// under the top bar and what stands lower on the tab is covered no longer than the plates stand together.
+/// One plate's drop and stay. Once it has left, those below it move up a place each, so that the stack keeps to the
+/// top bar and what stands under the bar, such as a tab's title, is covered no longer than the plates stand together.
 Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
                                                    std::shared_ptr<List<bool>> left, int index, int round) {
     co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1));
@@ -408,28 +406,40 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
     }
 }
 
-/// The first plate hangs just under the top bar's lowest button or counter and the others below it, each as wide as
-/// the column, less the margin that the bar's buttons keep from its sides: on a phone the stack lines up with the bar,
-/// and in a wider window it keeps to the column of the tab it stands over. What of a plate is still above the room, as
-/// it falls in or flies back out, is cut at the room's top.
+/// Where the bar leaves a wide gap between its hearts and its counters, and every name reads there on one line, the
+/// first plate stands in the gap, leaving them all in sight; elsewhere, as on a phone, it covers the whole bar with its
+/// own card, reaching past each button and counter so that none shows cut under it. The others hang below it in a
+/// column of the same width, over the top of the tab.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    const auto local = [](const Node& node, const Rect& world) {
-        const Vector2 low = node.InverseTransformPoint(world.Min);
-        return Rect::Between(low, node.InverseTransformPoint(world.Max()));
+    const auto local = [this](const Rect& world) {
+        const Vector2 low = _parent->InverseTransformPoint(world.Min);
+        return Rect::Between(low, _parent->InverseTransformPoint(world.Max()));
     };
-    const Rect own = local(*_parent, _parent->WorldRect());
-    const Rect inParent = local(*_parent, room.Below);
-    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
-    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
-    const Rect below = local(*_stage, room.Below);
-    const float height = _plateHeight;
-    const float width = std::max(below.Width() - 2 * Theme::Margin, AchievementPlateView::GapWidth * 0.5f);
-    for (const Handle<AchievementPlateView>& view : plates) {
-        view->Self().SetSize({std::min(width, below.Width()), height});
-        view->Arrange();
+    const auto size = [&plates](Vector2 plate) {
+        bool fits = true;
+        for (const Handle<AchievementPlateView>& view : plates) {
+            view->Self().SetSize(plate);
+            fits = view->Arrange() && fits;
+        }
+        return fits;
+    };
+    const Rect gap = local(room.Gap);
+    const Vector2 inside = gap.Size - Vector2(2 * Gap, TopGap + Gap / 3);
+    Vector2 first;
+    float height = 0;
+    bool placed = false;
+    if (inside.x >= AchievementPlateView::GapWidth) {
+        height = std::min(inside.y, _plateHeight);
+        first = {gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2};
+        placed = size({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), height});
     }
-    const Vector2 first = {below.Center().x, below.Max().y - Gap - height / 2};
+    if (!placed) {
+        const Rect bar = local(room.Bar);
+        height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
+        first = {bar.Center().x, bar.Min.y - Cover + height / 2};
+        size({bar.Width() + 2 * Cover, height});
+    }
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         Node& node = plates[i]->Self();

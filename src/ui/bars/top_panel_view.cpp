@@ -69,15 +69,33 @@ bool Shows(const Node& node) {
 
 }  // namespace
 
-Rect TopPanelView::RoomBelow() const {
+Rect TopPanelView::FreeRoom() const {
     const Rect bar = _bar->WorldRect();
-    float top = bar.Min.y;
+    float left = bar.Min.x;
+    float right = bar.Max().x;
+    for (const Node* node : {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo}) {
+        if (Shows(*node)) left = std::max(left, node->WorldRect().Max().x);
+    }
+    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
+        if (Shows(*node)) right = std::min(right, node->WorldRect().Min.x);
+    }
+    // Above the bar only the window's edge.
+    return Rect::Between({left, bar.Min.y}, {std::max(left, right), MoveRect->WorldRect().Max().y});
+}
+
+/// From the outer edge of its first button to that of its last counter.
+Rect TopPanelView::WholeRoom() const {
+    const Rect bar = _bar->WorldRect();
+    Vector2 low = bar.Center();
+    float right = low.x;
     for (const Node* node :
          {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
-        if (Shows(*node)) top = std::min(top, node->WorldRect().Min.y);
+        if (!Shows(*node)) continue;
+        const Rect rect = node->WorldRect();
+        low = glm::min(low, rect.Min);
+        right = std::max(right, rect.Max().x);
     }
-    const float foot = std::min(MoveRect->WorldRect().Min.y, top);
-    return Rect::Between({bar.Min.x, foot}, {bar.Max().x, top});
+    return Rect::Between(low, {right, MoveRect->WorldRect().Max().y});
 }
 
 // The hearts may grow along the bar up to a gap before the tickets, or the coins while there are no tickets to show, so
