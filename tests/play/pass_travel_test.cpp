@@ -199,6 +199,44 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// Once the rules are read, the Claim of a row the track is carrying up pays as it shows: its good flies to its counter
+// and is counted, while the track runs on to the stage under way.
+TEST_F(PassTravelTest, AStageIsClaimedWhileTheTrackRunsOnToTheStageUnderWay) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 4);
+    OpenCard("golden_meadow");
+    Press("EventInfoView/Continue");
+    Do("wait 1.5");
+    ASSERT_LT(pass->Progress()->SeenReward, 4) << "the track is still on its way";
+    const int coins = Model().Coins;
+    // The Claim of a row of coins, so that the counter has something to catch up with.
+    std::string claim;
+    int coinRow = -1;
+    const Json track = Do("screen");
+    for (const Json& button : track["buttons"]) {
+        const std::string text = button["text"];
+        if (button["name"] == "PassEventRewardItemView/Reward" && !text.empty() && text[0] >= '1' && text[0] <= '9')
+            coinRow = button["y"];
+        if (button["name"] == "PassEventItemView/Claim" && button["y"] == coinRow && claim.empty())
+            claim = ToString(button["x"].get<int>()) + " " + ToString(coinRow);
+    }
+    ASSERT_FALSE(claim.empty()) << "a reached stage of coins offers its Claim";
+    Do("tap " + claim);
+
+    ASSERT_EQ(pass->Progress()->ClaimedFree.Count(), 1);
+    const int stage = *pass->Progress()->ClaimedFree.begin();
+    EXPECT_GT(CoinsIn(pass->GetRewards(stage)), 0);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(pass->GetRewards(stage)));
+    Do("wait 5");
+    EXPECT_EQ(pass->Progress()->SeenReward, 4) << "the track ran on to the stage under way";
+    EXPECT_EQ(pass->Progress()->ClaimedFree.Count(), 1);
+    std::string shown;
+    const Json bars = Do("screen");
+    for (const Json& button : bars["buttons"]) {
+        if (button["name"] == "CoinsBarView/Coins") shown = button["text"];
+    }
+    EXPECT_EQ(shown, ToString(Model().Coins)) << "the counter caught up with what the stage paid";
+}
+
 // The track opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and a
 // pointer beside the bar glides the track up to the first of them. It shows only while such a gift is above.
 TEST_F(PassTravelTest, AButtonLeadsUpToTheFirstGiftLeftUnclaimedAboveTheTrack) {

@@ -64,18 +64,20 @@ Promise<> PassEventMainState::OnWindowLoaded() {
     SendPass(PassEventAction::Enter, progress.SeenReward, nullptr, false);
 
     co_await SetMainView(true);
-    if (!progress.StartInfoShowed) {
+    const bool firstVisit = !progress.StartInfoShowed;
+    if (firstVisit) {
         // The rules of a first visit open with the window; the stages reached before it fill once they are read.
         progress.StartInfoShowed = true;
         _playerData.Save();
         co_await ShowInfo();
-        co_await PlayReachedStages();
-    } else {
-        co_await PlayReachedStages();
-        co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
     }
     _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
     MainView().OnPlayClick.Connect(Visit(), [this] { OnPlayClick(); });
+    // The window is the player's while the track runs on to the stage under way: the rows it carries up show a live
+    // Claim, and a tap on one pays there and then, as Play and Back answer.
+    ReleaseEnterBlock();
+    co_await PlayReachedStages();
+    if (!firstVisit) co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
 }
 
 void PassEventMainState::OnPlayClick() {
