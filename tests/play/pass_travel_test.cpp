@@ -206,7 +206,8 @@ TEST_F(PassTravelTest, AStageIsClaimedWhileTheTrackRunsOnToTheStageUnderWay) {
     OpenCard("golden_meadow");
     Press("EventInfoView/Continue");
     Do("wait 1.5");
-    ASSERT_LT(pass->Progress()->SeenReward, 4) << "the track is still on its way";
+    const Node& content = *Node::World().GetInChildren<PassEventMainView>()->ScrollRect()->Content;
+    const float midRun = content.AnchoredPosition().y;
     const int coins = Model().Coins;
     // The Claim of a row of coins, so that the counter has something to catch up with.
     std::string claim;
@@ -227,7 +228,8 @@ TEST_F(PassTravelTest, AStageIsClaimedWhileTheTrackRunsOnToTheStageUnderWay) {
     EXPECT_GT(CoinsIn(pass->GetRewards(stage)), 0);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(pass->GetRewards(stage)));
     Do("wait 5");
-    EXPECT_EQ(pass->Progress()->SeenReward, 4) << "the track ran on to the stage under way";
+    EXPECT_NE(content.AnchoredPosition().y, midRun) << "the track ran on to the stage under way";
+    EXPECT_EQ(pass->Progress()->SeenReward, 4);
     EXPECT_EQ(pass->Progress()->ClaimedFree.Count(), 1);
     std::string shown;
     const Json bars = Do("screen");
@@ -235,6 +237,29 @@ TEST_F(PassTravelTest, AStageIsClaimedWhileTheTrackRunsOnToTheStageUnderWay) {
         if (button["name"] == "CoinsBarView/Coins") shown = button["text"];
     }
     EXPECT_EQ(shown, ToString(Model().Coins)) << "the counter caught up with what the stage paid";
+}
+
+// The player may leave while the track runs on: the stages it has announced are not announced again, and the next
+// visit opens on the stage under way rather than running the same stages a second time.
+TEST_F(PassTravelTest, LeavingWhileTheTrackRunsOnLeavesItsStagesSeen) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 1);
+    OpenCard("golden_meadow");
+    Press("EventInfoView/Continue");
+    Do("wait 2");
+    int reached = 1;
+    // Play goes last: it leaves for a level.
+    for (const char* leave : {"back", "press TopPanelView/Back", "press PassEventMainView/Play"}) {
+        SCOPED_TRACE(leave);
+        reached += 3;
+        pass->AddPoints(pass->Threshold(reached) - pass->Progress()->Points, "");
+        Reopen("golden_meadow");
+        ASSERT_EQ(Substate(), "PassEventMainState");
+        ASSERT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the track is still on its way, in the player's hands";
+        Do(leave);
+        Do("wait 0.5");
+        EXPECT_NE(Substate(), "PassEventMainState");
+        EXPECT_EQ(pass->Progress()->SeenReward, reached);
+    }
 }
 
 // The track opens on the stage under way; gifts reached before it and not claimed yet wait above the view, and a

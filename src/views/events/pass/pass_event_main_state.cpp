@@ -64,12 +64,14 @@ Promise<> PassEventMainState::OnWindowLoaded() {
     SendPass(PassEventAction::Enter, progress.SeenReward, nullptr, false);
 
     co_await SetMainView(true);
-    const bool firstVisit = !progress.StartInfoShowed;
-    if (firstVisit) {
-        // The rules of a first visit open with the window; the stages reached before it fill once they are read.
+    // The rules of a first visit, or the popups of a later one, open with the window; the stages reached before it
+    // fill once they are gone.
+    if (!progress.StartInfoShowed) {
         progress.StartInfoShowed = true;
         _playerData.Save();
         co_await ShowInfo();
+    } else {
+        co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
     }
     _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
     MainView().OnPlayClick.Connect(Visit(), [this] { OnPlayClick(); });
@@ -77,7 +79,6 @@ Promise<> PassEventMainState::OnWindowLoaded() {
     // Claim, and a tap on one pays there and then, as Play and Back answer.
     ReleaseEnterBlock();
     co_await PlayReachedStages();
-    if (!firstVisit) co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
 }
 
 void PassEventMainState::OnPlayClick() {
@@ -205,9 +206,11 @@ Promise<> PassEventMainState::PlayReachedStages() {
     const Owner visit = Visit();
     const auto reached = std::exchange(_reached, std::nullopt);
     if (!reached) co_return;
-    co_await MainView().AnimateScroll(reached->Start, reached->Shown, _items, reached->AllReached).While(visit);
+    // The stages were announced with the set-up, and the player may leave before the run ends: they count as seen
+    // from its start, so that no later visit runs or announces them again.
     _payload.Progress->SeenReward = reached->LastReached;
     _playerData.Save();
+    co_await MainView().AnimateScroll(reached->Start, reached->Shown, _items, reached->AllReached).While(visit);
 }
 
 void PassEventMainState::SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards,
