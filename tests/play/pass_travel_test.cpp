@@ -191,11 +191,15 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
     ASSERT_LT(seen, 4);
     OpenCard("golden_meadow");
     EXPECT_TRUE(Shows("EventInfoView")) << "the rules wait for the track to fill";
+    const Node& content = *Node::World().GetInChildren<PassEventMainView>()->ScrollRect()->Content;
+    const float atRules = content.AnchoredPosition().y;
     Do("wait 6");
-    EXPECT_EQ(pass->Progress()->SeenReward, seen) << "the track fills behind the rules";
+    EXPECT_EQ(content.AnchoredPosition().y, atRules) << "the track fills behind the rules";
+    // Announced as the window opened, the stages count as seen though their rows have not filled yet.
+    EXPECT_EQ(pass->Progress()->SeenReward, 4);
     Press("EventInfoView/Continue");
     Do("wait 6");
-    EXPECT_EQ(pass->Progress()->SeenReward, 4);
+    EXPECT_NE(content.AnchoredPosition().y, atRules) << "the track ran on to the stage under way";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 

@@ -198,18 +198,20 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
     progress.SeenStage = shownStage;
     progress.SeenStageProgress = barValue;
     _reached.reset();
-    if (animates) _reached = ReachedStages{startStage, shownStage, lastReached, allReached};
+    if (animates) _reached = ReachedStages{startStage, shownStage, allReached};
     co_await MainView().Setup(*event.Data, shownStage, barMax, barValue, shownStage, barValue).While(visit);
+    // The stages were announced above: they count as seen from here, so that a window left before or during their
+    // run neither runs nor announces them again on a later visit.
+    if (animates) {
+        progress.SeenReward = lastReached;
+        _playerData.Save();
+    }
 }
 
 Promise<> PassEventMainState::PlayReachedStages() {
     const Owner visit = Visit();
     const auto reached = std::exchange(_reached, std::nullopt);
     if (!reached) co_return;
-    // The stages were announced with the set-up, and the player may leave before the run ends: they count as seen
-    // from its start, so that no later visit runs or announces them again.
-    _payload.Progress->SeenReward = reached->LastReached;
-    _playerData.Save();
     co_await MainView().AnimateScroll(reached->Start, reached->Shown, _items, reached->AllReached).While(visit);
 }
 

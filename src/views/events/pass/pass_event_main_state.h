@@ -75,7 +75,6 @@ private:
     struct ReachedStages {
         int Start = 0;
         int Shown = 0;
-        int LastReached = 0;
         bool AllReached = false;
     };
     std::optional<ReachedStages> _reached;
