@@ -14,7 +14,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(PLIMSOR_FLAGS -std=c++20 -fPIE -pthread -ffp-contract=off -fwrapv -DGLM_FORCE_CTOR_INIT -DGLM_FORCE_XYZW_ONLY)
-add_link_options(-fuse-ld=mold -pie)
+# Each segment on pages of its own: packed tight, the linker could start the read-only-after-relocation range a few
+# bytes short of a page, and the loader then refused to start the program.
+add_link_options(-fuse-ld=mold -pie -Wl,-z,separate-loadable-segments)
 if(PLIMSOR_SANITIZERS)
     list(APPEND PLIMSOR_FLAGS -fsanitize=${PLIMSOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PLIMSOR_SANITIZERS})
