@@ -111,8 +111,9 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
 
     const float duration = _boosters.GetMagnetZoomOutDuration();
     MetaCameraView& camera = _board.CameraView();
-    // As far out as a tile can be touched, or as play began where that was farther: a board that opened whole stays
-    // whole, rather than drawing in to a view whose end rows lie under the bars' soft edges.
+    // As far out as a tile can be touched, or as play began where that was farther, as the global hint draws out: a
+    // board that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft
+    // edges.
     // Weighed where it will rest: holding the side that it frames.
     // On where play goes on once the pull is over.
     _variables.HoldsSide = true;
