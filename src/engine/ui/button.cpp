@@ -14,9 +14,12 @@ bool Button::IsInteractable() const {
 
 bool Button::Catches(Vector2 point) const {
     const Rect rect = Self().LocalRect();
-    const Vector2 offset = point - rect.Center();
-    return 2 * std::abs(offset.x) <= std::max(rect.Width(), MinTouchSize) &&
-           2 * std::abs(offset.y) <= std::max(rect.Height(), MinTouchSize);
+    const Vector2 half = glm::max(rect.Size, Vector2(MinTouchSize)) * 0.5f;
+    const Vector2 offset = glm::abs(point - rect.Center());
+    if (offset.x > half.x || offset.y > half.y) return false;
+    const float radius = std::min({CornerRadius, half.x, half.y});
+    const Vector2 intoCorner = offset - (half - radius);
+    return intoCorner.x <= 0 || intoCorner.y <= 0 || glm::length(intoCorner) <= radius;
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

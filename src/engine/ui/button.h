@@ -14,6 +14,8 @@ public:
     bool Interactable = true;
     /// A smaller button catches touches on a square of this size around its centre.
     float MinTouchSize = 0;
+    /// A rounded button catches touches on its face alone: what lies behind its cut corners gets them.
+    float CornerRadius = 0;
     /// A press on it that turns into a drag is no tap: the drag goes to what lies under the button, as under a plate
     /// that passes over a list.
     bool PassesDragsUnder = false;
