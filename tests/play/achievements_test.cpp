@@ -19,6 +19,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
@@ -357,8 +359,10 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             }
             const Handle<Node> done = plate->Self().Find("Done");
             const Handle<Node> medal = plate->Self().Find("Medal");
-            const bool mark =
-                done && done->ActiveInHierarchy() && done->LocalScale().x > 0.5f && medal->LocalScale().x > 0.5f;
+            // Grown past half its size, a little more than half the medal across once whole.
+            const bool mark = done && done->ActiveInHierarchy() &&
+                              done->WorldRect().Width() > medal->WorldRect().Width() * 0.28f &&
+                              medal->LocalScale().x > 0.5f;
             if (shown.empty() || shown.back().first != count) shown.push_back({count, 0});
             endsMarked = mark;
             if (!mark) return;
@@ -397,92 +401,131 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
     }
 }
 
-// The plates of one tab's opening drop together into a stack. Where the top bar leaves a wide gap between its buttons
-// and hearts and its counters, the first stands in it, clear of them all; elsewhere, as on a phone or while the tickets
-// show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows cut under
-// it or wedged beside it. The others hang below it, as wide, none over another or over a control. Where each lands it
-// stands whole within the window, its medal inside its card, and the stack keeps to the bar and the top of the tab.
-TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
+// The plates of a win that moved four medals stack down from just under the top bar's row, at the column's left under
+// the settings, about half as wide as a phone's column, none over another. Nothing of a plate shows or takes a touch
+// over Back, the settings, the hearts, the tickets or the coins as the plates fall in, stand and fly out: a tap on each
+// always reaches it. Only a plate's face takes a tap: every tap beside or between the plates, or on a cut corner,
+// reaches what it would reach without them.
+TEST_F(AchievementsTest, PlatesStackUnderTheTopBarBesideWhatTheyLeaveInReach) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
+    const auto container =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(container);
+    const auto shows = [](const Node& control) {
+        const Handle<CanvasGroup> group = control.Get<CanvasGroup>();
+        return control.ActiveInHierarchy() && (!group || group->Alpha > 0);
+    };
+    const auto within = [](Handle<Node> node, const Node& ancestor) {
+        while (node && node.Get() != &ancestor) node = node->Parent();
+        return static_cast<bool>(node);
+    };
+    // Back, as in an event's window, takes the hearts' place.
     const struct {
         Vector2Int Size;
         int Tickets;
-        bool InGap;  // the first plate may stand in the gap; else it covers the whole bar
-    } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
-    for (const auto& [size, tickets, inGap] : bars) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
+        bool Back;
+    } windows[] = {{{450, 974}, 0, true}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
+    for (const auto& [size, tickets, back] : windows) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets"
+                                        << (back ? " and Back" : ""));
         Screen::SetWindowSize(size.x, size.y);
         Container::Current()->Resolve<TicketsController>()->AddTickets(tickets - Model().Tickets, "test");
-        const auto shows = [](const Node& control) {
-            const Handle<CanvasGroup> group = control.Get<CanvasGroup>();
-            return control.ActiveInHierarchy() && (!group || group->Alpha > 0);
-        };
-        ASSERT_EQ(shows(top->TicketsView->Self()), tickets > 0);
-        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
+        top->SetTopButtons(back);
+        Do("wait 0.5");
+        List<Handle<Node>> controls;
+        for (const Handle<Node>& control :
+             {top->Self().Find("Back"), Handle<Node>(top->SettingsButton->Self()), top->EnergyPanelGo,
+              Handle<Node>(top->CoinsView->Self()), Handle<Node>(top->TicketsView->Self())}) {
+            ASSERT_TRUE(control);
+            if (shows(*control)) controls.Add(control);
+        }
+        ASSERT_EQ(controls.Count(), tickets > 0 ? 4 : 3) << "Back or the hearts, the settings, the coins, the tickets";
+        const Rect column = top->MoveRect->WorldRect();
+        const float barLeft =
+            std::ranges::min(controls.Select([](const Handle<Node>& control) { return control->WorldRect().Min.x; }));
+        // What a tap reaches without the plates, over the top half of the window, a few pixels apart.
+        std::map<std::pair<int, int>, bool> reaches;
+        for (int y = size.y / 2; y < size.y; y += 7) {
+            for (int x = 2; x < size.x; x += 7)
+                reaches[{x, y}] = static_cast<bool>(EventSystem::PressTargetAt(Vector2(x, y)));
+        }
+
+        int plateTaps = 0;
+        const Lifetime watch;
+        Plates().OnAchievementPlateClick.Connect(watch, [&plateTaps] { ++plateTaps; });
         Plates().ShowAchievementPlates();
         std::map<const AchievementPlateView*, Rect> lastRect;
-        // The first to land is the first plate, the highest.
-        const AchievementPlateView* firstPlate = nullptr;
-        int stackedFrames = 0;
-        int firstInGapFrames = 0;
-        float lowest = static_cast<float>(Screen::Size().y);
+        std::set<const AchievementPlateView*> stood;
+        int besideInReach = 0, together = 0;
+        float lowest = static_cast<float>(size.y);
         for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
             Do("wait 0.0167");
-            // The plates that have landed and stand still, whole.
-            List<Rect> landed;
+            for (const Handle<Node>& control : controls) {
+                const Handle<Node> caught = EventSystem::Raycast(ScreenSpace::CenterOf(*control));
+                ASSERT_TRUE(within(caught, *control)) << "a tap on " << control->Name << " goes to "
+                                                      << (caught ? caught->Name : "nothing") << " after " << frame;
+            }
+            // The plates that have landed and stand still, whole, and where any plate is drawn.
+            List<Rect> landed, drawn;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
-                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f || rect.Max().y > Screen::Size().y + 1)
-                    continue;
+                const float alpha = plate->Self().Get<CanvasGroup>()->Alpha;
+                if (alpha > 0) drawn.Add(rect);
+                if (!still || alpha < 0.999f || rect.Max().y > top->RoomBelow().Max().y) continue;
+                ASSERT_EQ(ScreenSpace::CenterOf(plate->Self()), rect.Center()) << "the screen is the plates' world";
                 landed.Add(rect);
-                if (!firstPlate) firstPlate = &*plate;
+                const bool justLanded = stood.insert(&*plate).second;
                 lowest = std::min(lowest, rect.Min.y);
-                EXPECT_GE(rect.Min.x, 0);
-                EXPECT_LE(rect.Max().x, Screen::Size().x);
-                EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
+                EXPECT_NEAR(rect.Min.x, barLeft, 1) << "the stack lines up under the bar's first button";
+                EXPECT_LE(rect.Max().x, column.Center().x + column.Width() * 0.05f)
+                    << "the plate reaches well past the middle";
+                for (const Handle<Node>& control : controls)
+                    EXPECT_FALSE(rect.Overlaps(control->WorldRect())) << control->Name << " is covered";
                 const Handle<Node> medal = plate->Self().Find("Medal");
                 ASSERT_TRUE(medal);
                 if (medal->LocalScale().x < 1.001f) {
                     EXPECT_LE(medal->WorldRect().Max().y, rect.Max().y - 1.5f) << "the medal touches the plate's top";
                     EXPECT_GE(medal->WorldRect().Min.x, rect.Min.x + 1.5f) << "the medal touches the plate's side";
                 }
-                EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f)
-                    << "the medal is as large as the plate is high";
-                // A few pixels round it, so that it does not touch a control it leaves in sight.
-                const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
-                const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
-                int controls = 0, covered = 0;
-                for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
-                                            &top->TicketsView->Self()}) {
-                    if (!shows(*control)) continue;
-                    const Rect other = control->WorldRect();
-                    ++controls;
-                    if (within.Contains(other.Min) && within.Contains(other.Max())) {
-                        ++covered;
-                    } else {
-                        EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
-                    }
+                EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f) << "the medal is as large as the plate";
+                // Its face takes the tap that opens the rewards tab; its cut corner does not.
+                if (justLanded) {
+                    const Handle<Node> onFace = EventSystem::PressTargetAt(ScreenSpace::CenterOf(plate->Self()));
+                    EXPECT_TRUE(within(onFace, plate->Self()))
+                        << "a tap on a plate that has landed goes to " << (onFace ? onFace->Name : "nothing");
                 }
-                EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
-                if (&*plate == firstPlate && covered == 0) ++firstInGapFrames;
+                EXPECT_FALSE(within(EventSystem::PressTargetAt(rect.Min + Vector2(1.5f, 1.5f)), plate->Self()))
+                    << "a tap on the plate's cut corner takes it";
             }
             for (int a = 0; a < landed.Count(); ++a) {
                 for (int b = a + 1; b < landed.Count(); ++b)
                     EXPECT_FALSE(landed[a].Overlaps(landed[b])) << "two plates over each other after " << frame;
             }
-            if (landed.Count() == 3) ++stackedFrames;
+            together = std::max(together, landed.Count());
+            if (landed.Count() < 2) continue;
+            // While they stand, every tap clear of them reaches what it reached before they came.
+            for (const auto& [at, reached] : reaches) {
+                const Vector2 point(static_cast<float>(at.first), static_cast<float>(at.second));
+                const Rect near = Rect::Between(point - Vector2(2, 2), point + Vector2(2, 2));
+                if (std::ranges::any_of(drawn, [&near](const Rect& rect) { return rect.Overlaps(near); })) continue;
+                const Handle<Node> caught = EventSystem::PressTargetAt(point);
+                EXPECT_FALSE(within(caught, container->Self())) << "a tap beside a plate takes it";
+                EXPECT_EQ(static_cast<bool>(caught), reached) << "a tap at " << at.first << ", " << at.second;
+                if (reached && point.y > lowest && point.x < column.Center().x + column.Width() * 0.2f) ++besideInReach;
+            }
         }
+        Plates().OnAchievementPlateClick.Disconnect(watch);
+        top->SetTopButtonsFast();
         EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
-        EXPECT_GT(stackedFrames, 3) << "the three stood together";
-        if (inGap) {
-            EXPECT_GT(firstInGapFrames, 0) << "the first plate stood in the gap";
-        } else {
-            EXPECT_EQ(firstInGapFrames, 0) << "the first plate stood wedged in the gap";
-        }
-        // Three plates cover the bar and a little of the tab, far from half the window.
-        EXPECT_GT(lowest, Screen::Size().y * 0.7f) << "the stack reaches far down the tab";
+        EXPECT_EQ(stood.size(), 4u) << "each of the four stood in its place";
+        EXPECT_GE(together, 3) << "the plates stood together";
+        EXPECT_GT(besideInReach, 0) << "some control beside the stack stood in reach";
+        EXPECT_EQ(plateTaps, 0);
+        // Four plates cover less than half of the window's height.
+        EXPECT_GT(lowest, size.y * 0.45f) << "the stack reaches far down the tab";
     }
 }
 
@@ -668,12 +711,13 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     Plates().ShowAchievementPlates();
 
     ASSERT_EQ(ShownPlates().Count(), 1);
-    const float screenTop = static_cast<float>(Screen::Size().y);
+    // A plate shows only once it has come out from under the bar.
+    const float sightLine = top->RoomBelow().Max().y;
     int frames = 0;
     for (; frames < 600 && !flight.IsResolved(); ++frames) {
         Do("wait 0.0167");
         for (const auto& plate : ShownPlates()) {
-            ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
+            ASSERT_GE(plate->Self().WorldRect().Min.y, sightLine)
                 << "a plate comes down while coins fly to the bar, after " << frames << " frames";
         }
     }
@@ -683,8 +727,7 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     Do("wait 1");
     const auto landed = ShownPlates();
     ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
-    EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
-        << "over the top bar, clear of the tab";
+    EXPECT_LE(landed[0]->Self().WorldRect().Max().y, sightLine) << "under the top bar, in sight";
 }
 
 // A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed. One that
@@ -1025,33 +1068,48 @@ TEST_F(AchievementsTest, APlateIsGoneBeforeTheDimOfAWindowOpenedOverItHasCome) {
     EXPECT_TRUE(cameBack) << "the plate came back once the window had closed";
 }
 
-// A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.
-TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
+// A tap on a button beside a stack of plates, such as a card's, while they stand after a win, reaches that button
+// rather than opening the rewards tab.
+TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
     DismissPopups();
-    Press("TabMainButton/Rewards");
-    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<RewardsView>();
-    ASSERT_TRUE(tab);
-    Handle<Label> title;
-    for (const Handle<Label>& label : tab->Self().GetAllInChildren<Label>()) {
-        if (label->Term() == "rewards_tab.title") title = label;
-    }
-    ASSERT_TRUE(title);
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        PendOnly("achievement_golden_tiles");
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
+        int plateTaps = 0;
+        const Lifetime watch;
+        Plates().OnAchievementPlateClick.Connect(watch, [&plateTaps] { ++plateTaps; });
         Plates().ShowAchievementPlates();
+        Do("wait 1.1");
+        const auto standing = ShownPlates();
+        ASSERT_GE(standing.Count(), 2);
+        // The first button right of a plate, at the height of its middle.
+        Vector2 beside;
+        Handle<Node> target;
+        for (const auto& plate : standing) {
+            const Rect rect = plate->Self().WorldRect();
+            for (float x = rect.Max().x + 4; !target && x < size.x; x += 4) {
+                beside = {x, rect.Center().y};
+                target = EventSystem::PressTargetAt(beside);
+            }
+            if (target) break;
+        }
+        ASSERT_TRUE(target && target->Get<Button>()) << "a button stands beside the plates";
+        bool opened = false;
+        target->Get<Button>()->OnClick.Connect(watch, [&opened] { opened = true; });
+        Do(Format("tap {0} {1}", static_cast<int>(beside.x), static_cast<int>(static_cast<float>(size.y) - beside.y)));
+        EXPECT_TRUE(opened) << target->Name << " took the tap";
+        EXPECT_EQ(plateTaps, 0) << "the plate took the tap";
+        Plates().OnAchievementPlateClick.Disconnect(watch);
+        Do("back");
         Do("wait 1");
-        const auto landed = ShownPlates();
-        ASSERT_EQ(landed.Count(), 1);
-        EXPECT_GT(landed[0]->Self().WorldRect().Min.y, title->Self().WorldRect().Max().y)
-            << "the plate covers the tab's title";
+        DismissPopups();
     }
 }
 
-// A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
-// and out before the coins reach the counter, instead of letting the coins pass under them.
-TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
+// A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before
+// the coins reach the counter, instead of letting the coins pass over them on their way into the bar.
+TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top && top->CoinsView);
@@ -1059,9 +1117,7 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
     Do("wait 1");
     const auto standing = ShownPlates();
     ASSERT_EQ(standing.Count(), 2);
-    const Rect bar = top->WholeRoom();
-    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(bar) || standing[1]->Self().WorldRect().Overlaps(bar))
-        << "one stands over the bar";
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->RoomBelow())) << "they stand in sight";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);

@@ -33,8 +33,8 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
     return true;
 }
 
-/// Plates of an earlier entry still on screen hold the new ones back until the next entry. They drop over the top
-/// bar, so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
+/// Plates of an earlier entry still on screen hold the new ones back until the next entry. They hang from the top bar,
+/// so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
 void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
@@ -78,14 +78,12 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Over the top bar, between its buttons and hearts and its counters or over all of it, as the bar stands when the
-/// plates drop.
+/// Under the top bar, as the bar stands when the plates drop.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
-    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->FreeRoom(), top->WholeRoom()};
-    // Without the bar, the top of the window.
+    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->RoomBelow()};
+    // Without the bar, the window under its top tenth.
     const Rect window = container.Self().WorldRect();
-    const Rect room = Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
-    return {room, room};
+    return {Rect::Between(window.Min, {window.Max().x, window.Max().y - window.Height() * 0.1f})};
 }
 
 /// A tab may set its flights off just after its plates, so they are asked a frame later, once what the tab asked them
@@ -118,8 +116,8 @@ void AchievementsPlatesController::WatchFlights(bool watch) {
     }
 }
 
-/// A flight that sets off while the plates stand, such as a popup's reward, would pass under them into the bar: they
-/// leave for it, as they would at their end.
+/// A flight that sets off while the plates stand, such as a popup's reward, would pass over them on its way into the
+/// bar: they leave for it, as they would at their end.
 void AchievementsPlatesController::MakeWayForFlight() {
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
 }

@@ -40,7 +40,7 @@ private:
     Promise<> FlightsLanded();
     static bool IsPopupUp();
     PlateRoom RoomForPlate(const AchievementPlateViewsContainer& container) const;
-    /// Plates that stand over the top bar make way for what flies into it.
+    /// Plates that stand make way for what flies into the top bar.
     void WatchFlights(bool watch);
     void MakeWayForFlight();
     /// Plates that stand when a popup comes up make way for it, and come back once it has closed.

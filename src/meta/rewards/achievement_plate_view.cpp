@@ -9,13 +9,14 @@
 namespace Code {
 
 REGISTER_TEMPLATE(AchievementPlateView);
-REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::Bubbles);
+REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::UnderBars);
 
 // A plate
 
 namespace {
 
 constexpr float Inset = 7;
+constexpr float CardRadius = 48;
 constexpr float MedalSize = 150;
 constexpr float BarHeight = 44;
 constexpr float FinishedStageHold = 0.5f;
@@ -40,10 +41,11 @@ constexpr float ClimbTime = 0.3f;
 /// A card with the medal at its left, standing in its rays once its stage is finished, and the name over the bar
 /// beside it. Its parts follow its size, which is the room it is given.
 void AchievementPlateView::Build() {
-    const auto place = Kit::Place(this).Size(GapWidth, Height);
+    const auto place = Kit::Place(this).Size(Width, Height);
     _canvasGroup = place.With<CanvasGroup>();
-    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 48).Fill();
+    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, CardRadius).Fill();
     _button = card;
+    _button->CornerRadius = CardRadius;
     // It passes over the gallery's carousel: a swipe that starts on it moves the carousel, and opens no rewards.
     _button->PassesDragsUnder = true;
     const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Pivot(0.5f, 0.5f);
@@ -342,13 +344,15 @@ void AchievementPlateView::DisposeTweens() {
 // The stack
 
 void AchievementPlateViewsContainer::Build() {
-    _parent = Kit::Safe(Kit::Layer(this, Layers::Bubbles).Fill());
+    _parent = Kit::Safe(Kit::Layer(this, Layers::UnderBars).Fill());
+    _room = Kit::Clip(_parent).Named("Room");
+    _stage = Kit::Group(_room, "Stage").Fill();
 }
 
 Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
                                                                         const AchievementProgress& progress,
                                                                         float barFillDuration) {
-    const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
+    const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_stage);
     plate->Setup(achievementData, progress, barFillDuration);
     plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
     // Just above the top of the screen.
@@ -406,40 +410,28 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
     }
 }
 
-/// Where the bar leaves a wide gap between its hearts and its counters, and every name reads there on one line, the
-/// first plate stands in the gap, leaving them all in sight; elsewhere, as on a phone, it covers the whole bar with its
-/// own card, reaching past each button and counter so that none shows cut under it. The others hang below it in a
-/// column of the same width, over the top of the tab.
+/// The stack hangs from just under the top bar's lowest button or counter, at the column's left, as far in from its
+/// side as the back button and the settings above it. Its plates are about half as wide as a phone's column, so that
+/// the right of what stands under the bar, such as an event's card, its title or its info button, stays in sight and in
+/// reach beside them. What of a plate is still above the room, as it falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    const auto local = [this](const Rect& world) {
-        const Vector2 low = _parent->InverseTransformPoint(world.Min);
-        return Rect::Between(low, _parent->InverseTransformPoint(world.Max()));
+    const auto local = [](const Node& node, const Rect& world) {
+        const Vector2 low = node.InverseTransformPoint(world.Min);
+        return Rect::Between(low, node.InverseTransformPoint(world.Max()));
     };
-    const auto size = [&plates](Vector2 plate) {
-        bool fits = true;
-        for (const Handle<AchievementPlateView>& view : plates) {
-            view->Self().SetSize(plate);
-            fits = view->Arrange() && fits;
-        }
-        return fits;
-    };
-    const Rect gap = local(room.Gap);
-    const Vector2 inside = gap.Size - Vector2(2 * Gap, TopGap + Gap / 3);
-    Vector2 first;
-    float height = 0;
-    bool placed = false;
-    if (inside.x >= AchievementPlateView::GapWidth) {
-        height = std::min(inside.y, _plateHeight);
-        first = {gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2};
-        placed = size({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), height});
+    const Rect own = local(*_parent, _parent->WorldRect());
+    const Rect inParent = local(*_parent, room.Below);
+    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
+    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
+    const Rect below = local(*_stage, room.Below);
+    const float height = _plateHeight;
+    const float width = std::min(AchievementPlateView::Width, below.Width() - 2 * Theme::Margin);
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({width, height});
+        view->Arrange();
     }
-    if (!placed) {
-        const Rect bar = local(room.Bar);
-        height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
-        first = {bar.Center().x, bar.Min.y - Cover + height / 2};
-        size({bar.Width() + 2 * Cover, height});
-    }
+    const Vector2 first = {below.Min.x + Theme::Margin + width / 2, below.Max().y - Gap - height / 2};
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         Node& node = plates[i]->Self();

@@ -10,24 +10,23 @@ namespace Code {
 struct AchievementData;
 struct AchievementProgress;
 
-/// Where a plate may stand, in world units: the gap that the top bar leaves between its buttons and hearts and its
-/// counters, and the whole bar with the room above it.
+/// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to its foot.
+/// Nothing of a plate shows or takes a touch outside it, so none ever stands over a button or counter of the bar.
 struct PlateRoom {
-    Rect Gap;
-    Rect Bar;
+    Rect Below;
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
 /// flies back out. A tap on it opens the rewards tab; a drag
-/// across it goes to what lies under it. It is a low card, its medal beside its name on one line over its
-/// bar, so that a stack of them covers little more than the top bar.
+/// across it goes to what lies under it, and so does a tap on its cut corners. It is a low card,
+/// its medal beside its name on one line over its bar, about half as wide as the column, so that a stack of them
+/// leaves the rest of what stands under the top bar in sight and in reach.
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    /// The most it is high, less than the top bar; a lower room takes a lower plate.
     static constexpr float Height = 170;
-    /// The least room between the bar's hearts and its counters that the plate stands in; in less it covers the bar.
-    static constexpr float GapWidth = 540;
+    /// The most it is wide, where every medal's name reads on one line; a narrower column takes a narrower plate.
+    static constexpr float Width = 560;
 
     Event<> OnButtonClick;
 
@@ -36,7 +35,7 @@ public:
     void SetPosition(Vector2 position);
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
-    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar. One
+    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies into the top bar. One
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
@@ -123,12 +122,12 @@ public:
     Handle<AchievementPlateView> CreateView(const Ref<AchievementData>& achievementData,
                                             const AchievementProgress& progress, float barFillDuration);
     const List<Handle<AchievementPlateView>>& Views() const { return _views; }
-    /// All the plates drop at once into a stack in the room that the function gives: the first lands in it over the
-    /// top bar and each next one a plate's height and a gap lower, half a second later than the one before. Each then
-    /// runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that made way
-    /// for a popup come back together once the promise that `turn` gives has resolved.
+    /// All the plates drop at once into a stack in the room that the function gives: the first lands at its top, just
+    /// under the top bar, and each next one a plate's height and a gap lower, half a second later than the one before.
+    /// Each then runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that
+    /// made way for a popup come back together once the promise that `turn` gives has resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
-    /// The plates make way for what flies over the top bar: they leave at once. Those that make way for a popup come
+    /// The plates make way for what flies into the top bar: they leave at once. Those that make way for a popup come
     /// back, together, once their turn comes again.
     void LiftViews(bool comeBack = false);
     void DisposeViews();
@@ -138,19 +137,22 @@ private:
     static constexpr float DropTime = 0.5f;
     /// Between the plates' making way for a popup and their coming back: a moment with the bar in sight.
     static constexpr float BeforeComingBack = 0.2f;
-    /// Between a plate and the controls beside it, and between it and the window's top: enough that it reads as a
-    /// plate of its own rather than one wedged in.
-    static constexpr float Gap = 12;
-    static constexpr float TopGap = 6;
-    /// How far a plate over the whole bar reaches past its buttons and counters, so that it covers them whole.
-    static constexpr float Cover = 18;
+    /// Between the top bar's lowest control and the first plate: enough that the plate reads as one of its own rather
+    /// than one hung from the bar, and that a finger aimed at the bar's buttons misses it.
+    static constexpr float Gap = 20;
 
     Promise<> RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
                        std::shared_ptr<List<bool>> left, int index, int round);
-    /// Sizes the plates to the room and sets them above the screen over it; answers where each lands.
+    /// Shuts the plates into the room, sizes them to it and sets them above the screen over it; answers where each
+    /// lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
 
     Handle<Node> _parent;
+    /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from
+    /// above the screen, or flies back out, comes and goes under the bar's edge.
+    Handle<Node> _room;
+    /// Stands where the parent does, whatever the room: the plates' places are the parent's.
+    Handle<Node> _stage;
     float _plateHeight = AchievementPlateView::Height;
     float _offset = 24;
     List<Handle<AchievementPlateView>> _views;

@@ -69,33 +69,14 @@ bool Shows(const Node& node) {
 
 }  // namespace
 
-Rect TopPanelView::FreeRoom() const {
-    const Rect bar = _bar->WorldRect();
-    float left = bar.Min.x;
-    float right = bar.Max().x;
-    for (const Node* node : {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo}) {
-        if (Shows(*node)) left = std::max(left, node->WorldRect().Max().x);
-    }
-    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
-        if (Shows(*node)) right = std::min(right, node->WorldRect().Min.x);
-    }
-    // Above the bar only the window's edge.
-    return Rect::Between({left, bar.Min.y}, {std::max(left, right), MoveRect->WorldRect().Max().y});
-}
-
-/// From the outer edge of its first button to that of its last counter.
-Rect TopPanelView::WholeRoom() const {
-    const Rect bar = _bar->WorldRect();
-    Vector2 low = bar.Center();
-    float right = low.x;
+Rect TopPanelView::RoomBelow() const {
+    const Rect column = MoveRect->WorldRect();
+    float top = _bar->WorldRect().Min.y;
     for (const Node* node :
          {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
-        if (!Shows(*node)) continue;
-        const Rect rect = node->WorldRect();
-        low = glm::min(low, rect.Min);
-        right = std::max(right, rect.Max().x);
+        if (Shows(*node)) top = std::min(top, node->WorldRect().Min.y);
     }
-    return Rect::Between(low, {right, MoveRect->WorldRect().Max().y});
+    return Rect::Between({column.Min.x, std::min(column.Min.y, top)}, {column.Max().x, top});
 }
 
 // The hearts may grow along the bar up to a gap before the tickets, or the coins while there are no tickets to show, so

@@ -27,12 +27,9 @@ public:
 
     void Build();
 
-    /// The stretch of the bar and of the room above it, in world units, between the buttons and hearts at its left
-    /// and the counters at its right: where a passing note covers none of them.
-    Rect FreeRoom() const;
-    /// The stretch of the bar that its shown buttons and counters take, and the room above it, in world units: where a
-    /// note that covers the whole bar stands.
-    Rect WholeRoom() const;
+    /// The room under the bar's row, in world units: as wide as the menu's column, from the lowest edge of the bar and
+    /// of its shown buttons and counters down to the column's foot. What stands there covers none of them.
+    Rect RoomBelow() const;
 
     Handle<Node> Transform() const { return Self(); }
     void ToggleCanvasGroup(bool isVisible);

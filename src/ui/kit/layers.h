@@ -6,6 +6,9 @@ namespace Code::Layers {
 /// Overlay canvases: above everything that the camera sees.
 inline constexpr int Menu = 0;
 inline constexpr int EventWindows = 100;
+/// Notes that come out from under the menu's bars, as a medal's plate does: the bars stay in front of them, in sight
+/// and in reach.
+inline constexpr int UnderBars = 190;
 inline constexpr int Bars = 200;
 inline constexpr int Bubbles = 300;
 inline constexpr int Popups = 400;
