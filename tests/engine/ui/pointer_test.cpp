@@ -166,6 +166,41 @@ TEST_F(PointerTest, ADragThatStartsOnAPassingButtonMovesWhatLiesUnderIt) {
     }
 }
 
+// A rounded button takes a touch on its face, up to its straight edges, and leaves what lies behind its cut corners to
+// be tapped; a radius past half its height rounds its ends whole, and without one its corners are its own. Each case
+// is a point from the button's lower left corner, in units of its 400 x 200.
+TEST_F(PointerTest, ARoundedButtonLeavesItsCutCornersToWhatLiesBehind) {
+    const struct {
+        float Radius;
+        Vector2 Point;
+        bool OnFace;
+    } cases[] = {
+        {60, {200, 100}, true},           // the middle
+        {60, {2, 100}, true},             // a side, by its edge
+        {60, {200, 198}, true},           // the top, by its edge
+        {60, {4, 4}, false},              // deep in a corner
+        {60, {396, 196}, false},          // the opposite corner
+        {60, {60 - 38, 60 - 38}, true},   // within the corner's arc, 54 from its centre
+        {60, {60 - 46, 60 - 46}, false},  // past it, 65 from its centre
+        {1000, {10, 30}, false},          // a pill's end, beside its half circle
+        {1000, {30, 100}, true},          // on it
+        {0, {1, 1}, true},                // a square button's very corner
+    };
+    const auto window = Kit::Window(Kit::Group(Root));
+    const auto behind = Kit::TextButton(window, "Behind").Size(600);
+    const auto rounded = Kit::TextButton(window, "Rounded").Size(400, 200);
+    Loop::Frame();
+    const Rect face = rounded.Root->LocalRect();
+    ASSERT_EQ(face.Size, Vector2(400, 200));
+    for (const auto& [radius, point, onFace] : cases) {
+        rounded->CornerRadius = radius;
+        const Handle<Node> caught = EventSystem::PressTargetAt(ScreenSpace::FromLocal(*rounded.Root, face.Min + point));
+        EXPECT_EQ(caught, onFace ? rounded.Root : behind.Root)
+            << "radius " << radius << " at " << point.x << ", " << point.y << " goes to "
+            << (caught ? caught->Name : "nothing");
+    }
+}
+
 TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
     const auto list = Kit::ScrollList(Root);
     Kit::Space(list, 5000);
