@@ -581,8 +581,8 @@ TEST_F(AchievementsTest, AStackUnfoldsFromUnderItsTopPlateAndNothingCoversAPlate
     }
 }
 
-// Once the first plate of a stack has left, the one below it moves up into its place over the top bar, instead of
-// standing on over the top of the tab, where the title or a card's name is, until it leaves too.
+// Once the first plate of a stack has left, the one below it moves up into its place just under the top bar, instead of
+// standing on lower over the tab, where the title or a card's name is, until it leaves too.
 TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) {
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -649,7 +649,7 @@ TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeco
 }
 
 // Every medal's name reads on its plate on one line, at no less than the look's smallest text, in every language: on a
-// phone's plate over the whole bar and in a wider window's gap between the hearts and the counters alike.
+// phone's plate, as wide as half its column, and in a wider window alike.
 TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     std::vector<std::string> ids;
     for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
