@@ -1107,6 +1107,34 @@ TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
     }
 }
 
+// A tap on a standing plate opens the rewards tab, wherever it stands in the stack, on its face near its cut corner
+// too.
+TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
+    DismissPopups();
+    const struct {
+        Vector2Int Size;
+        int Plate;
+        Vector2 At;  // share of the plate's width and height from its lower left
+    } cases[] = {{{450, 974}, 0, {0.5f, 0.5f}}, {{750, 1000}, 1, {0.5f, 0.5f}}, {{450, 974}, 1, {0.1f, 0.85f}}};
+    for (const auto& [size, index, at] : cases) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", plate " << index + 1);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        Do("wait 1.1");
+        const auto standing = ShownPlates();
+        ASSERT_GT(standing.Count(), index);
+        const Rect rect = standing[index]->Self().WorldRect();
+        const Vector2 point = rect.Min + rect.Size * at;
+        Do(Format("tap {0} {1}", static_cast<int>(point.x), static_cast<int>(static_cast<float>(size.y) - point.y)));
+        Do("wait 0.5");
+        ASSERT_EQ(Substate(), "RewardsState");
+        Press("TabMainButton/Gallery");
+        Do("wait 1");
+        DismissPopups();
+    }
+}
+
 // A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before
 // the coins reach the counter, instead of letting the coins pass over them on their way into the bar.
 TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
