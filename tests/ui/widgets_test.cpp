@@ -488,11 +488,12 @@ TEST_F(WidgetsTest, AFloatingTipRisesClearOfTheBoardsArrowsAndTheBars) {
     }
 }
 
-// The word of encouragement at a level's start comes down below the rows above the board, and lower still when the
-// icons of offers come in under the bars after it, so that it never stands over them.
+// The word of encouragement at a level's start comes in below the rows above the board, never passing over them on its
+// way, and moves lower still when the icons of offers come in under the bars after it, so that it never stands over
+// them.
 TEST_F(WidgetsTest, TheStartsWordOfEncouragementStandsBelowTheRowsAboveTheBoard) {
     const auto popup = Kit::View<TextPopupView>(Root);
-    popup->SetText("About half of first tries slip up here. Take your time!");
+    popup->SetText("About half of tries slip up here. Take your time!");
     Layout::Refresh(*Root);
     const auto ceiling = std::make_shared<float>(0.7f);
     TipRoom::KeepClear(popup->Self(), [ceiling] {
@@ -500,6 +501,10 @@ TEST_F(WidgetsTest, TheStartsWordOfEncouragementStandsBelowTheRowsAboveTheBoard)
             TipArea{.Floor = 0.1f, .Ceiling = *ceiling, .Kept = Rect::Between({0.2f, 0.2f}, {0.8f, 0.5f})});
     });
     popup->Show(true, Root->Height());
+    for (int frame = 0; frame < 30; ++frame) {
+        Loop::Run(1 / 60.0f);
+        if (popup->IsVisible()) EXPECT_LE(TipRoom::OnScreen(*popup->Self().Find("Close")).Max().y, 0.7f) << frame;
+    }
     for (const float lower : {0.7f, 0.6f}) {
         *ceiling = lower;
         Loop::Run(1);

@@ -13,14 +13,12 @@ namespace {
 /// Every bubble made so far; a pool keeps them, and the ones destroyed with their scene read as null.
 Static<List<Handle<TextPopupView>>> Bubbles;
 
-/// The bubble's way down, measured from the top of the screen.
-struct Drop {
-    float From;
-    float To;
-};
-
-constexpr Drop AtLevelStart{-260, -420};
-constexpr Drop OnWinScreen{260, -60};
+/// How far below the top of the screen the bubble's top stands, unless what stands above it says otherwise.
+constexpr float AtLevelStart = 420;
+constexpr float OnWinScreen = 60;
+/// It grows to its size from its top as it fades in, where it stands: on its way in from anywhere else it would pass
+/// over what stands beside that place, the headline and the balance, or the rows above the board.
+constexpr float ComingInScale = 0.9f;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ REGISTER_TEMPLATE(TextPopupView);
 
 void TextPopupView::Build() {
     _safeArea = Kit::Safe(Kit::Place(this).Fill());
-    const auto bubble = Kit::Card(this).Width(940).Top(-AtLevelStart.To).HugHeight().AsRow(Theme::Gap);
+    const auto bubble = Kit::Card(this).Width(940).Top(AtLevelStart).HugHeight().AsRow(Theme::Gap);
     bubble.Padding(40, 40, 32, 32 + Theme::Lip).Named("Close");
     Kit::Icon(bubble, "emoji/glowing-star", 120);
     _text = Kit::Paragraph(bubble, {}, Theme::Strong);
@@ -57,7 +55,7 @@ float TextPopupView::LevelStartDrop() const {
     // Below the rows above the board, the offers' icons among them, however many those are now.
     const std::optional<TipArea> area = TipRoom::Current();
     const float rootHeight = Self().Height();
-    return area ? std::min(AtLevelStart.To, -(1 - area->Ceiling) * rootHeight - Theme::Gap) : AtLevelStart.To;
+    return area ? std::min(-AtLevelStart, -(1 - area->Ceiling) * rootHeight - Theme::Gap) : -AtLevelStart;
 }
 
 void TextPopupView::Update() {
@@ -68,34 +66,37 @@ void TextPopupView::Update() {
     if (y > to + 0.5f) _popupTransform->SetAnchoredY(y + (to - y) * std::min(1.0f, Time::DeltaTime() * 10));
 }
 
-Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
+void TextPopupView::Place(bool isStart, float rootHeight) {
     _isStart = isStart;
-    Drop drop = isStart ? AtLevelStart : OnWinScreen;
-    if (isStart) drop.To = LevelStartDrop();
-    float offset = isStart ? 0 : rootHeight - _safeArea->Self().AnchorMax().y * rootHeight;
-    if (!isStart && _winDrop) {
-        // Measured from the screen's own top, as what it stands under is.
-        drop.To = -*_winDrop - Theme::Gap;
-        drop.From -= offset;
-        offset = 0;
-    }
     _showSequence.Kill();
-    _restingY = drop.To - offset;
-    _popupGroup->SetEnabled(isStart);
+    if (isStart) {
+        _restingY = LevelStartDrop();
+    } else if (_winDrop) {
+        // Measured from the screen's own top, as what it stands under is.
+        _restingY = -*_winDrop - Theme::Gap;
+    } else {
+        _restingY = -OnWinScreen - (rootHeight - _safeArea->Self().AnchorMax().y * rootHeight);
+    }
     _popupGroup->Alpha = 0;
-    _popupTransform->SetAnchoredPosition({0, drop.From - offset});
-    _showSequence =
-        Tweens::Sequence(this)
-            .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
-            .Join(Tweens::AnchorMoveY(_popupTransform, drop.To - offset, FadeDuration).SetEase(Ease::OutBack));
+    _popupTransform->SetLocalScale(1);
+    _popupTransform->SetAnchoredPosition({0, _restingY});
+}
+
+Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
+    Place(isStart, rootHeight);
+    _popupTransform->SetLocalScale(ComingInScale);
+    _showSequence = Tweens::Sequence(this)
+                        .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
+                        .Join(Tweens::Scale(_popupTransform, 1, FadeDuration).SetEase(Ease::OutCubic));
     return _showSequence;
 }
 
 Rect TextPopupView::RestingOnScreen() const {
     Layout::Refresh(*_popupTransform);
     const Rect now = ScreenSpace::RectOf(*_popupTransform);
-    const float unit = now.Height() / _popupTransform->Height();
-    return {now.Min + Vector2(0, (_restingY - _popupTransform->AnchoredPosition().y) * unit), now.Size};
+    const Vector2 size = now.Size / _popupTransform->LocalScale().y;
+    const Vector2 top(now.Center().x, now.Max().y);
+    return Rect::Between(top - Vector2(size.x / 2, size.y), top + Vector2(size.x / 2, 0));
 }
 
 bool TextPopupView::IsVisible() const {

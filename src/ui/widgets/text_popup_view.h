@@ -7,16 +7,18 @@
 
 namespace Code {
 
-/// The bubble of encouragement that drops in at the start of a level and on the win screen.
+/// The bubble of encouragement that comes in at the start of a level and on the win screen.
 class TextPopupView : public Behaviour {
 public:
     Event<> OnClose;
 
     void Build();
     void SetText(std::string_view text);
-    /// `rootHeight` is the height of the canvas.
+    /// Stands it, unseen, where it is to come in. `rootHeight` is the height of the canvas.
+    void Place(bool isStart, float rootHeight);
+    /// It fades in where it is placed, growing to its size from its top.
     Promise<> Show(bool isStart, float rootHeight);
-    /// Where on the screen, in its pixels, the bubble comes to rest once shown.
+    /// Where on the screen, in its pixels, the bubble stands at its full size.
     Rect RestingOnScreen() const;
     /// How far below the screen's top the bubble's top comes down to on the win screen: under what that screen shows
     /// at its top. Left unset, a little below the screen's top.
