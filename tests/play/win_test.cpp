@@ -44,6 +44,7 @@
 #include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 using namespace Code;
 
@@ -687,43 +688,65 @@ TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
         << "a plate dropped over the fading bubble, after " << frame << " frames";
 }
 
-// The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, clear of the balance in the
-// row above it that the level's coins fly into, in the longest words of its languages too; the won picture, whatever
-// its shape, makes room for it, standing whole between it and the cards.
-TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceTheHeadlineAndThePicture) {
+// The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, in the longest words of its
+// languages too, and comes in there: at no moment does it lie over the headline, the balance in the row above it that
+// the level's coins fly into, the won picture, whatever its shape, which makes room for it first, the columns beside
+// that, the cards, the rewards or the buttons.
+TEST_F(WinTest, TheBubbleOfPraiseNeverCoversWhatTheWinShows) {
     WinRatesConfig& config = PraiseOnWin(33.58f);
-    config.WinMotivationTerms = {{"motivation_win_slip", true}};
-    Engine::Localization::SetLanguage("German");
+    config.WinMotivationTerms = {{"motivation_win_odds", false}};
     const Camera& camera = Get<SceneObjectContainer>().TryGetObject<MetaCameraView>()->PictureCamera();
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        Screen::SetWindowSize(size.x, size.y);
-        for (const PictureShape& picture : PictureShapes) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << picture.Shape);
-            Model().CompletedLevels.Remove(Start->LevelId);
-            Data->AlphaOffsets = picture.Offsets;
-            Play(picture.Rows);
-            Do("solve");
-            Do("events");
-            WaitForChoice();
-            Do("wait 1");
-            const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
-                [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
-            ASSERT_EQ(bubbles.Count(), 1);
-            const Node& card = *bubbles[0]->Self().Find("Close");
-            const Rect bubble = card.WorldRect();
-            EXPECT_FALSE(bubble.Overlaps(View().CoinsBarView->Self().WorldRect())) << "the bubble covers the balance";
-            EXPECT_FALSE(bubble.Overlaps(View().Self().Find("Headline")->GetInChildren<Label>()->Self().WorldRect()))
-                << "the bubble covers the headline";
-
-            const LevelBgImage& image = *Level().LevelBgImage();
-            const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
-            const Rect shown =
-                Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
-            EXPECT_LT(shown.Max().y, ScreenSpace::RectOf(card).Min.y) << "the bubble covers the picture";
-            EXPECT_GT(shown.Min.y, ScreenSpace::RectOf(View().CardsScrollWinView->Self()).Max().y)
-                << "the picture runs under the cards";
-            Do("press WinScreenButtonsView/Claim");
-            Do("wait 3");
+    const auto pictureOnScreen = [&] {
+        const LevelBgImage& image = *Level().LevelBgImage();
+        const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
+        return Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
+    };
+    for (const char* language : {"German", "Russian"}) {
+        Engine::Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            Screen::SetWindowSize(size.x, size.y);
+            for (const PictureShape& picture : PictureShapes) {
+                SCOPED_TRACE(testing::Message()
+                             << language << ", " << size.x << "x" << size.y << ", " << picture.Shape);
+                Model().CompletedLevels.Remove(Start->LevelId);
+                Data->AlphaOffsets = picture.Offsets;
+                Play(picture.Rows);
+                Do("solve");
+                Do("events");
+                const List<std::pair<const char*, Handle<Node>>> shown = {
+                    {"headline", View().Self().Find("Headline")->GetInChildren<Label>()->Self()},
+                    {"balance", View().CoinsBarView->Self()},
+                    {"cards", View().CardsScrollWinView->Self()},
+                    {"rewards", View().WinScreenRewardsPanelView->Self()},
+                    {"buttons", Buttons().Self()},
+                    {"left column", View().WinScreenEventButtons->Self()},
+                    {"right column", View().WinScreenOffersParent->Self()},
+                };
+                Handle<TextPopupView> bubble;
+                int framesShown = 0;
+                std::string covered;
+                // From the last tap until the buttons stand whole.
+                for (int frame = 0; frame < 8 * 60 && covered.empty(); ++frame) {
+                    Driver().RunFrames(1);
+                    if (!bubble) bubble = Node::World().GetInChildren<TextPopupView>();
+                    if (!bubble || !bubble->IsVisible()) continue;
+                    ++framesShown;
+                    const Rect card = ScreenSpace::RectOf(*bubble->Self().Find("Close"));
+                    if (card.Overlaps(pictureOnScreen())) covered = "the picture";
+                    for (const auto& [name, node] : shown) {
+                        if (!CanvasWalk::IsOnShow(*node) || node->GetAllInChildren<Graphic>().IsEmpty()) continue;
+                        if (card.Overlaps(ScreenSpace::RectOf(*node))) covered = name;
+                    }
+                    if (!covered.empty()) covered += Format(", {0} s after the last tap", frame / 60.0f);
+                }
+                EXPECT_EQ(covered, "") << "the bubble covers it";
+                EXPECT_GT(framesShown, 60) << "no bubble came";
+                EXPECT_GT(pictureOnScreen().Min.y, ScreenSpace::RectOf(View().CardsScrollWinView->Self()).Max().y)
+                    << "the picture runs under the cards";
+                Do("press WinScreenButtonsView/Claim");
+                Do("wait 3");
+                Do("dismiss");
+            }
         }
     }
     Engine::Localization::SetLanguage("English");

@@ -70,8 +70,11 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
         _audio.PlayFireworksSound();
     });
     _pictureZoom = _pictureGlide = Promise<>::Resolved();
-    _motivation.OnWinBubbleDrops.Connect(_presentation, [this](Rect bubble) {
-        _pictureZoom.Then(_presentation, [this, bubble] { KeepPictureUnder(bubble); });
+    _motivation.OnWinBubblePlaced.Connect(_presentation, [this](const Ref<WinBubblePlace>& place) {
+        place->RoomMade = _pictureZoom.Then(_presentation, [this, bubble = place->Resting] {
+            KeepPictureUnder(bubble);
+            return _pictureGlide;
+        });
     });
     WinView().Reset();
     _coins.SetView(CoinsViewPosition::WinScreen, WinView().CoinsBarView);

@@ -52,7 +52,8 @@ Promise<> MotivationController::ShowWinMotivation(bool wasCompleted) {
     const WinRatesConfig& config = *_configs.WinRatesConfig;
     float winRate = 0;
     if (wasCompleted || !config.WinMotivationEnabled || !IsValidWinRate(winRate)) return Promise<>::Resolved();
-    return ShowMotivation(winRate, config.WinMotivationTerms, false, this);
+    _winShow.Renew();
+    return ShowMotivation(winRate, config.WinMotivationTerms, false, _winShow);
 }
 
 bool MotivationController::IsValidWinRate(float& winRate) const {
@@ -85,9 +86,14 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
     }
     _textPopupView->OnClose.Connect(this, [this] { CloseMotivation(); });
     if (isStart) _startPending = false;
-    const Promise<> shown = _textPopupView->Show(isStart, overlays->Height());
-    if (!isStart) OnWinBubbleDrops.Raise(_textPopupView->RestingOnScreen());
-    co_await shown;
+    if (!isStart) {
+        // The win's picture stands where the bubble is to come; the bubble waits until the picture has made room.
+        _textPopupView->Place(isStart, overlays->Height());
+        const auto place = New<WinBubblePlace>(WinBubblePlace{.Resting = _textPopupView->RestingOnScreen()});
+        OnWinBubblePlaced.Raise(place);
+        co_await place->RoomMade.While(owner);
+    }
+    co_await _textPopupView->Show(isStart, overlays->Height());
 }
 
 void MotivationController::StartCloseDelay() {
@@ -104,6 +110,7 @@ void MotivationController::CloseMotivation() {
 
 void MotivationController::CloseMotivation(float fadeSeconds) {
     _startShow.End();
+    _winShow.End();
     const bool calledOff = std::exchange(_startPending, false);
     const Handle<TextPopupView> popup = std::exchange(_textPopupView, nullptr);
     if (!popup) {
