@@ -421,6 +421,28 @@ TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
     EXPECT_GE(trails, 1);
 }
 
+// The rate that a hard level's words quote before it and after it is one figure, the level's win rate or what is left
+// of it, and every one of those lines, in every language, names it with the same words: a player who reads of tries
+// as it starts does not read of first tries as it is won.
+TEST_F(ShippedConfigsTest, TheWordsBeforeAndAfterAHardLevelNameItsRateAlike) {
+    const WinRatesConfig& rates = *Configs.WinRatesConfig;
+    List<MotivationTermData> terms = rates.StartMotivationTerms;
+    terms.AddRange(rates.WinMotivationTerms);
+    ASSERT_GE(terms.Count(), 2);
+    for (const std::string& language : Engine::Localization::Languages()) {
+        std::set<std::string> names;
+        for (const MotivationTermData& term : terms) {
+            const List<std::string> words =
+                Split(Engine::Localization::TranslateInto(term.MotivationTerm, language), " ");
+            const int rate = words.FindIndex([](const std::string& word) { return Contains(word, "{0}"); });
+            ASSERT_GE(rate, 0) << language << ": " << term.MotivationTerm;
+            ASSERT_LT(rate + 2, words.Count()) << language << ": " << term.MotivationTerm;
+            names.insert(words[rate] + " " + words[rate + 1] + " " + words[rate + 2]);
+        }
+        EXPECT_EQ(names.size(), 1) << language << ": " << Join(names, " | ");
+    }
+}
+
 // A bundle to download would meet an offline player with the no-internet window at launch.
 TEST_F(ShippedConfigsTest, EverythingComesWithTheGameAndThePlanSaysSo) {
     EXPECT_TRUE(AssetFiles::Contents().Bundles.IsEmpty());
