@@ -77,13 +77,16 @@ void TextPopupView::Place(bool isStart, float rootHeight) {
     } else {
         _restingY = -OnWinScreen - (rootHeight - _safeArea->Self().AnchorMax().y * rootHeight);
     }
+    // Unseen, it takes no touch meant for what lies under it.
     _popupGroup->Alpha = 0;
+    _popupGroup->BlocksRaycasts = false;
     _popupTransform->SetLocalScale(1);
     _popupTransform->SetAnchoredPosition({0, _restingY});
 }
 
 Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
     Place(isStart, rootHeight);
+    _popupGroup->BlocksRaycasts = true;
     _popupTransform->SetLocalScale(ComingInScale);
     _showSequence = Tweens::Sequence(this)
                         .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
