@@ -688,10 +688,10 @@ TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
         << "a plate dropped over the fading bubble, after " << frame << " frames";
 }
 
-// The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, in the longest words of its
-// languages too, and comes in there: at no moment does it lie over the headline, the balance in the row above it that
-// the level's coins fly into, the won picture, whatever its shape, which makes room for it first, the columns beside
-// that, the cards, the rewards or the buttons.
+// The bubble of praise on the win screen comes as the picture is revealed, whole at once, before the cards, and stands
+// under the headline, on a phone and at 3:4, in the longest words of its languages too: at no moment does it lie over
+// the headline, the balance in the row above it that the level's coins fly into, the columns beside the picture, the
+// cards, the rewards or the buttons, and the won picture, whatever its shape, glides out from under it as it comes.
 TEST_F(WinTest, TheBubbleOfPraiseNeverCoversWhatTheWinShows) {
     WinRatesConfig& config = PraiseOnWin(33.58f);
     config.WinMotivationTerms = {{"motivation_win_odds", false}};
@@ -701,6 +701,7 @@ TEST_F(WinTest, TheBubbleOfPraiseNeverCoversWhatTheWinShows) {
         const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
         return Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
     };
+    int wins = 0;
     for (const char* language : {"German", "Russian"}) {
         Engine::Localization::SetLanguage(language);
         for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
@@ -731,8 +732,19 @@ TEST_F(WinTest, TheBubbleOfPraiseNeverCoversWhatTheWinShows) {
                     if (!bubble) bubble = Node::World().GetInChildren<TextPopupView>();
                     if (!bubble || !bubble->IsVisible()) continue;
                     ++framesShown;
-                    const Rect card = ScreenSpace::RectOf(*bubble->Self().Find("Close"));
-                    if (card.Overlaps(pictureOnScreen())) covered = "the picture";
+                    const Node& close = *bubble->Self().Find("Close");
+                    if (framesShown == 1) {
+                        EXPECT_GT(CanvasWalk::GroupAlpha(close) * CanvasWalk::AlphaAbove(close), 0.99f)
+                            << "the bubble fades in";
+                        // Its look loads on its first use, which may take until the cards have come.
+                        if (++wins > 1) {
+                            EXPECT_FALSE(CanvasWalk::IsOnShow(View().CardsScrollWinView->Self()))
+                                << "the bubble comes with the cards";
+                        }
+                    }
+                    const Rect card = ScreenSpace::RectOf(close);
+                    // The picture's glide out from under it takes 0.4 s.
+                    if (framesShown > 26 && card.Overlaps(pictureOnScreen())) covered = "the picture";
                     for (const auto& [name, node] : shown) {
                         if (!CanvasWalk::IsOnShow(*node) || node->GetAllInChildren<Graphic>().IsEmpty()) continue;
                         if (card.Overlaps(ScreenSpace::RectOf(*node))) covered = name;

@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/safe_area.h"
@@ -66,7 +67,7 @@ void TextPopupView::Update() {
     if (y > to + 0.5f) _popupTransform->SetAnchoredY(y + (to - y) * std::min(1.0f, Time::DeltaTime() * 10));
 }
 
-void TextPopupView::Place(bool isStart, float rootHeight) {
+Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
     _isStart = isStart;
     _showSequence.Kill();
     if (isStart) {
@@ -77,16 +78,10 @@ void TextPopupView::Place(bool isStart, float rootHeight) {
     } else {
         _restingY = -OnWinScreen - (rootHeight - _safeArea->Self().AnchorMax().y * rootHeight);
     }
-    // Unseen, it takes no touch meant for what lies under it.
+    // On the win screen the group is off, so the bubble stands whole from its first frame and only grows in.
+    _popupGroup->SetEnabled(isStart);
     _popupGroup->Alpha = 0;
-    _popupGroup->BlocksRaycasts = false;
-    _popupTransform->SetLocalScale(1);
     _popupTransform->SetAnchoredPosition({0, _restingY});
-}
-
-Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
-    Place(isStart, rootHeight);
-    _popupGroup->BlocksRaycasts = true;
     _popupTransform->SetLocalScale(ComingInScale);
     _showSequence = Tweens::Sequence(this)
                         .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
@@ -103,7 +98,8 @@ Rect TextPopupView::RestingOnScreen() const {
 }
 
 bool TextPopupView::IsVisible() const {
-    return IsActiveAndEnabled() && _popupGroup->Alpha > 0;
+    // A group that is off leaves it whole, however far its alpha has come.
+    return IsActiveAndEnabled() && CanvasWalk::GroupAlpha(*_popupTransform) > 0;
 }
 
 bool TextPopupView::IsAnyVisible() {

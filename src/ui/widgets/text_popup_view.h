@@ -14,9 +14,8 @@ public:
 
     void Build();
     void SetText(std::string_view text);
-    /// Stands it, unseen, where it is to come in. `rootHeight` is the height of the canvas.
-    void Place(bool isStart, float rootHeight);
-    /// It fades in where it is placed, growing to its size from its top.
+    /// It comes in where it stands, growing to its size from its top; at a level's start it fades in as it grows.
+    /// `rootHeight` is the height of the canvas.
     Promise<> Show(bool isStart, float rootHeight);
     /// Where on the screen, in its pixels, the bubble stands at its full size.
     Rect RestingOnScreen() const;

@@ -70,11 +70,8 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
         _audio.PlayFireworksSound();
     });
     _pictureZoom = _pictureGlide = Promise<>::Resolved();
-    _motivation.OnWinBubblePlaced.Connect(_presentation, [this](const Ref<WinBubblePlace>& place) {
-        place->RoomMade = _pictureZoom.Then(_presentation, [this, bubble = place->Resting] {
-            KeepPictureUnder(bubble);
-            return _pictureGlide;
-        });
+    _motivation.OnWinBubbleShows.Connect(_presentation, [this](Rect bubble) {
+        _pictureZoom.Then(_presentation, [this, bubble] { KeepPictureUnder(bubble); });
     });
     WinView().Reset();
     _coins.SetView(CoinsViewPosition::WinScreen, WinView().CoinsBarView);

@@ -122,8 +122,8 @@ private:
     float ClearOfColumns(float size);
     /// Stands the widget columns clear of the picture, which steps back between them where they have no room.
     void KeepColumnsOffPicture();
-    /// The won picture glides down from under where the bubble of praise is to come in, given on the screen, and steps
-    /// back only where the room down to the cards is too short for it; the bubble comes once it has (`_pictureGlide`).
+    /// The won picture glides down from under the bubble of praise as it comes in, given where it stands on the screen,
+    /// and steps back only where the room down to the cards is too short for it.
     void KeepPictureUnder(Rect bubble);
     Promise<> ZoomOutTo(Vector2 position, float size);
     Promise<> ZoomOut();
@@ -169,8 +169,7 @@ private:
     Ref<StoryInfo> _storyInfo;
     Handle<LevelVideoBgView> _levelVideoBgView;
     Promise<> _playerPromise;
-    /// The camera's way to where it shows the won picture at rest, and its glide down from where the bubble of praise
-    /// is to come.
+    /// The camera's way to where it shows the won picture at rest, and its glide out from under the bubble of praise.
     Promise<> _pictureZoom = Promise<>::Resolved();
     Promise<> _pictureGlide = Promise<>::Resolved();
     bool _isProcessing = false;

@@ -86,14 +86,9 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
     }
     _textPopupView->OnClose.Connect(this, [this] { CloseMotivation(); });
     if (isStart) _startPending = false;
-    if (!isStart) {
-        // The win's picture stands where the bubble is to come; the bubble waits until the picture has made room.
-        _textPopupView->Place(isStart, overlays->Height());
-        const auto place = New<WinBubblePlace>(WinBubblePlace{.Resting = _textPopupView->RestingOnScreen()});
-        OnWinBubblePlaced.Raise(place);
-        co_await place->RoomMade.While(owner);
-    }
-    co_await _textPopupView->Show(isStart, overlays->Height());
+    const Promise<> shown = _textPopupView->Show(isStart, overlays->Height());
+    if (!isStart) OnWinBubbleShows.Raise(_textPopupView->RestingOnScreen());
+    co_await shown;
 }
 
 void MotivationController::StartCloseDelay() {

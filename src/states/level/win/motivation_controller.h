@@ -14,21 +14,14 @@ class TextPopupView;
 struct LevelStartData;
 struct MotivationTermData;
 
-/// Where a win's bubble of praise is to stand, on the screen in its pixels, and what it waits for before it comes in
-/// there: the room that the win's picture makes for it.
-struct WinBubblePlace {
-    Rect Resting;
-    Promise<> RoomMade = Promise<>::Resolved();
-};
-
 /// Quotes a hard level's win rate in a bubble: before it, as a warning, and after it, as praise.
 class MotivationController : public Service {
 public:
     /// As the bubble begins to close, and as a start bubble still to come is called off, so that whoever waits for it
     /// goes on.
     Event<> OnPopupClosed;
-    /// As a win's bubble is placed, unseen: a handler that must clear that place first hands over when it is clear.
-    Event<Ref<WinBubblePlace>> OnWinBubblePlaced;
+    /// As a win's bubble begins to come in, with the place on the screen, in its pixels, where it stands at its size.
+    Event<Rect> OnWinBubbleShows;
 
     bool CanShowStartMotivation(const LevelStartData& data, float& winRate) const;
     /// This one closes by itself. Until it is on screen, closing calls it off.
