@@ -339,6 +339,51 @@ TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
     marked = seen();
     ASSERT_EQ(marked.Count(), 1);
     EXPECT_NEAR(marked[0].x, along[0], 0.5f);
+
+    // Told what its lines leave free inside the edge, it stands there instead, under the span, at its own size, in the
+    // middle of that room; where the room is too shallow for it, in the middle of a stretch between two spans over its
+    // lines where a third of its width is free, as between two countdowns, else on the rim as one held without
+    // `reach` does.
+    const Rect rect = marks.Row->LocalRect();
+    const float unit =
+        (ScreenSpace::FromLocal(*marks.Row, rect.Max()).x - ScreenSpace::FromLocal(*marks.Row, rect.Min).x) /
+        rect.Size.x;
+    const float end = ScreenSpace::FromLocal(*marks.Row, rect.Center() + Vector2(0, rect.Size.y / 2)).y;
+    const float inward = ScreenSpace::FromLocal(*marks.Row, rect.Center()).y < end ? -1.0f : 1.0f;
+    const List<Vector2> narrowed{{left + 100, left + 300}, {left + 460, left + 540}};
+    // Each mark on show: its middle on the window and its side there.
+    const auto placed = [&] {
+        List<std::pair<Vector2, float>> found;
+        for (int index = 0; index < marks.Row->ChildCount(); ++index) {
+            const Node& mark = marks.Row->Child(index);
+            const Rect local = mark.LocalRect();
+            const float side = ScreenSpace::FromLocal(mark, local.Max()).x - ScreenSpace::FromLocal(mark, local.Min).x;
+            if (mark.ActiveSelf()) found.Add({ScreenSpace::CenterOf(mark), std::abs(side)});
+        }
+        return found;
+    };
+    // The caret is 27.2 units wide: a stretch of 10 holds a third of it, one of 8 does not.
+    const struct {
+        const char* Where;
+        float Deep;
+        List<Vector2> Held;
+        float Middle;
+        float Size;
+    } cases[] = {
+        {"in the room", 60, held, 30, 40},
+        {"between the spans", 20, {{left + 440, left + 495}, {left + 505, left + 560}}, 0, 40},
+        {"on the rim", 20, {{left + 440, left + 496}, {left + 504, left + 560}}, 10, 20},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Where);
+        const List<Vector2> clear{{end, end}, {end, end + inward * test.Deep * unit}};
+        marks.Show(1, along, 40, 0, test.Held, -10, 20, narrowed, clear);
+        const auto found = placed();
+        ASSERT_EQ(found.Count(), 2) << "none stands down";
+        EXPECT_NEAR(found[1].first.x, along[1], 0.5f) << "over its own lines";
+        EXPECT_NEAR(found[1].first.y, end + inward * test.Middle * unit, 0.5f);
+        EXPECT_NEAR(found[1].second, test.Size * unit, 0.5f);
+    }
 }
 
 // A lock's line that is too long for one line at its size takes two, rather than shrinking, and stays on its strip.

@@ -1,6 +1,7 @@
 #include "ui/kit/edge_marks.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,13 +11,38 @@
 
 namespace Code {
 
+namespace {
+
+// The middle of the stretch between two of those spans, nearest to `place` within `lowest` and `highest`, that is at
+// least `least` wide.
+std::optional<float> Between(const List<Vector2>& spans, float place, float least, float lowest, float highest) {
+    std::optional<float> nearest;
+    for (const Vector2 one : spans) {
+        const float from = std::max(one.x, one.y);
+        // The nearest span that begins past this one's end.
+        std::optional<float> to;
+        for (const Vector2 other : spans) {
+            const float begins = std::min(other.x, other.y);
+            if (begins >= from && (!to || begins < *to)) to = begins;
+        }
+        if (!to || *to - from < least) continue;
+        const float middle = (from + *to) / 2;
+        if (middle < lowest || middle > highest) continue;
+        if (!nearest || std::abs(middle - place) < std::abs(*nearest - place)) nearest = middle;
+    }
+    return nearest;
+}
+
+}  // namespace
+
 EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
     const auto row = Kit::Group(edge, std::string(name) + "Marks").Fill();
     return {row, outward};
 }
 
 void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held,
-                     float heldLift, std::optional<float> heldSize, const List<Vector2>& reach) const {
+                     float heldLift, std::optional<float> heldSize, const List<Vector2>& reach,
+                     const List<Vector2>& clear) const {
     // Most frames of most boards mark nothing: the row goes at once, and lays out no mark.
     Row->SetActive(shown > 0);
     if (shown <= 0) return;
@@ -41,7 +67,8 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     LaidOut& laid = *Laid;
     const std::array<Vector2, 3> onScreen{side, first, last};
     if (laid.Marks == Row->ChildCount() && laid.Size == size && laid.Lift == lift && laid.Local == rect &&
-        laid.OnScreen == onScreen && laid.Along == along && laid.Held == held && laid.Reach == reach) {
+        laid.OnScreen == onScreen && laid.Along == along && laid.Held == held && laid.Reach == reach &&
+        laid.Clear == clear) {
         if (std::exchange(laid.Shown, shown) == shown) return;
         for (int index = 0; index < laid.Needed; ++index) {
             Row->Child(index).Get<Image>()->Color = Tint.WithAlpha(Strength * shown);
@@ -60,13 +87,19 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     const int needed = shownAt.Count();
     // What each mark on show stands for, as far along the edge as its lines reach.
     List<Vector2>& reachOf = laid.ReachOf;
+    List<Vector2>& clearOf = laid.ClearOf;
     reachOf.Clear();
-    if (reach.Count() == along.Count()) {
-        for (int index = 0; index < along.Count(); ++index) {
-            const float at = along[index];
-            if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) reachOf.Add(reach[index]);
-        }
+    clearOf.Clear();
+    for (int index = 0; index < along.Count(); ++index) {
+        const float at = along[index];
+        if (at - half < std::min(low, high) || at + half > std::max(low, high)) continue;
+        if (reach.Count() == along.Count()) reachOf.Add(reach[index]);
+        if (clear.Count() == along.Count()) clearOf.Add(clear[index]);
     }
+    // How deep a caret of that size stands across the edge, with a hairline's clearance each way, in window pixels.
+    const float pixels = std::abs(high - low) / rect.Size[axis];
+    constexpr float Clearance = 8;
+    const float deep = pixels * (size * Caret.y + 2 * Clearance);
     // The caret points right; a quarter turn takes it up, and so on round.
     const float turn = upright ? (Outward.y > 0 ? 90.0f : -90.0f) : (Outward.x > 0 ? 0.0f : 180.0f);
     while (Row->ChildCount() < needed) {
@@ -103,14 +136,35 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
                     if (!nearest || std::abs(beside - place) < std::abs(*nearest - place)) nearest = beside;
                 }
             }
-            // Where its lines leave no room beside it, it stands down: a small caret on the rim would sit on an
-            // arrow's head, and the ground's shadow still says that the board goes on there.
-            if (!nearest) {
+            if (nearest) {
+                place = *nearest;
+                isHeld = false;
+            } else if (index < clearOf.Count()) {
+                // Where its lines leave no room beside it, it stands under it, clear of its foot, in what the arrows
+                // of its lines leave free inside the edge, as where the picture narrows there, so that nothing that
+                // goes on under the band goes unmarked.
+                const Vector2 room = clearOf[index];
+                if (std::abs(room.y - room.x) >= deep) {
+                    const float middle = (room.x + room.y) / 2;
+                    const Vector2 point = upright ? Vector2(place, middle) : Vector2(middle, place);
+                    const Vector2 at = ScreenSpace::ToLocal(*Row, point) - rect.Center();
+                    Kit::Place(mark).Size(size).At(at.x, at.y);
+                    continue;
+                }
+                // Else in the middle of a stretch between two spans over its lines, where a third of its width is
+                // free: it reaches into the room kept about each by no more than a third of its width, short of what
+                // the room keeps clear, and reads as the tail of neither. Where there is none, on the rim at its
+                // smaller size.
+                if (const std::optional<float> between = Between(held, place, 2 * half / 3, lowest, highest)) {
+                    place = *between;
+                    isHeld = false;
+                }
+            } else {
+                // Where nothing says what lies inside the edge there, it stands down: a small caret on the rim might
+                // sit on an arrow's head.
                 mark.SetActive(false);
                 continue;
             }
-            place = *nearest;
-            isHeld = false;
         }
         const Vector2 point = upright ? Vector2(place, side.y) : Vector2(side.x, place);
         const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();
@@ -124,6 +178,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     laid.Lift = lift;
     laid.Held = held;
     laid.Reach = reach;
+    laid.Clear = clear;
     laid.Local = rect;
     laid.OnScreen = onScreen;
     laid.Marks = Row->ChildCount();

@@ -38,6 +38,8 @@ struct EdgeMarks {
         List<Vector2> Held;
         /// How far the lines of each mark reach along the edge, as asked.
         List<Vector2> Reach;
+        /// What the arrows of each mark's lines leave clear inside the edge, as asked.
+        List<Vector2> Clear;
         Rect Local;
         /// Three corners of the row on the window, which fix where all of it lies there.
         std::array<Vector2, 3> OnScreen{};
@@ -48,6 +50,7 @@ struct EdgeMarks {
         /// The places of those on show, and how far their lines reach, kept with their room for the next layout.
         List<float> ShownAt;
         List<Vector2> ReachOf;
+        List<Vector2> ClearOf;
     };
     std::shared_ptr<LaidOut> Laid = std::make_shared<LaidOut>();
 
@@ -59,10 +62,13 @@ struct EdgeMarks {
     /// whose caret would reach into a span of `held`, window pixels along the edge where something stands right
     /// beyond it, has its middle `heldLift` out instead, drawn in a square of `heldSize` where that is given; unless
     /// `reach` gives the span along the edge of the lines that each mark stands for: then it stands beside that span,
-    /// over its own lines and on the window, nearest to its place, as the others do, and where they leave no room
-    /// there it hides.
+    /// over its own lines and on the window, nearest to its place, as the others do. Where they leave no room there,
+    /// it stands under the span, at its own size, in the room that `clear` gives for it, window pixels across the edge
+    /// from the view's end in to the nearest arrow of its lines, where that holds it; else at `heldLift` in a square of
+    /// `heldSize`, as one held without `reach`. Without `clear` it hides there.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
-              float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {}) const;
+              float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {},
+              const List<Vector2>& clear = {}) const;
 };
 
 /// The places along each end of a view, in window pixels, of the lines of tiles that go on past it: the columns at the
