@@ -1928,24 +1928,11 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                 };
                 // The countdowns with the kit's gap either side.
                 const float gap = Theme::Gap * Screen::Size().y / MetaCameraView::CanvasHeight();
-                // Whether a caret that wide finds room over the run, on the window, clear of them.
-                const auto roomBeside = [&](int run, float caret) {
-                    const float from = std::max(std::min(reaches[run].x, reaches[run].y), 0.0f);
-                    const float to = std::min(std::max(reaches[run].x, reaches[run].y), Screen::Size().x);
-                    for (float at = from + caret / 2; at <= to - caret / 2; at += 0.5f) {
-                        if (std::none_of(timers.begin(), timers.end(), [&](Vector2 span) {
-                                return at + caret / 2 > span.x - gap && at - caret / 2 < span.y + gap;
-                            }))
-                            return true;
-                    }
-                    return false;
-                };
+                // Every run is sure of one, under a countdown too.
                 for (int run = 0; run < runs.Count(); ++run) {
                     const bool isMarked =
                         std::any_of(marks.begin(), marks.end(), [&](const Mark& mark) { return overRun(mark, run); });
-                    // A run with room beside the countdowns for the largest caret is sure of one.
-                    const bool room = !isBand || roomBeside(run, 100 * gap / Theme::Gap * EdgeMarks::Caret.x + 1);
-                    if (runs[run] > low + pitch / 2 && runs[run] < high - pitch / 2 && room)
+                    if (runs[run] > low + pitch / 2 && runs[run] < high - pitch / 2)
                         EXPECT_TRUE(isMarked) << "run at " << runs[run];
                 }
                 EXPECT_LE(marks.Count(), runs.Count()) << "one mark to a run";
@@ -1966,7 +1953,14 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
                         });
                     if (underTimer) {
                         EXPECT_LE(mark.Middle[1] + half, offers.ScreenFoot() - 2.5f) << "clear of the timer's foot";
-                        EXPECT_FALSE(isBand) << "never under a countdown below the band, where it reads as a tail";
+                        // Below the band only where its lines leave no room beside the countdowns: then inside
+                        // the band's end, off the countdown's pill, where its columns' arrows leave room for it, or
+                        // between two countdowns, clear of both, or else on the rim, smaller.
+                        const float width = mark.Size * EdgeMarks::Caret.x / 2;
+                        const bool offPills = std::none_of(timers.begin(), timers.end(), [&](Vector2 span) {
+                            return mark.Middle.x + width > span.x && mark.Middle.x - width < span.y;
+                        });
+                        if (isBand) EXPECT_TRUE(out + half <= 0.5f || offPills) << "inside the band's end, or between";
                     } else {
                         EXPECT_GT(out - half, -0.14f * pitch + 2.5f) << "clear of the arrows";
                     }
@@ -2023,6 +2017,80 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachRunOfLinesT
             EXPECT_EQ(check().Sides, 0) << "no caret where the board ends";
         }
     });
+}
+
+// A picture too tall for the view at a size whose tiles can be touched, whose narrow top goes on under an offer's
+// countdown with no room beside it over its own columns, as the bell pepper's stem under the gift's, says so all the
+// same: a caret stands under the countdown in the cells that those columns leave empty there, at its full size, clear
+// of the countdown's foot and of every tile in view. On a window where the board fits whole, no tile opens under the
+// bars, the band of icons or the boosters' ground.
+TEST_F(BoardTest, ColumnsThatGoOnUnderAnOffersCountdownAreMarkedBelowIt) {
+    Configs().BannerAdsConfig->Conditions.Clear();
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 0), offers.AddOfferView({}, 1)};
+    PlayOnEachWindow(
+        "level_bell_pepper",
+        [&] {
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const Camera& camera = Board().CameraView().PictureCamera();
+            const auto grounds = scene->TryGetObject<GameplayGradientsView>();
+            const Node& foot = *grounds->Self().Find("BottomEdge");
+            const float bottom = ScreenSpace::FromLocal(foot, foot.LocalRect().Max()).y;
+            const float top = std::min(offers.ScreenBandFoot(), grounds->ScreenTopGround());
+            ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand on their band";
+            // Each tile's face on the window.
+            List<Rect> faces;
+            for (const short index : Data->CellIndices) {
+                const Vector2 cell(static_cast<float>(index % Data->Width), static_cast<float>(index / Data->Width));
+                faces.Add(
+                    Rect::Between(camera.WorldToScreenPoint(cell - 0.47f), camera.WorldToScreenPoint(cell + 0.47f)));
+            }
+            const List<int> above = CameraRules::LinesPastView(variables, variables.ScreenRect, 1).High;
+            if (above.IsEmpty()) {
+                for (const Rect& face : faces) {
+                    EXPECT_LE(face.Max().y, top + 0.5f) << "no tile opens under the band or the bars";
+                    EXPECT_GE(face.Min.y, bottom - 0.5f) << "nor under the boosters' ground";
+                    EXPECT_GE(face.Min.x, -0.5f);
+                    EXPECT_LE(face.Max().x, Screen::Size().x + 0.5f);
+                }
+                return;
+            }
+            // The columns that go on above lie under a countdown, with no room for a caret beside it over them.
+            const float from = camera.WorldToScreenPoint({above.First() - 0.5f, 0}).x;
+            const float to = camera.WorldToScreenPoint({above.Last() + 0.5f, 0}).x;
+            const List<Vector2> timers = offers.ScreenTimerSpans();
+            ASSERT_TRUE(std::any_of(timers.begin(), timers.end(), [&](Vector2 span) {
+                return span.x < from + (to - from) / 2 && span.y > from + (to - from) / 2;
+            })) << "the stem lies under a countdown";
+            List<Rect> marks;
+            const Node& row = *offers.Self().Find("BandMarks");
+            for (int index = 0; index < row.ChildCount(); ++index) {
+                const Node& mark = row.Child(index);
+                if (!mark.ActiveInHierarchy() || mark.Get<Image>()->Color.A <= 0.1f) continue;
+                const Rect local = mark.LocalRect();
+                const Vector2 middle = ScreenSpace::CenterOf(mark);
+                const float side =
+                    std::abs(ScreenSpace::FromLocal(mark, local.Max()).x - ScreenSpace::FromLocal(mark, local.Min).x);
+                marks.Add(RectangleExtensions::RectCenterHalfDim(
+                    middle, Vector2(EdgeMarks::Caret.x, EdgeMarks::Caret.y) * side / 2.0f));
+            }
+            ASSERT_EQ(marks.Count(), 1) << "one caret for the stem";
+            const Rect caret = marks.First();
+            const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+            EXPECT_GT(caret.Center().x, from) << "over the columns that go on";
+            EXPECT_LT(caret.Center().x, to);
+            EXPECT_GE(caret.Size.x, 0.5f * pitch) << "at a size that reads";
+            EXPECT_LE(caret.Max().y, top - 2) << "below the band's end";
+            EXPECT_LE(caret.Max().y, offers.ScreenFoot() - 0.3f * pitch) << "well clear of the countdown's foot";
+            for (const Rect& face : faces) {
+                const bool overlaps = caret.Min.x < face.Max().x && caret.Max().x > face.Min.x &&
+                                      caret.Min.y < face.Max().y && caret.Max().y > face.Min.y;
+                EXPECT_FALSE(overlaps) << "clear of the tiles in view";
+            }
+        },
+        {Vector2Int(450, 1100)});
+    for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
 }
 
 // Once a level is won and its bars have gone, what lies under them is left alone until the next level, which counts

@@ -201,7 +201,7 @@ float OffersContainerView::RowsRoom() const {
 }
 
 void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along,
-                                         const List<Vector2>& reach) {
+                                         const List<Vector2>& reach, const List<Vector2>& clear) {
     if (!_groundEnd.Fade) return;
     // A caret right under a countdown reads as the tail of its pill: the marks keep the kit's gap from them.
     _heldSpans.Clear();
@@ -210,7 +210,7 @@ void OffersContainerView::ShowBoardUnder(float under, float row, float marked, c
         const float gap = ScreenSpace::FromLocal(Self(), {Theme::Gap, 0}).x - ScreenSpace::FromLocal(Self(), {0, 0}).x;
         for (Vector2& span : _heldSpans) span += Vector2(-gap, gap);
     }
-    _groundEnd.Mark(marked, along, row, _heldSpans, reach);
+    _groundEnd.Mark(marked, along, row, _heldSpans, reach, clear);
     // The solid part ends where it did: the band reaches down as far as its fade deepens.
     _groundDeeper = _groundEnd.Show(under, row);
     _ground->SetHeight(_groundHeight + _groundDeeper);

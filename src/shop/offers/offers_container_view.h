@@ -120,9 +120,10 @@ public:
     float ScreenBandFoot() const;
     /// How far the board shows as going on under the band's ground, from none to fully, with its rows that tall in
     /// canvas units, as under the bars' ground; and how far the marks at its end over the columns that go on under
-    /// it show, at those places across the window, over columns that reach across it as far as `reach` says.
+    /// it show, at those places across the window, over columns that reach across it as far as `reach` says, and
+    /// whose arrows leave free inside its end as much as `clear` says.
     void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {},
-                        const List<Vector2>& reach = {});
+                        const List<Vector2>& reach = {}, const List<Vector2>& clear = {});
 
 private:
     static constexpr float GroundPadding = 24;

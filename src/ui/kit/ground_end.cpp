@@ -36,7 +36,7 @@ float GroundEnd::Show(float under, float row) const {
 }
 
 void GroundEnd::Mark(float shown, const List<float>& along, float row, const List<Vector2>& held,
-                     const List<Vector2>& reach) const {
+                     const List<Vector2>& reach, const List<Vector2>& clear) const {
     // The bar falls between two rows, and the heads of the arrows of the row in view begin a seventh of a row in from
     // its end, past the gap between the tiles and the tile's own rim, which the fade all but hides. The caret is about
     // as wide as an arrow's head, a cue that a player sees at a glance beside the tiles rather than a speck on the
@@ -45,8 +45,9 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     // the heads by a little more than a hairline: on the rim where that holds it, reaching out over the ground's end
     // where the rim is too thin, unless something stands on the ground right there, as an offer's countdown: a blue
     // caret right under that blue pill reads as its tail. Then it stands beside it, over its own columns, where they
-    // reach past it, and stands down where they do not; or, where nothing says how far they reach, it keeps as clear
-    // of it, within the rim, as large as the rim holds it, a third of the row, and reads there at a smaller size.
+    // reach past it; where they do not, below it in what the arrows of its columns leave free inside the ground's end,
+    // at its own size, and where they leave too little, or nothing says how far they reach, it keeps as clear of it,
+    // within the rim, as large as the rim holds it, a third of the row, and reads there at a smaller size.
     constexpr float Largest = 100;
     constexpr float Smallest = 80;
     constexpr float HeadsIn = 0.14f;
@@ -60,7 +61,7 @@ void GroundEnd::Mark(float shown, const List<float>& along, float row, const Lis
     const float heldSize = std::min(std::clamp(0.34f * row, HeldSmallest, HeldLargest), apart);
     const float heldHalf = heldSize * EdgeMarks::Caret.y / 2;
     const float heldLift = std::min(-(HeadsIn * row - Clearance - heldHalf), -heldHalf - Clearance);
-    Marks.Show(shown, along, size, lift, held, heldLift, heldSize, reach);
+    Marks.Show(shown, along, size, lift, held, heldLift, heldSize, reach, clear);
 }
 
 }  // namespace Code

@@ -36,9 +36,11 @@ struct GroundEnd {
     /// by carets at the ground's end, over the rim of the row in view there, which the fade hides, and clear of its
     /// arrows, with its rows that tall in canvas units. Where something stands right on the ground's end, at those
     /// spans across the window, a caret keeps off it: where `reach` gives how far across the window the columns of
-    /// each caret reach, beside it over them, or nowhere where they do not reach past it; else within the rim.
+    /// each caret reach, beside it over them; where they do not reach past it, under it in the room that `clear` gives
+    /// for each, from the ground's end in to the nearest arrow of its columns, else within the rim, or nowhere without
+    /// `clear`; and without `reach`, within the rim.
     void Mark(float shown, const List<float>& along, float row, const List<Vector2>& held = {},
-              const List<Vector2>& reach = {}) const;
+              const List<Vector2>& reach = {}, const List<Vector2>& clear = {}) const;
 };
 
 }  // namespace Code

@@ -371,6 +371,35 @@ void ShowBoardUnderBarsSystem::KeepTilesLeft() {
     }
 }
 
+void ShowBoardUnderBarsSystem::ClearInside(const List<int>& lines, const Rect& view, bool top, bool asked,
+                                           List<Vector2>& clear) const {
+    clear.Clear();
+    if (!asked) return;
+    const Camera& picture = _variables.CameraView->PictureCamera();
+    const float end = top ? view.Max().y : view.Min.y;
+    const float inward = top ? -1.0f : 1.0f;
+    // A tile's face, short of the gap around it.
+    constexpr float FaceHalf = 0.47f;
+    for (int first = 0; first < lines.Count();) {
+        int last = first;
+        while (last + 1 < lines.Count() && lines[last + 1] == lines[last] + 1) ++last;
+        // No deeper than a row, where the caret's middle stays near the end it points past.
+        float inner = end + inward;
+        for (const auto arrow : _arrowsLeft) {
+            const Vector2Int cell = arrow->GridPosition();
+            if (cell.x < lines[first] || cell.x > lines[last]) continue;
+            const float middle = static_cast<float>(cell.y);
+            // Those whose middle lies in view; the rest go on past the end.
+            if ((middle - end) * inward <= 0) continue;
+            const float face = middle - inward * FaceHalf;
+            if ((face - inner) * inward < 0) inner = face;
+        }
+        const float x = static_cast<float>(lines[first] + lines[last]) / 2;
+        clear.Add({picture.WorldToScreenPoint({x, end}).y, picture.WorldToScreenPoint({x, inner}).y});
+        first = last + 1;
+    }
+}
+
 void ShowBoardUnderBarsSystem::Execute() {
     KeepTilesLeft();
     if (IsHudGone(_board.Level, _scene)) {
@@ -452,9 +481,12 @@ void ShowBoardUnderBarsSystem::Execute() {
     const auto boosters = _scene.TryGetObject<BoostersView>();
     _cards.Clear();
     if (boosters && lines.Bottom.Count() > 0) boosters->ScreenSpansOnGroundEnd(_cards);
-    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band, _cards, _bottomReach);
+    // What the arrows of each run leave free inside the end, for a caret that finds no room beside what stands there.
+    ClearInside(_columns.High, shown, true, _timers.Count() > 0, _topClear);
+    ClearInside(_columns.Low, shown, false, _cards.Count() > 0, _bottomClear);
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime(), _timers, band, _cards, _bottomReach, _bottomClear);
     if (bars) {
-        bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top, _topReach);
+        bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top, _topReach, _topClear);
     }
 }
 

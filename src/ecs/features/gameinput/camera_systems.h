@@ -43,6 +43,9 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     void Initialize() override { _due = true; }
     void Execute() override;
     void KeepTilesLeft();
+    /// For each run of those columns that go on past the view's top or its foot, the span on the window, up it, from
+    /// that end in to the face of the nearest arrow still to play in them, a row at most; where `asked`, else none.
+    void ClearInside(const List<int>& lines, const Rect& view, bool top, bool asked, List<Vector2>& clear) const;
     const bool* DueFlag() const override { return &_due; }
 
     // Until the level is over and its bars have gone, which the next level's start undoes.
@@ -67,6 +70,9 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     // The same for the carets at the foot: how far their columns reach, and the booster's card they keep off.
     List<Vector2> _bottomReach;
     List<Vector2> _cards;
+    // What the arrows of the columns of each caret at the top and at the foot leave free inside that end.
+    List<Vector2> _topClear;
+    List<Vector2> _bottomClear;
     // The view of the last frame, to tell whether it has come to rest.
     Vector2 _lastPosition{0, 0};
     float _lastSize = -1;

@@ -61,8 +61,8 @@ void GameplayBarsView::Build() {
 }
 
 void GameplayBarsView::ShowBoardUnder(float under, float row, float marked, const List<float>& along,
-                                      const List<Vector2>& reach) {
-    OffersParent->ShowBoardUnder(under, row, marked, along, reach);
+                                      const List<Vector2>& reach, const List<Vector2>& clear) {
+    OffersParent->ShowBoardUnder(under, row, marked, along, reach, clear);
 }
 
 void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {

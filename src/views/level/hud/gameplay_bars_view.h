@@ -49,9 +49,10 @@ public:
     void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
     /// How far the board shows as going on under the band of offer icons below the bars, from none to fully, as under
     /// the bars' own ground, and how far the marks over the columns that go on under it show, at those places across
-    /// the window, over columns that reach across it as far as `reach` says.
+    /// the window, over columns that reach across it as far as `reach` says, and whose arrows leave free inside its end
+    /// as much as `clear` says.
     void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {},
-                        const List<Vector2>& reach = {});
+                        const List<Vector2>& reach = {}, const List<Vector2>& clear = {});
     /// The bars fade out, and a story's steps with them unless they are kept for the tick of the last one.
     void FadeOut(float duration, bool keepStages = false);
     Tween FadeOutStages(float duration);

@@ -160,7 +160,8 @@ void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float colu
 
 void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
                                           const List<Vector2>& heldAtTop, bool topBelow,
-                                          const List<Vector2>& heldAtBottom, const List<Vector2>& bottomReach) {
+                                          const List<Vector2>& heldAtBottom, const List<Vector2>& bottomReach,
+                                          const List<Vector2>& bottomClear) {
     // At the sides the marks stand in the middle of the window's margin: where the board goes on past the side, that
     // is solid and no tile shows there; where its last column only reaches in under the soft edge, they stand over the
     // outer half of that edge, where it has all but hidden the tiles. Its caret is as deep as the margin holds, and
@@ -169,7 +170,8 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
     const std::array<const List<float>*, 4> along{&lines.Top, &lines.Bottom, &lines.Left, &lines.Right};
     for (int end = 0; end < 4; ++end) Ease(_marked[end], settled && along[end]->Count() > 0, seconds);
     for (const GroundWash& wash : _tops) wash.End.Mark(topBelow ? 0.0f : _marked[0], lines.Top, row, heldAtTop);
-    for (const GroundWash& wash : _bottoms) wash.End.Mark(_marked[1], lines.Bottom, row, heldAtBottom, bottomReach);
+    for (const GroundWash& wash : _bottoms)
+        wash.End.Mark(_marked[1], lines.Bottom, row, heldAtBottom, bottomReach, bottomClear);
     for (int side = 0; side < _sideMarks.Count(); ++side) {
         // In the middle of the solid ground, which reaches a little past the margin or short of it to meet the line
         // between two columns, though no nearer the window's edge than the margin's middle, so that the caret stands

@@ -51,10 +51,13 @@ public:
     /// stand on comes into view; the rows are that tall in canvas units. Those at the top keep off what stands right on
     /// the ground's end there, at those spans across the window. Where `topBelow`, something that stands below the
     /// top ground and that the board passes under, as the offers' band, marks the columns at its own end instead, as
-    /// far as `TopMarked` says, and the top ground's end, hidden by it or showing in a gap beside it, marks none.
+    /// far as `TopMarked` says, and the top ground's end, hidden by it or showing in a gap beside it, marks none. Those
+    /// at the foot keep off the spans of `heldAtBottom` as the band's keep off its countdowns, by `bottomReach` and
+    /// `bottomClear`.
     void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds,
                        const List<Vector2>& heldAtTop = {}, bool topBelow = false,
-                       const List<Vector2>& heldAtBottom = {}, const List<Vector2>& bottomReach = {});
+                       const List<Vector2>& heldAtBottom = {}, const List<Vector2>& bottomReach = {},
+                       const List<Vector2>& bottomClear = {});
     /// How far the marks at the top show now, from none to fully.
     float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
