@@ -2039,13 +2039,18 @@ TEST_F(BoardTest, ColumnsThatGoOnUnderAnOffersCountdownAreMarkedBelowIt) {
             const float bottom = ScreenSpace::FromLocal(foot, foot.LocalRect().Max()).y;
             const float top = std::min(offers.ScreenBandFoot(), grounds->ScreenTopGround());
             ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand on their band";
-            // Each tile's face on the window.
-            List<Rect> faces;
-            for (const short index : Data->CellIndices) {
-                const Vector2 cell(static_cast<float>(index % Data->Width), static_cast<float>(index / Data->Width));
-                faces.Add(
-                    Rect::Between(camera.WorldToScreenPoint(cell - 0.47f), camera.WorldToScreenPoint(cell + 0.47f)));
-            }
+            // Each tile's face on the window, where the view stands now.
+            const auto facesNow = [&] {
+                List<Rect> faces;
+                for (const short index : Data->CellIndices) {
+                    const Vector2 cell(static_cast<float>(index % Data->Width),
+                                       static_cast<float>(index / Data->Width));
+                    faces.Add(Rect::Between(camera.WorldToScreenPoint(cell - 0.47f),
+                                            camera.WorldToScreenPoint(cell + 0.47f)));
+                }
+                return faces;
+            };
+            const List<Rect> faces = facesNow();
             const List<int> above = CameraRules::LinesPastView(variables, variables.ScreenRect, 1).High;
             if (above.IsEmpty()) {
                 for (const Rect& face : faces) {
@@ -2063,18 +2068,23 @@ TEST_F(BoardTest, ColumnsThatGoOnUnderAnOffersCountdownAreMarkedBelowIt) {
             ASSERT_TRUE(std::any_of(timers.begin(), timers.end(), [&](Vector2 span) {
                 return span.x < from + (to - from) / 2 && span.y > from + (to - from) / 2;
             })) << "the stem lies under a countdown";
-            List<Rect> marks;
+            // The carets on show at the band's end, on the window.
             const Node& row = *offers.Self().Find("BandMarks");
-            for (int index = 0; index < row.ChildCount(); ++index) {
-                const Node& mark = row.Child(index);
-                if (!mark.ActiveInHierarchy() || mark.Get<Image>()->Color.A <= 0.1f) continue;
-                const Rect local = mark.LocalRect();
-                const Vector2 middle = ScreenSpace::CenterOf(mark);
-                const float side =
-                    std::abs(ScreenSpace::FromLocal(mark, local.Max()).x - ScreenSpace::FromLocal(mark, local.Min).x);
-                marks.Add(RectangleExtensions::RectCenterHalfDim(
-                    middle, Vector2(EdgeMarks::Caret.x, EdgeMarks::Caret.y) * side / 2.0f));
-            }
+            const auto caretsNow = [&] {
+                List<Rect> marks;
+                for (int index = 0; index < row.ChildCount(); ++index) {
+                    const Node& mark = row.Child(index);
+                    if (!mark.ActiveInHierarchy() || mark.Get<Image>()->Color.A <= 0.1f) continue;
+                    const Rect local = mark.LocalRect();
+                    const Vector2 middle = ScreenSpace::CenterOf(mark);
+                    const float side = std::abs(ScreenSpace::FromLocal(mark, local.Max()).x -
+                                                ScreenSpace::FromLocal(mark, local.Min).x);
+                    marks.Add(RectangleExtensions::RectCenterHalfDim(
+                        middle, Vector2(EdgeMarks::Caret.x, EdgeMarks::Caret.y) * side / 2.0f));
+                }
+                return marks;
+            };
+            const List<Rect> marks = caretsNow();
             ASSERT_EQ(marks.Count(), 1) << "one caret for the stem";
             const Rect caret = marks.First();
             const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
@@ -2087,6 +2097,34 @@ TEST_F(BoardTest, ColumnsThatGoOnUnderAnOffersCountdownAreMarkedBelowIt) {
                 const bool overlaps = caret.Min.x < face.Max().x && caret.Max().x > face.Min.x &&
                                       caret.Min.y < face.Max().y && caret.Max().y > face.Min.y;
                 EXPECT_FALSE(overlaps) << "clear of the tiles in view";
+            }
+            // So frame after frame as the view is drawn on over the stem, through every cut of its tiles by the band's
+            // end: one over a countdown never stands on the band, as the pill's tail, and one at its own size below
+            // the band sits on no tile that shows there, as one whose face reaches across the end.
+            Node& position = Board().CameraView().PictureCameraTransform();
+            const Vector2 start = position.Position();
+            for (int step = 1; step <= 60; ++step) {
+                const float drawn = 0.025f * static_cast<float>(step);
+                SCOPED_TRACE(testing::Message() << "drawn on by " << drawn << " of a row");
+                position.SetPosition({start.x, start.y + drawn});
+                Do("wait 0.6");
+                const float end = offers.ScreenBandFoot();
+                const List<Vector2> spans = offers.ScreenTimerSpans();
+                const List<Rect> tiles = facesNow();
+                for (const Rect& mark : caretsNow()) {
+                    if (std::none_of(spans.begin(), spans.end(),
+                                     [&](Vector2 span) { return mark.Max().x > span.x && mark.Min.x < span.y; }))
+                        continue;
+                    EXPECT_LE(mark.Max().y, end + 0.5f) << "below the band's end, off the countdown's pill";
+                    // The small one on the rim stands over the tiles' rims, as every caret on the rim does.
+                    if (mark.Size.x / EdgeMarks::Caret.x < 0.5f * pitch) continue;
+                    for (const Rect& face : tiles) {
+                        const float shows = std::min(face.Max().y, end);
+                        EXPECT_FALSE(mark.Min.x < face.Max().x && mark.Max().x > face.Min.x && mark.Min.y < shows &&
+                                     mark.Max().y > face.Min.y)
+                            << "on no tile that shows";
+                    }
+                }
             }
         },
         {Vector2Int(450, 1100)});

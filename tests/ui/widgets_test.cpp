@@ -373,6 +373,8 @@ TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
         {"in the room", 60, held, 30, 40},
         {"between the spans", 20, {{left + 440, left + 495}, {left + 505, left + 560}}, 0, 40},
         {"on the rim", 20, {{left + 440, left + 496}, {left + 504, left + 560}}, 10, 20},
+        // Room out past the edge, as under a tile whose face reaches across it, is none.
+        {"on the rim, past a face across the edge", -60, {{left + 440, left + 496}, {left + 504, left + 560}}, 10, 20},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Where);

@@ -100,6 +100,8 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     const float pixels = std::abs(high - low) / rect.Size[axis];
     constexpr float Clearance = 8;
     const float deep = pixels * (size * Caret.y + 2 * Clearance);
+    // Which way is in across the edge on the window: a room that lies the other way is none.
+    const float inward = ScreenSpace::FromLocal(*Row, rect.Center())[1 - axis] < side[1 - axis] ? -1.0f : 1.0f;
     // The caret points right; a quarter turn takes it up, and so on round.
     const float turn = upright ? (Outward.y > 0 ? 90.0f : -90.0f) : (Outward.x > 0 ? 0.0f : 180.0f);
     while (Row->ChildCount() < needed) {
@@ -144,7 +146,7 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
                 // of its lines leave free inside the edge, as where the picture narrows there, so that nothing that
                 // goes on under the band goes unmarked.
                 const Vector2 room = clearOf[index];
-                if (std::abs(room.y - room.x) >= deep) {
+                if ((room.y - room.x) * inward >= deep) {
                     const float middle = (room.x + room.y) / 2;
                     const Vector2 point = upright ? Vector2(place, middle) : Vector2(middle, place);
                     const Vector2 at = ScreenSpace::ToLocal(*Row, point) - rect.Center();

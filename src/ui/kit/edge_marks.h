@@ -64,8 +64,9 @@ struct EdgeMarks {
     /// `reach` gives the span along the edge of the lines that each mark stands for: then it stands beside that span,
     /// over its own lines and on the window, nearest to its place, as the others do. Where they leave no room there,
     /// it stands under the span, at its own size, in the room that `clear` gives for it, window pixels across the edge
-    /// from the view's end in to the nearest arrow of its lines, where that holds it; else at `heldLift` in a square of
-    /// `heldSize`, as one held without `reach`. Without `clear` it hides there.
+    /// from the view's end in to the nearest arrow of its lines, where that holds it (a span that lies out past the
+    /// edge holds nothing); else at `heldLift` in a square of `heldSize`, as one held without `reach`. Without `clear`
+    /// it hides there.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
               float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {},
               const List<Vector2>& clear = {}) const;

@@ -389,9 +389,11 @@ void ShowBoardUnderBarsSystem::ClearInside(const List<int>& lines, const Rect& v
             const Vector2Int cell = arrow->GridPosition();
             if (cell.x < lines[first] || cell.x > lines[last]) continue;
             const float middle = static_cast<float>(cell.y);
-            // Those whose middle lies in view; the rest go on past the end.
-            if ((middle - end) * inward <= 0) continue;
-            const float face = middle - inward * FaceHalf;
+            // A face all past the end leaves the room as it is; one that reaches across it, as the view is drawn on,
+            // leaves none.
+            if ((middle + inward * FaceHalf - end) * inward <= 0) continue;
+            float face = middle - inward * FaceHalf;
+            if ((face - end) * inward < 0) face = end;
             if ((face - inner) * inward < 0) inner = face;
         }
         const float x = static_cast<float>(lines[first] + lines[last]) / 2;

@@ -44,7 +44,8 @@ class ShowBoardUnderBarsSystem : public Service, public System {
     void Execute() override;
     void KeepTilesLeft();
     /// For each run of those columns that go on past the view's top or its foot, the span on the window, up it, from
-    /// that end in to the face of the nearest arrow still to play in them, a row at most; where `asked`, else none.
+    /// that end in to the face of the nearest arrow still to play in them, a row at most, and none where such a face
+    /// reaches across the end; where `asked`, else none.
     void ClearInside(const List<int>& lines, const Rect& view, bool top, bool asked, List<Vector2>& clear) const;
     const bool* DueFlag() const override { return &_due; }
 
