@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "sdks/stand_ins/consent_form_view.h"
@@ -362,19 +364,25 @@ TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
         }
         return found;
     };
-    // The caret is 27.2 units wide: a stretch of 10 holds a third of it, one of 8 does not.
+    // The caret is 27.2 units wide: a stretch of 10 holds a third of it, one of 8 does not. On the rim it stands as far
+    // off the spans' middles as its lines let it, which between two spans is its own place.
+    const float rimEnd = left + 460 + unit * 20 * EdgeMarks::Caret.x / 2;
     const struct {
         const char* Where;
         float Deep;
         List<Vector2> Held;
         float Middle;
         float Size;
+        std::optional<float> At = std::nullopt;
     } cases[] = {
         {"in the room", 60, held, 30, 40},
         {"between the spans", 20, {{left + 440, left + 495}, {left + 505, left + 560}}, 0, 40},
         {"on the rim", 20, {{left + 440, left + 496}, {left + 504, left + 560}}, 10, 20},
         // Room out past the edge, as under a tile whose face reaches across it, is none.
         {"on the rim, past a face across the edge", -60, {{left + 440, left + 496}, {left + 504, left + 560}}, 10, 20},
+        // Under one span, whose middle lies past its own, it keeps to the far end of its lines, as under a countdown
+        // whose pill would else seem to have it for a tail.
+        {"on the rim, off the middle of the span over it", 20, {{left + 450, left + 580}}, 10, 20, rimEnd},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Where);
@@ -382,7 +390,7 @@ TEST_F(WidgetsTest, EdgeMarksStandWhereTheyAreAskedFrameAfterFrame) {
         marks.Show(1, along, 40, 0, test.Held, -10, 20, narrowed, clear);
         const auto found = placed();
         ASSERT_EQ(found.Count(), 2) << "none stands down";
-        EXPECT_NEAR(found[1].first.x, along[1], 0.5f) << "over its own lines";
+        EXPECT_NEAR(found[1].first.x, test.At.value_or(along[1]), 0.5f) << "over its own lines";
         EXPECT_NEAR(found[1].first.y, end + inward * test.Middle * unit, 0.5f);
         EXPECT_NEAR(found[1].second, test.Size * unit, 0.5f);
     }

@@ -1,6 +1,7 @@
 #include "ui/kit/edge_marks.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,35 @@ std::optional<float> Between(const List<Vector2>& spans, float place, float leas
         if (!nearest || std::abs(middle - place) < std::abs(*nearest - place)) nearest = middle;
     }
     return nearest;
+}
+
+// The place within `lowest` and `highest` that lies farthest from the middle of every one of those spans, `place`
+// itself where nothing lies farther.
+float OffMiddles(const List<Vector2>& spans, float place, float lowest, float highest) {
+    if (spans.IsEmpty() || lowest > highest) return place;
+    const auto middleOf = [](Vector2 span) { return (span.x + span.y) / 2; };
+    const auto clearance = [&](float at) {
+        float least = std::numeric_limits<float>::max();
+        for (const Vector2 span : spans) least = std::min(least, std::abs(at - middleOf(span)));
+        return least;
+    };
+    // A hair farther is no reason to move it.
+    constexpr float Hair = 0.5f;
+    float best = std::clamp(place, lowest, highest);
+    const auto weigh = [&](float at) {
+        if (at >= lowest && at <= highest && clearance(at) > clearance(best) + Hair) best = at;
+    };
+    // The farthest lies at an end of the stretch, or halfway between two neighbouring middles within it.
+    weigh(lowest);
+    weigh(highest);
+    for (const Vector2 one : spans) {
+        std::optional<float> next;
+        for (const Vector2 other : spans) {
+            if (middleOf(other) > middleOf(one) && (!next || middleOf(other) < *next)) next = middleOf(other);
+        }
+        if (next) weigh((middleOf(one) + *next) / 2);
+    }
+    return best;
 }
 
 }  // namespace
@@ -156,10 +186,15 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
                 // Else in the middle of a stretch between two spans over its lines, where a third of its width is
                 // free: it reaches into the room kept about each by no more than a third of its width, short of what
                 // the room keeps clear, and reads as the tail of neither. Where there is none, on the rim at its
-                // smaller size.
+                // smaller size, as far off the middle of each span as its lines let it stand: right under a
+                // countdown's middle, the small blue caret still reads as the blue pill's tail, and over its line's
+                // middle it sits on the head of the arrow there.
                 if (const std::optional<float> between = Between(held, place, 2 * half / 3, lowest, highest)) {
                     place = *between;
                     isHeld = false;
+                } else {
+                    const float heldHalf = half * heldSize.value_or(size) / size;
+                    place = OffMiddles(held, place, lowest - half + heldHalf, highest + half - heldHalf);
                 }
             } else {
                 // Where nothing says what lies inside the edge there, it stands down: a small caret on the rim might

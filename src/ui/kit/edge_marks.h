@@ -65,8 +65,8 @@ struct EdgeMarks {
     /// over its own lines and on the window, nearest to its place, as the others do. Where they leave no room there,
     /// it stands under the span, at its own size, in the room that `clear` gives for it, window pixels across the edge
     /// from the view's end in to the nearest arrow of its lines, where that holds it (a span that lies out past the
-    /// edge holds nothing); else at `heldLift` in a square of `heldSize`, as one held without `reach`. Without `clear`
-    /// it hides there.
+    /// edge holds nothing); else at `heldLift` in a square of `heldSize`, as one held without `reach`, but as far off
+    /// the middle of each span of `held` as its lines let it stand. Without `clear` it hides there.
     void Show(float shown, const List<float>& along, float size, float lift, const List<Vector2>& held = {},
               float heldLift = 0, std::optional<float> heldSize = std::nullopt, const List<Vector2>& reach = {},
               const List<Vector2>& clear = {}) const;

@@ -37,8 +37,8 @@ struct GroundEnd {
     /// arrows, with its rows that tall in canvas units. Where something stands right on the ground's end, at those
     /// spans across the window, a caret keeps off it: where `reach` gives how far across the window the columns of
     /// each caret reach, beside it over them; where they do not reach past it, under it in the room that `clear` gives
-    /// for each, from the ground's end in to the nearest arrow of its columns, else within the rim, or nowhere without
-    /// `clear`; and without `reach`, within the rim.
+    /// for each, from the ground's end in to the nearest arrow of its columns, else within the rim, as far off the
+    /// middle of what stands there as its columns let it, or nowhere without `clear`; without `reach`, within the rim.
     void Mark(float shown, const List<float>& along, float row, const List<Vector2>& held = {},
               const List<Vector2>& reach = {}, const List<Vector2>& clear = {}) const;
 };
