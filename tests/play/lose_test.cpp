@@ -301,7 +301,8 @@ TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
 
 // The lose screen dims the level as lightly as any popup does, and the panel and the offer under it stand on one
 // deeper ground that reaches across the strip between them, so that the board's arrows never read there as a part
-// of either: under the lose panel, and under the taller restart question that the offer slides down for.
+// of either: under the lose panel, and under the taller restart question that the offer slides down for. The stock of
+// hearts above keeps air over the ground.
 TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
     Play();
     Lose();
@@ -332,6 +333,10 @@ TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
         EXPECT_LT(under.Min.x, std::min(panel.Min.x, offer.Min.x));
         EXPECT_GT(under.Max().x, std::max(panel.Max().x, offer.Max().x));
         EXPECT_NEAR(ground->Get<Image>()->Color.A, 1, 0.01f) << "the board's arrows read through the strip";
+        // The stock of hearts above stands clear of the ground's edge, not on it.
+        const Rect stock = ScreenSpace::RectOf(window->EnergyPanelView->Self());
+        const float unit = stock.Size.y / window->EnergyPanelView->Self().Height();
+        EXPECT_GE(stock.Min.y - under.Max().y, GameLostView::StockClearance / 2 * unit);
     }
 }
 

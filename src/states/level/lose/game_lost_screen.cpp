@@ -37,7 +37,7 @@
 namespace Code {
 namespace {
 
-constexpr float TopMarginWithOffer = 401 + GameLostView::StockLowered;
+constexpr float TopMarginWithOffer = 401 + GameLostView::StockLowered + GameLostView::StockClearance;
 constexpr float OfferGap = 46;
 constexpr float OfferSlideDuration = 0.3f;
 /// The offer pops in under the panel once the panel has mostly grown, so that the two never grow out of step.

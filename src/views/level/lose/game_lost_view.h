@@ -28,6 +28,9 @@ public:
     /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
     /// under the coins; the panels under the stock stand as much lower.
     static constexpr float StockLowered = 18;
+    /// The air between the stock's foot and the ground under the panel and its offer, which stand as much lower, so
+    /// that the stock and the tickets never sit on the ground's edge.
+    static constexpr float StockClearance = 16;
 
     Handle<CoinsBarView> CoinsView;
     Handle<TicketsBarView> TicketsView;
