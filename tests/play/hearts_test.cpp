@@ -14,8 +14,11 @@
 #include "meta/gallery/gallery_state.h"
 #include "meta/meta_state_machine.h"
 #include "play/economy_test.h"
+#include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/kit.h"
 #include "ui/windows/floating_text_window.h"
@@ -181,8 +184,9 @@ TEST_F(HeartsTest, TheRefillWindowsPillKeepsCoveringTheBarsAsAHeartFallsDue) {
 }
 
 // A screen that shows no hearts in its bar, as an event's window, gets the refill window's own pill beside the coins in
-// the pill's own width, clear of the buttons at the bar's left, even when the window comes back from the pool after
-// lying over the menu's pill, which had the bar's room to grow in.
+// the room that the bar's buttons leave, where it writes the time whole as the menu's pill does, in German too; and it
+// keeps to that room when the window comes back from the pool after lying over the menu's pill, which had the bar's
+// room to grow in.
 TEST_F(HeartsTest, TheRefillWindowsPillBesideTheCoinsKeepsItsOwnWidthAfterLyingOverTheBars) {
     auto& hearts = Get<EnergyController>();
     ASSERT_TRUE(hearts.TryStartLevel());
@@ -200,13 +204,59 @@ TEST_F(HeartsTest, TheRefillWindowsPillBesideTheCoinsKeepsItsOwnWidthAfterLyingO
     // As an event's window lays the bar out: the back button shown, the settings in the hearts' place, the hearts gone.
     top->SetTopButtons(true);
     Driver().Wait(0.5);
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        hearts.OpenRestorePopup(EnergyEnterType::LevelEnter);
+        Driver().Wait(1);
+        ASSERT_TRUE(Shows("EnergyRestoreView"));
+        ASSERT_EQ(Node::World().GetInChildren<EnergyRestoreView>(), refill) << "the same window, from the pool";
+        const Rect pill = ScreenSpace::RectOf(refill->EnergyPanelView->Self());
+        EXPECT_LT(ScreenSpace::RectOf(top->SettingsButton->Self()).Max().x, pill.Min.x);
+        EXPECT_LT(pill.Max().x, ScreenSpace::RectOf(refill->CoinsBarView->Self()).Min.x);
+        // The pill counts on the clock's seconds, which may be a second behind the hearts' own time.
+        const int left = hearts.GetEnergyRestoreTimeRemaining();
+        const Json texts = Do("screen")["texts"];
+        const std::string whole = NumberExtensions::ToTimer(left);
+        EXPECT_EQ(Count(texts, whole) + Count(texts, NumberExtensions::ToTimer(left + 1)), 1)
+            << whole << ": " << texts.dump();
+        Press("EnergyRestoreView/Close");
+    }
+    Localization::SetLanguage("English");
+}
+
+// The tickets that the menu's bar shows beside its hearts read over the refill window's dim as its hearts and coins
+// do: the window lays its own over them, with the same count and leading to the bank, and over a bar without hearts,
+// where its hearts take the tickets' room, it shows none.
+TEST_F(HeartsTest, TheRefillWindowLaysItsOwnTicketsOverTheBarsBesideItsHearts) {
+    Model().Tickets = 16;
+    Get<TicketsController>().AddTickets(1, "test");
+    auto& hearts = Get<EnergyController>();
+    ASSERT_TRUE(hearts.TryStartLevel());
+    Driver().Wait(1.5);
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const auto top = Get<SceneObjectContainer>().TryGetObject<TopPanelView>();
+    const auto refill = Node::World().GetInChildren<EnergyRestoreView>();
+    ASSERT_TRUE(top && refill);
+    const Node& own = refill->TicketsView->Self();
+    const Node& bar = top->TicketsView->Self();
+    ASSERT_TRUE(CanvasWalk::IsOnShow(bar));
+    EXPECT_TRUE(CanvasWalk::IsOnShow(own));
+    EXPECT_EQ(own.Size(), bar.Size());
+    EXPECT_LT(glm::length(ScreenSpace::CenterOf(own) - ScreenSpace::CenterOf(bar)), 1);
+    EXPECT_EQ(Count(Do("screen")["texts"], "17"), 2) << "the window's tickets count as the bar's";
+    Press("TicketsBarView/Tickets");
+    EXPECT_TRUE(Shows("BankView")) << "they lead to the bank as the coins do";
+    Press("BankView/Close");
+    Press("EnergyRestoreView/Close");
+
+    top->SetTopButtons(true);
+    Driver().Wait(0.5);
     hearts.OpenRestorePopup(EnergyEnterType::LevelEnter);
     Driver().Wait(1);
     ASSERT_TRUE(Shows("EnergyRestoreView"));
-    ASSERT_EQ(Node::World().GetInChildren<EnergyRestoreView>(), refill) << "the same window, from the pool";
-    EXPECT_EQ(refill->EnergyPanelView->Self().Size().x, EnergyPanelView::Width);
-    EXPECT_LT(ScreenSpace::RectOf(top->SettingsButton->Self()).Max().x,
-              ScreenSpace::RectOf(refill->EnergyPanelView->Self()).Min.x);
+    EXPECT_FALSE(CanvasWalk::IsOnShow(own)) << "beside the hearts that stand in the tickets' room";
 }
 
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land

@@ -1119,6 +1119,7 @@ TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
 }
 
 TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScreens) {
+    Model().Tickets = 1;
     Play();
     Model().Energy = 0;
     Lose();
@@ -1139,7 +1140,9 @@ TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScre
     ASSERT_TRUE(refill && lost);
     using Counters = std::pair<const Node*, const Node*>;
     for (const auto& [own, covered] : {Counters{&refill->EnergyPanelView->Self(), &lost->EnergyPanelView->Self()},
+                                       Counters{&refill->TicketsView->Self(), &lost->TicketsView->Self()},
                                        Counters{&refill->CoinsBarView->Self(), &lost->CoinsView->Self()}}) {
+        EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*own)) << "a counter of the lose screen stays under the dim";
         const Vector2 offset = ScreenSpace::CenterOf(*own) - ScreenSpace::CenterOf(*covered);
         EXPECT_LT(glm::length(offset), 1) << "a counter of the refill stands beside the lose screen's";
         EXPECT_EQ(own->Size(), covered->Size());

@@ -9,7 +9,7 @@ class ConfigsProvider;
 class PlayerDataController;
 class TicketsBarView;
 
-enum class TicketsViewPosition { MainMenu, Bank, LoseScreen, COUNT };
+enum class TicketsViewPosition { MainMenu, Bank, LoseScreen, EnergyRefill, COUNT };
 
 /// The only writer of the player's tickets. Their bars stay hidden from a player who has never held one.
 class TicketsController : public Service {

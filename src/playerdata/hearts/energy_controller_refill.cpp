@@ -56,20 +56,21 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     // The window's bar takes the places of the counters of the screen it opens on: the lose screen's, which differ
     // from the menu's, or else the menu's.
     // A screen without hearts of its own in its bar, such as an event's window, keeps the menu's pill hidden: the
-    // window's own then stands beside the coins instead of over a button in the menu pill's place.
-    const auto cover = [&](EnergyViewPosition hearts, CoinsViewPosition coins) {
+    // window's own then stands beside the coins, in the room that the bar's buttons leave, instead of over a button
+    // in the menu pill's place.
+    const auto cover = [&](EnergyViewPosition hearts, CoinsViewPosition coins, TicketsViewPosition tickets) {
         const Handle<EnergyPanelView> heartsView = _views[static_cast<int>(hearts)];
         const Handle<CoinsBarView> coinsView = _coins.CoinViews[static_cast<int>(coins)];
         if (!heartsView || !coinsView) return false;
         const bool isCovered = CanvasWalk::IsOnShow(heartsView->Self());
-        view->CoverBar(isCovered ? &heartsView->Self() : nullptr, coinsView->Self());
+        view->CoverBar({heartsView, isCovered, _tickets.TicketViews[tickets], coinsView});
         // Over the lose screen the window's pill stands alone: the tag that the covered stock wears above it does not
         // show through beside it.
         if (isCovered && hearts == EnergyViewPosition::Lose) HideCoveredHearts(heartsView->Self(), true);
         return true;
     };
-    if (!cover(EnergyViewPosition::Lose, CoinsViewPosition::LoseScreen)) {
-        cover(EnergyViewPosition::MainMenu, CoinsViewPosition::MainMenu);
+    if (!cover(EnergyViewPosition::Lose, CoinsViewPosition::LoseScreen, TicketsViewPosition::LoseScreen)) {
+        cover(EnergyViewPosition::MainMenu, CoinsViewPosition::MainMenu, TicketsViewPosition::MainMenu);
     }
     view->Show();
     if (overLevel) {
@@ -78,6 +79,7 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     }
     SetView(EnergyViewPosition::Refill, view->EnergyPanelView);
     _coins.SetView(CoinsViewPosition::EnergyRefill, view->CoinsBarView);
+    _tickets.SetView(TicketsViewPosition::EnergyRefill, view->TicketsView);
 
     view->CoinsBarView->OnClick.Connect(_showing, [this] { OpenBank(false); });
     view->AdItem->OnClick.Connect(_showing, [this] { RefillByAd(); });
@@ -107,6 +109,7 @@ void EnergyController::CloseRestoreView() {
     ExitViewMediator::HoldBackKey(false);
     SetView(EnergyViewPosition::Refill, nullptr);
     _coins.SetView(CoinsViewPosition::EnergyRefill, nullptr);
+    _tickets.SetView(TicketsViewPosition::EnergyRefill, nullptr);
     if (const Handle<Node> covered = std::exchange(_coveredHearts, nullptr)) HideCoveredHearts(*covered, false);
     view->Hide().Then(view, [view] { ObjectPool::Recycle(view); });
 }

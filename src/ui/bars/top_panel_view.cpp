@@ -79,6 +79,18 @@ Rect TopPanelView::RoomBelow() const {
     return Rect::Between({column.Min.x, std::min(column.Min.y, top)}, {column.Max().x, top});
 }
 
+Rect TopPanelView::HeartsRoomBesideCoins() const {
+    const Rect bar = _bar->WorldRect();
+    // The bar's steps in world units.
+    const float unit = bar.Height() / _bar->Height();
+    float left = bar.Min.x;
+    for (const Node* node : {&_backButton->Self(), &SettingsButton->Self()}) {
+        if (Shows(*node)) left = std::max(left, node->WorldRect().Max().x + ButtonsStep * unit);
+    }
+    const float right = CoinsView->Self().WorldRect().Min.x - CountersGap * unit;
+    return Rect::Between({left, bar.Min.y}, {std::max(left, right), bar.Max().y});
+}
+
 // The hearts may grow along the bar up to a gap before the tickets, or the coins while there are no tickets to show, so
 // that their count, their timer and their plus stand on one line wherever the bar has the room.
 void TopPanelView::LateUpdate() {

@@ -1,9 +1,12 @@
 #include "views/level/lose/energy_restore_view.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/bars/top_panel_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
 #include "ui/widgets/ad_button.h"
@@ -60,10 +63,15 @@ void EnergyRestoreView::Build() {
     const auto bar = Kit::Group(Kit::Safe(_back->Self()), "Bar").Size(Theme::ContentWidth, 130).Top(86);
     EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(140);
     CoinsBarView = Kit::View<Code::CoinsBarView>(bar).Right();
+    const auto tickets = Kit::Group(bar, "Tickets").Fill();
+    _ticketsRoom = tickets;
+    TicketsView = Kit::View<Code::TicketsBarView>(tickets);
 }
 
 void EnergyRestoreView::Awake() {
     _closeButton->OnClick.Connect(this, OnCloseClick);
+    // The tickets lead to the bank as the coins do.
+    TicketsView->OnClick.Connect(this, [this] { CoinsBarView->OnClick.Raise(); });
     Disable();
 }
 
@@ -107,25 +115,36 @@ std::pair<float, float> EnergyRestoreView::CoveredEnds() const {
     return {(height - barFoot) / height, card.Max().y / height};
 }
 
-void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {
+void EnergyRestoreView::CoverBar(const CoveredBar& bar) {
     Layout::Refresh(Self());
+    const auto lieOver = [](Node& own, const Node& covered) {
+        own.SetPivot(covered.Pivot()).SetSize(covered.Size()).SetPosition(covered.Position());
+        Layout::Refresh(own);
+    };
     Node& ownCoins = CoinsBarView->Self();
-    ownCoins.SetPivot(coins.Pivot()).SetSize(coins.Size()).SetPosition(coins.Position());
-    Layout::Refresh(ownCoins);
+    lieOver(ownCoins, bar.Coins->Self());
+    // The tickets beside the covered hearts would stay under the dim between the window's bright hearts and coins.
+    const bool coversTickets = bar.ShowsHearts && bar.Tickets && CanvasWalk::IsOnShow(bar.Tickets->Self());
+    _ticketsRoom->SetActive(coversTickets);
+    if (coversTickets) lieOver(TicketsView->Self(), bar.Tickets->Self());
     Node& ownHearts = EnergyPanelView->Self();
-    if (hearts) {
+    const Node& hearts = bar.Hearts->Self();
+    if (bar.ShowsHearts) {
         // With the room the bar's has, so that it lays its line out as that one does, and goes on doing so as the
         // count and the time change under the open window.
-        const Handle<Code::EnergyPanelView> covered = hearts->Get<Code::EnergyPanelView>();
-        EnergyPanelView->SetWidest(covered ? covered->Widest() : hearts->Size().x);
-        ownHearts.SetPivot(hearts->Pivot()).SetSize(hearts->Size()).SetPosition(hearts->Position());
+        EnergyPanelView->SetWidest(bar.Hearts->Widest());
+        ownHearts.SetPivot(hearts.Pivot()).SetSize(hearts.Size()).SetPosition(hearts.Position());
     } else {
-        // Its right edge a gap before the coins' left one, at their height, in its own width: a window taken again from
-        // the pool keeps no room from a bar's pill it lay over before, which would stretch it over the bar's buttons.
-        EnergyPanelView->SetWidest(Code::EnergyPanelView::Width);
+        // Its right edge at the right of its room, at the coins' height, growing leftwards as far as the room lets it:
+        // the room is the bar's as it stands now, so that a window taken again from the pool keeps none from a pill
+        // it lay over before, which would stretch it over the bar's buttons.
         const Rect coinsRect = ownCoins.WorldRect();
-        const float gap = Theme::Gap * coinsRect.Height() / ownCoins.Size().y;
-        ownHearts.SetPivot({1, 0.5f}).SetPosition({coinsRect.Min.x - gap, coinsRect.Center().y});
+        const float unit = coinsRect.Height() / ownCoins.Size().y;
+        const Handle<TopPanelView> top = hearts.GetInParents<TopPanelView>();
+        const std::optional<Rect> room = top ? std::optional(top->HeartsRoomBesideCoins()) : std::nullopt;
+        const float right = room ? room->Max().x : coinsRect.Min.x - Theme::Gap * unit;
+        EnergyPanelView->SetWidest(room ? room->Size.x / unit : Code::EnergyPanelView::Width);
+        ownHearts.SetPivot({1, 0.5f}).SetPosition({right, coinsRect.Center().y});
     }
     Layout::Refresh(ownHearts);
 }

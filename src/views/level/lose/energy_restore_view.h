@@ -7,6 +7,7 @@ namespace Code {
 class AdButton;
 class CoinsBarView;
 class EnergyPanelView;
+class TicketsBarView;
 
 /// One way to refill: so many hearts, above a button with the price.
 class EnergyRestoreItemView : public Behaviour {
@@ -41,6 +42,16 @@ public:
     Handle<Code::AdButton> AdButton;
     Handle<Code::EnergyPanelView> EnergyPanelView;
     Handle<Code::CoinsBarView> CoinsBarView;
+    Handle<Code::TicketsBarView> TicketsView;
+
+    /// The counters of the screen the window opens on, which its own lie over.
+    struct CoveredBar {
+        Handle<Code::EnergyPanelView> Hearts;
+        /// Whether the screen shows its hearts: where it does not, the window's own stand beside the coins.
+        bool ShowsHearts = false;
+        Handle<Code::TicketsBarView> Tickets;
+        Handle<Code::CoinsBarView> Coins;
+    };
 
     void Build();
 
@@ -48,9 +59,10 @@ public:
     void SetAdOffer(bool hasTickets, int amount);
     /// Without a price it is free. A price the player cannot pay greys; its tap opens the bank.
     void SetCoinOffer(std::optional<int> price, int amount, bool payable);
-    /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows. On a
-    /// screen that shows no hearts, its own stand just before the coins, clear of the buttons at the bar's other end.
-    void CoverBar(const Node* hearts, const Node& coins);
+    /// Lays the window's hearts, tickets and coins exactly over those of the screen it opens on, so that one bar
+    /// shows, none of it under the window's dim. On a screen that shows no hearts, its own stand just before the coins
+    /// and grow into the room that the menu's bar leaves them, clear of its buttons at the other end.
+    void CoverBar(const CoveredBar& bar);
     /// Over a level the card stands low, just above what the level keeps at the window's foot (`foot` high, as a
     /// banner), so that the board shows in the room above it. Without a foot it stands in the middle.
     void StandLow(std::optional<float> foot);
@@ -67,6 +79,8 @@ private:
     void Awake() override;
 
     Handle<Button> _closeButton;
+    /// Holds the tickets, which show only where they lie over the screen's own.
+    Handle<Node> _ticketsRoom;
     std::optional<Placement> _middle;
 };
 
