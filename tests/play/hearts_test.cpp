@@ -259,6 +259,31 @@ TEST_F(HeartsTest, TheRefillWindowLaysItsOwnTicketsOverTheBarsBesideItsHearts) {
     EXPECT_FALSE(CanvasWalk::IsOnShow(own)) << "beside the hearts that stand in the tickets' room";
 }
 
+// A player who has never held a ticket sees none in the bar, nor in the refill window over it; the first that come
+// while the window is open, as bought in the bank that its coins lead to, show in both, and not under its dim alone.
+TEST_F(HeartsTest, TheFirstTicketsThatComeUnderTheOpenRefillWindowShowInItsBarToo) {
+    Model().Tickets = 0;
+    Model().WasTickets = false;
+    ASSERT_TRUE(Get<EnergyController>().TryStartLevel());
+    Driver().Wait(1.5);
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const auto top = Get<SceneObjectContainer>().TryGetObject<TopPanelView>();
+    const auto refill = Node::World().GetInChildren<EnergyRestoreView>();
+    ASSERT_TRUE(top && refill);
+    const Node& own = refill->TicketsView->Self();
+    const Node& bar = top->TicketsView->Self();
+    EXPECT_FALSE(CanvasWalk::IsOnShow(bar));
+    EXPECT_FALSE(CanvasWalk::IsOnShow(own));
+
+    Get<TicketsController>().AddTickets(17, "test");
+    Driver().Wait(1);
+    ASSERT_TRUE(CanvasWalk::IsOnShow(bar));
+    EXPECT_TRUE(CanvasWalk::IsOnShow(own)) << "the bar's tickets show under the dim alone";
+    EXPECT_LT(glm::length(ScreenSpace::CenterOf(own) - ScreenSpace::CenterOf(bar)), 1);
+    EXPECT_EQ(Count(Do("screen")["texts"], "17"), 2) << "the window's tickets count as the bar's";
+}
+
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land
 // and ends on the record.
 TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {

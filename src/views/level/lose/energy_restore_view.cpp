@@ -1,7 +1,6 @@
 #include "views/level/lose/energy_restore_view.h"
 
 #include "engine/render/screen.h"
-#include "engine/ui/canvas_walk.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "ui/bars/coins_bar_view.h"
@@ -124,7 +123,9 @@ void EnergyRestoreView::CoverBar(const CoveredBar& bar) {
     Node& ownCoins = CoinsBarView->Self();
     lieOver(ownCoins, bar.Coins->Self());
     // The tickets beside the covered hearts would stay under the dim between the window's bright hearts and coins.
-    const bool coversTickets = bar.ShowsHearts && bar.Tickets && CanvasWalk::IsOnShow(bar.Tickets->Self());
+    // Their room stays open while the player has none to show: the tickets' controller fades the window's in with the
+    // screen's, by the one rule for both, when the first come while it is open, as bought in the bank it leads to.
+    const bool coversTickets = bar.ShowsHearts && bar.Tickets;
     _ticketsRoom->SetActive(coversTickets);
     if (coversTickets) lieOver(TicketsView->Self(), bar.Tickets->Self());
     Node& ownHearts = EnergyPanelView->Self();
