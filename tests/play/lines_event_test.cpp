@@ -978,6 +978,29 @@ TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBe
     EXPECT_EQ(Model().Tickets, 0);
 }
 
+// The win's coins are held back from the moment they are paid: the level's counter and then the win screen's keep the
+// balance the level began with, and the balance shows them whole once the win is left.
+TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinIsLeft) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    const auto coins = Container::Current()->Resolve<CoinsController>();
+    const int before = Model().Coins;
+    ASSERT_EQ(coins->GetShownCoins(), before);
+    Do("solve");
+    for (int step = 0; !CanPress("WinScreenButtonsView/Claim"); ++step) {
+        ASSERT_LT(step, 600) << "the win screen's buttons never came";
+        ASSERT_EQ(coins->GetShownCoins(), before) << Screen("substate");
+        Do("wait 0.05");
+    }
+    EXPECT_GT(Model().Coins, before) << "the win is paid";
+    EXPECT_EQ(coins->GetShownCoins(), before);
+    Press("WinScreenButtonsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15));
+    EXPECT_EQ(coins->GetShownCoins(), Model().Coins);
+}
+
 // A video that could not show ends a Lines win as it ends every win: the buttons leave, the plain coins fly into the
 // win's counter, and only then does the note say that they are paid, over no button that offers them again.
 TEST_F(LinesEventTest, AFailedAdTakesTheWinsButtonsAwayAndPaysIntoItsCounterBeforeTheNote) {

@@ -101,6 +101,9 @@ void LinesWinState::GrantAndRecord() {
         }
     }
     if (_reward > 0) _currency.Add(New<Coins>(_reward, "win_level"));
+    // As after an arrow level, the counters keep the balance the level began with from the moment the win is paid:
+    // the win's coins are counted on its screen, and join the balance as the player leaves it.
+    HoldBackCoins(_reward);
     _linesGame.SendLevelFinish(LevelEndType::Win, _reward);
     if (payload.Event) payload.Event->CompleteLevel(payload.LevelId);
 
@@ -185,8 +188,6 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     GameplayWinView& view = *_gameplayWinView;
     view.Enable();
     view.Reset();
-    // As after an arrow level: the screen's bar keeps the balance the level began with while the rows count the win.
-    HoldBackCoins(_reward);
     _coins.SetView(CoinsViewPosition::WinScreen, view.CoinsBarView);
     view.CoinsBarView->SetActiveCoinsCanvas(false);
     TweenExtensions::ToggleCanvas(view.CardsScrollWinView->CanvasGroup, false);
