@@ -332,33 +332,44 @@ void DrawList::AddPlacedSprite(const Sprite& sprite, const Affine& placement, Co
 // clip, where a copy just out of it is noted as upcoming, or where the copies carry their place in an effect's bounds,
 // each is listed the long way.
 void DrawList::AddSprites(const Sprite& sprite, std::span<const Affine> placements, Color color) {
+    AddSpritesColoured(sprite, placements, [color](std::size_t) { return color; });
+}
+
+void DrawList::AddSprites(const Sprite& sprite, std::span<const Affine> placements, std::span<const Color> colors) {
+    AddSpritesColoured(sprite, placements, [colors](std::size_t index) { return colors[index]; });
+}
+
+template <class ColorOf>
+void DrawList::AddSpritesColoured(const Sprite& sprite, std::span<const Affine> placements, const ColorOf& colorOf) {
     const Rect area = sprite.Bounds();
     const SpriteFrame& frame = sprite.Frame();
     const Texture* texture = frame.Texture.get();
     const UvRect uv = frame.Uv();
     if (!_clips.empty() || SpreadsOverBounds() || _stencil.Written != 0) {
-        for (const Affine& placement : placements) {
+        for (std::size_t index = 0; index < placements.size(); ++index) {
+            const Affine& placement = placements[index];
             if (placement.Determinant() == 0) continue;
             SetTransform(placement);
             const ScreenCorners corners = CornersOf(area, _toScreen);
             const bool inSight = _clips.empty();
-            if (!inSight || !IsOutsideClip(corners)) AppendQuad(texture, area, uv, color, corners, 0, inSight);
+            if (!inSight || !IsOutsideClip(corners)) AppendQuad(texture, area, uv, colorOf(index), corners, 0, inSight);
         }
         return;
     }
-    if (color.A <= 0) return;
-    const std::array packed = Pack(color);
     const bool isMipmapped = texture && texture->Filter == TextureFilter::Mipmapped;
     const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
     int slot = -1;
-    for (const Affine& placement : placements) {
-        if (placement.Determinant() == 0) continue;
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+        const Affine& placement = placements[index];
+        const Color color = colorOf(index);
+        if (color.A <= 0 || placement.Determinant() == 0) continue;
         SetTransform(placement);
         const ScreenCorners corners = CornersOf(area, _toScreen);
         if (IsOutsideClip(corners)) continue;
         // Nothing in the loop changes the call, so the texture keeps the slot that the first copy found for it.
         if (slot < 0) slot = SlotFor(OrWhite(texture));
         if (isMipmapped) NoteDetail(static_cast<std::uint8_t>(slot), TexelsPerPixelOf(texture, area, uv, _toScreen));
+        const std::array packed = Pack(color);
         const auto first = static_cast<std::uint32_t>(_vertices.Count());
         Vertex* quad = GrowVertices(4);
         for (std::size_t corner = 0; corner < 4; ++corner) {

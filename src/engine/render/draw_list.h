@@ -118,6 +118,8 @@ public:
     /// present material: what `SetTransform` and then `AddSprite` would list for each, with all that they share looked
     /// up once. A placement that flattens the sprite, or puts it out of sight, adds nothing.
     void AddSprites(const Sprite& sprite, std::span<const Affine> placements, Color color);
+    /// The same with a colour for each placement, in the same order.
+    void AddSprites(const Sprite& sprite, std::span<const Affine> placements, std::span<const Color> colors);
     /// What `SetTransform` would make of a local transform, to test places under it without setting it.
     Affine ToScreen(const Affine& localToWorld) const { return _view * localToWorld; }
     /// Whether every quad within `radius` of a local point under that transform would be left out, outside the screen
@@ -198,6 +200,9 @@ private:
     };
 
     void CloseWhatIsOpen();
+    /// `colorOf(i)` is the colour of the i-th placement.
+    template <class ColorOf>
+    void AddSpritesColoured(const Sprite& sprite, std::span<const Affine> placements, const ColorOf& colorOf);
     /// The slot of the texture in the present call, which a change of clip, mask or material, or a fifth texture,
     /// opens anew. Most quads find theirs among the call's first, with nothing changed.
     std::uint8_t SlotFor(const Texture* texture) {
