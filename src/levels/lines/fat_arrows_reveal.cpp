@@ -20,36 +20,20 @@ constexpr int BlockOrder = -2;
 
 REGISTER_TEMPLATE(FatArrowsEndAnimationView);
 
-void FatArrowsEndAnimationView::Build() {}
-
-void FatArrowsEndAnimationView::Awake() {
-    for (int index = 0; index < PoolSize; ++index) {
-        SpriteRenderer& block = Self().AddChild("Block").SetActive(false).Add<SpriteRenderer>();
-        block.Sprite = Sprite("lines/block");
-        block.SortingOrder = BlockOrder;
-        _blocks.Add(block);
-    }
+void FatArrowsEndAnimationView::Build() {
+    _covers.Build();
+    SortingOrder = BlockOrder;
 }
 
 void FatArrowsEndAnimationView::Setup(Vector2 pos, int width, int height, Color bgColor) {
     StopAnimating();
     _width = width;
     _height = height;
-    for (int index = _blocks.Count(); index < width * height; ++index) {
-        SpriteRenderer& block = Self().AddChild("Block").SetActive(false).Add<SpriteRenderer>();
-        block.Sprite = Sprite("lines/block");
-        block.SortingOrder = BlockOrder;
-        _blocks.Add(block);
-    }
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            SpriteRenderer& block = *_blocks[row * width + column];
-            block.Color = bgColor;
-            block.Self().SetActive(true).SetLocalScale(1).SetPosition(
-                {pos.x - static_cast<float>(width) / 2 + 0.5f + static_cast<float>(column),
-                 pos.y - static_cast<float>(height) / 2 + 0.5f + static_cast<float>(row)});
-        }
-    }
+    _covers.Lay(Self(), pos - Vector2(width, height) / 2.0f + 0.5f, width, height, bgColor);
+}
+
+void FatArrowsEndAnimationView::Uncover(LevelBgImage& picture) {
+    _covers.Hold(picture.Renderers);
 }
 
 void FatArrowsEndAnimationView::StartAnimation(float cellFadeDuration, std::vector<float> delays,
@@ -70,7 +54,7 @@ void FatArrowsEndAnimationView::StopAnimating() {
     _delays.clear();
     _pixelViews.clear();
     _haptics.clear();
-    for (const auto& block : _blocks) block->Self().SetActive(false);
+    _covers.Clear();
 }
 
 void FatArrowsEndAnimationView::Update() {
@@ -80,7 +64,7 @@ void FatArrowsEndAnimationView::Update() {
     for (int index = 0; index < count; ++index) {
         const float t = std::min((_timeElapsed - _delays[index]) / std::max(_cellFadeDuration, 1e-4f), 1.0f);
         const float scale = t < 0 ? 1 : (1 - t) * (1 - t);
-        _blocks[index]->Self().SetLocalScale(scale);
+        _covers.SetScale(index, scale);
         if (t >= 0 && _haptics[index]) {
             _haptics[index] = false;
             if (!std::exchange(hapticPlayed, true)) HapticsController::PlayHaptic(HapticType::Light);
@@ -89,6 +73,10 @@ void FatArrowsEndAnimationView::Update() {
     }
     if (_timeElapsed >= _totalDuration) StopAnimating();
     _timeElapsed += Time::DeltaTime();
+}
+
+void FatArrowsEndAnimationView::Draw(DrawList& list) {
+    _covers.Draw(list, Self().LocalToWorld());
 }
 
 namespace FatArrowsRevealUtils {
@@ -125,6 +113,7 @@ float AnimatePointsAndGetDuration(FatArrowsContext& context, Vector2 animStartPo
     const Color background =
         context.MetaCameraView ? context.MetaCameraView->PictureCamera().BackgroundColor : config.DefaultBgColor;
     endAnimationView.Setup({static_cast<float>(cx), static_cast<float>(cy)}, width, height, background);
+    endAnimationView.Uncover(levelBgImage);
 
     float maxDist = 0;
     for (const Vector2 corner :

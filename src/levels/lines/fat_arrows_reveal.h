@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/behaviour.h"
 #include "foundation/prelude.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
+#include "ui/kit/wave_covers.h"
 
 namespace Code {
 
@@ -14,21 +11,27 @@ class LevelBgImage;
 struct FatArrowsConfig;
 struct FatArrowsContext;
 
-/// Background-coloured blocks over a won Lines level, which shrink away in a wave to show its picture.
-class FatArrowsEndAnimationView : public Behaviour {
+/// Background-coloured covers over a won Lines level, which shrink away in a wave to show its picture: the same covers
+/// as an arrow level's wave, drawn from one array rather than through a node and a renderer for each.
+class FatArrowsEndAnimationView : public Drawable {
 public:
+    /// The covers that room is made for ahead of the first wave.
     static constexpr int PoolSize = 1024;
 
     void Build();
     void Setup(Vector2 pos, int width, int height, Color bgColor);
+    /// Holds back the picture's renderers until the wave is over: the wave draws the picture in their stead, under its
+    /// covers.
+    void Uncover(LevelBgImage& picture);
     void StartAnimation(float cellFadeDuration, std::vector<float> delays, std::vector<Handle<Node>> pixelViews,
                         std::vector<bool> haptics, float totalDuration, float pixelsScaleMult);
     void StopAnimating();
     bool IsAnimating() const { return _animating; }
-    int BlockCount() const { return _blocks.Count(); }
+    int BlockCount() const { return _covers.Count(); }
+
+    void Draw(DrawList& list) override;
 
 private:
-    void Awake() override;
     void Update() override;
 
     int _width = 0;
@@ -41,7 +44,7 @@ private:
     std::vector<bool> _haptics;
     float _totalDuration = 0;
     float _pixelsScaleMult = 1;
-    List<Handle<SpriteRenderer>> _blocks;
+    WaveCovers _covers;
 };
 
 namespace FatArrowsRevealUtils {

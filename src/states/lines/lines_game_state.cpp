@@ -252,6 +252,11 @@ void LinesGameState::TearDownContext() {
     if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) confetti->SetActive(false);
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context) return;
+    // The wave gives the picture back to its own renderers before the picture goes back to its pool.
+    if (const Handle<FatArrowsEndAnimationView> end = std::exchange(context->EndAnimationView, nullptr)) {
+        end->StopAnimating();
+        ObjectPool::Recycle(end);
+    }
     if (const Handle<LevelBgImage> picture = std::exchange(context->BgImage, nullptr)) {
         picture->Reset();
         ObjectPool::Recycle(picture);
@@ -259,10 +264,6 @@ void LinesGameState::TearDownContext() {
     if (const Handle<LinesBoardCard> card = std::exchange(context->BoardCard, nullptr)) {
         card->Reset();
         ObjectPool::Recycle(card);
-    }
-    if (const Handle<FatArrowsEndAnimationView> end = std::exchange(context->EndAnimationView, nullptr)) {
-        end->StopAnimating();
-        ObjectPool::Recycle(end);
     }
     for (FatArrowEntity& entity : context->Entities) FatArrowsCode::Cleanup(entity, true);
     for (const Handle<FatArrowDotView>& dot : context->DotViews) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "content/configs/gift.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -11,6 +13,7 @@
 #include "engine/world/particle_system.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
+#include "levels/lines/fat_arrows_reveal.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
@@ -768,32 +771,33 @@ TEST_F(WinViewsTest, TheConfettisBurstsOpenSpreadFromTheirFirstFrame) {
     node.Destroy();
 }
 
-// The wave that uncovers a won picture draws it, while it runs, with a disc cut out of it for each block of its grid:
-// a block stays whole, twice a cell wide, until its cell's turn, then shrinks with the cell's dot as the square of what
-// is left of its turn, and cuts nothing once shrunk away. No colour is laid inside a disc, where the ground's colour
-// would stand over a backdrop unlike it. The picture's own renderer is held back meanwhile, and draws it whole once
-// the wave is over.
-TEST_F(WinViewsTest, TheWinsWaveCutsEachCellOutOfThePictureUntilItsTurnAndShrinksTheCutAway) {
+// The wave that uncovers a won picture lays a cover in the ground's colour on each cell of its grid, for an arrow level
+// and a Lines level alike: a cover stays whole, three cells wide, until its cell's turn, then shrinks with the cell's
+// dot as the square of what is left of its turn and fades as the cube of its size, and is gone once shrunk away.
+// The covers lie inside the picture's own shape, never on what is beside it, and the picture is drawn whole once the
+// wave is over, by its own renderer again.
+TEST_F(WinViewsTest, TheWinsWaveCoversEachCellOfThePictureUntilItsTurnAndFadesTheCoverAwayAsItShrinks) {
     Camera& camera = Node::Create("Camera").Add<Camera>();
     camera.OrthographicSize = 4;
     LevelBgImage& picture = Template<LevelBgImage>::Default().Instantiate();
     picture.SetSpriteCustom(Sprite::White(), {0, 2}, 1);
-    EndAnimationView& wave = Template<EndAnimationView>::Default().Instantiate();
     LevelPixelView& dot = Template<LevelPixelView>::Default().Instantiate();
     dot.ActivateCellGo(false);
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
     // A row of three cells around (0, 2), the middle one with a dot; each turn comes half a second after the last, and
-    // a block shrinks in 0.4 s.
+    // a cover shrinks in 0.4 s.
     const float delays[] = {0, 0.5f, 1};
-    wave.Setup({0, 2}, 3, 1, Color::White());
-    wave.Uncover(picture);
-    wave.StartAnimation(0.4f, {{.Delay = 0}, {.Delay = 0.5f, .PixelView = &dot}, {.Delay = 1}}, 1.4f);
 
+    struct Cover {
+        float Middle;
+        float Width;
+        float Opacity;
+    };
     struct Drawn {
-        // Each disc's middle and width, in the world.
-        std::vector<Vector2> Discs;
-        // Quads drawn outside the discs only, inside them only, and with no mask.
-        int Outside = 0;
-        int Inside = 0;
+        std::vector<Cover> Covers;
+        // The picture as the mask's shape, inside the mask, and with no mask.
+        int Shapes = 0;
+        int Masked = 0;
         int Plain = 0;
     };
     const auto drawn = [&] {
@@ -809,51 +813,135 @@ TEST_F(WinViewsTest, TheWinsWaveCutsEachCellOutOfThePictureUntilItsTurnAndShrink
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }
+                const auto& color = list.Vertices()[list.Indices()[quad]].Color;
+                const bool isPicture = color == std::array<std::uint8_t, 4>{255, 255, 255, 255};
                 if (call.Stencil.Written != 0) {
-                    EXPECT_NEAR((low.y + high.y) / 2, 2, 1e-3f);
-                    found.Discs.emplace_back((low.x + high.x) / 2, high.x - low.x);
+                    ++found.Shapes;
                 } else if (call.Stencil.Tested == 0) {
+                    EXPECT_TRUE(isPicture);
                     ++found.Plain;
+                } else if (isPicture) {
+                    EXPECT_NE(call.Stencil.Expected, 0) << "the picture is drawn inside its own shape";
+                    ++found.Masked;
                 } else {
-                    ++(call.Stencil.Expected == 0 ? found.Outside : found.Inside);
+                    EXPECT_NE(call.Stencil.Expected, 0) << "a cover lies inside the picture's shape";
+                    EXPECT_NEAR((low.y + high.y) / 2, 2, 1e-3f);
+                    const float opacity = color[3] / 255.0f;
+                    EXPECT_NEAR(color[2] / 255.0f, ground.B * opacity, 1.5f / 255) << "in the ground's colour";
+                    found.Covers.push_back({(low.x + high.x) / 2, high.x - low.x, opacity});
                 }
             }
         }
         return found;
     };
-    // The share of its size that a block keeps at that moment of the wave.
+    // The share of its size that a cover keeps at that moment of the wave.
     const auto kept = [&](int cell, float elapsed) {
         const float left = std::clamp(1 - (elapsed - delays[cell]) / 0.4f, 0.0f, 1.0f);
         return left * left;
     };
-    int frames = 0;
-    for (const float moment : {0.0f, 0.2f, 0.45f, 0.6f, 0.9f, 1.2f, 1.35f}) {
-        for (; frames * Loop::FrameSeconds < moment; ++frames) Loop::Frame();
-        // What was drawn last was the wave as it stood at its last update.
-        const float elapsed = std::max(0, frames - 1) * Loop::FrameSeconds;
-        SCOPED_TRACE(elapsed);
-        std::vector<Vector2> expected;
-        for (int cell = 0; cell < 3; ++cell) {
-            if (kept(cell, elapsed) > 0) expected.emplace_back(cell - 1, 2 * kept(cell, elapsed));
+    const auto check = [&](const std::function<bool()>& hasCovers) {
+        int frames = 0;
+        for (const float moment : {0.0f, 0.2f, 0.45f, 0.6f, 0.9f, 1.2f, 1.35f}) {
+            for (; frames * Loop::FrameSeconds < moment; ++frames) Loop::Frame();
+            // What was drawn last was the wave as it stood at its last update.
+            const float elapsed = std::max(0, frames - 1) * Loop::FrameSeconds;
+            SCOPED_TRACE(elapsed);
+            std::vector<Cover> expected;
+            for (int cell = 0; cell < 3; ++cell) {
+                // One too faint to change a pixel is left out.
+                const float size = kept(cell, elapsed);
+                const float opacity = size * size * size;
+                if (opacity >= 0.5f / 255) expected.push_back({cell - 1.0f, 3 * size, opacity});
+            }
+            const Drawn found = drawn();
+            ASSERT_EQ(found.Covers.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_NEAR(found.Covers[i].Middle, expected[i].Middle, 1e-3f);
+                EXPECT_NEAR(found.Covers[i].Width, expected[i].Width, 1e-3f);
+                EXPECT_NEAR(found.Covers[i].Opacity, expected[i].Opacity, 1.5f / 255);
+            }
+            EXPECT_EQ(found.Shapes, expected.empty() ? 0 : 1) << "the picture's shape holds the covers";
+            EXPECT_EQ(found.Masked, expected.empty() ? 0 : 1);
+            EXPECT_EQ(found.Plain, expected.empty() ? 1 : 0) << "the picture whole only once no cover is left";
+            EXPECT_NEAR(dot.Self().LocalScale().x, kept(1, elapsed), 1e-4f) << "the dot shrinks with its cover";
+            EXPECT_TRUE(hasCovers());
         }
-        const Drawn found = drawn();
-        ASSERT_EQ(found.Discs.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_NEAR(found.Discs[i].x, expected[i].x, 1e-3f);
-            EXPECT_NEAR(found.Discs[i].y, expected[i].y, 1e-3f);
-        }
-        EXPECT_EQ(found.Outside, expected.empty() ? 0 : 1) << "the picture, but for the discs";
-        EXPECT_EQ(found.Inside, 0) << "nothing laid inside the discs";
-        EXPECT_EQ(found.Plain, expected.empty() ? 1 : 0) << "the picture whole only once no disc is left";
-        EXPECT_NEAR(dot.Self().LocalScale().x, kept(1, elapsed), 1e-4f) << "the dot shrinks with its block";
-        EXPECT_TRUE(wave.HasBlocks());
+        for (; frames * Loop::FrameSeconds < 1.5f; ++frames) Loop::Frame();
+        const Drawn after = drawn();
+        EXPECT_TRUE(after.Covers.empty());
+        EXPECT_EQ(after.Shapes + after.Masked, 0);
+        EXPECT_EQ(after.Plain, 1) << "the picture, whole";
+        EXPECT_FALSE(hasCovers());
+    };
+
+    {
+        SCOPED_TRACE("an arrow level");
+        EndAnimationView& wave = Template<EndAnimationView>::Default().Instantiate();
+        wave.Setup({0, 2}, 3, 1, ground);
+        wave.Uncover(picture);
+        wave.StartAnimation(0.4f, {{.Delay = 0}, {.Delay = 0.5f, .PixelView = &dot}, {.Delay = 1}}, 1.4f);
+        check([&] { return wave.HasBlocks(); });
+        wave.Self().Destroy();
     }
-    for (; frames * Loop::FrameSeconds < 1.5f; ++frames) Loop::Frame();
-    const Drawn after = drawn();
-    EXPECT_TRUE(after.Discs.empty());
-    EXPECT_EQ(after.Outside + after.Inside, 0);
-    EXPECT_EQ(after.Plain, 1) << "the picture, whole";
-    EXPECT_FALSE(wave.HasBlocks());
+    {
+        SCOPED_TRACE("a Lines level");
+        dot.Self().SetLocalScale(1);
+        FatArrowsEndAnimationView& wave = Template<FatArrowsEndAnimationView>::Default().Instantiate();
+        wave.Setup({0, 2}, 3, 1, ground);
+        wave.Uncover(picture);
+        wave.StartAnimation(0.4f, {delays, delays + 3}, {nullptr, dot.Self(), nullptr}, {false, true, false}, 1.4f, 1);
+        check([&] { return wave.IsAnimating(); });
+        wave.Self().Destroy();
+    }
+}
+
+// Cells whose covers and all their neighbours' are whole are hidden by plain ground, a stretch for each run of them in
+// a row, lying exactly over those cells; the covers around them stay soft.
+TEST_F(WinViewsTest, TheWinsWaveHidesCellsAmongWholeCoversUnderOnePlainStretchARow) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;
+    LevelBgImage& picture = Template<LevelBgImage>::Default().Instantiate();
+    picture.SetSpriteCustom(Sprite::White(), {0, 2}, 1);
+    EndAnimationView& wave = Template<EndAnimationView>::Default().Instantiate();
+    const Color ground{0.2f, 0.4f, 0.6f, 1};
+    // Five cells by three around (0, 2), none of whose turns has come.
+    wave.Setup({0, 2}, 5, 3, ground);
+    wave.Uncover(picture);
+    List<WaveCell> cells;
+    for (int cell = 0; cell < 15; ++cell) cells.Add({.Delay = 10});
+    wave.StartAnimation(0.4f, std::move(cells), 10.4f);
+    Loop::Frame();
+
+    DrawList list;
+    Drawable::DrawAll(list);
+    const Affine toWorld = camera.WorldToScreen().Inverse();
+    std::vector<Rect> plain;
+    int soft = 0;
+    for (const DrawList::Call& call : list.Calls()) {
+        if (call.Stencil.Written != 0 || call.Stencil.Tested == 0) continue;
+        for (std::uint32_t quad = call.FirstIndex; quad + 6 <= call.FirstIndex + call.IndexCount; quad += 6) {
+            const auto& color = list.Vertices()[list.Indices()[quad]].Color;
+            if (color == std::array<std::uint8_t, 4>{255, 255, 255, 255}) continue;  // the picture
+            Vector2 low(1e9f), high(-1e9f);
+            for (std::uint32_t corner = quad; corner < quad + 6; ++corner) {
+                const Vector2 point = toWorld.Point(list.Vertices()[list.Indices()[corner]].Position);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            if (high.y - low.y < 2.99f) {
+                plain.push_back(Rect::Between(low, high));
+            } else {
+                ++soft;
+            }
+        }
+    }
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_NEAR(plain[0].Min.x, -1.5f, 1e-3f);
+    EXPECT_NEAR(plain[0].Max().x, 1.5f, 1e-3f);
+    EXPECT_NEAR(plain[0].Min.y, 1.5f, 1e-3f);
+    EXPECT_NEAR(plain[0].Max().y, 2.5f, 1e-3f);
+    EXPECT_EQ(soft, 12) << "the covers on the rim of the grid";
+    wave.StopAnimating();
 }
 
 }  // namespace
