@@ -519,7 +519,7 @@ TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
 }
 
 // Copies of a sprite listed together are what each drawn alone would list, its detail and what lies just outside a
-// clip included; one flattened or out of sight adds nothing.
+// clip included; one flattened or out of sight adds nothing, and so does one given a clear colour of its own.
 TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
     const Sprite noise = Noise(64);
     const Sprite red = Plain(Red);
@@ -529,15 +529,21 @@ TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
                                          Affine::From({20, 30}, 0, {0, 15}),  Affine::From({500, 30}, 0, {10, 10}),
                                          Affine::From({25, 70}, 30, {5, 15}), Affine::From({44, 30}, 0, {5, 5}),
                                          Affine::From({59, 79}, 0, {20, 20})};
+    // A colour for each copy, the third seen of them clear.
+    const std::vector<Color> each{{1, 0.5f, 0.25f, 0.5f}, Color::White(), Red,  {0, 1, 0, 0.75f},
+                                  Color::Clear(),         Blue,           Green};
     struct Case {
         const char* Name;
         const Sprite* Shown;
         Color Tint;
         bool Clipped;
+        // When set, a colour for each copy in place of the tint.
+        const std::vector<Color>* Tints = nullptr;
     };
     for (const Case& test :
          {Case{"mipmapped", &noise, {1, 0.5f, 0.25f, 0.5f}, false}, Case{"plain", &red, Color::White(), false},
-          Case{"in a clip", &noise, Color::White(), true}, Case{"unseen", &noise, Color::Clear(), false}}) {
+          Case{"in a clip", &noise, Color::White(), true}, Case{"unseen", &noise, Color::Clear(), false},
+          Case{"a colour each", &noise, {}, false, &each}, Case{"a colour each in a clip", &noise, {}, true, &each}}) {
         DrawList together, alone;
         for (DrawList* list : {&together, &alone}) {
             list->Reset(Screen::Width(), Screen::Height());
@@ -545,9 +551,15 @@ TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
             list->AddSprite(red, {{0, 0}, {2, 2}}, Color::White());
             if (test.Clipped) list->PushClip({{0, 0}, {40, 60}});
         }
-        together.AddSprites(*test.Shown, placements, test.Tint);
-        for (const Affine& placement : placements)
-            SpriteRenderer::DrawSimple(alone, placement, *test.Shown, test.Tint, {});
+        if (test.Tints) {
+            together.AddSprites(*test.Shown, placements, *test.Tints);
+        } else {
+            together.AddSprites(*test.Shown, placements, test.Tint);
+        }
+        for (std::size_t copy = 0; copy < placements.size(); ++copy) {
+            const Color tint = test.Tints ? (*test.Tints)[copy] : test.Tint;
+            SpriteRenderer::DrawSimple(alone, placements[copy], *test.Shown, tint, {});
+        }
         ASSERT_EQ(together.Vertices().size(), alone.Vertices().size()) << test.Name;
         EXPECT_EQ(std::memcmp(together.Vertices().data(), alone.Vertices().data(), alone.Vertices().size_bytes()), 0)
             << test.Name;
