@@ -15,9 +15,6 @@ struct FatArrowsContext;
 /// as an arrow level's wave, drawn from one array rather than through a node and a renderer for each.
 class FatArrowsEndAnimationView : public Drawable {
 public:
-    /// The covers that room is made for ahead of the first wave.
-    static constexpr int PoolSize = 1024;
-
     void Build();
     void Setup(Vector2 pos, int width, int height, Color bgColor);
     /// Holds back the picture's renderers until the wave is over: the wave draws the picture in their stead, under its

@@ -10,6 +10,9 @@ namespace {
 // Three cells wide and all but opaque out past a cell's corners: the whole covers of a grid hide the picture
 // without a seam, and a shrinking one overlaps its neighbours well into its turn.
 constexpr float CoverDiameter = 3;
+// Room for this many covers is made when a wave's view is built, so that laying a picture's wave of up to that many
+// cells asks for no memory.
+constexpr int CoversAhead = 1024;
 
 }  // namespace
 
@@ -17,6 +20,11 @@ void WaveCovers::Build() {
     _square = Sprite::White();
     _sprite = Sprite("win/cover");
     _spriteScale = Affine::From({0, 0}, 0, Vector2(CoverDiameter / _sprite.Bounds().Width()));
+    _covers.Reserve(CoversAhead);
+    _wholeAcross.Reserve(CoversAhead);
+    _placements.Reserve(CoversAhead);
+    _colors.Reserve(CoversAhead);
+    _stretches.Reserve(CoversAhead);
 }
 
 void WaveCovers::Lay(const Node& owner, Vector2 first, int width, int height, Color ground) {
