@@ -1,4 +1,5 @@
 #include "content/assets/asset_provider.h"
+#include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/tile_rush_config.h"
@@ -262,7 +263,7 @@ TEST_F(TilesRushPlayTest, TheCardCountsTheTilesAsTheyLand) {
     Driver().WaitUntil(
         [&] {
             if (seen.IsEmpty() || seen.Last() != count()) seen.Add(count());
-            return Model().TileRushClaimedTiles == 0;
+            return Model().TileRushClaimedTiles == 0 && count() == "7/10";
         },
         30);
     EXPECT_EQ(seen, (List<std::string>{"2/10", "3/10", "4/10", "5/10", "6/10", "7/10"})) << "one step a tile";
@@ -289,8 +290,47 @@ TEST_F(TilesRushPlayTest, TheCardCountsTheTilesAsTheyLand) {
     EXPECT_EQ(seen[0], "2/10") << all;
     EXPECT_NE(seen[1], "10/10") << "the bar grows as they land: " << all;
     EXPECT_EQ(seen.Last(), "12/50") << all;
-    EXPECT_EQ(seen[seen.Count() - 2], "10/10") << "and stops full at the reward: " << all;
+    const int full = seen.IndexOf("10/10");
+    ASSERT_GE(full, 0) << "the bar stops full at the reward: " << all;
+    EXPECT_EQ(seen[full + 1], "0/50") << "and the next one's begins empty: " << all;
     DismissPopups();
+}
+
+// Tiles that fill one step and run into the next two are paid step by step on the card: each step's count reads
+// what its bar has reached, frame by frame, and the next step comes on it empty once the prize before it has gone.
+TEST_F(TilesRushPlayTest, TheCardsCountKeepsWithItsBarAcrossTheStepsItPays) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    DismissPopups();
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 5, .Rewards = {New<BoosterCurrency>(BoosterType::Hint, 1)}},
+                      {.Tiles = 8, .Rewards = {New<BoosterCurrency>(BoosterType::Hint, 1)}},
+                      {.Tiles = 12, .Rewards = {New<Coins>(20)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 0;
+    Model().TileRushClaimedTiles = 16;
+    TilesRush().UpdateCardView();
+    const Handle<TileRushCardView> card = TilesRush().CardView();
+    ASSERT_TRUE(card);
+    const Kit::ProgressBar& bar = *card->Self().GetInChildren<Kit::ProgressBar>();
+    ReturnToGallery();
+    List<std::string> steps;
+    std::string disagreement;
+    Driver().WaitUntil(
+        [&] {
+            const std::string count = bar.Caption->Text();
+            const auto slash = count.find('/');
+            const int reached = std::stoi(count.substr(0, slash)), tiles = std::stoi(count.substr(slash + 1));
+            const int drawn = static_cast<int>(std::nearbyint(bar.Fill->FillAmount * static_cast<float>(tiles)));
+            if (disagreement.empty() && reached != drawn)
+                disagreement = count + " over a bar at " + std::to_string(drawn);
+            if (steps.IsEmpty() || !steps.Last().ends_with(count.substr(slash))) steps.Add(count);
+            return !Shows("TileRushAnimView") && Model().TileRushClaimedTiles == 0;
+        },
+        30);
+    EXPECT_EQ(disagreement, "") << "the count runs ahead of its bar";
+    EXPECT_EQ(steps, (List<std::string>{"0/5", "0/8", "0/12"})) << "each step comes on the card empty";
+    EXPECT_EQ(bar.Caption->Text(), "3/12");
 }
 
 TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {

@@ -128,12 +128,18 @@ void TileRushCardView::SetCompleted() {
     Translate();
 }
 
+// The count goes up with the bar, tile by tile, so that it never reads a figure that the bar has not yet reached.
 Promise<> TileRushCardView::AnimateProgress(int tiles, int progress) {
     _fillTween.Kill();
-    _fill->Caption->SetText(Format("{0}/{1}", progress, tiles));
     const Handle<Image> fill = _fill->Fill;
+    const Handle<Label> caption = _fill->Caption;
+    const auto count = [caption, tiles](int reached) { caption->SetText(Format("{0}/{1}", reached, tiles)); };
     _fillTween = Tweens::Value(fill, fill->FillAmount, FillOf(tiles, progress), FillDuration,
-                               [fill](float amount) { fill->FillAmount = amount; });
+                               [fill, count, tiles](float amount) {
+                                   fill->FillAmount = amount;
+                                   count(static_cast<int>(std::nearbyint(amount * static_cast<float>(tiles))));
+                               })
+                     .OnComplete(this, [count, progress] { count(progress); });
     return _fillTween;
 }
 
