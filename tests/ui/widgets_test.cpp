@@ -604,6 +604,39 @@ TEST_F(WidgetsTest, AControlsTipStandsOverItAndPointsAtIt) {
     });
 }
 
+// On a wide window a tip about a control of the content's column, as a booster's button, keeps within that column's
+// margins, however long its words, and still points at its control; on a narrow one, within the window's margins.
+TEST_F(WidgetsTest, AControlsTipKeepsWithinItsColumn) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<FloatingTextWindow>(root);
+        Kit::Place(window->Self()).Fill();
+        Layout::Refresh(*root);
+        const float width = root->Width();
+        const float column = std::min(width, Theme::ColumnWidth);
+        const float unit = root->WorldRect().Width() / width;
+        const float least = root->WorldRect().Min.x + ((width - column) / 2 + Theme::Margin) * unit;
+        const float most = root->WorldRect().Min.x + ((width + column) / 2 - Theme::Margin) * unit;
+        for (const bool isRight : {false, true}) {
+            SCOPED_TRACE(isRight ? "at the column's right" : "at the column's left");
+            const float from =
+                isRight ? (width + column) / 2 - Theme::Margin - 180 : (width - column) / 2 + Theme::Margin;
+            Node& button = root->AddChild("control").SetAnchors({from / width, 0.1f}, {(from + 180) / width, 0.16f});
+            Layout::Refresh(*root);
+            window->ShowTipAt(button, "Rettet automatisch dein letztes Herz, wenn alle anderen fort sind", 1);
+            Loop::Run(0.3f);
+            const Node& view = *window->Self().Children().Last();
+            const Rect plate = view.Find("Shape")->WorldRect();
+            EXPECT_GE(plate.Min.x, least - 0.5f * unit);
+            EXPECT_LE(plate.Max().x, most + 0.5f * unit);
+            const float point = view.Find("Tail")->WorldRect().Center().x;
+            const Rect control = button.WorldRect();
+            EXPECT_TRUE(point > control.Min.x && point < control.Max().x) << "pointing at it";
+            button.Destroy();
+        }
+        window->Self().Destroy();
+    });
+}
+
 // A tip belongs to the screen of its control: when the control goes, is hidden or slides away with its screen, the
 // tip goes with it at once, rather than lingering over the screen that comes next; one that only
 // sinks under a press keeps its tip.

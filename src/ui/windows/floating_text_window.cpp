@@ -190,13 +190,24 @@ void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float 
     Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
 }
 
+// On a wide window the plate keeps within the column its point stands in, as the page under it does: the content's
+// column where the point lies in it, as a level's bars do, else the menu's wider one, else the window. A long text
+// wraps within the menu's column at the widest.
 void FloatingTextView::Place(float x, float y, float width, float scale) {
     const float screenWidth = Self().Parent()->Width();
-    const float edge = Theme::Margin + PlatePaddingX * scale;
-    // A long text wraps within the menu's column, so that on a wide window it reads as the page under it does.
-    width = std::min(width, Kit::MenuColumnWidth(screenWidth) - 2 * edge);
+    const float menuColumn = Kit::MenuColumnWidth(screenWidth);
+    float column = screenWidth;
+    for (const float each : {std::min(screenWidth, Theme::ColumnWidth), menuColumn}) {
+        if (std::abs(x - screenWidth / 2) > each / 2) continue;
+        column = each;
+        break;
+    }
+    const float left = (screenWidth - column) / 2;
+    // Its white rim, too, keeps the margin.
+    const float edge = Theme::Margin + (PlatePaddingX + RimWidth) * scale;
+    width = std::min(width, std::min(column, menuColumn) - 2 * edge);
     const float inset = edge + width / 2;
-    x = std::max(inset, std::min(x, screenWidth - inset));
+    x = std::max(left + inset, std::min(x, left + column - inset));
     Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
 }
 

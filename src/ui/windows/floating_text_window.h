@@ -32,7 +32,7 @@ public:
 
 private:
     void Update() override;
-    /// Keeps all of it on the screen, whatever it says and wherever it starts.
+    /// Keeps all of it on the screen, within the column that `x` stands in, whatever it says and wherever it starts.
     void Place(float x, float y, float width, float scale);
     /// Where its middle goes, in its parent's units, off a board's arrows.
     TipRoom::Spot ClearOfPlay(float y) const;
