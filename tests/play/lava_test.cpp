@@ -587,11 +587,12 @@ TEST_F(LavaTest, TheBackKeyGoesOnFromAPlayedStageAsATapOnceItsPromptShows) {
     EXPECT_EQ(Run().LevelsCompleted, 1);
 }
 
-// The rules tell the play time that the run's clock then counts down from.
+// The rules tell the play time that the run's clock then counts down from, and the wait after a fall.
 TEST_F(LavaTest, TheRulesGiveTheHoursThatTheClockCountsDownFrom) {
     KeepOnly({"lava"});
     StartAt(56, Wednesday);
     Container::Current()->Resolve<ConfigsProvider>()->LavaConfig->Duration = 3;
+    Container::Current()->Resolve<ConfigsProvider>()->LavaConfig->RestartCooldown = 45;
     Press("LavaEventPopupView/Play");
     Press("LavaEventFindPlayersView/TapToContinue");
     Do("await EventInfoView/Continue");
@@ -599,7 +600,7 @@ TEST_F(LavaTest, TheRulesGiveTheHoursThatTheClockCountsDownFrom) {
     const auto shows = [&texts](std::string_view text) {
         return std::ranges::any_of(texts, [text](const Json& shown) { return shown == text; });
     };
-    EXPECT_TRUE(shows("The run lasts 3 hours, and comes back every day")) << texts.dump();
+    EXPECT_TRUE(shows("The run lasts 3 hours; fall in and the next one opens in 45m")) << texts.dump();
     EXPECT_TRUE(shows("2h 59m")) << texts.dump();
 }
 

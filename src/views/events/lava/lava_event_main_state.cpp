@@ -9,6 +9,7 @@
 #include "events/lava/lava_event_progress.h"
 #include "events/lava/lava_race.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/level_start_controller.h"
 #include "ui/kit/kit.h"
@@ -173,12 +174,14 @@ Promise<> LavaEventMainState::ShowInfo() {
     const int players = _lava.GetMaxPlayers();
     const int coins = _configs.LavaConfig->TotalCoins;
     const int hours = _configs.LavaConfig->Duration;
-    return _session.ShowInfo(InfoTemplate, [players, coins, hours](EventInfoView& info) {
+    const int cooldown = _configs.LavaConfig->RestartCooldown * 60;
+    return _session.ShowInfo(InfoTemplate, [players, coins, hours, cooldown](EventInfoView& info) {
         info.StepText(0).SetText(Localization::TranslateCount("lava.step1", players));
         // The prize reads grouped, as 1,000, as on the run's card and invitation.
         info.StepText(2).SetText(Format(Localization::TranslateFor("lava.step3", coins), Format("{0:N0}", coins)));
-        // The play time that the run's clock counts down from.
-        info.StepText(3).SetText(Localization::TranslateCount("lava.step4", hours));
+        // The play time that the run's clock counts down from, and the wait after a fall that it then counts down.
+        info.StepText(3).SetText(
+            Localization::TranslateCount("lava.step4", hours, NumberExtensions::ToTimerHoursMinutes(cooldown, true)));
     });
 }
 
