@@ -1307,7 +1307,7 @@ TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     Play();
     RunOutOfTime();
     const Json texts = Do("screen")["texts"];
-    EXPECT_EQ(std::ranges::count(texts, "+45s"), 4) << "the panel's, its two buttons' and the offer's";
+    EXPECT_EQ(std::ranges::count(texts, "+45s"), 2) << "the panel's and the offer's";
     const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
     EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
     const int timers = Configs().TimerModeConfig->TimerCellsForRestore;

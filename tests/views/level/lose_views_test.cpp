@@ -77,18 +77,25 @@ TEST_F(LoseViewsTest, TheRestartQuestionsButtonsReadAsLargeInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
-// What more time buys reads as one thing: the added seconds hang on the clock's foot, and the timer cells stand in one
-// centred strip below it, their count beside the words that say what they are, clear of the description in every
-// language, also once the panel has given up height for the offer under it.
+// What more time buys reads as one thing, and once: the added seconds hang on the clock's foot, and the timer cells
+// stand in one centred strip below it, their count beside the words on one line that say what they are, clear of the
+// description in every language, also once the panel has given up height for the offer under it. Neither button
+// repeats the seconds.
 TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBelow) {
     const auto panel = Kit::View<TimerModeTimeoutView>(Root);
     panel->SetAddTime(45);
     panel->SetTimers(3);
+    panel->SetButtonStates(true, true);
     const auto labelWith = [&](const std::string& text) {
         for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
             if (label->Text() == text && label->Self().ActiveInHierarchy()) return label;
         }
         return Handle<Label>();
+    };
+    const auto countOf = [&](const std::string& text) {
+        return std::ranges::count_if(panel->Self().GetAllInChildren<Label>(), [&text](const auto& label) {
+            return label->Text().find(text) != std::string::npos && label->Self().ActiveInHierarchy();
+        });
     };
     for (const auto& [language, shorter] : LanguagesBy({0, 60, 1000})) {
         SCOPED_TRACE(language + ", shortened by " + std::to_string(int(shorter)));
@@ -122,6 +129,8 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
         EXPECT_LT(words.Min.y, count.Max().y);
         EXPECT_NEAR((count.Min.x + words.Max().x) / 2, content.Center().x, 0.02f * content.Size.x);
         EXPECT_TRUE(named->FitsItsRect());
+        EXPECT_LT(named->PreferredHeight(), Label::HeightOfLines(2, named->FontSize) - 1) << "on one line";
+        EXPECT_EQ(countOf(time), 1) << "the seconds show once";
         EXPECT_GE(content.Min.x, panel->Self().WorldRect().Min.x);
         EXPECT_LE(words.Max().x, content.Max().x);
     }
@@ -132,7 +141,8 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsHangOnTheClockAndTheCellsStandInOneStripBe
     EXPECT_FALSE(labelWith(Localization::Translate("lose.time.timers")));
 }
 
-// Every lose panel's two buttons carry a tag of what they give: the hearts', the event lives' and the time-out's alike.
+// Every lose panel's two buttons carry a tag of what they give, the hearts' and the event lives' alike; the time-out's
+// seconds show once, on its clock, above both.
 TEST_F(LoseViewsTest, EveryLosePanelsButtonsTagWhatTheyGive) {
     const auto hearts = Kit::View<NoHeartsView>(Root);
     hearts->SetAdRestoreAmount(3);
@@ -140,13 +150,10 @@ TEST_F(LoseViewsTest, EveryLosePanelsButtonsTagWhatTheyGive) {
     const auto energy = Kit::View<NoEnergyView>(Root);
     energy->SetAdRestoreAmount(HeartRestoreType::OneHeart);
     energy->SetPriceRestoreAmount(HeartRestoreType::AllHearts, "50");
-    const auto time = Kit::View<TimerModeTimeoutView>(Root);
-    time->SetAddTime(45);
-    time->SetPrice("50");
     const struct {
         Handle<RestorePanelView> Panel;
         std::string Watch, Price;
-    } cases[] = {{hearts, "+3", "+3"}, {energy, "+1", "MAX"}, {time, "+45s", "+45s"}};
+    } cases[] = {{hearts, "+3", "+3"}, {energy, "+1", "MAX"}};
     for (const auto& [panel, watch, price] : cases) {
         panel->SetButtonStates(true, true);
         Layout::Refresh(*Root);

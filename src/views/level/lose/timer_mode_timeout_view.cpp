@@ -8,8 +8,9 @@ namespace Code {
 REGISTER_TEMPLATE(TimerModeTimeoutView);
 
 void TimerModeTimeoutView::Build() {
-    // What the time buys reads as one thing: the added time hangs on the clock's foot, and the timer tiles that come
-    // with it stand below in one strip, their count beside the words that say what they are.
+    // What the time buys reads as one thing, and once: the added time hangs on the clock's foot, and the timer tiles
+    // that come with it stand below in one strip, their count beside the words on one line that say what they are.
+    // Either button buys it all, so neither repeats it.
     constexpr float HeroSize = 250;
     constexpr float BadgeHeight = 88;
     constexpr float StripHeight = 100;
@@ -27,15 +28,10 @@ void TimerModeTimeoutView::Build() {
     _timersRow = timers;
     _giveTimers = Kit::Pill(timers, "board/tile_timer", {}, Theme::Mist).Width(200);
     _timersCaption = Kit::Text(timers, "lose.time.timers", Theme::Small).HugWidth().MaxWidth(560).HugHeight();
-    _timersCaption->Wraps = true;
-    // Each button says what it gives, as the other lose panels' buttons do.
-    _watchTimeText = Kit::AmountTag(ADButton->Body, "emoji/alarm-clock");
-    _coinTimeText = Kit::AmountTag(_priceButton->Body, "emoji/alarm-clock");
 }
 
 void TimerModeTimeoutView::SetAddTime(int seconds) {
-    const std::string time = "+" + NumberExtensions::ToTimerShortest(seconds);
-    for (const Handle<Label>& text : {_addTimeText, _watchTimeText, _coinTimeText}) text->SetText(time);
+    _addTimeText->SetText("+" + NumberExtensions::ToTimerShortest(seconds));
 }
 
 void TimerModeTimeoutView::SetTimers(int timers) {

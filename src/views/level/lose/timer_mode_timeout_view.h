@@ -18,8 +18,6 @@ private:
     Handle<Node> _timersRow;
     Handle<Kit::Plate> _giveTimers;
     Handle<Label> _timersCaption;
-    Handle<Label> _watchTimeText;
-    Handle<Label> _coinTimeText;
 };
 
 }  // namespace Code
