@@ -406,6 +406,36 @@ INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(
                                     std::to_string(std::get<1>(info.param));
                          });
 
+// The back key answers the warning over a lost level no: the lose window stands as it was, the run goes on, and the
+// next give-up warns again.
+TEST_F(LavaTest, TheBackKeyOnTheGiveUpWarningKeepsTheRun) {
+    const auto shown = [this](std::string_view term) {
+        const Json screen = Do("screen");
+        const std::string text = Localization::Translate(term);
+        return std::ranges::any_of(screen["texts"], [&text](const Json& shown) { return shown == text; });
+    };
+    JoinRace();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    Do("blunder");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
+    Press("NoHeartsView/GiveUp");
+    Do("wait 1");
+    ASSERT_TRUE(shown("lose.lava.title"));
+    Do("back");
+    Do("wait 1");
+    EXPECT_FALSE(shown("lose.lava.title"));
+    EXPECT_FALSE(shown("lose.lava.description"));
+    EXPECT_TRUE(shown("lose.hearts.title")) << "the lose window's own title is back";
+    EXPECT_TRUE(shown("lose.restart")) << "and its own way out";
+    EXPECT_TRUE(CanPress("NoHeartsView/Ad"));
+    EXPECT_FALSE(Run().IsFailed);
+    Press("NoHeartsView/GiveUp");
+    Do("wait 1");
+    EXPECT_TRUE(shown("lose.lava.title")) << "a give-up after it warns again";
+    EXPECT_FALSE(Run().IsFailed);
+}
+
 // Out of hearts, the lose window says that the run is at stake; giving up warns once more and then gives it up. The
 // window then counts down to the next run, and says so.
 TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) {

@@ -14,6 +14,7 @@
 #include "playerdata/model/level_progress.h"
 #include "sdks/analytics/level_events.h"
 #include "states/level/gameplay_state.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/events/lava/lava_continue_or_exit_view.h"
 #include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
@@ -57,13 +58,26 @@ void NoLivesState::GiveUp() {
 }
 
 Promise<> NoLivesState::ShowLavaMessage() {
-    const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_visit);
+    _lavaMessage.Renew();
+    // The back key answers the warning's question no, as the restart panel's takes the player back to this one.
+    _backKey.OnBack.Connect(_lavaMessage, "lava message back", [this] {
+        if (!ExitViewMediator::IsPopupActive()) HideLavaMessage();
+    });
+    const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_lavaMessage);
     _lavaView = ObjectPool::CreatePoolAndSpawn(message, _panel->SpawnParentRect, Vector2(0, 0));
     _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset()->LevelsToComplete());
     _panel->ShowMessage(LavaContinueOrExitView::TitleTerm, LavaContinueOrExitView::GiveUpTerm);
 }
 
+void NoLivesState::HideLavaMessage() {
+    _lavaMessage.End();
+    _isLavaShowed = false;
+    ObjectPool::Recycle(std::exchange(_lavaView, nullptr));
+    if (_panel) _panel->SetButtonStates(static_cast<bool>(Price()), OffersAd());
+}
+
 void NoLivesState::Exit() {
+    _lavaMessage.End();
     RestorePanelState::Exit();
     _isLavaShowed = false;
     ObjectPool::Recycle(std::exchange(_lavaView, nullptr));

@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class ExitViewMediator;
 class HeartRestorer;
 class LavaContinueOrExitView;
 
@@ -34,9 +35,14 @@ private:
     void Restore(RestoreHeartType paidWith, int price) override;
     void GiveUp() override;
     Promise<> ShowLavaMessage();
+    /// The warning is answered no: the panel stands as it did before the first press.
+    void HideLavaMessage();
 
+    ExitViewMediator& _backKey = Inject();
     bool _isLavaShowed = false;
     Handle<LavaContinueOrExitView> _lavaView;
+    /// While the warning is up.
+    Lifetime _lavaMessage;
 };
 
 class NoHeartsState : public NoLivesState {
