@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -16,10 +17,12 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
+#include "ecs/tweeners_context.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
@@ -1075,6 +1078,78 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButton) {
     EXPECT_GT(plate.Min.y, button.Max().y);
     EXPECT_LT(plate.Min.y, button.Max().y + 0.05f) << "just over it";
     EXPECT_TRUE(plate.Min.x < button.Max().x && plate.Max().x > button.Min.x) << "not beside the board's middle";
+}
+
+// The board, the magnet's sides and the cancel take no tap while an armed booster's button slides in, so what asks for
+// that tap stays faint until the button has landed: a tap lifted before then goes nowhere, and it was begun while the
+// words or the cancel button still stood faint; a tap begun once the button is home is taken.
+TEST_F(BoostersTest, AnArmedBoostersWordsStayFaintWhileItsTapWouldGoNowhere) {
+    constexpr float Faint = 0.25f;
+    // The frame after its touch in which the driver's tap is lifted.
+    constexpr int LiftFrame = 3;
+    using Slide = TweenersMatcher;
+    const auto bar = [] { return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>(); };
+    const auto shown = [](const Node& node) { return CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node); };
+    const auto words = [&] {
+        float alpha = shown(bar()->MagnetQuestion->Self());
+        for (const Node* child : bar()->ButtonRow->Children()) {
+            if (child->Name == "Instruction") alpha = std::max(alpha, shown(child->GetInChildren<Label>()->Self()));
+        }
+        return alpha;
+    };
+    const auto cancel = [&]() -> const Node& { return *bar()->ButtonRow->Find("Cancel"); };
+    const auto tapCell = [this] {
+        const Json cell = Do("board")["cells"][0];
+        Do(Format("tap {0} {1}", cell["px"].dump(), cell["py"].dump()));
+    };
+    const auto tapSide = [&] {
+        Driver().Tap(ScreenSpace::RectOf(bar()->MagnetButton(MagnetSide::Up)->Self()).Center());
+    };
+    const struct {
+        BoosterType Used;
+        const char* Tapped;
+        Matcher<TweenersEntity> Sliding;
+        std::function<float()> Asking;
+        std::function<void()> Tap;
+        std::function<bool()> Taken;
+    } cases[] = {
+        {Hammer, "an arrow", Slide::HammerUiAnimationInProcess, words, tapCell,
+         [&] { return !Input().isProcessHammerBooster(); }},
+        {Bomb, "an arrow", Slide::BombUiAnimationInProcess, words, tapCell,
+         [&] { return !Input().isProcessBombBooster(); }},
+        {Magnet, "a side", Slide::MagnetUiAnimationInProcess, words, tapSide,
+         [&] { return !Input().isProcessMagnetBoosterUi(); }},
+        {Hammer, "the cancel", Slide::HammerUiAnimationInProcess, [&] { return shown(cancel()); },
+         [&] { Driver().Tap(ScreenSpace::RectOf(cancel()).Center()); },
+         [&] { return !Input().isProcessHammerBooster(); }},
+    };
+    const auto arm = [this](BoosterType used) {
+        Model().LevelProgress.Remove(Start->LevelId);
+        Stock(used) = 3;
+        Play({"^^", "<>"});
+        Do("press BoosterButtonView/" + ToString(used));
+    };
+    for (const auto& [used, tapped, sliding, asking, tap, taken] : cases) {
+        SCOPED_TRACE(Format("{0} on {1}", ToString(used), tapped));
+        arm(used);
+        int landing = 0;
+        while (!Container::Current()->Resolve<TweenersContext>()->GetGroup(sliding).IsEmpty() && landing < 60) {
+            Driver().RunFrames(1);
+            ++landing;
+        }
+        ASSERT_GT(landing, 10) << "the button did not slide";
+        for (int frames = 0; frames <= landing; ++frames) {
+            arm(used);
+            Driver().RunFrames(frames);
+            const float alpha = asking();
+            tap();
+            if (frames + LiftFrame < landing) {
+                EXPECT_FALSE(taken()) << frames << " frames after the press";
+                EXPECT_LT(alpha, Faint) << "a tap begun " << frames << " frames after the press went nowhere";
+            }
+            if (frames >= landing) EXPECT_TRUE(taken()) << "a tap begun once the button was home";
+        }
+    }
 }
 
 // Armed, each booster's card stands between its button and the cancel button, with the same gaps as every other's.

@@ -1,5 +1,7 @@
 #include "views/level/boosters/boosters_view.h"
 
+#include <cmath>
+
 #include "content/configs/booster_type.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
@@ -57,6 +59,13 @@ Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term, Handle<Labe
     hint = Kit::Paragraph(card, term, BoosterHintStyle).Fill(BoosterHintPaddingY).FillWidth(BoosterHintPaddingX);
     hint->MinFontScale = Theme::LeastTextSize / BoosterHintStyle.Size;
     return group;
+}
+
+// Arming, the card and the cancel button stay faint while the button slides and open as it lands: the board, the
+// magnet's sides and the cancel take no tap until then, so words that read any earlier would ask for a tap that goes
+// nowhere.
+float OpensAsItLands(float t) {
+    return std::pow(t, 16.0f);
 }
 
 void SetTouchable(CanvasGroup& group, bool isTouchable) {
@@ -334,14 +343,20 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
 
     const Vector2 target = isActive ? PositionInUse : _restingPositions.GetOr(type, {0, 0});
     const float alpha = isActive ? 1 : 0;
-    // Leaving, the overlay fades fast at first, so that it is all but gone before the other buttons are back: at their
-    // pace its words would show between and through them as they come in.
     const Tween overlayFade = Tweens::Fade(overlay, alpha, UseAnimationDuration);
-    if (!isActive) overlayFade.SetEase(Ease::OutQuint);
+    const Tween cancelFade = Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration);
+    if (isActive) {
+        overlayFade.SetEase(OpensAsItLands);
+        cancelFade.SetEase(OpensAsItLands);
+    } else {
+        // Leaving, the overlay fades fast at first, so that it is all but gone before the other buttons are back: at
+        // their pace its words would show between and through them as they come in.
+        overlayFade.SetEase(Ease::OutQuint);
+    }
     return _boostersTween = Tweens::Sequence(this)
                                 .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
                                 .Join(overlayFade)
-                                .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
+                                .Join(cancelFade)
                                 .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
                                     if (isActive || !isHammer || _awayButton != button) return;
