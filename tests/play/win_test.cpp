@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
@@ -32,7 +33,10 @@
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/kit/layers.h"
+#include "ui/widgets/animation_window.h"
 #include "ui/widgets/floating_text_field_view.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "ui/widgets/text_popup_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -220,6 +224,28 @@ TEST_F(WinTest, OneCoinCounterShowsAsTheScreenFadesIntoTheMenu) {
         }
         ASSERT_EQ(Do("screen")["state"], "MetaGameState");
     }
+}
+
+// The coins won set off into the menu's counter as the menu comes, while the win screen still fades away above it:
+// they fly in front of that screen from their first frame, rather than burst and land unseen under it.
+TEST_F(WinTest, TheWonCoinsFlyInFrontOfTheScreenFadingIntoTheMenu) {
+    Win();
+    Do("press WinScreenButtonsView/Claim");
+    const Handle<Canvas> screen = Canvas::Above(View().Self());
+    int seen = 0;
+    for (int frame = 0; frame < 40 && View().IsEnabled(); ++frame) {
+        for (const Handle<FlyAnimationView>& coin : Node::World().GetAllInChildren<FlyAnimationView>()) {
+            if (!coin->Self().ActiveInHierarchy()) continue;
+            ++seen;
+            EXPECT_GT(Canvas::Above(coin->Self())->PlacedOrder(), screen->PlacedOrder()) << "frame " << frame;
+        }
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_GT(seen, 0) << "no coin flew while the screen faded";
+    Do("wait 2");
+    EXPECT_EQ(ShownCounter(), Coins());
+    const Handle<Canvas> flights = Get<SceneObjectContainer>().TryGetObject<AnimationWindow>()->Self().Get<Canvas>();
+    EXPECT_LT(flights->SortingOrder, Layers::Tutorial) << "once the screen has gone, flights go back under the lessons";
 }
 
 // As the win screen fades away above the menu, its words, its buttons and its bubble of praise are gone before its

@@ -26,5 +26,8 @@ inline constexpr int Ads = 30000;
 inline constexpr int Level = 10000;
 inline constexpr int LevelOverlays = 10100;
 inline constexpr int LevelRaisedBars = 10200;
+/// What flies into the menu's bars while the level's screen fades away above the menu, once the level's canvases are
+/// overlays too: the coins won set off as the menu comes, and are seen from their burst rather than under that screen.
+inline constexpr int FlightsOverLevel = 10300;
 
 }  // namespace Code::Layers

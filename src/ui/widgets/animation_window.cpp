@@ -1,5 +1,6 @@
 #include "ui/widgets/animation_window.h"
 
+#include "engine/ui/canvas.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/layers.h"
@@ -53,6 +54,11 @@ Handle<FlyAnimationView> AnimationWindow::GetTileRushView() const {
 
 Handle<FlyAnimationView> AnimationWindow::GetHeartView() const {
     return Spawn(HeartKey);
+}
+
+void AnimationWindow::SetOverLevel(bool isOver) {
+    if (const Handle<Canvas> canvas = Self().Get<Canvas>())
+        canvas->SortingOrder = isOver ? Layers::FlightsOverLevel : Layers::Flights;
 }
 
 Handle<FlyAnimationView> AnimationWindow::Spawn(const char* key) const {

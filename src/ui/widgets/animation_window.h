@@ -18,6 +18,8 @@ public:
     Handle<FlyAnimationView> GetHeartView() const;
     /// Screen pixels to a unit of the interface.
     Vector2 RootScale() const { return Parent->WorldScale(); }
+    /// Flies in front of the level's screen while that fades away above the menu, or back in the menu's own order.
+    void SetOverLevel(bool isOver);
 
 private:
     void Start() override;

@@ -30,6 +30,7 @@
 #include "ui/kit/theme.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/animation_window.h"
 #include "ui/windows/containers.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/travel/event_energy_view_controller.h"
@@ -217,6 +218,7 @@ void LevelEndController::Cleanup() {
     _eventEnergyView.Dispose();
     CloseLevelScreen();
     if (const auto canvases = _scene.TryGetObject<CanvasContainer>()) canvases->GameCanvas->SetMode(RenderMode::Camera);
+    if (const auto flights = _scene.TryGetObject<AnimationWindow>()) flights->SetOverLevel(false);
     EcsExtensions::SetArrowAnimationSpeedMultiplier(1);
 }
 

@@ -31,6 +31,7 @@
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "ui/widgets/animation_window.h"
 #include "ui/windows/containers.h"
 #include "views/events/keys/restore_keys_button_controller.h"
 #include "views/level/mechanics/easter_basket_level_view.h"
@@ -119,8 +120,10 @@ void LevelEndState::Exit() {
         return _levelEnd.Cleanup();
     }
 
-    // The win screen stays for a moment, and fades away above the menu.
+    // The win screen stays for a moment, and fades away above the menu; what the menu sets flying into its bars
+    // meanwhile, such as the coins just won, flies in front of it.
     _scene.TryGetObject<CanvasContainer>()->GameCanvas->SetMode(RenderMode::Overlay);
+    if (const auto flights = _scene.TryGetObject<AnimationWindow>()) flights->SetOverLevel(true);
     _gameplayWinView->ToggleWinAnimPanels(true);
     _levelEnd.HideWinAnimation().Then(&_levelEnd, &LevelEndController::Cleanup);
 }
