@@ -45,6 +45,7 @@
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/level_image_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -227,21 +228,32 @@ TEST_F(WinTest, OneCoinCounterShowsAsTheScreenFadesIntoTheMenu) {
 }
 
 // The coins won set off into the menu's counter as the menu comes, while the win screen still fades away above it:
-// they fly in front of that screen from their first frame, rather than burst and land unseen under it.
+// they fly in front of that screen from their first frame, rather than burst and land unseen under it, and behind the
+// won picture flying to its card, as they are once the screen has gone, so that none drops behind it mid-flight.
 TEST_F(WinTest, TheWonCoinsFlyInFrontOfTheScreenFadingIntoTheMenu) {
+    Start->CountsAsNewLevel = true;
     Win();
     Do("press WinScreenButtonsView/Claim");
     const Handle<Canvas> screen = Canvas::Above(View().Self());
     int seen = 0;
+    int besidePicture = 0;
     for (int frame = 0; frame < 40 && View().IsEnabled(); ++frame) {
+        const auto pictures = Node::World().GetAllInChildren<LevelImageWinView>().Where(
+            [](const Handle<LevelImageWinView>& copy) { return copy->Self().ActiveInHierarchy(); });
         for (const Handle<FlyAnimationView>& coin : Node::World().GetAllInChildren<FlyAnimationView>()) {
             if (!coin->Self().ActiveInHierarchy()) continue;
             ++seen;
-            EXPECT_GT(Canvas::Above(coin->Self())->PlacedOrder(), screen->PlacedOrder()) << "frame " << frame;
+            const DrawOrder order = Canvas::Above(coin->Self())->PlacedOrder();
+            EXPECT_GT(order, screen->PlacedOrder()) << "frame " << frame;
+            for (const Handle<LevelImageWinView>& picture : pictures) {
+                ++besidePicture;
+                EXPECT_LT(order, Canvas::Above(*picture->RectTransform())->PlacedOrder()) << "frame " << frame;
+            }
         }
         Driver().Wait(1.0 / 60);
     }
     EXPECT_GT(seen, 0) << "no coin flew while the screen faded";
+    EXPECT_GT(besidePicture, 0) << "the won picture did not fly while the screen faded";
     Do("wait 2");
     EXPECT_EQ(ShownCounter(), Coins());
     const Handle<Canvas> flights = Get<SceneObjectContainer>().TryGetObject<AnimationWindow>()->Self().Get<Canvas>();

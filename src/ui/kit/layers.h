@@ -25,9 +25,10 @@ inline constexpr int Ads = 30000;
 /// board, and below what flies from the board to the bars.
 inline constexpr int Level = 10000;
 inline constexpr int LevelOverlays = 10100;
-inline constexpr int LevelRaisedBars = 10200;
 /// What flies into the menu's bars while the level's screen fades away above the menu, once the level's canvases are
 /// overlays too: the coins won set off as the menu comes, and are seen from their burst rather than under that screen.
-inline constexpr int FlightsOverLevel = 10300;
+/// The copy of the won picture that flies to its place stays in front of them, as it is once the screen has gone.
+inline constexpr int FlightsOverLevel = 10150;
+inline constexpr int LevelRaisedBars = 10200;
 
 }  // namespace Code::Layers
