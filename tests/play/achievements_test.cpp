@@ -48,6 +48,8 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 
 using namespace Code;
 
@@ -445,6 +447,8 @@ TEST_F(AchievementsTest, PlatesStackUnderTheTopBarBesideWhatTheyLeaveInReach) {
         const Rect column = top->MoveRect->WorldRect();
         const float barLeft =
             std::ranges::min(controls.Select([](const Handle<Node>& control) { return control->WorldRect().Min.x; }));
+        const float barRight =
+            std::ranges::max(controls.Select([](const Handle<Node>& control) { return control->WorldRect().Max().x; }));
         // What a tap reaches without the plates, over the top half of the window, a few pixels apart.
         std::map<std::pair<int, int>, bool> reaches;
         for (int y = size.y / 2; y < size.y; y += 7) {
@@ -479,9 +483,16 @@ TEST_F(AchievementsTest, PlatesStackUnderTheTopBarBesideWhatTheyLeaveInReach) {
                 landed.Add(rect);
                 const bool justLanded = stood.insert(&*plate).second;
                 lowest = std::min(lowest, rect.Min.y);
-                EXPECT_NEAR(rect.Min.x, barLeft, 1) << "the stack lines up under the bar's first button";
-                EXPECT_LE(rect.Max().x, column.Center().x + column.Width() * 0.05f)
-                    << "the plate reaches well past the middle";
+                // At whichever side it hides less.
+                if (rect.Center().x < column.Center().x) {
+                    EXPECT_NEAR(rect.Min.x, barLeft, 1) << "the stack lines up under the bar's first button";
+                    EXPECT_LE(rect.Max().x, column.Center().x + column.Width() * 0.05f)
+                        << "the plate reaches well past the middle";
+                } else {
+                    EXPECT_NEAR(rect.Max().x, barRight, 1) << "the stack lines up under the bar's last counter";
+                    EXPECT_GE(rect.Min.x, column.Center().x - column.Width() * 0.05f)
+                        << "the plate reaches well past the middle";
+                }
                 for (const Handle<Node>& control : controls)
                     EXPECT_FALSE(rect.Overlaps(control->WorldRect())) << control->Name << " is covered";
                 const Handle<Node> medal = plate->Self().Find("Medal");
@@ -1103,6 +1114,94 @@ TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
         Plates().OnAchievementPlateClick.Disconnect(watch);
         Do("back");
         Do("wait 1");
+        DismissPopups();
+    }
+}
+
+/// A Thursday with the keys event on: its card in the gallery, its window one tap away.
+class PlatesOverAnEventTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"safari_secrets"});
+        StartAt(55, Thursday);
+        ASSERT_TRUE(Controller().IsInitialized());
+        DismissPopups();
+    }
+
+    void PendFour() {
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
+    }
+
+    /// The four pending plates drop and, frame after frame, a tap on each point that `points` gives must reach the
+    /// button given with it, or a node under it. Answers for how many frames two plates or more stood so.
+    template <class Points>
+    int DropPlatesAndKeepInReach(Points points) {
+        Plates().ShowAchievementPlates();
+        int checked = 0;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            const List<std::pair<Handle<Node>, Vector2>> now = points();
+            for (const auto& [button, point] : now) {
+                Handle<Node> reached = EventSystem::PressTargetAt(point);
+                while (reached && reached.Get() != button.Get()) reached = reached->Parent();
+                EXPECT_TRUE(reached) << "a tap on " << button->Name << " misses it after " << frame << " frames";
+            }
+            if (!now.IsEmpty() && ShownPlates().Count() >= 2) ++checked;
+        }
+        return checked;
+    }
+};
+
+// Plates over an event's card in the gallery keep clear of its middle, where a tap opens it, and of its play button;
+// over the event's window they keep clear of its info button and its counter, at a phone's size and a wider window's.
+TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInReach) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        const auto cards = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>();
+        ASSERT_TRUE(cards);
+        const Handle<EventCardView> card = cards->GetView("safari_secrets");
+        ASSERT_TRUE(card);
+        PendFour();
+        const float width = static_cast<float>(size.x);
+        for (int swipes = 0; swipes < 20; ++swipes) {
+            Driver().Wait(1);
+            const Vector2 center = card->Self().WorldRect().Center();
+            if (std::abs(center.x - width / 2) < width / 4) break;
+            const float reach = center.x > width / 2 ? 0.35f : -0.35f;
+            Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
+        }
+        // The carousel turns on by itself now and then: the card is looked at while it rests wholly in sight.
+        Rect last;
+        const int checked = DropPlatesAndKeepInReach([&] {
+            List<std::pair<Handle<Node>, Vector2>> points;
+            const Rect rect = card->Self().WorldRect();
+            if (std::exchange(last, rect) != rect || rect.Min.x < 0 || rect.Max().x > width) return points;
+            points.Add({Handle<Node>(card->Self()), rect.Center()});
+            for (const Handle<Button>& button : card->Self().GetAllInChildren<Button>()) {
+                if (&button->Self() != &card->Self() && button->Self().ActiveInHierarchy())
+                    points.Add({Handle<Node>(button->Self()), ScreenSpace::CenterOf(button->Self())});
+            }
+            EXPECT_GE(points.Count(), 2) << "the card has its play button";
+            return points;
+        });
+        EXPECT_GT(checked, 60) << "the plates stood over the card at rest";
+
+        Do("card safari_secrets");
+        DismissPopups();
+        PendFour();
+        List<std::pair<Handle<Node>, Vector2>> inWindow;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            const std::string name = button["name"];
+            if (!name.starts_with("CommonKeysEventMainView/")) continue;
+            const Vector2 point(button["x"].get<float>(), static_cast<float>(size.y) - button["y"].get<float>());
+            inWindow.Add({EventSystem::PressTargetAt(point)->GetInParents<Button>()->Self(), point});
+        }
+        ASSERT_EQ(inWindow.Count(), 2) << "the window's info button and its keys";
+        EXPECT_GT(DropPlatesAndKeepInReach([&] { return inWindow; }), 60) << "the plates stood over the window";
+        Do("press TopPanelView/Back");
+        Do("wait 1.5");
         DismissPopups();
     }
 }

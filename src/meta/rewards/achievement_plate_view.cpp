@@ -1,6 +1,9 @@
 #include "meta/rewards/achievement_plate_view.h"
 
 #include "content/data/achievement_data.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
 #include "events/achievements/achievement_progress.h"
 #include "foundation/pools/object_pool.h"
@@ -410,10 +413,13 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
     }
 }
 
-/// The stack hangs from just under the top bar's lowest button or counter, at the column's left, as far in from its
-/// side as the back button and the settings above it. Its plates are about half as wide as a phone's column, so that
-/// the right of what stands under the bar, such as an event's card, its title or its info button, stays in sight and in
-/// reach beside them. What of a plate is still above the room, as it falls in or flies out, is cut at the room's top.
+/// The stack hangs from just under the top bar's lowest button or counter, at one side of the menu's column, as far in
+/// from it as the bar's own buttons. Its plates are about half as wide as a phone's column, so that the other side of
+/// what stands under the bar stays in sight and in reach beside them. The side is the one where they hide fewer buttons
+/// as the screen stands, the right where it is even: in the gallery the right, over an event card's picture, where the
+/// card's middle, its title and its button stay clear at the left; in an event's window the left, over the title's
+/// start, where its info button stands at the right. What of a plate is still above the room, as it falls in or flies
+/// out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
     const auto local = [](const Node& node, const Rect& world) {
@@ -431,15 +437,43 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         view->Self().SetSize({width, height});
         view->Arrange();
     }
-    const Vector2 first = {below.Min.x + Theme::Margin + width / 2, below.Max().y - Gap - height / 2};
+    const auto top = [&](int index) { return below.Max().y - Gap - static_cast<float>(index) * (height + _offset); };
+    const auto places = [&](float x) {
+        List<Rect> stack;
+        for (int i = 0; i < plates.Count(); ++i)
+            stack.Add(Rect::Between({x - width / 2, top(i) - height}, {x + width / 2, top(i)}));
+        return stack;
+    };
+    const float leftX = below.Min.x + Theme::Margin + width / 2;
+    const float rightX = below.Max().x - Theme::Margin - width / 2;
+    const float x = ButtonsUnder(places(leftX)) < ButtonsUnder(places(rightX)) ? leftX : rightX;
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         Node& node = plates[i]->Self();
-        node.SetLocalPosition(first - Vector2(0, static_cast<float>(i) * (height + _offset)));
+        node.SetLocalPosition({x, top(i) - height / 2});
         landings.Add(node.AnchoredPosition().y);
         node.SetAnchoredY(height * 0.5f + _offset);
     }
     return landings;
+}
+
+int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const {
+    // Finer than the smallest button a finger is meant to hit.
+    constexpr float Step = 30;
+    const std::vector<Canvas*>& canvases = Canvas::BackToFront();
+    EventSystem::FitToScreen(canvases);
+    List<const Node*> hidden;
+    for (const Rect& place : places) {
+        for (float x = place.Min.x + Step / 2; x < place.Max().x; x += Step) {
+            for (float y = place.Min.y + Step / 2; y < place.Max().y; y += Step) {
+                const Handle<Node> target = EventSystem::PressTargetAt(_stage->TransformPoint({x, y}), canvases);
+                if (!target || !target->Get<Button>() || target->GetInParents<AchievementPlateViewsContainer>())
+                    continue;
+                if (!hidden.Contains(target.Get())) hidden.Add(target.Get());
+            }
+        }
+    }
+    return hidden.Count();
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {

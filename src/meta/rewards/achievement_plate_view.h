@@ -146,6 +146,9 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them above the screen over it; answers where each
     /// lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
+    /// How many of the buttons under the plates a stack standing in these places of the stage would hide: those that a
+    /// touch somewhere on them reaches now.
+    int ButtonsUnder(const List<Rect>& places) const;
 
     Handle<Node> _parent;
     /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from
