@@ -1132,14 +1132,19 @@ protected:
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"});
     }
 
-    /// The four pending plates drop and, frame after frame, a tap on each point that `points` gives must reach the
-    /// button given with it, or a node under it. Answers for how many frames two plates or more stood so.
+    /// Plates drop and, frame after frame while one stands wholly in sight under the top bar, a tap on each point
+    /// that `points` gives must reach the button given with it, or a node under it. Answers for how many frames two
+    /// plates or more stood so.
     template <class Points>
-    int DropPlatesAndKeepInReach(Points points) {
-        Plates().ShowAchievementPlates();
+    int KeepInReachUnderThePlates(Points points) {
+        const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
         int checked = 0;
-        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+        for (int frame = 0; frame < 600; ++frame) {
             Do("wait 0.0167");
+            if (frame > 60 && ShownPlates().IsEmpty()) break;
+            const float foot = top->RoomBelow().Max().y;
+            if (!ShownPlates().Any([foot](const auto& plate) { return plate->Self().WorldRect().Max().y <= foot; }))
+                continue;
             const List<std::pair<Handle<Node>, Vector2>> now = points();
             for (const auto& [button, point] : now) {
                 Handle<Node> reached = EventSystem::PressTargetAt(point);
@@ -1173,7 +1178,8 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         }
         // The carousel turns on by itself now and then: the card is looked at while it rests wholly in sight.
         Rect last;
-        const int checked = DropPlatesAndKeepInReach([&] {
+        Plates().ShowAchievementPlates();
+        const int checked = KeepInReachUnderThePlates([&] {
             List<std::pair<Handle<Node>, Vector2>> points;
             const Rect rect = card->Self().WorldRect();
             if (std::exchange(last, rect) != rect || rect.Min.x < 0 || rect.Max().x > width) return points;
@@ -1187,9 +1193,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         });
         EXPECT_GT(checked, 60) << "the plates stood over the card at rest";
 
+        // The window's plates come as the player is back from a level won there, while the win screen still closes
+        // over it.
         Do("card safari_secrets");
         DismissPopups();
-        PendFour();
         List<std::pair<Handle<Node>, Vector2>> inWindow;
         const Json screen = Do("screen");
         for (const Json& button : screen["buttons"]) {
@@ -1199,7 +1206,13 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
             inWindow.Add({EventSystem::PressTargetAt(point)->GetInParents<Button>()->Self(), point});
         }
         ASSERT_EQ(inWindow.Count(), 2) << "the window's info button and its keys";
-        EXPECT_GT(DropPlatesAndKeepInReach([&] { return inWindow; }), 60) << "the plates stood over the window";
+        PendFour();
+        Press("CommonKeysEventItemView/LevelCard");
+        Do("wait 3");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
+        EXPECT_GT(KeepInReachUnderThePlates([&] { return inWindow; }), 60) << "the plates stood over the window";
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();

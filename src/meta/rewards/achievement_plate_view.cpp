@@ -1,5 +1,8 @@
 #include "meta/rewards/achievement_plate_view.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "content/data/achievement_data.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -460,7 +463,11 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
 int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const {
     // Finer than the smallest button a finger is meant to hit.
     constexpr float Step = 30;
-    const std::vector<Canvas*>& canvases = Canvas::BackToFront();
+    // Only what the plates would stand over: a win screen or a popup still closing over it is looked through.
+    const DrawOrder own = Canvas::Above(Self())->PlacedOrder();
+    std::vector<Canvas*> canvases;
+    std::ranges::copy_if(Canvas::BackToFront(), std::back_inserter(canvases),
+                         [&own](const Canvas* canvas) { return canvas->PlacedOrder() < own; });
     EventSystem::FitToScreen(canvases);
     List<const Node*> hidden;
     for (const Rect& place : places) {

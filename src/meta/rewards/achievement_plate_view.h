@@ -147,7 +147,8 @@ private:
     /// lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
     /// How many of the buttons under the plates a stack standing in these places of the stage would hide: those that a
-    /// touch somewhere on them reaches now.
+    /// touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen or a
+    /// popup still closing.
     int ButtonsUnder(const List<Rect>& places) const;
 
     Handle<Node> _parent;
