@@ -419,10 +419,11 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// The stack hangs from just under the top bar's lowest button or counter, at one side of the menu's column, as far in
 /// from it as the bar's own buttons. Its plates are about half as wide as a phone's column, so that the other side of
 /// what stands under the bar stays in sight and in reach beside them. The side is the one where they hide fewer buttons
-/// as the screen stands, the right where it is even: in the gallery the right, over an event card's picture, where the
-/// card's middle, its title and its button stay clear at the left; in an event's window the left, over the title's
-/// start, where its info button stands at the right. What of a plate is still above the room, as it falls in or flies
-/// out, is cut at the room's top.
+/// as the screen stands, and above all clear of the middle of a card wider than a plate, the right where it is even: in
+/// the gallery the right, over an event card's picture, where the card's middle, its title and its button stay clear
+/// at the left, or the left, over the wheel and a card's button, where the wheel pushes the card's middle to the
+/// right; in an event's window the left, over the title's start, where its info button stands at the right. What of a
+/// plate is still above the room, as it falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
     const auto local = [](const Node& node, const Rect& world) {
@@ -470,7 +471,9 @@ int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const
                          [&own](const Canvas* canvas) { return canvas->PlacedOrder() < own; });
     EventSystem::FitToScreen(canvases);
     List<const Node*> hidden;
+    List<Rect> covered;
     for (const Rect& place : places) {
+        covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
         for (float x = place.Min.x + Step / 2; x < place.Max().x; x += Step) {
             for (float y = place.Min.y + Step / 2; y < place.Max().y; y += Step) {
                 const Handle<Node> target = EventSystem::PressTargetAt(_stage->TransformPoint({x, y}), canvases);
@@ -480,7 +483,18 @@ int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const
             }
         }
     }
-    return hidden.Count();
+    // A tap on a card wider than a plate, such as an event's card in the gallery, is aimed at its middle: plates over
+    // it hide the card itself, where beside it they leave it in reach, so this counts for more than any number of
+    // buttons otherwise under them.
+    constexpr int CardsMiddle = 100;
+    int count = hidden.Count();
+    for (const Node* button : hidden) {
+        const Rect rect = button->WorldRect();
+        if (!covered.IsEmpty() && rect.Width() > covered[0].Width() &&
+            covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); }))
+            count += CardsMiddle;
+    }
+    return count;
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {

@@ -148,7 +148,7 @@ private:
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
     /// How many of the buttons under the plates a stack standing in these places of the stage would hide: those that a
     /// touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen or a
-    /// popup still closing.
+    /// popup still closing. A card's middle under them counts for more than all the rest.
     int ButtonsUnder(const List<Rect>& places) const;
 
     Handle<Node> _parent;
