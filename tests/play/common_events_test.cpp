@@ -309,6 +309,21 @@ TEST_F(CommonEventsTest, AVideoCardSaysWhatTheVideoBuys) {
     EXPECT_EQ(Try("board")["ok"], true) << "a level card starts its level at once";
 }
 
+// The video a locked picture asks for is watched to its end by a patient player, and the picture is then played;
+// closed early, it unlocks nothing and the card only starts it again.
+TEST_F(CommonEventsTest, APatientPlayerWatchesTheVideoOfALockedPictureThroughAndPlaysIt) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    Press("EventPopupView/Play");
+    Do("wait 1");
+    Press("CommonEventGalleryItemView/PremiumCard");
+    Do("advance 1");
+    const auto premium = Container::Current()->Resolve<PremiumLevelsHelper>();
+    const auto& won = Running<CommonEvent>()->Progress()->CompletedLevels;
+    ASSERT_EQ(won.Count(), 1);
+    for (const std::string& level : won) EXPECT_TRUE(premium->IsPremiumLevel(level)) << level;
+}
+
 TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) {
     KeepOnly({"coral_reef"});
     StartAt(10, Tuesday);

@@ -16,6 +16,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_utils_provider.h"
+#include "platform/ads/local_ads.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -146,7 +147,7 @@ bool PatientPlayer::HasArrived() {
 
 void PatientPlayer::Act() {
     const bool hasActed =
-        IsMenuQuiet(Buttons()) ? StartLevel() : FollowTutorial() || WaitForHearts() || GoOn() || Play();
+        IsMenuQuiet(Buttons()) ? StartLevel() : WatchAd() || FollowTutorial() || WaitForHearts() || GoOn() || Play();
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
@@ -182,6 +183,14 @@ bool PatientPlayer::StartLevel() {
     }
     _listScrolls = 0;
     return Press({"TabMainButton/Gallery"});
+}
+
+// An ad in front runs to its own end: closed early, the one a locked picture asks for unlocks nothing, and the card
+// would only start it again.
+bool PatientPlayer::WatchAd() {
+    if (!Platform::LocalAds::Fullscreen()) return false;
+    _driver.Wait(GlanceSeconds);
+    return true;
 }
 
 bool PatientPlayer::GoOn() {

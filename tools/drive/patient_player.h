@@ -9,7 +9,8 @@
 namespace Drive {
 
 /// Plays the main road by touches alone: consent, tutorials, popups, levels and win screens. It reads everything,
-/// never pays and never watches an ad for a reward. It knows screens only by the names of their buttons.
+/// never pays, and asks for no ad's reward but the video that unlocks a picture to play; an ad in front it watches to
+/// its end. It knows screens only by the names of their buttons.
 class PatientPlayer {
 public:
     explicit PatientPlayer(Driver& driver) : _driver(driver) {}
@@ -34,6 +35,7 @@ private:
 
     // Each of these tells whether it found something to do.
     bool StartLevel();
+    bool WatchAd();
     bool GoOn();
     bool WaitForHearts();
     bool Play();
