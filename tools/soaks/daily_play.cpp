@@ -104,8 +104,9 @@ int RunDays(const RunOptions& options) {
         }
     }
     // The first weeks unlock one feature after another, each with its screens, so only a long run can tell growth
-    // from a game that is still opening up.
-    if (days >= 21) CheckGrowth(report, liveObjects, "days");
+    // from a game that is still opening up. Both ask how far the run got, not how far it was to go: one that stopped
+    // early has met only the kinds of the days it played.
+    if (played >= 21) CheckGrowth(report, liveObjects, "days");
 
     const std::set<std::string> scheduled = ScheduledKinds();
     std::string missing, unscheduled;
@@ -114,7 +115,7 @@ int RunDays(const RunOptions& options) {
         (scheduled.contains(kind) ? missing : unscheduled) += " " + kind;
     }
     // Kinds come round weekly, so only a run of a few weeks can ask to meet them all.
-    if (days >= 21 && !missing.empty()) report.Fail("never met:" + missing);
+    if (played >= 21 && !missing.empty()) report.Fail("never met:" + missing);
 
     std::string figure = std::to_string(played) + " days, " + std::to_string(levels) + " levels, " +
                          std::to_string(met.size()) + " of " + std::to_string(kinds.size()) + " event and offer kinds";
