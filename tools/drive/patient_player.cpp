@@ -221,7 +221,7 @@ bool PatientPlayer::WaitForHearts() {
 }
 
 bool PatientPlayer::PassPopup() {
-    return Press(WaysOn);
+    return WatchAd() || Press(WaysOn);
 }
 
 bool PatientPlayer::Play() {

@@ -22,7 +22,7 @@ public:
     /// Wins that many levels, and stops in the quiet menu or at the start of the next tutorial level.
     /// Refuses when nothing new has happened for two minutes.
     void Advance(int levels);
-    /// Takes the free way through whatever is in front, if there is one.
+    /// Takes the free way through whatever is in front, if there is one: for an ad, its own end.
     bool PassPopup();
     /// Presses what a running tutorial step asks for, unless that is a cell of the board.
     bool FollowTutorial();
