@@ -417,6 +417,22 @@ TEST_F(BankTest, TheBankSlidesInOverTheScreenAndBackOutWithItsCards) {
     EXPECT_TRUE(CanPress("BankBundleView/Price"));
 }
 
+// A level started from under a bank that is still sliding in takes the bank away with the menu: in the level nothing
+// else would close it, and its own close went to the menu.
+TEST_F(BankTest, ALevelStartedUnderABankComingInLeavesNoBankOverTheBoard) {
+    const Json buttons = Do("screen")["buttons"];
+    const auto play = std::ranges::find(buttons, Json("GalleryItemView/LevelCard"),
+                                        [](const Json& button) { return button["name"]; });
+    ASSERT_NE(play, buttons.end()) << buttons.dump();
+    Get<BankController>().Setup(BankEnterType::MainMenu, false, false);
+    Do(Format("tap {0} {1}", (*play)["x"].get<int>(), (*play)["y"].get<int>()));
+    Driver().Wait(2);
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("BankView"));
+    EXPECT_FALSE(Get<BankController>().IsInView());
+}
+
 class PiggyBankTest : public EconomyTest {
 protected:
     void SetUp() override {

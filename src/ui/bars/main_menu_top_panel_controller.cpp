@@ -47,6 +47,8 @@ void MainMenuTopPanelController::Dispose() {
         TopPanelView->TicketsView->OnClick.Disconnect(this);
     }
     _bank.OnExit.Disconnect(this);
+    // A bank still open as the menu goes, which a tap under it as it slid in has left, would have no close left.
+    if (_bank.IsInView()) _bank.Dispose();
 }
 
 void MainMenuTopPanelController::ResetPanelPosition() {
