@@ -153,6 +153,9 @@ void SkinShopMediator::DisableView() {
     _coins.OnShownUpdate.Disconnect(this);
     _time.OnEverySecond.Disconnect(this);
     _tickets.OnUpdate.Disconnect(this);
+    // A bank opened over the shop leaves with it, as its close would have gone to the shop: over a level's settings
+    // nothing else is there to close it.
+    if (_hasOpenedBank) CloseBank();
     if (!_scene.TryGetObject<SkinShopView>()) return;
     _disposeTween = Tweens::DelayedCall(this, DisposeDelay, [this] {
         DisposeViews();
@@ -213,6 +216,7 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
         if (!shownPayable || !_currency.IsEnough(price)) {
             // The shop closes the bank itself: over a level's settings no menu bar is there to do it.
             _bank.OnExit.Connect(this, &SkinShopMediator::CloseBank);
+            _hasOpenedBank = true;
             _bank.Setup(BankEnterType::SkinsShop, false, true);
             return;
         }
@@ -238,6 +242,7 @@ void SkinShopMediator::Pay(Handle<SkinShopItemView> itemView, const Ref<ICurrenc
 }
 
 void SkinShopMediator::CloseBank() {
+    _hasOpenedBank = false;
     _bank.OnExit.Disconnect(this);
     _bank.Dispose();
     ShowPayablePrices();

@@ -87,6 +87,7 @@ private:
     Tween _disposeTween;
     SkinShopEnterType _enterType{};
     bool _sentAdOpp = false;
+    bool _hasOpenedBank = false;
 };
 
 }  // namespace Code
