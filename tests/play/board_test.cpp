@@ -1203,6 +1203,55 @@ TEST_F(BoardTest, ABigBoardRestsWholeThenGlidesGentlyToWherePlayStarts) {
     }
 }
 
+// A finger that drags while the board glides in from its overview is still dragging when the board takes touches, or
+// lifts before: either way it taps nothing, though the glide can bring both its ends onto one tile. A plain tap is
+// taken once the glide is over.
+TEST_F(BoardTest, ADragMadeAsTheBoardGlidesInTapsNothing) {
+    auto& services = *Container::Current();
+    const MergeStateMachine& machine = *services.Resolve<MergeStateMachine>();
+    const InputContext& input = *services.Resolve<InputContext>();
+    DrawBoard(*Data, List<std::string>::Filled(30, std::string(20, '^')));
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        for (const bool liftsInTheGlide : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << (liftsInTheGlide ? ", lifted" : ""));
+            Screen::SetWindowSize(window.x, window.y);
+            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+            services.Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
+            ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
+            const MetaCameraView& camera = Board().CameraView();
+            const float whole = camera.CameraSize();
+            ASSERT_TRUE(Driver().WaitUntil([&] { return camera.CameraSize() < whole; }, 3));
+            ASSERT_FALSE(input.isInputAvailable());
+            const int hearts = Level().HeartsRemaining();
+
+            const Vector2 from = Screen::Size() / 2.0f;
+            const Vector2 to = from + Vector2(0, 60);
+            Input::ReportFingerDown(0, from);
+            Driver().RunFrames(1);
+            for (int frame = 1; frame <= 12; ++frame) {
+                Input::ReportFingerMove(0, Lerp(from, to, frame / 12.0f));
+                Driver().RunFrames(1);
+            }
+            if (liftsInTheGlide) {
+                Input::ReportFingerUp(0, to);
+                Driver().RunFrames(1);
+            }
+            ASSERT_TRUE(Driver().WaitUntil([&] { return input.isInputAvailable(); }, 3));
+            Driver().RunFrames(3);
+            if (!liftsInTheGlide) {
+                Input::ReportFingerUp(0, to);
+                Driver().RunFrames(3);
+            }
+            EXPECT_EQ(Progress().ArrowTaps, 0);
+            EXPECT_EQ(Level().HeartsRemaining(), hearts);
+
+            Driver().Tap(to);
+            EXPECT_EQ(Progress().ArrowTaps, 1) << "a tap on the settled board is taken";
+            EXPECT_EQ(Level().HeartsRemaining(), hearts - 1) << "and a blocked arrow costs its heart";
+        }
+    }
+}
+
 // A board drawn out to keep it whole when a row of offers' icons comes in under the bars, or drawn in to cut its rows
 // cleanly there, comes back when the icons leave to the size and the place that it had before them, and is not left
 // small with room to spare, or closer than play opened it.

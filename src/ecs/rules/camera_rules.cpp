@@ -10,6 +10,7 @@
 
 #include "content/configs/merge_field_config.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/rectangle_extensions.h"
@@ -133,6 +134,11 @@ Vector2 Hidden(const GameVariables& variables, float size) {
 
 Vector2 SoftEdges(float size) {
     return 2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+}
+
+float DragThreshold(const Camera& camera) {
+    constexpr float OnTheReferencePhone = 0.03f;
+    return OnTheReferencePhone * camera.Aspect() / UiUtils::IphoneAspect;
 }
 
 Rect PanBounds(const GameVariables& variables) {

@@ -6,6 +6,10 @@
 
 #include "foundation/prelude.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Code {
 
 class GameVariables;
@@ -50,6 +54,10 @@ Vector2 Hidden(const GameVariables& variables, float size);
 Vector2 SoftEdges(float size);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
+
+/// How far, in viewport units, a finger moves before it drags rather than taps: 0.03 on the reference phone, more on
+/// wider screens.
+float DragThreshold(const Engine::Camera& camera);
 /// The least move that keeps the board's tiles in a view of what the bars leave clear, wherever in the grid they lie.
 /// Along each way that the view is longer than the tiles reach it holds them all in its middle, so that drawn out far
 /// enough it shows the whole picture; along a way that they reach farther, they fill it, so that a drag brings each

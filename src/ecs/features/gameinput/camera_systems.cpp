@@ -33,8 +33,6 @@ namespace {
 // Zoom is asked for in pixels of pinch.
 constexpr float PixelsPerCameraSize = 50;
 constexpr float PixelsPerWheelStep = 60;
-// How far a finger moves before it drags, in viewport units on the reference phone.
-constexpr float DragThreshold = 0.03f;
 
 Rect ScreenRectOf(const GameVariables& variables) {
     return RectangleExtensions::GetScreenRect(variables.CameraView->PictureCamera(), variables.SafeAreaBottom,
@@ -336,9 +334,9 @@ bool MoveFieldOnTouchSystem::CanPan() const {
 
 bool MoveFieldOnTouchSystem::IsDragging() const {
     if (_input.isDragStarted()) return true;
-    const float threshold = DragThreshold * _input.CameraView()->PictureCamera().Aspect() / UiUtils::IphoneAspect;
     return _input.hasTouchStartPosition() &&
-           Distance(_input.TouchStartPosition(), _input.CurrentTouchPosition()) >= threshold;
+           Distance(_input.TouchStartPosition(), _input.CurrentTouchPosition()) >=
+               CameraRules::DragThreshold(_input.CameraView()->PictureCamera());
 }
 
 void StoreCameraPositionSystem::Execute() {

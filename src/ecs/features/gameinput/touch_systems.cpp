@@ -45,14 +45,43 @@ void CreateInputSystem::Initialize() {
 }
 
 void CreateInputSystem::Execute() {
-    if (!_input.isInputAvailable() || _input.isExitViewVisible()) return;
+    const bool taken = _input.isInputAvailable() && !_input.isExitViewVisible();
+    FollowFinger(taken);
+    if (!taken) {
+        // A touch in progress keeps its last state, but a finger that drags on meanwhile has made it a drag: the
+        // camera may have moved under it, and its two ends can fall on one cell again.
+        if (_fingerTravelled && WasPressed()) _input.isDragStarted(true);
+        return;
+    }
     if (Input::TouchCount() > 0) {
-        if (!WasPressed()) _input.isFirstPointerOverUi(EventSystem::IsOverInterface(Input::GetTouch(0).Position));
+        const bool begins = !WasPressed();
+        if (begins) _input.isFirstPointerOverUi(EventSystem::IsOverInterface(Input::GetTouch(0).Position));
         _input.isValidTouch(!_input.isFirstPointerOverUi() || _input.hasTutorialAllowedArrow());
         ProcessTouch();
+        // Taken up only now, the touch starts where the finger is; it is a drag when the finger came there by one.
+        if (begins && _fingerTravelled) _input.isDragStarted(true);
     } else if (WasPressed()) {
         EndTouch();
     }
+}
+
+void CreateInputSystem::FollowFinger(bool taken) {
+    if (Input::TouchCount() == 0) {
+        _fingerStart.reset();
+        _fingerTravelled = false;
+        return;
+    }
+    if (!_input.hasCameraView() || !_input.CameraView()) return;
+    // Viewport points are the screen's own: the camera moving or zooming does not move them.
+    const Camera& camera = _input.CameraView()->PictureCamera();
+    const Vector2 point = camera.ScreenToViewportPoint(Input::GetTouch(0).Position);
+    if (!_fingerStart) {
+        _fingerStart = point;
+        return;
+    }
+    // While touches are taken, the pan decides when a touch they follow becomes a drag.
+    if ((taken && WasPressed()) || _fingerTravelled) return;
+    _fingerTravelled = Distance(*_fingerStart, point) >= CameraRules::DragThreshold(camera);
 }
 
 bool CreateInputSystem::WasPressed() const {
@@ -102,23 +131,30 @@ void CreateInputSystem::EndTouch() {
 
 void AnswerHeldTapSystem::Initialize() {
     _start.reset();
+    _travelled = false;
 }
 
 void AnswerHeldTapSystem::Execute() {
     // A touch that goes on once taps are taken again is the touch systems' own.
-    if (_input.isInputAvailable() || _input.isExitViewVisible() || _level.isLevelOver()) {
+    if (_input.isInputAvailable() || _input.isExitViewVisible() || _level.isLevelOver() || !_input.hasCameraView()) {
         _start.reset();
+        _travelled = false;
         return;
     }
+    const MetaCameraView& camera = *_input.CameraView();
     if (Input::TouchCount() > 0) {
-        if (!_start && Input::TouchCount() == 1 && !EventSystem::IsOverInterface(Input::GetTouch(0).Position)) {
-            _start = Input::GetTouch(0).Position;
+        const Vector2 position = Input::GetTouch(0).Position;
+        if (!_start && Input::TouchCount() == 1 && !EventSystem::IsOverInterface(position)) {
+            _start = position;
+        } else if (_start && !_travelled) {
+            const Camera& picture = camera.PictureCamera();
+            _travelled = Distance(picture.ScreenToViewportPoint(*_start), picture.ScreenToViewportPoint(position)) >=
+                         CameraRules::DragThreshold(picture);
         }
         return;
     }
     const std::optional<Vector2> start = std::exchange(_start, std::nullopt);
-    if (!start || _tutorials.HasActiveSteps() || !_input.hasCameraView()) return;
-    const MetaCameraView& camera = *_input.CameraView();
+    if (!start || std::exchange(_travelled, false) || _tutorials.HasActiveSteps()) return;
     const auto cell =
         _cells.GetEntityWithGridPosition(camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(*start)));
     if (cell && IsLiveArrow(*cell) && cell->hasLevelArrowView()) cell->LevelArrowView()->AnimateRefusal();

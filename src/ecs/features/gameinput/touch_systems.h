@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ecs/input_context.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
@@ -29,12 +31,18 @@ class CreateInputSystem : public Service, public System {
 
     /// A touch was in progress in the frame before.
     bool WasPressed() const;
+    /// Follows the finger on the screen whether or not touches are taken; `taken`: they are this frame.
+    void FollowFinger(bool taken);
     void ProcessTouch();
     void TrackPinch(Vector2 first, Vector2 second);
     void EndTouch();
 
     InputContext& _input = Inject();
     ConfigsProvider& _configs = Inject();
+    /// Where the finger now down first touched, in viewport units, and whether it has since gone a drag's length from
+    /// there while touches were not taken, or before they were.
+    std::optional<Vector2> _fingerStart;
+    bool _fingerTravelled = false;
 };
 
 /// Turns a touch that ends on the cell where it began into a tap.
@@ -65,6 +73,8 @@ class AnswerHeldTapSystem : public Service, public System {
     TutorialController& _tutorials = Inject();
     /// Where the touch that began while taps were held back began, on the screen.
     std::optional<Vector2> _start;
+    /// That touch has gone a drag's length from there: it is a drag, and no tap is answered.
+    bool _travelled = false;
 };
 
 /// Retires a tap that no second one has followed.
