@@ -334,9 +334,8 @@ bool MoveFieldOnTouchSystem::CanPan() const {
 
 bool MoveFieldOnTouchSystem::IsDragging() const {
     if (_input.isDragStarted()) return true;
-    return _input.hasTouchStartPosition() &&
-           Distance(_input.TouchStartPosition(), _input.CurrentTouchPosition()) >=
-               CameraRules::DragThreshold(_input.CameraView()->PictureCamera());
+    return _input.hasTouchStartPosition() && Distance(_input.TouchStartPosition(), _input.CurrentTouchPosition()) >=
+                                                 CameraRules::DragThreshold(_input.CameraView()->PictureCamera());
 }
 
 void StoreCameraPositionSystem::Execute() {
