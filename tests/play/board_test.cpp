@@ -1232,11 +1232,23 @@ TEST_F(BoardTest, ADragMadeAsTheBoardGlidesInTapsNothing) {
                 Input::ReportFingerMove(0, Lerp(from, to, frame / 12.0f));
                 Driver().RunFrames(1);
             }
+            // Held back, a tap on an arrow shakes it; a drag shakes nothing.
+            const Camera& picture = camera.PictureCamera();
+            const Node* held = nullptr;
             if (liftsInTheGlide) {
+                const Vector2Int cell = camera.CellAt(picture.ScreenToViewportPoint(from));
+                held = Cell(cell.x, cell.y).LevelArrowView()->Self().Find("Arrows").Get();
                 Input::ReportFingerUp(0, to);
-                Driver().RunFrames(1);
             }
-            ASSERT_TRUE(Driver().WaitUntil([&] { return input.isInputAvailable(); }, 3));
+            const Vector2 home = held ? held->Position() : Vector2();
+            float strayed = 0;
+            ASSERT_TRUE(Driver().WaitUntil(
+                [&] {
+                    if (held) strayed = std::max(strayed, Distance(held->Position(), home));
+                    return input.isInputAvailable();
+                },
+                3));
+            EXPECT_EQ(strayed, 0);
             Driver().RunFrames(3);
             if (!liftsInTheGlide) {
                 Input::ReportFingerUp(0, to);
