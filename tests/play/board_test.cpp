@@ -1204,16 +1204,19 @@ TEST_F(BoardTest, ABigBoardRestsWholeThenGlidesGentlyToWherePlayStarts) {
 }
 
 // A finger that drags while the board glides in from its overview is still dragging when the board takes touches, or
-// lifts before: either way it taps nothing, though the glide can bring both its ends onto one tile. A plain tap is
-// taken once the glide is over.
+// lifts before: either way it taps nothing, though the glide can bring both its ends onto one tile. A still finger put
+// down in the glide and lifted after it taps, though the board moved under it. A plain tap is taken once the glide is
+// over.
 TEST_F(BoardTest, ADragMadeAsTheBoardGlidesInTapsNothing) {
     auto& services = *Container::Current();
     const MergeStateMachine& machine = *services.Resolve<MergeStateMachine>();
     const InputContext& input = *services.Resolve<InputContext>();
     DrawBoard(*Data, List<std::string>::Filled(30, std::string(20, '^')));
     for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        for (const bool liftsInTheGlide : {false, true}) {
-            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << (liftsInTheGlide ? ", lifted" : ""));
+        for (const auto [drags, liftsInTheGlide] :
+             {std::pair(true, false), std::pair(true, true), std::pair(false, false)}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << (drags ? "" : ", still")
+                                            << (liftsInTheGlide ? ", lifted" : ""));
             Screen::SetWindowSize(window.x, window.y);
             Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
             services.Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
@@ -1225,7 +1228,7 @@ TEST_F(BoardTest, ADragMadeAsTheBoardGlidesInTapsNothing) {
             const int hearts = Level().HeartsRemaining();
 
             const Vector2 from = Screen::Size() / 2.0f;
-            const Vector2 to = from + Vector2(0, 60);
+            const Vector2 to = drags ? from + Vector2(0, 60) : from;
             Input::ReportFingerDown(0, from);
             Driver().RunFrames(1);
             for (int frame = 1; frame <= 12; ++frame) {
@@ -1253,6 +1256,11 @@ TEST_F(BoardTest, ADragMadeAsTheBoardGlidesInTapsNothing) {
             if (!liftsInTheGlide) {
                 Input::ReportFingerUp(0, to);
                 Driver().RunFrames(3);
+            }
+            if (!drags) {
+                EXPECT_EQ(Progress().ArrowTaps, 1) << "the still finger's tap is taken";
+                EXPECT_EQ(Level().HeartsRemaining(), hearts - 1);
+                continue;
             }
             EXPECT_EQ(Progress().ArrowTaps, 0);
             EXPECT_EQ(Level().HeartsRemaining(), hearts);
