@@ -407,11 +407,18 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
             EXPECT_GT(shown.Min.y, top(View().CardsScrollWinView->Self())) << "the picture runs under the cards";
             EXPECT_GE(shown.Min.x, 0);
             EXPECT_LE(shown.Max().x, Screen::Size().x);
+            const bool leftHolds = View().WinScreenEventButtons->ViewsCount() > 0;
+            const bool rightHolds = View().WinScreenOffersParent->ViewsCount() > 0;
             const Rect left = onScreen(View().WinScreenEventButtons->Self());
             const Rect right = onScreen(View().WinScreenOffersParent->Self());
             if (left.Max().y > shown.Min.y && left.Min.y < shown.Max().y) {
-                EXPECT_LT(left.Max().x, shown.Min.x) << "the picture runs under the left column";
-                EXPECT_GT(right.Min.x, shown.Max().x) << "the picture runs under the right column";
+                if (leftHolds) EXPECT_LT(left.Max().x, shown.Min.x) << "the picture runs under the left column";
+                if (rightHolds) EXPECT_GT(right.Min.x, shown.Max().x) << "the picture runs under the right column";
+            }
+            // With nothing in the columns, nothing narrows it: its longer side takes its share of the screen's height.
+            if (!leftHolds && !rightHolds) {
+                EXPECT_GT(std::max(shown.Width(), shown.Height()), 0.29f * static_cast<float>(size.y))
+                    << "the picture is drawn smaller than its win frames it, with nothing beside it";
             }
             for (const char* leave : {"Claim", "Continue"}) {
                 if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;

@@ -220,6 +220,8 @@ void GameplayWinView::RestStoryFrameAboveCards() {
 }
 
 float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) {
+    // Columns with nothing in them crowd nothing: the picture keeps the size its win frames it at.
+    if (WinScreenEventButtons->ViewsCount() == 0 && WinScreenOffersParent->ViewsCount() == 0) return size;
     const float room = RoomBetweenColumns();
     if (room <= 0) return size;
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));

@@ -94,7 +94,8 @@ public:
     /// How wide, in screen pixels, a picture in the middle of the screen may be to keep `PictureClearance` from the
     /// columns beside it.
     float RoomBetweenColumns();
-    /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to that room.
+    /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to the room
+    /// between the columns, as long as either holds a widget.
     float CameraSizeClearOfColumns(float size, float pictureWidth);
     /// How long the headline takes to come in. The confetti flies behind it, and only once it stands whole, so that
     /// nothing shows through its letters as they come.
