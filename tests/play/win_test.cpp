@@ -2,10 +2,12 @@
 #include "content/configs/new_start_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/data/story.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
@@ -520,6 +522,45 @@ TEST_F(WinTest, NoConfettiFliesWhileTheHeadlineComesIn) {
     }
     EXPECT_TRUE(cameIn) << "the headline fades in";
     EXPECT_TRUE(burst) << "the confetti flies";
+}
+
+// A won board draws back upward, under where the offers' icons stand above it: they are gone by the time its dots get
+// there, rather than show the dots through their countdowns while the rest of the bars fade.
+TEST_F(WinTest, TheWonBoardsDotsNeverShowThroughTheOffersIconsAboveIt) {
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    const auto shownAlpha = [](const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at; at = at->Parent().Get()) {
+            if (const auto group = at->Get<CanvasGroup>()) alpha *= group->Alpha;
+        }
+        return alpha;
+    };
+    List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 1), offers.AddOfferView({}, 2)};
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(size.x, size.y);
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        const int columns = 9, rows = 11;
+        Play(List<std::string>::Filled(rows, std::string(columns, '^')));
+        Do("solve");
+        const Camera& camera = scene->TryGetObject<MetaCameraView>()->PictureCamera();
+        int overlapped = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float boardTop = camera.WorldToScreenPoint({0, rows - 1}).y;
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                const Node& node = icon->Self();
+                const float foot = ScreenSpace::FromLocal(node, node.LocalRect().Min).y;
+                if (shownAlpha(node) > 0.05f && boardTop > foot) ++overlapped;
+            }
+            Driver().Wait(1 / 60.0);
+        }
+        EXPECT_EQ(overlapped, 0) << "frames of icons over the board's top row";
+        for (const char* leave : {"Claim", "Continue"}) {
+            if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
+        }
+        Driver().Wait(6);
+    }
+    for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
 }
 
 // A golden tile's "+1" still rising from the board as the level is won, or one that rises after, is gone before the

@@ -1,5 +1,7 @@
 #include "views/level/hud/gameplay_bars_view.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
@@ -151,6 +153,9 @@ void GameplayBarsView::SetExitButtonActive(bool isActive) {
 void GameplayBarsView::FadeOut(float duration, bool keepStages) {
     _sequence.Kill();
     _sequence = TweenExtensions::ToggleCanvas(_canvasGroup, false, duration);
+    // A won board draws back upward at once, under where the offers' icons and their band stand: they are gone before
+    // it reaches them, rather than have its dots show through their countdowns while the rest of the bars fade.
+    FadeGroup(_offersCanvasGroup, false, std::min(duration, OffersFadeOut));
     if (!keepStages) FadeOutStages(duration);
 }
 

@@ -20,6 +20,8 @@ class StoryProgressBar;
 class GameplayBarsView : public UiWindow {
 public:
     static constexpr float FadeDuration = 0.2f;
+    /// How long the offers' icons take to go when the bars fade out.
+    static constexpr float OffersFadeOut = 0.12f;
 
     Event<> OnExitClick;
 
