@@ -424,6 +424,29 @@ TEST_F(LinesEventTest, TheWonBoardDrawsBackOnItsCard) {
     EXPECT_EQ(Board()->BoardCard->Face().Color.A, 0) << "the card stays over the uncovered picture";
 }
 
+// The headline stands over the won board from the win's first moments, as after an arrow level, rather than leave the
+// screen bare but for the board while the camera draws back and the picture is uncovered; it comes in once, and the win
+// screen that follows keeps it standing.
+TEST_F(LinesEventTest, TheHeadlineStandsThroughTheWinFromItsFirstMoments) {
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+    EnterLevel();
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Handle<Label> headline =
+        scene->TryGetObject<GameplayWinView>()->Self().Find("Headline")->GetInChildren<Label>();
+    const auto shown = [&] { return headline->Self().ActiveInHierarchy() ? headline->Color.A : 0.0f; };
+    Do("solve");
+    Do("wait 0.5");
+    EXPECT_FALSE(Board()->EndAnimationView->Self().ActiveSelf()) << "the camera still draws back";
+    EXPECT_EQ(shown(), 1) << "the headline has come in as the camera draws back";
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        Do("wait 0.016");
+        ASSERT_EQ(shown(), 1) << "the headline goes or comes in again at " << frame << " frames";
+    }
+    EXPECT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
+}
+
 // The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces
 // beside its fingertip in sight, so that the piece pressed reads as the only one.
 TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideItsFingertip) {

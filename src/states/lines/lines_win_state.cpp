@@ -132,6 +132,7 @@ Promise<> LinesWinState::Run(int version) {
     // fading as it ends, and is gone by the time the picture is uncovered over it.
     if (context->BoardCard) context->BoardCard->FadeOut(context->FatArrowsConfig->WinZoomOutDuration, Ease::InQuad);
     _audio.PlaySfxClip(SoundType::StageWin);
+    ShowHeadline();
 
     co_await ZoomOut(version);
     if (version != _enterVersion) co_return;
@@ -181,15 +182,26 @@ Rect LinesWinState::DrawnPicture() const {
     return drawn.Width() > 0 ? drawn : context->LevelRect;
 }
 
-Promise<> LinesWinState::ShowWinScreen(int version) {
-    const Ref<FatArrowsContext> context = _container.Context;
+// The camera's draw back and the wave after it take as long as the Lines config sets, well over a second before the
+// win screen's cards: the headline stands over them from the first frame, as after an arrow level, rather than leave
+// the screen bare but for the shrinking board. The win screen is set up clean for it here, once for the win.
+void LinesWinState::ShowHeadline() {
     _gameplayWinView = _scene.TryGetObject<GameplayWinView>();
-    if (!_gameplayWinView) co_return;
+    if (!_gameplayWinView) return;
     GameplayWinView& view = *_gameplayWinView;
     view.Enable();
     view.Reset();
     _coins.SetView(CoinsViewPosition::WinScreen, view.CoinsBarView);
     view.CoinsBarView->SetActiveCoinsCanvas(false);
+    view.ToggleCongratsText(true);
+    view.AnimateCongratsText();
+    view.ToggleWinPanel(true);
+}
+
+Promise<> LinesWinState::ShowWinScreen(int version) {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!_gameplayWinView) co_return;
+    GameplayWinView& view = *_gameplayWinView;
     TweenExtensions::ToggleCanvas(view.CardsScrollWinView->CanvasGroup, false);
     view.SetAnimationSpeeds(1);
     view.CardsScrollWinView->PendingViews = 0;
