@@ -265,15 +265,6 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     } else {
         buttons.ToggleContinueExitButton(true);
     }
-    if (context->MetaCameraView) {
-        MetaCameraView& meta = *context->MetaCameraView;
-        const Camera& camera = meta.PictureCamera();
-        const Rect picture = DrawnPicture();
-        const float share = view.KeepColumnsOffPicture(
-            Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max())));
-        // Where the columns have no room beside the picture nor under it, it steps back between them.
-        if (share < 1) meta.TweenCameraSizeAbout(picture.Center(), meta.CameraSize() / share, 0.4f);
-    }
     buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);
     BindEventButtons(*view.WinScreenEventButtons);
@@ -285,6 +276,16 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         const LevelRewardConfig& config = *_configs.LevelRewardConfig;
         co_await buttons.AnimateGetButton(config.DeclineAnimationDelay, config.DeclineAnimationDuration).While(context);
         if (version != _enterVersion) co_return;
+    }
+    // The widgets join the screen only here, after the picture has stood uncovered: where the columns have no room
+    // for them beside it nor under it, it steps back between them as they come in, not before.
+    if (context->MetaCameraView) {
+        MetaCameraView& meta = *context->MetaCameraView;
+        const Camera& camera = meta.PictureCamera();
+        const Rect picture = DrawnPicture();
+        const float share = view.KeepColumnsOffPicture(
+            Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max())));
+        if (share < 1) meta.TweenCameraSizeAbout(picture.Center(), meta.CameraSize() / share, 0.4f);
     }
     view.ToggleOffersPanel(true);
     co_await view.AnimateOffers().While(context);
