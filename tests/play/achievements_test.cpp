@@ -592,6 +592,29 @@ TEST_F(AchievementsTest, AStackUnfoldsFromUnderItsTopPlateAndNothingCoversAPlate
     }
 }
 
+// Three plates standing together after a win hide little of the tab: each is no larger than its medal, its name on one
+// line and its bar need, so that the stack, a quarter again as large, hid an event card's title and picture as well.
+TEST_F(AchievementsTest, ThreeStandingPlatesHideLessThanATwelfthOfTheWindow) {
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        float most = 0;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            float covered = 0;
+            for (const auto& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                if (rect.Max().y < static_cast<float>(size.y)) covered += rect.Width() * rect.Height();
+            }
+            most = std::max(most, covered / static_cast<float>(size.x * size.y));
+        }
+        EXPECT_GT(most, 0.04f) << "the three stood together";
+        EXPECT_LT(most, 1 / 12.0f) << "share of the window under the plates";
+    }
+}
+
 // Once the first plate of a stack has left, the one below it moves up into its place just under the top bar, instead of
 // standing on lower over the tab, where the title or a card's name is, until it leaves too.
 TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) {

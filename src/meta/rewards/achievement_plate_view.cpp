@@ -22,9 +22,21 @@ REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::U
 namespace {
 
 constexpr float Inset = 7;
-constexpr float CardRadius = 48;
+constexpr float CardRadius = 40;
 constexpr float MedalSize = 150;
-constexpr float BarHeight = 44;
+constexpr float BarHeight = 40;
+/// The name's size where it has room; the longest, in whichever language, reads at the look's smallest text.
+constexpr float TitleSize = 40;
+/// From the plate's left to the medal, from the medal's check to the name and bar, and from them to the right.
+constexpr float MedalInset = Inset + 14;
+constexpr float AfterMedal = 10;
+constexpr float TitleRight = Inset + 20;
+constexpr float BarRight = Inset + 24;
+/// Below the bar and above the name.
+constexpr float UnderBar = Inset + Theme::Lip + 4;
+constexpr float OverTitle = Inset;
+/// Between the name and the bar, clear of the tails of its letters.
+constexpr float OverBar = 10;
 constexpr float FinishedStageHold = 0.5f;
 /// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
 /// glance on a phone.
@@ -63,10 +75,10 @@ void AchievementPlateView::Build() {
     const auto check = Kit::Circle(mark, MedalSize * MarkShare - 2 * MarkRim, Theme::Green).Named("Check");
     Kit::Icon(check, "glyph/check-bold", (MedalSize * MarkShare - 2 * MarkRim) * 0.72f);
     _doneMark = mark;
-    _titleText = Kit::Text(card, {}, Theme::Strong).TextAligned(TextAlign::Left);
+    _titleText = Kit::Text(card, {}, Theme::Strong.Sized(TitleSize)).TextAligned(TextAlign::Left);
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
-    _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
+    _titleText->MinFontScale = Theme::LeastTextSize / TitleSize;
     _titleText->Self().Add<SizedByItsText>();
     _progressFill = Kit::Bar(card, Theme::Green, BarHeight);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
@@ -74,14 +86,13 @@ void AchievementPlateView::Build() {
     Arrange();
 }
 
-/// The medal as large as the plate is high, at its left, but for a narrower plate, whose name it leaves room; the name
-/// and the bar share the rest.
+/// The medal as large as the plate is high, at its left; the name and the bar share the rest.
 bool AchievementPlateView::Arrange() {
-    const float medal = std::min({Self().Height() - 2 * Inset - 24, Self().Width() * 0.2f, MedalSize});
+    const float medal = MedalSide();
     const float scale = medal / MedalSize;
     Kit::Item<>(_progressIconRect, _progressIconRect)
         .Size(medal)
-        .Left(Inset + 20)
+        .Left(MedalInset)
         .AtY(Theme::Lip / 2)
         .Pivot(0.5f, 0.5f);
     _achievementImage->Self().SetSize({medal, medal});
@@ -91,17 +102,34 @@ bool AchievementPlateView::Arrange() {
     Kit::Item<>(_doneMark, _doneMark).Right(-mark * 0.3f).Bottom(-mark * 0.12f).Pivot(0.5f, 0.5f);
     _doneMark->SetSize({MedalSize * MarkShare, MedalSize * MarkShare});
     _doneMark->SetLocalScale(_doneMark->LocalScale().x > 0 ? scale : 0);
-    const float left = Inset + 20 + medal + mark * 0.3f + 16;
+    const float left = TextLeft();
     Kit::Item<>(_titleText->Self(), _titleText->Self())
-        .FillWidth(left, Inset + 24)
-        .FillHeight(Inset + 4, BarHeight + Inset + Theme::Lip + 14);
-    Kit::Item<>(_progressFill->Self(), _progressFill->Self())
-        .FillWidth(left, Inset + 28)
-        .Bottom(Inset + Theme::Lip + 10);
+        .FillWidth(left, TitleRight)
+        .FillHeight(OverTitle, UnderBar + BarHeight + OverBar);
+    Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
     _titleText->Wraps = false;
     const bool fits = _titleText->FitsItsRect();
     _titleText->Wraps = !fits;
     return fits;
+}
+
+float AchievementPlateView::MedalSide() const {
+    return std::min(Self().Height() - 2 * Inset - 24, MedalSize);
+}
+
+float AchievementPlateView::TextLeft() const {
+    return MedalInset + MedalSide() * (1 + MarkShare * 0.3f) + AfterMedal;
+}
+
+float AchievementPlateView::WidthForName() const {
+    if (_titleTerm.empty()) return MinWidth;
+    float name = 0;
+    for (const std::string& language : Localization::Languages()) {
+        const std::string text = Localization::TranslateInto(_titleTerm, language);
+        name = std::max(name, _titleText->PreferredWidthOf(text) * _titleText->MinFontScale);
+    }
+    // A little over, so that the longest is not shrunk past the least size by rounding.
+    return std::max(MinWidth, std::ceil(TextLeft() + name + TitleRight + 4));
 }
 
 void AchievementPlateView::Awake() {
@@ -417,13 +445,14 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 }
 
 /// The stack hangs from just under the top bar's lowest button or counter, at one side of the menu's column, as far in
-/// from it as the bar's own buttons. Its plates are about half as wide as a phone's column, so that the other side of
-/// what stands under the bar stays in sight and in reach beside them. The side is the one where they hide fewer buttons
-/// as the screen stands, and above all clear of the middle of a card wider than a plate, the right where it is even: in
-/// the gallery the right, over an event card's picture, where the card's middle, its title and its button stay clear
-/// at the left, or the left, over the wheel and a card's button, where the wheel pushes the card's middle to the
-/// right; in an event's window the left, over the title's start, where its info button stands at the right. What of a
-/// plate is still above the room, as it falls in or flies out, is cut at the room's top.
+/// from it as the bar's own buttons. Its plates are at most half as wide as a phone's column, all as wide as the
+/// longest name among them needs, so that the other side of what stands under the bar stays in sight and in reach
+/// beside them. The side is the one where they hide fewer buttons as the screen stands, and above all clear of the
+/// middle of a card wider than a plate, the right where it is even: in the gallery the right, over an event card's
+/// picture, where the card's middle, its title and its button stay clear at the left, or the left, over the wheel and a
+/// card's button, where the wheel pushes the card's middle to the right; in an event's window the left, over the
+/// title's start, where its info button stands at the right. What of a plate is still above the room, as it falls in or
+/// flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
     const auto local = [](const Node& node, const Rect& world) {
@@ -436,7 +465,13 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
     const Rect below = local(*_stage, room.Below);
     const float height = _plateHeight;
-    const float width = std::min(AchievementPlateView::Width, below.Width() - 2 * Theme::Margin);
+    // All as wide as the longest name among them needs, so that they stand as one column.
+    float width = AchievementPlateView::MinWidth;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({width, height});
+        width = std::max(width, view->WidthForName());
+    }
+    width = std::min({width, AchievementPlateView::Width, below.Width() - 2 * Theme::Margin});
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize({width, height});
         view->Arrange();

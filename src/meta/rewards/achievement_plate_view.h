@@ -17,16 +17,20 @@ struct PlateRoom {
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
-/// flies back out. A tap on it opens the rewards tab; a drag
-/// across it goes to what lies under it, and so does a tap on its cut corners. It is a low card,
-/// its medal beside its name on one line over its bar, about half as wide as the column, so that a stack of them
-/// leaves the rest of what stands under the top bar in sight and in reach.
+/// flies back out. A tap on it opens the rewards tab; a drag across it goes to what lies under it, and so does a tap on
+/// its cut corners. It is a low card, its medal beside its name on one line over its bar, at most half as wide as a
+/// phone's column and no wider than its name needs, so that a stack of them leaves the rest of what stands under the
+/// top bar in sight and in reach.
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    static constexpr float Height = 170;
-    /// The most it is wide, where every medal's name reads on one line; a narrower column takes a narrower plate.
+    /// Its medal, its name on one line and its bar with the count at the look's text sizes, on a face a touch tall, and
+    /// little more: a stack of three hides little of the tab under it.
+    static constexpr float Height = 132;
+    /// The most it is wide; a narrower column takes a narrower plate.
     static constexpr float Width = 560;
+    /// The least it is wide, where a short name leaves the bar and its count room.
+    static constexpr float MinWidth = 400;
 
     Event<> OnButtonClick;
 
@@ -63,6 +67,8 @@ public:
     /// Lays the plate out for its size and sets the name on one line, shrunk as far as the look's smallest text;
     /// answers whether it fits there. One that does not takes two lines.
     bool Arrange();
+    /// How wide it must be, at its height, for its name to read on one line in every language.
+    float WidthForName() const;
 
 private:
     void Awake() override;
@@ -75,6 +81,9 @@ private:
     Promise<> AnimateProgressBarLevel(bool animateMax, bool isLastLevel);
     void IncreaseCurrentStage();
     Promise<> ShowNewIcon();
+    float MedalSide() const;
+    /// Where the name and the bar start, clear of the medal and its check.
+    float TextLeft() const;
     Tween Track(Tween tween);
     void SetAmount(int value);
     void ShowFinished(bool isFinished);
@@ -158,7 +167,7 @@ private:
     /// Stands where the parent does, whatever the room: the plates' places are the parent's.
     Handle<Node> _stage;
     float _plateHeight = AchievementPlateView::Height;
-    float _offset = 24;
+    float _offset = 16;
     List<Handle<AchievementPlateView>> _views;
     /// Counts the drops, lifts and disposals, so that a drop under way knows when its turn has passed.
     int _round = 0;
