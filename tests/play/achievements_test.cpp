@@ -13,6 +13,7 @@
 #include "engine/assets/asset_files.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -589,6 +590,85 @@ TEST_F(AchievementsTest, AStackUnfoldsFromUnderItsTopPlateAndNothingCoversAPlate
             }
         }
         for (int plate = 0; plate < stack.Count(); ++plate) EXPECT_GT(readFrames[plate], 30) << "plate " << plate + 1;
+    }
+}
+
+// A plate still falling is seen only where it has come out at the foot of the plates above it: nothing of it is drawn
+// above that foot, neither under their faces, where their corners are cut and between them, nor in the gap over them,
+// so that the stack reads as one while it unfolds. Drawn whole under them, it showed half under the one above.
+TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowTheirFoot) {
+    // How many of the quads drawn this frame cover a point, each within its call's clip.
+    const auto coverage = [](const DrawList& list, const std::vector<Vector2>& points) {
+        std::vector<int> covered(points.size(), 0);
+        for (const DrawList::Call& call : list.Calls()) {
+            const Rect clip = Rect::Between(Vector2(call.Scissor.Left, call.Scissor.Bottom),
+                                            Vector2(call.Scissor.Right, call.Scissor.Top));
+            for (std::uint32_t quad = call.FirstIndex; quad + 6 <= call.FirstIndex + call.IndexCount; quad += 6) {
+                Vector2 low(1e9f), high(-1e9f);
+                for (std::uint32_t corner = quad; corner < quad + 6; ++corner) {
+                    low = glm::min(low, list.Vertices()[list.Indices()[corner]].Position);
+                    high = glm::max(high, list.Vertices()[list.Indices()[corner]].Position);
+                }
+                for (std::size_t at = 0; at < points.size(); ++at) {
+                    const Vector2 point = points[at];
+                    if (point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y &&
+                        clip.Contains(point))
+                        ++covered[at];
+                }
+            }
+        }
+        return covered;
+    };
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        ASSERT_TRUE(container);
+        const List<Handle<AchievementPlateView>> stack = container->Views();
+        ASSERT_EQ(stack.Count(), 3);
+        std::map<int, int> comingOut;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            const auto shows = [](const AchievementPlateView& plate) {
+                return plate.Self().ActiveInHierarchy() && plate.Self().Get<CanvasGroup>()->Alpha > 0;
+            };
+            float foot = static_cast<float>(Screen::Size().y);
+            for (int index = 0; index < stack.Count(); ++index) {
+                const AchievementPlateView& plate = *stack[index];
+                if (!shows(plate)) continue;
+                const Rect rect = plate.Self().WorldRect();
+                if (rect.Max().y > foot + 1) {
+                    // Where it lies, above the foot of those above it and below it, a few pixels apart.
+                    std::vector<Vector2> points;
+                    for (float y = rect.Min.y + 2; y < rect.Max().y - 1; y += 5) {
+                        for (float x = rect.Min.x + 2; x < rect.Max().x - 1; x += 6) points.emplace_back(x, y);
+                    }
+                    DrawList with;
+                    Drawable::DrawAll(with);
+                    const auto group = plate.Self().Get<CanvasGroup>();
+                    const float alpha = std::exchange(group->Alpha, 0.0f);
+                    DrawList without;
+                    Drawable::DrawAll(without);
+                    group->Alpha = alpha;
+                    const std::vector<int> drawn = coverage(with, points), bare = coverage(without, points);
+                    int above = 0, below = 0;
+                    for (std::size_t at = 0; at < points.size(); ++at) {
+                        if (drawn[at] == bare[at]) continue;
+                        // A clip falls on whole pixels.
+                        ++(points[at].y > foot + 1 ? above : below);
+                    }
+                    EXPECT_EQ(above, 0) << "plate " << index + 1 << " is drawn above the foot of those above it after "
+                                        << frame << " frames";
+                    if (below > 0) ++comingOut[index];
+                }
+                foot = std::min(foot, rect.Min.y);
+            }
+        }
+        EXPECT_GT(comingOut[1], 0) << "the second plate was seen coming out at the first one's foot";
+        EXPECT_GT(comingOut[2], 0) << "the third plate was seen coming out at the foot of those above it";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "content/data/achievement_data.h"
 #include "engine/ui/button.h"
@@ -61,7 +62,8 @@ constexpr float ClimbTime = 0.3f;
 void AchievementPlateView::Build() {
     const auto place = Kit::Place(this).Size(Width, Height);
     _canvasGroup = place.With<CanvasGroup>();
-    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, CardRadius).Fill();
+    _window = Kit::Clip(place).Named("Window");
+    const auto card = Kit::CardButton(_window, "Plate", Theme::Paper, CardRadius).Fill();
     _button = card;
     _button->CornerRadius = CardRadius;
     // It passes over the gallery's carousel: a swipe that starts on it moves the carousel, and opens no rewards.
@@ -130,6 +132,16 @@ float AchievementPlateView::WidthForName() const {
     }
     // A little over, so that the longest is not shrunk past the least size by rounding.
     return std::max(MinWidth, std::ceil(TextLeft() + name + TitleRight + 4));
+}
+
+void AchievementPlateView::ShowBelow(float foot) {
+    const Rect own = Self().LocalRect();
+    float hidden = 0;
+    if (foot < Self().WorldRect().Max().y) {
+        const float top = Self().InverseTransformPoint({Self().WorldRect().Center().x, foot}).y;
+        hidden = std::clamp(own.Max().y - top, 0.0f, own.Height());
+    }
+    _window->SetOffsets({0, 0}, {0, -hidden});
 }
 
 void AchievementPlateView::Awake() {
@@ -530,6 +542,15 @@ int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const
             count += CardsMiddle;
     }
     return count;
+}
+
+void AchievementPlateViewsContainer::LateUpdate() {
+    float foot = std::numeric_limits<float>::max();
+    for (const Handle<AchievementPlateView>& plate : _views) {
+        if (!plate || !plate->Self().ActiveInHierarchy()) continue;
+        plate->ShowBelow(foot);
+        if (plate->Self().Get<CanvasGroup>()->Alpha > 0) foot = std::min(foot, plate->Self().WorldRect().Min.y);
+    }
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {

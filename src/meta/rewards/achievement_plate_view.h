@@ -69,6 +69,9 @@ public:
     bool Arrange();
     /// How wide it must be, at its height, for its name to read on one line in every language.
     float WidthForName() const;
+    /// Shows only what of it lies below that height of the world, where the plate above it ends: one that falls out
+    /// from under another is seen only as it comes out at its foot, never through its corners or above it.
+    void ShowBelow(float foot);
 
 private:
     void Awake() override;
@@ -95,6 +98,8 @@ private:
     Handle<Node> _doneMark;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
+    /// What of the plate shows: all of it but while it comes out from under the plate above.
+    Handle<Node> _window;
     Handle<Label> _titleText;
     Handle<Label> _amountText;
     std::string _titleTerm;
@@ -142,6 +147,9 @@ public:
     void DisposeViews();
 
 private:
+    /// Each plate shows only below the plates above it in the stack, so that one still falling comes out at their foot.
+    void LateUpdate() override;
+
     /// The first plate's drop; each next one takes as much again.
     static constexpr float DropTime = 0.5f;
     /// Between the plates' making way for a popup and their coming back: a moment with the bar in sight.
