@@ -595,7 +595,9 @@ TEST_F(AchievementsTest, AStackUnfoldsFromUnderItsTopPlateAndNothingCoversAPlate
 
 // A plate still falling is seen only where it has come out at the foot of the plates above it: nothing of it is drawn
 // above that foot, neither under their faces, where their corners are cut and between them, nor in the gap over them,
-// so that the stack reads as one while it unfolds. Drawn whole under them, it showed half under the one above.
+// so that the stack reads as one while it unfolds. Drawn whole under them, it showed half under the one above. What
+// shows is its own foot as it stands once landed, cut rather than squeezed: its medal keeps its height on it and its
+// name its size.
 TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowTheirFoot) {
     // How many of the quads drawn this frame cover a point, each within its call's clip.
     const auto coverage = [](const DrawList& list, const std::vector<Vector2>& points) {
@@ -619,6 +621,11 @@ TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowThei
         }
         return covered;
     };
+    // Where its medal stands on it, and how large its name is.
+    const auto look = [](const AchievementPlateView& plate) {
+        return Vector2(plate.Self().Find("Medal")->WorldRect().Center().y - plate.Self().WorldRect().Min.y,
+                       plate.Title()->FittedFontSize());
+    };
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
@@ -630,6 +637,8 @@ TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowThei
         const List<Handle<AchievementPlateView>> stack = container->Views();
         ASSERT_EQ(stack.Count(), 3);
         std::map<int, int> comingOut;
+        std::map<int, Vector2> clear;
+        std::map<int, std::vector<Vector2>> cut;
         for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
             Do("wait 0.0167");
             const auto shows = [](const AchievementPlateView& plate) {
@@ -662,13 +671,26 @@ TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowThei
                     }
                     EXPECT_EQ(above, 0) << "plate " << index + 1 << " is drawn above the foot of those above it after "
                                         << frame << " frames";
-                    if (below > 0) ++comingOut[index];
+                    if (below > 0) {
+                        ++comingOut[index];
+                        cut[index].push_back(look(plate));
+                    }
+                } else if (rect.Max().y < static_cast<float>(Screen::Size().y)) {
+                    clear[index] = look(plate);
                 }
                 foot = std::min(foot, rect.Min.y);
             }
         }
         EXPECT_GT(comingOut[1], 0) << "the second plate was seen coming out at the first one's foot";
         EXPECT_GT(comingOut[2], 0) << "the third plate was seen coming out at the foot of those above it";
+        for (const auto& [index, looks] : cut) {
+            ASSERT_TRUE(clear.contains(index)) << "plate " << index + 1 << " stood clear of the others";
+            const auto moved = std::ranges::count_if(looks, [&](const Vector2& seen) {
+                return std::abs(seen.x - clear[index].x) > 0.5f || std::abs(seen.y - clear[index].y) > 0.1f;
+            });
+            EXPECT_EQ(moved, 0) << "frames in which plate " << index + 1
+                                << "'s medal or name stood otherwise than once it had landed, of " << looks.size();
+        }
     }
 }
 

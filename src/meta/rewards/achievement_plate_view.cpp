@@ -142,6 +142,9 @@ void AchievementPlateView::ShowBelow(float foot) {
         hidden = std::clamp(own.Max().y - top, 0.0f, own.Height());
     }
     _window->SetOffsets({0, 0}, {0, -hidden});
+    // The card stays as large as the plate, its medal, name and bar where they stand once it has landed: the window
+    // cuts it, rather than squeezing it into what shows.
+    _button->Self().SetOffsets({0, 0}, {0, hidden});
 }
 
 void AchievementPlateView::Awake() {

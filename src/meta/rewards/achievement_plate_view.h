@@ -98,7 +98,8 @@ private:
     Handle<Node> _doneMark;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
-    /// What of the plate shows: all of it but while it comes out from under the plate above.
+    /// What of the plate shows: all of it but while it comes out from under the plate above. The card in it keeps
+    /// the plate's size.
     Handle<Node> _window;
     Handle<Label> _titleText;
     Handle<Label> _amountText;
