@@ -11,6 +11,9 @@ inline constexpr int EventWindows = 100;
 inline constexpr int UnderBars = 190;
 inline constexpr int Bars = 200;
 inline constexpr int Bubbles = 300;
+/// A floating text raised over the screen itself, with no window open: above its bars and bubbles, and under every
+/// popup that opens after it. One raised over a window stands just in front of that window instead.
+inline constexpr int FloatingTexts = 350;
 inline constexpr int Popups = 400;
 inline constexpr int Overlays = 600;
 inline constexpr int RaisedBars = 700;  // a counter that stays lit above an overlay

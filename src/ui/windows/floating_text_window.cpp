@@ -8,6 +8,7 @@
 #include "ui/kit/lives.h"
 #include "ui/kit/one_bubble.h"
 #include "ui/kit/tip_room.h"
+#include "ui/windows/ui_window.h"
 
 namespace Code {
 namespace {
@@ -53,12 +54,53 @@ constexpr float SpentInBarsRise = 30;
 constexpr float LeaveDuration = 0.15f;
 constexpr float ControlDrift = 4;
 
+/// A window on show, and where it is drawn: the canvas that gives its part of the tree its place in the frame, and the
+/// way down from that canvas's node to the window's.
+struct ShownWindow {
+    DrawOrder Place;
+    std::vector<int> Path;
+    Handle<Node> Placed;
+    Handle<Node> Window;
+};
+
+ShownWindow Standing(Node& window) {
+    ShownWindow shown{.Window = Handle(&window)};
+    for (Node* at = &window; at; at = at->Parent().Get()) {
+        const Handle<Canvas> canvas = at->Get<Canvas>();
+        const Handle<Node> parent = at->Parent();
+        if (canvas && canvas->Enabled() && (canvas->OverrideSorting || !parent || !Canvas::Above(*parent))) {
+            shown.Place = canvas->Order();
+            shown.Placed = Handle(at);
+            break;
+        }
+        shown.Path.push_back(at->SiblingIndex());
+    }
+    std::ranges::reverse(shown.Path);
+    return shown;
+}
+
+/// The window drawn in front of the others on show, of those that a floating text may stand over: a popup, a page, a
+/// lesson. What is drawn above the lessons, as a purchase's wait or an ad, stays in front of the texts.
+std::optional<ShownWindow> FrontWindow() {
+    std::optional<ShownWindow> front;
+    for (const Handle<UiWindow>& window : Node::World().GetAllInChildren<UiWindow>()) {
+        const Handle<Canvas> canvas = window->GetCanvas();
+        if (!canvas || !canvas->IsShown()) continue;
+        ShownWindow shown = Standing(window->Self());
+        if (!shown.Placed || shown.Place.Layer != DrawLayer::Overlay || shown.Place.Order > Layers::AboveTutorial)
+            continue;
+        if (!front || std::tie(shown.Place, shown.Path) > std::tie(front->Place, front->Path)) front = std::move(shown);
+    }
+    return front;
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(FloatingTextView);
-REGISTER_SCENE_VIEW(FloatingTextWindow, SceneRoot::Master, Layers::AboveTutorial);
+REGISTER_SCENE_VIEW(FloatingTextWindow, SceneRoot::Master, Layers::FloatingTexts);
 
 void FloatingTextView::Build() {
+    _canvas = Kit::Layer(this, Layers::FloatingTexts);
     _canvasGroup = Kit::Place(this).Height(200).With<CanvasGroup>();
     Self().SetAnchor({0, 0});
     // A solid dark plate under the text, rimmed in white, so that it stands off a board's arrows, a pale sheet and a
@@ -164,6 +206,13 @@ void FloatingTextView::Follow(const Node& control) {
     _follows = true;
 }
 
+void FloatingTextView::StandAt(std::optional<int> order) {
+    _canvas->OverrideSorting = order.has_value();
+    if (!order) return;
+    _canvas->SortingOrder = *order;
+    _canvas->TakePlace(Drawable::SetAsidePlaces(1));
+}
+
 void FloatingTextView::Update() {
     if (!_follows) return;
     const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
@@ -265,13 +314,31 @@ float FloatingTextWindow::ScaleFor(float textSize) {
     return textSize / TextSize;
 }
 
+// A text belongs to what was in front as it was raised: a popup that opens after it covers it, and dims it, as it
+// covers the screen beneath, and one raised over an open popup stands over that popup, and stays when it closes. Over
+// a window drawn among others in one canvas, as the windows made from templates are, it is drawn in that canvas just
+// after what it holds now, so that a window put there later comes over it; over any other, just after all of that
+// window's order.
+Handle<FloatingTextView> FloatingTextWindow::Raise() {
+    const std::optional<ShownWindow> front = FrontWindow();
+    const bool isOverScreen = !front || front->Place.Order < Layers::FloatingTexts;
+    // The canvas that it shares with that window fills the screen, as this does, so that its points mean the same there.
+    const bool isAmongOthers = !isOverScreen && front->Placed != front->Window &&
+                               Length(front->Placed->Size() - Self().Size()) < 1 && front->Placed->Get<Canvas>();
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(isAmongOthers ? front->Placed : Self());
+    if (!view) return nullptr;
+    view->StandAt(isAmongOthers ? std::nullopt
+                                : std::optional(isOverScreen ? Layers::FloatingTexts : front->Place.Order));
+    return view;
+}
+
 void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {
-    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const auto view = Raise();
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
 }
 
 void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen) {
-    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
     view->ShowTip(rect.Center().x * Self().Width(), rect.Max().y * Self().Height(), text, scale);
@@ -280,7 +347,7 @@ void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, f
 
 void FloatingTextWindow::ShowTipBeside(const Node& control, std::string_view text, float scale, float floor,
                                        float ceiling) {
-    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
     const Vector2 size = Self().Size();
@@ -294,7 +361,7 @@ void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
 }
 
 void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars) {
-    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const auto view = Raise();
     if (view)
         view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale, inBars);
 }

@@ -29,6 +29,9 @@ public:
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
+    /// Drawn at a place of its own in the frame, after all that is there now at `order`; or, with none, as a part of
+    /// the canvas it stands in, after what it holds now.
+    void StandAt(std::optional<int> order);
 
 private:
     void Update() override;
@@ -47,6 +50,7 @@ private:
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger();
 
+    Handle<Canvas> _canvas;
     Handle<CanvasGroup> _canvasGroup;
     Handle<Image> _plate;
     Handle<Image> _tail;
@@ -88,6 +92,8 @@ public:
 
 private:
     void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars = false);
+    /// A view for a text raised now, in front of the window in front at this moment, and under any that opens later.
+    Handle<FloatingTextView> Raise();
 };
 
 }  // namespace Code

@@ -56,6 +56,9 @@ bool PopupWindow::IsAnyOpen() {
 void PopupWindow::StandOnTop() {
     ForgetClosed();
     Open->Remove(this);
+    // Of what is drawn at its order, a popup opening comes in front of all, as of a floating text raised before it.
+    if (const Handle<Canvas> canvas = GetCanvas(); canvas && canvas->OverrideSorting)
+        canvas->TakePlace(Drawable::SetAsidePlaces(1));
     // A popup of a lower layer, such as an event's invitation under the update window, waits beneath until those above
     // it have gone, rather than showing through them.
     const auto layer = LayerOf(*this);
