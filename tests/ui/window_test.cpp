@@ -5,17 +5,40 @@
 
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
+#include "ui/kit/tip_room.h"
 #include "ui/settings/exit_view.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 
 namespace Code {
 namespace {
 
 using WindowTest = UiTest;
+
+/// Where a node is drawn in the frame: the place of the canvas that draws its part of the tree, then its way down from
+/// that canvas's node, as the canvas draws its tree in order.
+std::pair<DrawOrder, std::vector<int>> DrawnAt(const Node& node) {
+    std::vector<int> path;
+    for (const Node* at = &node; at; at = at->Parent().Get()) {
+        const Handle<Canvas> canvas = at->Get<Canvas>();
+        const Handle<Node> parent = at->Parent();
+        if (canvas && (canvas->OverrideSorting || !parent || !Canvas::Above(*parent))) {
+            std::ranges::reverse(path);
+            return {canvas->Order(), path};
+        }
+        path.push_back(at->SiblingIndex());
+    }
+    return {};
+}
+
+bool IsInFront(const Node& front, const Node& behind) {
+    return DrawnAt(front) > DrawnAt(behind);
+}
 
 TEST_F(WindowTest, APopupOpensInRealTimeAndAnswersItsButtons) {
     ExitView& view = AddView<ExitView>(*Root);
@@ -282,6 +305,57 @@ TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
     expectInStep("going");
     Loop::Run(0.3f);
     EXPECT_EQ(shade->Color.A, 0);
+}
+
+// A floating text belongs to what was in front as it was raised. One raised over the screen lies under a popup that
+// opens after it, as the screen does; one raised over a popup stands over it, lies under the next popup, though that
+// one is of the popup's own order and was made before it, and stays on as both close. Over a window among others in one
+// canvas, as those made from templates are, it lies under one put there after it.
+TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
+    const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
+    const auto popupOfItsOwn = [this](int order) -> ExitView& {
+        return *Node::Build("Popup", *Root, [order](Node& node) {
+                    Kit::Layer(Handle(&node), order).Fill();
+                    node.Add<ExitView>().Build();
+                }).Get<ExitView>();
+    };
+    const auto open = [](ExitView& popup) -> const Node& {
+        popup.Enable();
+        popup.Show();
+        Loop::Run(0.1f);
+        return *popup.Self().Find("Panel");
+    };
+    // Whatever the layer of the window that raises them, its texts are drawn where they belong.
+    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(layer(Layers::AboveTutorial));
+    Kit::Place(texts.Self()).Fill();
+    const Handle<Node> templates = layer(Layers::Popups);
+    ExitView& madeFirst = popupOfItsOwn(Layers::Overlays);
+    ExitView& over = popupOfItsOwn(Layers::Overlays);
+    Layout::Refresh(*Root);
+    const auto raise = [&texts](const Node& holder) -> const Node& {
+        texts.ShowText(0.5f, 0.5f, "Your hearts are full!", 1.5f);
+        return *holder.Children().Last();
+    };
+
+    const Node& overScreen = raise(texts.Self());
+    const Node& overPanel = open(over);
+    EXPECT_TRUE(IsInFront(overPanel, overScreen)) << "a popup after a text over the screen";
+    const Node& overPopup = raise(texts.Self());
+    EXPECT_TRUE(IsInFront(overPopup, overPanel)) << "a text over an open popup";
+    EXPECT_TRUE(IsInFront(open(madeFirst), overPopup)) << "the next popup, of the same order and made before";
+    madeFirst.Hide();
+    over.Hide();
+    Loop::Run(0.3f);
+    madeFirst.Disable();
+    over.Disable();
+    EXPECT_GT(overPopup.Get<CanvasGroup>()->Alpha, 0.99f) << "it stays on as the popups under it close";
+
+    ExitView& first = AddView<ExitView>(*templates);
+    const Node& firstPanel = open(first);
+    const Node& overTemplate = raise(*templates);
+    EXPECT_TRUE(IsInFront(overTemplate, firstPanel)) << "a text over a window among others";
+    EXPECT_NEAR(TipRoom::OnScreen(*overTemplate.Find("Shape")).Center().x, 0.5f, 0.01f) << "where it was asked";
+    EXPECT_TRUE(IsInFront(open(AddView<ExitView>(*templates)), overTemplate)) << "a window put there after it";
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ float FloatingTextWindow::ScaleFor(float textSize) {
 Handle<FloatingTextView> FloatingTextWindow::Raise() {
     const std::optional<ShownWindow> front = FrontWindow();
     const bool isOverScreen = !front || front->Place.Order < Layers::FloatingTexts;
-    // The canvas that it shares with that window fills the screen, as this does, so that its points mean the same there.
+    // The canvas it would share with that window fills the screen, as this does, so that its points mean the same.
     const bool isAmongOthers = !isOverScreen && front->Placed != front->Window &&
                                Length(front->Placed->Size() - Self().Size()) < 1 && front->Placed->Get<Canvas>();
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(isAmongOthers ? front->Placed : Self());
