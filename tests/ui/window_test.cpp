@@ -310,7 +310,7 @@ TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
 // A floating text belongs to what was in front as it was raised. One raised over the screen lies under a popup that
 // opens after it, as the screen does; one raised over a popup stands over it, lies under the next popup, though that
 // one is of the popup's own order and was made before it, and stays on as both close. Over a window among others in one
-// canvas, as those made from templates are, it lies under one put there after it.
+// canvas, as those made from templates are, it lies under one put there after it; one of another make counts too.
 TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
     const auto popupOfItsOwn = [this](int order) -> ExitView& {
@@ -332,15 +332,24 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     ExitView& madeFirst = popupOfItsOwn(Layers::Overlays);
     ExitView& over = popupOfItsOwn(Layers::Overlays);
     Layout::Refresh(*Root);
-    const auto raise = [&texts](const Node& holder) -> const Node& {
+    // The text that comes, wherever it is put.
+    const auto raise = [&texts]() -> const Node& {
+        const auto shown = [] {
+            return Node::World().GetAllInChildren<FloatingTextView>().Where(
+                [](const Handle<FloatingTextView>& view) { return view->Self().ActiveInHierarchy(); });
+        };
+        const auto before = shown();
         texts.ShowText(0.5f, 0.5f, "Your hearts are full!", 1.5f);
-        return *holder.Children().Last();
+        const auto after = shown();
+        const auto raised = std::ranges::find_if(after, [&](const auto& view) { return !before.Contains(view); });
+        if (raised == after.end()) throw std::logic_error("no text came");
+        return (*raised)->Self();
     };
 
-    const Node& overScreen = raise(texts.Self());
+    const Node& overScreen = raise();
     const Node& overPanel = open(over);
     EXPECT_TRUE(IsInFront(overPanel, overScreen)) << "a popup after a text over the screen";
-    const Node& overPopup = raise(texts.Self());
+    const Node& overPopup = raise();
     EXPECT_TRUE(IsInFront(overPopup, overPanel)) << "a text over an open popup";
     EXPECT_TRUE(IsInFront(open(madeFirst), overPopup)) << "the next popup, of the same order and made before";
     madeFirst.Hide();
@@ -352,10 +361,15 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
 
     ExitView& first = AddView<ExitView>(*templates);
     const Node& firstPanel = open(first);
-    const Node& overTemplate = raise(*templates);
+    const Node& overTemplate = raise();
     EXPECT_TRUE(IsInFront(overTemplate, firstPanel)) << "a text over a window among others";
     EXPECT_NEAR(TipRoom::OnScreen(*overTemplate.Find("Shape")).Center().x, 0.5f, 0.01f) << "where it was asked";
     EXPECT_TRUE(IsInFront(open(AddView<ExitView>(*templates)), overTemplate)) << "a window put there after it";
+
+    // A view of another make that pops up in the kit's way, as an offer does, is a window to stand over too.
+    const Kit::PopupFrame offer = Kit::Popup(layer(Layers::Popups + 10), 960);
+    Loop::Frame();
+    EXPECT_TRUE(IsInFront(raise(), *offer.Panel)) << "a text over an offer";
 }
 
 }  // namespace

@@ -80,17 +80,21 @@ ShownWindow Standing(Node& window) {
 }
 
 /// The window drawn in front of the others on show, of those that a floating text may stand over: a popup, a page, a
-/// lesson. What is drawn above the lessons, as a purchase's wait or an ad, stays in front of the texts.
+/// lesson, whether a window of the game's or a view of another make that is one in the kit's way, as an offer is, with
+/// a canvas that takes touches. What is drawn above the lessons, as a purchase's wait or an ad, stays over the texts.
 std::optional<ShownWindow> FrontWindow() {
     std::optional<ShownWindow> front;
-    for (const Handle<UiWindow>& window : Node::World().GetAllInChildren<UiWindow>()) {
-        const Handle<Canvas> canvas = window->GetCanvas();
-        if (!canvas || !canvas->IsShown()) continue;
-        ShownWindow shown = Standing(window->Self());
+    const auto weigh = [&front](Node& window) {
+        const Handle<Canvas> canvas = window.Get<Canvas>();
+        if (!canvas || !canvas->IsShown()) return;
+        ShownWindow shown = Standing(window);
         if (!shown.Placed || shown.Place.Layer != DrawLayer::Overlay || shown.Place.Order > Layers::AboveTutorial)
-            continue;
+            return;
         if (!front || std::tie(shown.Place, shown.Path) > std::tie(front->Place, front->Path)) front = std::move(shown);
-    }
+    };
+    const Node& world = Node::World();
+    for (const Handle<UiWindow>& window : world.GetAllInChildren<UiWindow>()) weigh(window->Self());
+    for (const Handle<GraphicRaycaster>& touches : world.GetAllInChildren<GraphicRaycaster>()) weigh(touches->Self());
     return front;
 }
 
