@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "shop/piggy/piggy_bank_info_view.h"
@@ -310,7 +311,8 @@ TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
 // A floating text belongs to what was in front as it was raised. One raised over the screen lies under a popup that
 // opens after it, as the screen does; one raised over a popup stands over it, lies under the next popup, though that
 // one is of the popup's own order and was made before it, and stays on as both close. Over a window among others in one
-// canvas, as those made from templates are, it lies under one put there after it; one of another make counts too.
+// canvas, as those made from templates are, it lies under one put there after it, and stays on as they close; one of
+// another make counts too.
 TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
     const auto popupOfItsOwn = [this](int order) -> ExitView& {
@@ -357,14 +359,25 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     Loop::Run(0.3f);
     madeFirst.Disable();
     over.Disable();
-    EXPECT_GT(overPopup.Get<CanvasGroup>()->Alpha, 0.99f) << "it stays on as the popups under it close";
+    // Still drawn, as well as whole: one that lived in the popup it was raised over would go with it.
+    const auto isWhole = [](const Node& text) {
+        return CanvasWalk::IsOnShow(text) && text.Get<CanvasGroup>()->Alpha > 0.99f;
+    };
+    EXPECT_TRUE(isWhole(overPopup)) << "it stays on as the popups under it close";
 
     ExitView& first = AddView<ExitView>(*templates);
     const Node& firstPanel = open(first);
     const Node& overTemplate = raise();
     EXPECT_TRUE(IsInFront(overTemplate, firstPanel)) << "a text over a window among others";
     EXPECT_NEAR(TipRoom::OnScreen(*overTemplate.Find("Shape")).Center().x, 0.5f, 0.01f) << "where it was asked";
-    EXPECT_TRUE(IsInFront(open(AddView<ExitView>(*templates)), overTemplate)) << "a window put there after it";
+    ExitView& second = AddView<ExitView>(*templates);
+    EXPECT_TRUE(IsInFront(open(second), overTemplate)) << "a window put there after it";
+    first.Hide();
+    second.Hide();
+    Loop::Run(0.3f);
+    first.Disable();
+    second.Disable();
+    EXPECT_TRUE(isWhole(overTemplate)) << "it stays on as the windows beside it close";
 
     // A view of another make that pops up in the kit's way, as an offer does, is a window to stand over too.
     const Kit::PopupFrame offer = Kit::Popup(layer(Layers::Popups + 10), 960);
