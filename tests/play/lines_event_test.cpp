@@ -571,6 +571,33 @@ TEST_F(LinesEventTest, TheBoardHoldsStillUnderTheLessonsHandAndMovesOnceItIsDone
     EXPECT_GT(camera.OrthographicSize, size) << "the wheel zooms once the lesson is done";
 }
 
+// The board opens clear of the lesson's note and stays so once the note has gone with the lesson: the player's next
+// tap lands on a board that holds still, at the size it was played at.
+TEST_F(LinesEventTest, TheLessonsBoardKeepsItsPlaceOnceTheLessonIsDone) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        Model().LinesTutorialCompleted = false;
+        Event()->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+        Do("wait 1");
+        const MetaCameraView& view = *Board()->MetaCameraView;
+        const float opened = view.CameraSize();
+        const Vector2 place = view.PictureCameraTransform().Position();
+        Do("solve 1");
+        ASSERT_FALSE(Board()->NeedToClickTutorialArrow) << "the lesson is done";
+        for (int frame = 0; frame < 15; ++frame) {
+            Do("wait 0.1");
+            EXPECT_EQ(view.CameraSize(), opened) << "the board grew as the note went";
+            EXPECT_EQ(view.PictureCameraTransform().Position(), place) << "the board moved as the note went";
+        }
+    }
+}
+
 // The lesson takes only the piece its hand points at. A tap on another one, or beside them all, is dropped: it costs
 // nothing and gives no sign, no tick, no piece moving, and the hand goes on with its press. The piece asked for then
 // flies at its own tap.

@@ -107,7 +107,8 @@ struct FatArrowsContext : Object {
     float StartCameraInitSize = 0;
     float StartCameraZoomOutSize = 0;
     float StartCameraZoomInSize = 0;
-    /// The share of the screen's height that the board opens clear of, below it, for the lesson's note.
+    /// The share of the screen's height that the board stands clear of, below it, for the lesson's note: the whole of
+    /// the lesson's level, so that the board keeps its place under the player's next tap once the note goes.
     float StartCameraNoteRoom = 0;
 
     bool IsInfiniteHearts = false;

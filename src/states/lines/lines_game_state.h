@@ -36,13 +36,12 @@ public:
     void SendLevelFinish(LevelEndType levelEndType, int reward) const;
     void SendHeartsRestore(RestoreHeartType restoreType, int amount, int cost) const;
     LinesLevelAnalyticsData GetAnalyticsData(int reward) const;
-    /// Frames the board again for the room the view now has, where it stands as play framed it.
-    void FrameAnew(FatArrowsContext& context);
 
 private:
     void ShowBars();
     void TearDownContext();
     void MarkBoardPastEdges(const FatArrowsContext& context);
+    void FrameAnew(FatArrowsContext& context);
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();

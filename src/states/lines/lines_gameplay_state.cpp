@@ -136,9 +136,6 @@ void LinesGameplayState::Update() {
     StopTutorial();
     _playerData.Model().LinesTutorialCompleted = true;
     _playerData.Save();
-    // The note has gone with the lesson: the board that stood above it glides to the middle of the room it leaves.
-    context->StartCameraNoteRoom = 0;
-    _linesGame.FrameAnew(*context);
 }
 
 void LinesGameplayState::StopTutorial() {

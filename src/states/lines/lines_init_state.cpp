@@ -173,7 +173,8 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const float fit = std::min(context.LevelRect.Height() * 0.5f, context.MinCamScale * 2) / (1 - 2 * (top + bottom));
     const float size = fit < 20 ? 40 : (context.LevelImageRect.Height() + context.MaxScreenRect.Height()) * 0.5f;
     context.StartCameraInitSize = context.StartCameraZoomOutSize = size;
-    // The lesson's note stands below the board, where a board that fills the room would leave it none.
+    // The lesson's note stands below the board, where a board that fills the room would leave it none. The board keeps
+    // that frame through the lesson's level: drawn anew once the note went, it would glide under the player's next tap.
     const bool lesson =
         !_playerData.Model().LinesTutorialCompleted && _payload.Event && _scene.TryGetObject<TutorialView>();
     context.StartCameraNoteRoom = lesson ? LessonNoteRoom / MetaCameraView::CanvasHeight() : 0;
