@@ -42,6 +42,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 namespace {
 
@@ -1294,6 +1295,34 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
     ASSERT_EQ(Do("board")["level"], "tutorial_3");
     ASSERT_TRUE(noted && pointed) << "the level asks for its tap with a note and a hand";
     EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
+}
+
+// The last tutorial level's opening zooms and focuses on its arrow before it takes a tap: all that while its board
+// stands washed over, from the level's first frame, rather than look ready and drop every tap, and it clears as the
+// hand comes to point; a tap on it meanwhile still goes nowhere.
+TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 2");
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const auto grounds = scene->TryGetObject<Code::GameplayGradientsView>();
+    const Code::TutorialHandView& hand = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView;
+    const auto points = [&hand] { return hand.HandGo->ActiveInHierarchy() && hand.Hand->Color.A > 0; };
+    ASSERT_FALSE(points());
+    const Json first = Do("board")["cells"][0];
+    const size_t cells = Do("board")["cells"].size();
+    float waited = 0;
+    for (; waited < 5 && !points(); waited += 0.1f) {
+        EXPECT_TRUE(grounds->IsBoardVeiled()) << "the board looked ready " << waited << " s in";
+        Do(Code::Format("tap {0} {1}", first["px"].get<int>(), first["py"].get<int>()));
+    }
+    ASSERT_TRUE(points());
+    EXPECT_GT(waited, 1) << "the opening held the taps for a while";
+    EXPECT_EQ(Do("board")["cells"].size(), cells) << "a tap went through before the hand came";
+    Do("wait 0.5");
+    EXPECT_FALSE(grounds->IsBoardVeiled()) << "the board clears as the hand comes";
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
 // Wherever the board stands once the view has settled on it, the hand's fingertip presses on the middle of the arrow

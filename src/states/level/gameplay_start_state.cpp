@@ -25,13 +25,22 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
 
 namespace Code {
 
 REGISTER_SERVICE(GameplayStartState);
+
+namespace {
+
+/// How long the board takes to clear as the lesson's hand comes.
+constexpr float UnveilSeconds = 0.3f;
+
+}  // namespace
 
 void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _visit.Renew();
@@ -39,6 +48,9 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _isExitAsked = false;
     _askedBooster.reset();
     PrepareBars();
+    // The opening's zoom and a lesson's focus on its arrow take taps only once the hand points: until then the board
+    // says it is not yet to be played, where it would stand ready and take none.
+    VeilBoard(LessonMayFollow());
     _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
     _scene.TryGetObject<BoostersView>()->OnBoosterClick.Connect(_visit,
                                                                 [this](BoosterType type) { OnBoosterClick(type); });
@@ -102,6 +114,7 @@ Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     _machine.Enter<GameplayState>();
     _levelInitializer.InvokeLevelStart();
     if (_isExitAsked) {
+        VeilBoard(false);
         _gameplay.OnExitClick();
         co_return;
     }
@@ -109,16 +122,28 @@ Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     if (const auto asked = std::exchange(_askedBooster, std::nullopt); asked && !_tutorial.HasActiveSteps()) {
         _boosters.UseBooster(*asked);
     }
-    if (NeedsTutorialFocus()) co_await PlayTutorialFocus();
+    if (NeedsTutorialFocus()) {
+        co_await PlayTutorialFocus();
+    } else {
+        VeilBoard(false);
+    }
+}
+
+bool GameplayStartState::LessonMayFollow() {
+    return _levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) && !_tutorial.HasActiveSteps() &&
+           _level.LevelProgress()->HeartsRemaining > 0;
+}
+
+void GameplayStartState::VeilBoard(bool veiled, float seconds) {
+    const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
+    const auto camera = _scene.TryGetObject<MetaCameraView>();
+    if (grounds && camera) grounds->VeilBoard(veiled, camera->PictureCamera().BackgroundColor, seconds);
 }
 
 /// A tutorial level played again, its steps done already, points at a free arrow as its first step did, so that a
 /// player who lost it is not left to guess.
 bool GameplayStartState::NeedsTutorialFocus() {
-    if (!_levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) || _tutorial.HasActiveSteps() ||
-        _level.LevelProgress()->HeartsRemaining <= 0) {
-        return false;
-    }
+    if (!LessonMayFollow()) return false;
     if (!_level.hasFocusedArrow()) _levelInitializer.FocusFreeArrow();
     return _level.hasFocusedArrow() && _cells.GetEntityWithUniqueId(_level.FocusedArrow());
 }
@@ -148,6 +173,8 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
 
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
+    // The board is to be played from here: it clears as the hand and the note come.
+    VeilBoard(false, UnveilSeconds);
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
         // The hand says what it asks: on a level whose lesson has not been given, as when that lesson is turned off,
         // in the lesson's first words; on the last tutorial level, which has no lesson of its own, that this is the

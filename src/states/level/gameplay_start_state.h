@@ -36,6 +36,9 @@ private:
     void OnExitClick();
     void OnBoosterClick(BoosterType type);
     Promise<> StartZoom(bool needPauseBefore);
+    /// A tutorial level not yet won, with no lesson running, whose opening may lead to its lesson's hand.
+    bool LessonMayFollow();
+    void VeilBoard(bool veiled, float seconds = 0);
     bool NeedsTutorialFocus();
     Promise<> PlayTutorialFocus();
 

@@ -93,6 +93,8 @@ void LinesGameState::ShowBars() {
         grounds->SetUseCustomGradients(false);
         grounds->SetTopGradientColor(Theme::White, Theme::White);
         grounds->SetBotGradientColor(Theme::White);
+        // Whatever an arrow level left over its board as it was left.
+        grounds->VeilBoard(false);
         TweenExtensions::ToggleCanvas(grounds->CanvasGroup, true);
         grounds->Enable();
     }

@@ -54,6 +54,8 @@ void GameplayGradientsView::Build() {
     const auto all = Kit::Fader(this);
     CanvasGroup = all;
     _bannerMask = Kit::Solid(all, Theme::Ground).Height(0).Bottom();
+    // Under the grounds, which the board passes under too.
+    _veil = Kit::Solid(all, Theme::Ground).Fill().Named("BoardVeil");
 
     // Grounds reach the sides of a wide window.
     const auto safe = Kit::Safe(all, 0);
@@ -107,7 +109,26 @@ void GameplayGradientsView::Build() {
     }
 }
 
+void GameplayGradientsView::VeilBoard(bool veiled, Color ground, float seconds) {
+    // Enough to pale the arrows as the locked boosters are, while the tiles' outline still shows the picture to come.
+    constexpr float Wash = 0.6f;
+    Tweens::Kill(_veil);
+    if (veiled) {
+        _veil->Color = ground.WithAlpha(Wash);
+        _veil->Self().SetActive(true);
+    } else if (seconds <= 0 || !_veil->Self().ActiveSelf()) {
+        _veil->Self().SetActive(false);
+    } else {
+        Tweens::Fade(_veil, 0, seconds).OnComplete(this, [this] { _veil->Self().SetActive(false); });
+    }
+}
+
+bool GameplayGradientsView::IsBoardVeiled() const {
+    return _veil->Self().ActiveSelf() && _veil->Color.A > 0;
+}
+
 void GameplayGradientsView::Awake() {
+    VeilBoard(false);
     ShowBoardUnder(false, false, 0, 0);
     MarkLinesPast({}, false, 0, 0);
     ToggleBannerMask(false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/kit/ground_end.h"
+#include "ui/kit/theme.h"
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -67,6 +68,10 @@ public:
     float BottomUnder() const { return _bottomUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
+    /// While the level's opening holds taps before a lesson, the board is washed over in `ground`, the colour behind
+    /// it, so that it does not look ready to play; the wash clears over that many seconds as the lesson comes.
+    void VeilBoard(bool veiled, Color ground = Theme::Ground, float seconds = 0);
+    bool IsBoardVeiled() const;
     /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
     float ScreenBottomGround() const;
     /// How far from the bottom of the screen the solid ground under the top bars comes down, in pixels.
@@ -103,6 +108,7 @@ private:
     std::array<float, 4> _marked{};
     List<EdgeMarks> _sideMarks;
     Handle<Node> _bannerMask;
+    Handle<Image> _veil;
     bool _lastBannerState = true;
 };
 
