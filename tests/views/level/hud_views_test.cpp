@@ -300,6 +300,46 @@ TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
     });
 }
 
+// A caret at a side where the board goes on stands whole on the window, however near its edge the still view brings
+// the line between two columns: a solid ground short of the margin, meeting a line there, still leaves the caret its
+// room between the window's edge and the arrows, where it had been carried out past the edge to a sliver.
+TEST_F(HudViewsTest, ACaretAtASideStandsWholeOnTheWindowWhereverTheGroundMeetsTheLine) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto grounds = Kit::View<GameplayGradientsView>(root);
+        grounds->Self().Stretch();
+        Layout::Refresh(*root);
+        const float unit = root->WorldRect().Height() / root->Height();
+        constexpr float Column = 110;
+        const float give = GameplayGradientsView::SideGroundGive * Column - 0.5f;
+        LinesAlongEdges lines;
+        lines.Left = lines.Right = {window.y / 2};
+        for (const float toLine : {-give, -HudMetrics::SideEdge / 2, 0.0f, give}) {
+            SCOPED_TRACE(testing::Message() << "ground off the margin by " << toLine);
+            grounds->ShowBoardPastSides(true, true, Column, 0, {toLine, toLine});
+            grounds->MarkLinesPast(lines, true, Column, 0);
+            Layout::Refresh(*root);
+            for (const char* name : {"LeftMarks", "RightMarks"}) {
+                SCOPED_TRACE(name);
+                const Node& row = *grounds->Self().Find(name);
+                int shown = 0;
+                for (int index = 0; index < row.ChildCount(); ++index) {
+                    const Node& mark = row.Child(index);
+                    if (!mark.ActiveInHierarchy()) continue;
+                    ++shown;
+                    const Rect square = mark.WorldRect();
+                    const float half = square.Height() * EdgeMarks::Caret.y / 2;
+                    // Across the edge, from the window's edge inwards.
+                    const float middle = name[0] == 'L' ? square.Center().x : window.x - square.Center().x;
+                    EXPECT_GE(middle - half, -0.5f) << "whole on the window";
+                    const float solid = (HudMetrics::SideEdge + std::max(0.0f, toLine)) * unit;
+                    EXPECT_LE(middle + half, solid + 0.5f) << "within the margin or the ground that reaches past it";
+                }
+                EXPECT_EQ(shown, 1);
+            }
+        }
+    });
+}
+
 // The story's steps read each number once at every stage and as each stage is won: a lit or a ticked mark stands over
 // its slot's, and a number left under it read to the screen's readers as cut and covered, though no player saw it.
 // Each step draws only its top disc, so that the bar, faded out at the story's end, shows a ticked step as a fainter

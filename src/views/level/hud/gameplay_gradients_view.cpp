@@ -196,10 +196,13 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
     for (int side = 0; side < _sideMarks.Count(); ++side) {
         // In the middle of the solid ground, which reaches a little past the margin or short of it to meet the line
         // between two columns, though no nearer the window's edge than the margin's middle, so that the caret stands
-        // whole within the margin rather than against the window's edge.
+        // whole within the margin rather than against the window's edge. The row stands at the soft edge, where the
+        // solid ground ends, so a ground short of the margin would carry a place taken from there out past the window.
         const float past = side == 0 ? _leftPast : _rightPast;
         const float middle = std::max(HudMetrics::SideEdge / 2, (HudMetrics::SideEdge + _toLines[side]) / 2);
-        const float at = past * (middle + HudMetrics::SideEdge / 2) - HudMetrics::SideEdge / 2;
+        const float fromWindow = HudMetrics::SideEdge / 2 + past * (middle - HudMetrics::SideEdge / 2);
+        const float solid = past * std::max(0.0f, HudMetrics::SideEdge + _toLines[side]);
+        const float at = solid - fromWindow;
         _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, at);
     }
 }
