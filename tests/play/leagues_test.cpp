@@ -915,7 +915,7 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // no row shows cut under the card's header, the rows the player passes go behind its row and never over one another,
 // none of the three slots empties, and the places in sight read one after another from the top down, each row's points
 // no more than those of the row above, and each place with its own gift. No place whose figures show beside the
-// player's card reads on the wrong side of the player's. A row still behind the player's holds its place: the one
+// player's card reads on the wrong side of the player's, nor shows them cut by its edge. A row still behind the player's holds its place: the one
 // under it reads the place after. The gain counts in full before any row moves, and the climb that
 // follows is over within its second and a half and at no frame carries the player's place by more than one.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
@@ -985,6 +985,15 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
             // A place reads where the middle of its figures shows, in the list and beside the player's card.
             const float figures = row->Self().Find("Place")->WorldRect().Center().y;
             const Rect card = player->Self().Find("Card")->WorldRect();
+            if (row != player) {
+                // Its figures show clear of the player's card or not at all, none of them cut by the card's edge.
+                const Node& place = *row->Self().Find("Place");
+                const auto group = place.Parent()->Get<CanvasGroup>();
+                const Rect box = place.WorldRect();
+                const bool clear = box.Min.y >= card.Max().y - 0.5f || box.Max().y <= card.Min.y + 0.5f;
+                if (alpha * (group ? group->Alpha : 1.f) > 0.02f)
+                    EXPECT_TRUE(clear) << "place " << row->Position() << " reads cut by the player's card, at " << step;
+            }
             if (row == player) {
                 shownPlaces.Add({figures, row->Position()});
             } else if (alpha >= 0.5f && figures < list.Max().y && figures > list.Min.y) {

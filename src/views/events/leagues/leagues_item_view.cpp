@@ -48,8 +48,10 @@ void LeaguesItemView::Build() {
     card.FillWidth(0).FillHeight(12, 20);
     _card = card;
     const auto content = Kit::Group(card).Fill().AsRow(20).Padding(24, 24, 0, 0).Aligned(Kit::Align::Left);
+    _figures = content;
 
     const auto place = Kit::Group(content, "Place").Size(100, 100);
+    _placeBox = place;
     _prizePlateImage = Kit::Icon(place, "emoji/1st-place-medal", 96).At(0, 0);
     _placeText = Kit::Text(place, {}, Theme::Strong.Sized(56)).Fill();
 
@@ -68,6 +70,24 @@ void LeaguesItemView::Build() {
     _nameSize = _nameText->FontSize;
     _pointsSize = _pointsPlate->Caption->FontSize;
     _addPointsSize = _addPointsText->FontSize;
+}
+
+Engine::Rect LeaguesItemView::FiguresRect() const {
+    // As tall as the place's box, which holds the figures and the name's letters with the air around them.
+    const Engine::Rect box = _placeBox->WorldRect();
+    const Engine::Rect row = _figures->WorldRect();
+    return Engine::Rect{{row.Min.x, box.Min.y}, {row.Size.x, box.Size.y}};
+}
+
+void LeaguesItemView::SetFiguresShown(float alpha) {
+    Handle<CanvasGroup> group = _figures->Get<CanvasGroup>();
+    if (!group) {
+        if (alpha >= 1) return;
+        group = _figures->Add<CanvasGroup>();
+    }
+    group->Alpha = alpha;
+    // A gift faded out of sight opens no bubble.
+    group->BlocksRaycasts = alpha >= 0.5f;
 }
 
 float LeaguesItemView::NameEnd() const {

@@ -57,6 +57,10 @@ public:
     void KeepReadableAt(float scale);
     /// A row held at an edge of its table hides the rows that scroll under it, its gaps included.
     void SetPinned(bool pinned);
+    /// The box of the row's place, name, points and gift, in world space, and how much of them shows over its card,
+    /// which stays whole: a row sliding behind another lets its figures go before the other's edge would cut them.
+    Engine::Rect FiguresRect() const;
+    void SetFiguresShown(float alpha);
     /// Counts the points up from `prevPoints`, with the gain beside them, in `totalDuration`.
     Tween ShowAddPoints(int prevPoints, float& totalDuration);
     /// The same, up to the points given.
@@ -71,6 +75,8 @@ public:
 
 private:
     Handle<Kit::Plate> _card;
+    Handle<Node> _figures;
+    Handle<Node> _placeBox;
     Handle<Node> _pinnedBackGo;
     Handle<Node> _topLineGo;
     Handle<Node> _bottomLineGo;

@@ -21,6 +21,8 @@ constexpr float HeaderHeight = 72;
 static_assert(2 * Inset + HeaderHeight + 3 * LeaguesItemView::Height * RowScale <= CardsScrollWinView::CardSize.y);
 /// Of its height, how much of a row may slip past the top or the foot of the list before it has faded out whole.
 constexpr float CutRowFade = 1.0f / 3;
+/// Of a row's height, how near the player's card the figures of a row sliding behind it begin to fade.
+constexpr float FiguresFade = 0.2f;
 
 /// A row that has faded to less than half takes no touch: its gift, out of sight under the title or at the card's
 /// edge, opens no bubble.
@@ -85,10 +87,14 @@ Handle<LeaguesItemView> LeaguesWinPanelView::SpawnItemView(int index) {
 // As the rows slide, one that runs past the top or the foot of the list fades out whole before a third of it has gone,
 // so that no sliver of a row shows cut under the title or at the card's edge. The rows the player passes go behind its
 // row, drawn over them, and stay whole in sight on either side of it: the slot above and the slot below never empty.
+// Their figures fade as they near the player's card and are gone before its edge reaches them, so that no name or
+// place reads cut in half beside the player's as a row slips behind it or comes out from under it.
 void LeaguesWinPanelView::LateUpdate() {
     if (!_list || _items.IsEmpty()) return;
     const Rect list = _list->WorldRect();
     const float unit = _list->WorldScale().y;
+    const Handle<LeaguesItemView> player = _items.FindOr([](const auto& item) { return item && item->IsPlayer(); });
+    const Handle<Node> playerCard = player ? player->Self().Find("Card") : nullptr;
     for (const auto& item : _items) {
         if (!item) continue;
         const Rect row = item->Self().WorldRect();
@@ -97,6 +103,11 @@ void LeaguesWinPanelView::LateUpdate() {
         // A row that meets an edge, to within a rounding of its place, is whole.
         const float cut = std::max(row.Max().y - list.Max().y, list.Min.y - row.Min.y) - 0.5f * unit;
         SetAlpha(*item, std::clamp(1 - cut / (height * CutRowFade), 0.f, 1.f));
+        if (item == player || !playerCard) continue;
+        const Rect figures = item->FiguresRect();
+        const Rect card = playerCard->WorldRect();
+        const float clear = std::max(figures.Min.y - card.Max().y, card.Min.y - figures.Max().y);
+        item->SetFiguresShown(std::clamp(clear / (height * FiguresFade), 0.f, 1.f));
     }
 }
 
@@ -106,6 +117,7 @@ void LeaguesWinPanelView::RecycleItems() {
         if (!item) continue;
         item->OnGiftClick.Clear();
         SetAlpha(*item, 1);
+        item->SetFiguresShown(1);
         // The pool's rows also serve the table, at its own sizes.
         item->KeepReadableAt(1);
         ObjectPool::Recycle(item->Self());
