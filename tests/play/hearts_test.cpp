@@ -381,6 +381,41 @@ TEST_F(HeartsTest, TheLoseScreenTellsTheStockAndGivesBackTheLevelsOwnHearts) {
     EXPECT_GE(Count(texts, Format("+{0}", levelHearts)), 2) << "both ways back give the level's hearts";
 }
 
+// Out of hearts at a lost level, the refill window that a restart opens closes as every popup does, over the lose
+// screen it opened on: only once it has gone does the refusal take the player to the menu, where the menu had cut in
+// under the closing window at once.
+TEST_F(HeartsTest, TheRefillWindowOfARestartClosesOverTheLoseScreenBeforeTheMenuComes) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    auto& hearts = Get<EnergyController>();
+    while (Model().Energy > config.LevelPrice) ASSERT_TRUE(hearts.TryStartLevel());
+    const auto start = New<LevelStartData>();
+    start->LevelId = Configs().GameConfig->Levels[1];
+    Get<LevelStartController>().TryPlayLevel(start);
+    Driver().Wait(4);
+    Do("blunder");
+    Driver().Wait(3);
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Driver().Wait(1.5);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+
+    Do("press EnergyRestoreView/Close");
+    int closing = 0;
+    std::string state;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Json screen = Do("screen");
+        state = screen["state"];
+        const Json& windows = screen["windows"];
+        if (std::ranges::find(windows, Json("EnergyRestoreView")) == windows.end()) break;
+        ++closing;
+        EXPECT_EQ(state, "MainGameState") << "the window still closing, frame " << frame;
+        Driver().Wait(1 / 60.0);
+    }
+    EXPECT_GT(closing, 0) << "the window closes over a moment";
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Do("screen")["state"] == "MetaGameState"; }, 3))
+        << "and the refusal leads to the menu";
+}
+
 // At a new player's pace of a picture every two minutes, the shipped hearts carry the first quarter of an hour, the
 // free refill carries on, and hearts first make the player wait well into the first hour.
 TEST_F(HeartsTest, ANewPlayersFirstHourMeetsTheHeartsOnceBeforeItsEnd) {

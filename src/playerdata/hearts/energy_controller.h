@@ -86,7 +86,8 @@ private:
 
     // The refill window
     void ShowRestoreView(Handle<EnergyRestoreView> view);
-    void CloseRestoreView();
+    /// Resolves once the window has hidden.
+    Promise<> CloseRestoreView();
     void HideCoveredHearts(Node& hearts, bool isHidden);
     /// As the player closes it: a restart waiting for hearts is refused.
     void Close();

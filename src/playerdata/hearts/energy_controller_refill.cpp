@@ -102,21 +102,24 @@ void EnergyController::HideCoveredHearts(Node& hearts, bool isHidden) {
     if (isHidden) _coveredHearts = hearts;
 }
 
-void EnergyController::CloseRestoreView() {
+Promise<> EnergyController::CloseRestoreView() {
     const Handle<EnergyRestoreView> view = std::exchange(_restoreView, nullptr);
-    if (!view) return;
+    if (!view) return Promise<>::Resolved();
     _showing.End();
     ExitViewMediator::HoldBackKey(false);
     SetView(EnergyViewPosition::Refill, nullptr);
     _coins.SetView(CoinsViewPosition::EnergyRefill, nullptr);
     _tickets.SetView(TicketsViewPosition::EnergyRefill, nullptr);
     if (const Handle<Node> covered = std::exchange(_coveredHearts, nullptr)) HideCoveredHearts(*covered, false);
-    view->Hide().Then(view, [view] { ObjectPool::Recycle(view); });
+    const Promise<> hidden = view->Hide();
+    hidden.Then(view, [view] { ObjectPool::Recycle(view); });
+    return hidden;
 }
 
 void EnergyController::Close() {
-    CloseRestoreView();
-    AnswerRestart(false);
+    // A restart that waited for hearts is refused once the window has gone, so that it closes over the lose screen it
+    // opened on rather than over the menu that the refusal leads to.
+    CloseRestoreView().Then(this, [this] { AnswerRestart(false); });
 }
 
 /// The back key closes the window as its close button does, unless the bank lies over it.
