@@ -915,9 +915,10 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // no row shows cut under the card's header, the rows the player passes go behind its row and never over one another,
 // none of the three slots empties, and the places in sight read one after another from the top down, each row's points
 // no more than those of the row above, and each place with its own gift. No place whose figures show beside the
-// player's card reads on the wrong side of the player's, nor shows them cut by its edge. A row still behind the player's holds its place: the one
-// under it reads the place after. The gain counts in full before any row moves, and the climb that
-// follows is over within its second and a half and at no frame carries the player's place by more than one.
+// player's card reads on the wrong side of the player's, nor shows them cut by its edge. A row still behind the
+// player's holds its place: the one under it reads the place after. The gain counts in full before any row moves, and
+// the climb that follows is over within its second and a half and at no frame carries the player's place by more than
+// one.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
