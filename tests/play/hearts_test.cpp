@@ -416,6 +416,42 @@ TEST_F(HeartsTest, TheRefillWindowOfARestartClosesOverTheLoseScreenBeforeTheMenu
         << "and the refusal leads to the menu";
 }
 
+// The close refuses the restart it found waiting, though the hearts fill up while the window hides: the player said
+// no, and the level is not begun again on hearts that came a moment later.
+TEST_F(HeartsTest, HeartsThatFallDueAsTheRefillWindowHidesDoNotTurnItsCloseIntoARestart) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    auto& hearts = Get<EnergyController>();
+    while (Model().Energy > config.LevelPrice) ASSERT_TRUE(hearts.TryStartLevel());
+    const auto start = New<LevelStartData>();
+    start->LevelId = Configs().GameConfig->Levels[1];
+    Get<LevelStartController>().TryPlayLevel(start);
+    Driver().Wait(4);
+    Do("blunder");
+    Driver().Wait(3);
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Driver().Wait(1.5);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+
+    // Every heart due at the clock's next second, which comes while the window hides.
+    int seconds = 0;
+    const Lifetime counting;
+    Get<TimeProvider>().OnEverySecond.Connect(counting, [&seconds] { ++seconds; });
+    ASSERT_TRUE(Driver().WaitUntil([&seconds] { return seconds > 0; }, 2));
+    Driver().Wait(0.9);
+    Do(Format("skip {0}", config.MaxEnergy * config.RestoreDuration * 60));
+    const int before = seconds;
+    Do("press EnergyRestoreView/Close");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return !Shows("EnergyRestoreView"); }, 1));
+    ASSERT_GT(seconds, before) << "the hearts came before the window had gone";
+
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Do("screen")["state"] == "MetaGameState"; }, 3))
+        << "the refusal leads to the menu";
+    Driver().Wait(2);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "and no level begins again";
+    EXPECT_EQ(Model().Energy, config.MaxEnergy) << "nor takes a heart";
+}
+
 // At a new player's pace of a picture every two minutes, the shipped hearts carry the first quarter of an hour, the
 // free refill carries on, and hearts first make the player wait well into the first hour.
 TEST_F(HeartsTest, ANewPlayersFirstHourMeetsTheHeartsOnceBeforeItsEnd) {

@@ -118,8 +118,12 @@ Promise<> EnergyController::CloseRestoreView() {
 
 void EnergyController::Close() {
     // A restart that waited for hearts is refused once the window has gone, so that it closes over the lose screen it
-    // opened on rather than over the menu that the refusal leads to.
-    CloseRestoreView().Then(this, [this] { AnswerRestart(false); });
+    // opened on rather than over the menu that the refusal leads to. The refusal is the close's own: hearts that fall
+    // due while the window hides do not turn it into a restart.
+    const Promise<bool> restart = std::exchange(_restartPromise, {});
+    CloseRestoreView().Then(this, [restart] {
+        if (restart) restart.Resolve(false);
+    });
 }
 
 /// The back key closes the window as its close button does, unless the bank lies over it.
