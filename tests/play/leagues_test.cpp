@@ -915,10 +915,10 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // no row shows cut under the card's header, the rows the player passes go behind its row and never over one another,
 // none of the three slots empties, and the places in sight read one after another from the top down, each row's points
 // no more than those of the row above, and each place with its own gift. No place whose figures show beside the
-// player's card reads on the wrong side of the player's, nor shows them cut by its edge. A row still behind the
-// player's holds its place: the one under it reads the place after. The gain counts in full before any row moves, and
-// the climb that follows is over within its second and a half and at no frame carries the player's place by more than
-// one.
+// player's card reads on the wrong side of the player's, nor shows them cut by its edge, and while the rows stand still
+// those beside it read in full. A row still behind the player's holds its place: the one under it reads the place
+// after. The gain counts in full before any row moves, and the climb that follows is over within its second and a
+// half and at no frame carries the player's place by more than one.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
@@ -956,6 +956,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         // No two other rows overlap, and those the player passes go behind its row.
         List<Rect> others;
         bool moved = false;
+        // The places that stand whole beside the player's card, and how much of their figures shows.
+        List<std::pair<int, float>> beside;
         for (const auto& row : items) {
             const Rect area = row->Self().WorldRect();
             if (row != player && area.Min.y < list.Max().y && area.Max().y > list.Min.y) {
@@ -994,6 +996,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 const bool clear = box.Min.y >= card.Max().y - 0.5f || box.Max().y <= card.Min.y + 0.5f;
                 if (alpha * (group ? group->Alpha : 1.f) > 0.02f)
                     EXPECT_TRUE(clear) << "place " << row->Position() << " reads cut by the player's card, at " << step;
+                if (clear && alpha >= 0.99f && box.Min.y >= list.Min.y && box.Max().y <= list.Max().y)
+                    beside.Add({row->Position(), group ? group->Alpha : 1.f});
             }
             if (row == player) {
                 shownPlaces.Add({figures, row->Position()});
@@ -1014,6 +1018,12 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 highest = std::min(highest, row->Position());
                 lowest = std::max(lowest, row->Position());
             }
+        }
+        // Still, as before the climb and after it, the rows beside the player's read in full.
+        if (!moved) {
+            for (const auto& [place, shown] : beside)
+                EXPECT_GE(shown, 0.99f) << "place " << place << " reads faded beside the player's card at rest, at "
+                                        << step;
         }
         if (moved && firstMove < 0) {
             firstMove = step;
