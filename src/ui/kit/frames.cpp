@@ -238,14 +238,17 @@ PageFrame Page(Box view, Theme::Gradient colors) {
 }
 
 EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::string_view titleTerm, float headerHeight) {
-    // The gradient and the sheet reach the sides of a wide window; what stands on them keeps to the column.
+    // The gradient reaches the sides of a wide window; the sheet and what stands on it keep to the menu's column, so
+    // that they line up with the bars above and below them.
     Opaque(Gradient(Window(view), {colors.Top, colors.Top}));
     const Item<SafeArea> wide = Safe(view, 0);
+    // Beside the sheet the gradient's foot runs on down to the bottom of the screen.
+    const Item<Image> beside = Solid(wide, colors.Bottom).Named("Beside");
     const Item<Image> back = Gradient(wide, colors).Height(headerHeight + SheetRadius).Top();
-    // The sheet runs on past the bottom of the screen, which hides its lower corners.
-    const Item<Image> sheet = Rounded(wide, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
 
-    const Item<SafeArea> page = Safe(view);
+    const Item<SafeArea> page = MenuColumn(view);
+    // The sheet runs on past the bottom of the screen, which hides its lower corners.
+    const Item<Image> sheet = Rounded(page, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
     const Item<> header = Group(page, "Header").FillWidth().Height(headerHeight).Top();
     const float heroSize = headerHeight - 370;
     const Item<Image> picture = Hero(header, hero, Theme::White, heroSize).Bottom(0).Pivot(0.5f, 0.5f);
@@ -257,9 +260,9 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
     constexpr float TitleWidth = Theme::ContentWidth - 2 * Theme::Margin;
     const Item<Label> title = Title(header, titleTerm, Theme::White).Width(TitleWidth).Top(EventTitleTop);
 
-    const Item<> content = Group(page, "Content").Width(Theme::ContentWidth).FillHeight(headerHeight, 0);
+    const Item<> content = Group(page, "Content").FillWidth(Theme::Margin).FillHeight(headerHeight, 0);
     const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);
-    return {{content.Root}, back, page, header, title, picture, timer, sheet};
+    return {{content.Root}, back, beside, page, header, title, picture, timer, sheet};
 }
 
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,

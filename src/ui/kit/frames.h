@@ -76,9 +76,12 @@ struct PageFrame : Box {
 PageFrame Page(Box view, Theme::Gradient colors = {Theme::Ground, Theme::Ground});
 
 /// An event's main window: its title, hero and timer on a gradient, leaving room for the top bar. Its content is the
-/// sheet below them, `Theme::ContentWidth` wide, in which things are placed freely.
+/// sheet below them, which stands in the menu's column (`MenuColumn`) less its margins, in which things are placed
+/// freely: `Theme::ContentWidth` wide on a phone, and wider where the column has grown.
 struct EventFrame : Box {
     Handle<Image> Back;
+    /// The gradient's foot colour, beside the sheet where the window is wider than the column.
+    Handle<Image> Beside;
     Handle<Code::SafeArea> SafeArea;
     Handle<Node> Header;
     Handle<Label> Title;

@@ -13,6 +13,7 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     const Kit::EventFrame frame = Kit::EventWindow(this, Theme::Sky, {}, {}, headerHeight);
     _page = Self().GetInChildren<Image>();
     _gradient = frame.Back;
+    _beside = frame.Beside;
     _header = frame.Header;
     _titleText = frame.Title;
     _timer = frame.Timer;
@@ -63,6 +64,7 @@ void EventMainView::Setup(const ThemedEventData& data) {
 void EventMainView::SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings) {
     _page->Gradient = CornerColors::Vertical(theme.TopGradient, theme.TopGradient);
     _gradient->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
+    _beside->Color = theme.BottomGradient;
     Kit::ShadeOn(*_titleText, {theme.TopGradient, theme.BottomGradient});
     _art.Show(theme, settings);
 }

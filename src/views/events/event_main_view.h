@@ -27,7 +27,7 @@ protected:
     /// What a play button takes at the foot of the sheet: what lies above it ends this high.
     static constexpr float PlayBand = 250;
 
-    /// Gives the sheet: `Theme::ContentWidth` wide, from under the timer down to the bottom bar.
+    /// Gives the sheet: the menu's column less its margins, from under the timer down to the bottom bar.
     Kit::Box BuildEventWindow(float headerHeight = 740);
     /// A window taller than its sheet needs gives the header that much more height, which its hero's disc grows into,
     /// and the sheet starts that much lower; 0 gives it back.
@@ -49,6 +49,8 @@ protected:
 private:
     /// What shows behind a notch.
     Handle<Image> _page;
+    /// What shows beside the sheet on a window wider than the menu's column.
+    Handle<Image> _beside;
     /// What stands below the header, its sheet's content.
     Handle<Node> _below;
     float _discSize = 0;

@@ -82,7 +82,8 @@ void PassEventItemView::Build() {
     _starGo = Kit::Icon(mark, "emoji/star", 84);
     _numberText = Kit::Text(mark, {}, Theme::Strong.In(Theme::White)).Size(MarkSize, MarkSize);
 
-    const auto plate = Kit::Card(row).Size(Theme::ContentWidth - 250, CardHeight).Right(20).AtY(0);
+    // The card takes what the track leaves of the row, however wide the sheet is.
+    const auto plate = Kit::Card(row).FillWidth(230, 20).Height(CardHeight).AtY(0);
     _plate = plate;
     plate.AsRow(Theme::Gap).Padding(30, 30, 0, 0);
     _freeRewardView = Kit::View<PassEventRewardItemView>(plate);
