@@ -206,6 +206,40 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleHasItsLineToItself) {
     });
 }
 
+// An event window stands in the menu's column, as the bars above and below it do: its sheet spans the column, corners
+// and all, and what stands on the sheet keeps to the column's margins, however far the column has grown. Beside the
+// column a wide window shows the gradient's foot.
+TEST_F(ShellViewsTest, AnEventWindowsSheetStandsInTheMenusColumn) {
+    OnEveryWindow(
+        [](Handle<Node> root, Vector2) {
+            const Handle<TopPanelView> bar = Kit::View<TopPanelView>(root);
+            int measured = 0;
+            for (const std::string& key : Templates::Keys()) {
+                Node& view = Templates::Instantiate(key, root, false);
+                if (!view.Get<EventMainView>()) {
+                    view.Destroy();
+                    continue;
+                }
+                view.SetActive(true);
+                Loop::Run(0.1f);
+                Layout::Refresh(view);
+                const float unit = root->WorldRect().Width() / root->Width();
+                const Rect column = bar->Self().Find("Move")->WorldRect();
+                const Rect sheet = view.Find("Paper")->WorldRect();
+                const Rect content = view.Find("Sheet")->Parent()->WorldRect();
+                EXPECT_NEAR(column.Width() / unit, Kit::MenuColumnWidth(root->Width()), 1) << key;
+                EXPECT_NEAR(sheet.Min.x, column.Min.x, unit) << key;
+                EXPECT_NEAR(sheet.Max().x, column.Max().x, unit) << key;
+                EXPECT_NEAR(content.Min.x, column.Min.x + Theme::Margin * unit, unit) << key;
+                EXPECT_NEAR(content.Max().x, column.Max().x - Theme::Margin * unit, unit) << key;
+                ++measured;
+                view.Destroy();
+            }
+            EXPECT_GT(measured, 8);
+        },
+        {Vector2(1000, 1000)});
+}
+
 // Every event window's and card's white title reads on every shipped event's and league's gradient, the pale ones
 // too: against either end of it, as the shadow that the title wears is laid over it, as clearly as body text must, and
 // in a shadow of a clean hue, never the olive that a yellow ground darkens to.

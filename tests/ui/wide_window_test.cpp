@@ -246,25 +246,21 @@ TEST_F(WideWindowTest, TheSetsAndTheirPicturesSpanTheColumnLikeTheGallerysRows) 
 // A window wider than the narrowest shows its ground beside the content: buttons, counters and texts keep to the
 // column, and a carousel's next card is cut at the column's edge, or fades out into the ground past it, not cut at the
 // window's. So do the level's bars and the icons of the offers beside its board. The menu's column is wider where its
-// grids have grown by a card.
+// grids have grown by a card, and the event windows, which stand under the menu's bars, keep to it too.
 TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStaysInTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const List<Handle<Behaviour>> menu{
             Kit::View<TopPanelView>(root),
             Kit::View<GalleryView>(root),
             Kit::View<BottomPanelView>(root),
-        };
-        const List<Handle<Behaviour>> views{
-            menu[0],
-            menu[1],
-            menu[2],
             Kit::View<CommonKeysEventMainView>(root),
             Kit::View<DiggingEventMainView>(root),
             Kit::View<LavaEventMainView>(root),
             Kit::View<LeaguesEventMainView>(root),
             Kit::View<TravelEventMainView>(root),
-            Kit::View<GameplayBarsView>(root).Fill(),
         };
+        List<Handle<Behaviour>> views = menu;
+        views.Add(Kit::View<GameplayBarsView>(root).Fill());
         for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
         views.Last()->Self().Get<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
         Loop::Frame();

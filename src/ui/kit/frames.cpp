@@ -248,7 +248,7 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
 
     const Item<SafeArea> page = MenuColumn(view);
     // The sheet runs on past the bottom of the screen, which hides its lower corners.
-    const Item<Image> sheet = Rounded(page, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
+    const Item<Image> sheet = Rounded(page, Theme::Ground, SheetRadius).Named("Paper").FillHeight(headerHeight, -400);
     const Item<> header = Group(page, "Header").FillWidth().Height(headerHeight).Top();
     const float heroSize = headerHeight - 370;
     const Item<Image> picture = Hero(header, hero, Theme::White, heroSize).Bottom(0).Pivot(0.5f, 0.5f);

@@ -163,7 +163,7 @@ void LavaEventMainView::BuildFallNotice(Kit::Box sheet) {
     Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(104)->Wraps = true;
     notice.Hidden();
 
-    const auto banner = Kit::Fader(sheet, "FellBanner").Size(Theme::ContentWidth - 2 * Theme::Margin, 400).Bottom(250);
+    const auto banner = Kit::Fader(sheet, "FellBanner").FillWidth(Theme::Margin).Height(400).Bottom(250);
     _fallBanner = banner;
     // Over the badges, which are lifted above the window while the stage plays.
     Kit::Layer(banner, Layers::EventWindows + StartSortOrder + 1);
