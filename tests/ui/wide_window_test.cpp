@@ -253,14 +253,18 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
             Kit::View<TopPanelView>(root),
             Kit::View<GalleryView>(root),
             Kit::View<BottomPanelView>(root),
+        };
+        const List<Handle<Behaviour>> views{
+            menu[0],
+            menu[1],
+            menu[2],
             Kit::View<CommonKeysEventMainView>(root),
             Kit::View<DiggingEventMainView>(root),
             Kit::View<LavaEventMainView>(root),
             Kit::View<LeaguesEventMainView>(root),
             Kit::View<TravelEventMainView>(root),
+            Kit::View<GameplayBarsView>(root).Fill(),
         };
-        List<Handle<Behaviour>> views = menu;
-        views.Add(Kit::View<GameplayBarsView>(root).Fill());
         for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
         views.Last()->Self().Get<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
         Loop::Frame();
@@ -271,7 +275,8 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
         const float menuColumn = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
         for (const Handle<Behaviour>& view : views) {
             SCOPED_TRACE(view->Self().Name);
-            const float column = menu.Contains(view) ? menuColumn : Theme::ColumnWidth;
+            // Only the level's bars, the last of them, keep to the narrowest column.
+            const float column = view == views.Last() ? Theme::ColumnWidth : menuColumn;
             const float left = window.x / 2 - column / 2 * unit, right = window.x - left;
             List<Handle<Node>> shown;
             for (const auto& label : view->Self().GetAllInChildren<Label>()) shown.Add(label->Self());
