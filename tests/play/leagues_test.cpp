@@ -570,6 +570,31 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 
+// The ladder of leagues, narrower than the sheet on a phone and more so in the wider column of a 3:4 window, stands in
+// the middle of its strip on every window the game opens in, not at its left end.
+TEST_F(LeaguesTest, TheLadderStandsInTheMiddleOfItsStripOnEveryWindow) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        OpenCard("weekly_leagues");
+        DismissPopups();
+        Handle<LeaguesEventMainView> view;
+        for (const Handle<LeaguesEventMainView>& shown : Node::World().GetAllInChildren<LeaguesEventMainView>())
+            if (shown->Self().ActiveInHierarchy()) view = shown;
+        ASSERT_TRUE(view);
+        const Handle<ScrollRect> strip = view->Self().Find("Leagues")->GetInChildren<ScrollRect>();
+        ASSERT_TRUE(strip && strip->Content);
+        const Rect room = strip->Self().WorldRect(), ladder = strip->Content->WorldRect();
+        ASSERT_LT(ladder.Width(), room.Width());
+        EXPECT_NEAR(ladder.Min.x - room.Min.x, room.Max().x - ladder.Max().x, 1) << "as much room on either side";
+        Press("TopPanelView/Back");
+        DismissPopups();
+    }
+}
+
 // The week's gift is paid before its windows show, and the league moves once they have been seen: a game that quits
 // under them keeps the week to claim, and its claim tells the result again, saying that the gift is the player's
 // already, with no second gift and nothing taken back from the counters that have held the first since the quit.

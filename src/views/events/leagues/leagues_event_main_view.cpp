@@ -98,6 +98,8 @@ void LeaguesEventMainView::Build() {
     _leaguesScrollRect = strip;
     _leaguesContent = strip.Content;
     Kit::Place(strip.Content).AsRow(0).Aligned(Kit::Align::Left).HugWidth();
+    // The ladder turns about its middle, so that one narrower than its strip rests there however wide the strip is.
+    strip.Content->SetPivot({0.5f, 0.5f});
     for (int i = 0; i < 6; ++i) _leagueViews.Add(Kit::View<LeaguesHeaderItemView>(strip.Content));
 
     const auto table = Kit::Group(sheet, "Table").Fill().FillHeight(StripHeight, 0);
@@ -341,8 +343,8 @@ void LeaguesEventMainView::CenterLeague(int index) {
     const float x = _leagueViews[index]->Self().AnchoredPosition().x + _leagueViews[index]->Self().Width() / 2;
     const float spare = viewport - _leaguesContent->Width();
     const float target = std::clamp(x - viewport / 2, 0.0f, std::max(0.0f, -spare));
-    // A ladder narrower than the window stands in its middle.
-    _leaguesContent->SetAnchoredX(spare > 0 ? spare / 2 : -target);
+    // A ladder narrower than the window stands in its middle; the ladder's place is that of its middle.
+    _leaguesContent->SetAnchoredX(_leaguesContent->Width() / 2 + (spare > 0 ? spare / 2 : -target));
     _leaguesScrollRect->StopMovement();
 }
 
