@@ -4,7 +4,9 @@
 #include "engine/core/json.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/masks.h"
 #include "events/event_theme.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/badges/badges_button_view.h"
@@ -18,6 +20,9 @@
 #include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "views/events/common/common_event_header_view.h"
+#include "views/events/common/common_event_progression_view.h"
+#include "views/events/common/common_event_regular_view.h"
 #include "views/events/event_main_view.h"
 
 namespace Code {
@@ -206,9 +211,22 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleHasItsLineToItself) {
     });
 }
 
+// How far across the window an image draws, cut by the clips it stands in.
+std::pair<float, float> DrawnAcross(const Image& image) {
+    const Rect rect = image.Self().WorldRect();
+    float left = rect.Min.x, right = rect.Max().x;
+    for (Handle<Node> up = image.Self().Parent(); up; up = up->Parent()) {
+        if (!up->Get<RectMask>() && !up->Get<Mask>()) continue;
+        left = std::max(left, up->WorldRect().Min.x);
+        right = std::min(right, up->WorldRect().Max().x);
+    }
+    return {left, right};
+}
+
 // An event window stands in the menu's column, as the bars above and below it do: its sheet spans the column, corners
-// and all, and what stands on the sheet keeps to the column's margins, however far the column has grown. Beside the
-// column a wide window shows the gradient's foot.
+// and all, and what stands on the sheet keeps to the column's margins, however far the column has grown. The scenery
+// of a window or of a common event's body that reaches past the column is cut at the sheet's sides, so that beside the
+// column a wide window shows only the gradient's foot.
 TEST_F(ShellViewsTest, AnEventWindowsSheetStandsInTheMenusColumn) {
     OnEveryWindow(
         [](Handle<Node> root, Vector2) {
@@ -232,6 +250,25 @@ TEST_F(ShellViewsTest, AnEventWindowsSheetStandsInTheMenusColumn) {
                 EXPECT_NEAR(sheet.Max().x, column.Max().x, unit) << key;
                 EXPECT_NEAR(content.Min.x, column.Min.x + Theme::Margin * unit, unit) << key;
                 EXPECT_NEAR(content.Max().x, column.Max().x - Theme::Margin * unit, unit) << key;
+                if (const Handle<CommonEventHeaderView> header = view.Get<CommonEventHeaderView>()) {
+                    for (const std::string& body : Templates::Keys()) {
+                        Node& shown = Templates::Instantiate(body, header->ContentRt, false);
+                        if (!shown.Get<CommonEventProgressionView>() && !shown.Get<CommonEventRegularView>()) {
+                            shown.Destroy();
+                            continue;
+                        }
+                        shown.SetActive(true);
+                    }
+                    Loop::Run(0.1f);
+                    Layout::Refresh(view);
+                }
+                for (const Handle<Image>& image : view.Find("Sheet")->Parent()->GetAllInChildren<Image>()) {
+                    if (!CanvasWalk::IsOnShow(image->Self()) || image->Color.A == 0) continue;
+                    const auto [left, right] = DrawnAcross(*image);
+                    if (right <= left) continue;
+                    EXPECT_GE(left, column.Min.x - unit) << key << "/" << image->Self().Name;
+                    EXPECT_LE(right, column.Max().x + unit) << key << "/" << image->Self().Name;
+                }
                 ++measured;
                 view.Destroy();
             }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float PopupPadding = 48;
 constexpr float SheetRadius = 72;
+/// How far above and below an event window's column what stands on its sheet may still show: past any screen's edge.
+constexpr float SheetOverrun = 4000;
 /// How far inside its disc an event window's picture stands, as a share of the disc.
 constexpr float HeroInset = 0.03f;
 
@@ -260,7 +262,11 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
     constexpr float TitleWidth = Theme::ContentWidth - 2 * Theme::Margin;
     const Item<Label> title = Title(header, titleTerm, Theme::White).Width(TitleWidth).Top(EventTitleTop);
 
-    const Item<> content = Group(page, "Content").FillWidth(Theme::Margin).FillHeight(headerHeight, 0);
+    // What stands on the sheet is cut at the sheet's sides, however far a view's scenery reaches past them, and only
+    // there: above and below, it may run on over the header and down to the screen's foot.
+    const Item<RectMask> onSheet = Clip(page).Named("OnSheet").FillHeight(-SheetOverrun, -SheetOverrun);
+    const Item<> content =
+        Group(onSheet, "Content").FillWidth(Theme::Margin).FillHeight(headerHeight + SheetOverrun, SheetOverrun);
     const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);
     return {{content.Root}, back, beside, page, header, title, picture, timer, sheet};
 }

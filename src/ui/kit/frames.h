@@ -77,7 +77,8 @@ PageFrame Page(Box view, Theme::Gradient colors = {Theme::Ground, Theme::Ground}
 
 /// An event's main window: its title, hero and timer on a gradient, leaving room for the top bar. Its content is the
 /// sheet below them, which stands in the menu's column (`MenuColumn`) less its margins, in which things are placed
-/// freely: `Theme::ContentWidth` wide on a phone, and wider where the column has grown.
+/// freely: `Theme::ContentWidth` wide on a phone, and wider where the column has grown. What stands on it is cut at
+/// the sheet's sides, and only there.
 struct EventFrame : Box {
     Handle<Image> Back;
     /// The gradient's foot colour, beside the sheet where the window is wider than the column.

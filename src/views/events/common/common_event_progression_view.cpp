@@ -43,7 +43,7 @@ constexpr float FinishHeight = 190;
 constexpr float FinishLineHeight = 64;
 constexpr float FinishPlateHeight = 118;
 constexpr float FinishWidth = 800;
-/// How far past the column's sides the ground's sprinkles reach, to the sides of the widest window.
+/// How far past the body's sides the ground's sprinkles reach: past the sheet's, which cut them.
 constexpr float SprinklesReach = 800;
 constexpr float SprinklesThinning = 420;
 constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
@@ -112,7 +112,7 @@ REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view
 
 void CommonEventProgressionView::Build() {
     Kit::Place(this).Fill();
-    // Sweets' sprinkles lie scattered on the ground on either side of the track, out to the window's sides, and thin
+    // Sweets' sprinkles lie scattered on the ground on either side of the track, out to the sheet's sides, and thin
     // out into the ground under the finish.
     const auto sprinkles =
         Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, RoadFoot);

@@ -354,7 +354,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         Kit::Group(lava, "Foot").FillWidth().Height(FieldBottom).Bottom(0),
         {{-330, 60, 300, true}, {350, -10, 280, false}, {-760, -40, 320, false}, {740, 80, 340, true}},
         {{-420, -60, 40}, {-390, -90, 26}, {300, 110, 44}, {440, -100, 34}, {-640, 90, 48}, {660, -80, 40}});
-    // Wider than the sheet, for windows wider than the reference.
+    // Wider than the sheet, whose sides cut it, so that the shore runs on out of sight whatever the sheet's width.
     const auto beach = Kit::Fader(lava, "Beach").FillWidth(-420).Height(420).Bottom(0);
     _beachIconsCanvasGroup = beach;
     Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
