@@ -737,7 +737,8 @@ TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {
 }
 
 // A card that has just slid in takes no tap for a moment, so that a finger already on its way to the card that stood
-// there opens neither; once the row has stood still a while, a tap opens the card under it.
+// there opens neither, and that card comes back to the front; once the row has stood still a while, a tap opens the
+// card under it.
 TEST_F(GalleryTest, ACardThatHasJustSlidInTakesNoTapForAMoment) {
     StartCarousel(0.2f);
     const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
@@ -748,9 +749,38 @@ TEST_F(GalleryTest, ACardThatHasJustSlidInTakesNoTapForAMoment) {
     Do("wait 0.2");
     Driver().Tap(middle);
     EXPECT_EQ(card->Opened, 0) << "a tap 0.2 s after the row came to rest";
-    Do("wait 0.6");
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == 0; }, 1)) << "the card that left comes back";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 3));
+    Do("wait 0.8");
     Driver().Tap(middle);
     EXPECT_EQ(card->Opened, 1) << "a tap 0.8 s after";
+}
+
+// A finger that was on its way to the card in front and lands as it starts to leave opens that card, since the row
+// stops under the finger; one that lands where the next card has slid in opens nothing. Either way the card that was
+// leaving comes back to the front.
+TEST_F(GalleryTest, ATapDuringAMoveReachesOnlyTheCardThatWasInFront) {
+    StartCarousel(0.4f);
+    const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+    const auto card = [](int index) {
+        return Handle<PlainCard>(dynamic_cast<PlainCard*>(View().GetWidgetByIndex(index).Get()));
+    };
+    const Handle<PlainCard> first = card(0);
+    const Handle<PlainCard> second = card(1);
+    ASSERT_TRUE(first && second);
+    const Vector2 aimed = ScreenSpace::CenterOf(first->Self());
+
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() < -40; }, 3));
+    Driver().Tap(aimed);
+    EXPECT_EQ(first->Opened, 1) << "a tap early in the move";
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == 0; }, 1));
+
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() < -450; }, 3));
+    ASSERT_TRUE(ScreenSpace::Contains(second->Self(), aimed));
+    Driver().Tap(aimed);
+    EXPECT_EQ(second->Opened, 0) << "a tap late in the move, on the card sliding in";
+    EXPECT_EQ(first->Opened, 1);
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == 0; }, 1));
 }
 
 TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {

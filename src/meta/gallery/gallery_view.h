@@ -122,6 +122,9 @@ private:
     bool ShowsMiniWidgets() const;
     float PositionOfCard(int index) const;
     void CardMove();
+    /// The cards that were in front when the last move began: the narrow card of small widgets and its neighbour
+    /// share the first page.
+    bool WasInFront(int index) const;
 
     Handle<Node> _safeArea;
     Handle<Kit::PushButton> _playButton;
@@ -150,10 +153,13 @@ private:
     bool _scrolling = false;
     /// The last move went back to the first card.
     bool _isScrollCompleted = false;
-    /// A finger stopped a move on its way.
+    /// A finger stopped a move on its way, or came down just after one.
     bool _isMoveHeld = false;
     /// The card that stood in front when the last move began.
     int _moveFrom = 0;
+    /// When, in real time, the row has stood still long enough after a move for a finger to have aimed at what it
+    /// shows.
+    float _settlesAt = 0;
     Tween _cardSequence;
     Tween _cardMove;
 };

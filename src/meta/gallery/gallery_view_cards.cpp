@@ -206,12 +206,13 @@ void GalleryView::ZoomToTilesRushView() {
 /// The carousel moves on only while it is on show and left alone: a finger on it, even one that only presses a card's
 /// button, holds it where it is, so that the card does not slide away under the press. A finger anywhere else holds it
 /// too, and each lift starts the whole wait again, so that no card moves on a moment after a tap. A finger that meets
-/// a move on its way and lifts without a swipe was aiming at the card that was leaving: that card comes back to the
-/// front, however far the move had gone, so that the next tap there opens it and not the one that was sliding in.
+/// a move on its way, or comes down before the row has stood still a moment after it, and lifts without a swipe was
+/// aiming at the card that was leaving: that card comes back to the front, however far the move had gone, so that the
+/// next tap there opens it and not the one that was sliding in.
 void GalleryView::Update() {
     const float speed = std::abs(_topScrollRect->Velocity.x);
     const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld() || Input::TouchCount() > 0;
-    if (isHeld && _cardMove.IsActive()) _isMoveHeld = true;
+    if (isHeld && (_cardMove.IsActive() || Time::UnscaledNow() < _settlesAt)) _isMoveHeld = true;
     // A finger that swipes instead chooses for itself where the row settles.
     if (_topScrollRect->IsDragging()) _isMoveHeld = false;
     if (!isHeld && std::exchange(_isMoveHeld, false)) {
@@ -228,6 +229,7 @@ void GalleryView::Update() {
 
 void GalleryView::OnHidden() {
     _isMoveHeld = false;
+    _settlesAt = 0;
     StopCardAnim();
 }
 
@@ -246,9 +248,19 @@ void GalleryView::CardMove() {
     _cardMove.Kill();
     _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(_isScrollCompleted ? 0 : next), MoveParams.Duration)
                     .OnComplete(this, &GalleryView::MoveCardsScroll);
-    // A finger that was already on its way to the card that stood there lands on the one sliding in: the cards take
-    // no press until they have stood still a moment.
-    Kit::HoldPresses(*WidgetContent, MoveParams.Duration + Kit::SettlingTime);
+    // A finger that was already on its way to the card in front still reaches it while it leaves, since the row
+    // stops under the finger; the cards sliding in take no press until they have stood still a moment, so that a tap
+    // meant for the one that stood there does not open them.
+    const float settling = MoveParams.Duration + Kit::SettlingTime;
+    _settlesAt = Time::UnscaledNow() + settling;
+    for (int i = 0; i < _topViews.Count(); ++i) {
+        if (_topViews[i] && !WasInFront(i)) Kit::HoldPresses(_topViews[i]->Self(), settling);
+    }
+}
+
+bool GalleryView::WasInFront(int index) const {
+    if (ShowsMiniWidgets() && _moveFrom <= 1) return index <= 1;
+    return index == _moveFrom;
 }
 
 void GalleryView::StopCardAnim() {
