@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -99,3 +100,66 @@ TEST_F(FirstLevelsTest, TheFirstSecretPictureIsNoBiggerThanTheGalleryAroundIt) {
 }
 
 }  // namespace
+
+/// The first price met in an offer, walking it in its written order: for a chain, that of its first paid link.
+const Json* FirstPrice(const Json& node) {
+    if (node.is_object() && node.contains("Price")) return &node.at("Price");
+    if (!node.is_structured()) return nullptr;
+    for (const Json& child : node) {
+        if (const Json* price = FirstPrice(child)) return price;
+    }
+    return nullptr;
+}
+
+void CollectBoosters(const Json& node, std::set<std::string>& boosters) {
+    if (node.is_object() && node.contains("BoosterType")) boosters.insert(node.at("BoosterType").get<std::string>());
+    if (node.is_structured()) {
+        for (const Json& child : node) CollectBoosters(child, boosters);
+    }
+}
+
+// An offer that opens by itself in the menu is one the player can take there and then: it asks for coins, which every
+// win brings, and holds only boosters that the gallery's levels use and that the player has been given by the time it
+// starts, rather than a chest of what they have never seen at a price they cannot pay.
+TEST_F(FirstLevelsTest, AnOfferThatOpensByItselfAsksForCoinsAndHoldsOnlyBoostersAlreadyMet) {
+    constexpr int Regular = 1;
+    const Json boosters = ReadJson("BoostersConfig");
+    std::set<std::string> onGalleryBoards;
+    for (const Json& active : boosters.at("ActiveBoosters")) {
+        const Json& gameplay = active.at("Gameplay");
+        if (gameplay == "Regular" || (gameplay.is_number() && (gameplay.get<int>() & Regular) != 0))
+            onGalleryBoards.insert(active.at("Booster").get<std::string>());
+    }
+    std::map<std::string, int> givenAfter;
+    for (const Json& booster : boosters.at("BoostersData")) {
+        if (const std::optional<int> wins = WinsAwaited(booster.value("Conditions", Json())))
+            givenAfter[booster.at("Type").get<std::string>()] = *wins;
+    }
+    ASSERT_TRUE(onGalleryBoards.contains("Hint") && givenAfter.contains("Hint"));
+
+    int checked = 0;
+    const Json schedule = ReadJson("OffersConfig");
+    for (const Json& entry : schedule.at("Events")) {
+        const std::string key = entry.at("EventRefKey").get<std::string>();
+        const Json offer = ReadJson(key);
+        if (offer.value("PopupData", Json::array()).empty()) continue;
+        SCOPED_TRACE(key);
+        ++checked;
+        const Json* price = FirstPrice(offer);
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->value("$type", ""), "Coins");
+        // Other conditions, such as an event that must be running, only put the start off further.
+        int starts = 0;
+        for (const Json& condition : entry.value("Conditions", Json::array())) {
+            if (condition.value("$type", "") == "AnyLevelsCompleted")
+                starts = std::max(starts, condition.at("LevelsCompleted").get<int>());
+        }
+        std::set<std::string> held;
+        CollectBoosters(offer, held);
+        for (const std::string& booster : held) {
+            EXPECT_TRUE(onGalleryBoards.contains(booster)) << booster << " is of no use on the gallery's boards";
+            EXPECT_LE(givenAfter.contains(booster) ? givenAfter[booster] : 0, starts) << booster << " is not met yet";
+        }
+    }
+    EXPECT_GE(checked, 3);
+}
