@@ -8,10 +8,12 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/configs/offers_art_config.h"
 #include "content/configs/offers_config.h"
 #include "content/data/chained_pass_offer.h"
 #include "content/data/offer.h"
 #include "content/data/pass_event_offer.h"
+#include "content/data/universal_offer.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/scene/node.h"
@@ -27,6 +29,8 @@
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
@@ -544,11 +548,11 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
     Lose();
     ASSERT_TRUE(CanPress("UniversalOfferView/Buy"));
-    const int tickets = Model().Tickets;
+    const int coins = Model().Coins;
     Press("UniversalOfferView/Buy");
     Try("press UniversalOfferView/Buy");
     Driver().Wait(5);
-    EXPECT_EQ(Model().Tickets, tickets - 3);
+    EXPECT_EQ(Model().Coins, coins - 300);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
@@ -560,7 +564,7 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
     DismissPopups();
-    Model().Tickets = 10;
+    Model().Coins = 1000;
     const auto tapGoods = [this](const char* where, bool opensWindow) {
         SCOPED_TRACE(where);
         for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
@@ -569,7 +573,7 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
             ASSERT_TRUE(goods);
             Driver().Tap(ScreenSpace::CenterOf(goods->Self()));
             Driver().Wait(2);
-            EXPECT_EQ(Model().Tickets, 10);
+            EXPECT_EQ(Model().Coins, 1000);
             EXPECT_EQ(CanPress("UniversalOfferView/Close"), opensWindow);
             if (opensWindow) {
                 Press("UniversalOfferView/Close");
@@ -584,7 +588,7 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
         if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) ShowInCarousel(view->Self());
     }
     tapGoods("the gallery's card", true);
-    EXPECT_EQ(Model().Tickets, 10) << "the window's own price was not tapped";
+    EXPECT_EQ(Model().Coins, 1000) << "the window's own price was not tapped";
     // So too the chain's card in the gallery: its words open the chain, as its button does.
     int chains = 0;
     for (const auto& view : Node::World().GetAllInChildren<ChainedOfferView>()) {
@@ -607,7 +611,7 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     EXPECT_EQ(Substate(), "NoHeartsState");
     Press("UniversalOfferView/Buy");
     Driver().Wait(5);
-    EXPECT_EQ(Model().Tickets, 10 - 3);
+    EXPECT_EQ(Model().Coins, 1000 - 300);
     EXPECT_EQ(Substate(), "GameplayState");
 
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
@@ -635,6 +639,13 @@ TEST_F(OffersTest, AGreyTicketPriceSaysTicketsAreShortAndShakesWhenTapped) {
         if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) card = view;
     }
     ASSERT_TRUE(card);
+    // The shipped chest asks for coins: here it asks for tickets, on its card as in its purchase.
+    const Ref<UniversalOfferEvent> offer = Running<UniversalOfferEvent>("UniversalTreasureChest");
+    ASSERT_TRUE(offer);
+    offer->Data->Price = New<Ticket>(3);
+    card->SetupCurrency(*offer->Data, offer->Data->Price, OfferViewType::Gallery,
+                        *Get<ConfigsProvider>().OffersArtConfig, Get<CurrencyProcessor>());
+    Driver().Wait(1.5);
     ShowInCarousel(card->Self());
     const auto texts = Inspector::VisibleTexts();
     EXPECT_EQ(std::ranges::count(texts, Localization::Translate("offers.short_of_tickets")), 1);
