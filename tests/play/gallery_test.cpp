@@ -725,9 +725,16 @@ TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {
     answer.Resolve(PopupShowResult::Continue);
     ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
 
-    // A tap beside the grid, a moment before the next move was due, puts the move off by a whole wait.
-    Do("wait 0.7");
+    // A tap beside the grid as the row comes to rest was aimed at none of its cards: the card that left stays away.
     const Vector2 grid{2, View().GalleryScrollRect->Self().WorldRect().Center().y};
+    Input::ReportFingerDown(3, grid);
+    Do("wait 0.1");
+    Input::ReportFingerUp(3, grid);
+    Do("wait 0.2");
+    EXPECT_EQ(x(), -632);
+
+    // A tap there a moment before the next move was due puts the move off by a whole wait.
+    Do("wait 0.7");
     Input::ReportFingerDown(3, grid);
     Do("wait 0.1");
     Input::ReportFingerUp(3, grid);

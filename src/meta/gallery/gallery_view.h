@@ -153,7 +153,7 @@ private:
     bool _scrolling = false;
     /// The last move went back to the first card.
     bool _isScrollCompleted = false;
-    /// A finger stopped a move on its way, or came down just after one.
+    /// A finger stopped a move on its way, or came down on the row just after one.
     bool _isMoveHeld = false;
     /// The card that stood in front when the last move began.
     int _moveFrom = 0;

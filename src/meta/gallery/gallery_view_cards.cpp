@@ -206,13 +206,15 @@ void GalleryView::ZoomToTilesRushView() {
 /// The carousel moves on only while it is on show and left alone: a finger on it, even one that only presses a card's
 /// button, holds it where it is, so that the card does not slide away under the press. A finger anywhere else holds it
 /// too, and each lift starts the whole wait again, so that no card moves on a moment after a tap. A finger that meets
-/// a move on its way, or comes down before the row has stood still a moment after it, and lifts without a swipe was
-/// aiming at the card that was leaving: that card comes back to the front, however far the move had gone, so that the
-/// next tap there opens it and not the one that was sliding in.
+/// a move on its way, or comes down on the row before it has stood still a moment after it, and lifts without a swipe
+/// was aiming at the card that was leaving: that card comes back to the front, however far the move had gone, so that
+/// the next tap there opens it and not the one that was sliding in. Once the row stands, a finger elsewhere, on the
+/// grid or the bars, was aiming at none of its cards and leaves it where it is.
 void GalleryView::Update() {
     const float speed = std::abs(_topScrollRect->Velocity.x);
-    const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld() || Input::TouchCount() > 0;
-    if (isHeld && (_cardMove.IsActive() || Time::UnscaledNow() < _settlesAt)) _isMoveHeld = true;
+    const bool isOnRow = _topScrollRect->IsDragging() || _topScrollRect->IsHeld();
+    const bool isHeld = isOnRow || Input::TouchCount() > 0;
+    if ((isHeld && _cardMove.IsActive()) || (isOnRow && Time::UnscaledNow() < _settlesAt)) _isMoveHeld = true;
     // A finger that swipes instead chooses for itself where the row settles.
     if (_topScrollRect->IsDragging()) _isMoveHeld = false;
     if (!isHeld && std::exchange(_isMoveHeld, false)) {
