@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/json.h"
@@ -99,8 +101,6 @@ TEST_F(FirstLevelsTest, TheFirstSecretPictureIsNoBiggerThanTheGalleryAroundIt) {
     EXPECT_LE(CellsOf(first), largest) << first;
 }
 
-}  // namespace
-
 /// The first price met in an offer, walking it in its written order: for a chain, that of its first paid link.
 const Json* FirstPrice(const Json& node) {
     if (node.is_object() && node.contains("Price")) return &node.at("Price");
@@ -137,9 +137,15 @@ TEST_F(FirstLevelsTest, AnOfferThatOpensByItselfAsksForCoinsAndHoldsOnlyBoosters
     }
     ASSERT_TRUE(onGalleryBoards.contains("Hint") && givenAfter.contains("Hint"));
 
-    int checked = 0;
+    // The schedule's lists only group its entries for authoring: an offer may stand in any of them.
+    std::vector<Json> entries;
     const Json schedule = ReadJson("OffersConfig");
-    for (const Json& entry : schedule.at("Events")) {
+    for (int list = 1; list <= 10; ++list) {
+        const std::string name = list == 1 ? "Events" : "Events" + std::to_string(list);
+        if (schedule.contains(name)) entries.insert(entries.end(), schedule.at(name).begin(), schedule.at(name).end());
+    }
+    int checked = 0;
+    for (const Json& entry : entries) {
         const std::string key = entry.at("EventRefKey").get<std::string>();
         const Json offer = ReadJson(key);
         if (offer.value("PopupData", Json::array()).empty()) continue;
@@ -163,3 +169,5 @@ TEST_F(FirstLevelsTest, AnOfferThatOpensByItselfAsksForCoinsAndHoldsOnlyBoosters
     }
     EXPECT_GE(checked, 3);
 }
+
+}  // namespace
