@@ -139,10 +139,8 @@ TEST_F(HeartsTest, AChangeOfLanguageRewritesTheCountdownButBringsNoHeartBeforeTh
     const int woken = seconds;
 
     Localization::SetLanguage("German");
-    // Whole, or to its largest unit where the bar has no room for the longest time written whole on a line of its own.
     const auto written = [](const Json& texts, int seconds) {
-        return Count(texts, NumberExtensions::ToTimer(seconds)) +
-               Count(texts, NumberExtensions::ToTimerLargestUnit(seconds));
+        return Count(texts, NumberExtensions::ToTimer(seconds));
     };
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(seconds, woken);

@@ -178,7 +178,7 @@ Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme
 }
 
 Item<Image> PillPlus(Box pill) {
-    const Item<Image> plus = Circle(pill, 64, Theme::Green).Named("Plus").Right(14).AtY(ThinLip / 2);
+    const Item<Image> plus = Circle(pill, PillPlusSize, Theme::Green).Named("Plus").Right(14).AtY(ThinLip / 2);
     Icon(plus, "glyph/plus-bold", 40);
     return plus;
 }

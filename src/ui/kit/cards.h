@@ -99,6 +99,7 @@ inline constexpr float PillTextRight = 24;
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
 /// What a pill with a plus leaves its text at its right end, the plus and a gap before it.
 inline constexpr float PillPlusRoom = 88;
+inline constexpr float PillPlusSize = 64;
 /// The green plus at a pill's right end, on the middle of its face, that says a tap leads to more of what it counts.
 Item<Image> PillPlus(Box pill);
 /// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.

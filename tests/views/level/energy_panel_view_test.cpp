@@ -33,7 +33,7 @@ bool Inside(const Rect& inner, const Rect& outer) {
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
 // set in, which is no smaller than the look's smallest text, clear of its lip and of one another, and the timer and the
 // plus show only while hearts are missing. Given room, they stand on one line, left to right; in a bar too narrow for
-// that, the pill keeps its width and the time has a line of its own below the count, whole wherever it fits there.
+// that, the pill keeps its width and the time, written whole in every language, has a line of its own below the count.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     for (const bool roomy : {false, true}) {
@@ -69,16 +69,13 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                         EXPECT_GE(label->Self().WorldRect().Min.y, pill.Min.y + PillLip - 0.5f) << label->Text();
                     }
                 }
-                // Nothing inside is cut square by a clip: the fill ends round, as the pill does.
+                // Nothing inside is cut square by a clip: the fill is cut to the pill's round ends.
                 EXPECT_TRUE(panel->Self().GetAllInChildren<RectMask>().IsEmpty());
                 // Nor does the plus stand over the timer, however long the time is written.
                 for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
                     EXPECT_EQ(label.Covered, "") << label.Text;
                 const std::string count = Localization::Translate(shown.Count);
-                // On two lines, the time is cut to its largest unit only where its line is too short for it whole.
-                const std::string timer = !roomy && texts.size() > 1 && texts[1] != whole
-                                              ? NumberExtensions::ToTimerLargestUnit(3599)
-                                              : whole;
+                const std::string& timer = whole;
                 const std::vector<std::string> expected =
                     shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
                 EXPECT_EQ(texts, expected);
@@ -101,10 +98,6 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                 } else {
                     EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
                     EXPECT_LE(time.Max().y, counted.Min.y);
-                    if (timer != whole) {
-                        const Label& written = *panel->Self().GetAllInChildren<Label>()[1];
-                        EXPECT_GT(written.PreferredWidthOf(whole), written.Self().Width()) << "cut where it fits whole";
-                    }
                 }
             }
         }
@@ -112,53 +105,52 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     Localization::SetLanguage("English");
 }
 
-// The bar inside the pill fills with the share of hearts held, from the left end of its track, and its knob stands on
-// the fill's end, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves it empty. It
-// underlines the whole count, and neither it nor its knob runs into the heart or the plus, however far it is filled.
-TEST_F(EnergyPanelViewTest, TheBarFillsWithTheShareOfHeartsHeld) {
+// The share of hearts held fills the pill's own face from its left end in a calm tint, behind the heart and the words
+// rather than as a line under them, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves
+// it empty, and its edge stands on the fill's end. Full, it reaches no further than the face, which its round clip
+// keeps inside the pill.
+TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     Node& pill = panel->Self();
     for (const bool roomy : {false, true}) {
-        panel->SetWidest(roomy ? 2000 : EnergyPanelView::Width);
+        panel->SetWidest(roomy ? 2000 : 280);
         for (const auto& [energy, share] : {std::pair{3, 0.6f}, {1, 0.2f}, {0, 0.0f}, {4, 0.8f}, {5, 1.0f}}) {
             SCOPED_TRACE(Format("{0}/5 {1}", energy, roomy ? "on one line" : "on two"));
             panel->SetProgress(energy, 5, energy > 0);
             ShowWait(*panel, 1799, 1800);
             Layout::Refresh(*Root);
-            const Rect track = pill.Find("Track")->WorldRect();
+            const Handle<Node> track = pill.Find("Track");
+            const Rect face = track->WorldRect();
             const Handle<Node> fill = pill.Find("Fill");
-            const float end = track.Min.x + share * track.Width();
+            const float end = face.Min.x + share * face.Width();
             EXPECT_EQ(fill->ActiveInHierarchy(), energy > 0);
-            if (energy > 0) {
-                EXPECT_NEAR(fill->WorldRect().Min.x, track.Min.x, 0.5f);
-                EXPECT_NEAR(fill->WorldRect().Max().x, end, 0.5f);
-            }
-            const Rect stick = pill.Find("Stick")->WorldRect();
-            EXPECT_NEAR(stick.Center().x, end, 0.5f);
+            if (energy == 0) continue;
+            const Rect filled = fill->WorldRect();
+            EXPECT_NEAR(filled.Min.x, face.Min.x, 0.5f);
+            EXPECT_NEAR(filled.Max().x, end, 0.5f);
+            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Max().x, end, 0.5f);
+            EXPECT_NE(fill->Get<Image>()->Color, Theme::Red.Face) << "a stock of hearts is no danger";
 
+            // Cut to the face's round shape, inside the pill and under all that stands on it.
+            EXPECT_TRUE(track->Get<Mask>());
+            EXPECT_TRUE(Inside(face, pill.WorldRect()));
+            EXPECT_TRUE(Inside(filled, face));
+            EXPECT_LT(track->SiblingIndex(), panel->Icon()->SiblingIndex());
+            // As tall as the words it lies behind, not a line under them.
             for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
-                if (!label->Self().ActiveInHierarchy() || label->Text().starts_with("29m")) continue;
-                const Rect count = label->Self().WorldRect();
-                EXPECT_LE(track.Min.x, count.Min.x + 0.5f);
-                EXPECT_GE(track.Max().x, count.Max().x - 0.5f);
-            }
-            std::vector<std::pair<const char*, Rect>> clear{{"heart", panel->Icon()->WorldRect()}};
-            if (const Handle<Node> plus = pill.Find("Plus"); plus->ActiveInHierarchy()) {
-                clear.emplace_back("plus", plus->WorldRect());
-            }
-            for (const auto& [name, rect] : clear) {
-                EXPECT_FALSE(track.Overlaps(rect)) << "the track runs into the " << name;
-                EXPECT_FALSE(stick.Overlaps(rect)) << "the knob runs into the " << name;
+                if (!label->Self().ActiveInHierarchy()) continue;
+                EXPECT_LE(filled.Min.y, label->Self().WorldRect().Center().y - label->FontSize / 2) << label->Text();
+                EXPECT_GE(filled.Max().y, label->Self().WorldRect().Center().y + label->FontSize / 2) << label->Text();
             }
         }
     }
 }
 
 // With tickets to show or without, in every language, the top bar keeps its own gap between its pills at every width,
-// and the hearts show their heart and plus at the size of the tickets' and the coins'; without tickets they have the
-// room to show their time whole, on the count's line or below it. The pill keeps its layout while the time counts down
-// and the hearts come back: past 10:00 to 9:59 and from 9 hearts to 10, where the count and the time both gain a digit
-// for a moment.
+// the hearts show their time whole, and on one line their heart and plus are the size of the tickets' and the coins';
+// on two, their pill is no taller than the settings button beside it. The pill keeps its layout while the time counts
+// down and the hearts come back: past 10:00 to 9:59 and from 9 hearts to 10, where the count and the time both gain a
+// digit for a moment.
 TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
     for (const bool hasTickets : {true, false}) {
         for (const std::string& language : Localization::Languages()) {
@@ -192,10 +184,6 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                     }
 
                     const Handle<Node> plus = hearts.Self().Find("Plus");
-                    EXPECT_NEAR(hearts.Icon()->WorldRect().Width(), bar->CoinsView->IconTransform->WorldRect().Width(),
-                                0.5f);
-                    EXPECT_NEAR(plus->WorldRect().Width(), bar->CoinsView->Self().Find("Plus")->WorldRect().Width(),
-                                0.5f);
                     std::vector<Rect> labels;
                     for (const Handle<Label>& label : hearts.Self().GetAllInChildren<Label>()) {
                         EXPECT_TRUE(label->FitsItsRect()) << label->Text();
@@ -205,16 +193,13 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                     const Shape shape{std::abs(labels[0].Center().y - labels[1].Center().y) < 1,
                                       hearts.Icon()->WorldRect().Width(), plus->WorldRect().Width(),
                                       hearts.Self().GetAllInChildren<Label>()[0]->FontSize};
-                    // The time is cut to its largest unit only where even its own line, as long as the bar lets
-                    // the pill grow, is too short for the longest wait written whole.
-                    const Label& timer = *hearts.Self().GetAllInChildren<Label>()[1];
-                    if (timer.Text() != NumberExtensions::ToTimer(seconds)) {
-                        EXPECT_TRUE(hasTickets) << timer.Text() << " is cut with the room for it whole";
-                        EXPECT_EQ(timer.Text(), NumberExtensions::ToTimerLargestUnit(seconds));
-                        const float line = timer.Self().Width() + hearts.Widest() - hearts.Self().Width();
-                        EXPECT_GT(timer.PreferredWidthOf(NumberExtensions::ToTimer(600)), line)
-                            << timer.Text() << " is cut where it would fit whole";
+                    if (shape.OneLine) {
+                        EXPECT_NEAR(shape.Heart, bar->CoinsView->IconTransform->WorldRect().Width(), 0.5f);
+                        EXPECT_NEAR(shape.Plus, bar->CoinsView->Self().Find("Plus")->WorldRect().Width(), 0.5f);
+                    } else {
+                        EXPECT_LE(hearts.Self().WorldRect().Height(), bar->SettingsButton->Self().WorldRect().Height());
                     }
+                    EXPECT_EQ(hearts.Self().GetAllInChildren<Label>()[1]->Text(), NumberExtensions::ToTimer(seconds));
                     if (!first) first = shape;
                     EXPECT_EQ(shape, *first);
                 }

@@ -17,40 +17,39 @@ constexpr float Face = 3;
 /// each a clear gap from the next.
 constexpr Theme::TextStyle CountStyle = Theme::Strong.Sized(46);
 constexpr Theme::TextStyle TimerStyle{36, FontWeight::Bold, Theme::Quiet};
-constexpr float LineGap = 22;
+constexpr float LineGap = 16;
 constexpr float FullTextRight = 24;
-
-/// On two, where the bar leaves too little room for one, as on a phone in the longer languages: the heart and the
-/// plus at the same size and place, and between them the count over the time, at the look's text size. The count
-/// keeps the bar under it clear of the heart and the plus, knob and all; the time below reaches a little further,
-/// beside the heart's point and the plus's round foot.
-constexpr float StackedSize = 36;
-constexpr float StackedCountLeft = 97;
-constexpr float StackedCountRight = 85;
-constexpr float StackedTimerLeft = 80;
-constexpr float StackedTimerRight = 79;
-/// The lines' middles and heights, which leave the pill's lip clear and a strip between them for the bar.
-constexpr float UpperLine = 25;
-constexpr float UpperHeight = 42;
-constexpr float LowerLine = -23;
-constexpr float LowerHeight = 40;
 constexpr float LineHeight = 44;
 
-/// The share of hearts held, as a slim bar inside the pill's face: a track in the ground's line with the hearts' red
-/// filled along it and a knob at the fill's end, as the gallery's cards show a picture's progress. On one line it runs
-/// along the pill's foot under the count and the time, clear of the heart and the plus; on two it runs between the
-/// lines under the count, clear of the heart and the plus on either side.
-constexpr float TrackHeight = 10;
-constexpr float StackedTrackHeight = 6;
-constexpr float TrackLeft = Kit::PillTextLeft - 6;
-constexpr float TrackRight = Kit::PillTextRight;
-constexpr float TrackY = Face - 33;
-constexpr float StackedTrackY = 0.5f;
-/// The fill's width with no hearts held; it reaches the track's right end when all are.
+/// On two, where the bar leaves too little room for one, as beside the tickets on a phone or in the longer languages:
+/// a pill as tall as the bar's buttons, so that nothing under the bar moves, with the heart, the count and the plus
+/// along its upper part and the whole time centred along its foot, under them all. The heart and the plus are a little
+/// smaller there, so that the time keeps its own line clear of them and each stays inside the pill's round ends.
+constexpr float TallHeight = 124;
+constexpr float StackedCountSize = 40;
+constexpr float StackedHeart = 68;
+constexpr float StackedHeartLeft = 18;
+constexpr float StackedPlusScale = 56.0f / 64;
+constexpr float StackedPlusRight = 14;
+constexpr float StackedGap = 8;
+/// The upper row's middle and the time's, from the pill's middle.
+constexpr float UpperRow = 24;
+constexpr float UpperHeight = 48;
+constexpr float LowerRow = -31;
+constexpr float LowerHeight = 42;
+/// What the round ends take from the time's line at the foot.
+constexpr float LowerEnds = 26;
+
+/// The share of hearts held, as the pill's own face filling from its left end with a pale tint of the heart: a calm
+/// colour, since a stock that is nearly full is no warning, under the heart and the words. It is cut to the face's
+/// round shape a little inside the pill's edge, so that it never reads as a line under them nor reaches past the pill,
+/// and it ends straight across, as a level does, a deeper edge marking where.
+constexpr Color FillColor = Color::Hex(0xFFE6EF);
+constexpr Color FillEdgeColor = Color::Hex(0xFFD3E2);
+constexpr float FillInset = 7;
+constexpr float FillEdge = 6;
+/// The fill's width with no hearts held, and where its edge stands on its end.
 constexpr float FillMinX = 0;
-/// The knob stands on the fill's end, round over the track, white-rimmed so that it reads on the fill and the track.
-constexpr float StickSize = 22;
-constexpr float StickCore = 14;
 constexpr float StickPaddingX = 0;
 
 /// `text` with every digit written as the one that is widest in `label`'s letters: no number of as many digits takes
@@ -92,13 +91,14 @@ void EnergyPanelView::Build() {
     _timerText = timer.Hidden();
     _plus = Kit::PillPlus(pill).Hidden();
 
-    const auto track = Kit::Rounded(pill, Theme::Line, Theme::FullyRound).Named("Track");
-    _track = track;
-    const auto fill = Kit::Rounded(track, Theme::Red.Face, Theme::FullyRound).Named("Fill");
-    _fillMaskRect = Kit::Place(fill).Left(0).AtY(0);
-    const auto stick = Kit::Circle(track, StickSize, Theme::White).Named("Stick").Left(0).AtY(0).Pivot(0.5f, 0.5f);
-    Kit::Circle(stick, StickCore, Theme::Red.Lip);
-    _stickRect = stick;
+    // On the face, under the heart and the words.
+    const auto track = Kit::RoundedClip(pill, Theme::FullyRound).Named("Track");
+    track.Content->SetSiblingIndex(pill->Face->Self().SiblingIndex() + 1);
+    _track = track.Content;
+    const auto fill = Kit::Rounded(track, FillColor, 0).Named("Fill").Left(0).FillHeight();
+    _fillMaskRect = fill;
+    _stickRect =
+        Kit::Rounded(track, FillEdgeColor, 0).Named("Stick").Width(FillEdge).FillHeight().Left(0).Pivot(1, 0.5f);
     Arrange();
 }
 
@@ -145,39 +145,30 @@ float EnergyPanelView::OneLineWidth(float countWidth, float timerWidth) {
 }
 
 // Measured for the widest count and time the pill may show in this language: the count as long as the stock's largest,
-// the time as long as a whole wait between two hearts. The time is kept whole on one line or on a line of its own
-// below the count, and cut to its largest unit only where neither has the room.
+// the time as long as a whole wait between two hearts.
 EnergyPanelView::Line EnergyPanelView::ChooseLine() {
     const float countWidth = _progressText->PreferredWidthOf(WidestCount());
-    if (OneLineWidth(countWidth, LongestTimer(Line::Whole)) <= _widest + 0.5f) return Line::Whole;
-    if (StackedWidth(Line::Stacked) <= _widest + 0.5f) return Line::Stacked;
-    // Without a wait to count, there is no largest unit to cut the time to.
-    return _secondsLeft >= 0 ? Line::StackedShort : Line::Stacked;
+    return OneLineWidth(countWidth, LongestTimer()) <= _widest + 0.5f ? Line::Whole : Line::Stacked;
 }
 
-// On two lines, as the longest count at the look's text size and the longest time `line` writes take.
-float EnergyPanelView::StackedWidth(Line line) const {
+// As the longest count, between the heart and the plus, and the longest time, between the round ends, take.
+float EnergyPanelView::StackedWidth() const {
     const Label& count = *_progressText;
-    const float countWidth = count.PreferredWidthOf(WidestCount()) * StackedSize / count.FontSize;
-    return std::max(StackedCountLeft + countWidth + StackedCountRight,
-                    StackedTimerLeft + LongestTimer(line) + StackedTimerRight);
+    const float countWidth = count.PreferredWidthOf(WidestCount()) * StackedCountSize / count.FontSize;
+    const float upper = StackedHeartLeft + StackedHeart + StackedGap + countWidth + StackedGap +
+                        Kit::PillPlusSize * StackedPlusScale + StackedPlusRight;
+    return std::max(upper, LongestTimer() + 2 * LowerEnds);
 }
 
 // The time given is measured too, for a wait longer than the one the pill was told of.
-float EnergyPanelView::LongestTimer(Line line) const {
+float EnergyPanelView::LongestTimer() const {
     const Label& timer = *_timerText;
-    const float given = timer.PreferredWidthOf(WidestDigits(timer, TimerText(line)));
-    const auto write = line == Line::StackedShort ? NumberExtensions::ToTimerLargestUnit : NumberExtensions::ToTimer;
-    return std::max(given, LongestWritten(timer, std::max(_period, _secondsLeft), write));
+    const float given = timer.PreferredWidthOf(WidestDigits(timer, _timer));
+    return std::max(given, LongestWritten(timer, std::max(_period, _secondsLeft), NumberExtensions::ToTimer));
 }
 
 std::string EnergyPanelView::WidestCount() const {
     return WidestDigits(*_progressText, Format("{0}/{0}", std::max(_maxEnergy, 0)));
-}
-
-std::string EnergyPanelView::TimerText(Line line) const {
-    if (_timer.empty() || line != Line::StackedShort || _secondsLeft < 0) return _timer;
-    return NumberExtensions::ToTimerLargestUnit(_secondsLeft);
 }
 
 void EnergyPanelView::Arrange() {
@@ -193,51 +184,60 @@ void EnergyPanelView::Arrange() {
     Label& count = *_progressText;
     Label& timer = *_timerText;
     count.FontSize = CountStyle.Size;
+    timer.SetText(_timer);
 
-    const Line line = counts ? ChooseLine() : Line::Whole;
-    timer.SetText(TimerText(line));
-    const bool stacked = line != Line::Whole;
-    if (stacked) count.FontSize = StackedSize;
+    const bool stacked = counts && ChooseLine() == Line::Stacked;
+    if (stacked) count.FontSize = StackedCountSize;
     // Never shorter than `Width` unless its room is, and as long as its line takes: on two lines, as the longest count
     // and time take, so that it keeps its length as they change.
     float width = std::min(Width, _widest);
     if (stacked) {
-        width = std::max(width, StackedWidth(line));
+        width = std::max(width, StackedWidth());
     } else if (counts) {
         width =
             std::max(width, OneLineWidth(count.PreferredWidthOf(count.Text()), timer.PreferredWidthOf(timer.Text())));
     }
-    Self().SetWidth(width);
+    const float height = stacked ? TallHeight : Height;
+    Self().SetSize({width, height});
 
-    // The heart and the plus stand as on the coins' and the tickets' pills in every layout.
-    placeHeart(80, 10, Face);
-    Kit::Place(plus).Right(14).AtY(Face);
-    if (!counts) {
-        Kit::Place(count.Self()).FillWidth(Kit::PillTextLeft, FullTextRight).Height(Height - 16).AtY(Face);
-    } else if (!stacked) {
-        // The count and the time stand left to right from after the heart, the plus at the end.
-        const float countWidth = count.PreferredWidthOf(count.Text());
-        Kit::Place(count.Self()).Width(countWidth).Height(Height - 16).Left(Kit::PillTextLeft).AtY(Face);
-        Kit::Place(timer.Self())
-            .FillWidth(Kit::PillTextLeft + countWidth + LineGap, Kit::PillPlusRoom + LineGap / 2)
-            .Height(LineHeight)
-            .AtY(Face);
+    if (stacked) {
+        placeHeart(StackedHeart, StackedHeartLeft, UpperRow);
+        Kit::Place(plus).Right(StackedPlusRight).AtY(UpperRow);
+        plus.SetLocalScale(Vector2(StackedPlusScale));
+        const float countLeft = StackedHeartLeft + StackedHeart + StackedGap;
+        const float countRight = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
+        Kit::Place(count.Self()).FillWidth(countLeft, countRight).Height(UpperHeight).AtY(UpperRow);
+        Kit::Place(timer.Self()).FillWidth(LowerEnds, LowerEnds).Height(LowerHeight).AtY(LowerRow);
     } else {
-        Kit::Place(count.Self()).FillWidth(StackedCountLeft, StackedCountRight).Height(UpperHeight).AtY(UpperLine);
-        Kit::Place(timer.Self()).FillWidth(StackedTimerLeft, StackedTimerRight).Height(LowerHeight).AtY(LowerLine);
+        // The heart and the plus stand as on the coins' and the tickets' pills.
+        placeHeart(80, 10, Face);
+        Kit::Place(plus).Right(14).AtY(Face);
+        plus.SetLocalScale(Vector2(1));
+        if (!counts) {
+            Kit::Place(count.Self()).FillWidth(Kit::PillTextLeft, FullTextRight).Height(Height - 16).AtY(Face);
+        } else {
+            // The count and the time stand left to right from after the heart, the plus at the end.
+            const float countWidth = count.PreferredWidthOf(count.Text());
+            Kit::Place(count.Self()).Width(countWidth).Height(Height - 16).Left(Kit::PillTextLeft).AtY(Face);
+            Kit::Place(timer.Self())
+                .FillWidth(Kit::PillTextLeft + countWidth + LineGap, Kit::PillPlusRoom + LineGap / 2)
+                .Height(LineHeight)
+                .AtY(Face);
+        }
     }
+    FillFace(width, height);
+}
 
-    const float trackLeft = stacked ? StackedCountLeft : TrackLeft;
-    const float trackRight = stacked ? StackedCountRight : counts ? Kit::PillPlusRoom : TrackRight;
-    const float trackHeight = stacked ? StackedTrackHeight : TrackHeight;
-    Kit::Place(*_track).FillWidth(trackLeft, trackRight).Height(trackHeight).AtY(stacked ? StackedTrackY : TrackY);
-    const float fillMaxX = width - trackLeft - trackRight;
+void EnergyPanelView::FillFace(float width, float height) {
+    // The face stands above the pill's lip.
+    const float trackHeight = height - 2 * Face - 2 * FillInset;
+    Kit::Place(*_track).FillWidth(FillInset, FillInset).Height(trackHeight).AtY(Face);
+    const float fillMaxX = width - 2 * FillInset;
     const float fill = FillMinX + std::clamp(_share, 0.0f, 1.0f) * (fillMaxX - FillMinX);
-    // Round at both ends however short, as the track is; the knob covers what a shorter fill would leave.
-    _fillMaskRect->SetSize({std::max(fill, trackHeight), trackHeight});
+    _fillMaskRect->SetWidth(fill);
     _fillMaskRect->SetActive(fill > 0);
-    _stickRect->SetAnchoredPosition({fill + StickPaddingX, 0});
-    _stickRect->SetLocalScale(Vector2(trackHeight / TrackHeight));
+    _stickRect->SetActive(fill > 0);
+    _stickRect->SetAnchoredX(fill + StickPaddingX);
 }
 
 }  // namespace Code

@@ -6,9 +6,8 @@ namespace Code {
 
 /// The stock of hearts, a white pill 100 tall and `Width` wide or as long as its line takes: the heart, the count and,
 /// while hearts are missing, the time to the next one and a plus at the end, all on one line where the pill may grow as
-/// long as that takes; where it may not, the count over the whole time between the heart and the plus, and only where
-/// even the time's own line is too short for it, the count over the time to its largest unit. A slim bar inside its
-/// face fills with the share of hearts held.
+/// long as that takes; where it may not, a pill as tall as the bar's buttons with the heart, the count and the plus
+/// over the whole time. Its face fills from the left with a pale tint as far as the share of hearts held.
 ///
 /// Which of these it takes depends on its room alone, not on the digits of the moment: it is chosen for the longest
 /// count and the longest time it can show, so that it holds as the time counts down and the hearts come back.
@@ -23,8 +22,7 @@ public:
     /// The heart is dimmed unless the stock `isEnough` for a level; a tap opens a way to refill it, and the plus says
     /// so while it is not full.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
-    /// The time to the next heart as the hearts write it, empty while none is awaited. It is shown as given wherever
-    /// the pill has room for the longest such time, on one line or two; where it has not, to its largest unit.
+    /// The time to the next heart as the hearts write it, empty while none is awaited; it is always shown as given.
     void SetTimer(std::string_view text);
     /// The wait that the time counts down: `secondsLeft` of at most `period` seconds, negative when there is none. It
     /// sets how long a time the pill is laid out for, from the next `SetTimer` on.
@@ -38,17 +36,17 @@ public:
 
 private:
     void Awake() override;
-    /// One line; the count over the time; the count over the time to its largest unit.
-    enum class Line { Whole, Stacked, StackedShort };
+    /// One line; the heart, the count and the plus over the time.
+    enum class Line { Whole, Stacked };
 
     static float OneLineWidth(float countWidth, float timerWidth);
     Line ChooseLine();
-    float StackedWidth(Line line) const;
+    float StackedWidth() const;
     std::string WidestCount() const;
-    std::string TimerText(Line line) const;
-    /// The widest time `line` may show for the wait the pill was told of, or for the time it was given.
-    float LongestTimer(Line line) const;
+    /// The widest time the pill may show for the wait it was told of, or for the time it was given.
+    float LongestTimer() const;
     void Arrange();
+    void FillFace(float width, float height);
 
     Handle<Button> _button;
     Handle<Image> _energyIcon;
