@@ -27,13 +27,13 @@ constexpr float LineHeight = 44;
 /// smaller there, so that the time keeps its own line clear of them and each stays inside the pill's round ends.
 constexpr float TallHeight = 124;
 constexpr float StackedCountSize = 40;
-constexpr float StackedHeart = 68;
-constexpr float StackedHeartLeft = 18;
+constexpr float StackedHeart = 64;
+constexpr float StackedHeartLeft = 20;
 constexpr float StackedPlusScale = 56.0f / 64;
 constexpr float StackedPlusRight = 14;
 constexpr float StackedGap = 8;
 /// The upper row's middle and the time's, from the pill's middle.
-constexpr float UpperRow = 24;
+constexpr float UpperRow = 22;
 constexpr float UpperHeight = 48;
 constexpr float LowerRow = -31;
 constexpr float LowerHeight = 42;
