@@ -28,6 +28,9 @@ struct Entry {
 
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
+/// Whether the entries stand in the order of the places that they hold, as the last frame found them, with none made
+/// since.
+Static<bool> inOrder;
 
 /// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
 /// them go.
@@ -215,20 +218,55 @@ void Drawable::DrawLive(DrawList& list) {
     const Handle<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();
     const Affine screenView;
-    list.Reset(Screen::Width(), Screen::Height());
-    list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
+    const auto begin = [&] {
+        list.Reset(Screen::Width(), Screen::Height());
+        list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
+    };
+    begin();
+    if (*inOrder && DrawInPlace(list, worldView, screenView)) return;
 
+    begin();
     DropHidden();
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
+    *inOrder = true;
     for (std::size_t index = 0; index < entries->size(); ++index) {
         Prefetch(*entries, index);
         const Entry entry = (*entries)[index];
-        Drawable* drawable = entry.Get();
-        if (!drawable) continue;
-        // Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
-        list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : screenView);
-        Guarded([&] { drawable->Draw(list); });
+        if (Drawable* drawable = entry.Get())
+            DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
     }
+}
+
+// Most frames move no drawable to another place in the frame and make none: the entries are then kept and drawn in
+// one walk, and each drawable is read once a frame rather than twice. One that has taken another place stops it.
+bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView) {
+    std::size_t kept = 0;
+    std::size_t index = 0;
+    bool inPlace = true;
+    for (; index < entries->size(); ++index) {
+        Prefetch(*entries, index);
+        const Entry entry = (*entries)[index];
+        Drawable* drawable = entry.Get();
+        if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
+        if (!drawable || !drawable->_listed) continue;
+        // A drawable just made holds no place yet, so it stops the walk too.
+        if (drawable->Order() != entry.Order) {
+            inPlace = false;
+            break;
+        }
+        (*entries)[kept++] = entry;
+        DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
+    }
+    // Those not reached are kept as they are, for the long way to look at.
+    entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(kept),
+                   entries->begin() + static_cast<std::ptrdiff_t>(index));
+    return inPlace;
+}
+
+// Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
+void Drawable::DrawOne(DrawList& list, Drawable& drawable, const Affine& view) {
+    list.BeginObject(view);
+    Guarded([&] { drawable.Draw(list); });
 }
 
 void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover) {
@@ -263,6 +301,7 @@ void Drawable::OnEnable() {
         entries->reserve(entries->size() * 2);
     }
     entries->push_back({{}, this, Life()});
+    *inOrder = false;
 }
 
 // Each that is still shown takes its present place in the frame on the way. Thousands of drawables outgrow the cache:

@@ -71,6 +71,10 @@ private:
     static void DropHidden();
     /// The drawables' frame, with no picture held or fading.
     static void DrawLive(DrawList& list);
+    /// The frame drawn from the entries as they stand, dropping those gone or hidden; false, with the list part
+    /// drawn, if a drawable has taken another place since the entries were sorted.
+    static bool DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView);
+    static void DrawOne(DrawList& list, Drawable& drawable, const Affine& view);
 
     std::uint64_t _sequence;
     bool _listed = false;

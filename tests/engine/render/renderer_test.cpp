@@ -402,6 +402,42 @@ TEST_F(RendererTest, EachDrawableIsDrawnOnceAfterOthersGoOrMove) {
     EXPECT_EQ(List.Vertices().size(), 8u) << "and again in the frame after";
 }
 
+// Frames in which nothing has moved in the order are drawn as the last one stood; one that comes after a drawable has
+// moved, been hidden or been made, at the front, in the middle or at the back, is drawn in the new order all the same,
+// each drawable once.
+TEST_F(RendererTest, AFrameAfterSteadyOnesShowsWhatMovedInTheOrder) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    const auto square = [](Color color, int order) -> SpriteRenderer& {
+        SpriteRenderer& renderer = Node::Create("Square").SetLocalScale(4).Add<SpriteRenderer>();
+        renderer.Sprite = Plain(color);
+        renderer.SortingOrder = order;
+        return renderer;
+    };
+    SpriteRenderer& red = square(Red, 0);
+    SpriteRenderer& green = square(Green, 1);
+    SpriteRenderer& blue = square(Blue, 2);
+    const auto look = [&] {
+        Drawable::DrawAll(List);
+        return ColorsAt({{30, 40}}) + std::to_string(List.Vertices().size() / 4);
+    };
+    EXPECT_EQ(look(), "b3");
+    EXPECT_EQ(look(), "b3") << "a steady frame";
+
+    blue.SortingOrder = -1;
+    EXPECT_EQ(look(), "g3") << "the last moved to the front";
+    EXPECT_EQ(look(), "g3");
+    red.SortingOrder = 5;
+    EXPECT_EQ(look(), "r3") << "the first moved to the back";
+    green.SetEnabled(false);
+    EXPECT_EQ(look(), "r2") << "one in the middle hidden";
+    red.SortingOrder = 0;
+    EXPECT_EQ(look(), "r2") << "moved, and still last";
+    green.SetEnabled(true);
+    EXPECT_EQ(look(), "g3") << "shown again in its place";
+    square(Blue, 1).Self().SetLocalScale(1);
+    EXPECT_EQ(look(), "b4") << "made in a place that others hold";
+}
+
 // A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
 // held: let go within the first half of it, the picture is gone in the very frame where a tween of that fade started
 // beside the hold ends. Held longer, it fades out over a whole fade of its own from its release.
