@@ -142,6 +142,7 @@ public:
     /// Asks the memory for what placing and drawing the node reads, ahead of a walk that will reach it soon.
     void Prefetch() const {
         __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_size);
         __builtin_prefetch(&_anchoredPosition);
         __builtin_prefetch(&_behaviours);
     }
@@ -230,7 +231,8 @@ private:
     void CollectForDestruction(List<Node*>& branch);
 
     // What walks of the tree read comes first and together, so that each node they pass costs the memory few lines:
-    // its links and flags, then its own numbers and what placing makes of them. Names and the rest come after.
+    // its links and flags, what placing made of it beside them, as drawing a placed node reads nothing else of it,
+    // then its own numbers. Names and the rest come after.
     Node* _parent = nullptr;
     List<Node*> _children;
     /// When a node is stale, so is everything under it.
@@ -242,6 +244,8 @@ private:
     bool _hidesBranch = false;
     bool _hidden = false;
     unsigned _branchVersion = 0;
+    mutable Affine _toWorld;
+    mutable Vector2 _size;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -251,8 +255,6 @@ private:
     Vector2 _scale{1, 1};
     float _rotation = 0;
 
-    mutable Affine _toWorld;
-    mutable Vector2 _size;
     List<Behaviour*> _behaviours;
     Lifetime _use;
 
