@@ -247,8 +247,12 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
         Prefetch(*entries, index);
         const Entry entry = (*entries)[index];
         Drawable* drawable = entry.Get();
-        if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        if (!drawable || !drawable->_listed) continue;
+        if (!drawable) continue;
+        // Only one that is to be listed anew is written to: a frame of thousands leaves the rest as they were.
+        if (!drawable->IsActiveAndEnabled()) {
+            drawable->_listed = false;
+            continue;
+        }
         // A drawable just made holds no place yet, so it stops the walk too.
         if (drawable->Order() != entry.Order) {
             inPlace = false;
