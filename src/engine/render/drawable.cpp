@@ -10,17 +10,19 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
 namespace Engine {
 
 namespace {
 
-/// A drawable as the walk keeps it: its address beside its life, so that the walk can ask the memory for it before it
-/// knows whether it still lives.
+/// A drawable as the walk keeps it: its address and its node's beside its life, so that the walk can ask the memory for
+/// both before it knows whether it still lives.
 struct Entry {
     DrawOrder Order;
     Drawable* Shown;
+    const Node* Place;
     LifeId Life;
 
     Drawable* Get() const { return Life.IsAlive() ? Shown : nullptr; }
@@ -163,21 +165,18 @@ void LetGo() {
 }
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
-// memory at each. Each is asked for some entries before its turn, with its life and the first three lines of it, which
-// hold what the walk reads; its node a few entries later, once its address has come.
+// memory at each. Each is asked for some entries before its turn, with its life, the first three lines of it, which
+// hold what the walk reads, and its node.
 constexpr std::size_t LookAhead = 8;
 
 void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
-    if (index + LookAhead < listed.size()) {
-        const Entry& ahead = listed[index + LookAhead];
-        __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
-        __builtin_prefetch(ahead.Shown);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
-    }
-    if (index + LookAhead / 2 < listed.size()) {
-        if (const Drawable* drawable = listed[index + LookAhead / 2].Get()) drawable->Self().Prefetch();
-    }
+    if (index + LookAhead >= listed.size()) return;
+    const Entry& ahead = listed[index + LookAhead];
+    __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
+    __builtin_prefetch(ahead.Shown);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
+    ahead.Place->Prefetch();
 }
 
 // The walk that finds the drawables' places reads only their life, flags and place, which lie in their first two lines.
@@ -304,7 +303,7 @@ void Drawable::OnEnable() {
         DropHidden();
         entries->reserve(entries->size() * 2);
     }
-    entries->push_back({{}, this, Life()});
+    entries->push_back({{}, this, &Self(), Life()});
     *inOrder = false;
 }
 
@@ -318,7 +317,7 @@ void Drawable::DropHidden() {
         const Entry& entry = (*entries)[index];
         Drawable* drawable = entry.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        if (drawable && drawable->_listed) (*entries)[--kept] = {drawable->Order(), drawable, entry.Life};
+        if (drawable && drawable->_listed) (*entries)[--kept] = {drawable->Order(), drawable, entry.Place, entry.Life};
     }
     entries->erase(entries->begin(), entries->begin() + static_cast<std::ptrdiff_t>(kept));
 }
