@@ -25,6 +25,14 @@ constexpr int Heaps = 2;
 /// a smaller one when a screen comes to rest.
 constexpr int KeptTopBytes = 4 * 1024 * 1024;
 
+/// A launch makes most of what the game will hold in a few hundred milliseconds: with the allocator's own small pad,
+/// its heap grows in thousands of small steps, and gives its top back and asks for it again as blocks come and go. A
+/// large pad lets it grow in a few large ones. It lasts until the game first hands memory back, once the launch has
+/// come to rest: left in place, it would keep every heap from shrinking by less than it.
+constexpr int LaunchTopPadBytes = 128 * 1024 * 1024;
+/// The allocator's own.
+constexpr int TopPadBytes = 128 * 1024;
+
 Engine::Static<bool> isPending;
 
 }  // namespace
@@ -39,6 +47,7 @@ void ReturnFreedSoon() {
 }
 
 void ReturnFreed() {
+    mallopt(M_TOP_PAD, TopPadBytes);
     malloc_trim(0);
 }
 
@@ -46,6 +55,7 @@ void SetUpAllocator() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, KeptTopBytes);
     mallopt(M_ARENA_MAX, Heaps);
+    mallopt(M_TOP_PAD, LaunchTopPadBytes);
 }
 
 }  // namespace Platform::Memory
