@@ -165,18 +165,23 @@ void LetGo() {
 }
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
-// memory at each. Each is asked for some entries before its turn, with its life, the first three lines of it, which
-// hold what the walk reads, and its node.
+// memory at each. Each is asked for some entries before its turn, with its life and the first three lines of it, which
+// hold what the walk reads; its node a few entries later, once its life has come, and only if it lives: the node of
+// one that has gone may have been freed with it.
 constexpr std::size_t LookAhead = 8;
 
 void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
-    if (index + LookAhead >= listed.size()) return;
-    const Entry& ahead = listed[index + LookAhead];
-    __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
-    __builtin_prefetch(ahead.Shown);
-    __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
-    __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
-    ahead.Place->Prefetch();
+    if (index + LookAhead < listed.size()) {
+        const Entry& ahead = listed[index + LookAhead];
+        __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
+        __builtin_prefetch(ahead.Shown);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
+    }
+    if (index + LookAhead / 2 < listed.size()) {
+        const Entry& near = listed[index + LookAhead / 2];
+        if (near.Life.IsAlive()) near.Place->Prefetch();
+    }
 }
 
 // The walk that finds the drawables' places reads only their life, flags and place, which lie in their first two lines.

@@ -438,6 +438,27 @@ TEST_F(RendererTest, AFrameAfterSteadyOnesShowsWhatMovedInTheOrder) {
     EXPECT_EQ(look(), "b4") << "made in a place that others hold";
 }
 
+// Steady frames keep the drawables listed as they stood, those that have gone too until a walk drops them: the walk
+// passes over one whose node has been freed without reading any of it, which the sanitizers' build checks.
+TEST_F(RendererTest, AWalkPassesOverDrawablesWhoseNodesHaveGone) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    std::vector<Node*> squares;
+    for (int order = 0; order < 24; ++order) {
+        SpriteRenderer& square = Node::Create("Square").Add<SpriteRenderer>();
+        square.Sprite = Plain(Red);
+        square.SortingOrder = order;
+        squares.push_back(&square.Self());
+    }
+    Drawable::DrawAll(List);
+    Drawable::DrawAll(List);
+    for (int gone = 10; gone < 24; gone += 2) squares[gone]->Destroy();
+    Loop::Frame();
+    Drawable::DrawAll(List);
+    EXPECT_EQ(List.Vertices().size(), 17u * 4);
+    Drawable::DrawAll(List);
+    EXPECT_EQ(List.Vertices().size(), 17u * 4) << "and in the frame after";
+}
+
 // A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
 // held: let go within the first half of it, the picture is gone in the very frame where a tween of that fade started
 // beside the hold ends. Held longer, it fades out over a whole fade of its own from its release.
