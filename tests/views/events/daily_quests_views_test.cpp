@@ -219,5 +219,55 @@ TEST_F(DailyQuestsViewsTest, EveryQuestsCaptionKeepsToTheSmallestTextInEveryLang
     });
 }
 
+// Three quests and the secret picture share the gallery's row and the win's: the quests of a first day, to win levels,
+// to use hints and to free arrows, still caption each of the four at the look's smallest text in every language.
+TEST_F(DailyQuestsViewsTest, FourInARowKeepTheirCaptionsAtTheSmallestTextInEveryLanguage) {
+    OnEveryWindow([](const Handle<Node>& root, Vector2) {
+        const Json shipped = Json::parse(AssetFiles::Read("DailyQuestConfig"));
+        const auto config = New<DailyQuestConfig>();
+        config->CompleteAnyLevelsTerm = shipped.at("CompleteAnyLevelsTerm").get<std::string>();
+        config->UnlockArrowsTerm = shipped.at("UnlockArrowsTerm").get<std::string>();
+        for (const Json& term : shipped.at("UseBoostersTerms")) config->UseBoostersTerms.Add(term.get<std::string>());
+        const auto fill = [&](DailyQuestsView& quests) {
+            for (const DailyQuestType type :
+                 {DailyQuestType::CompleteAnyLevels, DailyQuestType::UseBooster, DailyQuestType::UnlockArrows}) {
+                const auto progress = New<DailyQuestProgress>();
+                progress->Type = type;
+                progress->BoosterType = BoosterType::Hint;
+                progress->Target = 2;
+                quests.AddQuest(progress, config);
+            }
+            quests.AddSecretLevelQuest();
+            quests.SetTimeRemaining("21 h 55 min");
+            quests.SetStreakVisible(true);
+            quests.SetDailyStreakProgress(0);
+        };
+        const auto expectCaptionsAtTheSmallestTextOrMore = [&](DailyQuestsView& quests) {
+            fill(quests);
+            for (const std::string& language : Localization::Languages()) {
+                SCOPED_TRACE(language);
+                Localization::SetLanguage(language);
+                quests.Translate();
+                Loop::Frame();
+                Layout::Refresh(*root);
+                for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                    if (label.Language != Localization::CurrentLanguageCode()) continue;
+                    ADD_FAILURE() << label.Name << " \"" << label.Text << "\" at " << label.FontSize << ", under "
+                                  << label.Covered;
+                }
+            }
+        };
+        const auto win = Kit::View<DailyQuestsWinCard>(root);
+        {
+            SCOPED_TRACE("the win's card");
+            expectCaptionsAtTheSmallestTextOrMore(*win->Quests);
+        }
+        win->Self().Destroy();
+        SCOPED_TRACE("the gallery's card");
+        expectCaptionsAtTheSmallestTextOrMore(*Kit::View<DailyQuestsView>(root));
+        Localization::SetLanguage("English");
+    });
+}
+
 }  // namespace
 }  // namespace Code

@@ -22,10 +22,14 @@ constexpr float TileCaptionHeight = Label::HeightOfLines(2, CaptionSize);
 /// A quest holds its count and two lines of caption above its lip, one clear of the other.
 constexpr float ItemHeight = TileCountTop + TileCountHeight + TileCaptionHeight + Theme::Lip + 1;
 /// The quests' row stands this far inside the card's sides, with this much between two quests; a caption this far
-/// inside its quest's.
-constexpr float QuestsInset = 24;
+/// inside its quest's. Once the secret picture stands beside three quests, four share the row: it reaches near the
+/// card's sides and its captions near their quests' edges, so that a word such as "Geheimbild" or "secrète" still
+/// takes its line at the smallest text.
+constexpr float QuestsInset = 8;
+constexpr float QuestsApart = 6;
+constexpr float TileCaptionInset = 2;
+/// Between the quests' row and the week's track under it.
 constexpr float QuestsGap = 12;
-constexpr float TileCaptionInset = 6;
 constexpr float BodyTopWithStreak = HeadTop + HeadHeight + HeadGap;
 constexpr float BodyTopDefault = 140;
 /// The streak's own row under the quests: a line that says what its days are, clear of the days' circles under it, and
@@ -328,7 +332,7 @@ void DailyQuestsView::Build() {
     // the smallest text in every language, also beside the wheel.
     const auto body = Kit::Group(card, "Body").FillWidth(QuestsInset).Height(ItemHeight).Top(BodyTopWithStreak);
     _body = body;
-    _transform = Kit::Group(body, "Quests").Fill().AsRow(QuestsGap);
+    _transform = Kit::Group(body, "Quests").Fill().AsRow(QuestsApart);
 
     const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
     _secretLevelGo = secret;
