@@ -411,30 +411,39 @@ TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWi
 
 INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, testing::Bool());
 
-// With nothing of the pass waiting to be claimed, the win's chip for it reads the event's own short name, rather than a
-// bare "Pass", at a readable size on its card.
-TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) {
+// The win's chip for the pass names one thing in every language, at a readable size on its card: the gift, while one
+// waits to be claimed, and otherwise the event by its own short name rather than a bare "Pass".
+class PassChipOnTheWinTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
+    const bool giftWaits = GetParam();
     KeepOnly({"golden_meadow"});
     StartAt(45, Tuesday);
     const Ref<PassEvent> pass = Running<PassEvent>();
     ASSERT_TRUE(pass);
     PlayFromGallery();
-    for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+    if (giftWaits) {
+        pass->Progress()->Points = std::max(pass->Progress()->Points, pass->Data->Stages[0].PointsToOpen);
+    } else {
+        for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+    }
     SolveToTheChoice();
-    ASSERT_FALSE(pass->HasUnclaimedRewards());
+    ASSERT_EQ(pass->HasUnclaimedRewards(), giftWaits);
     const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
     ASSERT_TRUE(win && win->WinScreenEventButtons && win->WinScreenEventButtons->PassEventWinButtonView);
     const Handle<Label> chip = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetInChildren<Label>();
     ASSERT_TRUE(chip);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
-        EXPECT_EQ(chip->Text(), Localization::Translate("golden_meadow.tag")) << language;
+        EXPECT_EQ(chip->Text(), Localization::Translate(giftWaits ? "pass_event.get" : "golden_meadow.tag")) << language;
         EXPECT_NE(chip->Text(), Localization::Translate("pass_event.pass")) << language;
         Layout::Refresh(win->Self());
         EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
     }
     Localization::SetLanguage("English");
 }
+
+INSTANTIATE_TEST_SUITE_P(GiftWaitingOrAllClaimed, PassChipOnTheWinTest, testing::Bool());
 
 TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
     KeepOnly({"pirate_cove"});
