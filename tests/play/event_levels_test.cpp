@@ -435,7 +435,8 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
     ASSERT_TRUE(chip);
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
-        EXPECT_EQ(chip->Text(), Localization::Translate(giftWaits ? "pass_event.get" : "golden_meadow.tag")) << language;
+        EXPECT_EQ(chip->Text(), Localization::Translate(giftWaits ? "pass_event.get" : "golden_meadow.tag"))
+            << language;
         EXPECT_NE(chip->Text(), Localization::Translate("pass_event.pass")) << language;
         Layout::Refresh(win->Self());
         EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
