@@ -133,7 +133,7 @@ TEST_F(PassTravelViewsTest, TheWinButtonShowsItsSecondTerm) {
     button->Setup(Sprite("emoji/star"), "pass_event.pass", "pass_event.get");
     const Handle<Label> caption = button->Self().GetInChildren<Label>();
     ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->Text(), "Gift!");
+    EXPECT_EQ(caption->Text(), "Open");
 }
 
 TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
