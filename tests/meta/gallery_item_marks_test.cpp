@@ -198,5 +198,44 @@ TEST_F(GalleryItemMarksTest, ANewHardLevelsTagsShareOneRow) {
     Localization::SetLanguage("English");
 }
 
+// A new hard level's card chooses its tags again when it narrows in the grid after it was filled, as on a slim phone,
+// or when the player turns to a language with longer words: its tags never run past its edge, where the gallery's
+// side would cut them.
+TEST_F(GalleryItemMarksTest, ANewHardCardsTagsStayOnItAsItNarrowsOrTheLanguageChanges) {
+    for (const std::string& language : Localization::Languages()) {
+        for (const float width : {GalleryItemView::Width, 280.f, 240.f}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << width);
+            Localization::SetLanguage("English");
+            const auto card = Kit::View<GalleryItemView>(Root);
+            LevelDifficultyData difficulty;
+            difficulty.Visible = true;
+            difficulty.Term = "difficulty_hard";
+            card->SetIsNewState(true);
+            card->SetDifficulty(difficulty);
+            Layout::Refresh(*Root);
+            Loop::Frame();
+            ASSERT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy()) << "Hard and New fit side by side";
+
+            Localization::SetLanguage(language);
+            Kit::Place(card->Self()).Size(width, GalleryItemView::Height);
+            Layout::Refresh(*Root);
+            Loop::Frame();
+            Layout::Refresh(*Root);
+
+            const Rect inside = card->Self().WorldRect();
+            int shown = 0;
+            for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+                if (plate->Self().Name != "Badge" || !plate->Self().ActiveInHierarchy()) continue;
+                ++shown;
+                const Rect tag = plate->Self().WorldRect();
+                EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max())) << plate->Caption->Text();
+            }
+            EXPECT_GE(shown, 1) << "the news shows";
+            card->Self().Destroy();
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 }  // namespace
 }  // namespace Code

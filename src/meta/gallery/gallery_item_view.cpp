@@ -1,6 +1,7 @@
 #include "meta/gallery/gallery_item_view.h"
 
 #include "content/configs/game_difficulty_config.h"
+#include "engine/text/localization.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/position_extensions.h"
 #include "ui/kit/cover.h"
@@ -85,6 +86,7 @@ void GalleryItemView::Awake() {
 }
 
 void GalleryItemView::LateUpdate() {
+    if (Self().Width() != _tagsRoomWidth || Localization::CurrentLanguageCode() != _tagsLanguage) ShowTags();
     Kit::FadeWhileCovered(*_tagsCanvasGroup, *_tags, _badgesClearOf);
 }
 
@@ -155,11 +157,14 @@ void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
 }
 
 // A new level that is also hard shows both tags in a row where the card is wide enough for them, and otherwise only
-// that it is new: its difficulty shows again once it no longer is.
+// that it is new: its difficulty shows again once it no longer is. The grid sets a card's width after it is filled,
+// and the words change with the language, so the choice is made again whenever either does.
 void GalleryItemView::ShowTags() {
+    _tagsRoomWidth = Self().Width();
+    _tagsLanguage = Localization::CurrentLanguageCode();
     bool showDifficulty = _difficultyWanted;
     if (_difficultyWanted && _newWanted) {
-        const float room = Self().Width() - 2 * TagInset;
+        const float room = _tagsRoomWidth - 2 * TagInset;
         showDifficulty = TagWidth(*_difficultyPlate) + TagGap + TagWidth(*_newBadge) <= room;
     }
     _difficultyPlate->SetActive(showDifficulty);
