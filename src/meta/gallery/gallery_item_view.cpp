@@ -157,8 +157,9 @@ void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
 }
 
 // A new level that is also hard shows both tags in a row where the card is wide enough for them, and otherwise only
-// that it is new: its difficulty shows again once it no longer is. The grid sets a card's width after it is filled,
-// and the words change with the language, so the choice is made again whenever either does.
+// that it is new: its difficulty shows again once it no longer is. A card's width may change after it is filled, as
+// the grid fits its columns to the window, and the words change with the language, so the choice is made again
+// whenever either does.
 void GalleryItemView::ShowTags() {
     _tagsRoomWidth = Self().Width();
     _tagsLanguage = Localization::CurrentLanguageCode();
