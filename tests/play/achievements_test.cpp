@@ -785,7 +785,8 @@ TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeco
 }
 
 // Every medal's name reads on its plate on one line, at no less than the look's smallest text, in every language: on a
-// phone's plate, as wide as half its column, and in a wider window alike.
+// phone's plate, as wide as half its column, and in a wider window alike; on two lines where the plates are narrowed
+// to stay clear of what stands beside them.
 TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     std::vector<std::string> ids;
     for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
@@ -814,7 +815,9 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
                                  label["text"] == plate->Title()->Text())
                         << label.dump();
                 }
-                EXPECT_EQ(plate->Title()->LineCount(), 1) << language << " " << plate->Title()->Text();
+                // A plate narrowed to leave what stands beside it in reach is tall enough for two.
+                const bool tall = plate->Self().Height() > AchievementPlateView::Height;
+                EXPECT_LE(plate->Title()->LineCount(), tall ? 2 : 1) << language << " " << plate->Title()->Text();
             }
             Localization::SetLanguage("English");
         });

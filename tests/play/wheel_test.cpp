@@ -15,6 +15,7 @@
 #include "meta/gallery/gallery_row_tutor_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/popup_state_machine.h"
+#include "meta/rewards/achievement_plate_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/goods.h"
@@ -278,6 +279,33 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     // The wheel opens and spins again.
     Model().WheelProgress = config.LevelsToSpin;
     EXPECT_EQ(Spin(), config.StrictRewardsOrder[1]);
+}
+
+// A win's medal plates hang beside the wheel and the card next to it, where a phone has no side with room for a stack
+// as wide as its names need: whatever place the stack takes, the wheel and the card's gift take a tap every frame while
+// the plates fall in, stand and fly out.
+TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
+    KeepOnly({"wheel"});
+    StartAt(18, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const auto plates =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(plates);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Do("advance 3");
+        int shown = 0;
+        for (int frame = 0; frame < 360; ++frame) {
+            const bool any = plates->Views().Any(
+                [](const Handle<AchievementPlateView>& plate) { return plate && plate->Self().ActiveInHierarchy(); });
+            shown += any;
+            for (const char* button : {"WheelMiniWidget/Wheel", "DailyStreakProgressBarView/Gift"})
+                ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
+            Do("wait 0.0167");
+        }
+        EXPECT_GT(shown, 60) << "the plates stood beside them";
+    }
 }
 
 }  // namespace

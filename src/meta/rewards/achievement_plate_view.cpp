@@ -81,6 +81,7 @@ void AchievementPlateView::Build() {
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
     _titleText->MinFontScale = Theme::LeastTextSize / TitleSize;
+    _titleText->OneLineScale = _titleText->MinFontScale;
     _titleText->Self().Add<SizedByItsText>();
     _progressFill = Kit::Bar(card, Theme::Green, BarHeight);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
@@ -111,12 +112,14 @@ bool AchievementPlateView::Arrange() {
     Kit::Item<>(_progressFill->Self(), _progressFill->Self()).FillWidth(left, BarRight).Bottom(UnderBar);
     _titleText->Wraps = false;
     const bool fits = _titleText->FitsItsRect();
-    _titleText->Wraps = !fits;
+    // A tall plate has room for two lines in any language.
+    _titleText->Wraps = !fits || Self().Height() > Height;
     return fits;
 }
 
 float AchievementPlateView::MedalSide() const {
-    return std::min(Self().Height() - 2 * Inset - 24, MedalSize);
+    // A tall plate's medal stands as large as a low one's, leaving the name its room beside it.
+    return std::min(std::min(Self().Height(), Height) - 2 * Inset - 24, MedalSize);
 }
 
 float AchievementPlateView::TextLeft() const {
@@ -132,6 +135,15 @@ float AchievementPlateView::WidthForName() const {
     }
     // A little over, so that the longest is not shrunk past the least size by rounding.
     return std::max(MinWidth, std::ceil(TextLeft() + name + TitleRight + 4));
+}
+
+bool AchievementPlateView::NameReadsInEveryLanguage() const {
+    if (_titleTerm.empty()) return true;
+    for (const std::string& language : Localization::Languages()) {
+        const Label::Fitting fitting = _titleText->FittingOf(Localization::TranslateInto(_titleTerm, language));
+        if (!fitting.Fits || fitting.FontSize < Theme::LeastTextSize - 0.01f) return false;
+    }
+    return true;
 }
 
 void AchievementPlateView::ShowBelow(float foot) {
@@ -479,39 +491,75 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
     const Rect below = local(*_stage, room.Below);
-    const float height = _plateHeight;
     // All as wide as the longest name among them needs, so that they stand as one column.
     float width = AchievementPlateView::MinWidth;
     for (const Handle<AchievementPlateView>& view : plates) {
-        view->Self().SetSize({width, height});
+        view->Self().SetSize({width, _plateHeight});
         width = std::max(width, view->WidthForName());
     }
     width = std::min({width, AchievementPlateView::Width, below.Width() - 2 * Theme::Margin});
-    for (const Handle<AchievementPlateView>& view : plates) {
-        view->Self().SetSize({width, height});
-        view->Arrange();
-    }
-    const auto top = [&](int index) { return below.Max().y - Gap - static_cast<float>(index) * (height + _offset); };
-    const auto places = [&](float x) {
+    const float top = below.Max().y - Gap;
+    const auto places = [&](float x, Vector2 plate) {
         List<Rect> stack;
-        for (int i = 0; i < plates.Count(); ++i)
-            stack.Add(Rect::Between({x - width / 2, top(i) - height}, {x + width / 2, top(i)}));
+        for (int i = 0; i < plates.Count(); ++i) {
+            const float high = top - static_cast<float>(i) * (plate.y + _offset);
+            stack.Add(Rect::Between({x - plate.x / 2, high - plate.y}, {x + plate.x / 2, high}));
+        }
         return stack;
     };
-    const float leftX = below.Min.x + Theme::Margin + width / 2;
-    const float rightX = below.Max().x - Theme::Margin - width / 2;
-    const float x = ButtonsUnder(places(leftX)) < ButtonsUnder(places(rightX)) ? leftX : rightX;
+    const float margin = Theme::Margin;
+    const auto atLeft = [&](float plate) { return below.Min.x + margin + plate / 2; };
+    const auto atRight = [&](float plate) { return below.Max().x - margin - plate / 2; };
+    // The first place that hides the least wins: a side with the plates as wide as their names need, the right where
+    // both hide as many; then a side with narrower plates, their names on two lines; then a place between the sides.
+    const Vector2 full{width, _plateHeight};
+    float x = atRight(width);
+    Vector2 size = full;
+    float least = ButtonsUnder(places(x, size));
+    const auto consider = [&](float at, Vector2 plate) {
+        const float hides = ButtonsUnder(places(at, plate));
+        if (hides >= least) return;
+        least = hides;
+        x = at;
+        size = plate;
+    };
+    consider(atLeft(width), full);
+    float oneLine = 0;
+    for (const Handle<AchievementPlateView>& view : plates) oneLine = std::max(oneLine, view->WidthForName());
+    constexpr float Step = 10;
+    for (float narrower = width - Step; least > 0 && narrower >= AchievementPlateView::NarrowestWidth;
+         narrower -= Step) {
+        const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+        bool reads = true;
+        for (const Handle<AchievementPlateView>& view : plates) {
+            view->Self().SetSize(plate);
+            view->Arrange();
+            reads = reads && view->NameReadsInEveryLanguage();
+        }
+        // A word that does not fit a line of a narrower plate fits none narrower still.
+        if (!reads) break;
+        consider(atRight(narrower), plate);
+        consider(atLeft(narrower), plate);
+    }
+    // Beside the wheel, with a card's buttons at its right, the room between them.
+    constexpr float Slide = 20;
+    for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize(size);
+        view->Arrange();
+    }
+    const float height = size.y;
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         Node& node = plates[i]->Self();
-        node.SetLocalPosition({x, top(i) - height / 2});
+        node.SetLocalPosition({x, top - static_cast<float>(i) * (height + _offset) - height / 2});
         landings.Add(node.AnchoredPosition().y);
         node.SetAnchoredY(height * 0.5f + _offset);
     }
     return landings;
 }
 
-int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const {
+float AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const {
     // Finer than the smallest button a finger is meant to hit.
     constexpr float Step = 30;
     // Only what the plates would stand over: a win screen or a popup still closing over it is looked through.
@@ -533,18 +581,28 @@ int AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const
             }
         }
     }
-    // A tap on a card wider than a plate, such as an event's card in the gallery, is aimed at its middle: plates over
-    // it hide the card itself, where beside it they leave it in reach, so this counts for more than any number of
-    // buttons otherwise under them.
-    constexpr int CardsMiddle = 100;
-    int count = hidden.Count();
+    // A button counts for as much of it as the plates cover: a wheel under them is hidden, where a card whose edge
+    // they cross, its middle and all but a small share of it clear, is still in reach and counts for nothing. A tap on
+    // a card wider than a plate, such as an event's card in the gallery, is aimed at its middle: plates over it hide
+    // the card itself, where beside it they leave it in reach, so this counts for more than any number of buttons
+    // otherwise under them.
+    constexpr float CardsMiddle = 100;
+    constexpr float InReach = 0.2f;
+    float hides = 0;
     for (const Node* button : hidden) {
         const Rect rect = button->WorldRect();
-        if (!covered.IsEmpty() && rect.Width() > covered[0].Width() &&
-            covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); }))
-            count += CardsMiddle;
+        float area = 0;
+        for (const Rect& place : covered) {
+            const float across = std::min(rect.Max().x, place.Max().x) - std::max(rect.Min.x, place.Min.x);
+            const float up = std::min(rect.Max().y, place.Max().y) - std::max(rect.Min.y, place.Min.y);
+            if (across > 0 && up > 0) area += across * up;
+        }
+        const float share = rect.Width() * rect.Height() > 0 ? area / (rect.Width() * rect.Height()) : 1.0f;
+        const bool middle = covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); });
+        if (share >= InReach || middle) hides += std::min(1.0f, share);
+        if (middle && rect.Width() > covered[0].Width()) hides += CardsMiddle;
     }
-    return count;
+    return hides;
 }
 
 void AchievementPlateViewsContainer::LateUpdate() {

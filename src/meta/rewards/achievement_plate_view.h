@@ -31,6 +31,11 @@ public:
     static constexpr float Width = 560;
     /// The least it is wide, where a short name leaves the bar and its count room.
     static constexpr float MinWidth = 400;
+    /// As tall again as two lines of the look's smallest text need over one line of the name's: a plate narrowed to
+    /// stay clear of what the player aims at beside it, whose name breaks in two.
+    static constexpr float TallHeight = Height + 48;
+    /// The least a narrowed plate is wide, its bar still long enough for its count.
+    static constexpr float NarrowestWidth = 320;
 
     Event<> OnButtonClick;
 
@@ -69,6 +74,8 @@ public:
     bool Arrange();
     /// How wide it must be, at its height, for its name to read on one line in every language.
     float WidthForName() const;
+    /// Whether, as it is laid out now, its name reads in every language at no less than the look's smallest text.
+    bool NameReadsInEveryLanguage() const;
     /// Shows only what of it lies below that height of the world, where the plate above it ends: one that falls out
     /// from under another is seen only as it comes out at its foot, never through its corners or above it.
     void ShowBelow(float foot);
@@ -164,10 +171,11 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them above the screen over it; answers where each
     /// lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
-    /// How many of the buttons under the plates a stack standing in these places of the stage would hide: those that a
-    /// touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen or a
-    /// popup still closing. A card's middle under them counts for more than all the rest.
-    int ButtonsUnder(const List<Rect>& places) const;
+    /// How much of the buttons under the plates a stack standing in these places of the stage would hide: of those that
+    /// a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen or a
+    /// popup still closing, the share of each that they cover. A card's middle under them counts for more than all the
+    /// rest.
+    float ButtonsUnder(const List<Rect>& places) const;
 
     Handle<Node> _parent;
     /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from
