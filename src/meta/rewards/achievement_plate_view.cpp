@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "content/data/achievement_data.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,7 @@ void AchievementPlateView::Build() {
     const auto place = Kit::Place(this).Size(Width, Height);
     _canvasGroup = place.With<CanvasGroup>();
     _window = Kit::Clip(place).Named("Window");
+    _haze = _window->Add<CanvasGroup>();
     const auto card = Kit::CardButton(_window, "Plate", Theme::Paper, CardRadius).Fill();
     _button = card;
     _button->CornerRadius = CardRadius;
@@ -159,6 +161,13 @@ void AchievementPlateView::ShowBelow(float foot) {
     _button->Self().SetOffsets({0, 0}, {0, hidden});
 }
 
+void AchievementPlateView::FadeBelow(float edge) {
+    // Faint while little of it is out, whole once all of it shows.
+    const Rect own = Self().WorldRect();
+    const float out = own.Height() > 0 ? std::clamp((edge - own.Min.y) / own.Height(), 0.0f, 1.0f) : 1.0f;
+    _haze->Alpha = out * out;
+}
+
 void AchievementPlateView::Awake() {
     _button->OnClick.Connect(this, OnButtonClick);
     Localization::OnLanguageChanged().Connect(this, &AchievementPlateView::Translate);
@@ -210,7 +219,7 @@ Tween AchievementPlateView::Track(Tween tween) {
     return tween;
 }
 
-Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
+Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving) {
     _lifted = false;
     _comesBack = false;
     _leaving = false;
@@ -220,14 +229,13 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     co_await Drop(positionY, time);
     if (life != _life) co_return;
     _dropping = false;
-    // A place above it that came free while it fell.
-    if (!_lifted && _landing != positionY) Climb(_landing);
     if (!_lifted) co_await AnimateProgressBar();
     if (life != _life) co_return;
     _countedAll = _countedAll || !_lifted;
     if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
     if (life != _life) co_return;
     _leaving = true;
+    if (leaving) leaving();
     co_await AnimateHide(false);
 }
 
@@ -284,8 +292,15 @@ void AchievementPlateView::Rewind() {
     Setup(_achievementData, *progress, _fillDuration);
 }
 
+/// It falls towards where it is to land, which may move up while it falls, as a place above it comes free: it lands
+/// there at its time, so that the stack closes up as one rather than with a gap over a plate still falling.
 Promise<> AchievementPlateView::Drop(float positionY, float time) {
-    return Track(Tweens::AnchorMoveY(Self(), positionY, time));
+    _landing = positionY;
+    auto from = std::make_shared<std::optional<float>>();
+    return Track(Tweens::Value(this, 0.0f, 1.0f, time, [this, from](float done) {
+        if (!*from) *from = Self().AnchoredPosition().y;
+        Self().SetAnchoredY(**from + (_landing - **from) * done);
+    }));
 }
 
 Promise<> AchievementPlateView::WaitInterval(float delay) {
@@ -458,17 +473,20 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
 /// top bar and what stands under the bar, such as a tab's title, is covered no longer than the plates stand together.
 Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
                                                    std::shared_ptr<List<bool>> left, int index, int round) {
-    co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1));
-    (*left)[index] = true;
-    if (round != _round) co_return;
-    int above = 0;
-    for (int i = 0; i < plates.Count(); ++i) {
-        if ((*left)[i]) {
-            ++above;
-        } else if (i > index && plates[i]) {
-            plates[i]->Climb(landings[i - above]);
+    // As it starts to fly out, so that those below rise together into the places come free, under it as it goes.
+    const auto closeUp = [this, plates, landings, left, index, round] {
+        if (std::exchange((*left)[index], true) || round != _round) return;
+        int above = 0;
+        for (int i = 0; i < plates.Count(); ++i) {
+            if ((*left)[i]) {
+                ++above;
+            } else if (i > index && plates[i]) {
+                plates[i]->Climb(landings[i - above]);
+            }
         }
-    }
+    };
+    co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1), closeUp);
+    closeUp();
 }
 
 /// The stack hangs from just under the top bar's lowest button or counter, at one side of the menu's column, as far in
@@ -607,9 +625,11 @@ float AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) con
 
 void AchievementPlateViewsContainer::LateUpdate() {
     float foot = std::numeric_limits<float>::max();
+    const float top = _room->WorldRect().Max().y;
     for (const Handle<AchievementPlateView>& plate : _views) {
         if (!plate || !plate->Self().ActiveInHierarchy()) continue;
         plate->ShowBelow(foot);
+        plate->FadeBelow(top);
         if (plate->Self().Get<CanvasGroup>()->Alpha > 0) foot = std::min(foot, plate->Self().WorldRect().Min.y);
     }
 }

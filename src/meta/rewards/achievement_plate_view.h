@@ -42,7 +42,8 @@ public:
     void Build();
     void Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress, float barDuration);
     void SetPosition(Vector2 position);
-    Promise<> AnimateDrop(float positionY, float time);
+    /// Drops, counts, stays and flies out; `leaving` is called as it starts to fly out.
+    Promise<> AnimateDrop(float positionY, float time, Function<void()> leaving = {});
     Promise<> AnimateHide(bool isInstant);
     /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies into the top bar. One
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
@@ -79,6 +80,9 @@ public:
     /// Shows only what of it lies below that height of the world, where the plate above it ends: one that falls out
     /// from under another is seen only as it comes out at its foot, never through its corners or above it.
     void ShowBelow(float foot);
+    /// Comes out from that height of the world, the room's top, where nothing drawn ends, as out of a haze: the part
+    /// still close to it is faint, so that no plain white sliver or nameless bar shows cut straight across there.
+    void FadeBelow(float edge);
 
 private:
     void Awake() override;
@@ -108,6 +112,8 @@ private:
     /// What of the plate shows: all of it but while it comes out from under the plate above. The card in it keeps
     /// the plate's size.
     Handle<Node> _window;
+    /// How far it has come out from under the room's top.
+    Handle<CanvasGroup> _haze;
     Handle<Label> _titleText;
     Handle<Label> _amountText;
     std::string _titleTerm;
