@@ -750,6 +750,50 @@ TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) 
     }
 }
 
+// As a plate flies out, the stack under it closes up as one: no two plates in sight, one under the other, ever leave a
+// plate's place empty between them while four drop, stand and leave. The second rose into the first one's
+// place while the last, still falling, came on down to its own, with the tab showing between them.
+TEST_F(AchievementsTest, TheStackClosesUpAsOneWhenAPlateFliesOut) {
+    const auto container =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(container);
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        // The first counts little and flies out while the last still falls; the second finishes a stage and stays on.
+        PendOnly({"achievement_flawless", "achievement_months", "achievement_golden_tiles", "achievement_tickets"});
+        Progress("achievement_months").CompletedStages = 1;
+        Plates().ShowAchievementPlates();
+        std::map<const AchievementPlateView*, Rect> lastRect;
+        float firstTop = -1, plateHeight = 0, widest = 0;
+        bool together = false;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            // The plates in sight, in the stack's order, and the place of the first one as it stands.
+            List<Rect> inSight;
+            for (const auto& plate : container->Views()) {
+                if (!plate || !plate->Self().ActiveInHierarchy()) continue;
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+                const float alpha = plate->Self().Get<CanvasGroup>()->Alpha;
+                if (still && alpha > 0.999f) firstTop = std::max(firstTop, rect.Max().y);
+                if (alpha > 0 && rect.Max().y < static_cast<float>(size.y)) inSight.Add(rect);
+                plateHeight = std::max(plateHeight, rect.Height());
+            }
+            for (int i = 1; i < inSight.Count(); ++i) {
+                // One on its way out above the first place leaves a gap under it, as it should.
+                if (inSight[i - 1].Max().y > firstTop + 0.5f) continue;
+                widest = std::max(widest, inSight[i - 1].Min.y - inSight[i].Max().y);
+            }
+            together = together || inSight.Count() == 4;
+        }
+        ASSERT_TRUE(together) << "the four were in sight at once";
+        // Two standing plates are a small gap apart, and one flying out or rising into a place come free opens a little
+        // more for a moment; a plate's place left empty between two is a whole plate and a gap.
+        EXPECT_LT(widest, plateHeight * 0.75f) << "pixels between two plates in sight";
+    }
+}
+
 // Three plates after one win are all on screen at once and gone within four and a half seconds of the first one's
 // drop, the last of them finishing its last stage, with its gold turn: each lands half a second after the one above it,
 // runs its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight
