@@ -166,6 +166,23 @@ TEST_F(LoseTest, CoinsRestoreAtARisingPriceUntilTheBankOpens) {
     EXPECT_EQ(Substate(), "GameplayState");
 }
 
+// The coins over the lose window open the bank as they do everywhere; closed, it leaves the player at the same
+// question, whose price now answers to the coins bought.
+TEST_F(LoseTest, TheCoinsOpenTheBankOverTheLoseWindow) {
+    Play();
+    Model().Coins = 0;
+    Lose();
+    Press("CoinsBarView/Coins");
+    ASSERT_TRUE(Shows("BankView"));
+    Model().Coins = 500;
+    Do("back");
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("BankView"));
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    Press("NoHeartsView/Price");
+    EXPECT_EQ(Substate(), "GameplayState") << "the price is paid from what the bank left";
+}
+
 // Hearts given back stand empty while the lose window goes, and then fill one after another.
 TEST_F(LoseTest, HeartsGivenBackFillOneAfterAnother) {
     Play();

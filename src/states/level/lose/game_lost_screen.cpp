@@ -18,6 +18,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "shop/piggy/piggy_bank_controller.h"
 #include "states/level/lose/game_lost_offers.h"
+#include "states/level/lose/restore_payment.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
@@ -81,6 +82,8 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
         _view->LieOverCoinsAt(bars->CoinsBarView->Self().AnchoredPosition().x);
     }
     _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
+    // Its plus leads to the bank, as the coins do everywhere, and the lose screen waits under it.
+    _view->CoinsView->OnClick.Connect(_showing, [this] { _payment.OpenBank(); });
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
     _piggy.SetLoseScreenParent(_view->LeftWidgetsParent);
     // The piggy's window stands alone in front, as the hearts' does.

@@ -15,6 +15,7 @@ class GameLostView;
 class GameVariables;
 class LosePanel;
 class PiggyBankController;
+class RestorePayment;
 class SceneObjectContainer;
 class TicketsController;
 struct GameLostOffer;
@@ -83,6 +84,7 @@ private:
     GameLostOfferSelector& _offerSelector = Inject();
     PiggyBankController& _piggy = Inject();
     BannerAdsController& _banner = Inject();
+    RestorePayment& _payment = Inject();
 
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;

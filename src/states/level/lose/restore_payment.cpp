@@ -69,13 +69,23 @@ Promise<bool> RestorePayment::PayWithAd() {
 
 bool RestorePayment::PayPrice(const Ref<ICurrency>& price) {
     if (!_currency.IsEnough(price)) {
-        _bank.OnExit.Connect(this, &RestorePayment::OnBankExit);
-        _bank.Setup(BankEnterType::FromNoHearts, true, true);
+        OpenBank(true);
         return false;
     }
     price->SetPlace(Place);
     _currency.Remove(price);
     return true;
+}
+
+void RestorePayment::OpenBank() {
+    if (!_variables.ButtonsBlockedInEndState) OpenBank(false);
+}
+
+// A price short of coins scrolls to the coins' end of the bank.
+void RestorePayment::OpenBank(bool isShort) {
+    if (_bank.IsInView()) return;
+    _bank.OnExit.Connect(this, &RestorePayment::OnBankExit);
+    _bank.Setup(BankEnterType::FromNoHearts, isShort, isShort);
 }
 
 void RestorePayment::OnBankExit() {

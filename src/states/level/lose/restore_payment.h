@@ -24,9 +24,13 @@ public:
     Promise<bool> PayWithAd();
     /// Opens the bank when the player cannot afford it.
     bool PayPrice(const Ref<ICurrency>& price);
+    /// The bank over the lose screen, as its coins open it: the panel's buttons answer to what was bought once it
+    /// closes.
+    void OpenBank();
 
 private:
     void UpdateButtons();
+    void OpenBank(bool isShort);
     void OnBankExit();
 
     PlayerDataController& _playerData = Inject();
