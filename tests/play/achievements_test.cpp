@@ -1477,16 +1477,24 @@ TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScr
     const auto shown = ShownPlates();
     ASSERT_EQ(shown.Count(), 1);
     const Handle<AchievementPlateView> plate = shown[0];
-    const auto group = plate->Self().Get<CanvasGroup>();
+    // As it is seen: every fade within the plate counts, its own and any over its card.
+    const auto seen = [&plate] {
+        float alpha = 1;
+        for (const auto& group : plate->Self().GetAllInChildren<CanvasGroup>()) alpha *= group->Alpha;
+        return alpha;
+    };
     constexpr float Height = AchievementPlateView::Height;
     int faded = 0;
-    for (int frame = 0; frame < 240 && plate->Self().ActiveInHierarchy() && group->Alpha > 0; ++frame) {
+    bool whole = false;
+    for (int frame = 0; frame < 240 && plate->Self().ActiveInHierarchy() && (!whole || seen() > 0); ++frame) {
         Do("wait 0.0167");
         // How much of the plate is still below the top of the screen, where what it covers would show through.
         const float below = std::clamp(Height * 0.5f - plate->Self().AnchoredPosition().y, 0.0f, Height);
-        if (group->Alpha < 0.75f) {
+        // Coming in it may be faint while little of it is out; once seen whole, it fades only nearly out of sight.
+        whole = whole || seen() > 0.999f;
+        if (whole && seen() < 0.75f) {
             ++faded;
-            EXPECT_LT(below, Height * 0.25f) << "at alpha " << group->Alpha;
+            EXPECT_LT(below, Height * 0.25f) << "at alpha " << seen();
         }
     }
     EXPECT_GT(faded, 0) << "the plate faded out";

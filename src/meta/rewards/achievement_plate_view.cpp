@@ -162,9 +162,15 @@ void AchievementPlateView::ShowBelow(float foot) {
 }
 
 void AchievementPlateView::FadeBelow(float edge) {
-    // Faint while little of it is out, whole once all of it shows.
+    // Faint while little of it is out, whole once all of it shows. Once it has shown whole it stays so: it leaves by
+    // flying back up over the top and fades only when nearly out of sight, never showing the tab through its card.
+    if (_cameOut) {
+        _haze->Alpha = 1;
+        return;
+    }
     const Rect own = Self().WorldRect();
     const float out = own.Height() > 0 ? std::clamp((edge - own.Min.y) / own.Height(), 0.0f, 1.0f) : 1.0f;
+    _cameOut = out >= 1;
     _haze->Alpha = out * out;
 }
 
@@ -193,6 +199,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _shownProgress = New<AchievementProgress>(progress);
     _fillDuration = barDuration;
     _countedAll = false;
+    _cameOut = false;
     _currentProgress = progress.Progress;
     _previousProgress = progress.SeenProgress;
     _stagePlateIndex = progress.CurrentStagePlateIndex;

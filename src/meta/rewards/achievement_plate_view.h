@@ -130,6 +130,8 @@ private:
     bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
+    /// It has shown whole below the room's top since it was dressed, and so comes out of the haze no more.
+    bool _cameOut = false;
     /// Counts its retirements, so that a drop of an earlier use knows it is over.
     int _life = 0;
     /// Where it is to stand once it has landed.
