@@ -1,5 +1,6 @@
 #include "ecs/easter_baskets_context.h"
 #include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "levels/level_type.h"
@@ -82,6 +83,25 @@ class ComboBarShownCondition : public LevelCondition<ComboBarShown> {
     GameVariables& _variables = Inject();
 };
 REGISTER_SCRIPTED_KIND(ComboBarShownCondition);
+
+struct SecretArrowsShown : IConditionData {
+    bool IsShown = true;
+    RECORD(IsShown);
+};
+
+/// Whether the running board hides arrows behind their question marks, so that a lesson about something else can stand
+/// aside on the board that brings them, and theirs can come there.
+class SecretArrowsShownCondition : public LevelCondition<SecretArrowsShown> {
+    bool Check() override { return Shown() == Data.IsShown; }
+
+    bool Shown() {
+        return _level.hasLevelId() && _level.isSecretArrows() &&
+               _cells.GetGroup(LevelImageMatcher::SecretArrow).Count() > 0;
+    }
+
+    LevelImageContext& _cells = Inject();
+};
+REGISTER_SCRIPTED_KIND(SecretArrowsShownCondition);
 
 struct ActiveEventEnergy : IConditionData {};
 
