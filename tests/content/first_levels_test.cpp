@@ -34,7 +34,8 @@ std::optional<int> WinsAwaited(const Json& conditions) {
         } else if (type == "TutorialLevelsCompleted") {
             wins = condition.at("Levels").get<int>();
         } else if (type != "TutorialCompleted" && type != "CurrentGameplayType" && type != "BoosterIsActive" &&
-                   type != "HeartsRemaining" && type != "ComboBarShown" && !type.starts_with("RowRemove") &&
+                   type != "HeartsRemaining" && type != "ComboBarShown" && type != "SecretArrowsShown" &&
+                   !type.starts_with("RowRemove") &&
                    !type.starts_with("HasNotSeen")) {
             return std::nullopt;
         }
@@ -45,7 +46,9 @@ std::optional<int> WinsAwaited(const Json& conditions) {
 // Each window or tutorial that a new player meets between one win and the next level (a set or the stories opening, an
 // offer, an event starting, the rows' tutorial, a booster's tutorial as the next level starts) comes alone. The one
 // pairing allowed is the gallery's lesson, which is the way into the first picture, with the lesson that comes as that
-// picture opens: the one is met in the gallery, the other alone on the board after it.
+// picture opens: the one is met in the gallery, the other alone on the board after it. A lesson that stands aside on a
+// board of hidden arrows, as the secret picture the player may open just as it falls due, comes a win later instead,
+// and is alone there too.
 TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
     constexpr std::string_view GalleryLesson = "tutorial_pick_picture";
     std::multimap<int, std::string> met;
@@ -56,7 +59,13 @@ TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
     };
     for (const std::string& key : AssetFiles::KeysWithLabel("TutorialStep")) {
         const Json step = ReadJson(key);
-        meet(step.value("Conditions", Json()), key);
+        const Json conditions = step.value("Conditions", Json());
+        meet(conditions, key);
+        const bool standsAside = std::ranges::any_of(conditions, [](const Json& condition) {
+            return condition.value("$type", "") == "SecretArrowsShown" && !condition.value("IsShown", true);
+        });
+        if (const std::optional<int> wins = WinsAwaited(conditions); standsAside && wins && *wins + 1 <= FirstWins)
+            met.emplace(*wins + 1, key + " after a secret picture");
         for (const Json& trigger : step.value("Triggers", Json::array())) {
             if (trigger.value("$type", "") == "LevelEntered") onTheBoard.insert(key);
         }

@@ -252,6 +252,44 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
         << "the zoom lesson waits for a later board";
 }
 
+// The first day's quests open the secret picture a win before the hint is due, and a player may keep it for later. Taken
+// just as the hint falls due, its board brings the hidden arrows and their own lesson alone; the hint's gift and lesson
+// wait for the plain board after it.
+TEST_F(TutorialTest, TheSecretPicturesHiddenArrowsComeAloneAndTheHintWaitsForTheNextBoard) {
+    const Json secretNote(Code::Localization::Translate("tutorial.secret_arrow"));
+    const auto watch = [&](double seconds) {
+        bool noted = false, gift = false;
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            const Json screen = Do("screen");
+            noted = noted || std::ranges::find(screen["texts"], secretNote) != screen["texts"].end();
+            gift = gift || ShowsBoosterWindow(screen);
+            Do("wait 0.25");
+        }
+        return std::pair{noted, gift};
+    };
+    const auto completed = [&](const char* id) {
+        return std::ranges::count(Do("record")["record"]["CompletedTutorials"], Json(id)) == 1;
+    };
+    Do("advance 5");
+    Do("press DailyQuestsView/Play");
+    const auto [notedOnSecret, giftOnSecret] = watch(4);
+    EXPECT_TRUE(notedOnSecret) << "the hidden arrows have their lesson";
+    EXPECT_FALSE(giftOnSecret) << "and no booster comes with them";
+    ASSERT_EQ(Do("board")["level"], Do("record")["record"]["SecretLevelState"]["CurrentLevel"]);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+    Do("wait 3");
+    Do("dismiss");
+    EXPECT_FALSE(completed("tutorial_hint"));
+
+    Do("press GalleryView/Play");
+    const auto [notedAfter, giftAfter] = watch(3);
+    EXPECT_TRUE(giftAfter) << "the hint comes on the next board";
+    EXPECT_FALSE(notedAfter);
+    EXPECT_TRUE(completed("tutorial_secret_arrow"));
+}
+
 class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
