@@ -633,7 +633,7 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     // The eight levels took every heart: the player waits for one.
     Do("skip 1800");
     Do("advance 0");
-    Do("press Play");
+    Do("press GalleryView/Play");
     Do("wait 3");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
