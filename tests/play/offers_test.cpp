@@ -448,12 +448,17 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
     Model().Coins = 1000;
     const int tickets = Model().Tickets;
     const int hammers = Boosters(BoosterType::Hammer);
+    const int hints = Boosters(BoosterType::Hint);
+    const int bombs = Boosters(BoosterType::Bomb);
     Do("press OfferView/Buy");
     Try("press OfferView/Buy");
     Driver().Wait(5);
     EXPECT_EQ(Model().Coins, 800);
-    EXPECT_EQ(Model().Tickets, tickets + 3);
+    // The pack holds the boosters the player has met by then, and no tickets, which come later.
     EXPECT_EQ(Boosters(BoosterType::Hammer), hammers + 2);
+    EXPECT_EQ(Boosters(BoosterType::Hint), hints + 2);
+    EXPECT_EQ(Boosters(BoosterType::Bomb), bombs + 1);
+    EXPECT_EQ(Model().Tickets, tickets);
     EXPECT_THAT(Model().PurchasedOffers, ElementsAre("StarterPackWelcome"));
     EXPECT_FALSE(CanPress("OfferView/Buy")) << "neither the popup nor the card is left";
     EXPECT_THAT(windows(), testing::Not(testing::Contains("OfferView")));
