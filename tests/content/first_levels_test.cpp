@@ -17,7 +17,7 @@ namespace {
 using FirstLevelsTest = EngineTest;
 
 /// The new player's first wins, tutorial levels included, over which each new thing comes alone.
-constexpr int FirstWins = 12;
+constexpr int FirstWins = 22;
 
 Json ReadJson(const std::string& key) {
     return Json::parse(AssetFiles::Read(key));
