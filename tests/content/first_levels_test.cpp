@@ -35,8 +35,7 @@ std::optional<int> WinsAwaited(const Json& conditions) {
             wins = condition.at("Levels").get<int>();
         } else if (type != "TutorialCompleted" && type != "CurrentGameplayType" && type != "BoosterIsActive" &&
                    type != "HeartsRemaining" && type != "ComboBarShown" && type != "SecretArrowsShown" &&
-                   !type.starts_with("RowRemove") &&
-                   !type.starts_with("HasNotSeen")) {
+                   !type.starts_with("RowRemove") && !type.starts_with("HasNotSeen")) {
             return std::nullopt;
         }
     }

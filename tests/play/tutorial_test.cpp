@@ -252,9 +252,9 @@ TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
         << "the zoom lesson waits for a later board";
 }
 
-// The first day's quests open the secret picture a win before the hint is due, and a player may keep it for later. Taken
-// just as the hint falls due, its board brings the hidden arrows and their own lesson alone; the hint's gift and lesson
-// wait for the plain board after it.
+// The first day's quests open the secret picture a win before the hint is due, and a player may keep it for later.
+// Taken just as the hint falls due, its board brings the hidden arrows and their own lesson alone; the hint's gift and
+// lesson wait for the plain board after it.
 TEST_F(TutorialTest, TheSecretPicturesHiddenArrowsComeAloneAndTheHintWaitsForTheNextBoard) {
     const Json secretNote(Code::Localization::Translate("tutorial.secret_arrow"));
     const auto watch = [&](double seconds) {

@@ -526,12 +526,13 @@ TEST_F(TutorialViewTest, ABoostersLessonSpeaksBesideTheBoostersUnderABigBoard) {
 TEST_F(TutorialViewTest, EveryLessonsNoteSpeaksInTheNotesOneSize) {
     const auto view = Kit::View<TutorialView>(Root);
     view->Enable();
-    const char* const terms[] = {
-        "tutorial.tap_arrow",   "tutorial.whole_picture", "tutorial.blocked_arrow",    "tutorial.way_is_free",
-        "tutorial.clear_board", "tutorial.costs_heart",   "tutorial.wrong_move",       "tutorial.combo",
-        "tutorial.zoom",        "tutorial.secret_arrow",  "tutorial.hint.try",      "tutorial.hint.tap",         "tutorial.hammer.try",
-        "tutorial.bomb.try",    "tutorial.magnet.try",    "tutorial.life_defense.try", "tutorial.egg",
-        "tutorial.basket.full", "tutorial.ingredient",    "tutorial.cauldron.full",    "tutorial.dig_tile"};
+    const char* const terms[] = {"tutorial.tap_arrow",        "tutorial.whole_picture", "tutorial.blocked_arrow",
+                                 "tutorial.way_is_free",      "tutorial.clear_board",   "tutorial.costs_heart",
+                                 "tutorial.wrong_move",       "tutorial.combo",         "tutorial.zoom",
+                                 "tutorial.secret_arrow",     "tutorial.hint.try",      "tutorial.hint.tap",
+                                 "tutorial.hammer.try",       "tutorial.bomb.try",      "tutorial.magnet.try",
+                                 "tutorial.life_defense.try", "tutorial.egg",           "tutorial.basket.full",
+                                 "tutorial.ingredient",       "tutorial.cauldron.full", "tutorial.dig_tile"};
     const std::string language = Localization::CurrentLanguage();
     std::optional<float> size;
     const auto check = [&](const std::string& term, bool dialogue) {
