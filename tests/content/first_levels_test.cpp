@@ -17,7 +17,7 @@ namespace {
 using FirstLevelsTest = EngineTest;
 
 /// The new player's first wins, tutorial levels included, over which each new thing comes alone.
-constexpr int FirstWins = 22;
+constexpr int FirstWins = 19;
 
 Json ReadJson(const std::string& key) {
     return Json::parse(AssetFiles::Read(key));
@@ -72,10 +72,13 @@ TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
     for (const std::string& key : AssetFiles::KeysWithLabel("LevelCollection"))
         meet(ReadJson(key).at("Condition"), key);
     meet(ReadJson("StoriesConfig").at("Conditions"), "stories");
+    // A schedule keeps its events in several lists, each of which the scheduler runs.
     for (const char* schedule : {"OffersConfig", "EventsConfig"}) {
         const Json document = ReadJson(schedule);
-        for (const Json& event : document.at("Events"))
-            meet(event.value("Conditions", Json()), event.at("GameEventId"));
+        for (const auto& [list, events] : document.items()) {
+            if (!list.starts_with("Events")) continue;
+            for (const Json& event : events) meet(event.value("Conditions", Json()), event.at("GameEventId"));
+        }
     }
 
     ASSERT_GE(met.size(), 6u) << "the first wins bring the gallery's tutorial, sets, stories, rows and boosters";

@@ -153,7 +153,7 @@ protected:
 
 TEST_F(BackKeyWindowTest, TheWheelTheTilesRushReplaysAndExplanationsCloseOneWindowAPress) {
     KeepOnly({"wheel", "tiles_rush"});
-    StartAt(18, Wednesday);
+    StartAt(19, Wednesday);
     DismissPopups();
     Check({
         {"the wheel", [&] { Press("WheelMiniWidget/Wheel"); }, "WheelView/Close", {"WheelView"}},

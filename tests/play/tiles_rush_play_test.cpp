@@ -426,11 +426,10 @@ TEST_F(TilesRushPlayTest, TheRoadOpensWithTheLastStepDoneAtTheTopAndTheCurrentOn
 }  // namespace
 
 // A won level's tiles are paid at the gallery's next visit, when no news of what the win opened takes that visit's
-// one turn (the sixteenth win opens no collection, and the stories that the eighteenth opens have been told of).
+// one turn (the sixteenth win opens no collection).
 TEST_F(TilesRushPlayTest, AFilledStepIsPaidAtTheNextVisit) {
     StartAt(16, Wednesday);
     DismissPopups();
-    Model().HasSeenStoriesWindow = true;
     const int coins = Model().Coins;
     Do("advance 1");
     Do("wait 3.5");
