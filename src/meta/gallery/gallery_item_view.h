@@ -115,10 +115,9 @@ private:
     bool _isAdGoWasActive = false;
     bool _newWanted = false;
     bool _difficultyWanted = false;
-    /// The card's width and the language that the tags last chose by: a card that narrows in the grid, or a language
-    /// with longer words, chooses again.
+    /// The card's width that the tags last chose by: a card that narrows in the grid chooses again, as one does after
+    /// the language changes, which forgets it.
     float _tagsRoomWidth = 0;
-    std::string _tagsLanguage;
     Ref<Coins> _price;
     Handle<PremiumPricedEventPanelView> _pricedPanel;
     Tween _completeTween;
