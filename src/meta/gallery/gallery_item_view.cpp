@@ -83,13 +83,10 @@ void GalleryItemView::BuildAdMarker(Kit::Box card) {
 void GalleryItemView::Awake() {
     Button->OnClick.Connect(this, &GalleryItemView::InvokeCall);
     SetMaterial(GalleryIconsType::Grayscale);
-    // Another language's words may not fit beside each other as these did: the tags choose again once the labels
-    // have taken them.
-    Localization::OnLanguageChanged().Connect(this, [this] { _tagsRoomWidth = -1; });
 }
 
 void GalleryItemView::LateUpdate() {
-    if (Self().Width() != _tagsRoomWidth) ShowTags();
+    if (Self().Width() != _tagsRoomWidth || Localization::Revision() != _tagsRevision) ShowTags();
     Kit::FadeWhileCovered(*_tagsCanvasGroup, *_tags, _badgesClearOf);
 }
 
@@ -165,6 +162,7 @@ void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
 // whenever either does.
 void GalleryItemView::ShowTags() {
     _tagsRoomWidth = Self().Width();
+    _tagsRevision = Localization::Revision();
     bool showDifficulty = _difficultyWanted;
     if (_difficultyWanted && _newWanted) {
         const float room = _tagsRoomWidth - 2 * TagInset;

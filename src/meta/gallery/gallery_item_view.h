@@ -115,9 +115,10 @@ private:
     bool _isAdGoWasActive = false;
     bool _newWanted = false;
     bool _difficultyWanted = false;
-    /// The card's width that the tags last chose by: a card that narrows in the grid chooses again, as one does after
-    /// the language changes, which forgets it.
+    /// The card's width and the words' revision that the tags last chose by: a card that narrows in the grid, or one
+    /// whose words another language has changed, chooses again, also one filled before it was first shown.
     float _tagsRoomWidth = 0;
+    int _tagsRevision = -1;
     Ref<Coins> _price;
     Handle<PremiumPricedEventPanelView> _pricedPanel;
     Tween _completeTween;
