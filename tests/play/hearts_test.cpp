@@ -31,7 +31,26 @@
 namespace Code {
 namespace {
 
-using HeartsTest = EconomyTest;
+class HeartsTest : public EconomyTest {
+protected:
+    /// Spends the hearts down to one level's price, loses a level on its last level heart and asks to restart it: the
+    /// refill window opens over the lose screen.
+    void LoseAndAskToRestartWithoutHearts() {
+        const EnergyConfig& config = *Configs().EnergyConfig;
+        auto& hearts = Get<EnergyController>();
+        while (Model().Energy > config.LevelPrice) ASSERT_TRUE(hearts.TryStartLevel());
+        const auto start = New<LevelStartData>();
+        start->LevelId = Configs().GameConfig->Levels[1];
+        Get<LevelStartController>().TryPlayLevel(start);
+        Driver().Wait(4);
+        Do("blunder");
+        Driver().Wait(3);
+        Press("NoHeartsView/GiveUp");
+        Press("NoHeartsRestartView/Restart");
+        Driver().Wait(1.5);
+        ASSERT_TRUE(Shows("EnergyRestoreView"));
+    }
+};
 
 long Count(const Drive::Json& texts, const std::string& text) {
     return std::ranges::count(texts, Drive::Json(text));
@@ -383,19 +402,7 @@ TEST_F(HeartsTest, TheLoseScreenTellsTheStockAndGivesBackTheLevelsOwnHearts) {
 // screen it opened on: only once it has gone does the refusal take the player to the menu, where the menu had cut in
 // under the closing window at once.
 TEST_F(HeartsTest, TheRefillWindowOfARestartClosesOverTheLoseScreenBeforeTheMenuComes) {
-    const EnergyConfig& config = *Configs().EnergyConfig;
-    auto& hearts = Get<EnergyController>();
-    while (Model().Energy > config.LevelPrice) ASSERT_TRUE(hearts.TryStartLevel());
-    const auto start = New<LevelStartData>();
-    start->LevelId = Configs().GameConfig->Levels[1];
-    Get<LevelStartController>().TryPlayLevel(start);
-    Driver().Wait(4);
-    Do("blunder");
-    Driver().Wait(3);
-    Press("NoHeartsView/GiveUp");
-    Press("NoHeartsRestartView/Restart");
-    Driver().Wait(1.5);
-    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    ASSERT_NO_FATAL_FAILURE(LoseAndAskToRestartWithoutHearts());
 
     Do("press EnergyRestoreView/Close");
     int closing = 0;
@@ -418,18 +425,7 @@ TEST_F(HeartsTest, TheRefillWindowOfARestartClosesOverTheLoseScreenBeforeTheMenu
 // no, and the level is not begun again on hearts that came a moment later.
 TEST_F(HeartsTest, HeartsThatFallDueAsTheRefillWindowHidesDoNotTurnItsCloseIntoARestart) {
     const EnergyConfig& config = *Configs().EnergyConfig;
-    auto& hearts = Get<EnergyController>();
-    while (Model().Energy > config.LevelPrice) ASSERT_TRUE(hearts.TryStartLevel());
-    const auto start = New<LevelStartData>();
-    start->LevelId = Configs().GameConfig->Levels[1];
-    Get<LevelStartController>().TryPlayLevel(start);
-    Driver().Wait(4);
-    Do("blunder");
-    Driver().Wait(3);
-    Press("NoHeartsView/GiveUp");
-    Press("NoHeartsRestartView/Restart");
-    Driver().Wait(1.5);
-    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    ASSERT_NO_FATAL_FAILURE(LoseAndAskToRestartWithoutHearts());
 
     // Every heart due at the clock's next second, which comes while the window hides.
     int seconds = 0;
