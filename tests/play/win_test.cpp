@@ -204,6 +204,22 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
 }
 
+// The win screen has no settings button beside its balance: the balance stands at the right edge of the level's row,
+// where the settings button ends, rather than short of it in the settings' room.
+TEST_F(WinTest, TheWinsBalanceStandsOnTheRowsRightEdge) {
+    const auto right = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Max()).x; };
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Start->CountsAsNewLevel = true;
+        Win();
+        const Node& row = *Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>()->CoinsBarView->Self().Parent();
+        EXPECT_NEAR(right(View().CoinsBarView->Self()), right(row), 1.5f);
+        Do("press WinScreenButtonsView/Claim");
+        Driver().Wait(3);
+    }
+}
+
 // As the win screen fades away above the menu, one coin counter is on show at every frame, and not the screen's beside
 // the menu's; the next win shows the screen's own again.
 TEST_F(WinTest, OneCoinCounterShowsAsTheScreenFadesIntoTheMenu) {
