@@ -54,10 +54,9 @@ void GameplayWinView::Build() {
     const auto top = Kit::Group(Kit::Safe(onGround), "TopRow")
                          .Size(Theme::ContentWidth, HudMetrics::TopRowHeight)
                          .Top(HudMetrics::TopRow - HudMetrics::TopRowHeight / 2);
-    // The screen has no settings button: its balance stands at the right edge of the content, as the menu's does.
-    CoinsBarView = Kit::View<Code::CoinsBarView>(top)
-                       .Size(HudMetrics::CoinsWidth, 100)
-                       .At(HudMetrics::CoinsXWithoutSettings, 0);
+    // The screen has no settings button: its balance stands at the right edge of the row, where a level's settings end.
+    CoinsBarView =
+        Kit::View<Code::CoinsBarView>(top).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsXWithoutSettings, 0);
 
     _headline = AtLevel(all, "Headline", HeadlineLevel);
     _headlineGroup = Kit::Box(_headline).With<CanvasGroup>();
