@@ -20,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/screen_space.h"
 #include "events/achievements/achievement_progress.h"
@@ -44,6 +45,7 @@
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/landmark.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -111,6 +113,48 @@ protected:
             if (plate->Self().ActiveInHierarchy()) shown.Add(plate);
         }
         return shown;
+    }
+
+    /// Drops plates for these achievements and, while they stand together, answers the most they hide of any title,
+    /// hero or gift under them.
+    float MostReadHidden(const std::vector<std::string>& ids) {
+        PendOnly(ids);
+        Plates().ShowAchievementPlates();
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        const DrawOrder plates = Canvas::Above(container->Self())->PlacedOrder();
+        const auto hidden = [](const Rect& rect, const List<Rect>& standing) {
+            float area = 0;
+            for (const Rect& plate : standing) {
+                const Vector2 low = glm::max(rect.Min, plate.Min), high = glm::min(rect.Max(), plate.Max());
+                if (high.x > low.x && high.y > low.y) area += (high.x - low.x) * (high.y - low.y);
+            }
+            return area / (rect.Width() * rect.Height());
+        };
+        float most = 0;
+        int looked = 0;
+        std::map<const AchievementPlateView*, Rect> lastRect;
+        for (int frame = 0; frame < 600 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
+            Do("wait 0.0167");
+            // The plates that have landed and stand still, whole.
+            List<Rect> standing;
+            for (const auto& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+                if (still && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) standing.Add(rect);
+            }
+            if (standing.Count() < static_cast<int>(ids.size())) continue;
+            ++looked;
+            for (const Canvas* canvas : Canvas::BackToFront()) {
+                if (canvas->PlacedOrder() >= plates) continue;
+                for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
+                    if (CanvasWalk::IsOnShow(landmark->Self()))
+                        most = std::max(most, hidden(landmark->Shown(), standing));
+                }
+            }
+        }
+        EXPECT_GT(looked, 5) << "the plates stood together";
+        return most;
     }
 
     std::vector<Json> Received() {
@@ -1388,6 +1432,44 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
         Do("press TopPanelView/Back");
         Do("wait 1.5");
         DismissPopups();
+    }
+}
+
+// Standing plates keep off what the player reads under the top bar as far as the screen allows: of the calendar's title
+// and its gifts, and of an event window's title and hero, they hide no more than a third of any, at a phone's size and
+// a wider window's, where they hid more than two thirds of the calendar's title or a gift and nearly half of the
+// window's title.
+/// On the 20th of the month of the bake, in the middle of the calendar's months.
+class PlatesOverTheCalendarTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        const DateTime now = DateTime::FromUnix(std::time(nullptr));
+        Options.Now = DateTime(now.Year(), now.Month(), 20).Unix() + 12 * 3600;
+        Do("prepare 20");
+        Relaunch();
+        DismissPopups();
+        ASSERT_TRUE(Controller().IsInitialized());
+    }
+};
+
+TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Press("TabMainButton/Calendar");
+        Do("wait 1.5");
+        DismissPopups();
+        EXPECT_LT(MostReadHidden({"achievement_flawless", "achievement_golden_tiles"}), 1 / 3.0f);
+    }
+}
+
+TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Do("card safari_secrets");
+        DismissPopups();
+        EXPECT_LT(MostReadHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}), 1 / 3.0f);
     }
 }
 

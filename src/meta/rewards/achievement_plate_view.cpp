@@ -13,6 +13,7 @@
 #include "events/achievements/achievement_progress.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 
 namespace Code {
 
@@ -22,6 +23,17 @@ REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::U
 // A plate
 
 namespace {
+
+/// How much of `rect` the places cover together, from none to all of it.
+float CoveredShare(const Rect& rect, const List<Rect>& places) {
+    float area = 0;
+    for (const Rect& place : places) {
+        const float across = std::min(rect.Max().x, place.Max().x) - std::max(rect.Min.x, place.Min.x);
+        const float up = std::min(rect.Max().y, place.Max().y) - std::max(rect.Min.y, place.Min.y);
+        if (across > 0 && up > 0) area += across * up;
+    }
+    return rect.Width() * rect.Height() > 0 ? std::min(1.0f, area / (rect.Width() * rect.Height())) : 1.0f;
+}
 
 constexpr float Inset = 7;
 constexpr float CardRadius = 40;
@@ -499,7 +511,8 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// The stack hangs from just under the top bar's lowest button or counter, at one side of the menu's column, as far in
 /// from it as the bar's own buttons. Its plates are at most half as wide as a phone's column, all as wide as the
 /// longest name among them needs, so that the other side of what stands under the bar stays in sight and in reach
-/// beside them. The side is the one where they hide fewer buttons as the screen stands, and above all clear of the
+/// beside them. The side is the one where they hide less of what the player taps and reads as the screen stands: its
+/// buttons, and its titles, heroes and gifts, which plates narrower still may clear; and above all clear of the
 /// middle of a card wider than a plate, the right where it is even: in the gallery the right, over an event card's
 /// picture, where the card's middle, its title and its button stay clear at the left, or the left, over the wheel and a
 /// card's button, where the wheel pushes the card's middle to the right; in an event's window the left, over the
@@ -540,9 +553,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     const Vector2 full{width, _plateHeight};
     float x = atRight(width);
     Vector2 size = full;
-    float least = ButtonsUnder(places(x, size));
+    const List<Rect> landmarks = Landmarks(width);
+    float least = HiddenUnder(places(x, size), landmarks);
     const auto consider = [&](float at, Vector2 plate) {
-        const float hides = ButtonsUnder(places(at, plate));
+        const float hides = HiddenUnder(places(at, plate), landmarks);
         if (hides >= least) return;
         least = hides;
         x = at;
@@ -584,14 +598,43 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     return landings;
 }
 
-float AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) const {
-    // Finer than the smallest button a finger is meant to hit.
-    constexpr float Step = 30;
+std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {
     // Only what the plates would stand over: a win screen or a popup still closing over it is looked through.
     const DrawOrder own = Canvas::Above(Self())->PlacedOrder();
     std::vector<Canvas*> canvases;
     std::ranges::copy_if(Canvas::BackToFront(), std::back_inserter(canvases),
                          [&own](const Canvas* canvas) { return canvas->PlacedOrder() < own; });
+    return canvases;
+}
+
+List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
+    List<Rect> shown;
+    List<const Landmark*> seen;
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
+            // Each once, in a canvas on show; one still fading in counts as it will stand.
+            const Handle<Canvas> drawnBy = Canvas::Above(landmark->Self());
+            if (seen.Contains(landmark.Get()) || !landmark->Self().ActiveInHierarchy() || !drawnBy ||
+                !drawnBy->IsShown())
+                continue;
+            seen.Add(landmark.Get());
+            // The title and picture of a card wider than a plate count with the card, by its middle: plates over its
+            // picture leave the card in reach and its title and button in sight beside them.
+            const Handle<Button> card = landmark->Self().GetInParents<Button>();
+            if (card && card->Self().WorldRect().Width() >
+                            (_stage->TransformPoint({plateWidth, 0}) - _stage->TransformPoint({0, 0})).x)
+                continue;
+            const Rect rect = landmark->Shown();
+            if (rect.Width() > 0 && rect.Height() > 0) shown.Add(rect);
+        }
+    }
+    return shown;
+}
+
+float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks) const {
+    // Finer than the smallest button a finger is meant to hit.
+    constexpr float Step = 30;
+    std::vector<Canvas*> canvases = CanvasesUnder();
     EventSystem::FitToScreen(canvases);
     List<const Node*> hidden;
     List<Rect> covered;
@@ -616,17 +659,14 @@ float AchievementPlateViewsContainer::ButtonsUnder(const List<Rect>& places) con
     float hides = 0;
     for (const Node* button : hidden) {
         const Rect rect = button->WorldRect();
-        float area = 0;
-        for (const Rect& place : covered) {
-            const float across = std::min(rect.Max().x, place.Max().x) - std::max(rect.Min.x, place.Min.x);
-            const float up = std::min(rect.Max().y, place.Max().y) - std::max(rect.Min.y, place.Min.y);
-            if (across > 0 && up > 0) area += across * up;
-        }
-        const float share = rect.Width() * rect.Height() > 0 ? area / (rect.Width() * rect.Height()) : 1.0f;
+        const float share = CoveredShare(rect, covered);
         const bool middle = covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); });
         if (share >= InReach || middle) hides += std::min(1.0f, share);
         if (middle && rect.Width() > covered[0].Width()) hides += CardsMiddle;
     }
+    // What the player reads counts for as much of it as the plates cover, however little: a title cut by them, or a
+    // gift's top, reads no better for most of it showing.
+    for (const Rect& landmark : landmarks) hides += CoveredShare(landmark, covered);
     return hides;
 }
 

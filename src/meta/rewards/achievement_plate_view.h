@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/tween/tween.h"
 #include "ui/view.h"
@@ -179,11 +180,15 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them above the screen over it; answers where each
     /// lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
-    /// How much of the buttons under the plates a stack standing in these places of the stage would hide: of those that
-    /// a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen or a
-    /// popup still closing, the share of each that they cover. A card's middle under them counts for more than all the
-    /// rest.
-    float ButtonsUnder(const List<Rect>& places) const;
+    /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
+    /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
+    /// or a popup still closing, and of the titles, heroes and gifts (`landmarks`), the share of each that they cover.
+    /// A card's middle under them counts for more than all the rest.
+    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks) const;
+    /// What the plates would stand over, back to front.
+    std::vector<Canvas*> CanvasesUnder() const;
+    /// Where the titles, heroes and gifts on show under plates that wide stand in the world.
+    List<Rect> Landmarks(float plateWidth) const;
 
     Handle<Node> _parent;
     /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "ui/kit/landmark.h"
 
 namespace Code::Kit {
 namespace {
@@ -136,6 +137,7 @@ Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
 
 Item<Label> Title(Box parent, std::string_view term, Color color) {
     const Item<Label> title = Text(parent, term, Theme::Title.In(color));
+    MarkLandmark(title->Self());
     if (!parent.Flows(Axis::Vertical)) return title;
     // In a popup's column a long title, as some languages' are, takes a second line rather than shrinking far.
     title->Wraps = true;
@@ -191,6 +193,7 @@ Item<Image> Icon(Box parent, Picture picture, float size, Color tint) {
 
 Item<Image> Hero(Box parent, Picture picture, Color disc, float size) {
     const Item<Image> back = Circle(parent, size, disc.WithAlpha(0.15f)).Named("Hero");
+    MarkLandmark(back->Self());
     return {Icon(back, picture).Fill(size * 0.14f), back};
 }
 

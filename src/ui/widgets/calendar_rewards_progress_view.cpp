@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_tweens.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
@@ -48,6 +49,7 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     const auto button = Kit::BareButton(holder, Format("Gift{0}", index + 1)).Fill();
     button->OnClick.Connect(this, "click", [this, index] { OnGiftClick.Raise(index); });
     gift.Icon = Kit::Icon(button, picture, size);
+    Kit::MarkLandmark(gift.Icon->Self());
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
