@@ -359,8 +359,10 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
 }
 
 // A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it,
-// nothing yet too. Each finished stage stands full and marked done for a moment of its own before the next medal comes,
-// and one that finishes the last holds it so until it leaves. The last stage always fills, finished or not.
+// nothing yet too. Each finished stage is marked done as its count reads full, and one that finishes the last holds it
+// so until it leaves. The last stage always fills, finished or not. The mark takes no time of its own: a finished stage
+// gives way to the next medal as soon as its bar is full, and the plate stays as long after its last count whatever it
+// shows.
 TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFullAndMarked) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
@@ -395,6 +397,7 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
         Progress(id) = saved;
         Progress(id).IsInitialized = true;
         Plates().ShowAchievementPlates();
+        const float shownAt = Time::UnscaledNow();
         // Each count in turn while the plate is in sight, with the frames it stood marked.
         std::vector<std::pair<std::string, int>> shown;
         bool endsMarked = false;
@@ -422,8 +425,18 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             }
             EXPECT_TRUE(shine && shine->ActiveInHierarchy());
         });
+        // Its drop, a run of the bar for each stage with the swap of the medal between them, the last stage's punch,
+        // its stay and its fade out.
+        const float bar =
+            Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration;
+        const bool onTheLast = stages.back() == 150;  // the last of its stages
+        const float expected = 0.5f + static_cast<float>(stages.size() - 1) * (bar + 0.2f + 0.3f) + bar +
+                               (onTheLast ? 0.4f : 0.0f) + 0.35f + 0.45f;
+        const float took = Time::UnscaledNow() - shownAt;
+        EXPECT_GT(took, expected - 0.05f) << "seconds the plate was on its way";
+        EXPECT_LT(took, expected + 0.25f) << "seconds the plate was on its way";
         // The count only ever goes up, but for the next finished stage starting from nothing; a mark stands only on a
-        // full count, and each finished stage's for about half a second or more.
+        // full count.
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front().first, first);
         std::vector<int> requirements;
@@ -439,7 +452,6 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             if (markedFrames == 0) continue;
             ++marked;
             EXPECT_EQ(value, required) << "the mark stands on a finished count only";
-            EXPECT_GE(markedFrames, 25) << count << " stands marked too briefly to read";
         }
         EXPECT_EQ(requirements, stages);
         EXPECT_EQ(shown.back().first, last) << "the plate leaves on its last count";

@@ -304,7 +304,7 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
                 ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
             Do("wait 0.0167");
         }
-        EXPECT_GT(shown, 60) << "the plates stood beside them";
+        EXPECT_GT(shown, 30) << "the plates stood beside them";
     }
 }
 

@@ -51,7 +51,6 @@ constexpr float UnderBar = Inset + Theme::Lip + 4;
 constexpr float OverTitle = Inset;
 /// Between the name and the bar, clear of the tails of its letters.
 constexpr float OverBar = 10;
-constexpr float FinishedStageHold = 0.5f;
 /// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
 /// glance on a phone.
 constexpr float MarkShare = 0.56f;
@@ -59,10 +58,10 @@ constexpr float MarkRim = 8;
 /// The rays that shine behind a finished stage's medal reach past it to the plate's edges.
 constexpr float ShineShare = 1.3f;
 constexpr float ShineTurn = 40;
-/// How long the plate stays after its count: a finished stage, with its check and shine, reads for longer, short
-/// enough that a stack of three is gone in about four seconds.
+/// How long the plate stays after its count, a finished stage too, before it flies out.
 constexpr float CountedStay = 0.35f;
-constexpr float FinishedStay = 0.8f;
+/// The check and the rays of a finished stage spring in as its count reads full.
+constexpr float FinishedGrowTime = 0.3f;
 /// A plate that makes way for a popup fades out as the popup's dim comes, gone before it has half come.
 constexpr float MakeWayTime = 0.12f;
 /// A plate that moves up into the place of one that has left.
@@ -251,7 +250,7 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     if (!_lifted) co_await AnimateProgressBar();
     if (life != _life) co_return;
     _countedAll = _countedAll || !_lifted;
-    if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
+    if (!_lifted) co_await WaitInterval(CountedStay);
     if (life != _life) co_return;
     _leaving = true;
     if (leaving) leaving();
@@ -367,35 +366,32 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
             : std::clamp(static_cast<float>(_currentProgress) / static_cast<float>(_maxProgress), 0.0f, 1.0f);
     const int count = full ? _maxProgress : _currentProgress;
     const Handle<Image> bar = _progressFill->Fill;
+    // A finished stage has its moment as soon as its count reads full, while the bar ends its run: the card turns
+    // gold, rays shine up behind the medal and the check springs onto it, as the medals tab shows it waiting to be
+    // claimed. It takes no time of its own, so the stage gives way to the next one's medal when its bar is full.
+    const bool finished = animateMax || _stagePlateIndex < _completedStage;
+    const auto markFinished = [this] {
+        if (_doneMark->ActiveSelf()) return;
+        const float scale = _progressIconRect->Width() / MedalSize;
+        ShowFinished(true);
+        Track(Tweens::Scale(_doneMark, scale, FinishedGrowTime).SetEase(Ease::OutBack));
+        Track(Tweens::Scale(_shine, scale, FinishedGrowTime).SetEase(Ease::OutBack));
+    };
     const Tween sequence = Tweens::Sequence(this)
                                .Append(Tweens::Value(this, bar->FillAmount, fill, _fillDuration,
                                                      [bar](float amount) { bar->FillAmount = amount; }))
                                .Join(Tweens::Count(this, _previousProgress, count, _fillDuration,
-                                                   [this](int value) { SetAmount(value); }));
-    const float scale = _progressIconRect->Width() / MedalSize;
-    // A finished stage has its moment: the card turns gold, rays shine up behind the medal and the check springs onto
-    // it, as the medals tab shows it waiting to be claimed.
-    const bool finished = animateMax || _stagePlateIndex < _completedStage;
-    if (finished) {
-        sequence.AppendCallback([this] { ShowFinished(true); })
-            .Append(Tweens::Scale(_doneMark, scale, 0.3f).SetEase(Ease::OutBack))
-            .Join(Tweens::Scale(_shine, scale, 0.3f).SetEase(Ease::OutBack));
-    }
-    if (animateMax && !isLastLevel) {
-        // It stays so for a moment before its medal gives way to the next stage's.
-        sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
-    }
-    if (isLastLevel) {
-        if (finished) {
-            sequence.Join(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
-        } else {
-            sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
-        }
-    }
+                                                   [this, finished, count, markFinished](int value) {
+                                                       SetAmount(value);
+                                                       if (finished && value == count) markFinished();
+                                                   }));
+    if (finished) sequence.AppendCallback(markFinished);
+    if (animateMax && !isLastLevel) sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     return Track(sequence);
 }
 
-/// A finished stage's look, its check and rays grown in by the caller; or the plain one, without them.
+/// A finished stage's look, its check and rays to be grown in; or the plain one, without them.
 void AchievementPlateView::ShowFinished(bool isFinished) {
     _button->SetTone(isFinished ? Theme::Cream : Theme::Paper);
     _doneMark->SetActive(isFinished);
