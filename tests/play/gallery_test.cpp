@@ -320,6 +320,28 @@ TEST_F(GalleryTest, AWelcomeBackAfterDaysAwayWaitsForTheRevealOfTheNewLevels) {
     EXPECT_EQ(Grid().ScrollOffset(), 0);
 }
 
+TEST_F(GalleryTest, TheCardsOfALongRevealAreNotKeptOnceTheGalleryIsLeft) {
+    const auto attached = [] {
+        int cards = 0;
+        Grid().ForEachView([&](const GalleryItemView&) { ++cards; });
+        return static_cast<float>(cards);
+    };
+    Config().NewLevelGroupSize = Config().AdaptiveNewLevelsAmount = 30;
+    Do("press TabMainButton/Rewards");
+    Do("skip 86400");
+    Do("dismiss");
+    Do("wait 1");
+    const int before = LiveObjects();
+    for (int visit = 1; visit <= 3; ++visit) {
+        Do("press TabMainButton/Gallery");
+        const float most = RangeOver(visit == 1 ? 5 : 1, attached).second;
+        if (visit == 1) ASSERT_GE(most, 10 * Columns()) << "the reveal holds its ten rows and those on the screen";
+        Do("press TabMainButton/Rewards");
+        Do("wait 1");
+        EXPECT_LE(LiveObjects(), before + 50) << "less than a card more after visit " << visit;
+    }
+}
+
 TEST_F(GalleryTest, ARevealOfLessThanARowAtTheVeryTopKeepsTheListInPlace) {
     Config().NewLevelGroupSize = Config().AdaptiveNewLevelsAmount = 1;
     View().LayoutGroup->Padding.Top = View().LayoutGroup->Spacing.y / 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -115,6 +116,10 @@ float PlayTest::CoveredShare(const Engine::Image& picture, const Engine::ImageCe
 bool PlayTest::WaitsInAPool(std::string_view viewClass) {
     return std::ranges::any_of(Code::ObjectPool::WaitingCensus(),
                                [&](const auto& entry) { return entry.first.find(viewClass) != std::string::npos; });
+}
+
+int PlayTest::LiveObjects() {
+    return Engine::Lifetime::Count() - Code::ObjectPool::WaitingObjects();
 }
 
 int PlayTest::ShownDims() {

@@ -40,6 +40,9 @@ protected:
     static int ShownDims();
     /// Whether a copy of a view of that class waits in a pool for its next showing.
     static bool WaitsInAPool(std::string_view viewClass);
+    /// The engine's objects that are alive and in use, leaving out the copies that wait in the pools, as the soak runs
+    /// count them.
+    static int LiveObjects();
     /// Plays on for that long, and gives the least and the greatest values that `measure` took, frame by frame.
     std::pair<float, float> RangeOver(double seconds, const std::function<float()>& measure);
     /// The share of that area of the screen that a picture, as it is drawn now, covers where it is opaque, counting

@@ -8,6 +8,7 @@
 #include "engine/assets/parse_ahead.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
+#include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
 #include "levels/premium_levels_helper.h"
@@ -98,11 +99,15 @@ void GalleryGrid::SetupRowsArray() {
     View->SetContentHeight(layout.Top + layout.Bottom + rowCount * layout.Step() - layout.Spacing.y);
 }
 
-void GalleryGrid::TopUpFreeViews() {
+int GalleryGrid::FreeViewsKept() const {
     const GalleryLayout layout = Layout();
     const int wholeRows = FloorToInt((layout.ViewportHeight - layout.Top + layout.Spacing.y) / layout.Step());
+    return layout.Columns * (wholeRows + 1);
+}
+
+void GalleryGrid::TopUpFreeViews() {
     _freeViews.RemoveAll([](const auto& view) { return !view; });
-    while (_freeViews.Count() < layout.Columns * (wholeRows + 1)) FreeView(View->GetItemView());
+    while (_freeViews.Count() < FreeViewsKept()) FreeView(View->GetItemView());
 }
 
 Handle<GalleryItemView> GalleryGrid::TakeView() {
@@ -130,6 +135,11 @@ void GalleryGrid::ClearRowViews() {
         FreeViewsOf(row);
         row.InLoadRange = row.InVisibleRange = row.NeedClear = row.IsNewAnimationReveal = false;
     }
+    // A reveal holds every row from the top of the list down to the screen's foot at once, three times what a still
+    // list needs: the cards beyond what is kept go back to the pool, where the my-works screen takes them too.
+    if (!View) return;
+    const int kept = FreeViewsKept();
+    while (_freeViews.Count() > kept) ObjectPool::Recycle(_freeViews.RemoveLast());
 }
 
 void GalleryGrid::LoadVisibleViews(float additionalPadding) {

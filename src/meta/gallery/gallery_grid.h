@@ -75,6 +75,8 @@ private:
 
     void ListLevels(const List<GalleryLevelInfo>& source);
     void SetupRowsArray();
+    /// The free cards kept between visits: as many rows as fit the screen whole, and one more.
+    int FreeViewsKept() const;
     void TopUpFreeViews();
     Handle<GalleryItemView> TakeView();
     void FreeView(Handle<GalleryItemView> view);
