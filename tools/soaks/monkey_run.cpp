@@ -33,14 +33,54 @@ void PrintMoves(const std::deque<std::string>& moves, const std::string& where) 
     for (const std::string& move : moves) std::cerr << "  " << move << std::endl;
 }
 
+/// The menu's tabs in turn, as a player looks through them, with the live objects counted on each.
+std::vector<LiveCount> CountTabs(Drive::Driver& driver) {
+    std::vector<LiveCount> counts;
+    Do(driver, "advance 0");
+    for (const char* tab :
+         {"TabMainButton/Stories", "TabMainButton/MyWorks", "TabMainButton/Rewards", "TabMainButton/Gallery"}) {
+        if (driver.Execute(std::string("press ") + tab)["ok"] != true) continue;
+        Do(driver, "wait 2");
+        counts.push_back(CountLiveObjects());
+    }
+    return counts;
+}
+
+/// The late save's first launch has the work of the wins that made the save to show: the gallery takes away the rows
+/// they completed, and the session's popups come. A second launch on the same save has none of it, so whatever the
+/// first leaves behind on the menu's tabs shows against the second at once, in a short run too.
+void CheckFirstLaunch(Report& report, const Platform::Path& folder, unsigned seed) {
+    std::vector<LiveCount> first;
+    try {
+        Drive::Driver driver(LaunchOn(folder, seed, StartTime + 3600));
+        first = CountTabs(driver);
+        CheckErrors(report, driver, "the late save's first launch");
+    } catch (const std::exception& error) {
+        report.Fail("the late save's first launch: " + std::string(error.what()));
+        return;
+    }
+    try {
+        Drive::Driver driver(LaunchOn(folder, seed, std::nullopt));
+        CheckLeftBehind(report, first, CountTabs(driver), "after the late save's first launch");
+        CheckErrors(report, driver, "the late save's second launch");
+    } catch (const std::exception& error) {
+        report.Fail("the late save's second launch: " + std::string(error.what()));
+    }
+}
+
 /// Half of the inputs go to a new install, and half to a player far into the game.
 void Monkey(Report& report, const RunOptions& options, const std::string& save, long inputs, Figures& figures) {
     const Platform::TemporaryFolder folder;
     if (save == "late") {
-        Drive::Driver preparing(LaunchOn(folder.Root(), options.Seed, StartTime));
-        Do(preparing, "prepare 150");
+        {
+            Drive::Driver preparing(LaunchOn(folder.Root(), options.Seed, StartTime));
+            Do(preparing, "prepare 150");
+        }
+        CheckFirstLaunch(report, folder.Root(), options.Seed + 1);
     }
-    Drive::Driver driver(LaunchOn(folder.Root(), options.Seed + 1, StartTime + 3600));
+    // The late save carries on from its own time.
+    Drive::Driver driver(LaunchOn(folder.Root(), options.Seed + 1,
+                                  save == "late" ? std::nullopt : std::optional<std::int64_t>(StartTime + 3600)));
     // The monkey's last moves, to be read back when it has found something; for a logged error, those that led to it.
     std::deque<std::string> moves;
     std::optional<std::deque<std::string>> beforeError;

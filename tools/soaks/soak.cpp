@@ -102,6 +102,23 @@ LiveCount CountLiveObjects() {
     return count;
 }
 
+bool StandsClearlyAbove(const LiveCount& count, const LiveCount& against) {
+    // The same screen can still hold a few hundred objects more at one time than at another.
+    return count.Objects > against.Objects + against.Objects / 10 + 300;
+}
+
+void CheckLeftBehind(Report& report, const std::vector<LiveCount>& session, const std::vector<LiveCount>& fresh,
+                     const std::string& what) {
+    for (const LiveCount& count : session) {
+        const auto same = std::find_if(fresh.begin(), fresh.end(),
+                                       [&](const LiveCount& other) { return other.Screen == count.Screen; });
+        if (same == fresh.end() || !StandsClearlyAbove(count, *same)) continue;
+        report.Fail("live objects on " + count.Screen + " were " + std::to_string(count.Objects) + " " + what +
+                    ", and " + std::to_string(same->Objects) +
+                    " in a fresh launch; most grown: " + MostGrown(*same, count));
+    }
+}
+
 void CheckGrowth(Report& report, const std::vector<LiveCount>& counts, const std::string& unit) {
     if (counts.size() < 4) return;
     const std::size_t warmUp = counts.size() / 4;
@@ -124,8 +141,7 @@ void CheckGrowth(Report& report, const std::vector<LiveCount>& counts, const std
         if ((screen == "any screen") == anyCameBack || !peak.first || !peak.second) continue;
         const LiveCount& early = counts[*peak.first];
         const LiveCount& late = counts[*peak.second];
-        // The same screen can still hold a few hundred objects more at one time than at another.
-        if (late.Objects > early.Objects + early.Objects / 10 + 300) {
+        if (StandsClearlyAbove(late, early)) {
             report.Fail("live objects on " + (screen.empty() ? "no screen" : screen) + " grew from at most " +
                         std::to_string(early.Objects) + " to " + std::to_string(late.Objects) + " over the " + unit +
                         "; most grown: " + MostGrown(early, late));

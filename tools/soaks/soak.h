@@ -75,6 +75,14 @@ LiveCount CountLiveObjects();
 /// that grew most. Pools and caches grow to their high-water mark early, so the first counts are left out.
 void CheckGrowth(Report& report, const std::vector<LiveCount>& counts, const std::string& unit);
 
+/// Whether a count stands clearly above another of the same screen, beyond what one time differs from another.
+bool StandsClearlyAbove(const LiveCount& count, const LiveCount& against);
+
+/// Fails the report when a screen holds clearly more in a session than in a fresh launch on the same save: what the
+/// session left behind, which shows at once rather than only late in a long run.
+void CheckLeftBehind(Report& report, const std::vector<LiveCount>& session, const std::vector<LiveCount>& fresh,
+                     const std::string& what);
+
 /// Errors logged since the last call, each failing the report under `where`.
 void CheckErrors(Report& report, Drive::Driver& driver, const std::string& where);
 
