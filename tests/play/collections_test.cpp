@@ -318,6 +318,36 @@ TEST_F(CollectionsTest, ASetsPageKeepsItsBackButtonAfterTheSkinShop) {
     EXPECT_FALSE(Shows("CollectionsView"));
 }
 
+// Back tapped as the skin shop slides in over a set's page leaves neither: it was the page's own back, and closed the
+// page under the shop, which then stood with the gallery's hearts in its bar and no way out. Whatever the screen
+// beneath asks of the bar while the shop stands is kept for when it gives the bar back.
+TEST_F(CollectionsTest, BackTappedAsTheSkinShopSlidesInLeavesTheShopAWayOut) {
+    Press("TabMainButton/Stories");
+    Press("BadgesButtonView/Stories");
+    Press("BadgesButtonView/Collections");
+    TapNth("CollectionsItemView/Collection", 0);
+    Do("wait 1");
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Do("press SettingsView/Skins");
+    Do("press TopPanelView/Back");
+    Do("wait 1");
+
+    ASSERT_TRUE(Shows("SkinShopView"));
+    EXPECT_TRUE(Shows("CollectionsView"));
+    EXPECT_TRUE(CanPress("TopPanelView/Back"));
+    EXPECT_FALSE(CanPress("EnergyPanelView/Hearts"));
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    Press("SettingsView/Close");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("SkinShopView"));
+    EXPECT_TRUE(CanPress("TopPanelView/Back"));
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("BadgesView"));
+}
+
 // The stories' cards stand two to a row on a phone and on a tablet alike, and together span the sets' column: on the
 // wider window each card is larger as a whole, its picture and button grown with it. My works shows its stories so too.
 TEST_F(CollectionsTest, StoryCardsSpanTheSetsColumnAndGrowAsAWholeOnAWiderWindow) {

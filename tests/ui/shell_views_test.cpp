@@ -83,6 +83,38 @@ TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {
     EXPECT_EQ(bar->EnergyPanelGo->Get<CanvasGroup>()->Alpha, 1);
 }
 
+// A screen over another takes the bar down to its back button: until it says what that does, a tap runs nothing of the
+// screen beneath, and what the one beneath asks meanwhile, as its closing, waits for the bar it gets back.
+TEST_F(ShellViewsTest, TheTopBarTakenOverKeepsItsBackButtonWhatTheScreenBeneathAsks) {
+    const Handle<TopPanelView> bar = Kit::View<TopPanelView>(Root);
+    std::string clicks;
+    bar->ToggleCanvasGroup(true);
+    bar->SetTopButtons(true);
+    bar->SetBackButtonAction(nullptr, [&] { clicks += "page "; });
+    Loop::Run(0.5f);
+
+    bar->TakeOver(false);
+    Loop::Run(0.1f);
+    Tap(Root->Find("Back"));
+    EXPECT_EQ(std::exchange(clicks, ""), "");
+    bar->ClearBackButtonAction();
+    bar->SetTopButtons(false);
+    bar->SetTakenBackAction(nullptr, [&] { clicks += "shop "; });
+    Loop::Run(0.5f);
+    Tap(Root->Find("Back"));
+    EXPECT_EQ(std::exchange(clicks, ""), "shop ");
+    EXPECT_EQ(bar->CurrentButtons().State, TopState::BackOnly);
+    EXPECT_EQ(bar->EnergyPanelGo->Get<CanvasGroup>()->Alpha, 0);
+
+    // Given back, the bar is as the screen beneath last asked: no back button, and the settings and hearts in view.
+    bar->GiveBack();
+    Loop::Run(0.5f);
+    EXPECT_EQ(bar->CurrentButtons().State, TopState::NoBack);
+    EXPECT_FALSE(Root->Find("Back")->ActiveInHierarchy());
+    EXPECT_EQ(bar->SettingsButton->Self().Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_EQ(bar->EnergyPanelGo->Get<CanvasGroup>()->Alpha, 1);
+}
+
 // The bank's news on the coins counter is a small red dot on the corner of its plus: the way to the bank stays where
 // it was, as on every other counter, and the amount keeps its room.
 TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsPlus) {

@@ -42,15 +42,14 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     if (enterType == SkinShopEnterType::GameplaySettings) _topPanel.Init();
     _mediator.SetupView(enterType);
     _mediator.Subscribe();
-    if (const auto bar = _topPanel.TopPanelView) {
-        _barBeneath = bar->CurrentButtons();
-        bar->ShowBackButtonOnly(true, enterType == SkinShopEnterType::GameplaySettings);
-    }
+    // The screen beneath, a set's page or an event's window whose settings led here, gets its bar back as it was, and
+    // whatever it asks of the bar meanwhile, as when it closes under the shop, waits for then.
+    if (const auto bar = _topPanel.TopPanelView) bar->TakeOver(enterType == SkinShopEnterType::GameplaySettings);
     MarkSkinsViewed(_playerData);
     AnalyticsFacade::SendMainTab("cosmetics");
     _mediator.EnableView();
     _mediator.ShowAnimation(true).Then(_visit, [this] {
-        if (const auto bar = _topPanel.TopPanelView) bar->SetBackButtonAction(_visit, [this] { _machine.Dispose(); });
+        if (const auto bar = _topPanel.TopPanelView) bar->SetTakenBackAction(_visit, [this] { _machine.Dispose(); });
         // The back key leaves as the back button does, and does not ask to leave the game. A bank opened over the
         // shop takes it first: leaving from under the bank would take the bank's closing with it.
         ExitViewMediator::HoldBackKey(_holdsBackKey = true);
@@ -64,8 +63,7 @@ void SkinShopPopupState::Exit() {
     if (std::exchange(_holdsBackKey, false)) ExitViewMediator::HoldBackKey(false);
     _visit.End();
     _topPanel.SetViewParent(false);
-    // The screen beneath keeps its own back button: a set's page, or an event's window, whose settings led here.
-    if (const auto bar = _topPanel.TopPanelView) bar->RestoreButtons(std::exchange(_barBeneath, {}));
+    if (const auto bar = _topPanel.TopPanelView) bar->GiveBack();
     if (_enterType == SkinShopEnterType::GameplaySettings) _topPanel.Dispose();
     _mediator.DisableView();
     _mediator.ShowAnimation(false).Then(this, [this] { _settings.SubscribeSkinsButton(); });

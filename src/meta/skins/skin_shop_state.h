@@ -3,7 +3,6 @@
 #include "meta/popup_state_machine.h"
 #include "meta/skins/skin_shop_mediator.h"
 #include "meta/tab_state.h"
-#include "ui/bars/top_panel_view.h"
 
 namespace Code {
 
@@ -43,7 +42,6 @@ private:
     BankController& _bank = Inject();
 
     SkinShopEnterType _enterType{};
-    TopPanelView::Buttons _barBeneath;
     bool _holdsBackKey = false;
     Lifetime _visit;
 };

@@ -121,24 +121,48 @@ void TopPanelView::AnimateVisibility(bool isVisible) {
 }
 
 void TopPanelView::SetBackButtonAction(const Owner& owner, const Action<>& action) {
+    if (_beneath) {
+        _beneath->BackOwner = owner;
+        _beneath->Back = action;
+        return;
+    }
+    ApplyBackAction(owner, action);
+}
+
+void TopPanelView::ClearBackButtonAction() {
+    if (_beneath) {
+        _beneath->Back = {};
+        return;
+    }
+    ApplyBackAction({}, {});
+}
+
+void TopPanelView::ApplyBackAction(const Owner& owner, const Action<>& action) {
     OnBackClick.Clear();
-    OnBackClick.Connect(owner, action);
+    if (action) OnBackClick.Connect(owner, action);
     _backOwner = owner;
     _backAction = action;
 }
 
-void TopPanelView::ClearBackButtonAction() {
-    OnBackClick.Clear();
-    _backAction = {};
+void TopPanelView::TakeOver(bool isInstant) {
+    if (!_beneath) _beneath = CurrentButtons();
+    // Until the screen on top says what its back does, a tap on it must not run the action of the one beneath.
+    ApplyBackAction({}, {});
+    ShowBackButtonOnly(true, isInstant);
 }
 
-void TopPanelView::RestoreButtons(const Buttons& buttons) {
+void TopPanelView::SetTakenBackAction(const Owner& owner, const Action<>& action) {
+    if (_beneath) ApplyBackAction(owner, action);
+}
+
+void TopPanelView::GiveBack() {
+    if (!_beneath) return;
+    ApplyButtons(*std::exchange(_beneath, std::nullopt));
+}
+
+void TopPanelView::ApplyButtons(const Buttons& buttons) {
     const bool hasBack = buttons.Back && buttons.BackOwner.IsAlive();
-    if (hasBack) {
-        SetBackButtonAction(buttons.BackOwner, buttons.Back);
-    } else {
-        ClearBackButtonAction();
-    }
+    ApplyBackAction(hasBack ? buttons.BackOwner : Owner(), hasBack ? buttons.Back : Action<>());
     SetTopButtonsFast();
     if (buttons.State == TopState::NoBack) SetTopButtons(false);
     if (hasBack && buttons.State == TopState::Back) SetTopButtons(true);
@@ -147,6 +171,10 @@ void TopPanelView::RestoreButtons(const Buttons& buttons) {
 }
 
 void TopPanelView::SetTopButtonsFast() {
+    if (_beneath) {
+        _beneath->State = TopState::Fast;
+        return;
+    }
     _topState = TopState::Fast;
     _backAnimateTween.Kill(true);
     HideBackButton();
@@ -159,6 +187,10 @@ void TopPanelView::SetTopButtonsFast() {
 }
 
 void TopPanelView::SetTopButtons(bool backActive) {
+    if (_beneath) {
+        _beneath->State = backActive ? TopState::Back : TopState::NoBack;
+        return;
+    }
     const Tween layout = StartLayout(backActive ? TopState::Back : TopState::NoBack, backActive, LayoutDuration);
     layout.Join(Tweens::AnchorMoveX(SettingsButton->Self(), backActive ? SecondSlot : FirstSlot, LayoutDuration));
     if (!backActive) layout.Join(Tweens::AnchorMoveX(EnergyPanelGo, SecondSlot, LayoutDuration));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -43,16 +45,23 @@ public:
     void SetBackButtonAction(const Owner& owner, const Action<>& action);
     void ClearBackButtonAction();
 
-    /// What the buttons show and what the back button does, for a screen that lays the bar out its own way while it
-    /// stands over another, as the skin shop does, to give the bar back as it found it.
+    /// What the buttons show and what the back button does.
     struct Buttons {
         TopState State = TopState::Fast;
         Owner BackOwner;
         Action<> Back;
     };
     Buttons CurrentButtons() const { return {_topState, _backOwner, _backAction}; }
+
+    /// For a screen that stands over another with the bar to itself, as the skin shop does: the bar shows its back
+    /// button alone, which does nothing until `SetTakenBackAction`. Until `GiveBack`, what the screen beneath asks of
+    /// the bar, as when it closes under the shop, is kept for the bar it gets back rather than shown, so that the
+    /// screen on top keeps its back button.
+    void TakeOver(bool isInstant);
+    void SetTakenBackAction(const Owner& owner, const Action<>& action);
     /// At once. A back button whose screen has gone meanwhile does not come back.
-    void RestoreButtons(const Buttons& buttons);
+    void GiveBack();
+    bool IsTakenOver() const { return _beneath.has_value(); }
 
     /// Settings and hearts, at once.
     void SetTopButtonsFast();
@@ -69,6 +78,8 @@ private:
     void AnimateVisibility(bool isVisible);
     Tween StartLayout(TopState state, bool backActive, float duration);
     void HideBackButton();
+    void ApplyBackAction(const Owner& owner, const Action<>& action);
+    void ApplyButtons(const Buttons& buttons);
 
     Handle<Node> _bar;
     Handle<Button> _backButton;
@@ -80,6 +91,8 @@ private:
     TopState _topState = TopState::Fast;
     Owner _backOwner;
     Action<> _backAction;
+    /// The bar of the screen beneath, while one over it has taken the bar.
+    std::optional<Buttons> _beneath;
 };
 
 }  // namespace Code
