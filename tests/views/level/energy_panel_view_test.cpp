@@ -105,10 +105,10 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     Localization::SetLanguage("English");
 }
 
-// The share of hearts held fills the pill's own face from its left end in a calm tint, behind the heart and the words
-// rather than as a line under them, on one line and on two alike: 3 of 5 fills it three fifths of the way, none leaves
-// it empty, and its edge stands on the fill's end. Full, it reaches no further than the face, which its round clip
-// keeps inside the pill.
+// The share of hearts held fills the pill from the left in proportion: 3 of 5 three fifths of the way, none leaves it
+// empty, full reaches the end. On one line it is a calm tint of the pill's own face, behind the heart and the words,
+// its edge on the fill's end, cut to the face's round shape inside the pill. On two it is a slim gauge under the count,
+// between the heart and the plus and above the time, so that no edge runs through the digits of either line.
 TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     Node& pill = panel->Self();
@@ -124,18 +124,32 @@ TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
             const Handle<Node> fill = pill.Find("Fill");
             const float end = face.Min.x + share * face.Width();
             EXPECT_EQ(fill->ActiveInHierarchy(), energy > 0);
+            // Cut to its round shape, inside the pill and under all that stands on it.
+            EXPECT_TRUE(track->Get<Mask>());
+            EXPECT_TRUE(Inside(face, pill.WorldRect()));
+            EXPECT_LT(track->SiblingIndex(), panel->Icon()->SiblingIndex());
+            const bool stacked = energy < 5 && !roomy;
+            if (stacked) {
+                const Rect heart = panel->Icon()->WorldRect();
+                EXPECT_GE(face.Min.x, heart.Max().x - 0.5f);
+                for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
+                    if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                    const Rect text = label->Self().WorldRect();
+                    const bool isCount = text.Center().y > face.Center().y;
+                    // Clear of the letters' ink, which stands within the font's size about the label's middle.
+                    if (isCount) EXPECT_GE(text.Center().y - label->FontSize / 2, face.Max().y) << label->Text();
+                    if (!isCount) EXPECT_LE(text.Center().y + label->FontSize / 2, face.Min.y) << label->Text();
+                }
+                EXPECT_FALSE(pill.Find("Stick")->ActiveInHierarchy());
+            }
             if (energy == 0) continue;
             const Rect filled = fill->WorldRect();
             EXPECT_NEAR(filled.Min.x, face.Min.x, 0.5f);
             EXPECT_NEAR(filled.Max().x, end, 0.5f);
-            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Max().x, end, 0.5f);
-            EXPECT_NE(fill->Get<Image>()->Color, Theme::Red.Face) << "a stock of hearts is no danger";
-
-            // Cut to the face's round shape, inside the pill and under all that stands on it.
-            EXPECT_TRUE(track->Get<Mask>());
-            EXPECT_TRUE(Inside(face, pill.WorldRect()));
             EXPECT_TRUE(Inside(filled, face));
-            EXPECT_LT(track->SiblingIndex(), panel->Icon()->SiblingIndex());
+            EXPECT_NE(fill->Get<Image>()->Color, Theme::Red.Face) << "a stock of hearts is no danger";
+            if (stacked) continue;
+            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Max().x, end, 0.5f);
             // As tall as the words it lies behind, not a line under them.
             for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
                 if (!label->Self().ActiveInHierarchy()) continue;

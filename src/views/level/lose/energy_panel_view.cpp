@@ -39,6 +39,11 @@ constexpr float LowerRow = -31;
 constexpr float LowerHeight = 42;
 /// What the round ends take from the time's line at the foot.
 constexpr float LowerEnds = 26;
+/// On two lines the share of hearts held is a slim gauge under the count, in the heart's pink, in the gap above the
+/// time: a tint over the whole face would have its edge run through the digits of one or the other.
+constexpr float GaugeHeight = 6;
+constexpr float GaugeY = -5;
+constexpr Color GaugeColor = Color::Hex(0xFF7EAA);
 
 /// The share of hearts held, as the pill's own face filling from its left end with a pale tint of the heart: a calm
 /// colour, since a stock that is nearly full is no warning, under the heart and the words. It is cut to the face's
@@ -97,6 +102,9 @@ void EnergyPanelView::Build() {
     _track = track.Content;
     const auto fill = Kit::Rounded(track, FillColor, 0).Named("Fill").Left(0).FillHeight();
     _fillMaskRect = fill;
+    _fill = fill;
+    _groove = Kit::Rounded(track, Theme::Line, 0).Named("Groove").Fill().Hidden();
+    _groove->SetSiblingIndex(fill->Self().SiblingIndex());
     _stickRect =
         Kit::Rounded(track, FillEdgeColor, 0).Named("Stick").Width(FillEdge).FillHeight().Left(0).Pivot(1, 0.5f);
     Arrange();
@@ -225,18 +233,28 @@ void EnergyPanelView::Arrange() {
                 .AtY(Face);
         }
     }
-    FillFace(width, height);
+    FillFace(width, height, stacked);
 }
 
-void EnergyPanelView::FillFace(float width, float height) {
-    // The face stands above the pill's lip.
-    const float trackHeight = height - 2 * Face - 2 * FillInset;
-    Kit::Place(*_track).FillWidth(FillInset, FillInset).Height(trackHeight).AtY(Face);
-    const float fillMaxX = width - 2 * FillInset;
+void EnergyPanelView::FillFace(float width, float height, bool stacked) {
+    _groove->SetActive(stacked);
+    float fillMaxX = width - 2 * FillInset;
+    _fill->Color = stacked ? GaugeColor : FillColor;
+    if (stacked) {
+        // Under the count, between the heart and the plus.
+        const float left = StackedHeartLeft + StackedHeart + StackedGap;
+        const float right = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
+        Kit::Place(*_track).FillWidth(left, right).Height(GaugeHeight).AtY(GaugeY);
+        fillMaxX = width - left - right;
+    } else {
+        // The face stands above the pill's lip.
+        Kit::Place(*_track).FillWidth(FillInset, FillInset).Height(height - 2 * Face - 2 * FillInset).AtY(Face);
+    }
     const float fill = FillMinX + std::clamp(_share, 0.0f, 1.0f) * (fillMaxX - FillMinX);
     _fillMaskRect->SetWidth(fill);
     _fillMaskRect->SetActive(fill > 0);
-    _stickRect->SetActive(fill > 0);
+    // The gauge's own groove marks where its fill ends.
+    _stickRect->SetActive(fill > 0 && !stacked);
     _stickRect->SetAnchoredX(fill + StickPaddingX);
 }
 

@@ -7,7 +7,8 @@ namespace Code {
 /// The stock of hearts, a white pill 100 tall and `Width` wide or as long as its line takes: the heart, the count and,
 /// while hearts are missing, the time to the next one and a plus at the end, all on one line where the pill may grow as
 /// long as that takes; where it may not, a pill as tall as the bar's buttons with the heart, the count and the plus
-/// over the whole time. Its face fills from the left with a pale tint as far as the share of hearts held.
+/// over the whole time. Its face fills from the left with a pale tint as far as the share of hearts held; on two lines
+/// a slim gauge under the count does.
 ///
 /// Which of these it takes depends on its room alone, not on the digits of the moment: it is chosen for the longest
 /// count and the longest time it can show, so that it holds as the time counts down and the hearts come back.
@@ -31,6 +32,8 @@ public:
     /// as its line can be shortened.
     void SetWidest(float width);
     float Widest() const { return _widest; }
+    /// The least room it keeps its line whole in, as it is on two lines with the longest count and time.
+    float NarrowestWidth() const { return StackedWidth(); }
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
 
@@ -46,7 +49,7 @@ private:
     /// The widest time the pill may show for the wait it was told of, or for the time it was given.
     float LongestTimer() const;
     void Arrange();
-    void FillFace(float width, float height);
+    void FillFace(float width, float height, bool stacked);
 
     Handle<Button> _button;
     Handle<Image> _energyIcon;
@@ -56,6 +59,8 @@ private:
     Handle<Node> _track;
     Handle<Node> _fillMaskRect;
     Handle<Node> _stickRect;
+    Handle<Node> _groove;
+    Handle<Image> _fill;
     bool _isFull = true;
     float _share = 1;
     float _widest = Width;
