@@ -93,7 +93,8 @@ TEST_F(ShellViewsTest, TheTopBarTakenOverKeepsItsBackButtonWhatTheScreenBeneathA
     bar->SetBackButtonAction(nullptr, [&] { clicks += "page "; });
     Loop::Run(0.5f);
 
-    bar->TakeOver(false);
+    bar->TakeOver();
+    bar->ShowBackButtonOnly(true, false);
     Loop::Run(0.1f);
     Tap(Root->Find("Back"));
     EXPECT_EQ(std::exchange(clicks, ""), "");

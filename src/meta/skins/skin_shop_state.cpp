@@ -44,7 +44,10 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.Subscribe();
     // The screen beneath, a set's page or an event's window whose settings led here, gets its bar back as it was, and
     // whatever it asks of the bar meanwhile, as when it closes under the shop, waits for then.
-    if (const auto bar = _topPanel.TopPanelView) bar->TakeOver(enterType == SkinShopEnterType::GameplaySettings);
+    if (const auto bar = _topPanel.TopPanelView) {
+        bar->TakeOver();
+        bar->ShowBackButtonOnly(true, enterType == SkinShopEnterType::GameplaySettings);
+    }
     MarkSkinsViewed(_playerData);
     AnalyticsFacade::SendMainTab("cosmetics");
     _mediator.EnableView();

@@ -144,11 +144,10 @@ void TopPanelView::ApplyBackAction(const Owner& owner, const Action<>& action) {
     _backAction = action;
 }
 
-void TopPanelView::TakeOver(bool isInstant) {
+void TopPanelView::TakeOver() {
     if (!_beneath) _beneath = CurrentButtons();
     // Until the screen on top says what its back does, a tap on it must not run the action of the one beneath.
     ApplyBackAction({}, {});
-    ShowBackButtonOnly(true, isInstant);
 }
 
 void TopPanelView::SetTakenBackAction(const Owner& owner, const Action<>& action) {

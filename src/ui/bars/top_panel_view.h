@@ -53,11 +53,11 @@ public:
     };
     Buttons CurrentButtons() const { return {_topState, _backOwner, _backAction}; }
 
-    /// For a screen that stands over another with the bar to itself, as the skin shop does: the bar shows its back
-    /// button alone, which does nothing until `SetTakenBackAction`. Until `GiveBack`, what the screen beneath asks of
-    /// the bar, as when it closes under the shop, is kept for the bar it gets back rather than shown, so that the
-    /// screen on top keeps its back button.
-    void TakeOver(bool isInstant);
+    /// For a screen that stands over another with the bar to itself, as the skin shop does, which then lays it out
+    /// its own way: the back button does nothing until `SetTakenBackAction`. Until `GiveBack`, what the screen beneath
+    /// asks of the bar, as when it closes under the one on top, is kept for the bar it gets back rather than shown, so
+    /// that the screen on top keeps its back button.
+    void TakeOver();
     void SetTakenBackAction(const Owner& owner, const Action<>& action);
     /// At once. A back button whose screen has gone meanwhile does not come back.
     void GiveBack();
