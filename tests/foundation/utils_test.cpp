@@ -70,6 +70,33 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
     Localization::SetLanguage("English");
 }
 
+// A wait inside a sentence reads in words, each unit in its language's plural and never parted from its number.
+TEST_F(UtilsTest, ADurationInASentenceReadsInWords) {
+    using namespace NumberExtensions;
+    const std::string nb = "\u00a0";
+    const struct {
+        const char* language;
+        int seconds;
+        std::string words;
+    } cases[] = {
+        {"English", 30 * 60, "30" + nb + "minutes"},
+        {"English", 60, "1" + nb + "minute"},
+        {"English", 3600, "1" + nb + "hour"},
+        {"English", 5400, "1" + nb + "hour and 30" + nb + "minutes"},
+        {"German", 30 * 60, "30" + nb + "Minuten"},
+        {"German", 2 * 3600 + 60, "2" + nb + "Stunden und 1" + nb + "Minute"},
+        {"Russian", 21 * 60, "21" + nb + "минуту"},
+        {"Russian", 3 * 60, "3" + nb + "минуты"},
+        {"Russian", 5 * 3600 + 30 * 60, "5" + nb + "часов 30" + nb + "минут"},
+        {"French", 60, "1" + nb + "minute"},
+    };
+    for (const auto& c : cases) {
+        Localization::SetLanguage(c.language);
+        EXPECT_EQ(ToDurationInWords(c.seconds), c.words) << c.language << " " << c.seconds;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(UtilsTest, TheNextResetOrWeekdayIsNeverNow) {
     const DateTime wednesday(2026, 1, 7, 4);
     const int now = DatetimeExtensions::ToUnixTime(wednesday);

@@ -630,7 +630,7 @@ TEST_F(LavaTest, TheRulesGiveTheHoursThatTheClockCountsDownFrom) {
     const auto shows = [&texts](std::string_view text) {
         return std::ranges::any_of(texts, [text](const Json& shown) { return shown == text; });
     };
-    EXPECT_TRUE(shows("The run lasts 3 hours; fall in and the next one opens in 45m")) << texts.dump();
+    EXPECT_TRUE(shows("The run lasts 3 hours; fall in and the next one opens in 45\u00a0minutes")) << texts.dump();
     EXPECT_TRUE(shows("2h 59m")) << texts.dump();
 }
 

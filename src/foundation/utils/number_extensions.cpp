@@ -77,6 +77,14 @@ std::string ToTimerHoursMinutes(int seconds, bool skipZeroMinutes) {
     return minutes == 0 && skipZeroMinutes ? hours : hours + " " + Amount(minutes, MinuteShortestKey);
 }
 
+std::string ToDurationInWords(int seconds) {
+    const int hours = WholeHours(seconds), minutes = WholeMinutes(seconds) % 60;
+    const std::string minuteWords = Localization::TranslateCount("UI/minutes_in_words", minutes);
+    if (hours == 0) return minuteWords;
+    const std::string hourWords = Localization::TranslateCount("UI/hours_in_words", hours);
+    return minutes == 0 ? hourWords : Format(Translate("UI/hours_and_minutes"), hourWords, minuteWords);
+}
+
 std::string ToTimerWithoutSymbols(int seconds) {
     return Format("{0:D2}:{1:D2}", WholeMinutes(seconds), seconds % 60);
 }

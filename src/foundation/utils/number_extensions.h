@@ -20,6 +20,9 @@ std::string ToTimerShort(int seconds);
 std::string ToTimerMinutes(int seconds);
 /// "30m", "1h 30m"; 23 hours at most.
 std::string ToTimerHoursMinutes(int seconds, bool skipZeroMinutes = false);
+/// For a sentence, in words: "30 minutes", "2 hours", "1 hour and 30 minutes". Russian takes the accusative, as after
+/// "через".
+std::string ToDurationInWords(int seconds);
 /// "05:03".
 std::string ToTimerWithoutSymbols(int seconds);
 /// "25:01:01".

@@ -181,7 +181,7 @@ Promise<> LavaEventMainState::ShowInfo() {
         info.StepText(2).SetText(Format(Localization::TranslateFor("lava.step3", coins), Format("{0:N0}", coins)));
         // The play time that the run's clock counts down from, and the wait after a fall that it then counts down.
         info.StepText(3).SetText(
-            Localization::TranslateCount("lava.step4", hours, NumberExtensions::ToTimerHoursMinutes(cooldown, true)));
+            Localization::TranslateCount("lava.step4", hours, NumberExtensions::ToDurationInWords(cooldown)));
     });
 }
 
