@@ -910,6 +910,34 @@ TEST_F(LavaViewsTest, BubblesNeverLieOverOneAnotherAndASmallAreaTakesFewer) {
     }
 }
 
+// The crowd gathers seat by seat in reading order, from the top left: at every moment of the search the players
+// already found stand in the first seats, with no empty seat before them.
+TEST_F(LavaViewsTest, TheSearchsCrowdFillsItsSeatsFromTheFirst) {
+    const auto view = Kit::View<LavaEventFindPlayersView>(Root);
+    List<PlayerIconData> icons;
+    for (int i = 0; i < view->PlayersAmount(); ++i) icons.Add({.Color = Color::Hex(0xFFC233), .IsBot = i > 0});
+    view->Show(1000, 100, icons);
+    const List<Handle<LavaPlayerIcon>> badges = view->Self().Find("Crowd")->GetAllInChildren<LavaPlayerIcon>();
+    ASSERT_EQ(badges.Count(), view->PlayersAmount());
+    const auto readingOrder = [](const Handle<LavaPlayerIcon>& a, const Handle<LavaPlayerIcon>& b) {
+        const Vector2 p = a->Self().AnchoredPosition(), q = b->Self().AnchoredPosition();
+        return p.y != q.y ? p.y > q.y : p.x < q.x;
+    };
+    List<Handle<LavaPlayerIcon>> seats = badges;
+    seats.Sort(readingOrder);
+    int seen = 0;
+    for (int frame = 0; frame < 6 * 60 && seen < seats.Count(); ++frame) {
+        Loop::Frame();
+        int found = 0;
+        while (found < seats.Count() && seats[found]->Rect->LocalScale().x > 0) ++found;
+        for (int i = found; i < seats.Count(); ++i) {
+            ASSERT_EQ(seats[i]->Rect->LocalScale().x, 0) << "seat " << i << " is taken before seat " << found;
+        }
+        seen = std::max(seen, found);
+    }
+    EXPECT_EQ(seen, seats.Count()) << "the crowd never gathered";
+}
+
 TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     const auto view = Kit::View<LavaEventFindPlayersView>(Root);
     List<PlayerIconData> icons;

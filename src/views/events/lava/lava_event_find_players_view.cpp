@@ -106,10 +106,13 @@ void LavaEventFindPlayersView::Build() {
                            .Top(SheetTop);
     const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdRowGap * CrowdRows);
     crowd.Root->SetLocalScale(CrowdScale);
+    // The badges pop in from the last, the player's, to the first, so the last takes the first seat: the crowd fills
+    // from the top left as it gathers, with no empty seats before those already found.
     for (int i = 0; i < Badges; ++i) {
-        const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
+        const int seat = Badges - 1 - i;
+        const float x = (static_cast<float>(seat % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
         const float y = ((CrowdRows - 1) / 2.0f -
-                         static_cast<float>(i / CrowdColumns)) *  // NOLINT(bugprone-integer-division): the row
+                         static_cast<float>(seat / CrowdColumns)) *  // NOLINT(bugprone-integer-division): the row
                         CrowdRowGap;
         // An empty seat waits where each player comes to stand.
         Kit::Circle(crowd, LavaPlayerIcon::Size, Theme::White.WithAlpha(0.14f))
