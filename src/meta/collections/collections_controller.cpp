@@ -1,5 +1,7 @@
 #include "meta/collections/collections_controller.h"
 
+#include <tuple>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/ad_placements.h"
 #include "content/configs/collections_config.h"
@@ -48,23 +50,24 @@ bool IsFree(const Ref<ICurrency>& price) {
     return !price || price.As<FreePrice>();
 }
 
-/// The block and the place inside it of a card.
-std::pair<int, int> SortKey(const CollectionsItemView& item) {
+/// The block and the place inside it of a card, and then, among the locked ones of a place, the nearest to open first.
+std::tuple<int, int, int> SortKey(const CollectionsItemView& item) {
     const CollectionsItemState state = item.State();
     const CollectionType type = item.CurrentCollectionData.Type;
     if (state == CollectionsItemState::Completed) {
         switch (type) {
-            case CollectionType::Premium: return {3, 0};
-            case CollectionType::FromEvent: return {3, 1};
-            default: return {3, 2};
+            case CollectionType::Premium: return {3, 0, 0};
+            case CollectionType::FromEvent: return {3, 1, 0};
+            default: return {3, 2, 0};
         }
     }
-    if (type == CollectionType::Premium) return {0, state == CollectionsItemState::Unlocked ? 1 : 0};
+    const int wait = state == CollectionsItemState::ConditionLocked ? item.LockedLevels() : 0;
+    if (type == CollectionType::Premium) return {0, state == CollectionsItemState::Unlocked ? 1 : 0, wait};
     const int block = type == CollectionType::FromEvent ? 1 : 2;
     switch (state) {
-        case CollectionsItemState::Unlocked: return {block, 0};
-        case CollectionsItemState::ConditionLocked: return {block, 2};
-        default: return {block, 1};
+        case CollectionsItemState::Unlocked: return {block, 0, 0};
+        case CollectionsItemState::ConditionLocked: return {block, 2, wait};
+        default: return {block, 1, 0};
     }
 }
 

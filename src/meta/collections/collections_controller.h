@@ -52,7 +52,8 @@ struct CollectionsViewSetupData {
     int LevelsCompleted = 0;
 };
 
-/// The display order of the tab: clip collections, then event ones, then regular ones, and completed ones last.
+/// The display order of the tab: clip collections, then event ones, then regular ones, and completed ones last; locked
+/// ones of a kind stand nearest to open first.
 namespace CollectionViewComparer {
 int Compare(const Handle<CollectionsItemView>& x, const Handle<CollectionsItemView>& y);
 }

@@ -51,6 +51,8 @@ public:
     void SetAdPrice(int current, int amount, bool hasTickets);
     void SetAdIcon(bool hasTickets);
     void SetLockedLevels(int levels);
+    /// Levels still to win before a condition-locked collection opens.
+    int LockedLevels() const { return _levelsToUnlock; }
     void SetLockedText();
     void PlayPunchScale();
 
