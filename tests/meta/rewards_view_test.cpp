@@ -1,5 +1,6 @@
 #include "meta/rewards/rewards_view.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 using RewardsViewTest = UiTest;
 
+// Locked, the medals stand faded below their notice; open, in full colour right below the tabs.
 TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowTheTabs) {
     const auto view = Kit::View<RewardsView>(Root);
     view->Enable();
@@ -27,6 +29,8 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     ASSERT_TRUE(notice);
     EXPECT_GE(notice->WorldRect().Min.y, listTop()) << "the notice covers the top of the medals";
     const float lockedTop = listTop();
+    const auto haze = [&] { return view->AchievementsGrid->Get<CanvasGroup>()->Alpha; };
+    EXPECT_LT(haze(), 0.6f) << "locked medal cards look as ready to win as open ones";
 
     view->Initialize(RewardsViewState::Achievements, 0, true, false);
     view->RebuildAchievements(0);
@@ -34,6 +38,7 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     EXPECT_FALSE(shownNotice());
     EXPECT_NEAR(listTop(), notice->WorldRect().Max().y, 1) << "open, the medals take the notice's room";
     EXPECT_GT(listTop(), lockedTop);
+    EXPECT_EQ(haze(), 1) << "open medals still faded";
 }
 
 /// The shown label of that term, or none.
