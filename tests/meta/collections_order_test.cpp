@@ -19,11 +19,10 @@ TEST_F(CollectionsOrderTest, LockedCollectionsOfAKindStandNearestToOpenFirst) {
         return item;
     };
     const auto locked = CollectionsItemState::ConditionLocked;
-    List<Handle<CollectionsItemView>> cards{card(CollectionType::Regular, locked, 49),
-                                            card(CollectionType::Regular, CollectionsItemState::Unlocked, 0),
-                                            card(CollectionType::Regular, locked, 11),
-                                            card(CollectionType::Premium, locked, 60),
-                                            card(CollectionType::Regular, locked, 23)};
+    List<Handle<CollectionsItemView>> cards{
+        card(CollectionType::Regular, locked, 49), card(CollectionType::Regular, CollectionsItemState::Unlocked, 0),
+        card(CollectionType::Regular, locked, 11), card(CollectionType::Premium, locked, 60),
+        card(CollectionType::Regular, locked, 23)};
     cards.Sort([](const auto& a, const auto& b) { return CollectionViewComparer::Compare(a, b) < 0; });
     List<int> order;
     for (const auto& item : cards) order.Add(item->State() == locked ? item->LockedLevels() : 0);
