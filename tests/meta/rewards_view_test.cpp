@@ -1,15 +1,19 @@
 #include "meta/rewards/rewards_view.h"
 
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/rewards/achievement_item_view.h"
 #include "support/ui_test.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {
 
 using RewardsViewTest = UiTest;
 
-// Locked, the medals stand faded below their notice; open, in full colour right below the tabs.
+// Locked, the medals stand faded below their notice, though a gift bubble opened on one reads in full colour; open,
+// they stand in full colour right below the tabs.
 TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowTheTabs) {
     const auto view = Kit::View<RewardsView>(Root);
     view->Enable();
@@ -29,8 +33,12 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     ASSERT_TRUE(notice);
     EXPECT_GE(notice->WorldRect().Min.y, listTop()) << "the notice covers the top of the medals";
     const float lockedTop = listTop();
-    const auto haze = [&] { return view->AchievementsGrid->Get<CanvasGroup>()->Alpha; };
+    const Handle<AchievementItemView> card = view->SpawnAchievement();
+    const auto haze = [&] { return CanvasWalk::AlphaAbove(*card->Self().Find("Medal")); };
     EXPECT_LT(haze(), 0.6f) << "locked medal cards look as ready to win as open ones";
+    const Handle<CalendarGiftInfoView> bubble = card->SpawnGiftInfo();
+    EXPECT_EQ(CanvasWalk::AlphaAbove(bubble->Self()), 1) << "the gift bubble of a locked card is faded with it";
+    ObjectPool::Recycle(bubble);
 
     view->Initialize(RewardsViewState::Achievements, 0, true, false);
     view->RebuildAchievements(0);

@@ -61,6 +61,7 @@ void AchievementItemView::Build() {
     const auto place = Kit::Place(this).Size(Width, Height).Pivot(0.5f, 0.5f);
     _rect = place;
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
+    _face = card.With<CanvasGroup>();
     // The medal stands below the corners' buttons, clear of them, and a long name takes a second line that still ends
     // above the Claim button.
     const float medalTop = CornerInset + CornerSize + 2;
@@ -194,6 +195,10 @@ Handle<CalendarGiftInfoView> AchievementItemView::SpawnGiftInfo() {
     bubble->Self().SetLocalPosition(
         _rect->InverseTransformPoint({gift.Center().x, isAbove ? gift.Max().y : gift.Min.y}));
     return bubble;
+}
+
+void AchievementItemView::SetLockedLook(bool isLocked) {
+    _face->Alpha = isLocked ? LockedAlpha : 1;
 }
 
 Promise<> AchievementItemView::AnimateScale(bool isHide) {

@@ -27,6 +27,8 @@ public:
     static constexpr float Width = 330;
     static constexpr float Height = 520;
     static constexpr float PipSize = 46;
+    /// How faded a card stands while the medals are locked.
+    static constexpr float LockedAlpha = 0.45f;
 
     Event<Handle<AchievementItemView>> OnGiftClick;
     Event<Handle<AchievementItemView>> OnInfoClick;
@@ -40,6 +42,8 @@ public:
     void SetupNoProgress(const std::string& achievementId, const AchievementStage& stage, const Sprite& cupIcon,
                          const Sprite& giftSprite, bool isCenter, std::string_view nameTerm);
     Handle<CalendarGiftInfoView> SpawnGiftInfo();
+    /// Fades the card's face while the medals are still locked; the gift bubble it opens stands clear of the fade.
+    void SetLockedLook(bool isLocked);
     /// Marks how many of the card's medals the player has won.
     void ShowMedalsWon(int won, int medals);
     /// The medals the pips show won, and all that they show.
@@ -72,6 +76,7 @@ private:
     Handle<Node> _completedTextGo;
     Handle<Label> _nameText;
     Handle<Node> _rect;
+    Handle<CanvasGroup> _face;
     Handle<Node> _medalPips;
     List<Handle<Image>> _pips;
     AchievementStage _stage;

@@ -21,8 +21,6 @@ constexpr float ItemWidth = 330;
 constexpr float CupHeight = 400;
 constexpr float BadgeHeight = 400;
 constexpr float HeadingHeight = 90;
-/// Locked medal cards stand faded under their notice: what is to come, not yet to be won.
-constexpr float LockedMedalsAlpha = 0.45f;
 
 /// A list of its own under the tabs, hidden until its sub-tab is chosen.
 Kit::Item<ScrollRect> BuildList(const Kit::PageFrame& page, Handle<Node>& content, bool isColumn) {
@@ -87,7 +85,6 @@ void RewardsView::Build() {
     // A short last row stands in the middle, as the cups' and the skins' do, rather than at one side of a hole.
     grid->AlignLastRow = true;
     AchievementsGrid = grid;
-    _lockedMedalsHaze = grid.With<CanvasGroup>();
 
     const auto cups = BuildList(page, DailyCupsContent, true);
     _scrollRectDailyCups = cups;
@@ -199,7 +196,8 @@ void RewardsView::SetViewState(RewardsViewState state) {
             _achievementsScrollView->SetActive(true);
             _achievementsButton->SetState(true);
             _lockedAchievementsGo->SetActive(!_achievementsUnlocked);
-            _lockedMedalsHaze->Alpha = _achievementsUnlocked ? 1 : LockedMedalsAlpha;
+            for (const auto& card : AchievementsGrid->GetAllInChildren<AchievementItemView>())
+                card->SetLockedLook(!_achievementsUnlocked);
             break;
         case RewardsViewState::DailyCups:
             _dailyScrollView->SetActive(true);
@@ -263,7 +261,10 @@ void RewardsView::RebuildEventBadges(float bottomViewOffset) {
 }
 
 Handle<AchievementItemView> RewardsView::SpawnAchievement() {
-    return ObjectPool::CreatePoolAndSpawn<AchievementItemView>(AchievementsGrid);
+    const auto card = ObjectPool::CreatePoolAndSpawn<AchievementItemView>(AchievementsGrid);
+    // Locked medal cards stand faded under their notice: what is to come, not yet to be won.
+    card->SetLockedLook(!_achievementsUnlocked);
+    return card;
 }
 
 Handle<DailyCupYearItemView> RewardsView::SpawnYear() {

@@ -181,8 +181,6 @@ private:
     Handle<Kit::PushButton> _badgesGoButton;
     Handle<Kit::PushButton> _leaguesGoButton;
     Handle<Node> _achievementsScrollView;
-    /// Fades the medal cards while the medals are still locked, so that they read as what is to come.
-    Handle<CanvasGroup> _lockedMedalsHaze;
     Handle<Node> _dailyScrollView;
     Handle<Node> _eventsScrollView;
     Handle<ScrollRect> _scrollRectAchievements;
