@@ -1363,8 +1363,8 @@ TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLat
 }
 
 // The sets tab shows the clip sets first, then the event sets, then the regular ones, each block with its open sets
-// before those still to buy and those still locked, sets of one standing in the order of the list, and the finished
-// sets last.
+// before those still to buy and those still locked, the locked ones nearest to opening first, and the finished sets
+// last.
 TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedSetsLast) {
     Model().NonRestartCompleteCount = 64;
     Model().CollectionsFromEvents.Add("CollectionFunFair");
@@ -1389,7 +1389,7 @@ TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedS
     }
     EXPECT_EQ(shown, (List<std::string>{"collection_playtime Unlocked", "CollectionFunFair PriceLocked",
                                         "collection_farmyard PriceLocked", "collection_music AdLocked",
-                                        "collection_travel ConditionLocked", "collection_night_sky ConditionLocked",
+                                        "collection_night_sky ConditionLocked", "collection_travel ConditionLocked",
                                         "collection_kitchen Completed"}));
 }
 
