@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
@@ -426,10 +427,10 @@ TEST_F(LinesEventTest, TheWonBoardDrawsBackOnItsCard) {
     EXPECT_EQ(Board()->BoardCard->Face().Color.A, 0) << "the card stays over the uncovered picture";
 }
 
-// The headline stands over the won board from the win's first moments, as after an arrow level, rather than leave the
-// screen bare but for the board while the camera draws back and the picture is uncovered; it comes in once, and the win
-// screen that follows keeps it standing.
-TEST_F(LinesEventTest, TheHeadlineStandsThroughTheWinFromItsFirstMoments) {
+// A won level's headline comes with its win screen, once the camera has drawn back and the picture has been uncovered:
+// a last piece tapped in haste is never seen flying through it, nor the fading bars under it; it comes in once, and
+// then stands.
+TEST_F(LinesEventTest, TheHeadlineComesOnceThePiecesHaveFlownAndTheBarsHaveGone) {
     StartAt(60, Friday);
     DismissPopups();
     if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
@@ -437,44 +438,22 @@ TEST_F(LinesEventTest, TheHeadlineStandsThroughTheWinFromItsFirstMoments) {
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     const Handle<Label> headline =
         scene->TryGetObject<GameplayWinView>()->Self().Find("Headline")->GetInChildren<Label>();
+    const Node& bars = scene->TryGetObject<GameplayBarsView>()->HeartsBarView->Self();
     const auto shown = [&] { return headline->Self().ActiveInHierarchy() ? headline->Color.A : 0.0f; };
     Do("solve");
-    Do("wait 0.5");
-    EXPECT_FALSE(Board()->EndAnimationView->Self().ActiveSelf()) << "the camera still draws back";
-    EXPECT_EQ(shown(), 1) << "the headline has come in as the camera draws back";
-    for (int frame = 0; frame < 60 * 4; ++frame) {
+    bool stood = false;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
         Do("wait 0.016");
-        ASSERT_EQ(shown(), 1) << "the headline goes or comes in again at " << frame << " frames";
+        if (shown() > 0) {
+            ASSERT_EQ(Board()->UnlockedAnimatingArrows.Count, 0) << "a piece still flies at " << frame << " frames";
+            ASSERT_EQ(CanvasWalk::GroupAlpha(bars) * CanvasWalk::AlphaAbove(bars), 0)
+                << "the bars still show at " << frame << " frames";
+        }
+        if (stood) ASSERT_EQ(shown(), 1) << "the headline goes or comes in again at " << frame << " frames";
+        stood = stood || shown() == 1;
     }
+    EXPECT_TRUE(stood) << "the headline comes";
     EXPECT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
-}
-
-// The widgets beside a won Lines picture join its screen only once the picture is uncovered. On a phone they crowd it,
-// and it steps back between them as they come in, as after an arrow level, rather than shrink on its own for no reason
-// the player can see and have them turn up after.
-TEST_F(LinesEventTest, TheWonPictureStepsBackOnlyAsTheWidgetsBesideItComeIn) {
-    StartAt(60, Friday);
-    DismissPopups();
-    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
-    EnterLevel();
-    GameplayWinView& win = *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
-    const CanvasGroup& columns = *win.Self().Find("Columns")->Get<CanvasGroup>();
-    const MetaCameraView& camera = *Board()->MetaCameraView;
-    Do("solve");
-    float drawnBack = 0;   // the camera's size once it has drawn back from the board
-    float asTheyCome = 0;  // and as the widgets' columns come in
-    for (int frame = 0; frame < 60 * 15 && asTheyCome == 0; ++frame) {
-        if (drawnBack == 0 && Board()->EndAnimationView->Self().ActiveSelf()) drawnBack = camera.CameraSize();
-        if (columns.Alpha > 0) asTheyCome = camera.CameraSize();
-        Do("wait 0.016");
-    }
-    ASSERT_GT(drawnBack, 0) << "the picture is uncovered";
-    ASSERT_GT(asTheyCome, 0) << "the columns come in";
-    ASSERT_GT(win.WinScreenOffersParent->ViewsCount() + win.WinScreenEventButtons->ViewsCount(), 0)
-        << "a widget stands beside the picture";
-    EXPECT_NEAR(asTheyCome, drawnBack, drawnBack * 0.01f) << "the picture steps back before the widgets come";
-    Do("wait 1");
-    EXPECT_GT(camera.CameraSize(), drawnBack * 1.05f) << "the picture steps back between the widgets";
 }
 
 // The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces

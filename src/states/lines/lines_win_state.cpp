@@ -132,7 +132,7 @@ Promise<> LinesWinState::Run(int version) {
     // fading as it ends, and is gone by the time the picture is uncovered over it.
     if (context->BoardCard) context->BoardCard->FadeOut(context->FatArrowsConfig->WinZoomOutDuration, Ease::InQuad);
     _audio.PlaySfxClip(SoundType::StageWin);
-    ShowHeadline();
+    PrepareWinScreen();
 
     co_await ZoomOut(version);
     if (version != _enterVersion) co_return;
@@ -182,10 +182,10 @@ Rect LinesWinState::DrawnPicture() const {
     return drawn.Width() > 0 ? drawn : context->LevelRect;
 }
 
-// The camera's draw back and the wave after it take as long as the Lines config sets, well over a second before the
-// win screen's cards: the headline stands over them from the first frame, as after an arrow level, rather than leave
-// the screen bare but for the shrinking board. The win screen is set up clean for it here, once for the win.
-void LinesWinState::ShowHeadline() {
+// The win screen is set up clean as the win begins, so that the coins counter takes over from the bars' as they fade.
+// Its headline waits for the win screen itself: by then the camera has drawn back and the wave has run, so the last
+// pieces have flown off and the bars have gone, and neither is seen through the headline as it fades in.
+void LinesWinState::PrepareWinScreen() {
     _gameplayWinView = _scene.TryGetObject<GameplayWinView>();
     if (!_gameplayWinView) return;
     GameplayWinView& view = *_gameplayWinView;
@@ -193,9 +193,6 @@ void LinesWinState::ShowHeadline() {
     view.Reset();
     _coins.SetView(CoinsViewPosition::WinScreen, view.CoinsBarView);
     view.CoinsBarView->SetActiveCoinsCanvas(false);
-    view.ToggleCongratsText(true);
-    view.AnimateCongratsText();
-    view.ToggleWinPanel(true);
 }
 
 Promise<> LinesWinState::ShowWinScreen(int version) {

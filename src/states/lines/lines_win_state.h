@@ -46,7 +46,7 @@ private:
     Promise<> ZoomOut(int version);
     /// The picture as it is drawn in the world, or the board where there is none.
     Rect DrawnPicture() const;
-    void ShowHeadline();
+    void PrepareWinScreen();
     Promise<> ShowWinScreen(int version);
     void BindEventButtons(const WinScreenEventButtonsContainer& events);
     void LeaveForEvent(Ref<MetaStatePayload> payload);
