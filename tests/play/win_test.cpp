@@ -44,6 +44,8 @@
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/in_game_overlay_top_panel_view.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -510,6 +512,26 @@ TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimThatMovesWithItsClip) {
         EXPECT_TRUE(copy->Sprite.Texture() && frames.Contains(copy->Sprite.Texture().get()))
             << copy->Self().Name << " is no copy of the clip's frames";
     }
+}
+
+// The headline comes in once the level's bars and the row of offers over the board have faded away, rather than over
+// them as they go: at a phone's size it stands where the combo bar and the offers' icons stood.
+TEST_F(WinTest, TheHeadlineComesInOnceTheBarsHaveGone) {
+    Play({"<....>"});
+    Do("solve");
+    const Handle<Label> headline = View().Self().Find("Headline")->GetInChildren<Label>();
+    const auto shows = [](const Node& node) { return CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node); };
+    const Node& bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>()->HeartsBarView->Self();
+    const Node& offers = *Get<SceneObjectContainer>().TryGetObject<InGameOverlayTopPanelView>()->Self().Find("Settings");
+    bool cameIn = false;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        Driver().Wait(1 / 60.0);
+        if (!headline->Self().ActiveInHierarchy() || headline->Color.A == 0) continue;
+        cameIn = true;
+        ASSERT_EQ(shows(bars), 0) << "the bars show under the headline at " << frame << " frames";
+        ASSERT_EQ(shows(offers), 0) << "the offers show under the headline at " << frame << " frames";
+    }
+    EXPECT_TRUE(cameIn) << "the headline comes";
 }
 
 // The confetti that bursts out at the headline's height, or rises past it, flies only once the headline stands
