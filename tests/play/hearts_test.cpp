@@ -106,38 +106,42 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
                                         Localization::Translate("hearts.refill.once")}));
 }
 
-// The level that a start pays for comes up under the sign of the spent heart at once: the sign rises in the bars above
-// the board, and at no frame crosses the board, nor the level's row of lives, whose loss it would be taken for, nor
-// the window's top; on a wide window too.
+// The sign of the heart that a start spends stands at the middle of the window, as no card is given for it, and rises
+// from there as the level comes up, clear of the level's bars, its combo bar among them; it lives 1.7 s, as every
+// floating text does. On a wide window too.
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<Vector2Int> {};
 
-TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
+TEST_P(SpentHeartSignTest, RisesFromTheMiddleClearOfTheBars) {
     Screen::SetWindowSize(GetParam().x, GetParam().y);
     Driver().Wait(0.5);
     Do("press GalleryItemView/LevelCard");
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
-    const auto grounds = scene.TryGetObject<GameplayGradientsView>();
     const auto bars = scene.TryGetObject<GameplayBarsView>();
     const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
-    int seen = 0;
-    for (int frame = 0; frame < 90; ++frame) {
+    const auto sign = [&]() -> Handle<Node> {
         for (const Handle<FloatingTextView> view : signs.GetAllInChildren<FloatingTextView>()) {
             const Handle<Node> spent = view->Self().Find("Spent");
-            if (!spent || !CanvasWalk::IsOnShow(*spent)) continue;
-            ++seen;
-            if (!grounds || !CanvasWalk::IsOnShow(grounds->Self())) continue;
-            const float foot = ScreenSpace::FromLocal(*spent, spent->LocalRect().Min).y;
-            const float top = ScreenSpace::FromLocal(*spent, spent->LocalRect().Max()).y;
-            EXPECT_GE(foot, grounds->ScreenTopGround()) << "frame " << frame << ": the sign stands over the board";
-            EXPECT_LE(top, Screen::Size().y) << "frame " << frame << ": the window's top cuts the sign";
-            const Node& lives = bars->HeartsBarView->Self();
-            if (!CanvasWalk::IsOnShow(lives)) continue;
-            EXPECT_LE(top, ScreenSpace::FromLocal(lives, lives.LocalRect().Min).y)
-                << "frame " << frame << ": the sign stands over the lives";
+            if (spent && CanvasWalk::IsOnShow(*spent) && CanvasWalk::AlphaAbove(*spent) > 0.01f) return spent;
+        }
+        return {};
+    };
+    int frames = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (const Handle<Node> spent = sign()) {
+            ++frames;
+            const Rect rect = ScreenSpace::RectOf(*spent);
+            if (frames == 1) {
+                EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
+                EXPECT_NEAR(rect.Center().y, Screen::Size().y / 2, Screen::Size().y * 0.05f);
+            }
+            const Node& combo = *bars->Self().Find("ComboRow");
+            if (CanvasWalk::IsOnShow(combo)) {
+                EXPECT_FALSE(rect.Overlaps(ScreenSpace::RectOf(combo))) << "frame " << frame << ": over the combo bar";
+            }
         }
         Driver().Wait(1.0 / 60);
     }
-    EXPECT_GT(seen, 0) << "the start shows what it spent";
+    EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
 }
 
 INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),

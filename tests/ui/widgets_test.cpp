@@ -671,7 +671,7 @@ TEST_F(WidgetsTest, AControlsTipLeavesWithItsControl) {
 
 // A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" in
 // ink on an opaque white pill with nothing drawn around it, which no arrow under it shows through, rather than fading
-// in on a veil; and it is gone within a second, before the level it opens has settled, while a message still reads.
+// in on a veil; and it lives as every floating text does, 1.7 s.
 TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
@@ -693,12 +693,11 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
         EXPECT_EQ(pill->Caption->Color, Theme::Ink) << "read as a counter, not as a warning";
         const Handle<Node> spent = pill->Self().Parent();
         EXPECT_EQ(spent->Children().Count(), 1) << "no ring around the pill";
-        window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1);
-        const Node& message = *window->Self().Children().Last();
-        Loop::Run(0.8f);
-        EXPECT_LT(view.Get<CanvasGroup>()->Alpha, 0.01f) << "gone within a second";
-        EXPECT_GT(message.Get<CanvasGroup>()->Alpha, 0.99f);
-        Loop::Run(2);
+        Loop::Run(1.2f);
+        EXPECT_GT(view.Get<CanvasGroup>()->Alpha, 0.3f) << "still reads at 1.45 s";
+        Loop::Run(0.3f);
+        EXPECT_FALSE(view.ActiveSelf() && view.Get<CanvasGroup>()->Alpha > 0.01f) << "gone at 1.75 s";
+        Loop::Run(1);
     }
 }
 

@@ -120,12 +120,9 @@ bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
     return true;
 }
 
+// At the card that was tapped, or, where none was given, at the middle of the screen.
 Vector2 EnergyController::SpentSignPlace(Handle<Node> itemTransform) const {
-    if (itemTransform) return itemTransform->Position();
-    // The level comes up at once under the sign, wherever it was started from: it stands in the level's bars, where
-    // they put it, over neither the board nor their row of lives, which it would be taken for a loss of.
-    if (const std::optional<Vector2> spot = FloatingTextWindow::SpentHeartsSpot()) return *spot;
-    return Screen::Size() / 2.0f;
+    return itemTransform ? itemTransform->Position() : Screen::Size() / 2.0f;
 }
 
 bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise, float foot) {

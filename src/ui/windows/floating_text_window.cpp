@@ -42,13 +42,9 @@ constexpr float SpentWidth = 210;
 constexpr float CornerButtonRoom = Theme::Margin + Theme::TouchSize + Theme::Gap;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
-/// A spent heart or ticket is read at a glance as the screen changes: it is gone by the time the level's own board,
-/// bars and lives have settled, so that it is not taken for a life lost in it.
-constexpr float SpentRise = 0.45f;
-constexpr float SpentPause = 0.25f;
-constexpr float SpentFade = 0.25f;
-/// A spent heart stands in a level's bars, and rises only as far as they hold it, short of the row of lives above.
-constexpr float SpentInBarsRise = 30;
+/// A spent heart or ticket rises and fades as every floating text does, and lives as long: 0.7 s coming in, 0.6 s
+/// standing and 0.4 s going.
+constexpr float SpentPause = 0.6f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
 /// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
 constexpr float LeaveDuration = 0.15f;
@@ -124,7 +120,7 @@ void FloatingTextView::Build() {
     _spent->SetActive(false);
 }
 
-void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars) {
+void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
     _follows = false;
     _tail->SetActive(false);
     _plate->SetActive(false);
@@ -139,7 +135,7 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     if (screenWidth > 2 * (corner + half)) x = std::clamp(x, corner + half, screenWidth - corner - half);
     Place(x, y, _counter->Self().Width() * scale, scale);
     Self().SetHeight(_counter->Self().Height());
-    Rise(y, {SpentRise, SpentPause, SpentFade}, inBars);
+    Rise(y, {RiseDuration, SpentPause, FadeDuration});
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
@@ -161,10 +157,12 @@ void FloatingTextView::ShowTip(float x, float y, std::string_view text, float sc
 }
 
 void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale,
-                                     float floor, float ceiling) {
+                                     float floor, float ceiling, TipSide side) {
+    // Towards the side it stands on: the plate's near edge, its far edge and the column's edge lie that way from x.
+    const float way = side == TipSide::Right ? 1.0f : -1.0f;
     const float screenWidth = Self().Parent()->Width();
-    const float columnRight = (screenWidth + Kit::MenuColumnWidth(screenWidth)) / 2 - Theme::Margin;
-    if (columnRight - x - (TailGap + TailSize.y - TailOverlap + 2 * PlatePaddingX + RimWidth) * scale <
+    const float columnEdge = (screenWidth + way * Kit::MenuColumnWidth(screenWidth)) / 2 - way * Theme::Margin;
+    if (way * (columnEdge - x) - (TailGap + TailSize.y - TailOverlap + 2 * PlatePaddingX + RimWidth) * scale <
         BesideMinWidth * scale) {
         ShowTip(left, top, text, scale);
         return;
@@ -172,12 +170,12 @@ void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, st
     // How far the plate reaches up and down from its middle, its rim and a gap to what lies beyond included.
     float half = 0;
     const auto layOut = [&](float at) {
-        const float plateLeft = x + (TailGap + TailSize.y - TailOverlap) * at;
+        const float plateNear = x + way * (TailGap + TailSize.y - TailOverlap) * at;
         // Its white rim, too, keeps within the column.
-        const float room = columnRight - plateLeft - (2 * PlatePaddingX + RimWidth) * at;
+        const float room = way * (columnEdge - plateNear) - (2 * PlatePaddingX + RimWidth) * at;
         ShowPlate(x, y, text, at, true);
         const float width = std::min(Self().Width() * at, room);
-        Self().SetAnchoredPosition({plateLeft + PlatePaddingX * at + width / 2, y}).SetWidth(width / at);
+        Self().SetAnchoredPosition({plateNear + way * (PlatePaddingX * at + width / 2), y}).SetWidth(width / at);
         Layout::Refresh(Self());
         Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
         half = (Self().Height() / 2 + PlatePaddingY + RimWidth + Theme::Gap / 2) * at;
@@ -194,13 +192,13 @@ void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, st
     const float lowest = floor + half, highest = ceiling - half;
     const float middle = lowest <= highest ? std::clamp(y, lowest, highest) : (floor + ceiling) / 2;
     Self().SetAnchoredY(middle);
-    // The tail, turned to point left, sticks out of the plate's left side, level with the control's middle as far as
-    // the plate's straight side reaches.
+    // The tail, turned to point back at the control, sticks out of the plate's near side, level with the control's
+    // middle as far as the plate's straight side reaches.
     const float reach = std::max(0.f, half / fitted - Theme::Gap / 2 - RimWidth - Theme::CardRadius - TailSize.x / 2);
     Kit::Place(_tail->Self())
         .AtY(std::clamp((y - middle) / fitted, -reach, reach))
-        .AtX(-(Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
-    _tail->Self().SetLocalRotation(-90);
+        .AtX(-way * (Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
+    _tail->Self().SetLocalRotation(-90 * way);
     Linger();
 }
 
@@ -278,11 +276,11 @@ TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
     return spot;
 }
 
-void FloatingTextView::Rise(float y, Timing timing, bool inBars) {
-    const TipRoom::Spot spot = inBars ? TipRoom::Spot{y} : ClearOfPlay(y);
+void FloatingTextView::Rise(float y, Timing timing) {
+    const TipRoom::Spot spot = ClearOfPlay(y);
     y = spot.Bottom;
     Self().SetAnchoredY(y);
-    const float rise = inBars ? SpentInBarsRise : spot.IsMoved ? 0 : RiseBy;
+    const float rise = spot.IsMoved ? 0 : RiseBy;
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
@@ -350,13 +348,14 @@ void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, f
 }
 
 void FloatingTextWindow::ShowTipBeside(const Node& control, std::string_view text, float scale, float floor,
-                                       float ceiling) {
+                                       float ceiling, TipSide side) {
     const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
     const Vector2 size = Self().Size();
-    view->ShowTipBeside(rect.Max().x * size.x, rect.Center().y * size.y, rect.Max().y * size.y,
-                        rect.Center().x * size.x, text, scale, floor * size.y, ceiling * size.y);
+    const float edge = side == TipSide::Right ? rect.Max().x : rect.Min.x;
+    view->ShowTipBeside(edge * size.x, rect.Center().y * size.y, rect.Max().y * size.y, rect.Center().x * size.x, text,
+                        scale, floor * size.y, ceiling * size.y, side);
     view->Follow(control);
 }
 
@@ -364,29 +363,9 @@ void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
     ShowText(viewportX, viewportY, Localization::Translate("no_internet.title"), 2);
 }
 
-void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars) {
+void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount) {
     const auto view = Raise();
-    if (view)
-        view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale, inBars);
-}
-
-namespace {
-
-Handle<Node>& SpentHeartsNode() {
-    static Handle<Node> spot;
-    return spot;
-}
-
-}  // namespace
-
-void FloatingTextWindow::PlaceSpentHeartsAt(Handle<Node> spot) {
-    SpentHeartsNode() = spot;
-}
-
-std::optional<Vector2> FloatingTextWindow::SpentHeartsSpot() {
-    const Handle<Node> spot = SpentHeartsNode();
-    if (!spot) return std::nullopt;
-    return ScreenSpace::CenterOf(*spot);
+    if (view) view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale);
 }
 
 void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
@@ -394,7 +373,7 @@ void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
 }
 
 void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount, true);
+    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount);
 }
 
 }  // namespace Code

@@ -8,6 +8,9 @@
 
 namespace Code {
 
+/// Which side of its control a tip beside it stands on.
+enum class TipSide { Left, Right };
+
 /// A text that rises, lingers, fades and goes back to its pool.
 class FloatingTextView : public Behaviour {
 public:
@@ -16,16 +19,15 @@ public:
     void ShowText(float x, float y, std::string_view text, float scale);
     /// A tip about a control: it stands still just above the point, its tail pointing down at it.
     void ShowTip(float x, float y, std::string_view text, float scale);
-    /// A tip about a control with a title or a bar close over it: it stands to the right of the control, level with
-    /// its middle (`y`), from its right edge `x`, its tail pointing left at it. Where the room there is too narrow for
-    /// a few words a line, it stands over the control instead; `top` is the control's top edge. Its plate keeps a gap
-    /// within the band from `floor` up to `ceiling`, moving off the control's level for it, and drawn a little smaller
-    /// where its lines are too many for the band.
+    /// A tip about a control with a title, a bar or a board close over it: it stands on `side` of the control, level
+    /// with its middle (`y`), from its edge on that side `x`, its tail pointing back at it. Where the room there is too
+    /// narrow for a few words a line, it stands over the control instead; `top` is the control's top edge and `left`
+    /// the middle of it. Its plate keeps a gap within the band from `floor` up to `ceiling`, moving off the control's
+    /// level for it, and drawn a little smaller where its lines are too many for the band.
     void ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale, float floor = -1e9f,
-                       float ceiling = 1e9f);
-    /// "-1" beside the picture of what was spent. One `inBars` stands where it is put, in a level's bars, rising only a
-    /// little within them, rather than stepping off a board's arrows.
-    void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale, bool inBars = false);
+                       float ceiling = 1e9f, TipSide side = TipSide::Right);
+    /// "-1" beside the picture of what was spent.
+    void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale);
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
@@ -45,7 +47,7 @@ private:
         float Pause;
         float Fade;
     };
-    void Rise(float y, Timing timing, bool inBars = false);
+    void Rise(float y, Timing timing);
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger();
@@ -77,21 +79,17 @@ public:
     /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there; or,
     /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood.
     void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr);
-    /// Beside `control`, to its right, pointing at it, where the room there holds the text; else over it. Beside it, it
-    /// keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too, leaves
-    /// with the control.
+    /// Beside `control`, on `side` of it, pointing at it, where the room there holds the text; else over it. Beside
+    /// it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too,
+    /// leaves with the control.
     void ShowTipBeside(const Node& control, std::string_view text, float scale, float floor = -1e9f,
-                       float ceiling = 1e9f);
+                       float ceiling = 1e9f, TipSide side = TipSide::Right);
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);
-    /// Where the sign of the hearts that a level's start spent stands: a point of the level's bars, which they give,
-    /// as their row of lives lies above it and the board below. In window pixels; none while no bars give one.
-    static void PlaceSpentHeartsAt(Handle<Node> spot);
-    static std::optional<Vector2> SpentHeartsSpot();
 
 private:
-    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, bool inBars = false);
+    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount);
     /// A view for a text raised now, in front of the window in front at this moment, and under any that opens later.
     Handle<FloatingTextView> Raise();
 };

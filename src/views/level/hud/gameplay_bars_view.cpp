@@ -7,7 +7,6 @@
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
-#include "ui/windows/floating_text_window.h"
 #include "views/level/hud/frozen_effect_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -50,9 +49,6 @@ void GameplayBarsView::Build() {
     OffersParent = Kit::View<OffersContainerView>(Kit::MenuColumn(bars), true, OfferScale).Left(Theme::Margin);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
-    // The sign of a heart that the level's start spent stands on the combo bar's row, in the middle: within the bars,
-    // and low enough that, rising, it stays clear of the lives.
-    FloatingTextWindow::PlaceSpentHeartsAt(Kit::Group(RowAt(safe, HudMetrics::ComboRow, "SpentRow"), "Spent").Fill());
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
     // A story's steps fade on their own: its last win ticks the last of them after the rest of the bars have gone.
     const auto stages = Kit::Fader(this, "Stages");
