@@ -18,6 +18,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
 #include "ecs/tweeners_context.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -1060,24 +1061,53 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     EXPECT_FALSE(Level().isShieldDefenceActive());
 }
 
-// What a tap on the shield says stands over the shield's button, pointing at it, not somewhere over the board.
-TEST_F(BoostersTest, TheShieldsWordStandsOverItsButton) {
-    Stock(LifeDefense) = 1;
+// What the shield says, tapped or on the first heart lost while it is held, stands in the bar's row beside the
+// shield's button, pointing at it, and over none of a full board's arrows, which the player looks through for the next
+// move; in the words of each language.
+TEST_F(BoostersTest, TheShieldsWordStandsBesideItsButtonOffTheBoard) {
     // A board that fills the room between the bars, as most do, to the booster bar's edge.
     List<std::string> rows;
     for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
-    Play(rows);
-    Use(LifeDefense);
-    Driver().Wait(0.3);
-    const auto window = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<FloatingTextWindow>();
-    ASSERT_TRUE(window && window->Self().ChildCount() > 0);
-    const Node& tip = *window->Self().Children().Last();
-    ASSERT_EQ(tip.GetInChildren<Label>()->Text(), Localization::Translate(BoostersView::LifeDefenseTerm));
-    const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
-    const Rect plate = TipRoom::OnScreen(*tip.Find("Shape"));
-    EXPECT_GT(plate.Min.y, button.Max().y);
-    EXPECT_LT(plate.Min.y, button.Max().y + 0.05f) << "just over it";
-    EXPECT_TRUE(plate.Min.x < button.Max().x && plate.Max().x > button.Min.x) << "not beside the board's middle";
+    const auto window = [] {
+        return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<FloatingTextWindow>();
+    };
+    for (const char* language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Stock(LifeDefense) = 2;
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play(rows);
+        for (const bool tapped : {true, false}) {
+            SCOPED_TRACE(tapped ? "tapped" : "on a heart lost");
+            if (tapped) {
+                Use(LifeDefense);
+            } else {
+                Do("cell 1 0");
+            }
+            Driver().Wait(0.3);
+            ASSERT_TRUE(window() && window()->Self().ChildCount() > 0);
+            const Node& tip = *window()->Self().Children().Last();
+            ASSERT_EQ(tip.GetInChildren<Label>()->Text(), Localization::Translate(BoostersView::LifeDefenseTerm));
+            const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
+            const Rect plate = TipRoom::OnScreen(*tip.Find("Shape"));
+            EXPECT_LT(plate.Max().x, button.Min.x) << "beside it, to its left";
+            EXPECT_LT(button.Min.x - plate.Max().x, 0.08f) << "next to it";
+            EXPECT_TRUE(plate.Min.y < button.Max().y && plate.Max().y > button.Min.y) << "level with it";
+            for (int y = 0; y < 14; ++y) {
+                for (int x = 0; x < 12; ++x) {
+                    const LevelImageEntity& cell = Cell(x, y);
+                    if (!cell.hasLevelArrowView() || !cell.LevelArrowView()->Self().ActiveInHierarchy()) continue;
+                    const Camera& camera = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<MetaCameraView>()->PictureCamera();
+                    const Rect world = cell.LevelArrowView()->Self().WorldRect();
+                    const Rect arrow = Rect::Between(camera.WorldToScreenPoint(world.Min) / Screen::Size(),
+                                                     camera.WorldToScreenPoint(world.Max()) / Screen::Size());
+                    ASSERT_FALSE(plate.Overlaps(arrow)) << "over the arrow at " << x << "," << y;
+                }
+            }
+            Driver().Wait(2);
+        }
+    }
+    Localization::SetLanguage("English");
 }
 
 // The board, the magnet's sides and the cancel take no tap while an armed booster's button slides in, so what asks for

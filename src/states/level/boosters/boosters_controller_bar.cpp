@@ -237,7 +237,15 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
 void BoostersController::ShowText(BoosterType type, std::string_view text, float scale) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
-    if (window && button) window->ShowTipAt(button->Self(), text, scale, &Bar()->Self());
+    if (!window || !button) return;
+    // The shield's button ends the row, right under the board's lowest arrows: its tip stands in the row beside it,
+    // over the other buttons, rather than over the arrows the player looks through for the next move.
+    if (type == BoosterType::LifeDefense) {
+        const Rect row = TipRoom::OnScreen(button->Self());
+        window->ShowTipBeside(button->Self(), text, scale, 0, row.Max().y + row.Height() * 0.25f, TipSide::Left);
+    } else {
+        window->ShowTipAt(button->Self(), text, scale, &Bar()->Self());
+    }
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
