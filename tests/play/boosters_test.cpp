@@ -1090,6 +1090,8 @@ TEST_F(BoostersTest, TheShieldsWordStandsBesideItsButtonOffTheBoard) {
             ASSERT_EQ(tip.GetInChildren<Label>()->Text(), Localization::Translate(BoostersView::LifeDefenseTerm));
             const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
             const Rect plate = TipRoom::OnScreen(*tip.Find("Shape"));
+            const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+            const Camera& camera = scene->TryGetObject<MetaCameraView>()->PictureCamera();
             EXPECT_LT(plate.Max().x, button.Min.x) << "beside it, to its left";
             EXPECT_LT(button.Min.x - plate.Max().x, 0.08f) << "next to it";
             EXPECT_TRUE(plate.Min.y < button.Max().y && plate.Max().y > button.Min.y) << "level with it";
@@ -1097,7 +1099,6 @@ TEST_F(BoostersTest, TheShieldsWordStandsBesideItsButtonOffTheBoard) {
                 for (int x = 0; x < 12; ++x) {
                     const LevelImageEntity& cell = Cell(x, y);
                     if (!cell.hasLevelArrowView() || !cell.LevelArrowView()->Self().ActiveInHierarchy()) continue;
-                    const Camera& camera = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<MetaCameraView>()->PictureCamera();
                     const Rect world = cell.LevelArrowView()->Self().WorldRect();
                     const Rect arrow = Rect::Between(camera.WorldToScreenPoint(world.Min) / Screen::Size(),
                                                      camera.WorldToScreenPoint(world.Max()) / Screen::Size());

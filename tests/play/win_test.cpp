@@ -522,7 +522,8 @@ TEST_F(WinTest, TheHeadlineComesInOnceTheBarsHaveGone) {
     const Handle<Label> headline = View().Self().Find("Headline")->GetInChildren<Label>();
     const auto shows = [](const Node& node) { return CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node); };
     const Node& bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>()->HeartsBarView->Self();
-    const Node& offers = *Get<SceneObjectContainer>().TryGetObject<InGameOverlayTopPanelView>()->Self().Find("Settings");
+    const Node& offers =
+        *Get<SceneObjectContainer>().TryGetObject<InGameOverlayTopPanelView>()->Self().Find("Settings");
     bool cameIn = false;
     for (int frame = 0; frame < 60 * 3; ++frame) {
         Driver().Wait(1 / 60.0);
