@@ -456,6 +456,34 @@ TEST_F(LinesEventTest, TheHeadlineComesOnceThePiecesHaveFlownAndTheBarsHaveGone)
     EXPECT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
 }
 
+// The widgets beside a won Lines picture join its screen only once the picture is uncovered. On a phone they crowd it,
+// and it steps back between them as they come in, as after an arrow level, rather than shrink on its own for no reason
+// the player can see and have them turn up after.
+TEST_F(LinesEventTest, TheWonPictureStepsBackOnlyAsTheWidgetsBesideItComeIn) {
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+    EnterLevel();
+    GameplayWinView& win = *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    const CanvasGroup& columns = *win.Self().Find("Columns")->Get<CanvasGroup>();
+    const MetaCameraView& camera = *Board()->MetaCameraView;
+    Do("solve");
+    float drawnBack = 0;   // the camera's size once it has drawn back from the board
+    float asTheyCome = 0;  // and as the widgets' columns come in
+    for (int frame = 0; frame < 60 * 15 && asTheyCome == 0; ++frame) {
+        if (drawnBack == 0 && Board()->EndAnimationView->Self().ActiveSelf()) drawnBack = camera.CameraSize();
+        if (columns.Alpha > 0) asTheyCome = camera.CameraSize();
+        Do("wait 0.016");
+    }
+    ASSERT_GT(drawnBack, 0) << "the picture is uncovered";
+    ASSERT_GT(asTheyCome, 0) << "the columns come in";
+    ASSERT_GT(win.WinScreenOffersParent->ViewsCount() + win.WinScreenEventButtons->ViewsCount(), 0)
+        << "a widget stands beside the picture";
+    EXPECT_NEAR(asTheyCome, drawnBack, drawnBack * 0.01f) << "the picture steps back before the widgets come";
+    Do("wait 1");
+    EXPECT_GT(camera.CameraSize(), drawnBack * 1.05f) << "the picture steps back between the widgets";
+}
+
 // The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces
 // beside its fingertip in sight, so that the piece pressed reads as the only one.
 TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideItsFingertip) {
