@@ -701,6 +701,30 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
     }
 }
 
+// A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in
+// their life, and gone by its end.
+TEST_F(WidgetsTest, EveryFloatingTextLivesAsLong) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Node& control = Root->AddChild("control").SetAnchors({0.8f, 0.4f}, {0.9f, 0.45f});
+    Layout::Refresh(*Root);
+    const std::pair<const char*, std::function<void()>> texts[] = {
+        {"message", [&] { window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1); }},
+        {"tip over", [&] { window->ShowTipAt(control, "Saves your last heart", 1); }},
+        {"tip beside", [&] { window->ShowTipBeside(control, "Saves your last heart", 1, 0, 1, TipSide::Left); }},
+    };
+    for (const auto& [kind, show] : texts) {
+        SCOPED_TRACE(kind);
+        show();
+        const Node& view = *window->Self().Children().Last();
+        Loop::Run(1.45f);
+        EXPECT_GT(view.Get<CanvasGroup>()->Alpha, 0.3f) << "still reads at 1.45 s";
+        Loop::Run(0.3f);
+        EXPECT_FALSE(view.ActiveSelf() && view.Get<CanvasGroup>()->Alpha > 0.01f) << "gone at 1.75 s";
+        Loop::Run(1);
+    }
+}
+
 // A bar's count reads over the fill's edge: it stands whole on an opaque pill that hides the edge behind it, rather
 // than with a rim round its letters, which beside a slash on the edge reads as a second one. The pill goes with the
 // count's text.

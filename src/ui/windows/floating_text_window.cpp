@@ -17,7 +17,9 @@ constexpr float RiseBy = 100;
 constexpr float RiseDuration = 0.7f;
 /// It reads at once: it is all there well before it has risen.
 constexpr float AppearDuration = 0.2f;
-constexpr float Pause = 0.8f;
+/// Every floating text, a spent heart or ticket and a tip among them, lives 1.7 s: 0.7 s rising, 0.6 s standing and
+/// 0.4 s going.
+constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
 /// Around the text, on its plate.
 constexpr float PlatePaddingX = 36;
@@ -42,9 +44,6 @@ constexpr float SpentWidth = 210;
 constexpr float CornerButtonRoom = Theme::Margin + Theme::TouchSize + Theme::Gap;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
-/// A spent heart or ticket rises and fades as every floating text does, and lives as long: 0.7 s coming in, 0.6 s
-/// standing and 0.4 s going.
-constexpr float SpentPause = 0.6f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
 /// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
 constexpr float LeaveDuration = 0.15f;
@@ -135,12 +134,12 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     if (screenWidth > 2 * (corner + half)) x = std::clamp(x, corner + half, screenWidth - corner - half);
     Place(x, y, _counter->Self().Width() * scale, scale);
     Self().SetHeight(_counter->Self().Height());
-    Rise(y, {RiseDuration, SpentPause, FadeDuration});
+    Rise(y);
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
     ShowPlate(x, y, text, scale, false);
-    Rise(y, {RiseDuration, Pause, FadeDuration});
+    Rise(y);
 }
 
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
@@ -276,7 +275,7 @@ TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
     return spot;
 }
 
-void FloatingTextView::Rise(float y, Timing timing) {
+void FloatingTextView::Rise(float y) {
     const TipRoom::Spot spot = ClearOfPlay(y);
     y = spot.Bottom;
     Self().SetAnchoredY(y);
@@ -285,9 +284,9 @@ void FloatingTextView::Rise(float y, Timing timing) {
     _tween.Kill();
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
-                 .Join(Tweens::AnchorMoveY(Self(), y + rise, timing.Rise))
-                 .AppendInterval(timing.Pause)
-                 .Append(Tweens::Fade(_canvasGroup, 0, timing.Fade))
+                 .Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration))
+                 .AppendInterval(Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
 }
 

@@ -41,13 +41,7 @@ private:
     void Place(float x, float y, float width, float scale);
     /// Where its middle goes, in its parent's units, off a board's arrows.
     TipRoom::Spot ClearOfPlay(float y) const;
-    /// In seconds: rising, standing, fading.
-    struct Timing {
-        float Rise;
-        float Pause;
-        float Fade;
-    };
-    void Rise(float y, Timing timing);
+    void Rise(float y);
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger();
