@@ -50,6 +50,7 @@
 #include "states/level/merge_state_machine.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/tap_chain_cells.h"
+#include "ui/kit/cards.h"
 #include "ui/kit/edge_marks.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
@@ -58,6 +59,7 @@
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
+#include "views/level/hud/game_timer_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/board/particle_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -715,6 +717,27 @@ TEST_F(BoardTest, ATimedLevelWaitsForTheFirstTapAndCollectsItsTimerCells) {
     Do("cell 1 2");
     Do("cell 0 2");
     EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+// The seconds a mistake costs come off the clock in sight: it flashes red while they float up from the arrow, and is
+// back in its own look once they have gone.
+TEST_F(BoardTest, AMistakeInATimedLevelFlashesTheClockRedWhileItsSecondsShow) {
+    Configs().TimerModeConfig->MissTimePenalty = 5;
+    Configs().TimerModeConfig->RedTimerThreshholdSeconds = 0;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play({">^.", ">.o", "..o"});
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Handle<Kit::Plate> clock = scene->TryGetObject<GameTimerView>()->Self().GetAllInChildren<Kit::Plate>()[0];
+    Do("wait 1");
+    ASSERT_EQ(clock->Face->Color, Theme::Blue.Face);
+
+    const float before = Level().LevelTimer();
+    Do("cell 0 2");
+    EXPECT_NEAR(Level().LevelTimer(), before - 5, 0.5f);
+    EXPECT_EQ(clock->Face->Color, Theme::Red.Face);
+    Do("wait 1");
+    EXPECT_EQ(clock->Face->Color, Theme::Blue.Face);
+    EXPECT_EQ(clock->Self().Parent()->LocalScale(), Vector2(1, 1));
 }
 
 TEST_F(BoardTest, ATimedLevelsTimeComesFromItsDifficultyEvenWhenAPatchLeavesTheBandWithoutARange) {

@@ -60,10 +60,12 @@ class ShowTimerModeTimeAddedTextSystem : public TimerTextSystem {
     Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ShowTimerModeTimeAdded);
 };
 
+/// The seconds a mistake cost float up from its arrow, and the clock they came off flashes.
 class ShowTimerModeTimeRemovedSystem : public TimerTextSystem {
     void Execute() override;
     const EntityGroup* ActsOn() const override { return &_requests; }
 
+    SceneObjectContainer& _scene = Inject();
     Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ShowTimerModeTimeRemoved);
 };
 

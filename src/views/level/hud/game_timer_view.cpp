@@ -15,6 +15,10 @@ constexpr Theme::Tone Ice{Color::Hex(0x3EC6F5), Color::Hex(0x1F9AD0)};
 /// The waiting clock's breath: a slow swell, readable as waiting rather than as an alarm.
 constexpr float BreathScale = 1.06f;
 constexpr float BreathTime = 0.7f;
+/// A mistake's flash lasts about as long as the seconds that it costs float over the board.
+constexpr float FlashTime = 0.6f;
+constexpr float FlashPunch = 0.15f;
+constexpr float FlashPunchTime = 0.35f;
 
 const Theme::Tone& ToneOf(TimerState state) {
     if (state == TimerState::Frozen) return Ice;
@@ -39,8 +43,25 @@ void GameTimerView::SetWaiting(bool waiting) {
     if (waiting) Tweens::Scale(plate, BreathScale, BreathTime).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
+void GameTimerView::FlashPenalty() {
+    _flash.Kill();
+    Self().SetLocalScale(1);
+    _plate->SetTone(Theme::Red);
+    _plate->Caption->SetUnderlayColor(Theme::Red.Lip);
+    // The whole clock jolts, not its plate, which may still be settling from its wait for the first move.
+    _flash = Tweens::Sequence(CurrentUse())
+                 .Append(Tweens::PunchScale(Self(), FlashPunch, FlashPunchTime, 0, 1))
+                 .AppendInterval(FlashTime - FlashPunchTime)
+                 .OnComplete(this, [this] { ShowState(); });
+}
+
 void GameTimerView::OnDisable() {
     SetWaiting(false);
+    if (_flash.IsActive()) {
+        _flash.Kill();
+        Self().SetLocalScale(1);
+        ShowState();
+    }
     if (!_frost) return;
     _frost->SetTargetValue(0);
     _frost->Disable();

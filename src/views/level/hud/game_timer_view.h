@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -17,6 +18,8 @@ public:
     void SetTimer(int current, bool frozen, int minTimer, float freezePercent);
     /// Until the first move, and again after a hint, the clock stands still, and breathes.
     void SetWaiting(bool waiting);
+    /// A mistake has taken seconds off: the clock flashes red and jolts, so that its jump reads as the price paid.
+    void FlashPenalty();
 
 private:
     void OnDisable() override;
@@ -25,6 +28,7 @@ private:
     Handle<Kit::Plate> _plate;
     Handle<Node> _snowflake;
     Handle<FrozenEffectView> _frost;
+    Tween _flash;
     int _lastSetSeconds = 0;
     TimerState _currentState = TimerState::Frozen;
     bool _waiting = false;
