@@ -105,8 +105,8 @@ constexpr float RunnerX = -(TrackWidth / 2 + 8 + RunnerSize / 2);
 
 REGISTER_TEMPLATE(CommonEventProgressionView);
 REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view) {
-    view.Build("timed_event.title", {{"emoji/stopwatch", "timed_event.step1"},
-                                     {"emoji/high-voltage", "timed_event.step2"},
+    view.Build("timed_event.title", {{"emoji/alarm-clock", "timed_event.step1"},
+                                     {"emoji/stopwatch", "timed_event.step2"},
                                      {"emoji/wrapped-gift", "timed_event.step3"}});
 });
 
