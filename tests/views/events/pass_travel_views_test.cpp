@@ -8,6 +8,8 @@
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/travel/beach_event_views.h"
 #include "views/events/travel/event_energy_panel_view.h"
+#include "views/level/hud/heart_half_shield_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/event_energy_main_view.h"
 
 namespace Code {
@@ -148,6 +150,43 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     bool resolved = false;
     panel->AnimateShieldActivate().Then(nullptr, [&resolved] { resolved = true; });
     EXPECT_TRUE(resolved);
+}
+
+// The life shield stands over the first unit of energy as it does over the first heart, in the same picture, and
+// breaks there in the same two halves when it saves a mistake: a plain disc read as one unit being special.
+TEST_F(PassTravelViewsTest, TheLifeShieldOverTheEnergyIsTheHeartsShield) {
+    const auto shown = [](const Node& node) {
+        HashSet<std::string> found;
+        for (const Handle<Image>& image : node.GetAllInChildren<Image>()) {
+            if (image->Sprite && image->IsActiveAndEnabled()) found.Add(image->Sprite.Key());
+        }
+        return found;
+    };
+    const auto hearts = Kit::View<HeartsBarView>(Root);
+    hearts->SpawnHearts(3, 3);
+    const auto energy = Kit::View<EventEnergyPanelView>(Root);
+    energy->SpawnHearts(3, 3);
+    const HashSet<std::string> unshielded = shown(energy->Self());
+    hearts->AnimateShieldActivate();
+    energy->AnimateShieldActivate();
+    Loop::Run(1);
+
+    const HashSet<std::string> heartShield = shown(hearts->Self());
+    const HashSet<std::string> energyShield = shown(energy->Self());
+    int shields = 0;
+    for (const std::string& key : heartShield) {
+        if (!key.starts_with("ui/")) continue;
+        SCOPED_TRACE(key);
+        ++shields;
+        EXPECT_TRUE(energyShield.Contains(key));
+        EXPECT_FALSE(unshielded.Contains(key));
+    }
+    EXPECT_GT(shields, 0);
+    energy->AnimateHeartDefence();
+    Loop::Frame();
+    EXPECT_EQ(energy->Self().GetAllInChildren<HeartHalfShieldView>().Count(), 2);
+    energy->Dispose();
+    hearts->Dispose();
 }
 
 // The clock shows beside a time only: a full bar says so without one. While the bar shows its gift, a tag over it

@@ -3,6 +3,7 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
+#include "views/level/hud/heart_half_shield_view.h"
 #include "views/level/hud/infinite_heart_view.h"
 
 namespace Code {
@@ -10,6 +11,10 @@ namespace {
 
 constexpr float BarWidth = 420;
 constexpr float PunchDuration = 0.45f;
+// In the proportions of a heart and its shield.
+constexpr float ShieldSide = 100;
+const Vector2 IconSize{72, 72};
+const Vector2 ShieldedIconSize{46, 46};
 
 }  // namespace
 
@@ -18,8 +23,10 @@ REGISTER_TEMPLATE(EventEnergyPanelView);
 
 void EventEnergyItemView::Build() {
     Kit::Place(this).Size(Side).Pivot(0.5f, 0.5f);
-    _shield = Kit::Circle(this, Side, Theme::Blue.Face.WithAlpha(0.35f));
-    _icon = Kit::Icon(this, Lives::Picture(LivesKind::Energy), Side - 12);
+    // The life shield stands over the first unit as it does over the first heart: the same shield, with the bolt
+    // drawn smaller inside it.
+    _shield = Kit::Icon(this, "ui/hud/shield", ShieldSide);
+    _icon = Kit::Icon(this, Lives::Picture(LivesKind::Energy), IconSize.x);
     _icon->Self().SetPivot({0.5f, 0.5f});
 }
 
@@ -34,8 +41,9 @@ void EventEnergyItemView::SetState(bool isFull) {
 }
 
 void EventEnergyItemView::SetShieldSpriteInstant(bool shieldActive) {
-    _shield->SetActive(shieldActive);
+    _shield->SetEnabled(shieldActive);
     _shield->Self().SetLocalScale(1);
+    _icon->Self().SetSizeDelta(shieldActive ? ShieldedIconSize : IconSize);
 }
 
 Promise<> EventEnergyItemView::AnimateTakeHeart() {
@@ -56,19 +64,20 @@ Tween EventEnergyItemView::AnimateActivate() {
 }
 
 void EventEnergyItemView::AnimateHeartDefence() {
-    Tweens::PunchScale(_shield->Self(), 0.3f, PunchDuration, 0, 1);
+    HeartHalfShieldView::SpawnPair(Self());
 }
 
 Promise<> EventEnergyItemView::AnimateShieldActivate() {
-    _shield->SetActive(true);
-    _shield->Self().SetLocalScale(0);
-    Tweens::Scale(_shield->Self(), 1, PunchDuration);
-    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1);
+    _shield->SetEnabled(true);
+    Tweens::Scale(_shield->Self().SetLocalScale(0), 1, PunchDuration).SetLink(CurrentUse());
+    Tweens::Resize(_icon->Self(), ShieldedIconSize, PunchDuration).SetLink(CurrentUse());
+    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1).SetLink(CurrentUse());
 }
 
 Promise<> EventEnergyItemView::AnimateShieldReturnToDefault() {
-    _shield->SetActive(false);
-    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1);
+    _shield->SetEnabled(false);
+    Tweens::Resize(_icon->Self(), IconSize, PunchDuration).SetLink(CurrentUse());
+    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1).SetLink(CurrentUse());
 }
 
 void EventEnergyPanelView::Build() {
