@@ -27,6 +27,11 @@
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
+#include "engine/ui/image.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "ui/kit/text_sprite_ids.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 using namespace Code;
 
@@ -132,19 +137,41 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
+        // The picture before a titled row's number.
+        const auto pictureOf = [&](const char* term) -> Sprite {
+            const auto rows = Container::Current()->Resolve<SceneObjectContainer>()
+                                  ->TryGetObject<GameplayWinView>()
+                                  ->WinScreenRewardsPanelView->Self()
+                                  .GetAllInChildren<GameplayWinRewardView>();
+            for (const auto& row : rows) {
+                const auto labels = row->Self().GetAllInChildren<Label>();
+                if (labels.Count() == 2 && labels[0]->Text() == Localization::Translate(term)) {
+                    const std::string& amount = labels[1]->Text();
+                    return TextSpriteIds::PictureOf(amount.substr(0, amount.find('>') + 1));
+                }
+            }
+            return {};
+        };
         switch (that.Titled) {
             case Row::Pass: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 const int points = Running<PassEvent>()->Progress()->Points;
                 EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
+                const Sprite won = TextSpriteIds::PictureOf(Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
+                EXPECT_EQ(pictureOf("golden_meadow.title"), won) << "the points wear the tile won, as its Claim does";
                 break;
             }
-            case Row::Rush:
+            case Row::Rush: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
                     << "the tiles the rush took: " << texts.dump();
+                const Handle<TileRushCardView> card = TilesRush().CardView();
+                ASSERT_TRUE(card);
+                EXPECT_EQ(pictureOf("tiles_rush.title"), card->TileRect->Get<Image>()->Sprite)
+                    << "the rush's tiles wear the picture of its card";
                 break;
+            }
             case Row::Tiles:
                 ASSERT_TRUE(TilesRush().IsCounting()) << "the win opened the rush";
                 EXPECT_EQ(Model().TileRushClaimedTiles, 0) << "and gave it none of its tiles";

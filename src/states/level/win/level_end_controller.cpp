@@ -141,7 +141,7 @@ void LevelEndController::FillRewardsPanel() {
     // Tiles that paid coins pour them into the total and then count themselves under their own name; tiles that went
     // to a pass are claimed beside the coins, and their row is titled with the pass.
     if (gold > 0 || points > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
+        panel.AddPanel(_rewards.GoldenTilesRowSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                        _rewards.GoldenTilesTitleTerm());
     }
     if (_welcomeGift > 0) {
