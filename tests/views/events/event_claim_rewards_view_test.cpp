@@ -26,7 +26,7 @@ bool ShowsText(const EventClaimRewardsView& view, std::string_view text) {
 // leaves it as it was.
 TEST_F(EventClaimRewardsViewTest, TheTitleFollowsTheLanguageAndAnUntitledEventKeepsIt) {
     Localization::AddTerms("en", {{"event.ended", "{0} has ended"}, {"reef.title", "Coral Reef"}});
-    Localization::AddTerms("de", {{"event.ended", "Vorbei: {0}"}, {"reef.title", "Korallenriff"}});
+    Localization::AddTerms("de", {{"event.ended", "{0} ist vorbei"}, {"reef.title", "Korallenriff"}});
     EventClaimRewardsView& view = Template<EventClaimRewardsView>::Default().Instantiate(Root);
     CommonEventData reef;
     reef.TitleTerm = "reef.title";
@@ -34,9 +34,9 @@ TEST_F(EventClaimRewardsViewTest, TheTitleFollowsTheLanguageAndAnUntitledEventKe
     EXPECT_TRUE(ShowsText(view, "Coral Reef has ended"));
 
     Localization::SetLanguage("German");
-    EXPECT_TRUE(ShowsText(view, "Vorbei: Korallenriff"));
+    EXPECT_TRUE(ShowsText(view, "Korallenriff ist vorbei"));
     view.Setup(CommonEventData{}, {});
-    EXPECT_TRUE(ShowsText(view, "Vorbei: Korallenriff"));
+    EXPECT_TRUE(ShowsText(view, "Korallenriff ist vorbei"));
     Localization::SetLanguage("English");
 }
 
