@@ -6,6 +6,7 @@
 #include "ecs/level_context.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/pass/pass_event.h"
@@ -20,16 +21,15 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
+#include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
-#include "engine/ui/image.h"
-#include "states/level/win/level_end_reward_controller.h"
-#include "ui/kit/text_sprite_ids.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
@@ -139,7 +139,8 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
         };
         // The picture before a titled row's number.
         const auto pictureOf = [&](const char* term) -> Sprite {
-            const auto rows = Container::Current()->Resolve<SceneObjectContainer>()
+            const auto rows = Container::Current()
+                                  ->Resolve<SceneObjectContainer>()
                                   ->TryGetObject<GameplayWinView>()
                                   ->WinScreenRewardsPanelView->Self()
                                   .GetAllInChildren<GameplayWinRewardView>();
@@ -158,7 +159,8 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
                 const int points = Running<PassEvent>()->Progress()->Points;
                 EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
-                const Sprite won = TextSpriteIds::PictureOf(Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
+                const Sprite won = TextSpriteIds::PictureOf(
+                    Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
                 EXPECT_EQ(pictureOf("golden_meadow.title"), won) << "the points wear the tile won, as its Claim does";
                 break;
             }
