@@ -889,7 +889,7 @@ namespace {
 // Golden tiles pay coins, poured into the level's coins, or, while a pass runs, its points, claimed beside the coins.
 // Each way reads one way on the win: a row that the claim pays reads as its amount, titled with what it is paid as,
 // and the claim and the doubled offer list those amounts and nothing else, and pay them; the tiles whose coins went
-// into the total count themselves under their own title, as a plain number that no one takes for a multiplier.
+// into the total count under their own title, as a plain number that no one takes for a multiplier, down to 0.
 TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaidTwice) {
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
@@ -913,7 +913,7 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
             (term == "win.golden_tiles" ? tallies : paid).Add(figure);
         }
         EXPECT_EQ(tallies.Count(), withPass ? 0 : 1) << texts.dump();
-        if (!withPass && !tallies.IsEmpty()) EXPECT_EQ(tallies[0], ToString(Rewards().AddGolden)) << "its own tiles";
+        if (!withPass && !tallies.IsEmpty()) EXPECT_EQ(tallies[0], "0") << "its coins poured into the total";
         ASSERT_EQ(paid.Count(), withPass ? 2 : 1) << texts.dump();
         std::string claimed = paid[0], doubled = ToString(2 * std::stoi(paid[0]));
         for (int i = 1; i < paid.Count(); ++i) {

@@ -565,7 +565,8 @@ TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) 
 
 namespace {
 
-// Every golden tile that flew in the level is counted on the win card, and then poured into its coins.
+// Every golden tile that flew in the level is counted on the win card, and then poured into its coins, its row counting
+// down to 0.
 TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheCoins) {
     SetCombo(3, Pays<GoldenCellReward>(1));
     Do("solve");
@@ -590,8 +591,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     EXPECT_GT(rewards.CalculateGoldAmount(), 0);
     EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
     EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
-    // Once poured, the row still says how many tiles paid: what a reward road counts from this level.
-    EXPECT_EQ(amountAfter(texts, "win.golden_tiles"), Get<GameVariables>().GodlenCoinsClicked) << texts.dump();
+    EXPECT_EQ(amountAfter(texts, "win.golden_tiles"), 0) << "poured out: " << texts.dump();
 }
 
 // The win's buttons fade in, and take touches only once they are in; a tap on one that the player already sees, which

@@ -130,13 +130,31 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
         Do("wait 3");
         Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold = 3;
         Do("solve");
-        Do("await WinScreenButtonsView/Claim 20");
-        Do("wait 3");
-        const Json texts = Do("screen")["texts"];
-        const auto figureAfter = [&](const char* term) -> std::string {
+        const auto figureIn = [](const Json& texts, const char* term) -> std::string {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
+        // The rush's row counts the tiles up, and then down as their coins pour into the total.
+        const auto rushFigure = [] {
+            const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+            if (!win) return -1;
+            for (const auto& row : win->WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
+                const auto labels = row->Self().GetAllInChildren<Label>();
+                if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("tiles_rush.title")) continue;
+                const std::string& amount = labels[1]->Text();
+                return std::stoi(amount.substr(amount.rfind(' ') + 1));
+            }
+            return -1;
+        };
+        int rushPeak = -1;
+        for (int step = 0; step < 60; ++step) {
+            rushPeak = std::max(rushPeak, rushFigure());
+            Do("wait 0.1");
+        }
+        Do("await WinScreenButtonsView/Claim 20");
+        Do("wait 3");
+        const Json texts = Do("screen")["texts"];
+        const auto figureAfter = [&](const char* term) { return figureIn(texts, term); };
         // The picture before a titled row's number.
         const auto pictureOf = [&](const char* term) -> Sprite {
             const auto rows = Container::Current()
@@ -166,8 +184,8 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             }
             case Row::Rush: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
-                EXPECT_EQ(figureAfter("tiles_rush.title"), std::to_string(Model().TileRushClaimedTiles - counted))
-                    << "the tiles the rush took: " << texts.dump();
+                EXPECT_EQ(rushPeak, Model().TileRushClaimedTiles - counted) << "the tiles the rush took";
+                EXPECT_EQ(figureAfter("tiles_rush.title"), "0") << "poured into the coins: " << texts.dump();
                 const Handle<TileRushCardView> card = TilesRush().CardView();
                 ASSERT_TRUE(card);
                 EXPECT_EQ(pictureOf("tiles_rush.title"), card->TileRect->Get<Image>()->Sprite)

@@ -82,6 +82,16 @@ protected:
     int Coins() { return Do("record")["record"]["Coins"]; }
     GameplayWinView& View() { return *Get<SceneObjectContainer>().TryGetObject<GameplayWinView>(); }
     WinScreenButtonsView& Buttons() { return *View().WinScreenButtonsView; }
+    /// The number that the win card's row of this title reads, or -1.
+    int RowFigure(const std::string& title) {
+        for (const auto& row : View().WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
+            const auto labels = row->Self().GetAllInChildren<Label>();
+            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate(title)) continue;
+            const std::string& amount = labels[1]->Text();
+            return std::stoi(amount.substr(amount.rfind(' ') + 1));
+        }
+        return -1;
+    }
 
     /// Clears a tiny board, with that many golden tiles collected.
     void Clear(int gold = 0) {
@@ -144,9 +154,9 @@ TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
     EXPECT_FALSE(Shows("GameplayWinView"));
 }
 
-// The golden tiles' row holds the coins they paid, which the level's row adds up: called by the tiles' name while each
-// pays one, and called coins where five tiles pay three, rather than telling three tiles of the five tapped. The
-// level's row keeps one title, with tiles or without.
+// The golden tiles' row counts the coins they paid, and pours them into the level's row: called by the tiles' name
+// while each pays one, and called coins where five tiles pay three, rather than telling three tiles of the five tapped.
+// The level's row keeps one title, with tiles or without.
 TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
     struct Case {
         bool Halved;
@@ -161,14 +171,26 @@ TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
         SCOPED_TRACE(test.Coins);
         Configs().GameConfig->UseLessCoinsForTile = test.Halved;
         Start->CountsAsNewLevel = true;
-        Win(test.Gold);
-        const int reward = Get<LevelEndRewardController>().AddCoins;
-        const Json texts = Do("screen")["texts"];
-        const auto after = [&](const std::string& title) {
+        Clear(test.Gold);
+        Do("events");
+        const auto afterIn = [](const Json& texts, const std::string& title) {
             const auto at = std::ranges::find(texts, Json(Localization::Translate(title)));
             return at != texts.end() && at + 1 != texts.end() ? (at + 1)->get<std::string>() : "";
         };
-        if (test.Title) EXPECT_EQ(after(test.Title), std::to_string(test.Coins));
+        // The golden row counts its coins up, and then down as it pours them into the level's row.
+        int most = -1;
+        for (int step = 0; step < 80 && !Buttons().OnContinueExitClick.HasHandlers(); ++step) {
+            if (test.Title) most = std::max(most, RowFigure(test.Title));
+            Do("wait 0.1");
+        }
+        WaitForChoice();
+        const int reward = Get<LevelEndRewardController>().AddCoins;
+        const Json texts = Do("screen")["texts"];
+        const auto after = [&](const std::string& title) { return afterIn(texts, title); };
+        if (test.Title) {
+            EXPECT_EQ(most, test.Coins);
+            EXPECT_EQ(after(test.Title), "0") << "poured into the level's row";
+        }
         EXPECT_EQ(after("win.level_reward"), std::to_string(reward + test.Coins));
         EXPECT_FALSE(Shows(Localization::Translate(test.Other)));
         Do("press WinScreenButtonsView/Claim");

@@ -383,10 +383,9 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
     Localization::SetLanguage(language);
 }
 
-// Golden tiles count up in their own row and then pour into the coins: the emptied row stays, with its title, and
-// reads how many tiles paid them instead of 0, so that the tiles a reward road counts later were seen on the win. The
-// card holds its width all the while, and rows that name themselves need no caption over them.
-TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
+// Golden tiles count up in their own row and then pour into the coins: the emptied row stays, with its title, at 0.
+// The card holds its width all the while, and rows that name themselves need no caption over them.
+TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherStaysEmptiedUnderItsTitle) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
@@ -410,18 +409,18 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.level_reward")));
-    EXPECT_TRUE(shown.Contains("tiles 5")) << "the emptied row says how many tiles paid";
+    EXPECT_TRUE(shown.Contains("tiles 0")) << "the emptied row";
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.golden_tiles")));
     const auto rows = panel->Self().GetAllInChildren<GameplayWinRewardView>();
     ASSERT_EQ(rows.Count(), 2);
     EXPECT_LT(rows[1]->Self().WorldRect().Max().y, rows[0]->Self().WorldRect().Min.y + 1) << "each row on its line";
 }
 
-// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands. The
-// row counts its tiles up once and keeps that tally while its coins leave: it never runs down nor jumps back,
-// its title never stands without a number beside it, and no coin crosses either row's digits on its way. The whole
-// pour is over soon enough for the buttons to follow within the player's patience.
-TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem) {
+// The golden tiles count up beside the coins, take their bow with them, and after a breath count down to 0 while the
+// coins count up by as many: their coins fly from the one row into the other meanwhile, none crossing either row's
+// digits, and the last lands as both counts end. Neither row runs back the other way, and the golden row's title
+// never stands without a number beside it.
+TEST_F(WinViewsTest, GoldenTilesCountDownAsTheirCoinsPourIntoTheTotal) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
@@ -448,19 +447,26 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
         }
         return Rect{};
     };
-    int mostInTheAir = 0, totalBeforeAnyFlew = -1, titleAloneFrames = 0, lastTally = -1, lastTotal = -1;
-    for (int frame = 0; frame < 5 * 60; ++frame) {
+    int mostInTheAir = 0, titleAloneFrames = 0, peak = -1, lastTotal = -1, fullUntil = -1, emptyAt = -1;
+    int lastTally = -1;
+    for (int frame = 1; frame <= 4 * 60; ++frame) {
         Loop::Frame();
         Layout::Refresh(*Root);
         if (countedAt < 0 && !counted.IsPending()) countedAt = frame;
         const int total = shown("coins"), tally = shown("tiles");
         const auto inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>();
         mostInTheAir = std::max(mostInTheAir, inTheAir.Count());
-        if (mostInTheAir == 0) totalBeforeAnyFlew = total;
-        EXPECT_GE(tally, lastTally) << "the golden row's tally runs back, at frame " << frame;
+        if (inTheAir.Count() > 0) EXPECT_GE(frame, 1.5f * 60 - 1) << "a coin leaves before its row's breath";
         EXPECT_GE(total, lastTotal) << "the total runs back, at frame " << frame;
-        if (inTheAir.Count() > 0) EXPECT_EQ(tally, 5) << "the golden row counts its tiles before they pay";
-        lastTally = std::max(lastTally, tally);
+        if (peak == 5) {
+            EXPECT_LE(tally, lastTally) << "the golden row counts up again, at frame " << frame;
+        } else {
+            EXPECT_GE(tally, lastTally) << "the golden row runs back before it is full, at frame " << frame;
+        }
+        peak = std::max(peak, tally);
+        if (tally == 5) fullUntil = frame;
+        if (tally == 0 && peak == 5 && emptyAt < 0) emptyAt = frame;
+        lastTally = tally;
         lastTotal = std::max(lastTotal, total);
         for (const Handle<FlyAnimationView>& coin : inTheAir) {
             for (std::string_view row : {"coins", "tiles"}) {
@@ -474,12 +480,17 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
     }
     // But for the first frame, as its number sets off.
     EXPECT_LE(titleAloneFrames, 1) << "the golden row's title stands alone";
-    EXPECT_GE(countedAt, 0) << "the pour ends";
-    EXPECT_LE(countedAt, 2.4f * 60) << "the pour keeps the buttons waiting";
+    EXPECT_EQ(peak, 5) << "the golden row counts its tiles first";
+    // Up in 1 s, a bow of 0.3 s and a breath of 0.2 s; down in 1 s, and a last bow.
+    // Its whole steps leave 5 a little after the count down sets off, and reach 0 a little before its second is out.
+    EXPECT_GE(fullUntil, 1.5f * 60 - 1) << "the golden row holds its count until its breath is over";
+    EXPECT_LT(fullUntil, 1.7f * 60) << "the golden row's count down sets off after its breath";
+    EXPECT_GT(emptyAt, 2.3f * 60) << "the golden row's count down takes a second";
+    EXPECT_LE(emptyAt, 2.5f * 60 + 1) << "the golden row's count down takes a second";
+    EXPECT_NEAR(countedAt, 2.8f * 60, 3) << "the counts end with their last bows";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
-    EXPECT_EQ(totalBeforeAnyFlew, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);
-    EXPECT_EQ(shown("tiles"), 5) << "the emptied row tallies the tiles";
+    EXPECT_EQ(shown("tiles"), 0) << "the emptied row";
     EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
 }
 

@@ -138,8 +138,8 @@ void LevelEndController::FillRewardsPanel() {
         const std::string source = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
         _levelCoinsRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, source);
     }
-    // Tiles that paid coins pour them into the total and then count themselves under their own name; tiles that went
-    // to a pass are claimed beside the coins, and their row is titled with the pass.
+    // Tiles that paid coins count up under their own name and then pour their coins into the total, counting down to
+    // 0; tiles that went to a pass are claimed beside the coins, and their row is titled with the pass.
     if (gold > 0 || points > 0) {
         panel.AddPanel(_rewards.GoldenTilesRowSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                        _rewards.GoldenTilesTitleTerm());

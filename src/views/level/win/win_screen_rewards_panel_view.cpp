@@ -18,12 +18,11 @@ constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
-/// A poured row sends no more coins than these, each carrying its share.
+constexpr float PunchDuration = 0.3f;
+/// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
+constexpr float SecondCountAt = CountDuration + PunchDuration + PauseBetweenCounts;
+/// A poured row sends no more coins than these.
 constexpr int MostPouredCoins = 12;
-/// Between two coins taking off, at the most; and from the first to the last, so that a large amount pours in as
-/// quickly as a small one.
-constexpr float PourSpacing = 0.22f;
-constexpr float PourSpread = 0.5f;
 constexpr float PourFlight = 0.4f;
 constexpr float PouredCoinSize = 44;
 /// How far out to the left of the line between the rows' pictures a coin's arc bends: away from the numbers, which
@@ -109,8 +108,7 @@ Tween GameplayWinRewardView::Appear() {
 
 Tween GameplayWinRewardView::AnimateViewCount() {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
-    // A row that pours out but finds nothing to pour into keeps its tally, as it would after pouring.
-    if (_upAmount > 0 || (_countDown && !PoursOut())) {
+    if (_upAmount > 0 || _countDown) {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
@@ -118,26 +116,15 @@ Tween GameplayWinRewardView::AnimateViewCount() {
 }
 
 Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node> layer) {
-    // Both rows count up to their own amounts first, side by side; the coins take off as the total takes its bow.
-    const Tween pour = Tweens::Sequence(this)
-                           .Append(Count(0, _amount))
-                           .Join(Appear())
-                           .Join(total.Count(0, total._amount))
-                           .Join(total.Appear());
-    const float start = pour.Duration();
-    pour.Insert(start, total.Punch());
+    // The coins leave while this row counts down and the total counts up, the last one landing as both counts end.
+    const Tween pour = Tweens::Sequence(this);
     const int coins = std::min(_amount, MostPouredCoins);
-    const float spacing = coins > 1 ? std::min(PourSpacing, PourSpread / static_cast<float>(coins - 1)) : 0;
+    const float spacing = coins > 1 ? (CountDuration - PourFlight) / static_cast<float>(coins - 1) : 0;
     const Sprite picture = TextSpriteIds::PictureOf(total._spriteText);
     const Handle<GameplayWinRewardView> from(this);
     const Handle<GameplayWinRewardView> into(&total);
-    const int base = total._amount;
-    const int poured = _amount;
     for (int i = 0; i < coins; ++i) {
-        // The coins share the amount out evenly, the first ones carrying what does not divide.
-        const int carriedBefore = poured * i / coins;
-        const int carriedAfter = poured * (i + 1) / coins;
-        const float takeOff = start + spacing * static_cast<float>(i);
+        const float takeOff = SecondCountAt + spacing * static_cast<float>(i);
         auto coin = std::make_shared<Handle<FlyAnimationView>>();
         pour.InsertCallback(takeOff, [from, layer, picture, coin] {
             if (!from || !layer) return;
@@ -146,8 +133,6 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
             Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
             (*coin)->Self().SetPosition(from->PictureCenter());
         });
-        // The row's tally stays as it is while its coins leave; it takes a bow as the last one goes.
-        if (carriedAfter == poured) pour.Insert(takeOff, Punch());
         // Both ends are read as the coin flies, so that it lands on the total wherever the card has moved it.
         pour.Insert(takeOff, Tweens::Value(this, 0.0f, 1.0f, PourFlight, [from, into, coin](float progress) {
                                  if (!*coin || !from || !into) return;
@@ -157,13 +142,9 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
                                  const Vector2 control = (a + b) / 2.0f - Vector2{out, 0};
                                  (*coin)->Self().SetPosition(Bezier::QuadraticLerp(a, control, b, progress));
                              }).SetEase(Ease::InOutSine));
-        pour.InsertCallback(takeOff + PourFlight, [into, coin, base, carriedAfter, carriedBefore] {
-            ObjectPool::Recycle(std::exchange(*coin, nullptr));
-            if (into && carriedAfter > carriedBefore) into->ShowCount(base + carriedAfter);
-        });
+        pour.InsertCallback(takeOff + PourFlight, [coin] { ObjectPool::Recycle(std::exchange(*coin, nullptr)); });
     }
-    // Once the last coin is in, the total takes a bow.
-    return pour.Append(total.Punch());
+    return pour;
 }
 
 // The picture before the number, which stands at the left end of the amount.
@@ -177,7 +158,7 @@ Vector2 GameplayWinRewardView::PictureCenter() const {
 }
 
 Tween GameplayWinRewardView::Punch() {
-    return Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0);
+    return Tweens::PunchScale(_text->Self(), 0.2f, PunchDuration, 0);
 }
 
 Tween GameplayWinRewardView::Count(int from, int to) {
@@ -188,9 +169,8 @@ Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
     return Tweens::Sequence(this).Append(Count(from, to)).Append(Punch());
 }
 
-// A row that pours out counts its pictures up once and keeps that count while its coins leave, so that it never runs
-// down to 0 or jumps back. It reads as a plain number, as every row does, never as "x7", which beside the "Get x2"
-// button below would read as another multiplier.
+// A plain number, as on every row, never as "x7", which beside the "Get x2" button below would read as another
+// multiplier.
 void GameplayWinRewardView::ShowCount(int value) {
     _text->SetText(Format("{0} {1}", _spriteText, value));
 }
@@ -265,15 +245,13 @@ Promise<> WinScreenRewardsPanelView::AnimateShow() {
 Promise<> WinScreenRewardsPanelView::AnimateItems() {
     const Tween counts = NewSequence();
     RecycleCoins();
-    // A row that empties itself pours its coins into the row that takes them up, the first one that adds any.
+    // A row that empties itself pours its coins into the row that takes them up, the first one that adds any, while
+    // the one counts down and the other up.
     const auto total = _views.FindOr([](const auto& row) { return row->UpAmount() > 0; });
     const auto poured = _views.FindOr([&](const auto& row) { return total && row != total && row->PoursOut(); });
     for (const auto& row : _views) {
-        if (row == poured) {
-            counts.Insert(0, row->PourInto(*total, Self()));
-        } else if (!poured || row != total) {
-            counts.Insert(0, row->AnimateViewCount());
-        }
+        counts.Insert(0, row->AnimateViewCount());
+        if (row == poured) counts.Insert(0, row->PourInto(*total, Self()));
     }
     return counts;
 }

@@ -26,10 +26,8 @@ public:
     int UpAmount() const { return _upAmount; }
     /// A row that empties itself into the total after its first count.
     bool PoursOut() const { return _countDown && _upAmount == 0 && _amount > 0; }
-    /// Poured into `total` one coin at a time, the total counting up as each one lands. This row counts how many of
-    /// its pictures paid them, as "x7", and keeps that tally as they leave, so that what they count for elsewhere was
-    /// seen here. The coins fly on the `layer` above both rows, from this row's picture to the total's, clear of the
-    /// numbers.
+    /// The coins that this row counts down to 0 while `total` counts them up, flown on the `layer` above both rows,
+    /// from this row's picture to the total's, clear of the numbers, during those counts.
     Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
     /// The middle of the coin, or other picture, before its number, in the world.
     Vector2 PictureCenter() const;
