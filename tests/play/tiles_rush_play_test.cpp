@@ -6,7 +6,6 @@
 #include "ecs/level_context.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
-#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/pass/pass_event.h"
@@ -171,14 +170,15 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             }
             return {};
         };
+        // The level's golden tiles, as its Claim shows them beside a pass's points.
+        const Sprite won =
+            TextSpriteIds::PictureOf(Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
         switch (that.Titled) {
             case Row::Pass: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 const int points = Running<PassEvent>()->Progress()->Points;
                 EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
-                const Sprite won = TextSpriteIds::PictureOf(
-                    Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
                 EXPECT_EQ(pictureOf("golden_meadow.title"), won) << "the points wear the tile won, as its Claim does";
                 break;
             }
@@ -186,10 +186,7 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 EXPECT_EQ(rushPeak, Model().TileRushClaimedTiles - counted) << "the tiles the rush took";
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "0") << "poured into the coins: " << texts.dump();
-                const Handle<TileRushCardView> card = TilesRush().CardView();
-                ASSERT_TRUE(card);
-                EXPECT_EQ(pictureOf("tiles_rush.title"), card->TileRect->Get<Image>()->Sprite)
-                    << "the rush's tiles wear the picture of its card";
+                EXPECT_EQ(pictureOf("tiles_rush.title"), won) << "the rush's row wears the level's golden tiles too";
                 break;
             }
             case Row::Tiles:

@@ -22,7 +22,6 @@ std::string TextSpriteIds::GetSpriteText(TextSpriteID id) {
         {TextSpriteID::Energy, "<sprite=12>"},
         {TextSpriteID::Key, "<sprite=13>"},
         {TextSpriteID::MainEnergy, "<sprite=14>"},
-        {TextSpriteID::RushTile, "<sprite=15>"},
     };
     return Sprites.At(id);
 }

@@ -7,7 +7,7 @@ namespace Code {
 
 /// The pictures that can be written into a label.
 NAMED_ENUM(TextSpriteID, None, Coin, Ticket, Clock, Ad, Tile, Copy, Pickaxe, Snowflake, TournamentPoint, Pictures,
-           Energy, Key, MainEnergy, RushTile);
+           Energy, Key, MainEnergy);
 
 namespace TextSpriteIds {
 

@@ -22,7 +22,6 @@ constexpr InlineSprites::Entry Table[] = {
     {"emoji/high-voltage"},            // 12
     {"emoji/key"},                     // 13
     {Lives::StockHeart},               // 14
-    {"ui/golden_tile"},                // 15, a golden tile as the board and the tiles rush show it
 };
 
 RUN_AT_STARTUP(InlineSprites::Install(Table));

@@ -85,24 +85,12 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
     return TextSpriteIds::GetSpriteText(_level.GoldTileSkin()->TextSpriteID);
 }
 
-// The rush's road, card and popups show its tiles as the arrow tile of the board, not as the shining tile won that a
-// pass's points wear: its row on the win card wears the rush's picture, so that it reads as the rush's.
-std::string LevelEndRewardController::GoldenTilesRowSpriteText() const {
-    return IsGoldenTilesRowTheRush() ? TextSpriteIds::GetSpriteText(TextSpriteID::RushTile) : GoldenTileSpriteText();
-}
-
-// While the tile rush takes the tiles, their row is titled with it, as a pass's and the keys' are with theirs, so long
-// as it reads as the tiles the rush took: a coin for each tile tapped.
-bool LevelEndRewardController::IsGoldenTilesRowTheRush() const {
-    const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
-    if (pass && !pass->Data->TitleTerm.empty()) return false;
-    return CalculateGoldAmount() == CountGoldenTiles() && GoldenTilesToRush;
-}
-
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
     if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
-    if (IsGoldenTilesRowTheRush()) return "tiles_rush.title";
+    // While the tile rush takes the tiles, their row is titled with it, as a pass's and the keys' are with theirs, so
+    // long as it reads as the tiles the rush took: a coin for each tile tapped.
+    if (CalculateGoldAmount() == CountGoldenTiles() && GoldenTilesToRush) return "tiles_rush.title";
     // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
     // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";

@@ -49,8 +49,6 @@ public:
     int CalculateGoldAmount() const;
     /// The inline picture of the level's golden tiles.
     std::string GoldenTileSpriteText() const;
-    /// The inline picture of the win's golden tiles row: the tiles rush's own tile while the row is titled with it.
-    std::string GoldenTilesRowSpriteText() const;
     /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, the tiles
     /// rush that took them, else the tiles themselves, whose coins went into the total.
     std::string GoldenTilesTitleTerm() const;
@@ -68,7 +66,6 @@ public:
 
 private:
     int CountGoldenTiles() const;
-    bool IsGoldenTilesRowTheRush() const;
     void GiveCoins(LevelType levelType);
 
     LevelContext& _level = Inject();
