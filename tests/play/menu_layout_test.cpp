@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/states/state_machine.h"
 #include "meta/badges/badges_view.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
@@ -66,6 +67,45 @@ TEST_F(MenuLayoutTest, EveryTabsListEndsOnTheBottomBar) {
     Press("TabMainButton/Stories");
     Do("wait 1");
     EXPECT_NEAR(GapAboveTheBar(Find<BadgesView>()->ScrollRect()->Self()), 0, 0.5f);
+}
+
+// A tab's sub-tabs hold very different amounts, an empty one a few nodes and a full gallery thousands, so whatever tells
+// where the game is names the sub-tab on show, and names it afresh on every tap between them.
+TEST_F(MenuLayoutTest, TheScreensNameCarriesTheSubTabOnShow) {
+    const auto screen = [] { return StateMachineBase::Innermost()->ActiveScreenName(); };
+    struct Case {
+        const char* Tab;
+        const char* SubTab;
+        const char* Screen;
+    };
+    const Case cases[] = {
+        {"MyWorks", "MultipleChoiceButton/Daily", "MyWorksState:Daily"},
+        {"MyWorks", "MultipleChoiceButton/Common", "MyWorksState:Common"},
+        {"MyWorks", "MultipleChoiceButton/Stories", "MyWorksState:Stories"},
+        {"Rewards", "BadgesButtonView/Cups", "RewardsState:DailyCups"},
+        {"Rewards", "BadgesButtonView/Badges", "RewardsState:EventBadges"},
+        {"Rewards", "BadgesButtonView/Achievements", "RewardsState:Achievements"},
+        {"Stories", "BadgesButtonView/Stories", "BadgesState:Story"},
+        {"Stories", "BadgesButtonView/Collections", "BadgesState:Collections"},
+    };
+    std::string open;
+    for (const Case& step : cases) {
+        if (open != step.Tab) {
+            open = step.Tab;
+            Press("TabMainButton/" + open);
+            Do("wait 1");
+        }
+        Press(step.SubTab);
+        Do("wait 1");
+        EXPECT_EQ(screen(), step.Screen) << step.SubTab;
+    }
+    // Coming back, a tab opens on the sub-tab it showed last, and says so.
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
+    EXPECT_EQ(screen(), "GalleryState");
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    EXPECT_EQ(screen(), "MyWorksState:Stories");
 }
 
 // Each section completes only its own last row with empty places: of forty works, two taken up again stand in

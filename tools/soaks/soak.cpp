@@ -65,8 +65,9 @@ std::string ScreenInFront() {
     const Engine::Handle<Code::Container> container = Code::Container::Current();
     const Engine::Ref<Code::GameStateMachine> game = container ? container->Resolve<Code::GameStateMachine>() : nullptr;
     const Engine::Handle<Code::StateMachineBase> innermost = Code::StateMachineBase::Innermost();
-    std::string screen = game ? game->ActiveStateName() : "";
-    if (innermost && innermost.Get() != game.Get()) screen += "/" + innermost->ActiveStateName();
+    // A tab's sub-tabs are screens of their own: a full one is no growth over an empty one.
+    std::string screen = game ? game->ActiveScreenName() : "";
+    if (innermost && innermost.Get() != game.Get()) screen += "/" + innermost->ActiveScreenName();
     return screen;
 }
 

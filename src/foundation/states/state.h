@@ -30,4 +30,11 @@ struct IFixedUpdatable {
     virtual void FixedUpdate() = 0;
 };
 
+/// A state whose screen shows one of several parts, as a tab shows one of its sub-tabs.
+struct ISegmentedState {
+    virtual ~ISegmentedState() = default;
+    /// The part on the screen now, for tools that tell where the game is; empty when there is none yet.
+    virtual std::string ShownSegment() const = 0;
+};
+
 }  // namespace Code

@@ -32,6 +32,14 @@ std::string StateMachineBase::ActiveStateName() const {
     return _currentStateInfo ? SimpleTypeName(*_currentStateInfo->StateType) : "";
 }
 
+std::string StateMachineBase::ActiveScreenName() const {
+    std::string name = ActiveStateName();
+    const auto* segmented = _currentStateInfo ? dynamic_cast<const ISegmentedState*>(_currentStateInfo->State.Get())
+                                              : nullptr;
+    const std::string segment = segmented ? segmented->ShownSegment() : "";
+    return segment.empty() ? name : name + ":" + segment;
+}
+
 Handle<StateMachineBase> StateMachineBase::Innermost() {
     return Running->GetOr(Running->Count() - 1);
 }

@@ -17,6 +17,9 @@ public:
     const std::type_info* ActiveStateType() const;
     /// The current state's class name; empty when there is none.
     std::string ActiveStateName() const;
+    /// The class name, and after a colon the part of it on the screen for a state that shows one of several, as
+    /// "MyWorksState:Daily": two parts of one state can hold very different amounts.
+    std::string ActiveScreenName() const;
     /// The state only has to be forward-declared.
     template <class State>
     bool IsIn() const {

@@ -68,6 +68,10 @@ void BadgesState::ProcessEnter(BadgesViewState badgesViewState) {
     _popups.TryShowPopup(WindowShowPosition::BadgesEntered);
 }
 
+std::string BadgesState::ShownSegment() const {
+    return _badgesView ? EnumName(_badgesView->ShownState()) : "";
+}
+
 void BadgesState::OnStoriesClicked() {
     if (!_badgesView) return;
     _lastCollectionsScroll = _badgesView->ScrollPosition();

@@ -21,7 +21,8 @@ class StoriesUnlockedController;
 class BadgesState : public TabState,
                     public IPayloadedState<BadgesViewState>,
                     public IPayloadedState<std::pair<BadgesViewState, std::string>>,
-                    public IUpdatable {
+                    public IUpdatable,
+                    public ISegmentedState {
 public:
     void Enter(BadgesViewState badgesViewState) override;
     void Enter(std::pair<BadgesViewState, std::string> payload) override;
@@ -32,6 +33,7 @@ public:
     void OnCollectionsClicked();
     /// Levels still needed before the stories open, by the last supported condition of their list.
     int GetStoryLockCount() const;
+    std::string ShownSegment() const override;
 
 private:
     void ProcessEnter(BadgesViewState badgesViewState);

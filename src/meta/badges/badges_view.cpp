@@ -70,6 +70,7 @@ void BadgesView::Initialize(BadgesViewState state, int storiesLevelLockedCount, 
 }
 
 void BadgesView::SetViewState(BadgesViewState state) {
+    _shownState = state;
     const bool isStory = state == BadgesViewState::Story;
     _storiesButton->SetState(isStory);
     _collectionButton->SetState(!isStory);

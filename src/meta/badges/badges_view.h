@@ -24,6 +24,7 @@ public:
 
     void Initialize(BadgesViewState state, int storiesLevelLockedCount, bool storiesUnlocked);
     void SetViewState(BadgesViewState state);
+    BadgesViewState ShownState() const { return _shownState; }
     void Translate();
     void SetLayout(bool isCollections);
     /// Lays the cards out, and keeps the grid above the bottom bar.
@@ -56,6 +57,7 @@ private:
     Handle<Node> _lockedStoriesGo;
     int _storiesLevelLockedCount = 0;
     bool _storiesUnlocked = false;
+    BadgesViewState _shownState = BadgesViewState::Story;
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _scrollViewRect;
     Handle<Node> _topBarObj;

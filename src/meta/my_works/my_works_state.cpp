@@ -35,6 +35,10 @@ void MyWorksState::Update() {
     _mediator.Tick();
 }
 
+std::string MyWorksState::ShownSegment() const {
+    return EnumName(_mediator.CurrentState());
+}
+
 void MyWorksState::ClearMyWorksView() {
     _mediator.ClearCurrentState();
     // A card for every picture won: once the tab is left they would only hold memory that other screens could use.

@@ -7,11 +7,12 @@ namespace Code {
 class MyWorkViewMediator;
 
 /// The tab of the player's works. It opens on the sub-tab that was shown last.
-class MyWorksState : public TabState, public IState, public IUpdatable {
+class MyWorksState : public TabState, public IState, public IUpdatable, public ISegmentedState {
 public:
     void Enter() override;
     void Exit() override;
     void Update() override;
+    std::string ShownSegment() const override;
 
 private:
     void ClearMyWorksView();

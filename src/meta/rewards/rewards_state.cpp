@@ -357,6 +357,11 @@ std::string RewardsState::MonthTerm(int month) const {
 
 // Sub-tabs, informers and input
 
+std::string RewardsState::ShownSegment() const {
+    const std::optional<RewardsViewState> shown = _rewardsView ? _rewardsView->ShownState() : std::nullopt;
+    return shown ? EnumName(*shown) : "";
+}
+
 void RewardsState::OnAchievementsClick() {
     RefreshInformers();
 }

@@ -36,7 +36,7 @@ struct Badge;
 struct BadgeRewardData;
 
 /// The rewards tab: medals to claim stage by stage, a cup for each month of daily pictures, and the badges of events.
-class RewardsState : public TabState, public IState {
+class RewardsState : public TabState, public IState, public ISegmentedState {
 public:
     static constexpr std::string_view RewardPlace = "achievement";
 
@@ -44,6 +44,7 @@ public:
     void Exit() override;
 
     void RefreshInformers();
+    std::string ShownSegment() const override;
 
 private:
     void ClearViews();

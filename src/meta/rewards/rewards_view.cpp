@@ -187,10 +187,12 @@ void RewardsView::HideViews() {
     for (const auto& button : {_achievementsButton, _dailyCupsButton, _eventBadgesButton}) button->SetState(false);
     _lockedAchievementsGo->SetActive(false);
     _lockedEventBadgesGo->SetActive(false);
+    _shownState.reset();
 }
 
 void RewardsView::SetViewState(RewardsViewState state) {
     HideViews();
+    _shownState = state;
     switch (state) {
         case RewardsViewState::Achievements:
             _achievementsScrollView->SetActive(true);

@@ -12,7 +12,7 @@ struct Badge;
 struct BadgeRewardData;
 struct MonthCompleteData;
 
-enum class RewardsViewState { Achievements, DailyCups, EventBadges };
+NAMED_ENUM(RewardsViewState, Achievements, DailyCups, EventBadges);
 
 /// A cup for one month of daily pictures: faded with its progress until the month is done.
 class DailyCupItemView : public Behaviour {
@@ -135,6 +135,8 @@ public:
     void Translate();
     void HideViews();
     void SetViewState(RewardsViewState state);
+    /// The sub-tab on show; none once the views are hidden.
+    std::optional<RewardsViewState> ShownState() const { return _shownState; }
     void Clear();
     void SetButtons(bool isAchievementsVisible);
     void RefreshButtonTextFonts();
@@ -191,6 +193,7 @@ private:
     int _achievementsLevelLockedCount = 0;
     bool _achievementsUnlocked = false;
     bool _badgesUnlocked = false;
+    std::optional<RewardsViewState> _shownState;
 };
 
 }  // namespace Code
