@@ -69,8 +69,8 @@ TEST_F(MenuLayoutTest, EveryTabsListEndsOnTheBottomBar) {
     EXPECT_NEAR(GapAboveTheBar(Find<BadgesView>()->ScrollRect()->Self()), 0, 0.5f);
 }
 
-// A tab's sub-tabs hold very different amounts, an empty one a few nodes and a full gallery thousands, so whatever tells
-// where the game is names the sub-tab on show, and names it afresh on every tap between them.
+// A tab's sub-tabs hold very different amounts, an empty one a few nodes and a full gallery thousands, so whatever
+// tells where the game is names the sub-tab on show, and names it afresh on every tap between them.
 TEST_F(MenuLayoutTest, TheScreensNameCarriesTheSubTabOnShow) {
     const auto screen = [] { return StateMachineBase::Innermost()->ActiveScreenName(); };
     struct Case {

@@ -34,8 +34,8 @@ std::string StateMachineBase::ActiveStateName() const {
 
 std::string StateMachineBase::ActiveScreenName() const {
     std::string name = ActiveStateName();
-    const auto* segmented = _currentStateInfo ? dynamic_cast<const ISegmentedState*>(_currentStateInfo->State.Get())
-                                              : nullptr;
+    const auto* segmented =
+        _currentStateInfo ? dynamic_cast<const ISegmentedState*>(_currentStateInfo->State.Get()) : nullptr;
     const std::string segment = segmented ? segmented->ShownSegment() : "";
     return segment.empty() ? name : name + ":" + segment;
 }
