@@ -23,6 +23,10 @@ bool IsLevel(const std::type_info& type) {
 
 REGISTER_SERVICE(GameStateMachine);
 
+bool GameStateMachine::IsInLevel() const {
+    return (_entering && IsLevel(*_entering)) || (ActiveStateType() && IsLevel(*ActiveStateType()));
+}
+
 void GameStateMachine::StateChanging(const std::type_info& newStateType) {
     _entering = &newStateType;
     const std::type_info* leaving = ActiveStateType();

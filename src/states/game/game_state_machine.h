@@ -15,6 +15,8 @@ public:
     bool IsEntering() const {
         return _entering && *_entering == Injection::KeyOf<State>();
     }
+    /// Whether an arrow or a Lines level is loading or running, or the machine is on its way into one.
+    bool IsInLevel() const;
 
 private:
     /// A level is put together over a few frames as its pieces load: the screen it is entered from stays on show

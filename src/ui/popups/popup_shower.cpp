@@ -7,6 +7,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "states/game/game_state_machine.h"
 
 namespace Code {
 namespace {
@@ -46,6 +47,18 @@ Promise<PopupShowResult> PopupShower::ShowOutOfTrigger(const PopupData& data) {
 
 void PopupShower::ClearPopupsForId(const std::string& id) {
     _playerData.Model().PopupLastShownTimes.Remove(id);
+}
+
+bool PopupShower::IsLevelPosition(WindowShowPosition position) {
+    using enum WindowShowPosition;
+    return position == LevelStart || position == GameplayStart || position == WinScreenBeforeAnimations ||
+           position == WinScreenAfterAnimations || position == AfterWinScreen || position == BoxOpen;
+}
+
+bool PopupShower::IsHeldBack(WindowShowPosition position) const {
+    if (IsLevelPosition(position)) return false;
+    const auto game = _game.Resolve<GameStateMachine>();
+    return game && game->IsInLevel();
 }
 
 bool PopupShower::IsEventPopupLimited(const PopupData& data) {
@@ -124,6 +137,11 @@ Promise<> PopupShower::RunChain() {
 Promise<PopupShowResult> PopupShower::ShowPopupInternal(PopupData popup) {
     try {
         if (BeforePopup && (!popup.Opens || popup.Opens())) co_await BeforePopup(popup.Type);
+        // A level was started while the popup waited its turn: neither it nor the rest of its point's popups open.
+        if (IsHeldBack(popup.Position)) {
+            _popupsQueue.RemoveAll([this](const PopupData& queued) { return IsHeldBack(queued.Position); });
+            co_return PopupShowResult::Continue;
+        }
         co_return co_await popup.Function(popup.Position);
     } catch (...) {
         if (const Error error = Error::Current(); !error.IsCancellation()) Log::Exception(error);

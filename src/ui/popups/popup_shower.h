@@ -9,6 +9,7 @@
 namespace Code {
 
 class ConfigsProvider;
+class GameStateMachine;
 class PlayerDataController;
 class TimeProvider;
 class TutorialController;
@@ -40,7 +41,8 @@ struct PopupData {
 };
 
 /// Shows the popups that are due at a point of the game, one after another. Features answer `OnPositionTriggered`
-/// with `Enqueue`; a request that is not shown then is dropped.
+/// with `Enqueue`; a request that is not shown then is dropped. What is due outside a level is held back once a level
+/// starts loading: it would stand over the level, and whatever it opened in turn with it.
 class PopupShower : public Service {
 public:
     Event<WindowShowPosition> OnPositionTriggered;
@@ -71,6 +73,9 @@ public:
     /// Forgets when the popup was last shown.
     void ClearPopupsForId(const std::string& id);
 
+    /// The points that a level asks for itself, whose popups may stand over it.
+    static bool IsLevelPosition(WindowShowPosition position);
+
     /// Events share a few slots in the gallery, which come back with each level.
     static bool IsEventPopupLimited(const PopupData& data);
     bool TryReserveEventPopupSlot();
@@ -83,11 +88,15 @@ private:
     Promise<PopupShowResult> StartChain();
     Promise<> RunChain();
     Promise<PopupShowResult> ShowPopupInternal(PopupData popup);
+    /// Whether a popup due at that point must not open now, for a level is loading or running.
+    bool IsHeldBack(WindowShowPosition position) const;
 
     TutorialController& _tutorials = Inject();
     PlayerDataController& _playerData = Inject();
     ConfigsProvider& _configs = Inject();
     TimeProvider& _time = Inject();
+    // Asked for when needed, so that the queue does not build the game's machine before its turn.
+    IFactory<GameStateMachine>& _game = Inject();
 
     List<PopupData> _pendingPopups;
     List<PopupData> _previousPopups;
