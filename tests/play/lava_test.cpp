@@ -21,9 +21,12 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
+#include "ui/popups/popup_shower.h"
 #include "support/lava_badges.h"
 #include "ui/kit/buttons.h"
 #include "views/events/lava/lava_barrel_view.h"
@@ -583,6 +586,42 @@ TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     Lava().ShowMainView(nullptr);
     Do("wait 2");
     EXPECT_TRUE(Shows("LavaEventMainView"));
+}
+
+// A level started from the gallery while the visit's invitation still waits for the won coins to land leaves the
+// invitation for the next visit: nothing of the race stands over the level as it loads or plays, and the race's window,
+// asked for meanwhile, as the invitation's matchmaking asks for it, stays away until the menu is back.
+TEST_F(LavaTest, ALevelStartedWhileTheInvitationWaitsItsTurnKeepsTheRaceOffTheLevel) {
+    KeepOnly({"lava"});
+    StartAt(56, Wednesday);
+    Press("LavaEventPopupView/Close");
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Run().NeedToShowPopUp = true;
+    Press("WinScreenButtonsView/Claim", 30);
+
+    // The invitation waits its turn behind coins still in the air, as the gallery holds its popups back for them, and
+    // the player starts a level meanwhile; the coins land as it loads.
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("GalleryView/Play"); }, 10));
+    const Promise<> landed = Promise<>::Pending();
+    popups.BeforePopup = [landed](PopupViewType) { return landed; };
+    ASSERT_TRUE(Driver().WaitUntil([&popups] { return popups.ShowingPopups; }, 15));
+    Do("press GalleryView/Play");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    landed.Resolve();
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 15));
+    Do("wait 2");
+    EXPECT_FALSE(Shows("LavaEventPopupView"));
+    EXPECT_FALSE(popups.ShowingPopups);
+    EXPECT_TRUE(Run().NeedToShowPopUp) << "the invitation is kept for the next visit";
+
+    Lava().ShowMainView(nullptr);
+    Do("wait 1");
+    EXPECT_FALSE(Shows("LavaEventMainView"));
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_GT(Do("solve 1")["tapped"], 0) << "the board no longer takes taps";
 }
 
 TEST_F(LavaTest, TheBackKeyDuringMatchmakingSetsOffOnceItMayAndNeverAsksToLeave) {
