@@ -1023,3 +1023,30 @@ TEST_F(CommonEventsTest, AFinishedPicturesWindowGoesWithItsEventsWindowWhenTheEv
     EXPECT_FALSE(Shows("LevelRestartView"));
     EXPECT_FALSE(CanPress("LevelRestartView/Restart"));
 }
+
+// The gallery that an ending event leaves under the skin shop waits for the shop before its popups, and leaves the
+// shop its own way out meanwhile: its Back closes it, and the settings beneath close to a gallery that takes taps.
+TEST_F(CommonEventsTest, AnEventThatEndsUnderTheSkinShopLeavesTheShopItsBackButton) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Tuesday);
+    DismissPopups();
+    OpenCard("coral_reef");
+    DismissPopups();
+    Press("TopPanelView/Settings");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("SkinShopView"));
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 3");
+    ASSERT_FALSE(Running<CommonEvent>());
+    ASSERT_EQ(Substate(), "GalleryState");
+    ASSERT_TRUE(Shows("SkinShopView"));
+
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("SkinShopView"));
+    Press("SettingsView/Close");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}

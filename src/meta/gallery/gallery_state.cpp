@@ -67,23 +67,33 @@ void GalleryState::Enter() {
     _achievementPlates.ShowAchievementPlates(_settled);
 
     _popups.BeforePopup = [this](PopupViewType next) { return LandFlights(next); };
-    HoldMenu(true);
     _isEntering = true;
+    HoldEntrance(true);
     SettleEntrance(entrance).Finally(_visit, [this] { FinishEntry(); });
 }
 
 /// The popups of the visit wait for the won coins to land too: the counter counts them up in sight, and the flight is
-/// not cut short under a window's dim. Nor do they take the screen from a window the player opened meanwhile, such as
-/// the wheel in mid-spin, or from the prize window that it leaves behind: they wait for both to close.
+/// not cut short under a window's dim. Nor do they take the screen from a window that stands over the gallery, such as
+/// the wheel in mid-spin, the prize window that it leaves behind or the skin shop over the settings: they wait for it
+/// to close, and the menu is that window's meanwhile, since its way out, like the shop's back in the bar, takes no tap
+/// while the menu is held.
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
     co_await entrance.While(_visit);
     co_await Land({_coinsAnimation.Landed()}).While(_visit);
     if (!_popupMachine.IsOpen()) co_return;
+    HoldEntrance(false);
     co_await WaitUntil(_visit, [this] { return !_popupMachine.IsOpen() && !_claimWindow.IsOpen(); });
+    HoldEntrance(true);
+}
+
+void GalleryState::HoldEntrance(bool isHeld) {
+    if (std::exchange(_entranceHoldsMenu, isHeld) != isHeld) HoldMenu(isHeld);
 }
 
 void GalleryState::FinishEntry() {
     _isEntering = false;
+    // The popups' chain lets the menu go once they are over.
+    _entranceHoldsMenu = false;
     _enterProvider.Invoke();
     ShowPopups();
 }
@@ -125,7 +135,8 @@ void GalleryState::Exit() {
     _isInState = false;
     _popups.BeforePopup = nullptr;
     ExitTab();
-    if (std::exchange(_isEntering, false)) HoldMenu(false);
+    _isEntering = false;
+    HoldEntrance(false);
     if (_galleryView) _galleryView->StopCardAnim();
     _dailyCard.Exit();
     _grid.Exit(MetaGameState::QuickExit());

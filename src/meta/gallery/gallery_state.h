@@ -49,6 +49,8 @@ private:
     /// Flies the coins kept back for the menu, if any are.
     void FlyWaitingCoins();
     Promise<> SettleEntrance(Promise<> entrance);
+    /// Takes or lets go the entrance's hold on the menu, once for each change.
+    void HoldEntrance(bool isHeld);
     void FinishEntry();
     /// The popups due at the gallery, after which the menu is let go.
     void ShowPopups();
@@ -78,8 +80,11 @@ private:
     /// From leaving the gallery until its page has gone, or it is entered again.
     Lifetime _leaving;
     bool _isInState = false;
-    /// The entry animations are playing, and their hold on the menu has not passed to the popups yet.
+    /// The entry animations are playing, and the popups of the entry have not had their turn yet.
     bool _isEntering = false;
+    /// The entrance holds the menu: from the entry until the popups take the hold over, but for the time a window
+    /// over the gallery has it.
+    bool _entranceHoldsMenu = false;
     /// Resolves once the entry animations and the popups of the entry are over.
     Promise<> _settled;
     /// When the last flights into the bars landed, on the game's clock.
