@@ -582,6 +582,43 @@ TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
     }
 }
 
+// The settings can stand over the gallery's entrance, as when an event ends under them and its window closes to the
+// gallery. A change of the setting made there takes effect once the entrance is over, on the list it leaves.
+TEST_F(GalleryTest, TheSettingChangedOverTheGallerysEntranceTakesEffectAfterIt) {
+    const struct {
+        const char* Case;
+        bool WasOn;
+    } changes[] = {{"turned off as a row leaves", true}, {"turned on as new levels come", false}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.Case);
+        Model().RowRemoveEnabled = change.WasOn;
+        Model().HasSeenGalleryRowWindow = true;
+        Model().RowedLevels.Clear();
+        CompleteRow(0);
+        Do("skip 86400");
+        Reenter();
+        Do("wait 3");
+        Do("press TopPanelView/Settings");
+        Do("wait 0.6");
+        // Rows to leave, or new levels to come, in the entrance that the settings stand over.
+        if (change.WasOn) {
+            Model().RowedLevels.Clear();
+        } else {
+            Do("skip 86400");
+        }
+        Reenter();
+        Do("wait 0.3");
+        ASSERT_TRUE(Do("errors")["errors"].empty());
+        Do("press RowRemove");
+        Do("press SettingsView/Close");
+        Do("wait 6");
+        EXPECT_EQ(Do("errors")["errors"], Json::array());
+        const bool listed = Grid().Levels.Any([](const GalleryLevelInfo& level) { return level.Id == Level(0); });
+        EXPECT_EQ(listed, change.WasOn) << "the completed row is listed while the setting is off";
+        ExpectTidyGrid();
+    }
+}
+
 TEST_F(GalleryTest, LeavingDuringARowRemovalReleasesTheMenu) {
     int entries = 0;
     Get<GalleryStateEnterProvider>().OnEntered.Connect(nullptr, [&] { ++entries; });

@@ -183,6 +183,11 @@ Handle<GalleryItemView> GalleryViewHelper::CardAt(const std::string& levelId) co
     return position % columns < views.Count() ? views[position % columns] : nullptr;
 }
 
+Promise<> GalleryViewHelper::AtRest() {
+    if (_currentState == GalleryHelperState::Default) return Promise<>::Resolved();
+    return WaitUntil(_visit, [this] { return _currentState == GalleryHelperState::Default; });
+}
+
 Promise<> GalleryViewHelper::ProcessRemoveRows() {
     return _rowRemover.ProcessRemoveRows().While(_visit);
 }

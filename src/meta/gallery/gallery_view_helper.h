@@ -39,6 +39,9 @@ public:
     /// attached.
     Handle<GalleryItemView> CardAt(const std::string& levelId) const;
 
+    /// Resolves once the grid is at rest, at once when it is: its entrance's removal of rows or reveal of new levels,
+    /// which rebuild the list as they end, are over. Never if the gallery is left first.
+    Promise<> AtRest();
     /// Follow it with `UpdateGalleryView`.
     Promise<> ProcessRemoveRows();
     /// Lists the levels anew, without the removed rows.

@@ -82,6 +82,9 @@ Promise<> MainMenuTopPanelController::OpenSettings() {
 Promise<> MainMenuTopPanelController::ApplyRowRemoval() {
     if (!_menu.IsIn<GalleryState>()) co_return;
     const Ref<GalleryViewHelper> gallery = _gallery.Resolve<GalleryViewHelper>();
+    // Settings that stood over the gallery's entrance, as an event that ended under them closed its window to it, let
+    // the entrance end first: it removes rows or reveals levels, and its list is the one the change applies to.
+    co_await gallery->AtRest();
     co_await gallery->ProcessRemoveRows();
     gallery->UpdateGalleryView();
 }
