@@ -611,12 +611,34 @@ TEST_F(GalleryTest, TheSettingChangedOverTheGallerysEntranceTakesEffectAfterIt) 
         ASSERT_TRUE(Do("errors")["errors"].empty());
         Do("press RowRemove");
         Do("press SettingsView/Close");
+        Do("wait 0.3");
+        if (!change.WasOn) EXPECT_FALSE(Model().RowedLevels.Contains(Level(0))) << "a row left during the reveal";
         Do("wait 6");
         EXPECT_EQ(Do("errors")["errors"], Json::array());
         const bool listed = Grid().Levels.Any([](const GalleryLevelInfo& level) { return level.Id == Level(0); });
         EXPECT_EQ(listed, change.WasOn) << "the completed row is listed while the setting is off";
         ExpectTidyGrid();
     }
+}
+
+// The gallery entered under the skin shop lets the menu go while it waits for the shop; left then, it lets go nothing
+// more, and the shop's Back and the settings' close leave a gallery that takes taps.
+TEST_F(GalleryTest, AGalleryLeftWhileItWaitsForTheSkinShopLeavesTheMenuFree) {
+    Do("press TopPanelView/Settings");
+    Do("wait 1");
+    Do("press SettingsView/Skins");
+    Do("wait 1");
+    Reenter();
+    Do("wait 1");
+    ASSERT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    Reenter();
+    Do("wait 1");
+    Do("press TopPanelView/Back");
+    Do("wait 1");
+    Do("press SettingsView/Close");
+    Do("wait 1");
+    EXPECT_THAT(Do("screen")["windows"], Not(Contains("SkinShopView")));
+    ExpectTidyGrid();
 }
 
 TEST_F(GalleryTest, LeavingDuringARowRemovalReleasesTheMenu) {
