@@ -267,7 +267,7 @@ TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePasse
     const auto highest = [](const LevelArrowView& view) {
         int order = INT32_MIN;
         for (const auto& sprite : view.Self().GetAllInChildren<SpriteRenderer>())
-            if (sprite->Enabled() && sprite->Sprite) order = std::max(order, sprite->SortingOrder);
+            if (sprite->Enabled() && sprite->Sprite()) order = std::max(order, sprite->SortingOrder);
         return order;
     };
     const int neighbour = highest(*Cell(1, 0).LevelArrowView());

@@ -331,7 +331,7 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeBelowTheOffersWithItsTutorialHand
         // The board lies on a card, whole, under its dots and its arrows.
         ASSERT_TRUE(Board()->BoardCard);
         const SpriteRenderer& card = Board()->BoardCard->Face();
-        const Rect face = Rect::Around(card.Self().Position(), card.Size * card.Self().WorldScale());
+        const Rect face = Rect::Around(card.Self().Position(), card.Size() * card.Self().WorldScale());
         EXPECT_TRUE(face.Contains(board.Min) && face.Contains(board.Max())) << "the board lies whole on its card";
         const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
         EXPECT_GE(camera.WorldToScreenPoint(face.Min).x, (window.x - column) / 2 + margin - 0.5f)
@@ -700,8 +700,8 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     const auto edged = [] {
         return std::ranges::count_if(Board()->Entities, [](const FatArrowEntity& arrow) {
             return arrow.View && std::ranges::all_of(arrow.View->Segments(), [](const auto& segment) {
-                       const Sprite& shown = segment->TileShadowSpriteRenderer->Sprite;
-                       const Sprite& tile = segment->TileSpriteRenderer->Sprite;
+                       const Sprite& shown = segment->TileShadowSpriteRenderer->Sprite();
+                       const Sprite& tile = segment->TileSpriteRenderer->Sprite();
                        return shown && shown == segment->FailedEdgeSprite && shown != segment->EdgeSprite && tile &&
                               tile == segment->FailedTileSprite && tile != segment->TileSprite;
                    });

@@ -499,7 +499,7 @@ TEST_F(WinTest, TheWonPictureStandsOnAnEvenRimThatMovesWithItsClip) {
         EXPECT_GT(shadow[2], shadow[3]) << "the shadow lies no lower than it reaches up";
         EXPECT_NEAR(shadow[0], shadow[1], 1e-3f * picture.Width());
     };
-    const auto still = [this] { return Level().LevelBgImage()->Renderers.First()->Sprite.Bounds(); };
+    const auto still = [this] { return Level().LevelBgImage()->Renderers.First()->Sprite().Bounds(); };
     Play({"<....>"});
     Do("solve");
     WaitForChoice();

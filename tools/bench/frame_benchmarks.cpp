@@ -43,7 +43,7 @@ std::vector<Node*> ScatterSprites() {
         Node& node =
             Node::Create("Sprite").SetPosition(camera.ViewportToWorldPoint({Random::Value(), Random::Value()}));
         SpriteRenderer& renderer = node.Add<SpriteRenderer>();
-        renderer.Sprite = discs[index % 3];
+        renderer.SetSprite(discs[index % 3]);
         renderer.SortingOrder = Random::Range(0, 100);
         nodes.push_back(&node);
     }

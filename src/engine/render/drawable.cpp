@@ -24,15 +24,77 @@ struct Entry {
     Drawable* Shown;
     const Node* Place;
     LifeId Life;
+    /// The world box of its reach as it was when last drawn, if it has one; it holds while `settled` says so.
+    Rect Reach;
+    bool HasReach = false;
 
     Drawable* Get() const { return Life.IsAlive() ? Shown : nullptr; }
 };
 
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
+/// For each life's slot, whether the reach that its drawable's entry keeps still holds: cleared as the drawable or its
+/// node changes, set as the walk takes the reach anew. Beside the entries, so that the walk can pass by a drawable off
+/// the screen without reading it or its node.
+Static<std::vector<std::uint8_t>> settled;
 /// Whether the entries stand in the order of the places that they hold, as the last frame found them, with none made
 /// since.
 Static<bool> inOrder;
+
+/// Whether the entry is known to draw nothing in a frame that shows the world within `sight`.
+bool IsOutOfSight(const Entry& entry, const Rect& sight) {
+    return entry.HasReach && (*settled)[entry.Life.Slot] != 0 && entry.Order.Layer == DrawLayer::World &&
+           !sight.Overlaps(entry.Reach);
+}
+
+/// The world that the screen shows under the view, widened by a few pixels so that rounding never leaves out
+/// something that the drawing would have shown; all of it under a view that flattens the world.
+Rect SightOf(const Affine& worldView) {
+    constexpr float Everywhere = 1e30f;
+    if (worldView.Determinant() == 0) return {{-Everywhere, -Everywhere}, {2 * Everywhere, 2 * Everywhere}};
+    const Affine toWorld = worldView.Inverse();
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    const Vector2 corners[] = {toWorld.Point({0, 0}), toWorld.Point({width, 0}), toWorld.Point({width, height}),
+                               toWorld.Point({0, height})};
+    Vector2 low = corners[0], high = corners[0];
+    for (const Vector2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const float pixel = std::max(glm::length(toWorld.X), glm::length(toWorld.Y));
+    const Vector2 margin = Vector2(2 * pixel) + (high - low) * 1e-3f;
+    return {low - margin, high - low + 2.0f * margin};
+}
+
+/// The upright world box around a local rectangle under a placement.
+Rect WorldBoxOf(const Affine& placement, const Rect& local) {
+    const Vector2 center = placement.Point(local.Center());
+    const Vector2 extent = glm::abs(placement.X * local.Size.x) + glm::abs(placement.Y * local.Size.y);
+    return Rect::Around(center, extent);
+}
+
+/// The entry takes its drawable's reach anew, unless the one it keeps still holds. It is taken from the node as placed
+/// now, and the node reports its next move.
+void Settle(Entry& entry, const Drawable& drawable) {
+    std::vector<std::uint8_t>& known = *settled;
+    const std::uint32_t slot = entry.Life.Slot;
+    if (entry.HasReach && known[slot] != 0) return;
+    // One whose reach cannot be told, as a sprite whose picture is missing, is visited, and its drawing says why.
+    std::optional<Rect> reach;
+    try {
+        reach = drawable.Reach();
+    } catch (const std::exception&) {
+        reach.reset();
+    }
+    entry.HasReach = reach.has_value();
+    if (!reach) return;
+    if (slot >= known.size()) known.resize(std::max<std::size_t>(slot + 1, 2 * known.size()), 0);
+    Node& node = drawable.Self();
+    entry.Reach = WorldBoxOf(node.LocalToWorld(), *reach);
+    node.ReportMoves();
+    known[slot] = 1;
+}
 
 /// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
 /// them go.
@@ -170,9 +232,10 @@ void LetGo() {
 // one that has gone may have been freed with it.
 constexpr std::size_t LookAhead = 8;
 
-void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
+void Prefetch(const std::vector<Entry>& listed, std::size_t index, const Rect& sight) {
     if (index + LookAhead < listed.size()) {
         const Entry& ahead = listed[index + LookAhead];
+        if (IsOutOfSight(ahead, sight)) return;
         __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
         __builtin_prefetch(ahead.Shown);
         __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
@@ -180,7 +243,7 @@ void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
     }
     if (index + LookAhead / 2 < listed.size()) {
         const Entry& near = listed[index + LookAhead / 2];
-        if (near.Life.IsAlive()) near.Place->Prefetch();
+        if (!IsOutOfSight(near, sight) && near.Life.IsAlive()) near.Place->Prefetch();
     }
 }
 
@@ -226,30 +289,45 @@ void Drawable::DrawLive(DrawList& list) {
         list.Reset(Screen::Width(), Screen::Height());
         list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
     };
+    const Rect sight = SightOf(worldView);
     begin();
-    if (*inOrder && DrawInPlace(list, worldView, screenView)) return;
+    if (*inOrder && DrawInPlace(list, worldView, screenView, sight)) return;
 
     begin();
     DropHidden();
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     *inOrder = true;
     for (std::size_t index = 0; index < entries->size(); ++index) {
-        Prefetch(*entries, index);
-        const Entry entry = (*entries)[index];
-        if (Drawable* drawable = entry.Get())
+        Prefetch(*entries, index, sight);
+        Entry& entry = (*entries)[index];
+        if (Drawable* drawable = entry.Get()) {
+            Settle(entry, *drawable);
             DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
+        }
     }
+}
+
+void Drawable::ReachChanged() {
+    const std::uint32_t slot = Life().Slot;
+    if (slot < settled->size()) (*settled)[slot] = 0;
 }
 
 // Most frames move no drawable to another place in the frame and make none: the entries are then kept and drawn in
 // one walk, and each drawable is read once a frame rather than twice. One that has taken another place stops it.
-bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView) {
+bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView, const Rect& sight) {
     std::size_t kept = 0;
     std::size_t index = 0;
     bool inPlace = true;
     for (; index < entries->size(); ++index) {
-        Prefetch(*entries, index);
-        const Entry entry = (*entries)[index];
+        Prefetch(*entries, index, sight);
+        Entry entry = (*entries)[index];
+        // One known to lie off the screen keeps its place unread, whether it still lives or is shown: it draws nothing
+        // either way, and the long walk finds out.
+        if (IsOutOfSight(entry, sight)) {
+            if (kept != index) (*entries)[kept] = entry;
+            ++kept;
+            continue;
+        }
         Drawable* drawable = entry.Get();
         if (!drawable) continue;
         // Only one that is to be listed anew is written to: a frame of thousands leaves the rest as they were.
@@ -262,6 +340,7 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
             inPlace = false;
             break;
         }
+        Settle(entry, *drawable);
         (*entries)[kept++] = entry;
         DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
     }
@@ -322,7 +401,11 @@ void Drawable::DropHidden() {
         const Entry& entry = (*entries)[index];
         Drawable* drawable = entry.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        if (drawable && drawable->_listed) (*entries)[--kept] = {drawable->Order(), drawable, entry.Place, entry.Life};
+        if (drawable && drawable->_listed) {
+            Entry& listed = (*entries)[--kept];
+            listed = entry;
+            listed.Order = drawable->Order();
+        }
     }
     entries->erase(entries->begin(), entries->begin() + static_cast<std::ptrdiff_t>(kept));
 }

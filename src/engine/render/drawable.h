@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/behaviour.h"
 
@@ -36,6 +37,10 @@ public:
     /// The list arrives with the camera's view in the world layer and with none in the overlay.
     /// Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
+    /// The local rectangle, under its node's placement, outside of which it draws nothing: a drawable that gives one
+    /// is not visited in a frame in which that lies off the screen, unless it has moved since. One whose rectangle
+    /// changes other than by a move of its node must call `ReachChanged`.
+    virtual std::optional<Rect> Reach() const { return std::nullopt; }
 
     /// How a picture held gives way to the screen that it held back, when it fades.
     enum class Handover {
@@ -66,14 +71,16 @@ public:
 
 protected:
     void OnEnable() override;
+    void ReachChanged();
 
 private:
+    void OnMoved() override { ReachChanged(); }
     static void DropHidden();
     /// The drawables' frame, with no picture held or fading.
     static void DrawLive(DrawList& list);
     /// The frame drawn from the entries as they stand, dropping those gone or hidden; false, with the list part
     /// drawn, if a drawable has taken another place since the entries were sorted.
-    static bool DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView);
+    static bool DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView, const Rect& sight);
     static void DrawOne(DrawList& list, Drawable& drawable, const Affine& view);
 
     std::uint64_t _sequence;

@@ -50,6 +50,9 @@ protected:
     virtual void OnDisable() {}
     /// Only if it has woken.
     virtual void OnDestroy() {}
+    /// Once its node reports moves: as the node's place in the world may have changed. It runs inside the change, so
+    /// it must only take note.
+    virtual void OnMoved() {}
 
 private:
     friend class Node;

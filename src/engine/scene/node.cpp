@@ -199,12 +199,19 @@ void Node::RenewUse() {
     for (Node* child : _children) child->RenewUse();
 }
 
+// A node is only made stale once between two placings, so each behaviour that keeps something of its place hears of
+// the first change after it last read it, which is all that it needs.
 void Node::InvalidateBranch() {
     _stale = true;
+    if (_reportsMoves) ReportMoved();
     // The children lie apart on the heap: all are asked for at once, rather than each only once the one before it
     // and its branch are done.
     for (const Node* child : _children) __builtin_prefetch(&child->_stale);
     for (Node* child : _children) child->Invalidate();
+}
+
+void Node::ReportMoved() const {
+    for (Behaviour* behaviour : _behaviours) behaviour->OnMoved();
 }
 
 // The parent is placed first, and read once for the anchors, the size and the transform. Only the world has none.

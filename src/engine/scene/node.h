@@ -139,6 +139,9 @@ public:
     Node& SetLocalScale(float scale) { return SetLocalScale({scale, scale}); }
 
     const Affine& LocalToWorld() const { return Placed()._toWorld; }
+    /// From now on, each behaviour here hears through `OnMoved` whenever the node's place in the world may change: as
+    /// it or a node above it moves, turns, scales or is resized, or as it takes another parent.
+    void ReportMoves() { _reportsMoves = true; }
     /// Asks the memory for what placing and drawing the node reads, ahead of a walk that will reach it soon.
     void Prefetch() const {
         __builtin_prefetch(&_parent);
@@ -213,6 +216,7 @@ private:
         if (!_stale) InvalidateBranch();
     }
     void InvalidateBranch();
+    void ReportMoved() const;
     // These two are asked for whenever a node is moved or placed, so they are worked out where they are asked.
     Vector2 AnchorPoint() const {
         if (!_parent) return {};
@@ -243,6 +247,7 @@ private:
     bool _dying = false;
     bool _hidesBranch = false;
     bool _hidden = false;
+    bool _reportsMoves = false;
     unsigned _branchVersion = 0;
     mutable Affine _toWorld;
     mutable Vector2 _size;

@@ -34,8 +34,8 @@ bool IsHorizontal(Vector2Int direction) {
 
 Handle<SpriteRenderer> AddRenderer(Node& parent, std::string name) {
     SpriteRenderer& renderer = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
-    renderer.DrawMode = SpriteDrawMode::Sliced;
-    renderer.Size = FatArrowsUtils::ArrowSpriteSize;
+    renderer.SetDrawMode(SpriteDrawMode::Sliced);
+    renderer.SetSize(FatArrowsUtils::ArrowSpriteSize);
     return renderer;
 }
 
@@ -57,7 +57,7 @@ void FatArrowSegmentView::Build() {
     HintRimRenderer->SortingOrder = HintGlowOrder + 1;
     HintGlowRenderer = TileTransform->AddChild("HintGlow").Add<SpriteRenderer>();
     HintGlowRenderer->Self().SetLocalPosition(HintGlowOffset);
-    HintGlowRenderer->Sprite = Sprite("lines/hint_glow");
+    HintGlowRenderer->SetSprite(Sprite("lines/hint_glow"));
     HintGlowRenderer->SortingOrder = HintGlowOrder;
     for (const auto& hint : {HintRimRenderer, HintGlowRenderer}) hint->SetEnabled(false);
 }
@@ -65,7 +65,7 @@ void FatArrowSegmentView::Build() {
 void FatArrowSegmentView::SetRendererSize(Vector2 size) {
     for (const auto& renderer : {TileSpriteRenderer, TileShadowSpriteRenderer, ArrowSpriteRenderer,
                                  ArrowShadowSpriteRenderer, HintRimRenderer}) {
-        renderer->Size = size;
+        renderer->SetSize(size);
     }
 }
 
@@ -97,7 +97,7 @@ bool FatArrowSegmentView::IsShown() const {
 
 void FatArrowDotView::Build() {
     Renderer = Self().AddChild("Dot").Add<SpriteRenderer>();
-    Renderer->Sprite = Sprite("board/dot");
+    Renderer->SetSprite(Sprite("board/dot"));
     Renderer->SortingOrder = DotOrder;
 }
 
@@ -239,15 +239,15 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
 
     segment.TileSprite = tile ? GetTileSprite(*tile, useDefaultSprite, useMonochromeSprite) : Sprite();
     segment.FailedTileSprite = segment.TileSprite;
-    segment.TileSpriteRenderer->Sprite = segment.TileSprite;
-    segment.HintRimRenderer->Sprite = segment.TileSprite;
+    segment.TileSpriteRenderer->SetSprite(segment.TileSprite);
+    segment.HintRimRenderer->SetSprite(segment.TileSprite);
     if (useDefaultSprite) {
-        segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->DefaultSprite : Sprite();
-        segment.ArrowShadowSpriteRenderer->Sprite = arrow ? arrow->ShadowSprite : Sprite();
-        segment.ArrowShadowSpriteRenderer->SetEnabled(static_cast<bool>(segment.ArrowShadowSpriteRenderer->Sprite));
+        segment.ArrowSpriteRenderer->SetSprite(arrow ? arrow->DefaultSprite : Sprite());
+        segment.ArrowShadowSpriteRenderer->SetSprite(arrow ? arrow->ShadowSprite : Sprite());
+        segment.ArrowShadowSpriteRenderer->SetEnabled(static_cast<bool>(segment.ArrowShadowSpriteRenderer->Sprite()));
         segment.TileShadowSpriteRenderer->SetEnabled(false);
     } else {
-        segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->ColoredSprite : Sprite();
+        segment.ArrowSpriteRenderer->SetSprite(arrow ? arrow->ColoredSprite : Sprite());
         segment.EdgeSprite = tile ? tile->ColoredShadowSprite : Sprite();
         segment.FailedEdgeSprite = tile && tile->FailedShadowSprite ? tile->FailedShadowSprite : segment.EdgeSprite;
         if (tile && tile->FailedSprite) segment.FailedTileSprite = tile->FailedSprite;
@@ -269,11 +269,11 @@ void FatArrowFullView::ApplySegmentColor(FatArrowSegmentView& segment, Color col
         return;
     }
     segment.TileSpriteRenderer->Color = color;
-    segment.TileSpriteRenderer->Sprite = _isFailed ? segment.FailedTileSprite : segment.TileSprite;
+    segment.TileSpriteRenderer->SetSprite(_isFailed ? segment.FailedTileSprite : segment.TileSprite);
     segment.ArrowSpriteRenderer->Color = _isFailed ? FailedChevronColor : Color::White();
     SpriteRenderer& edge = *segment.TileShadowSpriteRenderer;
-    edge.Sprite = _isFailed ? segment.FailedEdgeSprite : segment.EdgeSprite;
-    edge.SetEnabled(static_cast<bool>(edge.Sprite));
+    edge.SetSprite(_isFailed ? segment.FailedEdgeSprite : segment.EdgeSprite);
+    edge.SetEnabled(static_cast<bool>(edge.Sprite()));
 }
 
 void FatArrowFullView::SetFailedMark(bool isFailed) {
@@ -388,7 +388,7 @@ void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
     if (_segments.IsEmpty()) return;
     FatArrowSegmentView& head = *_segments.Last();
     const bool horizontal = IsHorizontal(head.Direction);
-    const Vector2 size = head.TileSpriteRenderer->Size;
+    const Vector2 size = head.TileSpriteRenderer->Size();
     const float s = horizontal ? size.x : size.y;
     if (s <= 0) return;
     const float scale = stretch / s + 1;

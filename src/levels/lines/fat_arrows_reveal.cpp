@@ -96,7 +96,7 @@ float AnimatePointsAndGetDuration(FatArrowsContext& context, Vector2 animStartPo
     const Lines::LinesGameplayData& board = *context.GameplayData;
 
     const Handle<SpriteRenderer> picture = levelBgImage.Renderers.First();
-    Rect area = picture && picture->Sprite ? picture->Sprite.Bounds() : Rect{};
+    Rect area = picture && picture->Sprite() ? picture->Sprite().Bounds() : Rect{};
     const Vector2 scale = levelBgImage.Self().LocalScale();
     area = Rect::Between(levelBgImage.Self().Position() + area.Min * scale,
                          levelBgImage.Self().Position() + area.Max() * scale);

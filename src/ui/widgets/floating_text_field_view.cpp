@@ -42,7 +42,7 @@ void FloatingTextFieldView::Build() {
 void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale,
                                      const Rect& room) {
     _text->SetText(text);
-    _icon->Sprite = icon;
+    _icon->SetSprite(icon);
     if (icon) _icon->Self().SetLocalScale(Height / _icon->LocalBounds().Size.y);
     const float iconX = (_text->PreferredWidth() + Height * 1.2f) / 2;
     _icon->Self().SetLocalPosition({iconX, 0});

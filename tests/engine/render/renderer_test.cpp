@@ -1,6 +1,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <random>
 
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
@@ -271,7 +272,7 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     const auto square = [](Color color, float size, int order) -> SpriteRenderer& {
         SpriteRenderer& renderer =
             Node::Create("Square").SetPosition({100, 0}).SetLocalScale(size).Add<SpriteRenderer>();
-        renderer.Sprite = Plain(color);
+        renderer.SetSprite(Plain(color));
         renderer.SortingOrder = order;
         return renderer;
     };
@@ -284,7 +285,7 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     EXPECT_EQ(look(), "rggk");
 
     large.SortingOrder = 2;
-    large.MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    large.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     Node::Create("Mask").SetPosition(camera.ScreenToWorldPoint({45, 40})).Add<SpriteMask>().Sprite = Sprite::White();
     EXPECT_EQ(look(), "rgkk");
 
@@ -305,7 +306,7 @@ TEST_F(RendererTest, AScreenThatComesThroughTheGroundNeverShowsWithTheOneBefore)
     camera.BackgroundColor = Blue;
     const auto screen = [](Color color) -> SpriteRenderer& {
         SpriteRenderer& renderer = Node::Create("Screen").SetLocalScale(20).Add<SpriteRenderer>();
-        renderer.Sprite = Plain(color);
+        renderer.SetSprite(Plain(color));
         return renderer;
     };
     for (const float released : {0.0f, 0.3f}) {
@@ -386,7 +387,7 @@ TEST_F(RendererTest, EachDrawableIsDrawnOnceAfterOthersGoOrMove) {
     std::vector<SpriteRenderer*> squares;
     for (int order = 0; order < 3; ++order) {
         SpriteRenderer& square = Node::Create("Square").Add<SpriteRenderer>();
-        square.Sprite = Plain(Red);
+        square.SetSprite(Plain(Red));
         square.SortingOrder = order;
         squares.push_back(&square);
     }
@@ -409,7 +410,7 @@ TEST_F(RendererTest, AFrameAfterSteadyOnesShowsWhatMovedInTheOrder) {
     Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
     const auto square = [](Color color, int order) -> SpriteRenderer& {
         SpriteRenderer& renderer = Node::Create("Square").SetLocalScale(4).Add<SpriteRenderer>();
-        renderer.Sprite = Plain(color);
+        renderer.SetSprite(Plain(color));
         renderer.SortingOrder = order;
         return renderer;
     };
@@ -445,7 +446,7 @@ TEST_F(RendererTest, AWalkPassesOverDrawablesWhoseNodesHaveGone) {
     std::vector<Node*> squares;
     for (int order = 0; order < 24; ++order) {
         SpriteRenderer& square = Node::Create("Square").Add<SpriteRenderer>();
-        square.Sprite = Plain(Red);
+        square.SetSprite(Plain(Red));
         square.SortingOrder = order;
         squares.push_back(&square.Self());
     }
@@ -459,12 +460,119 @@ TEST_F(RendererTest, AWalkPassesOverDrawablesWhoseNodesHaveGone) {
     EXPECT_EQ(List.Vertices().size(), 17u * 4) << "and in the frame after";
 }
 
+// A drawable known to lie off the screen is passed by unread, and each way it can come into view brings it in that very
+// frame: its own move, a parent's, the camera's, another parent, being switched on, and a change of its picture, size
+// or flip. Over many random frames each list is the one that drawing every shown drawable in order gives, and a frame
+// in which nothing has changed visits none that lies away from the screen.
+TEST_F(RendererTest, WhatMovesIntoViewIsDrawnInThatFrameAndWhatLiesOutOfItIsNotVisited) {
+    class Counted final : public SpriteRenderer {
+    public:
+        int Visits = 0;
+        void Draw(DrawList& list) override {
+            ++Visits;
+            SpriteRenderer::Draw(list);
+        }
+    };
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;
+    std::mt19937 random(11);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const auto somewhere = [&] { return Vector2(uniform(-14, 14), uniform(-14, 14)); };
+
+    std::vector<Node*> groups;
+    for (int group = 0; group < 6; ++group)
+        groups.push_back(&Node::Create("Group").SetLocalPosition(somewhere() / 2.0f));
+    const Sprite pictures[] = {Plain(Red), Plain(Green), Noise(8)};
+    std::vector<Counted*> sprites;
+    for (int index = 0; index < 80; ++index) {
+        Counted& sprite = groups[pick(groups.size())]->AddChild("Sprite").SetLocalPosition(somewhere()).Add<Counted>();
+        sprite.SetSprite(pictures[pick(3)]);
+        sprite.SetDrawMode(index % 3 == 0 ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple);
+        sprite.SetSize({uniform(0.5f, 3), uniform(0.5f, 3)});
+        sprite.SortingOrder = index % 5;
+        sprites.push_back(&sprite);
+    }
+
+    const auto plainWalk = [&] {
+        DrawList plain;
+        plain.Reset(Screen::Width(), Screen::Height());
+        plain.Background = camera.BackgroundColor;
+        std::vector<Counted*> shown;
+        for (Counted* sprite : sprites) {
+            if (sprite->IsActiveAndEnabled()) shown.push_back(sprite);
+        }
+        std::ranges::sort(shown, {}, &Drawable::Order);
+        for (Counted* sprite : shown) {
+            plain.BeginObject(camera.WorldToScreen());
+            sprite->Draw(plain);
+        }
+        return plain.Fingerprint();
+    };
+    // Whether some of the sprite's reach comes within a few pixels of the screen.
+    const auto isNearTheScreen = [&](const Counted& sprite) {
+        const Rect reach = *sprite.Reach();
+        const Affine toScreen = camera.WorldToScreen() * sprite.Self().LocalToWorld();
+        Vector2 low(INFINITY), high(-INFINITY);
+        for (const Vector2 corner :
+             {reach.Min, reach.Max(), Vector2(reach.Min.x, reach.Max().y), Vector2(reach.Max().x, reach.Min.y)}) {
+            low = glm::min(low, toScreen.Point(corner));
+            high = glm::max(high, toScreen.Point(corner));
+        }
+        const Rect near{{-8, -8}, {Screen::Width() + 16.0f, Screen::Height() + 16.0f}};
+        return near.Overlaps({low, high - low});
+    };
+    const std::function<void()> changes[] = {
+        [&] { sprites[pick(sprites.size())]->Self().SetLocalPosition(somewhere()); },
+        [&] { groups[pick(groups.size())]->SetLocalPosition(somewhere() / 2.0f); },
+        [&] { groups[pick(groups.size())]->SetLocalRotation(uniform(0, 360)).SetLocalScale(uniform(0.5f, 2)); },
+        [&] { camera.Self().SetLocalPosition(somewhere() / 2.0f).SetLocalRotation(uniform(-20, 20)); },
+        [&] { camera.OrthographicSize = uniform(2, 8); },
+        [&] { sprites[pick(sprites.size())]->Self().SetParent(groups[pick(groups.size())]); },
+        [&] {
+            Counted& sprite = *sprites[pick(sprites.size())];
+            sprite.SetEnabled(!sprite.Enabled());
+        },
+        [&] {
+            Node& group = *groups[pick(groups.size())];
+            group.SetActive(!group.ActiveSelf());
+        },
+        [&] { sprites[pick(sprites.size())]->SetSprite(pictures[pick(3)]); },
+        [&] { sprites[pick(sprites.size())]->SetSize({uniform(0.5f, 12), uniform(0.5f, 12)}); },
+        [&] {
+            Counted& sprite = *sprites[pick(sprites.size())];
+            sprite.SetFlipX(!sprite.FlipX());
+            sprite.SetFlipY(pick(2) == 0);
+        },
+    };
+
+    int passedBy = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (std::size_t change = pick(4); change-- > 0;) changes[pick(std::size(changes))]();
+        Drawable::DrawAll(List);
+        ASSERT_EQ(List.Fingerprint(), plainWalk()) << "frame " << frame;
+
+        for (Counted* sprite : sprites) sprite->Visits = 0;
+        Drawable::DrawAll(List);
+        for (const Counted* sprite : sprites) {
+            if (sprite->Visits == 0) ++passedBy;
+            if (sprite->Visits > 0) ASSERT_TRUE(isNearTheScreen(*sprite)) << "frame " << frame;
+        }
+        ASSERT_EQ(List.Fingerprint(), plainWalk()) << "the steady frame after " << frame;
+    }
+    EXPECT_GT(passedBy, 400 * 40) << "most lie off the screen, and are passed by";
+}
+
 // A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
 // held: let go within the first half of it, the picture is gone in the very frame where a tween of that fade started
 // beside the hold ends. Held longer, it fades out over a whole fade of its own from its release.
 TEST_F(RendererTest, AHeldPictureFadesOutWithTheFadeBegunAsItWasHeld) {
     Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
-    Node::Create("Square").Add<SpriteRenderer>().Sprite = Plain(Red);
+    Node::Create("Square").Add<SpriteRenderer>().SetSprite(Plain(Red));
     Drawable::DrawAll(List);
     const std::size_t live = List.Vertices().size();
     const auto isFading = [&] {
@@ -512,7 +620,7 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
     const auto red = std::make_shared<Texture>(1, 1);
     red->SetPixel(0, 0, Red);
     SpriteRenderer& renderer = Node::Create("Sprite").Add<SpriteRenderer>();
-    renderer.Sprite = Sprite::Create(red, {0, 0.5f}, 1);
+    renderer.SetSprite(Sprite::Create(red, {0, 0.5f}, 1));
     struct Case {
         float X;
         bool Flipped;
@@ -524,7 +632,7 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
          {Case{3.5f, false, 0, 0, "kk"}, Case{3.5f, true, 0, 4, "rr"}, Case{2.9f, false, 0, 4, "rr"},
           Case{3.5f, false, 180, 4, "rr"}, Case{3.4f, false, 90, 4, "kr"}, Case{3.55f, false, 90, 0, "kk"}}) {
         renderer.Self().SetPosition({test.X, 0}).SetLocalRotation(test.Rotation);
-        renderer.FlipX = test.Flipped;
+        renderer.SetFlipX(test.Flipped);
         Drawable::DrawAll(List);
         EXPECT_EQ(List.Vertices().size(), test.Vertices) << test.X << (test.Flipped ? " flipped" : "");
         EXPECT_EQ(ColorsAt({{59, 37}, {59, 43}}), test.AtRightEdge) << test.X << (test.Flipped ? " flipped" : "");
@@ -534,7 +642,7 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
     Node& parent = Node::Create("Parent");
     renderer.Self().SetParent(parent);
     renderer.Self().SetPosition({0, 0}).SetLocalRotation(0);
-    renderer.FlipX = false;
+    renderer.SetFlipX(false);
     for (const auto [scale, vertices] : {std::pair{Vector2(0, 1), 0u}, {Vector2(1, 0), 0u}, {Vector2(0.01f, 1), 4u}}) {
         parent.SetLocalScale(scale);
         Drawable::DrawAll(List);

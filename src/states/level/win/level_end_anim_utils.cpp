@@ -43,7 +43,7 @@ float DistanceToFarthestCorner(Vector2 point, const Rect& rect) {
 
 /// The picture without its transparent border, widened to hold the whole board.
 Rect AreaToUncover(const LevelBgImage& picture, const LevelData& data) {
-    const Sprite& sprite = picture.Renderers.First()->Sprite;
+    const Sprite& sprite = picture.Renderers.First()->Sprite();
     const SpriteBorder& border = sprite.Border();
     const Vector2 half = sprite.PixelSize() / 2.0f;
     const Vector2 unitsPerPixel = picture.Self().LocalScale() / sprite.PixelsPerUnit();
@@ -84,7 +84,7 @@ Vector2Int LevelEndAnimUtils::GetLastColoredPosition(const LevelContext& level) 
 float LevelEndAnimUtils::AnimatePointsAndGetDuration(Vector2Int origin, const LevelContext& level,
                                                      const LevelImageContext& cells,
                                                      const WinScreenAnimationConfig& config) {
-    if (!CanRunWave(level) || !level.LevelBgImage()->Renderers.First()->Sprite) return 0;
+    if (!CanRunWave(level) || !level.LevelBgImage()->Renderers.First()->Sprite()) return 0;
 
     const Rect area = AreaToUncover(*level.LevelBgImage(), *level.LevelData());
     const float reach = DistanceToFarthestCorner(Vector2(origin), area);

@@ -157,7 +157,7 @@ Promise<> LevelEndController::ZoomOutPlayArea(float scale, float yModifier) {
 
 Promise<> LevelEndController::ZoomOutCollections() {
     const LevelBgImage& picture = *_level.LevelBgImage();
-    const float density = picture.Renderers.First()->Sprite.PixelsPerUnit() / CollectionsPixelsPerUnit;
+    const float density = picture.Renderers.First()->Sprite().PixelsPerUnit() / CollectionsPixelsPerUnit;
     const float size = ClearOfColumns(LongerSide(picture.Self().LocalScale()) * density * CollectionsScaleAmount);
     return ZoomOutTo(picture.Self().Position() - Vector2(0, size * CollectionsYModifier), size);
 }

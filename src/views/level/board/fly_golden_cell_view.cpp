@@ -41,7 +41,7 @@ void FlyGoldenCellView::SetOrder(int index) {
 
 void FlyGoldenCellView::SetSprite(const Sprite& sprite) {
     const bool hasSprite = static_cast<bool>(sprite);
-    _sprite->Sprite = sprite;
+    _sprite->SetSprite(sprite);
     _sprite->SetEnabled(hasSprite);
     _trail->SetEnabled(hasSprite);
     _goldTrail->SetActive(!hasSprite);

@@ -18,8 +18,8 @@ void LevelArrowAndShadow::ApplyOffsets() {
 }
 
 void LevelArrowAndShadow::SetSprites(const Sprite& arrow, const Sprite& shadow) {
-    _arrow->Sprite = arrow;
-    _shadow->Sprite = shadow;
+    _arrow->SetSprite(arrow);
+    _shadow->SetSprite(shadow);
 }
 
 void LevelArrowAndShadow::EnableObjects(bool arrow, bool shadow) {

@@ -37,7 +37,7 @@ SpriteRenderer& AddHiddenSprite(Node& parent, std::string name) {
 }
 
 void Show(SpriteRenderer& renderer, const Sprite& sprite) {
-    renderer.Sprite = sprite;
+    renderer.SetSprite(sprite);
     renderer.SetEnabled(true);
 }
 
@@ -78,7 +78,7 @@ SpriteRenderer& LevelArrowView::Question() {
     const bool isNew = !_questionSprite;
     SpriteRenderer& question = Part(_questionSprite, Self(), "Question", QuestionOrder, QuestionPart);
     if (isNew) {
-        question.Sprite = Sprite("board/question");
+        question.SetSprite(Sprite("board/question"));
         question.Self().SetLocalScale(_questionScale).SetLocalPosition(_questionOffset);
     }
     return question;
@@ -88,7 +88,7 @@ SpriteRenderer& LevelArrowView::HintGlow() {
     const bool isNew = !_hintGlow;
     // Under the square, which covers all of it but the rim that rings the cell.
     SpriteRenderer& glow = Part(_hintGlow, _cellSprite->Self(), "HintGlow", -1, HintGlowPart);
-    if (isNew) glow.Sprite = Sprite("board/hint_glow");
+    if (isNew) glow.SetSprite(Sprite("board/hint_glow"));
     return glow;
 }
 
@@ -224,7 +224,7 @@ void LevelArrowView::SetConnectors(const Sprite& sprite, Vector2 position, float
                                    const Template<ConnectorView>& connector) {
     if (!sprite) return;
     _connector = ObjectPool::CreatePoolAndSpawn(connector, Top().Self(), position, degrees);
-    _connector->Renderer->Sprite = sprite;
+    _connector->Renderer->SetSprite(sprite);
     _connector->Renderer->SortingOrder = _defaultCellOrder + TopOrder + ConnectorAdditionalOrder;
 }
 
@@ -241,8 +241,8 @@ void LevelArrowView::UpdateView() {
         if (extra) extra->SetEnabled(false);
     }
     _cellSprite->Self().SetLocalScale(1);
-    _cellSprite->DrawMode = DrawMode;
-    _cellSprite->Size = SpriteSize;
+    _cellSprite->SetDrawMode(DrawMode);
+    _cellSprite->SetSize(SpriteSize);
     DrawKind();
 }
 
@@ -276,7 +276,7 @@ void LevelArrowView::DrawKind() {
 }
 
 void LevelArrowView::DrawCell(const Sprite& square, bool withArrows) {
-    _cellSprite->Sprite = square;
+    _cellSprite->SetSprite(square);
     for (const auto& arrow : _arrows) arrow->EnableObjects(withArrows, withArrows);
 }
 

@@ -71,9 +71,9 @@ Tween LevelArrowView::AnimateHint() {
 
 void LevelArrowView::ShowHintMark() {
     // The glow is the square grown by a rim: drawn by the square's own measures, it rings a tile of any size.
-    HintGlow().DrawMode =
-        _cellSprite->DrawMode == SpriteDrawMode::Simple ? SpriteDrawMode::Simple : SpriteDrawMode::Sliced;
-    _hintGlow->Size = _cellSprite->Size + HintGlowRim * 2.0f;
+    HintGlow().SetDrawMode(_cellSprite->DrawMode() == SpriteDrawMode::Simple ? SpriteDrawMode::Simple
+                                                                             : SpriteDrawMode::Sliced);
+    _hintGlow->SetSize(_cellSprite->Size() + HintGlowRim * 2.0f);
     _hintMark.Show(*this, {_hintGlow}, [this] { ApplyCurrentOrders(); });
     ApplyCurrentOrders();
 }

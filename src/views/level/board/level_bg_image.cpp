@@ -35,14 +35,14 @@ void LevelBgImage::Build() {
 
     _glow = Self().AddChild("Glow").SetLocalRotation(-22).SetLocalScale({1.8f, 11});
     SpriteRenderer& glow = _glow->Add<SpriteRenderer>();
-    glow.Sprite = Sprite("board/shine");
+    glow.SetSprite(Sprite("board/shine"));
     glow.SortingOrder = UpOrder + 1;
-    glow.MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    glow.SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
     Reset();
 }
 
 void LevelBgImage::Reset() {
-    for (const auto& renderer : Renderers) renderer->Sprite = nullptr;
+    for (const auto& renderer : Renderers) renderer->SetSprite(nullptr);
     for (const int layer : StoryLayers) Renderers[layer]->SetActive(false);
     for (const auto& outline : _outlines) {
         Tweens::Kill(outline);
@@ -54,12 +54,12 @@ void LevelBgImage::Reset() {
 }
 
 void LevelBgImage::ShowHalo(float duration) {
-    if (!_renderer->Sprite) return;
-    const Rect bounds = _renderer->Sprite.Bounds();
+    if (!_renderer->Sprite()) return;
+    const Rect bounds = _renderer->Sprite().Bounds();
     const float side = std::max(bounds.Size.x, bounds.Size.y);
     for (int i = 0; i < _halo.Count(); ++i) {
         SpriteRenderer& copy = *_halo[i];
-        copy.Sprite = _renderer->Sprite;
+        copy.SetSprite(_renderer->Sprite());
         copy.SortingOrder = _renderer->SortingOrder;
         copy.SetAlpha(0);
         copy.Self().SetActive(true).SetLocalPosition(PictureHalo::Offset(i, side));
@@ -85,7 +85,7 @@ void LevelBgImage::SetSprite(int width, int height, const Sprite& sprite, const 
 
 void LevelBgImage::SetSpriteCustom(const Sprite& sprite, Vector2 position, float scale) {
     Self().SetPosition(position).SetLocalScale(scale);
-    _renderer->Sprite = _spriteMask->Sprite = sprite;
+    _renderer->SetSprite(_spriteMask->Sprite = sprite);
     _renderer->SortingOrder = DefaultOrder;
 }
 
@@ -107,11 +107,11 @@ Rect LevelBgImage::DrawnRect() const {
 }
 
 Vector2 LevelBgImage::WorldSize() const {
-    return _renderer->Sprite ? _renderer->Sprite.Bounds().Size * Self().LocalScale() : Vector2(0, 0);
+    return _renderer->Sprite() ? _renderer->Sprite().Bounds().Size * Self().LocalScale() : Vector2(0, 0);
 }
 
 void LevelBgImage::SetStorySprites(const StoryInfo& story) {
-    for (const int layer : StoryLayers) Renderers[layer]->Sprite = story.Sprites[layer - 1];
+    for (const int layer : StoryLayers) Renderers[layer]->SetSprite(story.Sprites[layer - 1]);
 }
 
 void LevelBgImage::SortStoryLayers(const StoryInfo& story) {
@@ -129,7 +129,7 @@ void LevelBgImage::ShowStoryOutlines(const StoryInfo& story, float duration) {
     SortStoryLayers(story);
     for (const int layer : StoryLayers) {
         SpriteRenderer& outline = *_outlines[layer - 1];
-        outline.Sprite = story.Sprites[layer - 1];
+        outline.SetSprite(story.Sprites[layer - 1]);
         outline.Material = Material::Silhouette();
         outline.Material.SetColor("_Color", story.Story->HiddenColors.Of(static_cast<LevelNumber>(layer - 1)));
         outline.SetAlpha(0);

@@ -72,7 +72,7 @@ Tween LevelPixelView::Stretch(ArrowDirection direction, const MergeViewsConfig& 
         return sequence.AppendInterval(config.ScaleDuration + config.ScaleBackDuration);
 
     const Vector2 trailingEdge = Vector2(PositionExtensions::GetArrowDelta(direction)) * -0.5f;
-    _pixel->Sprite = PivotedAt(RegularSprite(), trailingEdge + 0.5f);
+    _pixel->SetSprite(PivotedAt(RegularSprite(), trailingEdge + 0.5f));
     Node& dot = _pixel->Self().SetLocalPosition(trailingEdge);
     const float along = 1 + config.HorizontalScale;
     const float across = config.VerticalScale;
@@ -83,7 +83,7 @@ Tween LevelPixelView::Stretch(ArrowDirection direction, const MergeViewsConfig& 
 }
 
 void LevelPixelView::Rest() {
-    _pixel->Sprite = RegularSprite();
+    _pixel->SetSprite(RegularSprite());
     _pixel->Self().SetLocalPosition({0, 0}).SetLocalScale(1);
 }
 

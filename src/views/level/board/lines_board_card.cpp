@@ -30,8 +30,8 @@ Rect LinesBoardCard::Bounds(Rect board) {
 void LinesBoardCard::Build() {
     const auto add = [this](const char* name, const char* sprite, Color color, int order) {
         SpriteRenderer& renderer = Self().AddChild(name).Add<SpriteRenderer>();
-        renderer.Sprite = Sprite(sprite);
-        renderer.DrawMode = SpriteDrawMode::Sliced;
+        renderer.SetSprite(Sprite(sprite));
+        renderer.SetDrawMode(SpriteDrawMode::Sliced);
         renderer.Color = color;
         renderer.SortingOrder = order;
         renderer.Self().SetLocalScale(Corner / SpriteCorner);
@@ -47,9 +47,10 @@ void LinesBoardCard::Fit(Rect board) {
     const Vector2 size = board.Size + Vector2(2 * Margin);
     const float scale = Corner / SpriteCorner;
     Self().SetPosition(board.Center());
-    _face->Size = _lip->Size = size / scale;
+    _lip->SetSize(size / scale);
+    _face->SetSize(size / scale);
     _lip->Self().SetLocalPosition({0, -Lip});
-    _shadow->Size = (size + Vector2(2 * ShadowSpread)) / scale;
+    _shadow->SetSize((size + Vector2(2 * ShadowSpread)) / scale);
     _shadow->Self().SetLocalPosition({0, -ShadowDrop});
 }
 

@@ -14,10 +14,10 @@ void BlockedAreaCellView::Build() {
 }
 
 void BlockedAreaCellView::Setup(const Sprite& cloud, const List<Sprite>& borders, const List<bool>& shownBorders) {
-    Cloud->Sprite = cloud;
+    Cloud->SetSprite(cloud);
     Cloud->Color = Color::White();
     for (int side = 0; side < Borders.Count(); ++side) {
-        Borders[side]->Sprite = borders.GetOr(side);
+        Borders[side]->SetSprite(borders.GetOr(side));
         Borders[side]->Color = Color::White();
         Borders[side]->Self().SetActive(shownBorders[side]);
     }

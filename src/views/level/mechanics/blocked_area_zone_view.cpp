@@ -59,7 +59,7 @@ void BlockedAreaZoneView::Setup(const List<Vector2Int>& tilePositions, int unloc
         cell->SetSortingOrder(order, order + 1);
     }
     _counterRoot->SetLocalPosition(CounterPosition()).SetLocalScale(1);
-    _counterBg->Sprite = counterBg;
+    _counterBg->SetSprite(counterBg);
     _visible = visible;
     ShowCount(unlockCount);
 }

@@ -29,7 +29,7 @@ void EasterBasketLevelView::Build() {
 
 void EasterBasketLevelView::BuildBody(const List<SlotPose>& slots) {
     SpriteRenderer& glow = AddSprite(Self(), "Glow", BaseOrder);
-    glow.Sprite = Sprite("mechanics/halo");
+    glow.SetSprite(Sprite("mechanics/halo"));
     _glow = glow.Self().SetActive(false);
 
     _body = Self().AddChild("Body");
@@ -44,8 +44,8 @@ void EasterBasketLevelView::BuildBody(const List<SlotPose>& slots) {
 }
 
 void EasterBasketLevelView::SetSprite(const Sprite& front, const Sprite& back) {
-    _basketFront->Sprite = front;
-    _basketBack->Sprite = back;
+    _basketFront->SetSprite(front);
+    _basketBack->SetSprite(back);
 }
 
 EasterBasketLevelView::EggSlot EasterBasketLevelView::SlotFor(int place, int spriteIndex,
@@ -55,7 +55,7 @@ EasterBasketLevelView::EggSlot EasterBasketLevelView::SlotFor(int place, int spr
 
 void EasterBasketLevelView::Reset() {
     ResetFilledState();
-    for (const auto& egg : _eggsRenderers) egg->Sprite = {};
+    for (const auto& egg : _eggsRenderers) egg->SetSprite({});
     _body->SetLocalScale(1);
 }
 
@@ -65,14 +65,14 @@ bool EasterBasketLevelView::CheckSlot(int index) const {
 }
 
 void EasterBasketLevelView::SetEggSprite(const Sprite& sprite, int index) {
-    if (CheckSlot(index)) _eggsRenderers[index]->Sprite = sprite;
+    if (CheckSlot(index)) _eggsRenderers[index]->SetSprite(sprite);
 }
 
 Promise<> EasterBasketLevelView::SetEggSpriteWithAnimation(const Sprite& sprite, int index) {
     if (!CheckSlot(index)) return Promise<>::Resolved();
     _sequence.Kill(true);
     SpriteRenderer& egg = *_eggsRenderers[index];
-    egg.Sprite = sprite;
+    egg.SetSprite(sprite);
     egg.Self().SetLocalScale(0);
     return Play(Tweens::Sequence(this)
                     .Append(Tweens::Scale(egg.Self(), 1, 0.2f))

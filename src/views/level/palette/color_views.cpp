@@ -56,7 +56,7 @@ void BarPieceView::SetScale(float fill) {
 
 void BreakThroughView::Build() {
     _renderer = Self().Add<SpriteRenderer>();
-    _renderer->Sprite = Sprite("ui/sparkle");
+    _renderer->SetSprite(Sprite("ui/sparkle"));
 }
 
 void BreakThroughView::SetSortOrder(int order) {

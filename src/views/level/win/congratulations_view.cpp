@@ -94,9 +94,9 @@ void CongratulationsView::Build() {
     _clouds = _shower->Self().AddChild("Clouds");
     for (const float x : {-1.3f, 1.3f}) {
         SpriteRenderer& cloud = _clouds->AddChild("Cloud").SetLocalPosition({x, 0}).Add<SpriteRenderer>();
-        cloud.Sprite = Sprite("ui/glow");
-        cloud.DrawMode = SpriteDrawMode::Sliced;
-        cloud.Size = {3, 1.2f};
+        cloud.SetSprite(Sprite("ui/glow"));
+        cloud.SetDrawMode(SpriteDrawMode::Sliced);
+        cloud.SetSize({3, 1.2f});
         cloud.Color = Theme::White.WithAlpha(0.5f);
         cloud.SortingOrder = Order + 1;
     }
