@@ -24,7 +24,8 @@ struct Entry {
     Drawable* Shown;
     const Node* Place;
     LifeId Life;
-    /// The world box of its reach as it was when last drawn, if it has one; it holds while `settled` says so.
+    /// The world box of its reach as it was when last drawn. It holds until the drawable or its node changes, which
+    /// clears `HasReach`.
     Rect Reach;
     bool HasReach = false;
 
@@ -33,18 +34,16 @@ struct Entry {
 
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
-/// For each life's slot, whether the reach that its drawable's entry keeps still holds: cleared as the drawable or its
-/// node changes, set as the walk takes the reach anew. Beside the entries, so that the walk can pass by a drawable off
-/// the screen without reading it or its node.
-Static<std::vector<std::uint8_t>> settled;
 /// Whether the entries stand in the order of the places that they hold, as the last frame found them, with none made
 /// since.
 Static<bool> inOrder;
 
 /// Whether the entry is known to draw nothing in a frame that shows the world within `sight`.
 bool IsOutOfSight(const Entry& entry, const Rect& sight) {
-    return entry.HasReach && (*settled)[entry.Life.Slot] != 0 && entry.Order.Layer == DrawLayer::World &&
-           !sight.Overlaps(entry.Reach);
+    const Vector2 low = entry.Reach.Min, high = low + entry.Reach.Size;
+    const Vector2 sightHigh = sight.Min + sight.Size;
+    return entry.HasReach && entry.Order.Layer == DrawLayer::World &&
+           (high.x <= sight.Min.x || high.y <= sight.Min.y || low.x >= sightHigh.x || low.y >= sightHigh.y);
 }
 
 /// The world that the screen shows under the view, widened by a few pixels so that rounding never leaves out
@@ -77,9 +76,7 @@ Rect WorldBoxOf(const Affine& placement, const Rect& local) {
 /// The entry takes its drawable's reach anew, unless the one it keeps still holds. It is taken from the node as placed
 /// now, and the node reports its next move.
 void Settle(Entry& entry, const Drawable& drawable) {
-    std::vector<std::uint8_t>& known = *settled;
-    const std::uint32_t slot = entry.Life.Slot;
-    if (entry.HasReach && known[slot] != 0) return;
+    if (entry.HasReach) return;
     // One whose reach cannot be told, as a sprite whose picture is missing, is visited, and its drawing says why.
     std::optional<Rect> reach;
     try {
@@ -87,13 +84,11 @@ void Settle(Entry& entry, const Drawable& drawable) {
     } catch (const std::exception&) {
         reach.reset();
     }
-    entry.HasReach = reach.has_value();
     if (!reach) return;
-    if (slot >= known.size()) known.resize(std::max<std::size_t>(slot + 1, 2 * known.size()), 0);
     Node& node = drawable.Self();
     entry.Reach = WorldBoxOf(node.LocalToWorld(), *reach);
+    entry.HasReach = true;
     node.ReportMoves();
-    known[slot] = 1;
 }
 
 /// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
@@ -302,14 +297,17 @@ void Drawable::DrawLive(DrawList& list) {
         Entry& entry = (*entries)[index];
         if (Drawable* drawable = entry.Get()) {
             Settle(entry, *drawable);
+            drawable->_entry = static_cast<std::uint32_t>(index);
             DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
         }
     }
 }
 
+// Every entry that keeps a reach lies where its drawable last put it, for as long as it keeps it.
 void Drawable::ReachChanged() {
-    const std::uint32_t slot = Life().Slot;
-    if (slot < settled->size()) (*settled)[slot] = 0;
+    if (_entry >= entries->size()) return;
+    Entry& entry = (*entries)[_entry];
+    if (entry.Shown == this && entry.Life == Life()) entry.HasReach = false;
 }
 
 // Most frames move no drawable to another place in the frame and make none: the entries are then kept and drawn in
@@ -324,7 +322,11 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
         // One known to lie off the screen keeps its place unread, whether it still lives or is shown: it draws nothing
         // either way, and the long walk finds out.
         if (IsOutOfSight(entry, sight)) {
-            if (kept != index) (*entries)[kept] = entry;
+            // Entries move down only after one has been dropped, and then the drawable learns where its entry went.
+            if (kept != index) {
+                (*entries)[kept] = entry;
+                if (Drawable* drawable = entry.Get()) drawable->_entry = static_cast<std::uint32_t>(kept);
+            }
             ++kept;
             continue;
         }
@@ -341,6 +343,7 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
             break;
         }
         Settle(entry, *drawable);
+        drawable->_entry = static_cast<std::uint32_t>(kept);
         (*entries)[kept++] = entry;
         DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
     }
@@ -405,6 +408,7 @@ void Drawable::DropHidden() {
             Entry& listed = (*entries)[--kept];
             listed = entry;
             listed.Order = drawable->Order();
+            drawable->_entry = static_cast<std::uint32_t>(kept);
         }
     }
     entries->erase(entries->begin(), entries->begin() + static_cast<std::ptrdiff_t>(kept));

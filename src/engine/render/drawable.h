@@ -84,6 +84,8 @@ private:
     static void DrawOne(DrawList& list, Drawable& drawable, const Affine& view);
 
     std::uint64_t _sequence;
+    /// Where its entry lies in the walk's list, while the entry keeps its reach.
+    std::uint32_t _entry = UINT32_MAX;
     bool _listed = false;
 };
 
