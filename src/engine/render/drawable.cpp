@@ -73,24 +73,6 @@ Rect WorldBoxOf(const Affine& placement, const Rect& local) {
     return Rect::Around(center, extent);
 }
 
-/// The entry takes its drawable's reach anew, unless the one it keeps still holds. It is taken from the node as placed
-/// now, and the node reports its next move.
-void Settle(Entry& entry, const Drawable& drawable) {
-    if (entry.HasReach) return;
-    // One whose reach cannot be told, as a sprite whose picture is missing, is visited, and its drawing says why.
-    std::optional<Rect> reach;
-    try {
-        reach = drawable.Reach();
-    } catch (const std::exception&) {
-        reach.reset();
-    }
-    if (!reach) return;
-    Node& node = drawable.Self();
-    entry.Reach = WorldBoxOf(node.LocalToWorld(), *reach);
-    entry.HasReach = true;
-    node.ReportMoves();
-}
-
 /// The textures that a frame draws, kept for as long as the frame may be drawn again, though the screen it showed lets
 /// them go.
 /// Those it lists as upcoming or ahead are kept too: the renderer reads them after each frame, and a held frame lists
@@ -296,16 +278,35 @@ void Drawable::DrawLive(DrawList& list) {
         Prefetch(*entries, index, sight);
         Entry& entry = (*entries)[index];
         if (Drawable* drawable = entry.Get()) {
-            Settle(entry, *drawable);
+            if (!entry.HasReach) entry.HasReach = drawable->Settle(entry.Reach);
             drawable->_entry = static_cast<std::uint32_t>(index);
             DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
         }
     }
 }
 
-// Every entry that keeps a reach lies where its drawable last put it, for as long as it keeps it.
+// One whose node has moved since it was last placed is not weighed: what moves in every frame is not worth taking the
+// reach of. It is taken from the node as placed now, and the node reports its next move.
+bool Drawable::Settle(Rect& box) {
+    Node& node = Self();
+    if (!node.IsPlaced()) return false;
+    // One whose reach cannot be told, as a sprite whose picture is missing, is visited, and its drawing says why.
+    std::optional<Rect> reach;
+    try {
+        reach = Reach();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!reach) return false;
+    node.ReportMoves();
+    box = WorldBoxOf(node.LocalToWorld(), *reach);
+    return _reachHeld = true;
+}
+
+// Every entry that keeps a reach lies where its drawable last put it, for as long as it keeps it. Most changes find it
+// let go already, and leave the list unread.
 void Drawable::ReachChanged() {
-    if (_entry >= entries->size()) return;
+    if (!std::exchange(_reachHeld, false) || _entry >= entries->size()) return;
     Entry& entry = (*entries)[_entry];
     if (entry.Shown == this && entry.Life == Life()) entry.HasReach = false;
 }
@@ -318,7 +319,7 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
     bool inPlace = true;
     for (; index < entries->size(); ++index) {
         Prefetch(*entries, index, sight);
-        Entry entry = (*entries)[index];
+        Entry& entry = (*entries)[index];
         // One known to lie off the screen keeps its place unread, whether it still lives or is shown: it draws nothing
         // either way, and the long walk finds out.
         if (IsOutOfSight(entry, sight)) {
@@ -335,6 +336,7 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
         // Only one that is to be listed anew is written to: a frame of thousands leaves the rest as they were.
         if (!drawable->IsActiveAndEnabled()) {
             drawable->_listed = false;
+            drawable->_reachHeld = false;
             continue;
         }
         // A drawable just made holds no place yet, so it stops the walk too.
@@ -342,10 +344,13 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
             inPlace = false;
             break;
         }
-        Settle(entry, *drawable);
-        drawable->_entry = static_cast<std::uint32_t>(kept);
-        (*entries)[kept++] = entry;
-        DrawOne(list, *drawable, entry.Order.Layer == DrawLayer::World ? worldView : screenView);
+        if (!entry.HasReach) entry.HasReach = drawable->Settle(entry.Reach);
+        if (kept != index) {
+            (*entries)[kept] = entry;
+            drawable->_entry = static_cast<std::uint32_t>(kept);
+        }
+        const DrawLayer layer = (*entries)[kept++].Order.Layer;
+        DrawOne(list, *drawable, layer == DrawLayer::World ? worldView : screenView);
     }
     // Those not reached are kept as they are, for the long way to look at.
     entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(kept),
@@ -403,7 +408,10 @@ void Drawable::DropHidden() {
         if (index >= LookAhead) PrefetchPlace((*entries)[index - LookAhead]);
         const Entry& entry = (*entries)[index];
         Drawable* drawable = entry.Get();
-        if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
+        if (drawable) {
+            drawable->_listed = drawable->IsActiveAndEnabled();
+            drawable->_reachHeld = drawable->_reachHeld && drawable->_listed;
+        }
         if (drawable && drawable->_listed) {
             Entry& listed = (*entries)[--kept];
             listed = entry;

@@ -82,11 +82,15 @@ private:
     /// drawn, if a drawable has taken another place since the entries were sorted.
     static bool DrawInPlace(DrawList& list, const Affine& worldView, const Affine& screenView, const Rect& sight);
     static void DrawOne(DrawList& list, Drawable& drawable, const Affine& view);
+    /// Takes the world box of its reach for its entry to keep; false for one without a reach or that has just moved.
+    bool Settle(Rect& box);
 
     std::uint64_t _sequence;
     /// Where its entry lies in the walk's list, while the entry keeps its reach.
     std::uint32_t _entry = UINT32_MAX;
     bool _listed = false;
+    /// Whether its entry keeps a reach.
+    bool _reachHeld = false;
 };
 
 }  // namespace Engine

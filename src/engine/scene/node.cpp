@@ -203,7 +203,7 @@ void Node::RenewUse() {
 // the first change after it last read it, which is all that it needs.
 void Node::InvalidateBranch() {
     _stale = true;
-    if (_reportsMoves) ReportMoved();
+    if (std::exchange(_reportsMoves, false)) ReportMoved();
     // The children lie apart on the heap: all are asked for at once, rather than each only once the one before it
     // and its branch are done.
     for (const Node* child : _children) __builtin_prefetch(&child->_stale);

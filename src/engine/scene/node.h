@@ -139,9 +139,12 @@ public:
     Node& SetLocalScale(float scale) { return SetLocalScale({scale, scale}); }
 
     const Affine& LocalToWorld() const { return Placed()._toWorld; }
-    /// From now on, each behaviour here hears through `OnMoved` whenever the node's place in the world may change: as
-    /// it or a node above it moves, turns, scales or is resized, or as it takes another parent.
+    /// Each behaviour here hears through `OnMoved` when the node's place in the world next changes: as it or a node
+    /// above it moves, turns, scales or is resized, or as it takes another parent. Once told, they are not told again
+    /// until this is asked for anew.
     void ReportMoves() { _reportsMoves = true; }
+    /// Whether its place has been worked out since it or a node above it last changed.
+    bool IsPlaced() const { return !_stale; }
     /// Asks the memory for what placing and drawing the node reads, ahead of a walk that will reach it soon.
     void Prefetch() const {
         __builtin_prefetch(&_parent);

@@ -551,11 +551,14 @@ TEST_F(RendererTest, WhatMovesIntoViewIsDrawnInThatFrameAndWhatLiesOutOfItIsNotV
     };
 
     int passedBy = 0;
-    for (int frame = 0; frame < 400; ++frame) {
+    for (int frame = 0; frame < 1200; ++frame) {
         for (std::size_t change = pick(4); change-- > 0;) changes[pick(std::size(changes))]();
         Drawable::DrawAll(List);
         ASSERT_EQ(List.Fingerprint(), plainWalk()) << "frame " << frame;
+        if (frame % 4 != 3) continue;
 
+        // What has just changed is looked at again in the next frame; from the one after, only what is in view.
+        Drawable::DrawAll(List);
         for (Counted* sprite : sprites) sprite->Visits = 0;
         Drawable::DrawAll(List);
         for (const Counted* sprite : sprites) {
@@ -564,7 +567,7 @@ TEST_F(RendererTest, WhatMovesIntoViewIsDrawnInThatFrameAndWhatLiesOutOfItIsNotV
         }
         ASSERT_EQ(List.Fingerprint(), plainWalk()) << "the steady frame after " << frame;
     }
-    EXPECT_GT(passedBy, 400 * 40) << "most lie off the screen, and are passed by";
+    EXPECT_GT(passedBy, 300 * 40) << "most lie off the screen, and are passed by";
 }
 
 // A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
