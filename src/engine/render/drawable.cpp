@@ -393,6 +393,10 @@ void Drawable::OnEnable() {
     // A run that never draws must not keep every drawable it ever had.
     if (entries->size() == entries->capacity()) {
         DropHidden();
+        // Those kept have moved down over those dropped, and each that keeps a reach must still find its entry when it
+        // next moves, which may be before the next frame.
+        for (std::size_t index = 0; index < entries->size(); ++index)
+            (*entries)[index].Shown->_entry = static_cast<std::uint32_t>(index);
         entries->reserve(entries->size() * 2);
     }
     entries->push_back({{}, this, &Self(), Life()});
@@ -416,7 +420,6 @@ void Drawable::DropHidden() {
             Entry& listed = (*entries)[--kept];
             listed = entry;
             listed.Order = drawable->Order();
-            drawable->_entry = static_cast<std::uint32_t>(kept);
         }
     }
     entries->erase(entries->begin(), entries->begin() + static_cast<std::ptrdiff_t>(kept));

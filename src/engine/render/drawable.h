@@ -75,6 +75,8 @@ protected:
 
 private:
     void OnMoved() override { ReachChanged(); }
+    /// Keeps the entries of those still shown, in their order, each with its present place; where each entry now lies
+    /// is for the caller to tell its drawable.
     static void DropHidden();
     /// The drawables' frame, with no picture held or fading.
     static void DrawLive(DrawList& list);

@@ -570,6 +570,27 @@ TEST_F(RendererTest, WhatMovesIntoViewIsDrawnInThatFrameAndWhatLiesOutOfItIsNotV
     EXPECT_GT(passedBy, 300 * 40) << "most lie off the screen, and are passed by";
 }
 
+// Making room for one more drawable drops those hidden and moves the rest down: one passed by off the screen must still
+// hear of its next move, or it would stay passed by once it had come into view.
+TEST_F(RendererTest, ASpritePassedByComesIntoViewAfterTheListHasMadeRoomForAnother) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    SpriteRenderer& hidden = Node::Create("Hidden").Add<SpriteRenderer>();
+    hidden.SetSprite(Plain(Red));
+    SpriteRenderer& away = Node::Create("Away").SetPosition({100, 0}).Add<SpriteRenderer>();
+    away.SetSprite(Plain(Green));
+    for (int frame = 0; frame < 3; ++frame) Drawable::DrawAll(List);
+    ASSERT_EQ(List.Vertices().size(), 4u);
+
+    hidden.SetEnabled(false);
+    // The list is full, so the one made now finds it without the hidden one.
+    Node::Create("Made").SetPosition({-100, 0}).Add<SpriteRenderer>().SetSprite(Plain(Blue));
+    away.Self().SetPosition({0, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawable::DrawAll(List);
+        EXPECT_EQ(List.Vertices().size(), 4u) << "frame " << frame;
+    }
+}
+
 // A picture held with a fade fades out with the screen under it, which began a fade of that length as the picture was
 // held: let go within the first half of it, the picture is gone in the very frame where a tween of that fade started
 // beside the hold ends. Held longer, it fades out over a whole fade of its own from its release.
