@@ -12,7 +12,7 @@ public:
 
     void Build() { SpriteRenderer = Self().Add<Engine::SpriteRenderer>(); }
     Handle<Node> Transform() const { return Self(); }
-    void SetSprite(const Sprite& sprite) { SpriteRenderer->Sprite = sprite; }
+    void SetSprite(const Sprite& sprite) { SpriteRenderer->SetSprite(sprite); }
 };
 
 }  // namespace Code
