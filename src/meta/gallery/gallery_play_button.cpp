@@ -8,11 +8,13 @@
 #include "levels/level_start_data.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_view.h"
+#include "meta/popup_state_machine.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/continue_level_controller.h"
 #include "states/level/level_start_controller.h"
+#include "ui/popups/popup_shower.h"
 #include "views/events/event_cards_container.h"
 
 namespace Code {
@@ -97,7 +99,10 @@ void GalleryPlayButton::CheckNeedUpdatePlayButton() {
     }
 }
 
+/// Like the grid's cards, the button takes no tap while the menu is held, as while the visit's popups have their turn:
+/// a level started then would load under a popup that opens meanwhile.
 void GalleryPlayButton::OnGalleryPlayButtonClick() {
+    if (_popups.HoldsMenu() || _popupMachine.IsOpen()) return;
     if (_galleryButtonContinueLevel) {
         _galleryButtonContinueLevel->StartSource = "gallery_play_button";
         _levelStart.TryPlayLevel(_galleryButtonContinueLevel);

@@ -11,6 +11,8 @@ class ContinueLevelController;
 class EventsObserver;
 class GalleryView;
 class LevelStartController;
+class PopupShower;
+class PopupStateMachine;
 class SceneObjectContainer;
 struct LevelStartData;
 
@@ -46,6 +48,8 @@ private:
     LevelStartController& _levelStart = Inject();
     EnergyController& _energy = Inject();
     IFactory<CollectionsController>& _collections = Inject();
+    PopupShower& _popups = Inject();
+    PopupStateMachine& _popupMachine = Inject();
 
     Handle<GalleryView> _view;
     /// Owns the latest set-up's search and its re-check each second.

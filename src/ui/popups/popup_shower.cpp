@@ -2,6 +2,7 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/model/player_model.h"
@@ -47,6 +48,10 @@ Promise<PopupShowResult> PopupShower::ShowOutOfTrigger(const PopupData& data) {
 
 void PopupShower::ClearPopupsForId(const std::string& id) {
     _playerData.Model().PopupLastShownTimes.Remove(id);
+}
+
+bool PopupShower::HoldsMenu() const {
+    return ShowingPopups || MetaGameInputBlocker::IsInputBlocked();
 }
 
 bool PopupShower::IsLevelPosition(WindowShowPosition position) {

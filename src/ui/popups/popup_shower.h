@@ -49,6 +49,9 @@ public:
     /// True while a chain of popups runs; the menu ignores taps meanwhile.
     bool ShowingPopups = false;
     bool IsForcedEventWindowShown = false;
+    /// Whether the menu's controls ignore taps now: while popups are on show, or a transition or an entrance blocks
+    /// the menu. A control that starts a level or opens a screen asks first, so that none opens under a popup.
+    bool HoldsMenu() const;
     /// Awaited before each popup of a chain that may open a window; the screen below uses it to hold the popup back
     /// until what flies into its bars has landed, so that no window's dim is crossed by a flight or cuts it short.
     Engine::Function<Promise<>(PopupViewType)> BeforePopup;

@@ -5,6 +5,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "meta/gallery/gallery_view.h"
+#include "ui/popups/popup_shower.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 
@@ -37,8 +38,9 @@ Handle<EventCardView> EventCardsPresenter::AddCard(const std::string& key, const
     const Handle<EventCardView> card =
         ObjectPool::CreatePoolAndSpawn(Template<EventCardView>(key), container->Content());
     container->AddEventCardView(New<EventCardData>(data), card);
-    container->OnEventClick.Connect(owner, [id, onClick = std::move(onClick)](const std::string& clicked) {
-        if (clicked == id) onClick();
+    // An event's card opens its window or its popup, which waits, as the grid's cards do, until the menu is let go.
+    container->OnEventClick.Connect(owner, [this, id, onClick = std::move(onClick)](const std::string& clicked) {
+        if (clicked == id && !_popups.HoldsMenu()) onClick();
     });
     return card;
 }

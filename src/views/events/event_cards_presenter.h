@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class PopupShower;
 class SceneObjectContainer;
 class TimeProvider;
 
@@ -25,6 +26,7 @@ public:
 private:
     SceneObjectContainer& _scene = Inject();
     TimeProvider& _timeProvider = Inject();
+    PopupShower& _popups = Inject();
 };
 
 }  // namespace Code

@@ -6,11 +6,13 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/gallery/gallery_view.h"
+#include "meta/popup_state_machine.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/main_game_state.h"
 #include "states/game/meta_game_state.h"
+#include "ui/popups/popup_shower.h"
 
 namespace Code {
 
@@ -53,7 +55,9 @@ void GalleryDailyCard::RefreshTimer() {
     if (_view && _view->CalendarWidget()) _view->CalendarWidget()->SetTimeText(_calendar.GetTimer());
 }
 
+/// The card starts a level or opens the calendar, so it waits, as the grid's cards do, until the menu is let go.
 void GalleryDailyCard::OnDailyLevelPlayClick() {
+    if (_popups.HoldsMenu() || _popupMachine.IsOpen()) return;
     const Ref<LevelStartData> level = _calendar.GetLevelStartDataForToday();
     if (level && !_calendar.IsTodayCompleted()) {
         _game.Enter<MainGameState>(level);

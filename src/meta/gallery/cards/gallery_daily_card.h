@@ -9,6 +9,8 @@ class CalendarLevelsProvider;
 class GalleryView;
 class GameStateMachine;
 class PlayerDataController;
+class PopupShower;
+class PopupStateMachine;
 class TimeProvider;
 
 /// Keeps the gallery's card of today's calendar level up to date, and answers its button.
@@ -29,6 +31,8 @@ private:
     TimeProvider& _timeProvider = Inject();
     CalendarLevelsProvider& _calendar = Inject();
     GameStateMachine& _game = Inject();
+    PopupShower& _popups = Inject();
+    PopupStateMachine& _popupMachine = Inject();
 
     Handle<GalleryView> _view;
     Lifetime _visit;

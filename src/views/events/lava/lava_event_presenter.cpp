@@ -4,6 +4,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_view.h"
+#include "ui/popups/popup_shower.h"
 #include "meta/meta_state_machine.h"
 #include "playerdata/goods/goods.h"
 #include "states/game/game_state_machine.h"
@@ -35,7 +36,9 @@ Promise<> LavaEventPresenter::SpawnCard(bool show, Function<LavaCardFace()> face
     const auto gallery = _scene.TryGetObject<GalleryView>();
     if (!gallery || _card) co_return;
     _card = ObjectPool::CreatePoolAndSpawn(original, gallery->WidgetContent);
-    _card->OnClick.Connect(_card->CurrentUse(), OnCardClick);
+    _card->OnClick.Connect(_card->CurrentUse(), [this] {
+        if (!_popups.HoldsMenu()) OnCardClick.Raise();
+    });
     const LavaCardFace shown = face();
     ShowCard(shown);
     _card->UpdateTime(shown.Time);

@@ -13,6 +13,7 @@ class LavaCardView;
 class LavaClaimRewardViewController;
 class LavaEventPopupView;
 class MetaStateMachine;
+class PopupShower;
 class SceneObjectContainer;
 
 /// Puts the lava event on screen as its controller asks: the card in the gallery, the start popup, the matchmaking,
@@ -41,6 +42,7 @@ private:
     LavaClaimRewardViewController& _claimView = Inject();
     MetaStateMachine& _menu = Inject();
     GameStateMachine& _game = Inject();
+    PopupShower& _popups = Inject();
 
     Handle<LavaCardView> _card;
     bool _isCardSpawning = false;
