@@ -3,6 +3,7 @@
 #include "events/event_card_screens.h"
 #include "events/event_popups.h"
 #include "events/events_utils.h"
+#include "meta/meta_state_machine.h"
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 
@@ -50,8 +51,10 @@ void TimedEvent::Dispose(bool removeProgress) {
     _playerData.Save();
 }
 
-void TimedEvent::ShowMainView(const std::string& enterType) {
-    if (HasProgress()) OpenWindow(enterType);
+bool TimedEvent::ShowMainView(const std::string& enterType) {
+    if (!HasProgress() || !_menu.ShowsScreens()) return false;
+    OpenWindow(enterType);
+    return true;
 }
 
 void TimedEvent::CompleteEvent() {
@@ -115,8 +118,7 @@ Promise<PopupShowResult> TimedEvent::ShowEventStart() {
     _playerData.Save();
 
     if (!co_await Present(co_await SpawnPopup(StartPopupTemplate()))) co_return PopupShowResult::Continue;
-    ShowMainView("pop_up");
-    co_return PopupShowResult::PopupChangedState;
+    co_return ShowMainView("pop_up") ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
 }
 
 Promise<PopupShowResult> TimedEvent::ShowEventComplete() {

@@ -32,8 +32,9 @@ public:
     /// Whether a reward has been reached and not claimed. Only asked while there is progress.
     virtual bool HasUnclaimedRewards() const { return false; }
 
-    /// Does nothing without progress.
-    void ShowMainView(const std::string& enterType);
+    /// Does nothing without progress, nor while the menu shows no screen, as while a level loads; answers whether the
+    /// window opened.
+    bool ShowMainView(const std::string& enterType);
     /// Records the completion, marks the card, and lets an expired event go.
     virtual void CompleteEvent();
     bool IsMarkedCompleted() const;

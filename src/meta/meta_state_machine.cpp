@@ -6,9 +6,13 @@ namespace Code {
 
 REGISTER_SERVICE(MetaStateMachine);
 
-bool MetaStateMachine::RefusesScreen(const std::type_info& screen) const {
+bool MetaStateMachine::ShowsScreens() const {
     const auto game = _game.Resolve<GameStateMachine>();
-    if (!game || !game->IsInLevel()) return false;
+    return !game || !game->IsInLevel();
+}
+
+bool MetaStateMachine::RefusesScreen(const std::type_info& screen) const {
+    if (ShowsScreens()) return false;
     Log::Warning("[Menu] Not showing " + FullTypeName(screen) + " while a level is loading or running");
     return true;
 }

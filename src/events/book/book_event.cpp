@@ -235,9 +235,7 @@ Promise<PopupShowResult> BookEvent::ShowPushPopup() {
         Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
         _playerData.Save();
     });
-    if (!plays) co_return PopupShowResult::Continue;
-    ShowMainView("pop_up");
-    co_return PopupShowResult::PopupChangedState;
+    co_return plays && ShowMainView("pop_up") ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
 }
 
 Promise<> BookEvent::ShowEarlyAccessPopup() {

@@ -234,11 +234,11 @@ void LavaEventController::SetIconDatas(int amount, int first) {
 
 // Screens
 
-void LavaEventController::ShowMainView(Promise<> progressPromise) {
+bool LavaEventController::ShowMainView(Promise<> progressPromise) {
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!progress || !_isInitialized) return;
+    if (!progress || !_isInitialized) return false;
     StartPlayTime();
-    _screens.OpenMainWindow(progress, progressPromise);
+    return _screens.OpenMainWindow(progress, progressPromise);
 }
 
 Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
@@ -333,8 +333,8 @@ Promise<> LavaEventController::ShowMatchmaking() {
         return PlayerIconDatas();
     });
     SendAnalytics(LavaAction::enter, _popupSource);
-    ShowMainView(nullptr);
-    ResolvePopup(PopupShowResult::PopupChangedState);
+    // Refused while a level loads under the popup, the window leaves the game where it was, and the level goes on.
+    ResolvePopup(ShowMainView(nullptr) ? PopupShowResult::PopupChangedState : PopupShowResult::Continue);
 }
 
 Promise<> LavaEventController::GiveRewards(std::string source) {

@@ -71,7 +71,8 @@ public:
     /// After a level: plays the stage in the main window, pays a won prize, and then goes on to the menu.
     Promise<> ShowProgress(Ref<MetaStatePayload> payload);
     /// Starts a run unless one is under way, and opens the main window; with a promise, for its stage animation.
-    void ShowMainView(Promise<> progressPromise);
+    /// Answers whether the window opened.
+    bool ShowMainView(Promise<> progressPromise);
 
     int GetMaxPlayers() const;
     int LevelsToComplete() const;

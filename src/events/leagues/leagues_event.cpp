@@ -315,8 +315,7 @@ Promise<PopupShowResult> LeaguesEvent::ShowEventStart() {
     MarkStartSeen();
     _playerData.Save();
     co_await Present(view);
-    ShowMainView("pop_up");
-    co_return PopupShowResult::PopupChangedState;
+    co_return ShowMainView("pop_up") ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
 }
 
 void LeaguesEvent::FillCard(EventCardView& card) {

@@ -200,10 +200,9 @@ Promise<PopupShowResult> TournamentEvent::ShowEventStart() {
     const Handle<EventPopupView> view = co_await SpawnPopup(StartPopupTemplate());
     MarkStartSeen();
     _playerData.Save();
-    const bool plays = co_await Present(view);
-    if (plays) ShowMainView("pop_up");
+    const bool shown = co_await Present(view) && ShowMainView("pop_up");
     if (NeedToCleanup) CompleteEvent();
-    co_return plays ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
+    co_return shown ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
 }
 
 Promise<PopupShowResult> TournamentEvent::ShowEventComplete() {

@@ -123,8 +123,8 @@ Promise<> LavaEventPresenter::ShowPrize(Ref<Coins> prize, int prizeCount, int sh
 
 // Screens
 
-void LavaEventPresenter::OpenMainWindow(Ref<LavaEventProgress> progress, Promise<> progressPromise) {
-    _menu.Enter<LavaEventMainState>(LavaEventPayload{.Progress = progress, .ProgressPromise = progressPromise});
+bool LavaEventPresenter::OpenMainWindow(Ref<LavaEventProgress> progress, Promise<> progressPromise) {
+    return _menu.Enter<LavaEventMainState>(LavaEventPayload{.Progress = progress, .ProgressPromise = progressPromise});
 }
 
 void LavaEventPresenter::EnterMenu(Ref<MetaStatePayload> payload) {

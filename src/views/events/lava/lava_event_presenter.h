@@ -31,7 +31,7 @@ public:
     Promise<> ShowMatchmaking(int coins, int players, Function<List<PlayerIconData>(int)> drawCrowd) override;
     Promise<> ShowPrize(Ref<Coins> prize, int prizeCount, int sharedPlayers) override;
 
-    void OpenMainWindow(Ref<LavaEventProgress> progress, Promise<> progressPromise) override;
+    bool OpenMainWindow(Ref<LavaEventProgress> progress, Promise<> progressPromise) override;
     void EnterMenu(Ref<MetaStatePayload> payload) override;
 
 private:
