@@ -22,6 +22,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/data/level_data.h"
+#include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_grid.h"
@@ -35,6 +36,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/game/splash_progress.h"
+#include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
@@ -649,8 +651,13 @@ TEST_F(GalleryTest, LeavingDuringARowRemovalReleasesTheMenu) {
     CompleteRow(0);
     Reenter();
     Do("wait 1.5");
+    // Play, like the grid's cards, waits for the rows to have gone; a level started meanwhile by other means takes
+    // the player away all the same.
     Do("press GalleryView/Play");
+    ASSERT_EQ(Do("screen")["state"], "MetaGameState") << "Play took a tap while the rows left";
+    Get<LevelStartController>().PlayLevelFromGalleryPlayButton(Get<LevelUtilsProvider>().GetGalleryPlayButtonLevel());
     Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_EQ(entries, 0);
 

@@ -588,9 +588,10 @@ TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     EXPECT_TRUE(Shows("LavaEventMainView"));
 }
 
-// A level started from the gallery while the visit's invitation still waits for the won coins to land leaves the
-// invitation for the next visit: nothing of the race stands over the level as it loads or plays, and the race's window,
-// asked for meanwhile, as the invitation's matchmaking asks for it, stays away until the menu is back.
+// While the visit's invitation waits for the won coins to land, Play takes no tap, as the grid's cards take none. A
+// level started then by other means leaves the invitation for the next visit: nothing of the race stands over the level
+// as it loads or plays, and the race's window, asked for meanwhile, as the invitation's matchmaking asks for it, stays
+// away until the menu is back.
 TEST_F(LavaTest, ALevelStartedWhileTheInvitationWaitsItsTurnKeepsTheRaceOffTheLevel) {
     KeepOnly({"lava"});
     StartAt(56, Wednesday);
@@ -609,6 +610,8 @@ TEST_F(LavaTest, ALevelStartedWhileTheInvitationWaitsItsTurnKeepsTheRaceOffTheLe
     popups.BeforePopup = [landed](PopupViewType) { return landed; };
     ASSERT_TRUE(Driver().WaitUntil([&popups] { return popups.ShowingPopups; }, 15));
     Do("press GalleryView/Play");
+    ASSERT_EQ(Do("screen")["state"], "MetaGameState") << "Play took a tap while the invitation waited its turn";
+    Container::Current()->Resolve<LevelStartController>()->PlayLevelFromGalleryPlayButton();
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
     landed.Resolve();
     ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 15));
@@ -622,6 +625,24 @@ TEST_F(LavaTest, ALevelStartedWhileTheInvitationWaitsItsTurnKeepsTheRaceOffTheLe
     EXPECT_FALSE(Shows("LavaEventMainView"));
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
     EXPECT_GT(Do("solve 1")["tapped"], 0) << "the board no longer takes taps";
+}
+
+// An invitation that stands over a level begun under it, the race joined from it finds the menu refusing its window,
+// and the level it waited for loads and takes taps.
+TEST_F(LavaTest, ARaceJoinedOverALoadingLevelLetsTheLevelLoad) {
+    KeepOnly({"lava"});
+    StartAt(56, Wednesday);
+    ASSERT_TRUE(Shows("LavaEventPopupView"));
+    Container::Current()->Resolve<LevelStartController>()->PlayLevelFromGalleryPlayButton();
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Press("LavaEventPopupView/Play");
+    Press("LavaEventFindPlayersView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 15))
+        << "the level waits for a window that never opens";
+    EXPECT_FALSE(Shows("LavaEventMainView"));
+    EXPECT_TRUE(Run().IsStarted);
+    Do("wait 2");
+    EXPECT_GT(Do("solve 1")["tapped"], 0);
 }
 
 TEST_F(LavaTest, TheBackKeyDuringMatchmakingSetsOffOnceItMayAndNeverAsksToLeave) {
