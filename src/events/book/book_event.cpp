@@ -235,7 +235,8 @@ Promise<PopupShowResult> BookEvent::ShowPushPopup() {
         Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
         _playerData.Save();
     });
-    co_return plays && ShowMainView("pop_up") ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
+    if (!plays || !ShowMainView("pop_up")) co_return PopupShowResult::Continue;
+    co_return PopupShowResult::PopupChangedState;
 }
 
 Promise<> BookEvent::ShowEarlyAccessPopup() {

@@ -50,8 +50,8 @@ struct ILavaEventScreens {
     /// Resolves once the player has claimed the prize.
     virtual Promise<> ShowPrize(Ref<Coins> prize, int prizeCount, int sharedPlayers) = 0;
 
-    /// Opens the race's window, unless the menu refuses it; with a promise, it plays the last stage and resolves it when
-    /// done.
+    /// Opens the race's window, and answers whether the menu showed it; with a promise, it plays the last stage and
+    /// resolves it when done.
     virtual bool OpenMainWindow(Ref<LavaEventProgress> progress, Promise<> progressPromise) = 0;
     virtual void EnterMenu(Ref<MetaStatePayload> payload) = 0;
 };
