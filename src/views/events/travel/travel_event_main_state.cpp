@@ -128,7 +128,8 @@ Promise<> TravelEventMainState::LoadData(Handle<TravelEventMainItemView> item) {
     const std::string levelId = view->LevelId();
     // A load that ends after the item went back to its pool is dropped.
     const Ref<LevelData> level = co_await _assets.Load<LevelData>(levelId).While(view->CurrentUse());
-    if (!level) co_return;
+    // So is one that ends after the journey did, as when the device slept past its end: it has no stages left to mark.
+    if (!level || !_payload.Event->HasProgress()) co_return;
     view->SetLevelSprite(level->MainSprite);
     const LevelDifficultyData difficulty = DataUtils::GetLevelDifficulty(*level, _configs);
     view->SetDifficulty(&difficulty);
