@@ -8,11 +8,13 @@
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "ui/kit/theme.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/quests/daily_quests_view.h"
 
@@ -106,6 +108,31 @@ TEST_F(QuestsTest, WinningTheDaysQuestsOpensTheSecretLevelAndSevenSuchDaysPayThe
     EXPECT_EQ(Model().Tickets, ticketsBefore + 2) << "paid once";
     SleepUntilTomorrow();
     EXPECT_EQ(Model().DailyStreakProgress, 0);
+}
+
+// The card's secret picture, like the gallery's Play, takes no tap while the menu is held, by the popups on show or by
+// a block, so that no level begins under a popup; once the menu is let go it starts.
+TEST_F(QuestsTest, TheSecretPictureWaitsUntilTheMenuIsLetGo) {
+    Do("advance 2");
+    ASSERT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Open);
+    DismissPopups();
+    ShowInCarousel(Quests().MainScreenCard()->Self());
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    const std::pair<std::string_view, std::function<void(bool)>> holds[] = {
+        {"popups on show", [&popups](bool held) { popups.ShowingPopups = held; }},
+        {"a block",
+         [](bool held) { MetaGameInputBlocker::SetTransitionBlocked(held, MetaGameInputBlockSource::EventAnimation); }},
+    };
+    for (const auto& [name, hold] : holds) {
+        hold(true);
+        Do("press DailyQuestsView/Play");
+        Do("wait 0.5");
+        hold(false);
+        EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "the secret picture took a tap while held by " << name;
+    }
+    Press("DailyQuestsView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Model().SecretLevelState.CurrentLevel);
 }
 
 TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem) {

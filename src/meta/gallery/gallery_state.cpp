@@ -169,8 +169,10 @@ void GalleryState::ShowDailyQuests() {
     quests->RefreshLastSeenValues();
     quests->SetMainScreenVisible(true);
     quests->SetQuestsInMainScreen();
-    quests->OnSecretLevelStart.Connect(_visit, "secret level start",
-                                       [this] { _levelStart.PlaySecretLevel("gallery", true); });
+    // The card's secret level waits, as the gallery's other ways into a level do, until the menu is let go.
+    quests->OnSecretLevelStart.Connect(_visit, "secret level start", [this] {
+        if (!_popups.HoldsMenu() && !_popupMachine.IsOpen()) _levelStart.PlaySecretLevel("gallery", true);
+    });
 }
 
 void GalleryState::SetUpCarousel() {
