@@ -750,6 +750,46 @@ TEST_F(AchievementsTest, APlateFallingOutFromUnderTheOnesAboveShowsOnlyBelowThei
     }
 }
 
+// A plate that lands after the one above it has landed comes out from under it soon after, and while part of it is
+// still under that plate, it is faint: no bar without its name hangs at the foot of a plate standing still. Falling
+// from above the screen, through the top bar's height as well, the third plate's bar hung there whole for half a
+// second.
+TEST_F(AchievementsTest, APlateUnderOneThatHasLandedComesOutSoonAndFaint) {
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        ASSERT_TRUE(container);
+        const List<Handle<AchievementPlateView>> stack = container->Views();
+        ASSERT_EQ(stack.Count(), 3);
+        std::map<int, Rect> last, own;
+        std::map<int, int> under;
+        std::map<int, bool> fell;
+        for (int frame = 0; frame < 240 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            for (int index = 1; index < stack.Count(); ++index) {
+                const Node& above = stack[index - 1]->Self();
+                const Node& plate = stack[index]->Self();
+                const Rect rect = plate.WorldRect(), over = above.WorldRect();
+                const bool landed = std::exchange(last[index - 1], over) == over;
+                // Until it first stands still: climbing later into a place come free, it rises under one flying out.
+                if (std::exchange(own[index], rect) == rect) fell[index] = true;
+                if (fell[index] || !landed || rect.Max().y <= over.Min.y || rect.Min.y >= over.Min.y) continue;
+                ++under[index];
+                const float out = (over.Min.y - rect.Min.y) / rect.Height();
+                EXPECT_LE(plate.Find("Window")->Get<CanvasGroup>()->Alpha, out + 0.01f)
+                    << "plate " << index + 1 << ", " << out << " of it out, after " << frame << " frames";
+            }
+        }
+        for (int index = 1; index < stack.Count(); ++index) {
+            EXPECT_LE(under[index], 18) << "frames that plate " << index + 1 << " stood partly under a landed one";
+        }
+    }
+}
+
 // Three plates standing together after a win hide little of the tab: each is no larger than its medal, its name on one
 // line and its bar need, so that the stack, a quarter again as large, hid an event card's title and picture as well.
 TEST_F(AchievementsTest, ThreeStandingPlatesHideLessThanATwelfthOfTheWindow) {

@@ -589,7 +589,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         Node& node = plates[i]->Self();
         node.SetLocalPosition({x, top - static_cast<float>(i) * (height + _offset) - height / 2});
         landings.Add(node.AnchoredPosition().y);
-        node.SetAnchoredY(height * 0.5f + _offset);
+        // It falls from just above the room's top, rather than from above the screen: the less it has to fall in its
+        // time, the sooner it has come out from under the plates that land above it before it. A gap over the top
+        // keeps it out of sight while the bar's counters swell as coins land in them.
+        node.SetLocalPosition({x, below.Max().y + height / 2 + _offset});
     }
     return landings;
 }
@@ -672,7 +675,9 @@ void AchievementPlateViewsContainer::LateUpdate() {
     for (const Handle<AchievementPlateView>& plate : _views) {
         if (!plate || !plate->Self().ActiveInHierarchy()) continue;
         plate->ShowBelow(foot);
-        plate->FadeBelow(top);
+        // Out of the foot of the plates above it as out of the room's top: faint while little of it shows, so that no
+        // bar without its name hangs from the plate above.
+        plate->FadeBelow(std::min(top, foot));
         if (plate->Self().Get<CanvasGroup>()->Alpha > 0) foot = std::min(foot, plate->Self().WorldRect().Min.y);
     }
 }

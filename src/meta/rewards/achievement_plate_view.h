@@ -81,8 +81,9 @@ public:
     /// Shows only what of it lies below that height of the world, where the plate above it ends: one that falls out
     /// from under another is seen only as it comes out at its foot, never through its corners or above it.
     void ShowBelow(float foot);
-    /// Comes out from that height of the world, the room's top, where nothing drawn ends, as out of a haze: the part
-    /// still close to it is faint, so that no plain white sliver or nameless bar shows cut straight across there.
+    /// Comes out from that height of the world, the room's top or the foot of the plate above it, whichever is lower,
+    /// as out of a haze: faint while little of it is out, so that no plain white sliver or nameless bar shows cut
+    /// straight across there.
     void FadeBelow(float edge);
 
 private:
