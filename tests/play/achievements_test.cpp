@@ -148,8 +148,15 @@ protected:
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
-                    if (CanvasWalk::IsOnShow(landmark->Self()))
-                        most = std::max(most, hidden(landmark->Shown(), standing));
+                    if (!CanvasWalk::IsOnShow(landmark->Self())) continue;
+                    const Rect shown = landmark->Shown();
+                    most = std::max(most, hidden(shown, standing));
+                    // A title's first letters, as wide as it is high: cut there, it reads worst.
+                    const Handle<Label> title = landmark->Self().Get<Label>();
+                    if (title && !title->Text().empty() && shown.Width() > shown.Height()) {
+                        const Rect start = Rect::Between(shown.Min, {shown.Min.x + shown.Height(), shown.Max().y});
+                        most = std::max(most, hidden(start, standing));
+                    }
                 }
             }
         }
@@ -1416,6 +1423,8 @@ protected:
             const List<std::pair<Handle<Node>, Vector2>> now = points();
             for (const auto& [button, point] : now) {
                 Handle<Node> reached = EventSystem::PressTargetAt(point);
+                // Nothing takes a tap there yet, as a window still comes in: no plate keeps it out of reach.
+                if (!reached) continue;
                 while (reached && reached.Get() != button.Get()) reached = reached->Parent();
                 EXPECT_TRUE(reached) << "a tap on " << button->Name << " misses it after " << frame << " frames";
             }

@@ -532,11 +532,12 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         width = std::max(width, view->WidthForName());
     }
     width = std::min({width, AchievementPlateView::Width, below.Width() - 2 * Theme::Margin});
-    const float top = below.Max().y - Gap;
-    const auto places = [&](float x, Vector2 plate) {
+    const float highest = below.Max().y - Gap;
+    float top = highest;
+    const auto places = [&](float x, Vector2 plate, float from) {
         List<Rect> stack;
         for (int i = 0; i < plates.Count(); ++i) {
-            const float high = top - static_cast<float>(i) * (plate.y + _offset);
+            const float high = from - static_cast<float>(i) * (plate.y + _offset);
             stack.Add(Rect::Between({x - plate.x / 2, high - plate.y}, {x + plate.x / 2, high}));
         }
         return stack;
@@ -550,14 +551,20 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     float x = atRight(width);
     Vector2 size = full;
     const List<Rect> landmarks = Landmarks(width);
-    float least = HiddenUnder(places(x, size), landmarks);
-    const auto consider = [&](float at, Vector2 plate) {
-        const float hides = HiddenUnder(places(at, plate), landmarks);
+    float least = HiddenUnder(places(x, size, top), landmarks);
+    const auto placeAt = [&](float at, Vector2 plate, float from) {
+        float hides = HiddenUnder(places(at, plate, from), landmarks);
+        // A stack standing lower passes on its way down over what stands above it: a button there is out of reach
+        // while the plates fall by.
+        if (from < highest)
+            hides += HiddenUnder({Rect::Between({at - plate.x / 2, from}, {at + plate.x / 2, highest})}, {});
         if (hides >= least) return;
         least = hides;
         x = at;
         size = plate;
+        top = from;
     };
+    const auto consider = [&](float at, Vector2 plate) { placeAt(at, plate, highest); };
     consider(atLeft(width), full);
     float oneLine = 0;
     for (const Handle<AchievementPlateView>& view : plates) oneLine = std::max(oneLine, view->WidthForName());
@@ -579,6 +586,18 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // Beside the wheel, with a card's buttons at its right, the room between them.
     constexpr float Slide = 20;
     for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
+    // Where no place under the bar leaves the screen's heading to read, below it, over the screen's list or grid: under
+    // the lowest of the titles, heroes and gifts in the room, as long as the whole stack still stands there.
+    float heading = highest;
+    for (const Rect& landmark : landmarks) {
+        const float low = _stage->InverseTransformPoint(landmark.Min).y;
+        if (low < heading && low > below.Min.y) heading = low;
+    }
+    const float stackHeight = static_cast<float>(plates.Count()) * (size.y + _offset);
+    if (least > 0 && heading < highest && heading - Gap - stackHeight > below.Min.y) {
+        placeAt(atRight(width), full, heading - Gap);
+        placeAt(atLeft(width), full, heading - Gap);
+    }
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
         view->Arrange();
@@ -624,7 +643,13 @@ List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
                             (_stage->TransformPoint({plateWidth, 0}) - _stage->TransformPoint({0, 0})).x)
                 continue;
             const Rect rect = landmark->Shown();
-            if (rect.Width() > 0 && rect.Height() > 0) shown.Add(rect);
+            if (rect.Width() <= 0 || rect.Height() <= 0) continue;
+            shown.Add(rect);
+            // A title cut at its start reads worse than one cut anywhere else: its first letters, about as wide as the
+            // title is high, count again on their own, as much as the whole title.
+            const Handle<Label> title = landmark->Self().Get<Label>();
+            if (title && !title->Text().empty() && rect.Width() > rect.Height())
+                shown.Add(Rect::Between(rect.Min, {rect.Min.x + rect.Height(), rect.Max().y}));
         }
     }
     return shown;
