@@ -512,8 +512,9 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// middle of a card wider than a plate, the right where it is even: in the gallery the right, over an event card's
 /// picture, where the card's middle, its title and its button stay clear at the left, or the left, over the wheel and a
 /// card's button, where the wheel pushes the card's middle to the right; in an event's window the left, over the
-/// title's start, where its info button stands at the right. What of a plate is still above the room, as it falls in or
-/// flies out, is cut at the room's top.
+/// title's start, where its info button stands at the right. Where every place under the bar still hides some of the
+/// screen's heading, the stack may stand below it instead, over the screen's list or grid. What of a plate is still
+/// above the room, as it falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
     const auto local = [](const Node& node, const Rect& world) {
@@ -593,7 +594,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         const float low = _stage->InverseTransformPoint(landmark.Min).y;
         if (low < heading && low > below.Min.y) heading = low;
     }
-    const float stackHeight = static_cast<float>(plates.Count()) * (size.y + _offset);
+    // The plates tried there are as high as their names on one line need, whatever the best place so far took.
+    const float stackHeight = static_cast<float>(plates.Count()) * (full.y + _offset);
     if (least > 0 && heading < highest && heading - Gap - stackHeight > below.Min.y) {
         placeAt(atRight(width), full, heading - Gap);
         placeAt(atLeft(width), full, heading - Gap);

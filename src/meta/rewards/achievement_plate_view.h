@@ -155,7 +155,8 @@ public:
                                             const AchievementProgress& progress, float barFillDuration);
     const List<Handle<AchievementPlateView>>& Views() const { return _views; }
     /// All the plates drop at once into a stack in the room that the function gives: the first lands at its top, just
-    /// under the top bar, and each next one a plate's height and a gap lower, half a second later than the one before.
+    /// under the top bar, or below the screen's heading where every place up there hides some of it, and each next one
+    /// a plate's height and a gap lower, half a second later than the one before.
     /// Each then runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that
     /// made way for a popup come back together once the promise that `turn` gives has resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
@@ -178,8 +179,8 @@ private:
 
     Promise<> RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
                        std::shared_ptr<List<bool>> left, int index, int round);
-    /// Shuts the plates into the room, sizes them to it and sets them above the screen over it; answers where each
-    /// lands.
+    /// Shuts the plates into the room, sizes them to it and sets them just above the room's top over where they land;
+    /// answers where each lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
     /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
@@ -193,7 +194,7 @@ private:
 
     Handle<Node> _parent;
     /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from
-    /// above the screen, or flies back out, comes and goes under the bar's edge.
+    /// above the room, or flies back out, comes and goes under the bar's edge.
     Handle<Node> _room;
     /// Stands where the parent does, whatever the room: the plates' places are the parent's.
     Handle<Node> _stage;
