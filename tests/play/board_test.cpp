@@ -964,7 +964,11 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(high, band + 0.5f) << "the board makes room for the row that came in";
                 EXPECT_GE(low, bottom - 0.5f);
             } else {
-                EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "the board makes room for the row that came in";
+                // Cut between two rows under the row or the boosters, a whole row or none out of sight at each end.
+                for (const float past : {(high - band) / cell, (bottom - low) / cell}) {
+                    EXPECT_TRUE(past <= 0.05f || (past >= 0.9f && OffBetweenLines(past) <= 0.1f))
+                        << "the board makes room for the row that came in: " << past << " rows past an end";
+                }
             }
         }
         for (const auto [columns, rows] :
@@ -982,13 +986,8 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             const float size = Board().CameraView().CameraSize();
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const auto [left, right, low, high] = edges(columns, rows);
-            // Where a tile can be touched, or up to a tenth smaller where that shows its cut clearly, and a fifth
-            // where that shows the board whole.
-            const bool whole =
-                left >= -0.5f && right <= Screen::Size().x + 0.5f && low >= bottom - 0.5f && high <= band + 0.5f;
-            EXPECT_LE(size, Board().CameraView().PictureMaxScale() /
-                                    (whole ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace) +
-                                1e-3f);
+            // Where a tile can be touched, whether the board shows whole or cut.
+            EXPECT_LE(size, Board().CameraView().PictureMaxScale() + 1e-3f);
             const float hiddenLeft = -left / cell;
             const float hiddenRight = (right - Screen::Size().x) / cell;
             if (columns + 0.4f <= Screen::Size().x / cell) {
@@ -1003,8 +1002,6 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             }
             // A cut between columns at each side may take the view off the board's middle by up to half a tile.
             EXPECT_NEAR(hiddenLeft, hiddenRight, 1.02f) << "on the board's middle, not cut at one side";
-            // A tall board of the phone's fitted width fits whole beside them.
-            if (rows <= 11) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
             if (rows + 0.4f <= (band - bottom) / cell) {
                 EXPECT_LE(high, band + 0.5f) << "no tile starts under the bars";
                 EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
@@ -1030,8 +1027,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 
         playNew(15, 15);
         const float farthest = Board().CameraView().PictureMaxScale();
-        EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace)
-            << "no farther out than a cell can nearly be touched";
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest + 1e-3f) << "no farther out than a cell can be touched";
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
         // A big board shows whole as the level opens, then glides in to start as far out as play allows, on its
@@ -1049,7 +1045,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_LE(farCorner.x, Screen::Size().x);
         EXPECT_GT(corner.y, clearFrom("BottomEdge", false));
         Do("wait 2");
-        EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace);
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest + 1e-3f);
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);
         EXPECT_NEAR(camera.ScreenToWorldPoint(Screen::Size() / 2.0f).y, 11.5f, 2) << "on the board's middle";
     }
@@ -1061,8 +1057,8 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 // board goes on past the window's margin at each side, where the ground comes solid, between two columns there, so
 // that the tile at each side shows whole and only its rim fades: no sliver of the next shows. No board starts with less
 // than a row out of sight under the grounds: one that the touch size would cut so, as a tall picture of the phone's
-// width beside the offers, starts whole, its tiles a little smaller, or else drawn in or out a little until a whole row
-// is out of sight or none.
+// width beside the offers, starts drawn in a little until a whole row is out of sight. No board, whole or cut, rests
+// with tiles smaller than a finger takes.
 TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole) {
     Play({"^^", "^^"});
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
@@ -1121,11 +1117,8 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                         EXPECT_TRUE(*past <= 0.05f || (*past >= 0.9f && OffBetweenLines(*past) <= 0.1f))
                             << *past << " rows past a bar";
                 }
-                // A tile's face is as tall as a touch target, or close to it where that shows more of the board, and a
-                // little smaller still where the whole board shows.
-                const bool shownWhole = !cut.Left && !cut.Right && !cut.Top && !cut.Bottom;
-                const float least = shownWhole ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace;
-                EXPECT_GE(pitch * 0.94f, Theme::TouchSize * least - 0.5f) << "a tile can be touched";
+                // A tile is at least as tall as a touch target, where the whole board shows too.
+                EXPECT_GE(pitch, Theme::TouchSize - 0.5f) << "a tile can be touched";
                 const bool fits =
                     columns * pitch + 2 * Theme::Margin <= Screen::Size().x * units &&
                     rows * pitch + 2 * 56 <=
@@ -1357,7 +1350,7 @@ TEST_F(BoardTest, ABoardOpensFramedForTheBarsWhereverTheViewStoodBefore) {
 // a phone, and by a little more on a wider window, where it would else run all but to the window's edges while boards
 // that their height decides stand well clear of them.
 TEST_F(BoardTest, AWideBoardShownWholeKeepsClearOfTheWindowsSides) {
-    for (const auto& [window, columns] : {std::pair{Vector2Int(450, 974), 8}, std::pair{Vector2Int(750, 1000), 15}}) {
+    for (const auto& [window, columns] : {std::pair{Vector2Int(450, 974), 8}, std::pair{Vector2Int(750, 1000), 13}}) {
         SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
         Screen::SetWindowSize(window.x, window.y);
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
@@ -1459,15 +1452,12 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             if ((cut.Left || cut.Right) && cutAtEnds) {
                 // Where the board fits one way with a line to spare, the sizes that show it so are many enough for
                 // one of them to fall between the lines the other way.
-                const Vector2 over = CameraRules::Overflow(
-                    variables, variables.CameraView->PictureMaxScale() / CameraRules::LeastOpeningFace);
+                const Vector2 over = CameraRules::Overflow(variables, variables.CameraView->PictureMaxScale());
                 EXPECT_TRUE(over.x > -1 && over.y > -1) << "cut both ways only where no opening shows it whole one way";
             }
-            // A board whose whole view leaves its tiles at least the least face that play opens whole on opens
-            // whole: a cut by a line or two hides tiles that a slightly smaller view would show.
-            const float face = variables.CameraView->PictureMaxScale() / CameraRules::LeastWholeFace;
-            if (CameraRules::WholeBoard(variables).Size <= face)
-                EXPECT_TRUE(!cut.Left && !cut.Right && !cutAtEnds) << "a board that nearly fits opens whole";
+            // A board whose whole view leaves its tiles big enough to touch opens whole.
+            if (CameraRules::WholeBoard(variables).Size <= variables.CameraView->PictureMaxScale())
+                EXPECT_TRUE(!cut.Left && !cut.Right && !cutAtEnds) << "a board that fits opens whole";
             // One cut at a side as well may keep its columns cut cleanly, where the view rests, over its rows: its end
             // then lies within a quarter of a row of the line, as level_pizza's at 450x974.
             checkEnds(cut, false, cut.Left || cut.Right ? 0.25f : 0.1f);
@@ -1483,7 +1473,8 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
                 const bool wasWhole = !cut.Top && !cut.Bottom;
                 // One that showed whole and would open whole under the icons draws out to show whole still, rather
                 // than keep its size and hide a row under them.
-                if (wasWhole && !cut.Left && !cut.Right && CameraRules::WholeBoard(variables).Size <= face) {
+                if (wasWhole && !cut.Left && !cut.Right &&
+                    CameraRules::WholeBoard(variables).Size <= variables.CameraView->PictureMaxScale()) {
                     for (const std::optional<float> past : {under.Left, under.Right, under.Top, under.Bottom})
                         EXPECT_FALSE(past) << "a board that showed whole shows whole still, not " << past.value_or(0)
                                            << " tiles past the view";

@@ -152,11 +152,11 @@ protected:
         variables.HoldsSide = held;
         return view;
     }
-    // How tall a tile's face stands, in units of the canvas.
-    static float TileFace(const MetaCameraView& camera) {
+    // How tall a tile stands, from one to the next, in units of the canvas.
+    static float TilePitch(const MetaCameraView& camera) {
         const Camera& view = camera.PictureCamera();
         const float pitch = view.WorldToScreenPoint({0, 1}).y - view.WorldToScreenPoint({0, 0}).y;
-        return 0.94f * pitch * MetaCameraView::CanvasHeight() / Screen::Size().y;
+        return pitch * MetaCameraView::CanvasHeight() / Screen::Size().y;
     }
 };
 
@@ -237,8 +237,7 @@ TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
                 const Vector2 soft = SoftEdges();
                 const Rect clear = Rect::Between(shown.Min + soft - 0.01f, shown.Max() - soft + 0.01f);
                 EXPECT_TRUE(clear.Contains(arrow - 0.5f) && clear.Contains(arrow + 0.5f)) << "the arrow clear";
-                EXPECT_GE(TileFace(camera), Theme::TouchSize * CameraRules::LeastOpeningFace - 0.5f)
-                    << "a tile can be touched, or nearly, as where play opened";
+                EXPECT_GE(TilePitch(camera), Theme::TouchSize - 0.5f) << "a tile can be touched, as where play opened";
                 // Each line that shows whole holds tiles in the view.
                 const auto empty = [](const List<Vector2Int>& lines, int line, float low, float high) {
                     return line < 0 || line >= lines.Count() || lines[line].y < lines[line].x ||
@@ -548,13 +547,9 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
                                         << Screen::Size().y);
         const EdgeTiles cut = EdgeTilesCut(*Data);
         EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
-        // Farther than play opens a part of a board only to show the whole board up or across, no farther than play
-        // opens a whole board.
-        const bool wholeOneWay = (!cut.Top && !cut.Bottom) || (!cut.Left && !cut.Right);
-        const float farthest =
-            camera.PictureMaxScale() / (wholeOneWay ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace);
-        EXPECT_LE(camera.CameraSize(), std::max(farthest, variables.StartSize) + 1e-3f)
-            << "no farther out than play may open, or than it began";
+        const float farthest = camera.PictureMaxScale();
+        EXPECT_LE(camera.CameraSize(), std::max(farthest, before) + 1e-3f)
+            << "no farther out than a tile can be touched, or than the view was";
         const Rect shown = variables.ScreenRect;
         // Toward the side pulled to where that still holds nearly as much of the play left as any view of its size
         // shows, else toward the play: never on an emptied side while the arrows still to play lie under the bars.
@@ -575,8 +570,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         // Where a view drawn out as far as play may open a part of the board would hold them edge to edge, each at
         // least half in view: the row at the end away from the board's last may lie under a bar's ground, never all
         // but hidden under it.
-        const float grow =
-            std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, before) / camera.CameraSize();
+        const float grow = std::max(farthest, before) / camera.CameraSize();
         const bool fitDrawnOut =
             !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
         if (fitDrawnOut) {
@@ -717,15 +711,14 @@ TEST_F(BoostersTest, AMagnetPullThatBringsUpTheQuickSolveLeavesItsArrowsClearOfI
     }
 }
 
-// On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the
-// magnet keeps the whole board in view, each end row clear of the soft edges under the bars, rather than drawing in
-// to that size and leaving those rows half under them.
+// On a board that play opened whole, as far out as a tile can just be touched, the magnet keeps the whole board in
+// view, each end row clear of the soft edges under the bars, rather than leaving those rows half under them.
 TEST_F(BoostersTest, TheMagnetKeepsABoardThatOpenedWholeWhole) {
     const struct {
         Vector2Int Window;
         int Columns;
         int Rows;
-    } boards[] = {{{450, 974}, 10, 7}, {{750, 1000}, 15, 10}};
+    } boards[] = {{{450, 974}, 7, 9}, {{750, 1000}, 11, 9}};
     for (const auto& board : boards) {
         SCOPED_TRACE(testing::Message() << board.Window.x << "x" << board.Window.y);
         Screen::SetWindowSize(board.Window.x, board.Window.y);
@@ -736,7 +729,8 @@ TEST_F(BoostersTest, TheMagnetKeepsABoardThatOpenedWholeWhole) {
         Do("wait 3");
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
         const MetaCameraView& camera = *variables.CameraView;
-        ASSERT_GT(camera.CameraSize(), camera.PictureMaxScale() * 1.02f) << "opened whole, past the touch size";
+        ASSERT_FALSE(variables.StartsCut) << "opened whole";
+        ASSERT_LE(camera.CameraSize(), camera.PictureMaxScale() + 1e-3f) << "with tiles that can be touched";
         Use(Magnet);
         Do("press BoostersView/MagnetUp");
         Do("wait 2");

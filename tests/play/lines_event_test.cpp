@@ -1180,7 +1180,7 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         const MetaCameraView& camera = *board->MetaCameraView;
         const float reference = 20 * MetaCameraView::CanvasHeight() / 2436;
         // Drawn out a little at most, where its rows then stand whole between the grounds.
-        EXPECT_LE(camera.CameraSize(), reference / CameraRules::LeastWholeFace + 1e-3f)
+        EXPECT_LE(camera.CameraSize(), reference / FatArrowsCameraUtils::LeastWholeShare + 1e-3f)
             << "no farther out than the reference's playing zoom";
         EXPECT_GT(camera.CameraSize(), 0.85f * reference) << "and nearer only to end on the lines between columns";
         const auto grounds =
@@ -1408,7 +1408,7 @@ TEST_F(LinesEventTest, EveryBoardOpensWithTouchableCellsAndCutOnlyBetweenLines) 
                 // Only a board that stands whole up is drawn a little farther out than the cells a finger takes.
                 const float touchable = 20 * MetaCameraView::CanvasHeight() / 2436;
                 EXPECT_LE(board->MetaCameraView->CameraSize(),
-                          (fitsRoom ? touchable / CameraRules::LeastWholeFace : touchable) + 1e-3f)
+                          (fitsRoom ? touchable / FatArrowsCameraUtils::LeastWholeShare : touchable) + 1e-3f)
                     << "its cells are drawn smaller than a finger takes";
                 if (fitsRoom) standsWhole("opened");
                 // Offers' icons that come during play put their band below the bars: a board that stood whole stands

@@ -139,7 +139,7 @@ TEST_F(TutorialTest, TheZoomLessonSpeaksOverTheViewPlayStartsAt) {
     ASSERT_TRUE(initializer->LevelStarted) << "the note waits for the opening's glide";
     const float start = initializer->StartCameraSize();
     const Code::Vector2 place = initializer->StartCameraPosition();
-    EXPECT_LE(start, camera->PictureMaxScale() / Code::CameraRules::LeastOpeningFace + 1e-3f);
+    EXPECT_LE(start, camera->PictureMaxScale() + 1e-3f);
     float drift = 0;
     const auto watch = [&](double seconds) {
         Driver().WaitUntil(

@@ -1018,9 +1018,9 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     if (showedWhole && whole.Size <= now.Size) {
         return {{now.Position.x, board.Center().y + ShiftForBars(variables, now.Size).y}, now.Size};
     }
-    // One that no longer fits draws out to show whole still, where play would open it whole so: at its size a cut
-    // between two rows, however clean, would hide a whole row under the bars, and perhaps the only arrows free.
-    if (showedWhole && whole.Size <= farthest / LeastWholeFace) return whole;
+    // One that no longer fits draws out to show whole still, where its tiles can still be touched so: at its size a
+    // cut between two rows, however clean, would hide a whole row under the bars, and perhaps the only arrows free.
+    if (showedWhole && whole.Size <= farthest) return whole;
     const BarsMove kept = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom);
     if (kept.Rank <= ClearRank && !reshaped) return {kept.Position, now.Size};
     // A window of a new shape shows more or fewer columns at the same size: they are cut between two again where a
@@ -1036,7 +1036,7 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     // that, as a row cut under a bar shows more than a column a little off the line. As near the size as can be.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
-    const float most = std::max(now.Size, farthest / LeastOpeningFace);
+    const float most = std::max(now.Size, farthest);
     const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / now.Size - 1) / Step));
     const auto across = [](CameraPlacement view, std::optional<float> move) -> std::optional<CameraPlacement> {
         if (!move) return std::nullopt;
@@ -1090,13 +1090,13 @@ float OffFraming(const GameVariables& variables, CameraPlacement view) {
 }  // namespace
 
 CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
-                        float closest, float nearest, float farthest) {
-    if (RestsAcross(variables, saved, closest, nearest)) return saved;
-    saved.Size = std::clamp(saved.Size, closest, nearest);
+                        float closest, float farthest) {
+    if (RestsAcross(variables, saved, closest, farthest)) return saved;
+    saved.Size = std::clamp(saved.Size, closest, farthest);
     // One left as far out as play opens a board that it cuts, where play opens this board whole, opens whole too.
     constexpr float Slack = 0.01f;
     const CameraPlacement whole = WholeBoard(variables);
-    if (whole.Size <= farthest / LeastWholeFace && saved.Size >= farthest - Slack) return whole;
+    if (whole.Size <= farthest && saved.Size >= farthest - Slack) return whole;
     // Framed anew as a view that the game framed is once the window changes its shape in play, or else as play opens
     // at its size, whichever frames the board the better; where neither rests, it only comes to rest.
     const CameraPlacement reshaped =
@@ -1165,9 +1165,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                         float farthest) {
     constexpr float Slack = 1e-3f;
     const CameraPlacement whole = WholeBoard(variables);
-    // A board that shows whole with its tiles not much smaller than can just be touched opens whole: a cut there
-    // hides a line or two that a slightly smaller view would show, and leaves room unused beside the board.
-    if (whole.Size <= farthest / LeastWholeFace) return whole;
+    // A board that shows whole with tiles that can be touched opens whole.
+    if (whole.Size <= farthest) return whole;
     const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
     struct Choice {
         CameraPlacement View;
@@ -1242,10 +1241,11 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;
         return choice;
     };
-    // The clearest cut near the size given, a little closer or a little farther out.
+    // The clearest cut near the size given, a little closer, or a little farther out where its tiles can still be
+    // touched.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
-    const float most = farthest / LeastOpeningFace;
+    const float most = farthest;
     Choice best = choose(start.Size);
     for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
         // One that cuts the board no way is the whole board's view, which comes after the clear cuts.

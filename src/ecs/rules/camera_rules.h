@@ -101,16 +101,16 @@ void LinesPastView(const GameVariables& variables, const Rect& view, int axis, L
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);
-/// Where play opens on a board that a view of the size given shows only a part of: on the whole board where its tiles
-/// would be at least `LeastWholeFace` of the size at which one can just be touched; else from that view on the middle
+/// Where play opens on a board that a view of the size given shows only a part of: on the whole board where that is no
+/// farther out than `farthest`, at which a tile can just be touched; else from that view on the middle
 /// of the picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft
 /// edges, so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty
 /// cells; ties and small gains keep it near the view given. At a side or an end where the tiles go on past it, the
 /// window's margin or the solid end of the bar's ground falls between two lines of tiles, so that the outermost line
 /// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next one shows; the
-/// view draws in or out a little for it, where a board that it would cut both ways is cut one way only if it can be,
-/// and the picture's own last row at an end stands clear of the bar's soft edge. From `cells`, those that the picture's
-/// tiles lie on.
+/// view draws in a little for it, or out no farther than `farthest`, where a board that it would cut both ways is cut
+/// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. From
+/// `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
 /// The view moved across by whole columns, three at most, so that it cuts none of `parts` at its sides where a move
@@ -145,8 +145,8 @@ std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlaceme
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
 /// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
-/// board that showed whole draws out to show whole still, as play would open it; another view draws in or out, by as
-/// little as it can, within the sizes that play may open at, to where its rows and its columns at its sides are cut
+/// board that showed whole draws out to show whole still, no farther than `farthest`; another view draws in or out, by
+/// as little as it can, no farther out than that, to where its rows and its columns at its sides are cut
 /// between two again. With `reshaped`, as after the window changed its shape, the columns at its sides are cut between
 /// two as well, by a move across where one does, else by such a change of size.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
@@ -158,20 +158,15 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
 /// up and down, where it rests depends on the bars, which may still be coming in.
 bool RestsAcross(const GameVariables& variables, CameraPlacement view, float closest, float farthest);
 /// Where a level taken up again opens, from the view that it was left at, which the record keeps without the shape of
-/// the window: there, wherever it rests across this window at a size from `closest` to `nearest`, as it always does on
-/// the window that it was left on, to settle between the bars as they come in as any view does; else, as on a window
-/// of another shape, framed anew within those sizes, as a view that the game framed is once the window changes its
-/// shape in play, or as play opens at its size, from `cells`, those that the picture's tiles lie on, and no farther
-/// out than `farthest` lets play open.
+/// the window: there, wherever it rests across this window at a size from `closest` to `farthest`, the farthest out at
+/// which a tile can be touched, as it always does on the window that it was left on, to settle between the bars as
+/// they come in as any view does; else, as on a window of another shape or as one left drawn farther out, framed anew
+/// within those sizes, as a view that the game framed is once the window changes its shape in play, or as play opens
+/// at its size, from `cells`, those that the picture's tiles lie on.
 CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
-                        float closest, float nearest, float farthest);
-/// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
-inline constexpr float LeastOpeningFace = 0.9f;
-/// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a
-/// board that shows whole so opens whole, on every kind of level.
-inline constexpr float LeastWholeFace = 0.8f;
-/// The same for a player who has not yet been shown how to zoom, to whom a cut board hides arrows with no word of how
-/// to reach them.
+                        float closest, float farthest);
+/// How far out a board may open whole for a player who has not yet been shown how to zoom, to whom a cut board hides
+/// arrows with no word of how to reach them, as a share of the size at which play opens a board that it cuts.
 inline constexpr float LeastUntaughtWholeFace = 0.7f;
 
 }  // namespace CameraRules

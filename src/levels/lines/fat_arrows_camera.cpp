@@ -415,7 +415,7 @@ std::optional<OpeningView> CutOpening(const Lines::LinesGameplayData& board, con
     // while its cells stay near enough to be touched; cut at the sides, it then shows the nearest whole number of
     // columns, the sides' solid ground meeting the lines beside them within its give.
     // Where those come to all of the board's columns, it is drawn out to show them whole too, if it may be.
-    const float farthest = size / CameraRules::LeastWholeFace;
+    const float farthest = size / LeastWholeShare;
     const float wholeUp = static_cast<float>(span.y) * pitch.y / clear.y;
     if (wholeLines(size, 1) < span.y && wholeUp <= farthest) {
         float drawn = wholeUp;

@@ -51,6 +51,10 @@ void ResolveTap(FatArrowsContext& context, Vector2 point);
 /// The Lines camera: what it may show, and how touches move it.
 namespace FatArrowsCameraUtils {
 
+/// A Lines board that all but fits up stands whole, drawn out so long as its cells keep this share of their playing
+/// size.
+inline constexpr float LeastWholeShare = 0.8f;
+
 void SetIngameCameraClipping(FatArrowsContext& context);
 Rect GetScreenRect(const FatArrowsContext& context);
 void CalculateRects(FatArrowsContext& context);

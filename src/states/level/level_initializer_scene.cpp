@@ -160,31 +160,27 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
+    // No board is left for play with tiles smaller than a finger takes, on any kind of level or window: one that does
+    // not show whole so is cut, and the player drags or pinches to reach the rest.
     float farthest = camera.PictureMaxScale();
     // Until the zoom lesson has been given, a board that shows whole with tiles a little smaller still opens whole: the
     // lessons of the first levels point at the board, and nothing has yet told the player how to reach what a cut
     // hides.
-    if (!ZoomTaught() && whole.Size <= farthest / CameraRules::LeastUntaughtWholeFace) {
+    if (!ZoomTaught() && whole.Size <= camera.PictureOpeningScale() / CameraRules::LeastUntaughtWholeFace) {
         farthest = std::max(farthest, whole.Size);
     }
     // Every board starts whole where it fits so at a size whose tiles can be touched, at its own zoom where that shows
-    // more room around it; a bigger one starts as far out as a tile can still be touched, or whole where it nearly
-    // fits and that would cut it by a sliver.
+    // more room around it; a bigger one starts with its tiles' faces as tall as a touch target.
     if (!resumed && data.MainSprite) {
-        _cameraStart.Size =
-            whole.Size <= farthest ? std::max(whole.Size, data.CustomStartZoom ? ownSize : 0) : farthest;
+        _cameraStart.Size = whole.Size <= farthest ? std::max(whole.Size, data.CustomStartZoom ? ownSize : 0)
+                                                   : camera.PictureOpeningScale();
     }
-    // Play starts no farther out than that; one taken up again where it was left, no farther out than play may open.
-    const float opening = farthest / CameraRules::LeastOpeningFace;
-    const float nearest =
-        whole.Size <= farthest / CameraRules::LeastWholeFace ? std::max(whole.Size, opening) : opening;
     if (resumed) {
         // Where it was left, unless that view cannot rest on this window, as one left on a window of another shape
-        // may not.
+        // may not, or was left drawn out past the touch size.
         CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
-        const CameraPlacement framed =
-            CameraRules::Resumed(_variables, PictureCells(), {_cameraStart.Position, _cameraStart.Size},
-                                 camera.PictureMinScale, nearest, farthest);
+        const CameraPlacement framed = CameraRules::Resumed(
+            _variables, PictureCells(), {_cameraStart.Position, _cameraStart.Size}, camera.PictureMinScale, farthest);
         _cameraStart = {framed.Position, framed.Size};
     } else {
         _cameraStart.Size = std::min(_cameraStart.Size, farthest);

@@ -361,7 +361,7 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
                                                   const ZoomOutCameraData& view, float farthest, float now,
                                                   const List<Vector2Int>& play) {
     // The magnet draws out: to the size drawn out, or a little farther where that cuts the rows between two at an end
-    // that the board goes on past, within the sizes that play may open at; where the view before the pull was closer
+    // that the board goes on past, no farther than a tile can be touched at; where the view before the pull was closer
     // than the size drawn out, a little in from that size will do as well, but never closer than that view. It keeps
     // the columns at the sides cut between two as well, or at a pinch near that: a size that suits the rows alone would
     // else leave a sliver of a tile at a side. Pulled up or down it moves across a little for that where the board goes
@@ -373,7 +373,7 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     constexpr float Still = 0.01f;
     const PlayCount left(play);
     float least = std::max(view.CameraSize, now);
-    const float most = std::max(least, farthest / CameraRules::LeastOpeningFace);
+    const float most = std::max(least, farthest);
     // Out as far as shows all the arrows left to play, where play may open that far.
     if (!left.IsEmpty()) {
         const Vector2 room{2 * Aspect(), 2 * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
@@ -401,7 +401,7 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     const int near = sizes.Count();
     const Vector2 whole = CameraRules::WholeAlong(variables);
     const float fitsOneWay = std::min(whole.x, whole.y);
-    const float utmost = farthest / CameraRules::LeastWholeFace;
+    const float utmost = farthest;
     if (fitsOneWay <= utmost) outward(std::max(fitsOneWay, most), utmost);
     // The side that the size weighed frames whole: the side pulled to, or another where the play left lies there, or
     // none where it lies between.
@@ -697,10 +697,10 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     // shows all the play left where a view of its size can, or one drawn out as far as play opens a whole board that
     // it then shows whole one way; and where none can, nearly as many of them as a view of its size shows anywhere.
     if (play.IsEmpty()) return SearchMagnetView(variables, side, view, farthest, now, {}).first;
-    const float most = std::max({view.CameraSize, now, farthest / CameraRules::LeastOpeningFace});
+    const float most = std::max({view.CameraSize, now, farthest});
     const Vector2 whole = CameraRules::WholeAlong(variables);
     const float wholeFrom = std::min(whole.x, whole.y);
-    const float wholeTo = farthest / CameraRules::LeastWholeFace;
+    const float wholeTo = farthest;
     const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
     if (clean) {
         return ShowMostPlay(variables, ShowAllPlay(variables, onPlay, play, most, wholeFrom, wholeTo), play, most);

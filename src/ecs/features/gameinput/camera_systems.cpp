@@ -139,8 +139,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         // A board that opened whole with smaller tiles than play otherwise shows whole, as for a player not yet shown
         // how to zoom, stays whole as the bars move.
         const float touchable = _variables.CameraView->PictureMaxScale();
-        const bool wholeUntaught =
-            !_variables.StartsCut && _variables.StartSize > touchable / CameraRules::LeastWholeFace;
+        const bool wholeUntaught = !_variables.StartsCut && _variables.StartSize > touchable;
         const float farthest = wholeUntaught ? _variables.StartSize : touchable;
         const CameraPlacement target =
             _variables.MagnetSideShown

@@ -21,7 +21,11 @@ constexpr float TileFace = 0.94f;
 }  // namespace
 
 float MetaCameraView::PictureMaxScale() const {
-    return CanvasHeight() * TileFace / (2 * Theme::TouchSize);
+    return CanvasHeight() / (2 * Theme::TouchSize);
+}
+
+float MetaCameraView::PictureOpeningScale() const {
+    return PictureMaxScale() * TileFace;
 }
 
 float MetaCameraView::CanvasHeight() {

@@ -11,8 +11,12 @@ class MetaCameraView : public Behaviour {
 public:
     /// The closest zoom.
     float PictureMinScale = 6;
-    /// The farthest zoom for play on this screen: a tile's face is still as tall as a touch target.
+    /// The farthest zoom for play on this screen: a tile, which a tap anywhere on its cell takes, is still as tall as a
+    /// touch target.
     float PictureMaxScale() const;
+    /// Where play opens on a board that it cuts: a tile's face, short of the gap around it, as tall as a touch target,
+    /// which leaves the framing a little room out to cut the board between two lines.
+    float PictureOpeningScale() const;
     /// The height of the canvas on this screen, in its units: never less than the reference phone's.
     static float CanvasHeight();
 
