@@ -14,6 +14,7 @@
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/ui_data_provider.h"
+#include "states/level/level_initializer.h"
 #include "ui/widgets/camera_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -86,10 +87,20 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     bool MakeRoom(float& bars, float reach, float duration, bool outOnly) {
         if (!_input.hasCameraView() || !_input.CameraView()) return false;
         MetaCameraView& camera = *_input.CameraView();
-        // Only a board that shows whole steps out: one that is cut, as one drawn in on a target or one that the zoom
-        // lesson speaks of, stays as the lesson has it.
+        // Only a board that shows whole steps out, or one that all but fits and stands cut where play framed it once
+        // the player knows how to reach the rest, so that the note covers none of its arrows while it is up: one drawn
+        // in on a target, one that the zoom lesson speaks of, or one far bigger than the room, stays as the lesson has
+        // it.
         constexpr float Slack = 1e-3f;
-        if (camera.CameraSize() < CameraRules::WholeBoard(_variables).Size - Slack) return false;
+        constexpr float Unmoved = 0.02f;
+        const float whole = CameraRules::WholeBoard(_variables).Size;
+        const bool framed = std::abs(camera.CameraSize() - _variables.FramedSize) <= Unmoved &&
+                            Length(camera.PictureCameraTransform().Position() - _variables.FramedPosition) <= Unmoved;
+        // Drawn out by a fifth at most.
+        constexpr float AllButFits = 1.2f;
+        const bool allButFits = whole <= camera.PictureMaxScale() * AllButFits;
+        const bool cutAsFramed = _variables.StartsCut && framed && allButFits && _initializer.ZoomTaught();
+        if (camera.CameraSize() < whole - Slack && !cutAsFramed) return false;
         const float before = std::exchange(bars, reach);
         const CameraPlacement view = CameraRules::WholeBoard(_variables);
         bars = before;
@@ -116,6 +127,7 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
 
     InputContext& _input = Inject();
     GameVariables& _variables = Inject();
+    LevelInitializer& _initializer = Inject();
     std::optional<CameraPlacement> _before;
     Tween _glide;
 };

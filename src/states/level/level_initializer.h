@@ -52,6 +52,9 @@ public:
     Vector2 StartCameraPosition() const { return _cameraStart.Position; }
     float StartCameraSize() const { return _cameraStart.Size; }
 
+    /// Whether the player has been shown how to zoom and drag the board, or never will be.
+    bool ZoomTaught() const;
+
 private:
     /// What the kind of level switches on.
     struct Variant {
@@ -81,8 +84,6 @@ private:
     Promise<> RestOnTheWholePicture(Owner owner, float seconds);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
-    /// Whether the player has been shown how to zoom and drag the board, or never will be.
-    bool ZoomTaught() const;
     /// Where the board's cells lie, that its picture is made of.
     List<Vector2Int> PictureCells();
     /// Where a tip may stand while the board is in play: between the bars, off its arrows.
