@@ -496,7 +496,9 @@ TEST_F(LeaguesTest, AGiftFadedUnderTheLeaguesStripAnswersNoTap) {
         [](const Handle<LeaguesItemView>& row) { return row->Self().ActiveInHierarchy() && row->Position() == 2; });
     ASSERT_TRUE(scroll && second);
     const auto bubble = window->Self().GetInChildren<CalendarGiftInfoView>();
-    ASSERT_EQ(scroll->Content->AnchoredPosition().y, 0) << "the table opens at its top";
+    // From the table's top, wherever it opened on the player's place.
+    scroll->Content->SetAnchoredY(0);
+    Do("wait 0.5");
     const float unit = scroll->Self().WorldRect().Height() / scroll->Self().Height();
     const float giftDown = (scroll->Self().WorldRect().Max().y - second->GiftRect()->WorldRect().Center().y) / unit;
     for (const bool faded : {true, false}) {
