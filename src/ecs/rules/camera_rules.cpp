@@ -1161,6 +1161,26 @@ CameraPlacement KeepPartsWholeAcross(const GameVariables& variables, CameraPlace
     return view;
 }
 
+namespace {
+
+// Whether the view cuts the board at a side, and at each side that it cuts, what shows from the line between two
+// columns nearest within its soft edge out to its edge holds no tile: no tile is sliced there, wherever the line falls.
+bool CutsOnlyEmptyCells(const GameVariables& variables, const TileArea& tiles, CameraPlacement view) {
+    constexpr float None = 0.05f;
+    const SidesCut sides = CutAcross(variables, view);
+    if (!sides.Left && !sides.Right) return false;
+    const Rect clear = ClearView(variables, view);
+    const Rect shown = ShownBetweenBars(variables, view);
+    const auto empty = [&](float from, float to) {
+        return tiles.In(Rect::Between(Vector2(from, shown.Min.y), Vector2(to, shown.Max().y))) < None;
+    };
+    const float leftLine = std::ceil(clear.Min.x - 0.5f) + 0.5f;
+    const float rightLine = std::floor(clear.Max().x - 0.5f) + 0.5f;
+    return (!sides.Left || empty(shown.Min.x, leftLine)) && (!sides.Right || empty(rightLine, shown.Max().x));
+}
+
+}  // namespace
+
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest) {
     constexpr float Slack = 1e-3f;
@@ -1191,9 +1211,13 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
         const std::optional<float> up = ClearCutAtEnds(variables, view);
         view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
+        // A side whose soft edge falls on empty cells, as in the gap between two parts of a picture, cuts no tile
+        // however it lies: it needs no move across, which would only trade the tiles at the other side for empty ones.
+        const bool amongEmpty = CutsOnlyEmptyCells(variables, tiles, view);
         // As far as a tile across where half of one will not do, as where the tiles at a side reach just past the
         // soft edge there.
-        std::optional<float> across = ClearCutAcross(variables, view, BetweenAtSides);
+        std::optional<float> across =
+            amongEmpty ? std::optional(0.0f) : ClearCutAcross(variables, view, BetweenAtSides);
         const bool near = across.has_value();
         if (!near) across = ClearCutAcross(variables, view, BetweenAtSides, 1);
         const bool pinch = !across;
@@ -1234,8 +1258,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
         // number of columns or rows between its edges.
-        const float off = std::max({OffBetween(sides.LeftPastClear, sides.LeftPastClear),
-                                    OffBetween(sides.RightPastClear, sides.RightPastClear),
+        const float off = std::max({amongEmpty ? 0 : OffBetween(sides.LeftPastClear, sides.LeftPastClear),
+                                    amongEmpty ? 0 : OffBetween(sides.RightPastClear, sides.RightPastClear),
                                     ends ? OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y) : 0,
                                     ends ? OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first) : 0});
         choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;
