@@ -2395,10 +2395,16 @@ TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt
 // a board that is whole in view shows no bar's ground nor carets at its foot for it.
 TEST_F(BoardTest, TheQuickSolveButtonCutsNothingFromTheViewBesideIt) {
     Screen::SetWindowSize(750, 1000);
-    List<std::string> rows = List<std::string>::Filled(15, std::string(9, '^'));
-    rows[14][0] = '<';
+    // A board too tall to rest whole at a size its tiles can be touched at, which the player draws out to the whole
+    // picture: its foot row then stands low, beside the button.
+    List<std::string> rows = List<std::string>::Filled(24, std::string(9, '^'));
+    rows.Last()[0] = '<';
     Play(rows);
-    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 9 * 15, .TilesLeftPercent = 100};
+    Do("wait 3");
+    Driver().Wheel(Screen::Size() / 2.0f, -100);
+    Do("wait 1");
+    ASSERT_GT(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale()) << "drawn out";
+    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 9 * 24, .TilesLeftPercent = 100};
     Container::Current()->Resolve<QuickSolveController>()->Start();
     Do("wait 3");
     Do("solve 1");
