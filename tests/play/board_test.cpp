@@ -2395,13 +2395,23 @@ TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt
 // a board that is whole in view shows no bar's ground nor carets at its foot for it.
 TEST_F(BoardTest, TheQuickSolveButtonCutsNothingFromTheViewBesideIt) {
     Screen::SetWindowSize(750, 1000);
-    // A board too tall to rest whole at a size its tiles can be touched at, which the player draws out to the whole
+    // A board too tall to rest whole at a size its tiles can be touched at, which the player pinches out to the whole
     // picture: its foot row then stands low, beside the button.
     List<std::string> rows = List<std::string>::Filled(24, std::string(9, '^'));
     rows.Last()[0] = '<';
     Play(rows);
     Do("wait 3");
-    Driver().Wheel(Screen::Size() / 2.0f, -100);
+    const Vector2 middle = Screen::Size() / 2.0f;
+    for (int pinch = 0; pinch < 3; ++pinch) {
+        Input::ReportFingerDown(1, middle - Vector2(0, 200));
+        Input::ReportFingerDown(2, middle + Vector2(0, 200));
+        Driver().RunFrames(2);
+        Input::ReportFingerMove(1, middle - Vector2(0, 10));
+        Input::ReportFingerMove(2, middle + Vector2(0, 10));
+        Driver().RunFrames(2);
+        Input::ReportFingersLost();
+        Driver().RunFrames(3);
+    }
     Do("wait 1");
     ASSERT_GT(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale()) << "drawn out";
     *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 9 * 24, .TilesLeftPercent = 100};
