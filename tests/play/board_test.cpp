@@ -2562,9 +2562,10 @@ TEST_F(BoardTest, AWindowResizedInPlayCutsTheBoardBetweenColumnsAsAFreshOpeningD
 // A level taken up again opens where it was left, wherever that view can rest across the window it opens on, as it
 // always can on the window it was left on, however the player dragged it; the record keeps no window shape. One left
 // on a window of another shape where it cannot, as a ship that a phone showed cut at a side, which a 3:4 window would
-// hold whole across off its middle, or a 3:4 window's view of the whole ship, farther out than play opens on a phone,
-// is framed for the new window as play frames it: at rest, the window's margins between two columns and the bars'
-// grounds between two rows. A potted plant left cut on a phone rests as well across a 3:4 window and keeps its view.
+// hold whole across off its middle, is framed for the new window as play frames it: at rest, the window's margins
+// between two columns and the bars' grounds between two rows. A potted plant left cut on a phone rests as well across
+// a 3:4 window and keeps its view, and so does the ship left cut at 3:4, at a size whose tiles a phone can touch, on a
+// phone; left there pinched out to the whole picture, farther out than play rests, it is framed anew on a phone.
 TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRestThere) {
     const List<std::string> ship{".......^.......", ".......^.......", "...^^^^^^...^..", "...^^^^^^..^^..",
                                  "...^^^^^^^^^^..", "...^^^^^^^^^^..", "...^^^^^^^^^^^.", "...^^^^^^^^^^^.",
@@ -2586,15 +2587,18 @@ TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRest
         Vector2Int Taken;
         bool Dragged;
         bool Kept;
+        // Pinched out to the whole picture before it was left, farther out than play rests.
+        bool Pinched = false;
     } cases[] = {
         {"the ship", ship, Phone, Phone, false, true},  {"the ship", ship, Wide, Wide, false, true},
         {"the plant", plant, Phone, Phone, true, true}, {"the plant", plant, Wide, Wide, true, true},
-        {"the ship", ship, Phone, Wide, false, false},  {"the ship", ship, Wide, Phone, false, false},
-        {"the plant", plant, Phone, Wide, false, true},
+        {"the ship", ship, Phone, Wide, false, false},  {"the ship", ship, Wide, Phone, false, true},
+        {"the plant", plant, Phone, Wide, false, true}, {"the ship", ship, Wide, Phone, false, false, true},
     };
-    for (const auto& [name, rows, left, taken, dragged, kept] : cases) {
+    for (const auto& [name, rows, left, taken, dragged, kept, pinched] : cases) {
         SCOPED_TRACE(testing::Message() << name << " left at " << left.x << "x" << left.y << (dragged ? " dragged" : "")
-                                        << ", taken up at " << taken.x << "x" << taken.y);
+                                        << (pinched ? " pinched out" : "") << ", taken up at " << taken.x << "x"
+                                        << taken.y);
         Screen::SetWindowSize(left.x, left.y);
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
         Play(rows);
@@ -2602,6 +2606,18 @@ TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRest
         if (dragged) {
             Do("drag 200 500 263 431");
             Do("wait 2");
+        }
+        if (pinched) {
+            const Vector2 middle = Screen::Size() / 2.0f;
+            Input::ReportFingerDown(1, middle - Vector2(0, 200));
+            Input::ReportFingerDown(2, middle + Vector2(0, 200));
+            Driver().RunFrames(2);
+            Input::ReportFingerMove(1, middle - Vector2(0, 10));
+            Input::ReportFingerMove(2, middle + Vector2(0, 10));
+            Driver().RunFrames(2);
+            Input::ReportFingersLost();
+            Do("wait 2");
+            ASSERT_GT(Progress().CameraSize, Board().CameraView().PictureMaxScale()) << "left drawn out";
         }
         // The record keeps the view as it was left, and the game is opened again on the other window.
         const Vector2 position{Progress().CameraX, Progress().CameraY};
