@@ -446,6 +446,13 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
         // pull after it to draw out farther.
         return off <= NearEnough;
     };
+    // A move across onto the lines keeps the play that the way framed: one that slides a way on the play left off it,
+    // as half a tile or more to a line beside it can take a column of it past the window's side, is no framing of it.
+    const auto keepsPlay = [&](CameraPlacement moved, Vector2 framed, float size) {
+        constexpr float Plainly = 0.85f;
+        return static_cast<float>(PlayShown(variables, moved, left)) >=
+               Plainly * static_cast<float>(PlayShown(variables, {framed, size}, left));
+    };
     // Each way toward the play at every size before the next way: the side pulled to first, at every size, then the
     // next that shows nearly as much of the play.
     List<List<PlayFraming>> towards;
@@ -468,7 +475,9 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
                 // Only where the view stays once there: one that would come to rest elsewhere, as on the middle of a
                 // board that it holds whole across, is weighed where it rests.
                 const std::optional<CameraPlacement> clear = across(rows, false);
-                if (clear && Rested(variables, *clear).Position == clear->Position) return {*clear, true};
+                if (clear && Rested(variables, *clear).Position == clear->Position && keepsPlay(*clear, framed, size)) {
+                    return {*clear, true};
+                }
                 if (weigh(clear ? *clear : across(rows, true).value_or(rows))) return {*nearest, true};
                 continue;
             }
