@@ -108,13 +108,13 @@ protected:
         return Do("screen");
     }
 
-    // Plays to the watermelon, which on a phone's window is the first board that opens wider than the view and brings
-    // no lesson of its own: the boards before it are small, or nearly fit, and open whole, but for the fox, which has
-    // the hammer's lesson. Waits there for the zoom lesson's note, a few seconds at most, and then `wait` seconds more.
+    // Plays to the lemon, which on a phone's window is the first board too wide to show whole with tiles a finger
+    // takes, and brings no lesson of its own: the boards before it are small and open whole. Waits there for the zoom
+    // lesson's note, a few seconds at most, and then `wait` seconds more.
     void ReachTheFirstCutBoard(int width = 450, double wait = 3) {
         Options.Width = width;
         Options.Height = width == 450 ? 974 : 1000;
-        Do("advance 11");
+        Do("advance 7");
         Do("press GalleryView/Play");
         const Drive::Json note(Code::Localization::Translate("tutorial.zoom"));
         for (int frames = 0; frames < 100; ++frames) {
@@ -131,7 +131,7 @@ protected:
 // showed the whole board just before, is what the note asks the player to go back to.
 TEST_F(TutorialTest, TheZoomLessonSpeaksOverTheViewPlayStartsAt) {
     ReachTheFirstCutBoard(450, 0);
-    ASSERT_EQ(Do("board")["level"], "level_watermelon");
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
@@ -185,7 +185,7 @@ TEST_F(TutorialTest, ABoardShownWholeSpringsBackToItsMiddleAfterADrag) {
 }
 
 // The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone
-// the watermelon, after boards that open whole; on a wider window it opens whole too, and the lesson waits on.
+// the lemon, after boards that open whole; on a wider window it opens whole too, and the lesson waits on.
 class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest, testing::Values(450, 750));
@@ -196,60 +196,59 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
         << "the lesson has not come before";
-    ASSERT_EQ(Do("board")["level"], "level_watermelon");
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
     const Drive::Json screen = Do("screen");
     const std::string zoom = Code::Localization::Translate("tutorial.zoom");
     EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
 }
 
-// The fox brings the hammer's lesson, and on a phone would open cut at the size play otherwise opens at: for a player
-// not yet shown how to zoom it opens whole, with every column in the window through the lesson, and the zoom lesson
-// gives way to the hammer's, no two lessons' words up at once, and waits for a later board.
-TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
-    Options.Width = 450;
+// No board opens with tiles smaller than a finger takes, from the first level on, so the zoom lesson comes on the first
+// one that opens cut, and a booster's lesson due there waits a board: the first thing to say on it is how to reach
+// the rest. On a window a little wider than a phone's the lemon still opens whole and the fox, which brings the
+// hammer's lesson, is cut: the zoom lesson speaks there alone, and the hammer's comes on the balloon after it.
+TEST_F(TutorialTest, ABoostersLessonWaitsABoardForTheZoomLesson) {
+    Options.Width = 540;
     Options.Height = 974;
     Do("advance 8");
     Do("press GalleryView/Play");
     const std::string zoom = Code::Localization::Translate("tutorial.zoom");
     const std::vector<std::string> hammer = {Code::Localization::Translate("tutorial.hammer.try"),
                                              Code::Localization::Translate("booster.use_hammer")};
-    bool hammerSpoke = false;
-    const auto watch = [&](double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.25) {
-            const Drive::Json texts = Do("screen")["texts"];
-            const auto shows = [&](const std::string& text) {
-                return std::ranges::find(texts, Drive::Json(text)) != texts.end();
-            };
-            hammerSpoke = hammerSpoke || std::ranges::any_of(hammer, shows);
-            EXPECT_FALSE(shows(zoom)) << "the zoom lesson speaks over the hammer's: " << texts.dump();
-            Do("wait 0.25");
-        }
+    const auto shows = [&](const Drive::Json& texts, const std::string& text) {
+        return std::ranges::find(texts, Drive::Json(text)) != texts.end();
     };
-    // Every cell's middle stands at least half a tile inside the window's sides.
-    const auto wholeAcross = [&] {
-        const Drive::Json board = Do("board");
-        double least = 1e9, most = -1e9;
-        for (const Drive::Json& cell : board["cells"]) {
-            least = std::min(least, cell["px"].get<double>());
-            most = std::max(most, cell["px"].get<double>());
-        }
-        const double pitch = (most - least) / (board["width"].get<double>() - 1);
-        EXPECT_GE(least, pitch / 2) << "the board's left column is in the window";
-        EXPECT_LE(most, Options.Width - pitch / 2) << "and its right one";
-    };
-    watch(3);
-    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
-    wholeAcross();
-    Do("press Claim");
-    watch(2);
-    Do("press PoolMember/Target");
-    watch(4);
+    bool zoomSpoke = false;
+    for (double waited = 0; waited < 4; waited += 0.25) {
+        const Drive::Json screen = Do("screen");
+        zoomSpoke = zoomSpoke || shows(screen["texts"], zoom);
+        EXPECT_FALSE(ShowsBoosterWindow(screen)) << "the hammer's gift comes with the zoom lesson";
+        EXPECT_FALSE(std::ranges::any_of(hammer, [&](const std::string& text) { return shows(screen["texts"], text); }))
+            << screen["texts"].dump();
+        Do("wait 0.25");
+    }
     ASSERT_EQ(Do("board")["level"], "level_fox");
-    wholeAcross();
-    EXPECT_TRUE(hammerSpoke);
+    EXPECT_TRUE(zoomSpoke) << "the fox opens cut, and the zoom lesson comes there";
+    const auto& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    EXPECT_TRUE(variables.StartsCut);
+    EXPECT_LE(variables.CameraView->CameraSize(), variables.CameraView->PictureMaxScale() + 1e-3f)
+        << "its tiles can be touched";
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    EXPECT_FALSE(ShowsBoosterWindow(Do("screen"))) << "nor does the hammer's lesson come on the fox after it";
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+    Do("wait 6");
+    Do("press GalleryView/Play");
+    bool gift = false;
+    for (double waited = 0; waited < 4 && !gift; waited += 0.25) {
+        gift = ShowsBoosterWindow(Do("screen"));
+        Do("wait 0.25");
+    }
+    EXPECT_EQ(Do("board")["level"], "level_balloon");
+    EXPECT_TRUE(gift) << "the hammer's lesson comes on the next board";
     const Drive::Json record = Do("record")["record"];
-    EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
-        << "the zoom lesson waits for a later board";
+    EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 1);
 }
 
 // The first day's quests open the secret picture a win before the hint is due, and a player may keep it for later.
@@ -592,7 +591,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonLightTest,
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
     ReachTheFirstCutBoard();
-    ASSERT_EQ(Do("board")["level"], "level_watermelon");
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
     Do("wait 3");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();

@@ -53,6 +53,7 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
     }
     // The icons of running offers stand in a row below the bars, on their ground: the view begins below them.
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
+    if (const auto camera = scene.TryGetObject<MetaCameraView>()) variables.TouchableSize = camera->PictureMaxScale();
     for (float* share : {&variables.SafeAreaTop, &variables.SafeAreaBottom, &variables.BarsSafeAreaBottom,
                          &variables.QuickSolveSafeAreaBottom}) {
         *share = Steady(*share);

@@ -24,8 +24,8 @@ namespace CameraRules {
 /// still read as ending there: its last line in view shows whole. The framing puts the cut between two lines within
 /// that, and a caret marks a line as going on past only where it reaches farther.
 inline constexpr float ReadsAsEnding = 0.1f;
-/// Measures how much of the screen the bars and the row of offers below them cover. Without a booster bar the last
-/// heights stay.
+/// Measures how much of the screen the bars and the row of offers below them cover, and the farthest size at which the
+/// board's tiles can still be touched on this window. Without a booster bar the last heights stay.
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
 /// The world rectangle of the window that the bars leave in plain view, where the camera stands now: a button over the
 /// board's foot cuts nothing from it, as the tiles beside the button are seen and taken by taps.
@@ -165,9 +165,6 @@ bool RestsAcross(const GameVariables& variables, CameraPlacement view, float clo
 /// at its size, from `cells`, those that the picture's tiles lie on.
 CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement saved,
                         float closest, float farthest);
-/// How far out a board may open whole for a player who has not yet been shown how to zoom, to whom a cut board hides
-/// arrows with no word of how to reach them, as a share of the size at which play opens a board that it cuts.
-inline constexpr float LeastUntaughtWholeFace = 0.7f;
 
 }  // namespace CameraRules
 }  // namespace Code

@@ -6,6 +6,7 @@ REGISTER_SERVICE(GameVariables);
 
 void GameVariables::Clear() {
     CameraView = {};
+    TouchableSize = 0;
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();

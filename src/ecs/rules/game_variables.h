@@ -18,6 +18,10 @@ public:
     void Clear();
 
     Handle<MetaCameraView> CameraView;
+    /// The farthest out that the game leaves the board on this window: a tile's cell, which a tap anywhere on takes,
+    /// as tall as a touch target. Worked out with the bars, so again whenever the window changes; the opening, a level
+    /// taken up again, the bars moving, the magnet and the hint all read it here.
+    float TouchableSize = 0;
     Ref<Code::LevelProgress> LevelProgress;
     // The fractions of the screen's height that the bars cover, the row of offer icons below the top ones included.
     float SafeAreaTop = 0;

@@ -98,7 +98,7 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
                             Length(camera.PictureCameraTransform().Position() - _variables.FramedPosition) <= Unmoved;
         // Drawn out by a fifth at most.
         constexpr float AllButFits = 1.2f;
-        const bool allButFits = whole <= camera.PictureMaxScale() * AllButFits;
+        const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
         const bool cutAsFramed = _variables.StartsCut && framed && allButFits && _initializer.ZoomTaught();
         if (camera.CameraSize() < whole - Slack && !cutAsFramed) return false;
         const float before = std::exchange(bars, reach);

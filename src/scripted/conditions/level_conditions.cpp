@@ -8,6 +8,7 @@
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/current_level.h"
 #include "scripted/register_kind.h"
+#include "states/level/level_initializer.h"
 
 namespace Code::Scripted {
 
@@ -73,6 +74,23 @@ class BoardOpensCutCondition : public LevelCondition<BoardOpensCut> {
     GameVariables& _variables = Inject();
 };
 REGISTER_SCRIPTED_KIND(BoardOpensCutCondition);
+
+struct ZoomLessonDue : IConditionData {
+    bool IsDue = true;
+    RECORD(IsDue);
+};
+
+/// Whether the running board opens cut for a player not yet shown how to zoom, so that the zoom lesson comes on it: a
+/// lesson about something else then waits for a later board, as the first thing to say there is how to reach the rest.
+class ZoomLessonDueCondition : public LevelCondition<ZoomLessonDue> {
+    bool Check() override { return Due() == Data.IsDue; }
+
+    bool Due() const { return _level.hasLevelId() && _variables.StartsCut && !_initializer.ZoomTaught(); }
+
+    GameVariables& _variables = Inject();
+    LevelInitializer& _initializer = Inject();
+};
+REGISTER_SCRIPTED_KIND(ZoomLessonDueCondition);
 
 struct ComboBarShown : IConditionData {};
 

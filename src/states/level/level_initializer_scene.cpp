@@ -160,20 +160,14 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
-    // No board is left for play with tiles smaller than a finger takes, on any kind of level or window: one that does
-    // not show whole so is cut, and the player drags or pinches to reach the rest.
-    float farthest = camera.PictureMaxScale();
-    // Until the zoom lesson has been given, a board that shows whole with tiles a little smaller still opens whole: the
-    // lessons of the first levels point at the board, and nothing has yet told the player how to reach what a cut
-    // hides.
-    if (!ZoomTaught() && whole.Size <= camera.PictureOpeningScale() / CameraRules::LeastUntaughtWholeFace) {
-        farthest = std::max(farthest, whole.Size);
-    }
+    // No board is left for play with tiles smaller than a finger takes, on any kind of level or window, from the first
+    // level on: one that does not show whole so is cut, and the player drags or pinches to reach the rest.
+    const float farthest = _variables.TouchableSize;
     // Every board starts whole where it fits so at a size whose tiles can be touched, at its own zoom where that shows
     // more room around it; a bigger one starts with its tiles' faces as tall as a touch target.
     if (!resumed && data.MainSprite) {
         _cameraStart.Size = whole.Size <= farthest ? std::max(whole.Size, data.CustomStartZoom ? ownSize : 0)
-                                                   : camera.PictureOpeningScale();
+                                                   : farthest * MetaCameraView::TileFace;
     }
     if (resumed) {
         // Where it was left, unless that view cannot rest on this window, as one left on a window of another shape

@@ -22,7 +22,7 @@ float Aspect() {
 
 PictureFrame FrameOf(const GameVariables& variables) {
     PictureFrame frame{variables.ImageRect, variables.SafeAreaTop, variables.SafeAreaBottom};
-    if (variables.CameraView) frame.MaxSize = variables.CameraView->PictureMaxScale();
+    if (variables.CameraView) frame.MaxSize = variables.TouchableSize;
     return frame;
 }
 
@@ -725,10 +725,8 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {
     const MetaCameraView& camera = *variables.CameraView;
-    PictureFrame frame = FrameOf(variables);
-    frame.MaxSize = std::max(camera.PictureMaxScale(), variables.StartSize);
-    return MagnetView(variables, side, GetZoomOutCameraData(frame), camera.PictureMaxScale(), camera.CameraSize(),
-                      variables.MagnetPlay);
+    return MagnetView(variables, side, GetZoomOutCameraData(FrameOf(variables)), variables.TouchableSize,
+                      camera.CameraSize(), variables.MagnetPlay);
 }
 
 CameraPlacement AreaView(const GameVariables& variables, const Rect& area, float size, CameraPlacement now) {

@@ -43,9 +43,8 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::Execute() {
 
     const MetaCameraView& camera = _board.CameraView();
     const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
-    // As far out as a tile can be touched, or as play began where that was farther.
-    const float farthest = std::max(camera.PictureMaxScale(), _variables.StartSize);
-    const CameraPlacement target = CameraRules::DrawnOut(_variables, now, farthest);
+    // As far out as a tile can be touched.
+    const CameraPlacement target = CameraRules::DrawnOut(_variables, now, _variables.TouchableSize);
     if (!_drawnOut) _heldSide = _variables.HoldsSide;
     _drawnOut = {_drawnOut ? _drawnOut->first : now, target};
     Glide(target);

@@ -136,11 +136,7 @@ void UpdateCameraOffsetsSystem::Execute() {
             _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
         }
         if (_variables.MagnetSideShown) _variables.HoldsSide = true;
-        // A board that opened whole with smaller tiles than play otherwise shows whole, as for a player not yet shown
-        // how to zoom, stays whole as the bars move.
-        const float touchable = _variables.CameraView->PictureMaxScale();
-        const bool wholeUntaught = !_variables.StartsCut && _variables.StartSize > touchable;
-        const float farthest = wholeUntaught ? _variables.StartSize : touchable;
+        const float farthest = _variables.TouchableSize;
         const CameraPlacement target =
             _variables.MagnetSideShown
                 ? MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, *_variables.MagnetSideShown)

@@ -13,19 +13,8 @@ void MetaCameraView::Build() {
     _pictureCamera = Self().AddChild("PictureCamera").Add<Camera>();
 }
 
-namespace {
-
-// The share of its cell that a tile's face covers, the rest being the gap between tiles.
-constexpr float TileFace = 0.94f;
-
-}  // namespace
-
 float MetaCameraView::PictureMaxScale() const {
     return CanvasHeight() / (2 * Theme::TouchSize);
-}
-
-float MetaCameraView::PictureOpeningScale() const {
-    return PictureMaxScale() * TileFace;
 }
 
 float MetaCameraView::CanvasHeight() {

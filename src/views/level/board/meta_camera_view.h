@@ -14,9 +14,10 @@ public:
     /// The farthest zoom for play on this screen: a tile, which a tap anywhere on its cell takes, is still as tall as a
     /// touch target.
     float PictureMaxScale() const;
-    /// Where play opens on a board that it cuts: a tile's face, short of the gap around it, as tall as a touch target,
-    /// which leaves the framing a little room out to cut the board between two lines.
-    float PictureOpeningScale() const;
+    /// The share of its cell that a tile's face covers, the rest being the gap between tiles. Play opens a board that
+    /// it cuts with the faces as tall as a touch target, which leaves the framing a little room out to cut the board
+    /// between two lines.
+    static constexpr float TileFace = 0.94f;
     /// The height of the canvas on this screen, in its units: never less than the reference phone's.
     static float CanvasHeight();
 
