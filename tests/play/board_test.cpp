@@ -18,6 +18,7 @@
 #include "ecs/input_context.h"
 #include "ecs/rules/arrow_breaking.h"
 #include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
@@ -132,6 +133,18 @@ void BoardTest::PlayOnEachWindow(const std::string& level, const std::function<v
         Do("wait 3");
         check();
     }
+}
+
+List<std::string> BoardTest::WithAMoveAt(List<std::string> rows, int column, int row) {
+    rows[row][column] = '^';
+    for (int above = 0; above < row; ++above) {
+        if (rows[above][column] != '.') rows[above][column] = 'o';
+    }
+    return rows;
+}
+
+List<std::string> BoardTest::SolidWithAMove(int columns, int rows) {
+    return WithAMoveAt(List<std::string>::Filled(rows, std::string(columns, '^')), columns / 2, rows / 2);
 }
 
 void BoardTest::Reenter() {
@@ -898,7 +911,7 @@ TEST_F(BoardTest, ADoubleTapNeedsBothTapsOnTheBoardAndZoomsOutOnItsMiddle) {
 TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneStartsCloseUp) {
     const auto playNew = [this](int columns, int rows) {
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        Play(List<std::string>::Filled(rows, std::string(columns, '^')));
+        Play(SolidWithAMove(columns, rows));
         Do("wait 2");
     };
     // What the content baker gives a board of that many columns.
@@ -1034,7 +1047,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         // middle.
         Data->CustomStartZoom = false;
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        DrawBoard(*Data, List<std::string>::Filled(24, std::string(24, '^')));
+        DrawBoard(*Data, SolidWithAMove(24, 24));
         Container::Current()->Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
         const MergeStateMachine& machine = *Container::Current()->Resolve<MergeStateMachine>();
         ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
@@ -1371,6 +1384,7 @@ TEST_F(BoardTest, AWideBoardShownWholeKeepsClearOfTheWindowsSides) {
 TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
     List<std::string> rows = List<std::string>::Filled(4, std::string(30, '^'));
     for (int row = 0; row < 36; ++row) rows.Add(std::string(18, '^') + std::string(12, '.'));
+    rows = WithAMoveAt(rows, 9, 22);
     PlayOnEachWindow(rows, [] {
         const Camera& camera = Board().CameraView().PictureCamera();
         const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
@@ -1668,6 +1682,73 @@ TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
     check(*daily, 4);
 }
 
+// A board whose only arrows free to fly off lie along its top, as a solid board of up arrows, opens on them rather
+// than on its middle, where nothing could be tapped: at the touch size, with some of them clear of the bars.
+TEST_F(BoardTest, ABoardWhoseMovesAllLieAtItsTopOpensWithThemInSight) {
+    PlayOnEachWindow(List<std::string>::Filled(24, std::string(24, '^')), [] {
+        const MetaCameraView& camera = Board().CameraView();
+        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() + 1e-3f);
+        const Rect clear = ClearView();
+        int shown = 0;
+        for (int column = 0; column < 24; ++column) {
+            if (clear.Contains(Vector2(column, 23))) ++shown;
+        }
+        EXPECT_GE(shown, 1) << "a move in sight";
+    });
+}
+
+// Every shipped picture, in the gallery and on the calendar, opens at a size whose tiles a finger takes, on a phone,
+// on a 3:4 window and on a tablet's: with at least one arrow that can fly off clear of the bars and the soft edges, so
+// that a player starts with a move in sight.
+TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
+    List<std::pair<std::string, LevelType>> levels;
+    for (const std::string& level : Configs().GameConfig->GetLevels()) levels.Add({level, Start->Type});
+    HashSet<std::string> pictures;
+    for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
+        for (const MonthConfigData& month : year.Months) {
+            const auto load = Container::Current()->Resolve<AssetProvider>()->Load<MonthLevelsData>(month.MonthAsset);
+            ASSERT_TRUE(Driver().WaitUntil([&] { return load.IsResolved(); }, 5)) << month.MonthAsset;
+            for (const std::string& level : load.Result()->Levels) {
+                // A picture comes round on the calendar again and again, laid out the same.
+                if (pictures.Add(level)) levels.Add({level, LevelType::Calendar});
+            }
+        }
+    }
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    LevelImageContext& cells = *Container::Current()->Resolve<LevelImageContext>();
+    List<std::string> small, idle;
+    for (const auto& [level, type] : levels) {
+        Start->LevelId = level;
+        Start->Type = type;
+        for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)}) {
+            const std::string where = level + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
+            Screen::SetWindowSize(window.x, window.y);
+            // Each window opens the level anew, not where the last one left it.
+            Board().PlayerData.Model().LevelProgress.Remove(level);
+            Board().PlayerData.Model().CalendarLevelProgress.Remove(level);
+            Reenter();
+            Do("wait 3");
+            const MetaCameraView& camera = *variables.CameraView;
+            if (camera.CameraSize() > camera.PictureMaxScale() + 1e-3f) small.Add(where);
+            const Rect clear = ClearView();
+            bool moves = false, shown = false;
+            for (const auto& cell : cells.GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::ArrowDirection,
+                                                                            LevelImageMatcher::GridPosition))
+                                        .GetEntities()) {
+                if (cell->isUnlockedArrow() || cell->hasBlockedByArea()) continue;
+                if (cell->ArrowDirection() >= ArrowDirection::Length) continue;
+                if (!EcsExtensions::CanArrowMove(*cell, Level(), cells)) continue;
+                moves = true;
+                shown = shown || clear.Contains(Vector2(cell->GridPosition()));
+            }
+            if (moves && !shown) idle.Add(where);
+        }
+    }
+    EXPECT_GT(levels.Count(), 100);
+    EXPECT_TRUE(small.IsEmpty()) << "rest with tiles smaller than a finger takes: " << Join(small, ", ");
+    EXPECT_TRUE(idle.IsEmpty()) << "open with no arrow that can fly off in sight: " << Join(idle, ", ");
+}
+
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the
 // rows and columns in view reach at least the middle of what the bars leave clear, so that the corner never fills the
 // view, or show whole across where they are narrower than it. So for a picture in the lower left of its grid, and for
@@ -1816,7 +1897,7 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
         const float board = above ? gradient.BottomLeft.A : gradient.TopLeft.A;
         return image->Self().ActiveInHierarchy() && image->Color.A == 1 && end == 1 && board == 0;
     };
-    Play(List<std::string>::Filled(40, std::string(24, '^')));
+    Play(SolidWithAMove(24, 40));
     Do("wait 3");
     const MetaCameraView& camera = Board().CameraView();
     ASSERT_LT(camera.PictureCamera().WorldToScreenPoint({0, -0.5f}).y, 0) << "the board goes on under both grounds";
@@ -2221,7 +2302,7 @@ TEST_F(BoardTest, TheNextLevelAfterAWinMarksItsBoardUnderTheBars) {
     EXPECT_EQ(Do("solve")["tapped"], 3);
     Do("wait 3");
     ASSERT_EQ(Substate(), "LevelEndState");
-    Play(List<std::string>::Filled(40, "^^^^^"));
+    Play(SolidWithAMove(5, 40));
     Do("wait 3");
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     EXPECT_EQ(variables.RowTilesLeft.Count(), 40);

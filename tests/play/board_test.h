@@ -32,6 +32,13 @@ protected:
     void PlayOnEachWindow(const std::string& level, const std::function<void()>& check,
                           std::initializer_list<Code::Vector2Int> more = {});
 
+    /// The board drawn in `rows` with the arrow at `column` and `row`, counted from the top, free to fly off up: the
+    /// cells above it hold no arrows, as a lane through a picture does. Play opens on a move in sight, so a board of up
+    /// arrows that should open on its middle needs one there.
+    static Code::List<std::string> WithAMoveAt(Code::List<std::string> rows, int column, int row);
+    /// A solid board of up arrows with such a move in its middle.
+    static Code::List<std::string> SolidWithAMove(int columns, int rows);
+
     /// What the view shows between the bars clear of the soft edges there and at the window's sides, in the world.
     static Code::Rect ClearView();
     /// A shipped level's picture, loaded as the game loads it.

@@ -1602,6 +1602,8 @@ TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsC
         SCOPED_TRACE(move.Name);
         List<std::string> board = rows;
         board[Height - 1 - move.Free.y][move.Free.x] = move.Free.x == 0 ? '<' : '^';
+        // A move in the middle of the top row, so that play opens on the board's middle.
+        board[0][Width / 2] = '^';
         ConfigOf(GlobalHint).GlobalHintSeconds = 3;
         Start->GameplayType = move.Booster == GlobalHint ? LevelGameplayType::TimerMode : LevelGameplayType::Regular;
         PlayOnEachWindow(board, [&] {

@@ -208,9 +208,11 @@ void LevelOpening(Bench::Report& report) {
                                      Vector2(0, farthest * (variables.SafeAreaTop - variables.SafeAreaBottom)),
                                  farthest};
     const CameraPlacement across = CameraExtensions::StartAcross(variables, middle, picture);
+    // Every tile weighed as a move that the view should show, as the most that the opening counts.
     std::vector<double> samples;
     for (int sample = 0; sample < 20; ++sample)
-        samples.push_back(Bench::Milliseconds([&] { CameraRules::Opening(variables, picture, across, farthest); }));
+        samples.push_back(
+            Bench::Milliseconds([&] { CameraRules::Opening(variables, picture, picture, across, farthest); }));
     report.push_back({.Name = "100 x 100 board in two parts",
                       .Value = Bench::Median(samples),
                       .Unit = "ms",

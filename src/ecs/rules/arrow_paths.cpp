@@ -103,6 +103,20 @@ bool EcsExtensions::CanArrowMove(const LevelImageEntity& arrow, const LevelConte
     return !PositionExtensions::HasArrowInPath(level, cells, group).Blocked;
 }
 
+List<Vector2Int> EcsExtensions::FreeArrowCells(const LevelContext& level, LevelImageContext& cells) {
+    using Cell = LevelImageMatcher;
+    List<Vector2Int> free;
+    const auto arrows =
+        cells.GetGroup(Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
+            .GetEntities();
+    for (const auto& arrow : arrows) {
+        // A cell of an arrow's body has no way of its own, and goes with its head.
+        if (arrow->ArrowDirection() >= ArrowDirection::Length) continue;
+        if (CanArrowMove(*arrow, level, cells)) free.Add(arrow->GridPosition());
+    }
+    return free;
+}
+
 void EcsExtensions::FillHintedArrowsList(List<Handle<LevelImageEntity>>& hintArrows,
                                          const Group<LevelImageEntity>& candidates, const LevelContext& level,
                                          const LevelImageContext& cells) {

@@ -52,6 +52,9 @@ void FillSameDirectionArrowsList(const LevelImageEntity& arrow, ArrowGroup& grou
 /// Whether the arrow, with all that is linked to it, has a free path.
 bool CanArrowMove(const LevelImageEntity& arrow, const LevelContext& level, const LevelImageContext& cells);
 
+/// Where the arrows lie that can fly off the board now.
+List<Vector2Int> FreeArrowCells(const LevelContext& level, LevelImageContext& cells);
+
 /// Refills the list with the candidates that can move. It stops at the first one that has no view yet.
 void FillHintedArrowsList(List<Handle<LevelImageEntity>>& hintArrows, const Group<LevelImageEntity>& candidates,
                           const LevelContext& level, const LevelImageContext& cells);

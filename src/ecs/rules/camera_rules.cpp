@@ -1105,7 +1105,7 @@ CameraPlacement Resumed(const GameVariables& variables, const List<Vector2Int>& 
     CameraPlacement best = reshaped;
     float off = OffFraming(variables, reshaped);
     if (off > 1 && saved.Size < whole.Size) {
-        const CameraPlacement opening = Opening(variables, cells, saved, farthest);
+        const CameraPlacement opening = Opening(variables, cells, {}, saved, farthest);
         if (const float openingOff = OffFraming(variables, opening); openingOff < off) {
             best = opening;
             off = openingOff;
@@ -1182,8 +1182,15 @@ bool CutsOnlyEmptyCells(const GameVariables& variables, const TileArea& tiles, C
 
 }  // namespace
 
-CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
-                        float farthest) {
+int FreeArrowsShown(const GameVariables& variables, CameraPlacement view, const List<Vector2Int>& free) {
+    const Rect clear = ClearView(variables, view);
+    return static_cast<int>(std::ranges::count_if(free, [&](Vector2Int cell) {
+        return clear.Contains(Vector2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+    }));
+}
+
+CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
+                        CameraPlacement start, float farthest) {
     constexpr float Slack = 1e-3f;
     const CameraPlacement whole = WholeBoard(variables);
     // A board that shows whole with tiles that can be touched opens whole.
@@ -1191,23 +1198,30 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
     struct Choice {
         CameraPlacement View;
+        // Whether it shows none of the arrows that can fly off now, clear of the bars, where there are some: a player
+        // who opens on a board with nothing to tap has to search for a move before the first.
+        bool Idle = false;
         // 0 for a view that cuts the board clearly at its sides and at its ends, and the higher the more it shows of a
         // tile cut at its edges, as `Grades` ranks them.
         int Grade = 0;
         int WaysCut = 0;
         float Cost = 0;
 
-        // The clearer cut, then the one cut fewer ways, then the nearest to the size given and the least moved
-        // across for its cut.
+        // One that shows a move, then the clearer cut, then the one cut fewer ways, then the nearest to the size given
+        // and the least moved across for its cut, with more moves in view.
         bool operator<(const Choice& other) const {
-            return std::tuple(Grade, WaysCut, Cost) < std::tuple(other.Grade, other.WaysCut, other.Cost);
+            return std::tuple(Idle, Grade, WaysCut, Cost) < std::tuple(other.Idle, other.Grade, other.WaysCut, other.Cost);
         }
     };
+    // From the view given, moved onto the most tiles; else from one on an arrow that can fly off, where no view from
+    // the first shows any.
+    std::optional<CameraPlacement> onMove;
     const auto choose = [&](float size) {
         Choice choice;
         CameraPlacement& view = choice.View;
-        view = {start.Position + ShiftForBars(variables, size) - ShiftForBars(variables, start.Size), size};
-        view.Position += ToMostTiles(variables, tiles, view);
+        const CameraPlacement from = onMove.value_or(start);
+        view = {from.Position + ShiftForBars(variables, size) - ShiftForBars(variables, from.Size), size};
+        if (!onMove) view.Position += ToMostTiles(variables, tiles, view);
         view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
         const std::optional<float> up = ClearCutAtEnds(variables, view);
@@ -1263,7 +1277,13 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                                     amongEmpty ? 0 : OffBetween(sides.RightPastClear, sides.RightPastClear),
                                     ends ? OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y) : 0,
                                     ends ? OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first) : 0});
-        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;
+        // Each move in view a little better, up to a few: enough to start on without a search.
+        constexpr float PerMove = 0.01f;
+        constexpr int Moves = 5;
+        const int moves = FreeArrowsShown(variables, view, free);
+        choice.Idle = !free.IsEmpty() && moves == 0;
+        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off -
+                      PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
     // The clearest cut near the size given, a little closer, or a little farther out where its tiles can still be
@@ -1271,12 +1291,25 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     const float most = farthest;
-    Choice best = choose(start.Size);
-    for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
-        // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
-        if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
-    }
-    return best.View;
+    const auto search = [&] {
+        Choice best = choose(start.Size);
+        for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
+            // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
+            if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
+        }
+        return best;
+    };
+    const Choice best = search();
+    if (!best.Idle) return best.View;
+    // None from the bulk of the tiles shows a move: the view stands on the one nearest the middle of what it showed,
+    // as far out as a tile can be touched, and is framed from there.
+    const Vector2 middle = ShownBetweenBars(variables, best.View).Center();
+    const auto nearest = std::ranges::min_element(free, {}, [&](Vector2Int cell) {
+        return Length(Vector2(static_cast<float>(cell.x), static_cast<float>(cell.y)) - middle);
+    });
+    const Vector2 arrow(static_cast<float>(nearest->x), static_cast<float>(nearest->y));
+    onMove = CameraPlacement{start.Position + arrow - ShownBetweenBars(variables, start).Center(), start.Size};
+    return std::min(best, search()).View;
 }
 
 }  // namespace Code::CameraRules

@@ -109,10 +109,14 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// window's margin or the solid end of the bar's ground falls between two lines of tiles, so that the outermost line
 /// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next one shows; the
 /// view draws in a little for it, or out no farther than `farthest`, where a board that it would cut both ways is cut
-/// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. From
-/// `cells`, those that the picture's tiles lie on.
-CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
-                        float farthest);
+/// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. Before all
+/// that it shows a move: at least one of `free`, the cells of the arrows that can fly off now, clear of the bars and
+/// the soft edges, where a view of those sizes can, and a few rather than one. From `cells`, those that the picture's tiles lie on.
+CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
+                        CameraPlacement start, float farthest);
+/// How many of `free`, cells of the board, have their middles where the view shows clear of the bars and of the soft
+/// edges there and at the window's sides.
+int FreeArrowsShown(const GameVariables& variables, CameraPlacement view, const List<Vector2Int>& free);
 /// The view moved across by whole columns, three at most, so that it cuts none of `parts` at its sides where a move
 /// can keep them all whole or out of it, as a basket beside the picture: the most of them whole in view, then the least
 /// move. A move by whole columns keeps the cut between two columns where it was; none leaves the board.

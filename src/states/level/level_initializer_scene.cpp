@@ -189,8 +189,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         CameraPlacement opening = start;
         if (start.Size < whole.Size - Slack) {
             const List<Vector2Int> cells = PictureCells();
-            opening = CameraRules::Opening(_variables, cells, CameraExtensions::StartAcross(_variables, start, cells),
-                                           farthest);
+            opening = CameraRules::Opening(_variables, cells, EcsExtensions::FreeArrowCells(_level, _cells),
+                                           CameraExtensions::StartAcross(_variables, start, cells), farthest);
             // The baskets beside the picture show whole, or wait out of sight, rather than stand cut at a side.
             if (_level.isEasterEggs())
                 opening = CameraRules::KeepPartsWholeAcross(_variables, opening, BasketAreas(data));
