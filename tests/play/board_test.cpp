@@ -1732,8 +1732,9 @@ TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
             if (camera.CameraSize() > camera.PictureMaxScale() + 1e-3f) small.Add(where);
             const Rect clear = ClearView();
             bool moves = false, shown = false;
-            for (const auto& cell : cells.GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::ArrowDirection,
-                                                                            LevelImageMatcher::GridPosition))
+            for (const auto& cell : cells
+                                        .GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::ArrowDirection,
+                                                                           LevelImageMatcher::GridPosition))
                                         .GetEntities()) {
                 if (cell->isUnlockedArrow() || cell->hasBlockedByArea()) continue;
                 if (cell->ArrowDirection() >= ArrowDirection::Length) continue;

@@ -205,8 +205,8 @@ TEST_F(BookBoardTest, TheCameraOnAnAreaAboutToOpenRestsBetweenTheLines) {
         Data->BlockedAreaUnlockCounts = {1};
         // Up arrows, whose top row flies free; the area opens on the first of them.
         // and one more on a lane to the middle, beside the areas, that play opens on.
-        const List<std::string> rows = WithAMoveAt(List<std::string>::Filled(board.Height, std::string(board.Width, '^')),
-                                                   board.Width - 2, board.Height / 2);
+        const List<std::string> rows = WithAMoveAt(
+            List<std::string>::Filled(board.Height, std::string(board.Width, '^')), board.Width - 2, board.Height / 2);
         const int free = board.From.x == 0 ? board.Width - 1 : 0;
         for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
             SCOPED_TRACE(testing::Message() << board.Width << "x" << board.Height << " area from " << board.From.x

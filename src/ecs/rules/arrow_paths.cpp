@@ -107,7 +107,9 @@ List<Vector2Int> EcsExtensions::FreeArrowCells(const LevelContext& level, LevelI
     using Cell = LevelImageMatcher;
     List<Vector2Int> free;
     const auto arrows =
-        cells.GetGroup(Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
+        cells
+            .GetGroup(
+                Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
             .GetEntities();
     for (const auto& arrow : arrows) {
         // A cell of an arrow's body has no way of its own, and goes with its head.

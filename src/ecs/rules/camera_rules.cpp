@@ -1210,7 +1210,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // One that shows a move, then the clearer cut, then the one cut fewer ways, then the nearest to the size given
         // and the least moved across for its cut, with more moves in view.
         bool operator<(const Choice& other) const {
-            return std::tuple(Idle, Grade, WaysCut, Cost) < std::tuple(other.Idle, other.Grade, other.WaysCut, other.Cost);
+            return std::tuple(Idle, Grade, WaysCut, Cost) <
+                   std::tuple(other.Idle, other.Grade, other.WaysCut, other.Cost);
         }
     };
     // From the view given, moved onto the most tiles; else from one on an arrow that can fly off, where no view from

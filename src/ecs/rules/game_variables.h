@@ -72,6 +72,8 @@ public:
     bool HoldsSide = false;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
+    /// And the player has not yet been shown how to zoom and drag it: the zoom lesson comes on this board.
+    bool ZoomLessonDue = false;
     /// The level shows the combo bar: not a replay, nor a level the bar waits for.
     bool ShowsComboBar = false;
     /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the

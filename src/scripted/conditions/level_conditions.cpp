@@ -8,7 +8,6 @@
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/current_level.h"
 #include "scripted/register_kind.h"
-#include "states/level/level_initializer.h"
 
 namespace Code::Scripted {
 
@@ -85,10 +84,9 @@ struct ZoomLessonDue : IConditionData {
 class ZoomLessonDueCondition : public LevelCondition<ZoomLessonDue> {
     bool Check() override { return Due() == Data.IsDue; }
 
-    bool Due() const { return _level.hasLevelId() && _variables.StartsCut && !_initializer.ZoomTaught(); }
+    bool Due() const { return _level.hasLevelId() && _variables.ZoomLessonDue; }
 
     GameVariables& _variables = Inject();
-    LevelInitializer& _initializer = Inject();
 };
 REGISTER_SCRIPTED_KIND(ZoomLessonDueCondition);
 

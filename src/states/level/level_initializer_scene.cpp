@@ -207,6 +207,7 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         _cameraStart = {opening.Position, opening.Size};
     }
     _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
+    _variables.ZoomLessonDue = _variables.StartsCut && !ZoomTaught();
     // A level taken up again starts where the player left it, which may be drawn out to the whole picture.
     _variables.StartSize = _cameraStart.Size;
     _variables.FramedPosition = _cameraStart.Position;
