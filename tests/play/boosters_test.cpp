@@ -546,7 +546,8 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
                                         << Screen::Size().y);
         const EdgeTiles cut = EdgeTilesCut(*Data);
-        EXPECT_GE(camera.CameraSize(), before - 1e-3f) << "the magnet draws out, never in";
+        // It may draw in a little, to where the window's sides fall between two columns: its tiles only grow.
+        EXPECT_GE(camera.CameraSize(), 0.95f * before - 1e-3f) << "the magnet draws in a little at most";
         const float farthest = camera.PictureMaxScale();
         EXPECT_LE(camera.CameraSize(), std::max(farthest, before) + 1e-3f)
             << "no farther out than a tile can be touched, or than the view was";

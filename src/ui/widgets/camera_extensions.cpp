@@ -381,7 +381,10 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
         const float all = std::max(holds.x, holds.y);
         if (all <= most) least = std::max(least, all);
     }
-    const float closest = std::max(now, view.CameraSize * Closest);
+    // Drawn in a little from the view before the pull, where nothing farther out cuts the board cleanly: its tiles
+    // only grow, and the side pulled to is still framed.
+    constexpr float DrawnIn = 0.95f;
+    const float closest = std::max(now * DrawnIn, view.CameraSize * Closest);
     // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
     // closer than that, in from it as far as that view.
     List<float> sizes;
