@@ -418,7 +418,14 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     };
     // Where no size cuts the board clearly both ways, as a pull from a view already drawn out leaves few sizes to try,
     // the one whose ends and sides lie nearest between two lines, the rows cut at a pinch where they must be.
-    const auto offLines = [&](CameraPlacement at) { return OffLines(variables, at); };
+    // Toward a side, the window's other side cut cleanly between two columns comes first, and the two ends share what
+    // is left over: a room between the bars that holds no whole number of rows at the sizes that cut the columns
+    // cleanly leaves each end cut a little more than a side may be.
+    const auto offLines = [&](CameraPlacement at) {
+        if (framing != MagnetSide::Left && framing != MagnetSide::Right) return OffLines(variables, at);
+        constexpr float EndsShare = 0.4f;
+        return std::max(CameraRules::SidesOffLines(variables, at), EndsShare * CameraRules::EndsOffLines(variables, at));
+    };
     constexpr float NearEnough = 0.05f;
     std::optional<CameraPlacement> nearest;
     float nearestOff = std::numeric_limits<float>::infinity();
@@ -435,6 +442,25 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
             if (past > Still) {
                 at.Position[edge < 2 ? 0 : 1] += edge % 2 == 0 ? -past : past;
                 at = Rested(variables, at);
+            }
+        }
+        if (framing == MagnetSide::Left || framing == MagnetSide::Right) {
+            // Its sides stay where they are, and the ends share the rows left over: up or down by as much as half a
+            // row, to where the farther of the two lies nearest a line, with as much of the play in view.
+            constexpr float Pace = 0.05f;
+            const CameraPlacement from = at;
+            const int shown = PlayShown(variables, from, left);
+            float ends = CameraRules::EndsOffLines(variables, from);
+            for (float by = -0.5f; by <= 0.5f + 1e-4f; by += Pace) {
+                CameraPlacement moved = from;
+                moved.Position.y += by;
+                moved = Rested(variables, moved);
+                if (moved.Position.x != from.Position.x || PlayShown(variables, moved, left) < shown) continue;
+                const float movedEnds = CameraRules::EndsOffLines(variables, moved);
+                if (movedEnds < ends - Plainly) {
+                    ends = movedEnds;
+                    at = moved;
+                }
             }
         }
         // One that still leaves the side pulled to under its soft edge comes after every one that shows it whole.
