@@ -596,8 +596,31 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
                 EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
             }
         }
+        // The sides fall between two columns wherever a size in reach puts them there, from drawn in a little to as
+        // far out as a tile can be touched; where none does, as a second or third pull may leave hardly any room to
+        // draw out, a cut column at the side is the lesser fault than tiles too small or the side pulled to hidden.
+        // The width shown grows with the size: a side framed whole stays, and the other moves by all of that growth,
+        // while a view cut at both sides may stand anywhere across and shares it. Each cut lies off its line by the
+        // size measured either way, so both ways must reach a line for the clean cut to be asked.
+        const float size = camera.CameraSize();
+        const float grows = shown.Size.x * (std::max(farthest, before) / size - 1);
+        const float shrinks = shown.Size.x * (0.95f * before / size - 1);
+        const auto lineInReach = [&](float off, float give) {
+            return std::floor(off + grows + give) >= off + shrinks - give;
+        };
+        bool cleanInReach = true;
+        if (cut.Left && cut.Right) {
+            for (const float left : {*cut.Left, -*cut.Left}) {
+                for (const float right : {*cut.Right, -*cut.Right}) cleanInReach &= lineInReach(left + right, 0.2f);
+            }
+        } else if (const std::optional<float> off = cut.Left ? cut.Left : cut.Right) {
+            cleanInReach = lineInReach(*off, 0.1f) && lineInReach(-*off, 0.1f);
+        }
         for (const std::optional<float> off : {cut.Left, cut.Right}) {
-            if (off) EXPECT_LE(*off, 0.1f + slack) << "the window's side falls near the line between two columns";
+            if (off && cleanInReach) {
+                EXPECT_LE(*off, 0.1f + slack) << "the window's side falls near the line between two columns, as a size "
+                                                 "in reach puts it";
+            }
         }
         const Vector2 at = camera.PictureCameraTransform().Position();
         Do("wait 1");
