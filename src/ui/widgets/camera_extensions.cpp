@@ -424,7 +424,8 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     const auto offLines = [&](CameraPlacement at) {
         if (framing != MagnetSide::Left && framing != MagnetSide::Right) return OffLines(variables, at);
         constexpr float EndsShare = 0.4f;
-        return std::max(CameraRules::SidesOffLines(variables, at), EndsShare * CameraRules::EndsOffLines(variables, at));
+        return std::max(CameraRules::SidesOffLines(variables, at),
+                        EndsShare * CameraRules::EndsOffLines(variables, at));
     };
     constexpr float NearEnough = 0.05f;
     std::optional<CameraPlacement> nearest;
