@@ -472,9 +472,9 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
             nearestOff = off;
             nearest = at;
         }
-        // Near enough the lines, the first size met that is so will do: the least drawn out, which leaves room for a
-        // pull after it to draw out farther.
-        return off <= NearEnough;
+        // Near enough the lines, ends and sides alike, the first size met that is so will do: the least drawn out,
+        // which leaves room for a pull after it to draw out farther.
+        return hidden <= Still && OffLines(variables, at) <= NearEnough;
     };
     // A move across onto the lines keeps the play that the way framed: one that slides a way on the play left off it,
     // as half a tile or more to a line beside it can take a column of it past the window's side, is no framing of it.
