@@ -96,9 +96,11 @@ protected:
         for (const auto& [x, y] : sorted) names += Format(" {0},{1}", x, y);
         return names;
     }
-    // How many of those cells lie whole in that part of the world, or no farther past its edge than `over`.
-    static int Within(const List<Vector2Int>& cells, const Rect& part, float over = 0.15f) {
-        const Rect room = RectangleExtensions::AddRadiusTo(part, Vector2(over));
+    // How many of those cells lie whole in that part of the world, or no farther past its edges than `over` across and
+    // up: by default a hair, as the magnet counts a tile as whole.
+    static int Within(const List<Vector2Int>& cells, const Rect& part,
+                      Vector2 over = Vector2(CameraExtensions::ShownPastEdges.x)) {
+        const Rect room = RectangleExtensions::AddRadiusTo(part, over);
         return cells
             .Where([&](Vector2Int cell) {
                 return RectangleExtensions::RectInsideRectangle(
@@ -561,13 +563,18 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
             << " arrows left, as many in view as nearly any view of its size shows: " << most;
         // All of them where they lie close enough together for one view of its size, which may then cut a line at an
         // end or a side a little farther off the line between two, where no size near holds them all cut cleanly. A
-        // row of them at the board's end comes to rest clear of the soft edge there.
+        // row of them at the board's end comes to rest clear of the soft edge there. They fit, and show, by the
+        // magnet's own measure: a tile a hair past the window's side, or most of one in view at an end, counts.
         const bool endRow = !left.IsEmpty() && std::any_of(left.begin(), left.end(), [&](Vector2Int cell) {
             return cell.y == 0 || cell.y == Data->Height - 1;
         });
         const Vector2 reach = left.IsEmpty() ? Vector2(0) : Reach(left) + Vector2(0, endRow ? SoftEdges().y : 0);
-        const bool allFit = !left.IsEmpty() && reach.x <= shown.Size.x && reach.y <= shown.Size.y;
-        if (allFit) EXPECT_EQ(Within(left, shown), left.Count()) << "the arrows left, all in view";
+        const Vector2 room = shown.Size + 2.0f * CameraExtensions::ShownPastEdges;
+        const bool allFit = !left.IsEmpty() && reach.x <= room.x && reach.y <= room.y;
+        if (allFit) {
+            EXPECT_EQ(Within(left, shown, CameraExtensions::ShownPastEdges), left.Count())
+                << "the arrows left, all in view";
+        }
         // Where a view drawn out as far as play may open a part of the board would hold them edge to edge, each at
         // least half in view: the row at the end away from the board's last may lie under a bar's ground, never all
         // but hidden under it.
@@ -575,7 +582,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         const bool fitDrawnOut =
             !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
         if (fitDrawnOut) {
-            EXPECT_EQ(Within(left, shown, 0.5f), left.Count()) << "the arrows left, each at least half in view";
+            EXPECT_EQ(Within(left, shown, Vector2(0.5f)), left.Count()) << "the arrows left, each at least half in view";
         }
         // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
         // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a

@@ -143,9 +143,9 @@ public:
     Vector2 Extent() const { return Vector2(_size); }
 
     /// A hair over the edge still reads as whole.
-    static constexpr float Hair = 0.15f;
+    static inline const float Hair = ShownPastEdges.x;
     /// Most of it in view still reads, and takes a tap.
-    static constexpr float Most = 0.4f;
+    static inline const float Most = ShownPastEdges.y;
 
     /// How many lie whole within that reach of the middle, or no farther past its edge than `over` across and up.
     int Shown(Vector2 middle, Vector2 reach, Vector2 over = Vector2(Hair)) const {
@@ -689,6 +689,9 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
         }
         const int enough = static_cast<int>(std::ceil(Plainly * static_cast<float>(shownAnywhere)));
         if (step == 0 && PlayShown(variables, at, count) >= enough) return at;
+        // One that shows them all, the farthest of them most of a tile in view at an end, is kept as well: counted
+        // whole alone, it may show none where they lie in its end rows.
+        if (step == 0 && PlayShown(variables, at, count, ShownPastEdges) == play.Count()) return at;
         if (step == 0) bestShown = PlayShown(variables, at, count);
         // Of those that show enough, cut between lines at their ends and sides where they can be, the one cut nearest
         // the lines, then the nearest; where the cuts cost each of them a few, the one that shows the most.

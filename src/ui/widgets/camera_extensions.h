@@ -37,6 +37,12 @@ struct ZoomOutCameraData {
 /// Where the picture camera goes. Its aspect is the screen's.
 namespace CameraExtensions {
 
+/// How far past the edges of the view between the bars a tile may reach, across and up, and still count as shown: a
+/// hair at the window's sides, whose thin soft edges show a column cut there as cut, and most of a tile at the ends,
+/// where a row half under a bar's ground still reads and takes a tap. The magnet counts the arrows left to play in view
+/// so where no view holds them all whole, and a hair each way before that.
+inline const Vector2 ShownPastEdges{0.15f, 0.4f};
+
 /// The view nearest to a size and a focus that does not leave the picture.
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
 CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
