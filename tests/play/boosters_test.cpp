@@ -118,12 +118,14 @@ protected:
         }
         return Vector2(high - low + Vector2Int(1));
     }
-    // The most of those cells that the view between the bars would show whole, of its size, anywhere on the board.
-    static int MostInView(const List<Vector2Int>& cells) {
+    // The most of those cells that the view between the bars would show whole, of its size or of the size given,
+    // anywhere on the board.
+    static int MostInView(const List<Vector2Int>& cells, std::optional<float> size = std::nullopt) {
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const Rect shown = variables.ScreenRect;
+        const float now = variables.CameraView->CameraSize();
+        const Rect shown{variables.ScreenRect.Min, variables.ScreenRect.Size * (size.value_or(now) / now)};
         const Rect board = CameraRules::Board(variables);
-        const Vector2 soft = CameraRules::SoftEdges(variables.CameraView->CameraSize());
+        const Vector2 soft = CameraRules::SoftEdges(size.value_or(now));
         std::array<List<float>, 2> middles;
         for (int axis = 0; axis < 2; ++axis) {
             const float half = shown.Size[axis] / 2;
@@ -554,13 +556,26 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         EXPECT_LE(camera.CameraSize(), std::max(farthest, before) + 1e-3f)
             << "no farther out than a tile can be touched, or than the view was";
         const Rect shown = variables.ScreenRect;
-        // Toward the side pulled to where that still holds nearly as much of the play left as any view of its size
-        // shows, else toward the play: never on an emptied side while the arrows still to play lie under the bars.
+        // Toward the side pulled to where that still holds most of the play left, else toward the play: never on an
+        // emptied side while the arrows still to play lie under the bars. Most of them where a view with tiles a finger
+        // can touch holds them all, else most of as many as such a view holds anywhere: no farther out than that, a
+        // view that holds most of all of them may not be there. Whether one holds them all is told plainly here, from
+        // the columns and rows that they span against those a view at the touch size holds, counting a tile as the
+        // magnet does, and how many one holds anywhere by laying such a view over the board: not by asking the
+        // magnet's own search, which this is to check, so that a search that misses such a view still fails here.
         const List<Vector2Int> left = ArrowsToPlay();
-        const int most = MostInView(left);
-        EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(most)))
-            << "of the " << left.Count()
-            << " arrows left, as many in view as nearly any view of its size shows: " << most;
+        const Vector2 touchRoom = shown.Size * (farthest / camera.CameraSize()) + 2.0f * CameraExtensions::ShownPastEdges;
+        const bool touchHoldsAll = !left.IsEmpty() && Reach(left).x <= touchRoom.x && Reach(left).y <= touchRoom.y;
+        const int mostOfThem = static_cast<int>(std::ceil(0.85f * static_cast<float>(left.Count())));
+        if (touchHoldsAll) {
+            EXPECT_GE(Within(left, shown, CameraExtensions::ShownPastEdges), mostOfThem)
+                << "of the " << left.Count() << " arrows left, most in view, as a view at the touch size holds them all";
+        } else {
+            const int held = MostInView(left, farthest);
+            EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(held)))
+                << "of the " << left.Count() << " arrows left, nearly as many in view as a view at the touch size "
+                << "holds: " << held;
+        }
         // All of them where they lie close enough together for one view of its size, which may then cut a line at an
         // end or a side a little farther off the line between two, where no size near holds them all cut cleanly. A
         // row of them at the board's end comes to rest clear of the soft edge there. They fit, and show, by the
@@ -615,13 +630,17 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         const auto lineInReach = [&](float off, float give) {
             return std::floor(off + grows + give) >= off + shrinks - give;
         };
-        bool cleanInReach = true;
+        // Where the play spans more than a view at the touch size holds, the view that holds most of as many of it as
+        // such a view does is pinned across to where they lie, unless it spans at least a column fewer than that view
+        // across, which leaves it room to move onto a line; only then is a clean view holding that much sure to be
+        // there.
+        bool cleanInReach = touchHoldsAll || Reach(left).x + 1 <= touchRoom.x - 2 * CameraExtensions::ShownPastEdges.x;
         if (cut.Left && cut.Right) {
             for (const float left : {*cut.Left, -*cut.Left}) {
                 for (const float right : {*cut.Right, -*cut.Right}) cleanInReach &= lineInReach(left + right, 0.2f);
             }
         } else if (const std::optional<float> off = cut.Left ? cut.Left : cut.Right) {
-            cleanInReach = lineInReach(*off, 0.1f) && lineInReach(-*off, 0.1f);
+            cleanInReach = cleanInReach && lineInReach(*off, 0.1f) && lineInReach(-*off, 0.1f);
         }
         for (const std::optional<float> off : {cut.Left, cut.Right}) {
             if (off && cleanInReach) {

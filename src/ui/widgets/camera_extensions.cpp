@@ -646,31 +646,27 @@ CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, 
     return at;
 }
 
-// A view that shows nearly as many of the arrows left to play as any view of its size does: the view as it is where
-// it does, else one of its size or drawn out a little, no farther than `most`, at the first size where such a view cuts
-// its ends and sides near enough between two lines, and else the one whose cuts lie nearest them; the nearest of those
-// that cut alike. A search that weighs the lines first may else settle where they cut cleanly over a part that the
+// A view that shows most of as many of the arrows left to play as a view drawn out to `most` holds anywhere, as tiles
+// a finger can touch may leave no view that holds most of all of them: the view as it is where it does, else one of its size or drawn out a
+// little, no farther than `most`, at the first size where such a view cuts its ends and sides near enough between two
+// lines, and else the one whose cuts lie nearest them; the nearest of those that cut alike. A search that weighs the lines first may else settle where they cut cleanly over a part that the
 // play has left, as after a few pulls, when the arrows left lie scattered over a board too big to show them all.
 CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
                              float most) {
     if (play.IsEmpty()) return at;
     const PlayCount count(play);
     const Rect board = CameraRules::Board(variables);
-    // Nearly as many, as the views toward the play are weighed.
+    // Most of them, as the views toward the play are weighed.
     constexpr float Plainly = 0.85f;
     constexpr float Pace = 0.25f;
     constexpr float Step = 0.005f;
     constexpr float NearEnough = 0.05f;
     constexpr float Same = 0.01f;
-    std::optional<CameraPlacement> best;
-    int bestShown = 0;
-    CutsOff bestOff;
-    float bestAway = std::numeric_limits<float>::infinity();
-    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= std::max(most, at.Size) + 1e-4f; ++step) {
-        const float size = at.Size * (1 + static_cast<float>(step) * Step);
+    // The middles that a view of that size on the board may stand on, as `FrameOnBoard` keeps it, a quarter of a tile
+    // apart.
+    const auto middlesAt = [&](float size) {
         const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
         const Vector2 soft = CameraRules::SoftEdges(size);
-        // The middles that a view on the board may stand on, as `FrameOnBoard` keeps it, a quarter of a tile apart.
         std::array<List<float>, 2> middles;
         for (int axis = 0; axis < 2; ++axis) {
             if (board.Size[axis] <= 2 * reach[axis]) {
@@ -682,12 +678,28 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
             for (float on = low; on < high; on += Pace) middles[axis].Add(on);
             middles[axis].Add(high);
         }
-        // How many the view as it is must show: nearly as many as a view of its own size does anywhere.
-        int shownAnywhere = 0;
+        return middles;
+    };
+    // How many it must show: most of as many as a view drawn out to `most` holds anywhere, all of them where it holds
+    // them all. A closer view may hold none near as many, and no view past that size is left to hold most of them.
+    const float farthest = std::max(most, at.Size);
+    int heldFarthest = 0;
+    {
+        const Vector2 reach{farthest * Aspect(), farthest * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+        const std::array<List<float>, 2> middles = middlesAt(farthest);
         for (const float x : middles[0]) {
-            for (const float y : middles[1]) shownAnywhere = std::max(shownAnywhere, count.Shown({x, y}, reach));
+            for (const float y : middles[1]) heldFarthest = std::max(heldFarthest, count.Shown({x, y}, reach));
         }
-        const int enough = static_cast<int>(std::ceil(Plainly * static_cast<float>(shownAnywhere)));
+    }
+    const int enough = static_cast<int>(std::ceil(Plainly * static_cast<float>(heldFarthest)));
+    std::optional<CameraPlacement> best;
+    int bestShown = 0;
+    CutsOff bestOff;
+    float bestAway = std::numeric_limits<float>::infinity();
+    for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= farthest + 1e-4f; ++step) {
+        const float size = at.Size * (1 + static_cast<float>(step) * Step);
+        const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+        const std::array<List<float>, 2> middles = middlesAt(size);
         if (step == 0 && PlayShown(variables, at, count) >= enough) return at;
         // One that shows them all, the farthest of them most of a tile in view at an end, is kept as well: counted
         // whole alone, it may show none where they lie in its end rows.
