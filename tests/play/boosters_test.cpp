@@ -564,12 +564,14 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         // magnet does, and how many one holds anywhere by laying such a view over the board: not by asking the
         // magnet's own search, which this is to check, so that a search that misses such a view still fails here.
         const List<Vector2Int> left = ArrowsToPlay();
-        const Vector2 touchRoom = shown.Size * (farthest / camera.CameraSize()) + 2.0f * CameraExtensions::ShownPastEdges;
+        const Vector2 touchRoom =
+            shown.Size * (farthest / camera.CameraSize()) + 2.0f * CameraExtensions::ShownPastEdges;
         const bool touchHoldsAll = !left.IsEmpty() && Reach(left).x <= touchRoom.x && Reach(left).y <= touchRoom.y;
         const int mostOfThem = static_cast<int>(std::ceil(0.85f * static_cast<float>(left.Count())));
         if (touchHoldsAll) {
             EXPECT_GE(Within(left, shown, CameraExtensions::ShownPastEdges), mostOfThem)
-                << "of the " << left.Count() << " arrows left, most in view, as a view at the touch size holds them all";
+                << "of the " << left.Count()
+                << " arrows left, most in view, as a view at the touch size holds them all";
         } else {
             const int held = MostInView(left, farthest);
             EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(held)))
@@ -597,7 +599,8 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         const bool fitDrawnOut =
             !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
         if (fitDrawnOut) {
-            EXPECT_EQ(Within(left, shown, Vector2(0.5f)), left.Count()) << "the arrows left, each at least half in view";
+            EXPECT_EQ(Within(left, shown, Vector2(0.5f)), left.Count())
+                << "the arrows left, each at least half in view";
         }
         // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
         // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a

@@ -647,10 +647,11 @@ CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, 
 }
 
 // A view that shows most of as many of the arrows left to play as a view drawn out to `most` holds anywhere, as tiles
-// a finger can touch may leave no view that holds most of all of them: the view as it is where it does, else one of its size or drawn out a
-// little, no farther than `most`, at the first size where such a view cuts its ends and sides near enough between two
-// lines, and else the one whose cuts lie nearest them; the nearest of those that cut alike. A search that weighs the lines first may else settle where they cut cleanly over a part that the
-// play has left, as after a few pulls, when the arrows left lie scattered over a board too big to show them all.
+// a finger can touch may leave no view that holds most of all of them: the view as it is where it does, else one of its
+// size or drawn out a little, no farther than `most`, at the first size where such a view cuts its ends and sides near
+// enough between two lines, and else the one whose cuts lie nearest them; the nearest of those that cut alike. A
+// search that weighs the lines first may else settle where they cut cleanly over a part that the play has left, as
+// after a few pulls, when the arrows left lie scattered over a board too big to show them all.
 CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
                              float most) {
     if (play.IsEmpty()) return at;
