@@ -738,6 +738,23 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
                 view.Position.x += across ? *across : CameraRules::ClearCutAtSides(variables, view, true).value_or(0);
                 weigh(Rested(variables, view));
                 weigh(plain);
+                // Where no whole number of rows fits between the bars, both ends cut: stood up or down by as much as
+                // half a row, to where they share the row left over, with as many of the play in view.
+                if (CameraRules::EndsOffLines(variables, plain) <= NearEnough) continue;
+                constexpr float Share = 0.05f;
+                const int shown = std::min(PlayShown(variables, plain, count), enough);
+                std::optional<CameraPlacement> shared;
+                float ends = CameraRules::EndsOffLines(variables, plain);
+                for (float by = -0.5f; by <= 0.5f + 1e-4f; by += Share) {
+                    const CameraPlacement moved = Rested(variables, {plain.Position + Vector2(0, by), size});
+                    if (moved.Position.x != plain.Position.x || PlayShown(variables, moved, count) < shown) continue;
+                    const float movedEnds = CameraRules::EndsOffLines(variables, moved);
+                    if (movedEnds < ends - Same) {
+                        ends = movedEnds;
+                        shared = moved;
+                    }
+                }
+                if (shared) weigh(*shared);
             }
         }
         if (best && bestShown >= enough && bestOff.Farther <= NearEnough) return *best;
