@@ -1,5 +1,7 @@
 #include "shop/offers/offers_container_view.h"
 
+#include <limits>
+
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
@@ -45,15 +47,23 @@ constexpr float TimerWidth = WidgetColumnView::TagWidth;
 constexpr float TimerSidePadding = BadgeHeight / 4;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
+// A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
+constexpr float StackedBadgeHeight = 104;
 
 std::string TimerText(int seconds) {
     return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
 }
 
+// The lines a stacked countdown breaks into: the clock and the larger unit, and the smaller below. Each unit keeps its
+// figures and its name together, so that the blank between the units is the only break after the clock's.
+std::string StackedTimerLines(int seconds) {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds, "\n");
+}
+
 }  // namespace
 
-float OfferIngameWidget::Height(float cardScale) {
-    return WidgetColumnView::WidgetSize * cardScale + BadgeHeight - TimerOverlap;
+float OfferIngameWidget::Height(float cardScale, bool stacked) {
+    return WidgetColumnView::WidgetSize * cardScale + (stacked ? StackedBadgeHeight : BadgeHeight) - TimerOverlap;
 }
 
 float OfferIngameWidget::Width(float cardScale) {
@@ -76,8 +86,21 @@ void OfferIngameWidget::Build() {
 }
 
 void OfferIngameWidget::SetCardScale(float scale) {
+    _cardScale = scale;
     Button->Self().SetLocalScale(scale);
-    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
+    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale, _stacked)});
+}
+
+void OfferIngameWidget::SetStacked(bool stacked, float timerRoom) {
+    _stacked = stacked;
+    Text->Self().Parent()->SetHeight(stacked ? StackedBadgeHeight : BadgeHeight);
+    Text->Self().SetHeight(stacked ? Label::HeightOfLines(2, Text->FontSize) : Text->FontSize * Label::LineHeight);
+    // The text stays the one countdown; only too narrow a line for both units breaks it between them. A unit's own
+    // blank does not break.
+    Text->Wraps = stacked;
+    Text->WrapsEvenly = !stacked;
+    Kit::Place(Text->Self()).MaxWidth(stacked ? timerRoom - 2 * TimerSidePadding : std::numeric_limits<float>::max());
+    Self().SetHeight(Height(_cardScale, stacked));
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -111,7 +134,7 @@ int OfferIngameWidget::DayFigures(int seconds) {
     return figures;
 }
 
-float OfferIngameWidget::TimerRoom(int longest) const {
+float OfferIngameWidget::TimerRoom(int longest, bool stacked) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
@@ -120,14 +143,15 @@ float OfferIngameWidget::TimerRoom(int longest) const {
     float widest = 0;
     for (const int seconds :
          {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
-        widest = std::max(widest, CountdownWidth(TimerText(seconds)));
+        widest = std::max(widest, CountdownWidth(stacked ? StackedTimerLines(seconds) : TimerText(seconds)));
     }
-    return widest + 2 * TimerSidePadding;
+    // A stacked line is a little wider than the widest it must hold, so that the clock never stands alone on one.
+    return widest + 2 * TimerSidePadding + (stacked ? 1.0f : 0.0f);
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
-    // A handful of texts: three forms of the longest times, in a language or two.
-    constexpr std::size_t Kept = 12;
+    // A handful of texts: three forms of the longest times, side by side and stacked, in a language or two.
+    constexpr std::size_t Kept = 24;
     for (const MeasuredTimer& measured : _measuredTimers) {
         if (measured.FontSize == Text->FontSize && measured.Text == text) return measured.Width;
     }
@@ -167,31 +191,39 @@ void OffersContainerView::SetGroundColor(Color color) {
 }
 
 float OffersContainerView::IconWidth() const {
-    return std::max(OfferIngameWidget::Width(_cardScale), _timerRoom);
+    return IconWidth(_timerRoom, _cardScale, _stacked);
+}
+
+float OffersContainerView::IconWidth(float timerRoom, float cardScale, bool stacked) {
+    // A stacked countdown is about as narrow as its card, and its icon no wider than both need.
+    const float least = stacked ? WidgetSize * cardScale : OfferIngameWidget::Width(cardScale);
+    return std::max(least, timerRoom);
 }
 
 float OffersContainerView::Pitch() const {
-    return Pitch(_timerRoom, _cardScale);
+    return Pitch(_timerRoom, _cardScale, _stacked);
 }
 
-float OffersContainerView::Pitch(float timerRoom, float cardScale) {
-    // Countdowns wider than their cards keep twice the kit's gap between them, so that a row of them reads as so many
-    // apart rather than as one strip.
-    const float card = OfferIngameWidget::Width(cardScale);
-    return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + 2 * Theme::Gap);
+float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked) {
+    // Countdowns keep twice the kit's gap between them, so that a row of them reads as so many apart rather than as
+    // one strip, and the discount badge that stands out past its icon's side keeps the kit's gap from the next card.
+    const float icon = IconWidth(timerRoom, cardScale, stacked);
+    const float card = WidgetSize * cardScale;
+    return icon + std::max(2 * Theme::Gap, OfferIngameWidget::BadgeOverhang + Theme::Gap - (icon - card) / 2);
 }
 
 int OffersContainerView::PerRow() const {
     // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
-    const int most = PerRow(_timerRoom, _cardScale, _rowsRoom);
+    const int most = PerRow(_timerRoom, _cardScale, _stacked, _rowsRoom);
     const int rows = std::max(1, (_views.Count() + most - 1) / most);
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale, float room) {
+int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room) {
     // The badge at the last card's corner may reach into the margin.
-    const float iconWidth = std::max(OfferIngameWidget::Width(cardScale), timerRoom);
-    return std::max(1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale)) + 1);
+    const float iconWidth = IconWidth(timerRoom, cardScale, stacked);
+    return std::max(
+        1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale, stacked)) + 1);
 }
 
 float OffersContainerView::RowsRoom() const {
@@ -259,6 +291,8 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     // that its owner made to take no presses is pressed again by the next.
     widget->CanvasGroup->Alpha = 1;
     widget->Button->Interactable = true;
+    // One from a row that stacked its countdowns may come to the win screen, which never does.
+    widget->SetStacked(false);
     widget->SetCardScale(_cardScale);
     widget->ScaleSpawn();
     // The offer writes its time once the icon stands here: the countdowns' room is measured again when that time, or a
@@ -290,14 +324,23 @@ void OffersContainerView::RefreshPositions() {
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
     _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(longest);
-    if (InRows()) {
-        for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetWidth(IconWidth());
-    }
     _rowsRoom = RowsRoom();
+    // Above the board, icons that one row cannot hold side by side set their countdowns' units one above the other,
+    // so that a phone's row holds them all, and the board keeps its height, rather than going on in a second row.
+    _stacked = InRows() && PerRow(_timerRoom, _cardScale, false, _rowsRoom) < _views.Count();
+    if (_stacked) _timerRoom = _views[0]->TimerRoom(longest, true);
+    if (InRows()) {
+        // Its icons stand by their middles in its own box, which grows downwards from under the bars.
+        Self().SetHeight(OfferIngameWidget::Height(_cardScale, _stacked));
+        for (const Handle<OfferIngameWidget>& view : _views) {
+            view->SetStacked(_stacked, _timerRoom);
+            view->Self().SetWidth(IconWidth());
+        }
+    }
     const int perRow = PerRow();
     // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
     const float rowGap = Theme::Gap + BadgeAbove;
-    const float rowStep = OfferIngameWidget::Height(_cardScale) + rowGap;
+    const float rowStep = OfferIngameWidget::Height(_cardScale, _stacked) + rowGap;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         if (InRows()) {

@@ -42,8 +42,9 @@ public:
     /// It has been put on its first slot.
     bool Initialized = false;
 
-    /// The height of an icon whose card is drawn at that scale; its badges keep their size.
-    static float Height(float cardScale);
+    /// The height of an icon whose card is drawn at that scale; its badges keep their size. A stacked countdown sets
+    /// its two units one above the other, in a narrower and taller badge.
+    static float Height(float cardScale, bool stacked = false);
     /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
     /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
@@ -51,6 +52,9 @@ public:
 
     void Build();
     void SetCardScale(float scale);
+    /// Sets the countdown's two units one above the other, in a badge that wide, or side by side.
+    void SetStacked(bool stacked, float timerRoom = 0);
+    bool Stacked() const { return _stacked; }
 
     /// Drops every subscriber of `OnClick` and `OnTimerRoomChanged`.
     void Clear() {
@@ -64,8 +68,8 @@ public:
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
     /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, up to
-    /// the days of `longest` seconds.
-    float TimerRoom(int longest = 0) const;
+    /// the days of `longest` seconds, with its units side by side or stacked.
+    float TimerRoom(int longest = 0, bool stacked = false) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -86,6 +90,8 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
+    float _cardScale = 1;
+    bool _stacked = false;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -94,7 +100,8 @@ private:
 class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
-    /// the bars above them that reaches across the window; a row that the width cannot hold goes on in another below.
+    /// the bars above them that reaches across the window. A row too narrow for their countdowns side by side stacks
+    /// each countdown's units; one that cannot hold them even so goes on in another below.
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
@@ -134,24 +141,21 @@ private:
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.
     static constexpr float GroundEdge = 56;
-    /// From one icon of the row to the next: room for the longest countdown, and for the discount badge that stands
-    /// out at its card's corner.
-    static constexpr float AcrossPitch = 256;
-
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
     float _timerRoom = 0;
     float _rowsRoom = 0;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
+    static float IconWidth(float timerRoom, float cardScale, bool stacked);
     /// From one icon of the row to the next.
     float Pitch() const;
     /// From one icon of the row to the next, with the longest countdown's badge that wide.
-    static float Pitch(float timerRoom, float cardScale);
+    static float Pitch(float timerRoom, float cardScale, bool stacked);
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
     /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone).
-    static int PerRow(float timerRoom, float cardScale, float room);
+    static int PerRow(float timerRoom, float cardScale, bool stacked, float room);
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
     float RowsRoom() const;
@@ -164,6 +168,8 @@ private:
 
     bool _placeToTop = true;
     float _cardScale = 1;
+    /// The countdowns above the board stand with their units one above the other, for the row to hold them all.
+    bool _stacked = false;
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
     /// The band's height with its fade at its own depth, and how much deeper the fade stands now.

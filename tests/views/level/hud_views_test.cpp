@@ -438,11 +438,11 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 }
 
 // However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
-// language; its countdown ends twice the kit's gap short of the next one's in its row, and a discount badge of the
-// row below keeps the kit's gap from the countdowns above it. Four stand in one row where the window grows the
-// column, as a 3:4 one does, and two by two on a phone, each row in the middle under the bar, no taller in any
-// language than in English, so that the board starts as high in every language.
-TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourShareTheRowsTheyNeed) {
+// language; its countdown ends twice the kit's gap short of the next one's in its row, and a discount badge keeps the
+// kit's gap from the countdowns. Four, all that the offers bring, stand in one row in the middle under the bar on
+// every window: side by side where the window grows the column, as a 3:4 one does, and with each countdown's units
+// stacked on a phone, no taller in any language than in English, so that the board starts as high in every language.
+TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in English.
     std::map<float, std::pair<float, float>> english;
@@ -454,6 +454,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             const auto bars = Kit::View<GameplayBarsView>(root);
             bars->Self().Stretch();
             const float unit = root->WorldRect().Height() / root->Height();
+            const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
             List<Handle<OfferIngameWidget>> icons;
             for (int count = 1; count <= 4; ++count) {
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
@@ -471,6 +472,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
                 EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
+                EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
+                if (!grown) EXPECT_EQ(icon->Text->LineCount(), 2) << "its units stacked: " << icon->Text->Text();
+                if (grown) EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
                     << "the countdown hangs at the card's foot";
@@ -479,6 +483,8 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                     const Rect next = other->Text->Self().Parent()->WorldRect();
                     if (other == icon) continue;
                     const Rect badge = other->DiscountGo->WorldRect();
+                    EXPECT_FALSE(badge.Overlaps(icon->Button->Self().WorldRect()) || badge.Overlaps(timer))
+                        << "another's discount stands clear of this icon: " << icon->Text->Text();
                     if (badge.Min.x < timer.Max().x && timer.Min.x < badge.Max().x &&
                         timer.Center().y < badge.Center().y)
                         EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
@@ -488,10 +494,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
-            const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
-            ASSERT_EQ(rows.size(), grown ? 1u : 2u);
+            ASSERT_EQ(rows.size(), 1u);
             for (const auto& [height, timers] : rows) {
-                EXPECT_EQ(timers.Count(), grown ? 4 : 2);
+                EXPECT_EQ(timers.Count(), 4);
                 float middle = 0;
                 for (const Rect& timer : timers) middle += timer.Center().x / static_cast<float>(timers.Count());
                 EXPECT_NEAR(middle, bars->ChainTransformForMask->WorldRect().Center().x, 0.5f)
@@ -508,9 +513,10 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
     Localization::SetLanguage("English");
 }
 
-// A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row where the
-// column grows, two by two where it does not, each icon on the screen, the band as deep as its rows.
-TEST_F(HudViewsTest, FourOffersTakeTheRowsOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
+// A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row on each, the
+// countdowns side by side where the column grows and stacked where it does not, each icon on the screen, the band as
+// deep as its row.
+TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
     Screen::SetWindowSize(750, 1000);
     const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
     const auto bars = Kit::View<GameplayBarsView>(root);
@@ -535,13 +541,14 @@ TEST_F(HudViewsTest, FourOffersTakeTheRowsOfTheWindowThatTheyStandInAfterItChang
             const Rect timer = icon->Text->Self().Parent()->WorldRect();
             rows.insert(static_cast<int>(std::round(timer.Center().y)));
             EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= static_cast<float>(window.x)) << "on the screen";
+            EXPECT_EQ(icon->Text->LineCount(), window.x == 750 ? 1 : 2);
         }
-        EXPECT_EQ(rows.size(), window.x == 750 ? 1u : 2u);
-        // Screen heights run up from the foot: the band of two rows reaches lower.
+        EXPECT_EQ(rows.size(), 1u);
+        // Screen heights run up from the foot: the band of stacked countdowns reaches a line lower, no more.
         const float foot = bars->OffersParent->ScreenBandFoot() / static_cast<float>(window.y);
         if (window.x == 750 && wideFoot == 0) wideFoot = foot;
         if (window.x == 750) EXPECT_NEAR(foot, wideFoot, 1e-3f) << "as when it first stood there";
-        if (window.x == 450) EXPECT_LT(foot, wideFoot - 0.05f) << "deeper for its second row";
+        if (window.x == 450) EXPECT_GT(foot, wideFoot - 0.05f) << "no second row";
     }
     root->Destroy();
 }
@@ -613,6 +620,30 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheWinScreenCountsDownInFullAboveTheBoa
               TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(23 * 3600));
     EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(Theme::TouchSize / WidgetColumnView::WidgetSize));
     Localization::SetLanguage("English");
+}
+
+// An icon whose countdown stood stacked in a phone's full row above the board comes back from the pool to the win
+// screen's card with its units side by side again, in a badge of one line.
+TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScreen) {
+    const auto bars = Kit::View<GameplayBarsView>(Root);
+    bars->Self().Stretch();
+    List<Handle<OfferIngameWidget>> icons;
+    for (int count = 1; count <= 4; ++count) {
+        icons.Add(bars->OffersParent->AddOfferView({}, count));
+        icons.Last()->SetTimer(23 * 3600 + 59 * 60);
+    }
+    Layout::Refresh(*Root);
+    ASSERT_EQ(icons[0]->Text->LineCount(), 2) << "stacked in the row above the board";
+    bars->OffersParent->RemoveOfferView(icons[0]);
+    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
+    const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
+    won->SetTimer(23 * 3600 + 59 * 60);
+    Layout::Refresh(*Root);
+    ASSERT_EQ(won, icons[0]) << "the same icon, back from the pool";
+    EXPECT_EQ(won->Text->LineCount(), 1);
+    EXPECT_FLOAT_EQ(won->Self().Height(), OfferIngameWidget::Height(1));
+    EXPECT_TRUE(won->Text->FitsItsRect());
 }
 
 // The size a label's letters are drawn at, in units of the root canvas.
