@@ -207,6 +207,10 @@ float OffersContainerView::Pitch() const {
 float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked) {
     // Countdowns keep twice the kit's gap between them, so that a row of them reads as so many apart rather than as
     // one strip, and the discount badge that stands out past its icon's side keeps the kit's gap from the next card.
+    if (!stacked) {
+        const float card = OfferIngameWidget::Width(cardScale);
+        return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + 2 * Theme::Gap);
+    }
     const float icon = IconWidth(timerRoom, cardScale, stacked);
     const float card = WidgetSize * cardScale;
     return icon + std::max(2 * Theme::Gap, OfferIngameWidget::BadgeOverhang + Theme::Gap - (icon - card) / 2);

@@ -141,6 +141,10 @@ private:
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.
     static constexpr float GroundEdge = 56;
+    /// From one icon of the row to the next, with its countdown's units side by side: room for the longest countdown,
+    /// and for the discount badge that stands out at its card's corner.
+    static constexpr float AcrossPitch = 256;
+
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
     float _timerRoom = 0;
     float _rowsRoom = 0;

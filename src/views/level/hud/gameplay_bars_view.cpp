@@ -44,7 +44,7 @@ void GameplayBarsView::Build() {
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
     // Small, in a row below the bars, on a band of their ground: the board starts below them on every window and kind
     // of level, and passes under them as it does under the bars. As small as a finger still taps them by. Their rows
-    // take the room of the menu's column, which a 3:4 window grows, so that four stand in one row there.
+    // take the room of the menu's column, which a 3:4 window grows, so that four stand side by side there.
     constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
     OffersParent = Kit::View<OffersContainerView>(Kit::MenuColumn(bars), true, OfferScale).Left(Theme::Margin);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
