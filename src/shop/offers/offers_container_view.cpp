@@ -331,8 +331,14 @@ void OffersContainerView::RefreshPositions() {
     _rowsRoom = RowsRoom();
     // Above the board, icons that one row cannot hold side by side set their countdowns' units one above the other,
     // so that a phone's row holds them all, and the board keeps its height, rather than going on in a second row.
-    _stacked = InRows() && PerRow(_timerRoom, _cardScale, false, _rowsRoom) < _views.Count();
-    if (_stacked) _timerRoom = _views[0]->TimerRoom(longest, true);
+    // Where they would need a second row even so, their taller badges would only deepen every row: they stay side by
+    // side.
+    _stacked = false;
+    if (InRows() && PerRow(_timerRoom, _cardScale, false, _rowsRoom) < _views.Count()) {
+        const float stackedRoom = _views[0]->TimerRoom(longest, true);
+        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom) >= _views.Count();
+        if (_stacked) _timerRoom = stackedRoom;
+    }
     if (InRows()) {
         // Its icons stand by their middles in its own box, which grows downwards from under the bars.
         Self().SetHeight(OfferIngameWidget::Height(_cardScale, _stacked));

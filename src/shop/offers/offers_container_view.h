@@ -101,7 +101,7 @@ class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
     /// the bars above them that reaches across the window. A row too narrow for their countdowns side by side stacks
-    /// each countdown's units; one that cannot hold them even so goes on in another below.
+    /// each countdown's units where that lets it hold them all; more than that go on side by side in rows below.
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);

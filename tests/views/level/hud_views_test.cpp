@@ -553,6 +553,35 @@ TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChange
     root->Destroy();
 }
 
+// Six offers on a phone need a second row even with their countdowns stacked, in every language: they stand side by
+// side in two rows, as stacked badges would only make each row taller.
+TEST_F(HudViewsTest, OffersThatNeedASecondRowEvenStackedKeepTheirCountdownsOnOneLine) {
+    Screen::SetWindowSize(450, 974);
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        List<Handle<OfferIngameWidget>> icons;
+        for (int count = 1; count <= 6; ++count) {
+            icons.Add(bars->OffersParent->AddOfferView({}, count));
+            icons.Last()->SetTimer(23 * 3600 + 59 * 60);
+        }
+        for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+        Layout::Refresh(*root);
+        std::set<int> rows;
+        for (const Handle<OfferIngameWidget>& icon : icons) {
+            rows.insert(static_cast<int>(std::round(icon->Text->Self().Parent()->WorldRect().Center().y)));
+            EXPECT_EQ(icon->Text->LineCount(), 1) << icon->Text->Text();
+            EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
+        }
+        EXPECT_EQ(rows.size(), 2u);
+        root->Destroy();
+    }
+    Localization::SetLanguage("English");
+}
+
 // The offers write their countdowns once their icons stand in the column: a countdown of weeks that comes last, longer
 // than the column measured for, still fits its badge and keeps clear of the next, above the board and on the win
 // screen, in every language.
