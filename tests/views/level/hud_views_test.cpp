@@ -4,6 +4,8 @@
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaped_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "foundation/utils/number_extensions.h"
@@ -577,6 +579,62 @@ TEST_F(HudViewsTest, OffersThatNeedASecondRowEvenStackedKeepTheirCountdownsOnOne
             EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
         }
         EXPECT_EQ(rows.size(), 2u);
+        root->Destroy();
+    }
+    Localization::SetLanguage("English");
+}
+
+// The characters of a text, its sprites as none.
+std::u32string CodesOf(std::string_view markup) {
+    std::u32string codes;
+    for (const StyledCharacter& character : ParseMarkup(markup)) codes += character.IsSprite() ? U'\0' : character.Code;
+    return codes;
+}
+
+// A stacked countdown breaks between its two units and nowhere else, in every language, however short the time: the
+// clock and the larger unit above, the smaller below, each unit with its figures.
+TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLanguage) {
+    Screen::SetWindowSize(450, 974);
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        List<Handle<OfferIngameWidget>> icons;
+        for (int count = 1; count <= 4; ++count) {
+            icons.Add(bars->OffersParent->AddOfferView({}, count));
+            icons.Last()->SetTimer(9 * 86400 + 23 * 3600);
+        }
+        Label& label = *icons[0]->Text;
+        for (const int seconds : {0, 5, 59, 60, 605, 3599, 3600, 86400, 86401, 12 * 86400 + 5 * 3600}) {
+            icons[0]->SetTimer(seconds);
+            Layout::Refresh(*root);
+            const std::string units = NumberExtensions::ToTimer(seconds);
+            ASSERT_EQ(label.Text(), clock + units);
+            ASSERT_TRUE(icons[0]->Stacked());
+            EXPECT_TRUE(label.FitsItsRect()) << units;
+            EXPECT_GE(label.FittedFontSize(), Theme::Small.Size - 0.01f) << units;
+            ASSERT_EQ(label.LineCount(), 2) << units;
+            // The lines as the label breaks them at its width.
+            const ShapedText shaped(label.Text(), label.Weight);
+            const ShapedText::Block block = shaped.WrapRunning(label.Self().Width() / label.FittedFontSize());
+            ASSERT_EQ(block.Lines.size(), 2u) << units;
+            std::vector<std::u32string> lines;
+            for (const ShapedText::Line& line : block.Lines) {
+                std::u32string codes;
+                for (const ShapedText::Glyph& glyph : shaped.LeftToRight(line)) {
+                    const StyledCharacter& character = shaped.CharacterOf(glyph);
+                    codes += character.IsSprite() ? U'\0' : character.Code;
+                }
+                lines.push_back(codes);
+            }
+            const std::size_t between = units.find(' ');
+            EXPECT_TRUE(lines[0] == CodesOf(clock + units.substr(0, between)) &&
+                        lines[1] == CodesOf(units.substr(between + 1)))
+                << units;
+        }
         root->Destroy();
     }
     Localization::SetLanguage("English");
