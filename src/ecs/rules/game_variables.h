@@ -76,8 +76,8 @@ public:
     bool ZoomLessonDue = false;
     /// The level shows the combo bar: not a replay, nor a level the bar waits for.
     bool ShowsComboBar = false;
-    /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the
-    /// size whose tiles can be touched.
+    /// The camera size that play began at: what the game draws out to by itself goes as far where that is past the
+    /// whole board's view, but never past the size whose tiles can be touched.
     float StartSize = 0;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};

@@ -208,7 +208,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     }
     _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
     _variables.ZoomLessonDue = _variables.StartsCut && !ZoomTaught();
-    // A level taken up again starts where the player left it, which may be drawn out to the whole picture.
+    // A level taken up again starts where the player left it, which is drawn out to the whole picture only where the
+    // whole board fits at the touch size.
     _variables.StartSize = _cameraStart.Size;
     _variables.FramedPosition = _cameraStart.Position;
     _variables.FramedSize = _cameraStart.Size;

@@ -110,9 +110,9 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
 
     const float duration = _boosters.GetMagnetZoomOutDuration();
     MetaCameraView& camera = _board.CameraView();
-    // As far out as a tile can be touched, or as play began where that was farther, as the global hint draws out: a
-    // board that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft
-    // edges.
+    // Out to the size drawn out, or to the view before the pull where that was farther, or a little farther still
+    // where that cuts the board between its lines, never past the size whose tiles can be touched; where nothing out
+    // there cuts cleanly it may draw in, by no more than a twentieth of the view before the pull.
     // Weighed where it will rest: holding the side that it frames.
     // On where play goes on once the pull is over.
     _variables.HoldsSide = true;
