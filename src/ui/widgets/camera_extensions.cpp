@@ -279,6 +279,27 @@ int PlayShown(const GameVariables& variables, CameraPlacement at, const PlayCoun
     return play.Shown(at.Position + lift, {at.Size * Aspect(), at.Size * clear}, over);
 }
 
+// Where no whole number of rows fits between the bars, both ends cut: the view stood up or down by as much as half a
+// row, to where the farther of its two ends lies plainly nearer a line, its sides where they were and no fewer than
+// `shown` of the play left in view; none where no such place lies nearer.
+std::optional<CameraPlacement> EndsShareLeftoverRow(const GameVariables& variables, CameraPlacement from,
+                                                    const PlayCount& play, int shown) {
+    constexpr float Pace = 0.05f;
+    constexpr float Plainly = 0.01f;
+    std::optional<CameraPlacement> shared;
+    float ends = CameraRules::EndsOffLines(variables, from);
+    for (float by = -0.5f; by <= 0.5f + 1e-4f; by += Pace) {
+        const CameraPlacement moved = Rested(variables, {from.Position + Vector2(0, by), from.Size});
+        if (moved.Position.x != from.Position.x || PlayShown(variables, moved, play) < shown) continue;
+        const float movedEnds = CameraRules::EndsOffLines(variables, moved);
+        if (movedEnds < ends - Plainly) {
+            ends = movedEnds;
+            shared = moved;
+        }
+    }
+    return shared;
+}
+
 // A view cut between lines, moved by whole tiles, which keeps its cuts between lines, where that shows more of the
 // play left: a cut may else hide a line of it under a bar or at the window's side. One that frames a side whole moves
 // only along that side, and brings in no line that goes on past it.
@@ -446,23 +467,9 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
             }
         }
         if (framing == MagnetSide::Left || framing == MagnetSide::Right) {
-            // Its sides stay where they are, and the ends share the rows left over: up or down by as much as half a
-            // row, to where the farther of the two lies nearest a line, with as much of the play in view.
-            constexpr float Pace = 0.05f;
-            const CameraPlacement from = at;
-            const int shown = PlayShown(variables, from, left);
-            float ends = CameraRules::EndsOffLines(variables, from);
-            for (float by = -0.5f; by <= 0.5f + 1e-4f; by += Pace) {
-                CameraPlacement moved = from;
-                moved.Position.y += by;
-                moved = Rested(variables, moved);
-                if (moved.Position.x != from.Position.x || PlayShown(variables, moved, left) < shown) continue;
-                const float movedEnds = CameraRules::EndsOffLines(variables, moved);
-                if (movedEnds < ends - Plainly) {
-                    ends = movedEnds;
-                    at = moved;
-                }
-            }
+            // Its sides stay where they are, and the ends share the rows left over, with as much of the play in view.
+            if (const auto shared = EndsShareLeftoverRow(variables, at, left, PlayShown(variables, at, left)))
+                at = *shared;
         }
         // One that still leaves the side pulled to under its soft edge comes after every one that shows it whole.
         const float hidden =
@@ -738,23 +745,10 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
                 view.Position.x += across ? *across : CameraRules::ClearCutAtSides(variables, view, true).value_or(0);
                 weigh(Rested(variables, view));
                 weigh(plain);
-                // Where no whole number of rows fits between the bars, both ends cut: stood up or down by as much as
-                // half a row, to where they share the row left over, with as many of the play in view.
+                // Where both ends cut, the ends share the row left over, with as many of the play in view.
                 if (CameraRules::EndsOffLines(variables, plain) <= NearEnough) continue;
-                constexpr float Share = 0.05f;
                 const int shown = std::min(PlayShown(variables, plain, count), enough);
-                std::optional<CameraPlacement> shared;
-                float ends = CameraRules::EndsOffLines(variables, plain);
-                for (float by = -0.5f; by <= 0.5f + 1e-4f; by += Share) {
-                    const CameraPlacement moved = Rested(variables, {plain.Position + Vector2(0, by), size});
-                    if (moved.Position.x != plain.Position.x || PlayShown(variables, moved, count) < shown) continue;
-                    const float movedEnds = CameraRules::EndsOffLines(variables, moved);
-                    if (movedEnds < ends - Same) {
-                        ends = movedEnds;
-                        shared = moved;
-                    }
-                }
-                if (shared) weigh(*shared);
+                if (const auto shared = EndsShareLeftoverRow(variables, plain, count, shown)) weigh(*shared);
             }
         }
         if (best && bestShown >= enough && bestOff.Farther <= NearEnough) return *best;
