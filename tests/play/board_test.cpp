@@ -22,6 +22,7 @@
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/assets/asset_files.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -1697,23 +1698,29 @@ TEST_F(BoardTest, ABoardWhoseMovesAllLieAtItsTopOpensWithThemInSight) {
     });
 }
 
-// Every shipped picture, in the gallery and on the calendar, opens at a size whose tiles a finger takes, on a phone,
-// on a 3:4 window and on a tablet's: with at least one arrow that can fly off clear of the bars and the soft edges, so
-// that a player starts with a move in sight.
+// Every shipped level, of the gallery, the calendar, the collections, the events, the stories and the secret sets,
+// opens at a size whose tiles a finger takes, on a phone, on a 3:4 window and on a tablet's: with at least one arrow
+// that can fly off clear of the bars and the soft edges, so that a player starts with a move in sight. The Lines
+// event's levels keep a camera of their own.
 TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
-    List<std::pair<std::string, LevelType>> levels;
-    for (const std::string& level : Configs().GameConfig->GetLevels()) levels.Add({level, Start->Type});
-    HashSet<std::string> pictures;
+    HashSet<std::string> daily;
     for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
         for (const MonthConfigData& month : year.Months) {
             const auto load = Container::Current()->Resolve<AssetProvider>()->Load<MonthLevelsData>(month.MonthAsset);
             ASSERT_TRUE(Driver().WaitUntil([&] { return load.IsResolved(); }, 5)) << month.MonthAsset;
-            for (const std::string& level : load.Result()->Levels) {
-                // A picture comes round on the calendar again and again, laid out the same.
-                if (pictures.Add(level)) levels.Add({level, LevelType::Calendar});
-            }
+            for (const std::string& level : load.Result()->Levels) daily.Add(level);
         }
     }
+    List<std::string> shipped = AssetFiles::KeysWithLabel("LevelData");
+    std::sort(shipped.begin(), shipped.end());
+    List<std::pair<std::string, LevelType>> levels;
+    for (const std::string& level : shipped) {
+        if (level.starts_with("lines_")) continue;
+        levels.Add({level, daily.Contains(level) ? LevelType::Calendar : Start->Type});
+    }
+    // The catalogue holds the gallery's levels and the calendar's pictures among the rest.
+    for (const std::string& level : Configs().GameConfig->GetLevels()) EXPECT_TRUE(shipped.Contains(level)) << level;
+    for (const std::string& level : daily) EXPECT_TRUE(shipped.Contains(level)) << level;
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     LevelImageContext& cells = *Container::Current()->Resolve<LevelImageContext>();
     List<std::string> small, idle;
