@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 
@@ -114,6 +115,11 @@ TEST_F(CalendarLevelsProviderTest, ForgetsCompletedDaysThatLieAheadAndMovesOnAtM
     Calendar().OnUpdate.Connect(nullptr, [&] { ++updates; });
     for (int second = 0; second < 3; ++second) {
         Clock::Skip(1);
+        // At midnight's own second the day has not moved yet, and its timer reads zero rather than nothing.
+        if (second == 0) {
+            EXPECT_EQ(Calendar().GetRemainingSeconds(), 0);
+            EXPECT_EQ(Calendar().GetTimer(), NumberExtensions::ToTimer(0));
+        }
         Get<TimeProvider>().OnEverySecond.Raise();
     }
     EXPECT_EQ(updates, 1);

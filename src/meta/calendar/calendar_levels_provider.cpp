@@ -163,9 +163,10 @@ int CalendarLevelsProvider::GetRemainingSeconds() const {
     return _newDay - _timeProvider.GetLocalTimeStamp();
 }
 
+/// The last second before the day moves on reads zero; past midnight, until it has moved on, there is none to show.
 std::string CalendarLevelsProvider::GetTimer() const {
     const int seconds = GetRemainingSeconds();
-    return seconds > 0 ? NumberExtensions::ToTimer(seconds) : std::string();
+    return seconds >= 0 ? NumberExtensions::ToTimer(seconds) : std::string();
 }
 
 std::string CalendarLevelsProvider::GetTodayLevel() const {
