@@ -237,5 +237,21 @@ TEST_F(GalleryItemMarksTest, ANewHardCardsTagsStayOnItAsItNarrowsOrTheLanguageCh
     Localization::SetLanguage("English");
 }
 
+// A kind of picture that the configuration does not know is refused by the argument's name, and the card keeps the
+// picture it had.
+TEST_F(GalleryItemMarksTest, AnUnknownPictureKindIsRefusedAndTheCardKeepsItsPicture) {
+    const auto card = Kit::View<GalleryItemView>(Root);
+    const Material before = card->LevelIconRect->Get<Image>()->Material;
+    try {
+        card->SetMaterial(static_cast<GalleryIconsType>(7));
+        ADD_FAILURE() << "an unknown kind was taken";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "iconsType");
+    }
+    EXPECT_EQ(card->LevelIconRect->Get<Image>()->Material, before);
+    card->SetMaterial(GalleryIconsType::Visible);
+    EXPECT_EQ(card->LevelIconRect->Get<Image>()->Material, Material());
+}
+
 }  // namespace
 }  // namespace Code

@@ -11,7 +11,7 @@ Engine::Material GalleryPictureMaterial(GalleryIconsType type) {
         // On the card's white, so that a lemon or a sun keeps its shape as a bear does.
         case GalleryIconsType::Grayscale: return Engine::Material::GreyOnWhite();
     }
-    throw std::out_of_range("GalleryIconsType");
+    throw std::out_of_range("iconsType");
 }
 
 }  // namespace Code
