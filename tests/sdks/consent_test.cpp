@@ -93,7 +93,10 @@ TEST_F(ConsentTest, OnlyTheWindowReopenedFromTheSettingsClosesByItsCrossAndKeeps
         const Promise<> closed = _manager->ShowGdprBuiltInUI(true);
         Loop::Run(0.5f);
         ASSERT_TRUE(cross()->ActiveInHierarchy());
-        Press("Close");
+        // Closed, the window is no longer the one the settings may close, even while it shrinks away.
+        cross()->Get<Button>()->OnClick.Raise();
+        EXPECT_FALSE(_manager->CloseGdprBuiltInUI());
+        Loop::Run(0.5f);
         EXPECT_TRUE(closed.IsResolved());
         EXPECT_FALSE(Shown<GDPRWindowController>());
         EXPECT_FALSE(_manager->LastGdprBuiltInAccepted);
@@ -168,6 +171,28 @@ TEST_F(ConsentTest, TheFormsAnswerLastsThirtyDaysAndAChangeAppliesAtOnce) {
     Press("Storage");
     Press("Save");
     EXPECT_EQ(ProductAnalytics::Consent(), (ConsentSignals{false, false, false, false}));
+}
+
+// A provider that answers without a status is waited for, as one that does not answer is, and the form then stays
+// away: the start goes on once the wait is up.
+TEST_F(ConsentTest, AProviderThatAnswersWithoutAStatusIsWaitedForUntilTheTimeIsUp) {
+    BuildSettings::Set("region", "DE");
+    BuildSettings::Set("consent_status", "unknown");
+    int timedOut = 0;
+    const Log::Listener listener([&](LogLevel, std::string_view line) {
+        if (line.find("Init step timed out") != std::string_view::npos) ++timedOut;
+    });
+    const Promise<> flow = Launch();
+    Press("Accept");
+    Loop::Run(10);
+    EXPECT_TRUE(flow.IsPending());
+    EXPECT_EQ(timedOut, 0);
+    Loop::Run(6);
+    EXPECT_TRUE(flow.IsResolved());
+    EXPECT_EQ(timedOut, 1);
+    EXPECT_FALSE(Shown<ConsentFormView>());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Ump initialization error")));
+    BuildSettings::Set("consent_status", "");
 }
 
 TEST_F(ConsentTest, OfflineTheFlowEndsWithTheTermsAndTheLastRegionHolds) {

@@ -1,4 +1,5 @@
 #include "engine/core/static.h"
+#include "platform/build_settings.h"
 #include "platform/consent/consent_form.h"
 #include "platform/preferences.h"
 #include "platform/stand_in.h"
@@ -22,8 +23,9 @@ Promise<> UpdateConsentInformation() {
     *informed = true;
 }
 
+// The setting "consent_status" = "unknown" makes the provider answer without a status, as a real one may.
 ConsentStatus Status() {
-    if (!*informed) return ConsentStatus::Unknown;
+    if (!*informed || BuildSettings::Get("consent_status") == "unknown") return ConsentStatus::Unknown;
     return PurposeConsents().empty() ? ConsentStatus::Required : ConsentStatus::Obtained;
 }
 

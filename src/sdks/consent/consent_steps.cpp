@@ -113,6 +113,8 @@ Promise<> InitStep::AskProvider(UserConsentManager& manager) {
     } else {
         manager.Context.CmpConsentStatus = Interpret(ConsentForm::Status());
     }
+    // A provider that answers without knowing yet is waited for until the step's time is up.
+    while (!_timedOut && manager.Context.IsUndecided()) co_await NextFrame();
 }
 
 Promise<> GdprStep::DoStep(UserConsentManager& manager) {

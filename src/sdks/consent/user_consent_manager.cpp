@@ -64,8 +64,16 @@ Promise<> UserConsentManager::StartFlow(Action<> onFlowFinished) {
     } catch (const std::exception& error) {
         ConsentLog::Error(Format("UCM flow exception: {0}", error.what()));
     }
-    ConsentForm::SetEndUserConsent(GdprConsent());
+    ApplyEngineConsent();
     if (onFlowFinished) onFlowFinished();
+}
+
+void UserConsentManager::ApplyEngineConsent() const {
+    try {
+        ConsentForm::SetEndUserConsent(GdprConsent());
+    } catch (const std::exception& error) {
+        ConsentLog::Error(Format("End-user consent could not be applied: {0}", error.what()));
+    }
 }
 
 Promise<> UserConsentManager::RunSteps() {
@@ -104,6 +112,10 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
     window->Initialize(content, [self = Handle(this), window, fromSettings, closed](bool accepted) {
         if (!self) return;
         self->LastGdprBuiltInAccepted = accepted;
+        if (self->_activeWindow == window) {
+            self->_activeWindow = nullptr;
+            self->_openedFromSettings = false;
+        }
         if (!fromSettings) self->RecordAnswer(accepted);
         if (window) window->Dismiss();
         closed.Resolve();

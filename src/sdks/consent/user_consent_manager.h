@@ -49,6 +49,8 @@ public:
 
 private:
     Promise<> RunSteps();
+    /// The engine's own record of the answer; a failure there is logged and the flow still calls back.
+    void ApplyEngineConsent() const;
     void RecordAnswer(bool accepted);
 
     InitStep _initStep;
