@@ -53,14 +53,20 @@ bool BannerAdsController::BannerCanBeVisibleIfNotLoaded() const {
 }
 
 float BannerAdsController::GetBannerPixelHeight() const {
-    return BannerVisible() ? std::max(_lastBannerSize, MinPixelHeight) : 0;
+    return BannerVisible() ? CachedPixelHeight() : 0;
+}
+
+// A banner measured before its layout had a height is measured again when asked.
+float BannerAdsController::CachedPixelHeight() const {
+    if (_lastBannerSize == 0) _lastBannerSize = AdMediation::BannerHeight();
+    return _lastBannerSize = std::max(_lastBannerSize, MinPixelHeight);
 }
 
 float BannerAdsController::RoomPixelHeight() const {
     if (!_configInitialized) return 0;
     const BannerAdsConfig& config = *_configs.BannerAdsConfig;
     const bool meant = config.IsEnabled && ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions);
-    return meant ? std::max(_lastBannerSize, MinPixelHeight) : 0;
+    return meant ? CachedPixelHeight() : 0;
 }
 
 void BannerAdsController::CreateBanner() {

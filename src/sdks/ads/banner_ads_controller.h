@@ -41,6 +41,7 @@ public:
     bool LastBannerVisible = false;
 
 private:
+    float CachedPixelHeight() const;
     void CreateBanner();
     void OnLoaded(const Platform::AdMediation::AdInfo& ad);
     void OnRevenuePaid(const Platform::AdMediation::AdInfo& ad);
@@ -59,7 +60,7 @@ private:
     bool _bannerBlockedTemporary = false;
     bool _maxSdkBannerInitialized = false;
     bool _bannerLoadedAtLeastOnce = false;
-    float _lastBannerSize = 0;
+    mutable float _lastBannerSize = 0;
 };
 
 }  // namespace Code
