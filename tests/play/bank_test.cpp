@@ -48,6 +48,7 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
 
     Press("BankBundleView/Price");
     EXPECT_FALSE(Shows("BankView"));
+    EXPECT_THAT(Reported("pop_up", "result"), ElementsAre("buy"));
     ASSERT_EQ(Model().PurchasedBundles.Count(), 1);
     const std::string bought = *Model().PurchasedBundles.begin();
     const int afterBundle = before + Get<GameAssets>().Bundles.At(bought)->LeftItem.Item->Amount();
@@ -474,6 +475,7 @@ TEST_F(PiggyBankTest, ItFillsOffersItselfOnceWhenFullAndPaysOut) {
     Press("PiggyBankView/Break");
     Press("ClaimRewardView/Claim");
     EXPECT_EQ(ShownCoins(), before + 100);
+    EXPECT_EQ(Reported("piggy_bank", "action").back(), "open");
     Win(40);
     EXPECT_EQ(Model().PiggyCoins, 0);
 

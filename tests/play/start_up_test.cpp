@@ -86,7 +86,26 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     EXPECT_FALSE(ShowsLoading());
     Do("press Accept");
     Do("wait 5");
-    EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));
+    const std::vector<std::string> steps = TakeSteps();
+    EXPECT_THAT(steps, testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));
+    // The start's steps come in the order its states take them: the analytics services one after another before the
+    // ads, the content checked before any download, and the last step once the session's state is entered.
+    const std::vector<std::string> order = {"init_start",
+                                            "user_consent_finish",
+                                            "appsflyer_init_start",
+                                            "appsflyer_init_finish",
+                                            "firebase_init_finish",
+                                            "appmetrica_init_finish",
+                                            "applovin_max_init_start",
+                                            "applovin_max_init_finish",
+                                            "InitializeGameState_enter",
+                                            "asset_bundles_init_finish",
+                                            "InitializeGameState_exit",
+                                            "init_finish"};
+    std::vector<std::string> taken;
+    std::ranges::copy_if(steps, std::back_inserter(taken),
+                         [&](const std::string& step) { return std::ranges::find(order, step) != order.end(); });
+    EXPECT_EQ(taken, order);
     EXPECT_EQ(Do("record")["record"]["FirstLaunch"], false);
 
     Restart();

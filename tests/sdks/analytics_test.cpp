@@ -12,6 +12,7 @@
 #include "playerdata/saves/player_model_serializer.h"
 #include "sdks/ads/applovin_initializer.h"
 #include "sdks/analytics/analytic_event_names.h"
+#include "sdks/analytics/feature_events.h"
 #include "sdks/analytics/level_visible_sender.h"
 #include "sdks/analytics/unsent_level_finish.h"
 #include "sdks/consent/firebase_consent_manager.h"
@@ -95,6 +96,22 @@ TEST_F(AnalyticsTest, LevelEventsKeepTheOrderOfTheirParameters) {
               name + "tags start_type start_source " + setting + "time result " + boosters +
                   "num_parts_cleared current_chain max_chain num_wrong_moves hearts_left buy_hearts total_reward " +
                   spaces + "quick_solve start_num league_active");
+}
+
+// The pass reports its entries and rewards with the keys of its event, the pass's lack of a premium track among them,
+// and the reward's kind only once one is reached.
+TEST_F(AnalyticsTest, ThePassReportsItsStageWithTheKeysOfItsEvent) {
+    const PassEventAnalyticsData pass{.EnterType = "main_menu", .Points = 40, .TotalStages = 12, .Enters = 3};
+    const std::string keys =
+        "source action golden_tile_balance is_premium stage_number total_stages enter_number time_left";
+    FeatureEvents::SendPassEvent(pass, PassEventAction::Enter, 2, 600, nullptr, false);
+    FeatureEvents::SendPassEvent(pass, PassEventAction::ClaimReward, 2, 600, nullptr, true);
+    const auto sent = TakeSent();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(KeysOf(sent[0].second), keys);
+    EXPECT_EQ(KeysOf(sent[1].second), keys + " reward_type");
+    EXPECT_THAT(sent[1].second, HasSubstr(R"("is_premium":false,"stage_number":3)"));
+    EXPECT_THAT(sent[1].second, EndsWith(R"("reward_type":"ad"})"));
 }
 
 TEST_F(AnalyticsTest, ALevelCutShortIsReportedAtTheNextStartAndOneThatWasLeftIsNot) {
