@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/ui/canvas_group.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/collections/collections_controller.h"
+#include "meta/collections/collections_gallery_item_view.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_widget.h"
 #include "meta/gallery/gallery_view.h"
@@ -200,6 +202,71 @@ TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {
     Press("TabMainButton/Stories");
     Do("wait 1");
     EXPECT_TRUE(Shows("BadgesView")) << "the menu answers taps";
+}
+
+// The pictures of every collection come from one pool of cards. The Funfair's six, shown after a collection of twelve,
+// take cards that the twelve left there: still, each win ends with its own picture's ring filling, and no other picture
+// of the collection, won before, plays its completion again.
+TEST_F(CollectionEventTest, OnlyThePictureJustWonPlaysItsCompletion) {
+    const auto event = Running();
+    ASSERT_TRUE(event);
+    const Ref<LevelCollection> fair = event->Data;
+    Model().NonRestartCompleteCount = 43;
+    Model().AcquiredCollections.Add(fair->id);
+    const auto progress = New<CollectionProgress>();
+    progress->CompletedLevels.Add(fair->Levels[0]);
+    Model().CollectionsProgress.Set(fair->id, progress);
+    DismissPopups();
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    const auto open = [this](const std::string& id) {
+        CollectionsController& collections = Get<CollectionsController>();
+        collections.OpenCollection(collections.ActiveCollections.FindOr(
+            [&](const ActiveCollectionData& entry) { return entry.Collection->ID() == id; }));
+        Do("wait 1");
+        ASSERT_TRUE(Shows("CollectionsView"));
+    };
+    open("collection_kitchen");
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    open(fair->id);
+
+    const auto cards = [] {
+        List<Handle<CollectionsGalleryItemView>> shown;
+        for (const auto& card : Node::World().GetAllInChildren<CollectionsGalleryItemView>()) {
+            if (card->Self().ActiveInHierarchy()) shown.Add(card);
+        }
+        return shown;
+    };
+    const auto ringShows = [](const CollectionsGalleryItemView& card) {
+        return card.Self().GetAllInChildren<CanvasGroup>().Last()->Self().ActiveSelf();
+    };
+    for (int won = 1; won <= 2; ++won) {
+        SCOPED_TRACE(Format("picture {0}", won));
+        const std::string level = fair->Levels[won];
+        const auto card = cards().FindOr([&](const auto& each) { return each->LevelId() == level; });
+        ASSERT_TRUE(card);
+        Driver().Tap(card->Self().WorldRect().Center());
+        Do("wait 3");
+        ASSERT_EQ(Substate(), "GameplayState");
+        Do("solve");
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+        Press("WinScreenButtonsView/Claim");
+        ASSERT_TRUE(Driver().WaitUntil([this] { return Shows("CollectionsView"); }, 20));
+        std::set<std::string> ringed;
+        for (int frame = 0; frame < 40; ++frame) {
+            for (const auto& each : cards()) {
+                if (ringShows(*each)) ringed.insert(each->LevelId());
+            }
+            Do("wait 0.1");
+        }
+        EXPECT_EQ(ringed, std::set<std::string>{level});
+        for (int i = 0; i <= won; ++i) {
+            const auto done = cards().FindOr([&](const auto& each) { return each->LevelId() == fair->Levels[i]; });
+            ASSERT_TRUE(done);
+            EXPECT_EQ(done->State(), LevelState::Completed) << i;
+        }
+    }
 }
 
 }  // namespace

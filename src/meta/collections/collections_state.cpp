@@ -58,10 +58,12 @@ void CollectionsState::Enter(CollectionsStatePayload payload) {
         const Handle<CollectionsGalleryItemView> item =
             ObjectPool::Spawn(Template<CollectionsGalleryItemView>::Default(), _collectionsView->ContentRt);
         item->SetId(id);
+        item->SetState(_leftStates.GetOr(id, LevelState::Closed), false);
         item->ToggleLoading(true);
         _views.Add(item);
         if (id == _winAnimation.CompletedLevelId()) wonItem = item;
     }
+    _leftStates.Clear();
     for (const Handle<CollectionsGalleryItemView>& item : List(_views)) LoadData(item);
 
     _collectionsView->ToggleScroll(true);
@@ -228,7 +230,11 @@ void CollectionsState::ClearView() {
 void CollectionsState::ClearViews() {
     for (const Handle<CollectionsGalleryItemView>& item : _views) {
         if (!item) continue;
-        if (!_isLevelStarting) item->SetState(LevelState::Closed, true);
+        if (_isLevelStarting) {
+            _leftStates.Set(item->LevelId(), item->State());
+        } else {
+            item->SetState(LevelState::Closed, true);
+        }
         item->LevelData = nullptr;
         item->Visible = false;
     }

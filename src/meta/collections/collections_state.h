@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/gallery/level_state.h"
 #include "meta/tab_state.h"
 
 namespace Code {
@@ -73,6 +74,9 @@ private:
     Handle<BottomPanelView> _bottomPanelView;
     Ref<LevelCollection> _currentCollection;
     bool _isLevelStarting = false;
+    /// Each level's look as the screen was left to play, by level id. The pool may give the cards back in another
+    /// order, after a longer collection has left cards in it, and the look tells which level was won since.
+    Dictionary<std::string, LevelState> _leftStates;
     bool _inState = false;
     float _timePassed = 0;
 };
