@@ -123,7 +123,13 @@ void Canvas::FitToScreen() {
     const float pixelsPerUnit = ScaleFactor();
     const float worldPerPixel = camera ? 2 * camera->OrthographicSize / Screen::Size().y : 1;
     node.SetSizeDelta(Screen::Size() / pixelsPerUnit);
-    node.SetLocalScale(Vector2(pixelsPerUnit * worldPerPixel));
+    // A root may stand inside another's tree, to follow its fades and its coming and going: it is scaled to the
+    // screen in spite of the scale of what holds it. That root is fitted first, so that a zoom or a new window size
+    // reaches both in the same frame, whichever of them was enabled first.
+    if (const Handle<Canvas> holder = Stand().Parent) holder->RootCanvas()->FitToScreen();
+    const Handle<Node> parent = node.Parent();
+    const Vector2 held = parent ? parent->WorldScale() : Vector2(1);
+    if (held.x != 0 && held.y != 0) node.SetLocalScale(Vector2(pixelsPerUnit * worldPerPixel) / held);
     node.SetPosition(camera ? camera->Self().Position() : Screen::Size() / 2.f);
 }
 

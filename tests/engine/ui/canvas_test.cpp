@@ -1,9 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
+#include "ui/kit/frames.h"
 
 namespace Code {
 namespace {
@@ -229,6 +232,34 @@ TEST_F(CanvasTest, TheCanvasAboveANodeFollowsTheTree) {
     for (int pass = 0; pass < 2; ++pass) {
         for (int index = 0; index < nodes.Count(); ++index)
             ASSERT_EQ(Canvas::Above(*nodes[index]).Get(), expected[index]) << "node " << index << ", pass " << pass;
+    }
+}
+
+// A root canvas held inside another's tree stands as one at the top does, through a zoom of the camera and a new window
+// size, from the very frame they come: whether what holds it was enabled before it or after.
+TEST_F(CanvasTest, ARootHeldInAnotherFitsTheScreenInTheFrameTheScreenChanges) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    const Handle<Node> alone = Kit::RootCanvas(Node::Create("Alone"), 0, RenderMode::Camera).Root;
+    for (const bool holderEnabledLast : {false, true}) {
+        const Kit::Item<Canvas> holder = Kit::RootCanvas(Node::Create("Holder"), 0, RenderMode::Camera);
+        const Handle<Node> held = Kit::RootCanvas(Kit::Group(holder, "Held"), 10, RenderMode::Camera).Root;
+        if (holderEnabledLast) {
+            holder->SetEnabled(false);
+            holder->SetEnabled(true);
+        }
+        Loop::Frame();
+        for (const auto& [size, window] : {std::pair{7.5f, Vector2(1125, 2436)}, std::pair{6.f, Vector2(750, 1000)}}) {
+            camera.OrthographicSize = size;
+            Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+            Loop::Frame();
+            const std::string seen = (holderEnabledLast ? "holder enabled last, " : "holder enabled first, ") +
+                                     std::to_string(static_cast<int>(window.x));
+            EXPECT_NEAR(held->WorldScale().x, alone->WorldScale().x, 1e-6f) << seen;
+            EXPECT_NEAR(held->WorldScale().y, alone->WorldScale().y, 1e-6f) << seen;
+            EXPECT_NEAR(held->Position().x, alone->Position().x, 1e-4f) << seen;
+            EXPECT_NEAR(held->WorldRect().Height(), alone->WorldRect().Height(), 1e-3f) << seen;
+        }
+        holder.Root->Destroy();
     }
 }
 
