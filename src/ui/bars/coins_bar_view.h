@@ -12,6 +12,9 @@ public:
     CoinsBarView() { PauseWhileHidden(); }
 
     bool IsShowed = false;
+    /// Where the coins that fly into this counter travel, when its screen keeps a layer for them in its own order; with
+    /// none, they travel on the layer of all flights.
+    Handle<Node> FlightsLayer;
 
     void Build();
 

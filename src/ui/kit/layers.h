@@ -27,11 +27,16 @@ inline constexpr int Ads = 30000;
 /// The level's bars and its win screen are drawn through the picture camera, among the world's sprites: above the
 /// board, and below what flies from the board to the bars.
 inline constexpr int Level = 10000;
+/// What flies into the win screen's own balance, in front of the screen, and so under every window over it.
+inline constexpr int WinFlights = Level + 60;
 inline constexpr int LevelOverlays = 10100;
 /// What flies into the menu's bars while the level's screen fades away above the menu, once the level's canvases are
 /// overlays too: the coins won set off as the menu comes, and are seen from their burst rather than under that screen.
 /// The copy of the won picture that flies to its place stays in front of them, as it is once the screen has gone.
 inline constexpr int FlightsOverLevel = 10150;
+/// The win screen's headline, in front of all that flies to a balance above it, on the screen or, as the screen fades
+/// away above the menu, into the menu's bars; behind the won picture's copy, as those flights are.
+inline constexpr int WinHeadline = 10175;
 inline constexpr int LevelRaisedBars = 10200;
 
 }  // namespace Code::Layers

@@ -19,12 +19,14 @@ Handle<Node> CoinsAnimationController::TargetIcon(bool isMainMenu) const {
 
 Promise<> CoinsAnimationController::AnimateCoinsIntoWinScreen(int amount, Vector2 position) {
     const auto bar = _coins.CoinViews[CoinsViewPosition::WinScreen];
-    return FlyInto(bar ? bar->IconTransform : TargetIcon(false), amount, position, false, false);
+    if (!bar) return FlyInto(TargetIcon(false), amount, position, false, false);
+    return FlyInto(bar->IconTransform, amount, position, false, false, 1, bar->FlightsLayer);
 }
 
 Promise<> CoinsAnimationController::AnimateHeldCoinsIntoWinScreen(int amount, Vector2 position) {
     const auto bar = _coins.CoinViews[CoinsViewPosition::WinScreen];
-    return FlyPartOfStore(bar ? bar->IconTransform : TargetIcon(false), amount, position);
+    if (!bar) return FlyPartOfStore(TargetIcon(false), amount, position);
+    return FlyPartOfStore(bar->IconTransform, amount, position, bar->FlightsLayer);
 }
 
 Handle<FlyAnimationView> CoinsAnimationController::TakeIcon(const AnimationWindow& window) const {

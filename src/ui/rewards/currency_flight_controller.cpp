@@ -24,7 +24,7 @@ constexpr float SpentBurst = 0.5f;
 }  // namespace
 
 Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vector2 start, bool useStoredAmount,
-                                            bool useExtraDuration, float burst) {
+                                            bool useExtraDuration, float burst, Handle<Node> layer) {
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     if (useStoredAmount) amount = _storedAmount;
     if (!window || amount == 0) co_return;
@@ -38,20 +38,20 @@ Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vecto
         ResetStoredAmount();
         UpdateReserved(amount);
     }
-    co_await Launch(window, icon, amount, start, useExtraDuration ? ExtraDuration : 0, burst);
+    co_await Launch(window, layer, icon, amount, start, useExtraDuration ? ExtraDuration : 0, burst);
 }
 
-Promise<> CurrencyFlightController::FlyPartOfStore(Handle<Node> icon, int amount, Vector2 start) {
+Promise<> CurrencyFlightController::FlyPartOfStore(Handle<Node> icon, int amount, Vector2 start, Handle<Node> layer) {
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     amount = std::clamp(amount, 0, _storedAmount);
     if (!window || amount == 0) co_return;
     OnTakeOff.Raise();
     _storedAmount -= amount;
-    co_await Launch(window, icon, amount, start, ExtraDuration, 1);
+    co_await Launch(window, layer, icon, amount, start, ExtraDuration, 1);
 }
 
-Promise<> CurrencyFlightController::Launch(Handle<AnimationWindow> window, Handle<Node> icon, int amount, Vector2 start,
-                                           float extraDuration, float burst) {
+Promise<> CurrencyFlightController::Launch(Handle<AnimationWindow> window, Handle<Node> layer, Handle<Node> icon,
+                                           int amount, Vector2 start, float extraDuration, float burst) {
     const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 
@@ -60,7 +60,7 @@ Promise<> CurrencyFlightController::Launch(Handle<AnimationWindow> window, Handl
     List<Promise<>> flights;
     int uncarried = amount;
     for (int i = 0; i < icons; ++i) {
-        flights.Add(FlyIcon(window, start, target, extraDuration, amountPerView, burst));
+        flights.Add(FlyIcon(window, layer, start, target, extraDuration, amountPerView, burst));
         uncarried -= amountPerView;
     }
 
@@ -77,7 +77,7 @@ Promise<> CurrencyFlightController::FlyOutOf(Handle<Node> counter, int amount, V
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
     List<Promise<>> flights;
     for (int i = 0; i < std::min(amount, MaxSpentAnimations); ++i)
-        flights.Add(FlyIcon(window, start, target, 0, 0, SpentBurst));
+        flights.Add(FlyIcon(window, nullptr, start, target, 0, 0, SpentBurst));
     co_await Promises::All(flights);
 }
 
@@ -87,15 +87,20 @@ Promise<> CurrencyFlightController::Landed() {
     return _landed;
 }
 
-Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target,
-                                            float extraDuration, int carried, float burst) {
+Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Handle<Node> layer, Vector2 start,
+                                            Vector2 target, float extraDuration, int carried, float burst) {
     const Handle<FlyAnimationView> icon = TakeIcon(*window);
+    // The path is laid out in screen pixels, which a screen's own layer may not share with the layer of all flights.
+    if (icon && layer) icon->Self().SetParent(layer);
     const float pixelsPerUnit = window->RootScale().y;
     const Vector2 direction = Random::InsideUnitCircle();
     const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * burst * pixelsPerUnit;
     const float duration = extraDuration + glm::distance(control, target) / pixelsPerUnit / UnitsPerSecond;
     const auto place = [=](float progress) {
-        if (icon) icon->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, progress));
+        if (icon) {
+            Node& node = icon->Self();
+            node.SetPosition(ScreenSpace::ToWorld(node, Bezier::QuadraticLerp(start, control, target, progress)));
+        }
     };
 
     place(0);

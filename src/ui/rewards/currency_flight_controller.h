@@ -42,12 +42,13 @@ protected:
                   float burst = 1) {
         return FlyInto(TargetIcon(isMainMenu), amount, start, useStoredAmount, useExtraDuration, burst);
     }
-    /// The same into the counter whose picture is `target`; with none, towards the screen's corner.
+    /// The same into the counter whose picture is `target`; with none, towards the screen's corner. The icons travel
+    /// on `layer` when one is given, as a screen's own, or else on the layer of all flights.
     Promise<> FlyInto(Handle<Node> target, int amount, Vector2 start, bool useStoredAmount, bool useExtraDuration,
-                      float burst = 1);
+                      float burst = 1, Handle<Node> layer = nullptr);
     /// Flies `amount` of the stored amount into the counter whose picture is `target`, which counts up to it as they
     /// land; the rest stays stored for its own flight.
-    Promise<> FlyPartOfStore(Handle<Node> target, int amount, Vector2 start);
+    Promise<> FlyPartOfStore(Handle<Node> target, int amount, Vector2 start, Handle<Node> layer = nullptr);
 
     virtual void UpdateReserved(int amount) = 0;
     /// The picture of the counter that the icons land on, or none.
@@ -66,10 +67,10 @@ private:
     Promise<> _landed;
 
     /// The icons of `amount`, which the bars hold back already, set off and count into the bar as they land.
-    Promise<> Launch(Handle<AnimationWindow> window, Handle<Node> icon, int amount, Vector2 start, float extraDuration,
-                     float burst);
-    Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried,
-                      float burst);
+    Promise<> Launch(Handle<AnimationWindow> window, Handle<Node> layer, Handle<Node> icon, int amount, Vector2 start,
+                     float extraDuration, float burst);
+    Promise<> FlyIcon(Handle<AnimationWindow> window, Handle<Node> layer, Vector2 start, Vector2 target,
+                      float extraDuration, int carried, float burst);
 
     SceneObjectContainer& _sceneObjects = Inject();
     AudioController& _audio = Inject();

@@ -1,6 +1,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/layers.h"
 #include "ui/kit/width_limit.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/win/cards_scroll_win_view.h"
@@ -58,11 +59,19 @@ void GameplayWinView::Build() {
     CoinsBarView =
         Kit::View<Code::CoinsBarView>(top).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsXWithoutSettings, 0);
 
+    // Coins fly into the balance within the screen's own order, so that a window opened over the screen stands over
+    // them too; the headline, in front of them, lets them pass behind its words on their way up.
+    const auto flights = Kit::Group(all, "Flights").Fill();
+    Kit::Layer(flights, Layers::WinFlights);
+    CoinsBarView->FlightsLayer = flights;
     _headline = AtLevel(all, "Headline", HeadlineLevel);
+    Kit::Layer(_headline, Layers::WinHeadline);
     _headlineGroup = Kit::Box(_headline).With<CanvasGroup>();
     _congratText = Kit::Text(_headline, "win.congratulations", Theme::Display);
     _congratText->SetOutline(Theme::White, 0.05f);
-    _customWinText = Kit::Text(AtLevel(onGround, "Subtitle", HeadlineLevel), {}, Theme::Body).AtY(-105);
+    const auto subtitle = AtLevel(onGround, "Subtitle", HeadlineLevel);
+    Kit::Layer(subtitle, Layers::WinHeadline);
+    _customWinText = Kit::Text(subtitle, {}, Theme::Body).AtY(-105);
     _blocker = Kit::Backdrop(this, Theme::Clear);
 }
 
