@@ -21,6 +21,8 @@
 #include "meta/rewards/achievement_plate_view.h"
 #include "play/board_test.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "shop/offers/offers_container_view.h"
@@ -36,6 +38,8 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/layers.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/floating_text_field_view.h"
 #include "ui/widgets/fly_animation_view.h"
@@ -133,6 +137,23 @@ protected:
             return digits.empty() ? -1 : std::stoi(digits);
         }
         return -1;
+    }
+    /// The coins in flight on this frame.
+    static List<Handle<FlyAnimationView>> FlyingCoins() {
+        return Node::World().GetAllInChildren<FlyAnimationView>().Where(
+            [](const Handle<FlyAnimationView>& coin) { return coin->Self().ActiveInHierarchy(); });
+    }
+    DrawOrder HeadlineOrder() {
+        return Canvas::Above(View().Self().Find("Headline")->GetAllInChildren<Label>().First()->Self())->PlacedOrder();
+    }
+    /// Wins, and lets an ad fail, so that the coins it would have doubled fly into the win screen's own balance;
+    /// returns on the frame the first of them sets off.
+    void FlyCoinsIntoTheWinsBalance() {
+        Start->CountsAsNewLevel = true;
+        Win(3);
+        Do("ads fail");
+        Do("press WinScreenButtonsView/Multiply");
+        ASSERT_TRUE(Driver().WaitUntil([] { return FlyingCoins().Count() > 0; }, 3));
     }
     std::string StateAfter(double seconds) {
         Driver().Wait(seconds);
@@ -300,6 +321,65 @@ TEST_F(WinTest, TheWonCoinsFlyInFrontOfTheScreenFadingIntoTheMenu) {
     EXPECT_EQ(ShownCounter(), Coins());
     const Handle<Canvas> flights = Get<SceneObjectContainer>().TryGetObject<AnimationWindow>()->Self().Get<Canvas>();
     EXPECT_LT(flights->SortingOrder, Layers::Tutorial) << "once the screen has gone, flights go back under the lessons";
+}
+
+// Coins on their way into the win screen's balance, just above its headline, pass behind its words rather than over
+// them, in front of the rest of the screen, and land on the counter: they travel in the screen's own order, at its
+// scale.
+TEST_F(WinTest, CoinsFlyingIntoTheWinsBalancePassBehindItsHeadline) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        FlyCoinsIntoTheWinsBalance();
+        const DrawOrder screen = Canvas::Above(View().Self())->PlacedOrder();
+        const Rect counter = ScreenSpace::RectOf(*View().CoinsBarView->IconTransform);
+        const Rect window{Vector2(0), Vector2(size)};
+        int seen = 0, landing = 0;
+        for (int frame = 0; frame < 180 && FlyingCoins().Count() > 0; ++frame) {
+            for (const Handle<FlyAnimationView>& coin : FlyingCoins()) {
+                ++seen;
+                const DrawOrder order = Canvas::Above(coin->Self())->PlacedOrder();
+                EXPECT_LT(order, HeadlineOrder()) << "frame " << frame;
+                EXPECT_GT(order, screen) << "frame " << frame;
+                const Rect drawn = ScreenSpace::RectOf(coin->Self());
+                EXPECT_TRUE(window.Contains(drawn.Center())) << "frame " << frame;
+                EXPECT_NEAR(drawn.Height(), counter.Height(), counter.Height()) << "frame " << frame;
+                landing += counter.Contains(drawn.Center());
+            }
+            Driver().Wait(1.0 / 60);
+        }
+        EXPECT_GT(seen, 0);
+        EXPECT_GT(landing, 0) << "no coin came down on the counter";
+        EXPECT_EQ(StateAfter(6), "MetaGameState");
+        Driver().Wait(2);
+    }
+}
+
+// A window that opens over the win while coins fly into its balance, as the daily streak's prize does, stands over them
+// and over the headline, its dim included, from its first frame on.
+TEST_F(WinTest, AWindowOpenedWhileCoinsFlyIntoTheWinsBalanceStandsOverThemAndTheHeadline) {
+    FlyCoinsIntoTheWinsBalance();
+    const auto prize = New<Code::Coins>(10, "test");
+    Get<CurrencyProcessor>().Add(prize);
+    Get<CurrencyProcessor>().ReserveAdd(prize);
+    Get<ClaimRewardViewController>().ShowRewardView({prize}, Screen::Size() / 2.0f, GiftSize::Big);
+    const Node& window = Get<SceneObjectContainer>().TryGetObject<ClaimRewardView>()->Self();
+    int beside = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const List<Handle<Graphic>> shown = window.GetAllInChildren<Graphic>().Where(
+            [](const Handle<Graphic>& part) { return CanvasWalk::IsOnShow(part->Self()); });
+        ASSERT_GT(shown.Count(), 0) << "frame " << frame;
+        for (const Handle<Graphic>& part : shown) {
+            const DrawOrder order = Canvas::Above(part->Self())->PlacedOrder();
+            EXPECT_GT(order, HeadlineOrder()) << "frame " << frame;
+            for (const Handle<FlyAnimationView>& coin : FlyingCoins()) {
+                ++beside;
+                EXPECT_GT(order, Canvas::Above(coin->Self())->PlacedOrder()) << "frame " << frame;
+            }
+        }
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_GT(beside, 0) << "no coin flew while the window came in";
 }
 
 // As the win screen fades away above the menu, its words, its buttons and its bubble of praise are gone before its
