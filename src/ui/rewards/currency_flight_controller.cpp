@@ -90,13 +90,13 @@ Promise<> CurrencyFlightController::Landed() {
 Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Handle<Node> layer, Vector2 start,
                                             Vector2 target, float extraDuration, int carried, float burst) {
     const Handle<FlyAnimationView> icon = TakeIcon(*window);
-    // The path is laid out in screen pixels, which a screen's own layer may not share with the layer of all flights.
     if (icon && layer) icon->Self().SetParent(layer);
     const float pixelsPerUnit = window->RootScale().y;
     const Vector2 direction = Random::InsideUnitCircle();
     const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * burst * pixelsPerUnit;
     const float duration = extraDuration + glm::distance(control, target) / pixelsPerUnit / UnitsPerSecond;
     const auto place = [=](float progress) {
+        // The path is laid out in screen pixels; a screen's own layer may be drawn through the camera.
         if (icon) {
             Node& node = icon->Self();
             node.SetPosition(ScreenSpace::ToWorld(node, Bezier::QuadraticLerp(start, control, target, progress)));
