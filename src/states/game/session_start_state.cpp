@@ -2,6 +2,7 @@
 
 #include "content/assets/remote_save_bundles_downloader.h"
 #include "engine/render/drawable.h"
+#include "events/achievements/achievements_controller.h"
 #include "events/events_observer.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/quests/secret_levels_listener.h"
@@ -60,6 +61,9 @@ void SessionStartState::UpdateControllersAfterRemoteSave() {
     _skins.Init();
     _eventsObserver.RefreshEventsAfterRemoteSave();
     _energy.RestartAfterRemoteSave();
+    // The achievements count into the records of the save they were built on: build them again on the new one, which
+    // also counts in what it holds from before it had them.
+    _achievements.Initialize();
 }
 
 void SessionStartState::EnterGame() {

@@ -4,6 +4,7 @@
 
 namespace Code {
 
+class AchievementsController;
 class BoostersController;
 class CalendarLevelsProvider;
 class CoinsController;
@@ -49,6 +50,7 @@ private:
     SkinsController& _skins = Inject();
     EventsObserver& _eventsObserver = Inject();
     EnergyController& _energy = Inject();
+    AchievementsController& _achievements = Inject();
 };
 
 }  // namespace Code
