@@ -57,6 +57,25 @@ TEST_F(BookPageViewTest, AFinishedPageTypesItsTextInWholeCharactersAndEndsPlain)
     EXPECT_EQ(label->Text(), text);
 }
 
+// The grey of a page just finished draws back over two seconds after a tenth, lit by a glow that is out by 2 s.
+TEST_F(BookPageViewTest, AFinishedPagesRevealGlowsAndGoesOutBeforeTheGreyIsGone) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    int viewed = -1;
+    page->SetupPage({.Index = 0, .PageCount = 2, .PagesCompleted = 1, .Thresholds = {1}, .Description = "x"}, viewed,
+                    true, "");
+    const Handle<Node> mask = page->Self().Find("Reveal");
+    const Handle<Image> glow = page->Self().Find("RevealGlow")->Get<Image>();
+    ASSERT_TRUE(mask->ActiveSelf());
+    EXPECT_EQ(mask->Height(), BookEventPageView::MaskMaxSize);
+
+    Loop::Run(1.7f);
+    EXPECT_FLOAT_EQ(glow->Color.A, 1);
+    EXPECT_GT(mask->Height(), 0);
+    Loop::Run(0.35f);
+    EXPECT_NEAR(glow->Color.A, 0, 0.01f) << "the glow is out at 2 s";
+    EXPECT_GT(mask->Height(), 0) << "while the grey still draws back";
+}
+
 TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
     Localization::AddTerms("en", {{"book.page", "Page {0}"}});
     Localization::AddTerms("de", {{"book.page", "Seite {0}"}});

@@ -146,12 +146,13 @@ void BookEventPageView::Build() {
     _pageArt = Kit::Icon(holder, {}, PictureSide - 40);
     _pageArt->PreserveAspect = true;
 
-    const auto mask = Kit::Clip(holder).Size(PictureSide, MaskMaxSize).Bottom(-(MaskMaxSize - PictureSide) / 2);
+    const auto mask =
+        Kit::Clip(holder).Size(PictureSide, MaskMaxSize).Bottom(-(MaskMaxSize - PictureSide) / 2).Named("Reveal");
     _grayMask = mask;
     _grayMaskImage = Kit::Icon(mask, {}, PictureSide - 40).Bottom((MaskMaxSize - PictureSide) / 2 + 20);
     _grayMaskImage->PreserveAspect = true;
     _grayMaskImage->Material = UncoveredLook();
-    _grayMaskGlow = Kit::Glow(mask, PictureSide, Theme::Gold.Face).Top(-PictureSide / 2);
+    _grayMaskGlow = Kit::Glow(mask, PictureSide, Theme::Gold.Face).Top(-PictureSide / 2).Named("RevealGlow");
     _grayMask->SetActive(false);
 
     for (int i = 0; i < MaxParts; ++i) _parts.Add(Kit::View<BookPagePartView>(holder));
@@ -436,7 +437,8 @@ void BookEventPageView::PlayCompletionReveal() {
                         .AppendInterval(0.1f)
                         .Append(Tweens::Resize(mask, {mask->SizeDelta().x, 0}, 2).SetEase(Ease::Linear))
                         .Join(Tweens::Fade(_grayMaskGlow, 1, 0.3f))
-                        .Insert(1.9f, Tweens::Fade(_grayMaskGlow, 0, 0.2f))
+                        // The glow is gone a little before the grey is, so the picture ends its reveal unlit.
+                        .Insert(1.8f, Tweens::Fade(_grayMaskGlow, 0, 0.2f))
                         .Append(Tweens::PunchScale(_pageArtParent, 0.05f, 0.4f, 0, 1))
                         .AppendCallback([this, length] { TypeDescription(length); });
 }
