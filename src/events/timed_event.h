@@ -38,7 +38,7 @@ public:
     /// Records the completion, marks the card, and lets an expired event go.
     virtual void CompleteEvent();
     bool IsMarkedCompleted() const;
-    CommonEventAnalyticsData GetCommonAnalyticsData() const;
+    virtual CommonEventAnalyticsData GetCommonAnalyticsData() const;
 
     /// The reward screen for goods that `Grant` has given. With a description it congratulates. The gift wears
     /// `picture`, or else the picture of its size.

@@ -45,6 +45,8 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/analytics/feature_events.h"
+#include "sdks/analytics/level_events.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
@@ -196,6 +198,28 @@ TEST_F(LinesEventTest, TheWindowIsReportedEnteredOnlyWhenItOpens) {
     Do("wait 0.5");
     EXPECT_EQ(Screen("substate"), "LinesEventMainState");
     EXPECT_EQ(enters(), 0);
+}
+
+// The window's and the stage gifts' reports give the share of levels won as the levels' own do, in whole numbers: a
+// float's 53 / 100 × 100 falls just short of 53.
+TEST_F(LinesEventTest, ItsReportsCountTheShareOfLevelsWonInWholeNumbers) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    const Ref<LinesEvent> event = Event();
+    ASSERT_TRUE(event && event->HasProgress());
+    const auto data = New<LinesEventData>(*event->Data);
+    data->Stages = {LinesStage{}};
+    for (int i = 0; i < 100; ++i) data->Stages[0].Levels.Add(Format("level_{0}", i));
+    event->Data = data;
+    for (const int done : {0, 7, 53, 59, 100}) {
+        SCOPED_TRACE(testing::Message() << done << " of 100 won");
+        event->Progress()->CompletedLevels.Clear();
+        for (int i = 0; i < done; ++i) event->Progress()->CompletedLevels.Add(data->Stages[0].Levels[i]);
+        LinesLevelAnalyticsData level;
+        event->FillAnalyticsData(level);
+        EXPECT_EQ(level.Progress, done);
+        EXPECT_EQ(event->GetCommonAnalyticsData().Progress, done);
+    }
 }
 
 TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialIsDone) {

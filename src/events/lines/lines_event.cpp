@@ -159,7 +159,14 @@ void LinesEvent::FillAnalyticsData(LinesLevelAnalyticsData& data) const {
     data.EventName = common.EventName;
     data.EventNum = common.EventNum;
     data.Timer = common.Timer;
-    data.Progress = GetTotalLevels() > 0 ? CompletedLevelCount() * 100 / GetTotalLevels() : 0;
+    data.Progress = common.Progress;
+}
+
+// The share of levels won is counted in whole numbers, so that 53 of 100 reads 53 and not a float's 52.
+CommonEventAnalyticsData LinesEvent::GetCommonAnalyticsData() const {
+    CommonEventAnalyticsData common = TimedEvent::GetCommonAnalyticsData();
+    common.Progress = GetTotalLevels() > 0 ? CompletedLevelCount() * 100 / GetTotalLevels() : 0;
+    return common;
 }
 
 void LinesEvent::OpenWindow(const std::string& enterType) {

@@ -39,6 +39,8 @@ public:
     /// recorded as completed in the same save.
     List<Ref<ICurrency>> ClaimStageRewards();
     void FillAnalyticsData(LinesLevelAnalyticsData& data) const;
+    /// What the event's window and stage gifts report, as its levels do.
+    CommonEventAnalyticsData GetCommonAnalyticsData() const override;
 
 private:
     void OpenWindow(const std::string& enterType) override;
