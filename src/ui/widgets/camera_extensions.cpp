@@ -250,6 +250,19 @@ float OffLines(const GameVariables& variables, CameraPlacement at) {
     return std::max(CameraRules::EndsOffLines(variables, at), CameraRules::SidesOffLines(variables, at));
 }
 
+// The same for a view that frames a side whole: the cut across from that side weighs first, and the two cuts along it
+// share what is left over. Toward a side, the window's other side falls between two columns first; toward an end,
+// the bar's ground at the other end falls between two rows first, as a row cut under a bar reads as though it were the
+// board's last.
+float OffLinesToward(const GameVariables& variables, MagnetSide framing, CameraPlacement at) {
+    constexpr float Share = 0.4f;
+    const float ends = CameraRules::EndsOffLines(variables, at);
+    const float sides = CameraRules::SidesOffLines(variables, at);
+    if (framing == MagnetSide::Left || framing == MagnetSide::Right) return std::max(sides, Share * ends);
+    if (framing == MagnetSide::Up || framing == MagnetSide::Down) return std::max(ends, Share * sides);
+    return std::max(ends, sides);
+}
+
 // How far a view's cut ends and sides lie off the lines between two rows or columns: the farther of the two, then the
 // nearer.
 struct CutsOff {
@@ -377,6 +390,15 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 
 namespace {
 
+// The closest the magnet's view may come: drawn in a little from the view before the pull, where nothing farther out
+// cuts the board cleanly, and not far in from the size drawn out. Its tiles only grow, and the side pulled to is still
+// framed.
+float ClosestMagnetSize(const ZoomOutCameraData& view, float now) {
+    constexpr float DrawnIn = 0.95f;
+    constexpr float Closest = 0.87f;
+    return std::max(now * DrawnIn, view.CameraSize * Closest);
+}
+
 // The magnet's view, and whether it cuts the board near enough between its lines.
 std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables, MagnetSide side,
                                                   const ZoomOutCameraData& view, float farthest, float now,
@@ -389,7 +411,6 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     // on past both sides. Pulled to a side it keeps that side's column whole at the window's edge, so no move across
     // will do, and only a size whose other side falls between two columns where it stands, or else the one whose other
     // side falls nearest that line.
-    constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     constexpr float Still = 0.01f;
     const PlayCount left(play);
@@ -402,10 +423,7 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
         const float all = std::max(holds.x, holds.y);
         if (all <= most) least = std::max(least, all);
     }
-    // Drawn in a little from the view before the pull, where nothing farther out cuts the board cleanly: its tiles
-    // only grow, and the side pulled to is still framed.
-    constexpr float DrawnIn = 0.95f;
-    const float closest = std::max(now * DrawnIn, view.CameraSize * Closest);
+    const float closest = ClosestMagnetSize(view, now);
     // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
     // closer than that, in from it as far as that view.
     List<float> sizes;
@@ -441,13 +459,9 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
     // the one whose ends and sides lie nearest between two lines, the rows cut at a pinch where they must be.
     // Toward a side, the window's other side cut cleanly between two columns comes first, and the two ends share what
     // is left over: a room between the bars that holds no whole number of rows at the sizes that cut the columns
-    // cleanly leaves each end cut a little more than a side may be.
-    const auto offLines = [&](CameraPlacement at) {
-        if (framing != MagnetSide::Left && framing != MagnetSide::Right) return OffLines(variables, at);
-        constexpr float EndsShare = 0.4f;
-        return std::max(CameraRules::SidesOffLines(variables, at),
-                        EndsShare * CameraRules::EndsOffLines(variables, at));
-    };
+    // cleanly leaves each end cut a little more than a side may be. Toward an end, the other end's row comes first in
+    // the same way, and the window's sides share what is left over across.
+    const auto offLines = [&](CameraPlacement at) { return OffLinesToward(variables, framing, at); };
     constexpr float NearEnough = 0.05f;
     std::optional<CameraPlacement> nearest;
     float nearestOff = std::numeric_limits<float>::infinity();
@@ -655,12 +669,13 @@ CameraPlacement ShowAllPlay(const GameVariables& variables, CameraPlacement at, 
 
 // A view that shows most of as many of the arrows left to play as a view drawn out to `most` holds anywhere, as tiles
 // a finger can touch may leave no view that holds most of all of them: the view as it is where it does, else one of its
-// size or drawn out a little, no farther than `most`, at the first size where such a view cuts its ends and sides near
-// enough between two lines, and else the one whose cuts lie nearest them; the nearest of those that cut alike. A
+// size or drawn out a little, no farther than `most`, or else drawn in a little, no closer than `closest`, at the first
+// size where such a view cuts its ends and sides near enough between two lines, and else the one whose cuts lie
+// nearest them; the nearest of those that cut alike. A
 // search that weighs the lines first may else settle where they cut cleanly over a part that the play has left, as
 // after a few pulls, when the arrows left lie scattered over a board too big to show them all.
 CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at, const List<Vector2Int>& play,
-                             float most) {
+                             float most, float closest) {
     if (play.IsEmpty()) return at;
     const PlayCount count(play);
     const Rect board = CameraRules::Board(variables);
@@ -700,19 +715,26 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
         }
     }
     const int enough = static_cast<int>(std::ceil(Plainly * static_cast<float>(heldFarthest)));
+    if (PlayShown(variables, at, count) >= enough) return at;
+    // One that shows them all, the farthest of them most of a tile in view at an end, is kept as well: counted whole
+    // alone, it may show none where they lie in its end rows.
+    if (PlayShown(variables, at, count, ShownPastEdges) == play.Count()) return at;
     std::optional<CameraPlacement> best;
-    int bestShown = 0;
+    int bestShown = PlayShown(variables, at, count);
     CutsOff bestOff;
     float bestAway = std::numeric_limits<float>::infinity();
+    // The sizes tried: out from the view's own, then, where none of those cuts near enough, drawn in a little, no
+    // closer than `closest`: its tiles only grow.
+    List<float> sizes;
     for (int step = 0; at.Size * (1 + static_cast<float>(step) * Step) <= farthest + 1e-4f; ++step) {
-        const float size = at.Size * (1 + static_cast<float>(step) * Step);
+        sizes.Add(at.Size * (1 + static_cast<float>(step) * Step));
+    }
+    for (int step = 1; at.Size * (1 - static_cast<float>(step) * Step) >= closest - 1e-4f; ++step) {
+        sizes.Add(at.Size * (1 - static_cast<float>(step) * Step));
+    }
+    for (const float size : sizes) {
         const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
         const std::array<List<float>, 2> middles = middlesAt(size);
-        if (step == 0 && PlayShown(variables, at, count) >= enough) return at;
-        // One that shows them all, the farthest of them most of a tile in view at an end, is kept as well: counted
-        // whole alone, it may show none where they lie in its end rows.
-        if (step == 0 && PlayShown(variables, at, count, ShownPastEdges) == play.Count()) return at;
-        if (step == 0) bestShown = PlayShown(variables, at, count);
         // Of those that show enough, cut between lines at their ends and sides where they can be, the one cut nearest
         // the lines, then the nearest; where the cuts cost each of them a few, the one that shows the most.
         List<Vector2> tried;
@@ -768,16 +790,22 @@ CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, cons
     const float wholeFrom = std::min(whole.x, whole.y);
     const float wholeTo = farthest;
     const auto [onPlay, clean] = SearchMagnetView(variables, side, view, farthest, now, play);
+    // Drawn in no farther than the search toward the side may.
+    const float closest = ClosestMagnetSize(view, now);
     if (clean) {
-        return ShowMostPlay(variables, ShowAllPlay(variables, onPlay, play, most, wholeFrom, wholeTo), play, most);
+        return ShowMostPlay(variables, ShowAllPlay(variables, onPlay, play, most, wholeFrom, wholeTo), play, most,
+                            closest);
     }
     const CameraPlacement toSide = SearchMagnetView(variables, side, view, farthest, now, {}).first;
     constexpr float Hardly = 0.05f;
     return ShowMostPlay(
         variables,
-        ShowAllPlay(variables, OffLines(variables, onPlay) <= OffLines(variables, toSide) + Hardly ? onPlay : toSide,
+        ShowAllPlay(variables,
+                    OffLinesToward(variables, side, onPlay) <= OffLinesToward(variables, side, toSide) + Hardly
+                        ? onPlay
+                        : toSide,
                     play, most, wholeFrom, wholeTo),
-        play, most);
+        play, most, closest);
 }
 
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side) {
