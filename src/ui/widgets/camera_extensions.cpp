@@ -738,6 +738,8 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
         // Of those that show enough, cut between lines at their ends and sides where they can be, the one cut nearest
         // the lines, then the nearest; where the cuts cost each of them a few, the one that shows the most.
         List<Vector2> tried;
+        // Many middles come to rest at the same place, which is cut the same way from each.
+        List<Vector2> framed;
         const auto weigh = [&](CameraPlacement view) {
             // Many middles come to the same place once cut.
             if (std::any_of(tried.begin(), tried.end(),
@@ -760,6 +762,8 @@ CameraPlacement ShowMostPlay(const GameVariables& variables, CameraPlacement at,
             for (const float y : middles[1]) {
                 if (count.Shown({x, y}, reach) < enough) continue;
                 const CameraPlacement plain = Rested(variables, {FrameOnBoard(variables, size, {x, y}), size});
+                if (std::find(framed.begin(), framed.end(), plain.Position) != framed.end()) continue;
+                framed.Add(plain.Position);
                 CameraPlacement view = plain;
                 const std::optional<float> up = CameraRules::ClearCutAtEnds(variables, view);
                 view.Position.y += up ? *up : CameraRules::ClearCutAtEnds(variables, view, true).value_or(0);
