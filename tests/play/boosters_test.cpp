@@ -607,9 +607,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         // little differently past its ends.
         const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
                              cut.Left.has_value() != cut.Right.has_value();
-        // Where they all fit, a side may lie a little farther off, the view pinned to hold them: a column a little over
-        // a fifth of a tile off the line reads, under the faded edge at the window's side, the same as one a fifth off.
-        const float slack = allFit ? 0.12f : 0;
+        const float slack = allFit ? 0.1f : 0;
         // The ends as well where the view drew out to hold them, which may leave a row short of the line at the end
         // away from the board's last.
         // A view that shows one end of the board whole, from a size before the pull that leaves it a few rows' worth
@@ -617,9 +615,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
         const float rowsToDrawOut = 2 * (std::max(farthest, variables.StartSize) - before) *
                                     (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
         const float oneEndWhole = cut.Top.has_value() != cut.Bottom.has_value() ? (1 - rowsToDrawOut) / 2 : 0;
-        // With tiles no smaller than a finger can touch, an end a fifth of a tile off the line between two rows reads,
-        // under the bar's faded ground, the same as one a little nearer.
-        const float endsWithin = std::max(allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.2f, oneEndWhole);
+        const float endsWithin = std::max(allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f, oneEndWhole);
         for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
             if (far) {
                 EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
