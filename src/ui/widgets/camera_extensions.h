@@ -64,18 +64,18 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size)
 /// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little farther out, no farther
 /// than play may open at from `farthest`, where that one cuts the rows between two at an end that the board goes on
 /// past, and the columns at its sides between two as well where a size does: pulled to a side, with that side's
-/// column whole at the window's edge. It never draws in from the view's size `now`, and stays at or past the size
-/// drawn out unless `now` is closer than that. Where no size does both, as from a view already drawn out, the one whose
-/// ends and sides, where it comes to rest, lie nearest between two lines, with the side pulled to whole; where none
-/// near shows that side whole, out to where the board shows whole up or across, no farther than play opens a whole
-/// board at.
+/// column whole at the window's edge. It draws in from the view's size `now` by a twentieth at most, only where nothing
+/// farther out cuts cleanly, and stays at or past the size drawn out unless `now` is closer than that. Where no size
+/// does both, as from a view already drawn out, the one whose ends and sides, where it comes to rest, lie nearest
+/// between two lines, the cut across from the side pulled to first, with that side whole; where none near shows that
+/// side whole, out to where the board shows whole up or across, no farther than play opens a whole board at.
 /// With the cells of the arrows that the pull leaves to play, it frames those instead, where a view of a size tried
 /// shows plainly more of them elsewhere than toward the side: drawn out as far as shows them all, where play may open
 /// that far, and else where it shows the most, as near the side as that allows. Wherever that leaves it, it moves, or
 /// draws out a little within those sizes, to show every one of them where a view so holds them all, though its cut ends
 /// or sides then lie a little farther off the lines between two; or farther, as far as play opens a whole board, where
 /// the board then shows whole up or across. Where no view holds them all, it shows nearly as many of them as any view
-/// of its size does.
+/// of its size does, drawn out or in a little where that cuts the board more cleanly.
 CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
                            float farthest, float now, const List<Vector2Int>& play = {});
 /// The magnet's view toward that side from where the camera stands, between the bars as they stand: drawn out as far
