@@ -403,14 +403,14 @@ float ClosestMagnetSize(const ZoomOutCameraData& view, float now) {
 std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables, MagnetSide side,
                                                   const ZoomOutCameraData& view, float farthest, float now,
                                                   const List<Vector2Int>& play) {
-    // The magnet draws out: to the size drawn out, or a little farther where that cuts the rows between two at an end
-    // that the board goes on past, no farther than a tile can be touched at; where the view before the pull was closer
-    // than the size drawn out, a little in from that size will do as well, but never closer than that view. It keeps
-    // the columns at the sides cut between two as well, or at a pinch near that: a size that suits the rows alone would
-    // else leave a sliver of a tile at a side. Pulled up or down it moves across a little for that where the board goes
-    // on past both sides. Pulled to a side it keeps that side's column whole at the window's edge, so no move across
-    // will do, and only a size whose other side falls between two columns where it stands, or else the one whose other
-    // side falls nearest that line.
+    // The magnet draws out: to the size drawn out, or to the view before the pull where that was farther, or a little
+    // farther where that cuts the rows between two at an end that the board goes on past, no farther than a tile can be
+    // touched at; where no size out there cuts cleanly, a little in from it will do as well, no closer than
+    // `ClosestMagnetSize`. It keeps the columns at the sides cut between two as well, or at a pinch near that: a size
+    // that suits the rows alone would else leave a sliver of a tile at a side. Pulled up or down it moves across a
+    // little for that where the board goes on past both sides. Pulled to a side it keeps that side's column whole at
+    // the window's edge, so no move across will do, and only a size whose other side falls between two columns where it
+    // stands, or else the one whose other side falls nearest that line.
     constexpr float Step = 0.005f;
     constexpr float Still = 0.01f;
     const PlayCount left(play);
@@ -424,8 +424,7 @@ std::pair<CameraPlacement, bool> SearchMagnetView(const GameVariables& variables
         if (all <= most) least = std::max(least, all);
     }
     const float closest = ClosestMagnetSize(view, now);
-    // The sizes tried: out from the size drawn out as far as play may open, then, where the view before the pull was
-    // closer than that, in from it as far as that view.
+    // The sizes tried: out from there as far as play may open, then in from it as far as `closest`.
     List<float> sizes;
     const auto outward = [&](float from, float to) {
         for (int step = 0; from * (1 + static_cast<float>(step) * Step) <= to + 1e-4f; ++step) {

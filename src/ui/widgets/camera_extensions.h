@@ -61,14 +61,14 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view);
 /// The same for a view of another size than the one drawn out, between the bars as they stand.
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
-/// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little farther out, no farther
-/// than play may open at from `farthest`, where that one cuts the rows between two at an end that the board goes on
-/// past, and the columns at its sides between two as well where a size does: pulled to a side, with that side's
-/// column whole at the window's edge. It draws in from the view's size `now` by a twentieth at most, only where nothing
-/// farther out cuts cleanly, and stays at or past the size drawn out unless `now` is closer than that. Where no size
-/// does both, as from a view already drawn out, the one whose ends and sides, where it comes to rest, lie nearest
-/// between two lines, the cut across from the side pulled to first, with that side whole; where none near shows that
-/// side whole, out to where the board shows whole up or across, no farther than play opens a whole board at.
+/// The magnet's view: as `MagnetFocus` at the size drawn out, or at the view's size `now` where that is farther, or at
+/// the nearest size a little farther out, no farther than play may open at from `farthest`, where that one cuts the
+/// rows between two at an end that the board goes on past, and the columns at its sides between two as well where a
+/// size does: pulled to a side, with that side's column whole at the window's edge. Only where no size from there out
+/// cuts cleanly does it draw in: by a twentieth of `now` at most, and to no less than 0.87 of the size drawn out. Where
+/// no size does both, as from a view already drawn out, the one whose ends and sides, where it comes to rest, lie
+/// nearest between two lines, the cut across from the side pulled to first, with that side whole; where none near shows
+/// that side whole, out to where the board shows whole up or across, no farther than play opens a whole board at.
 /// With the cells of the arrows that the pull leaves to play, it frames those instead, where a view of a size tried
 /// shows plainly more of them elsewhere than toward the side: drawn out as far as shows them all, where play may open
 /// that far, and else where it shows the most, as near the side as that allows. Wherever that leaves it, it moves, or
