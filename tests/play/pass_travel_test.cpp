@@ -19,6 +19,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "states/level/golden_tile_skin_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -454,6 +455,27 @@ TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillReco
     EXPECT_FALSE(Running<PassEvent>());
     EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(pass->Data->id), 1);
+}
+
+// The golden tiles wear a pass's look only while it runs, also when it ends with nothing left to pay and so shows no
+// end popup.
+TEST_F(PassTravelTest, APassEndingWithNothingToPayGivesTheGoldenTilesTheirOwnLookBack) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Thursday);
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    GoldenTileSkinController& skins = *Container::Current()->Resolve<GoldenTileSkinController>();
+    const std::string ownLook = skins.ActiveSkin;
+    pass->Data->GoldenTileSkinID = "golden_tile_meadow";
+    // Started again, as after a cloud save, the pass puts its look on.
+    Container::Current()->Resolve<EventsObserver>()->RefreshEventsAfterRemoteSave();
+    ASSERT_EQ(skins.ActiveSkin, "golden_tile_meadow");
+
+    Do("skip 43200");
+    Do("wait 3");
+    ASSERT_FALSE(Running<PassEvent>());
+    EXPECT_FALSE(Model().CompletedEvents.Contains("golden_meadow")) << "it ended without its end popup";
+    EXPECT_EQ(skins.ActiveSkin, ownLook);
 }
 
 // Once ended, the pass takes points from no reward list: a plain grant of them is dropped, and a gift that offers

@@ -31,7 +31,9 @@ void PassEvent::BeginCleanup() {
     OnNeedCloseMainWindow.Raise();
 }
 
+// A pass that ends with nothing left to pay, or leaves the schedule, is never completed: its look goes with it.
 void PassEvent::Dispose(bool removeProgress) {
+    _goldenTileSkin.ResetSkin(RemoteID);
     RemoveWinButton();
     EventKind::Dispose(removeProgress);
     OnNeedCloseMainWindow.Raise();
