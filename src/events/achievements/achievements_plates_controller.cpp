@@ -12,6 +12,7 @@
 #include "meta/rewards/achievement_plate_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
@@ -78,9 +79,16 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Under the top bar, as the bar stands when the plates drop.
+/// Under the top bar and over the tabs, as the bars stand when the plates drop.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
-    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->RoomBelow()};
+    if (const auto top = _scene.TryGetObject<TopPanelView>()) {
+        Rect room = top->RoomBelow();
+        // The tabs are drawn over the plates: a plate standing low would be lost under them.
+        const auto tabs = _scene.TryGetObject<BottomPanelView>();
+        if (tabs && tabs->IsEnabled() && tabs->WorldTop() > room.Min.y && tabs->WorldTop() < room.Max().y)
+            room = Rect::Between({room.Min.x, tabs->WorldTop()}, room.Max());
+        return {room};
+    }
     // Without the bar, the window under its top tenth.
     const Rect window = container.Self().WorldRect();
     return {Rect::Between(window.Min, {window.Max().x, window.Max().y - window.Height() * 0.1f})};

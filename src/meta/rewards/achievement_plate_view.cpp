@@ -1,6 +1,7 @@
 #include "meta/rewards/achievement_plate_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -513,10 +514,13 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// picture, where the card's middle, its title and its button stay clear at the left, or the left, over the wheel and a
 /// card's button, where the wheel pushes the card's middle to the right; in an event's window the left, over the
 /// title's start, where its info button stands at the right. Where every place under the bar still hides some of the
-/// screen's heading, the stack may stand below it instead, over the screen's list or grid. What of a plate is still
-/// above the room, as it falls in or flies out, is cut at the room's top.
+/// screen's heading, the stack may stand lower instead, where it hides least of the texts and buttons there, and its
+/// room then starts just over it, under what the player reads above. What of a plate is still above the room, as it
+/// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
+    PressTargets targets{CanvasesUnder(), {}};
+    EventSystem::FitToScreen(targets.Canvases);
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
         return Rect::Between(low, node.InverseTransformPoint(world.Max()));
@@ -552,13 +556,14 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     float x = atRight(width);
     Vector2 size = full;
     const List<Rect> landmarks = Landmarks(width);
-    float least = HiddenUnder(places(x, size, top), landmarks);
+    // Under the bar the titles, heroes and gifts weigh; lower down, every other text on show as well, since there the
+    // stack stands over what the screen holds rather than over its heading.
+    List<Rect> read = landmarks;
+    read.AddRange(Texts());
+    const List<Rect>* weighed = &landmarks;
+    float least = HiddenUnder(places(x, size, top), *weighed, targets);
     const auto placeAt = [&](float at, Vector2 plate, float from) {
-        float hides = HiddenUnder(places(at, plate, from), landmarks);
-        // A stack standing lower passes on its way down over what stands above it: a button there is out of reach
-        // while the plates fall by.
-        if (from < highest)
-            hides += HiddenUnder({Rect::Between({at - plate.x / 2, from}, {at + plate.x / 2, highest})}, {});
+        const float hides = HiddenUnder(places(at, plate, from), *weighed, targets);
         if (hides >= least) return;
         least = hides;
         x = at;
@@ -570,6 +575,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     float oneLine = 0;
     for (const Handle<AchievementPlateView>& view : plates) oneLine = std::max(oneLine, view->WidthForName());
     constexpr float Step = 10;
+    float narrowest = width;
     for (float narrower = width - Step; least > 0 && narrower >= AchievementPlateView::NarrowestWidth;
          narrower -= Step) {
         const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
@@ -581,29 +587,55 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         }
         // A word that does not fit a line of a narrower plate fits none narrower still.
         if (!reads) break;
+        narrowest = narrower;
         consider(atRight(narrower), plate);
         consider(atLeft(narrower), plate);
     }
     // Beside the wheel, with a card's buttons at its right, the room between them.
     constexpr float Slide = 20;
     for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
-    // Where no place under the bar leaves the screen's heading to read, below it, over the screen's list or grid: under
-    // the lowest of the titles, heroes and gifts in the room, as long as the whole stack still stands there.
-    float heading = highest;
-    for (const Rect& landmark : landmarks) {
-        const float low = _stage->InverseTransformPoint(landmark.Min).y;
-        if (low < heading && low > below.Min.y) heading = low;
+    // Where every place just under the bar still hides some of the screen's heading, lower: under its title, beside
+    // its hero, over a row of empty cells or a card's bare side, each height down to the room's foot in turn, the
+    // highest first, with the plates as wide as their names need and with the narrowest in which they read.
+    const auto stackHeight = [&](Vector2 plate) { return static_cast<float>(plates.Count()) * (plate.y + _offset); };
+    const Vector2 slim{narrowest, narrowest >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+    const auto hidesHeading = [&] {
+        List<Rect> covered;
+        for (const Rect& place : places(x, size, top))
+            covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
+        return landmarks.Any([&covered](const Rect& landmark) { return CoveredShare(landmark, covered) > 0; });
+    };
+    const bool lower = least > 0 && hidesHeading();
+    if (lower) {
+        weighed = &read;
+        least = HiddenUnder(places(x, size, top), read, targets);
     }
-    // The plates tried there are as high as their names on one line need, whatever the best place so far took.
-    const float stackHeight = static_cast<float>(plates.Count()) * (full.y + _offset);
-    if (least > 0 && heading < highest && heading - Gap - stackHeight > below.Min.y) {
-        placeAt(atRight(width), full, heading - Gap);
-        placeAt(atLeft(width), full, heading - Gap);
+    for (float from = highest - Step * 2; lower && least > 0 && from - stackHeight(full) > below.Min.y;
+         from -= Step * 2) {
+        placeAt(atRight(width), full, from);
+        placeAt(atLeft(width), full, from);
+        if (slim.x >= width || from - stackHeight(slim) <= below.Min.y) continue;
+        placeAt(atRight(slim.x), slim, from);
+        placeAt(atLeft(slim.x), slim, from);
     }
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
         view->Arrange();
     }
+    // A stack lower than under the bar shows only from just over its own top, and no higher than the foot of what the
+    // player reads over it: its plates come out from there as from under the bar, and go back in there as they leave,
+    // so none ever passes over the heading's words.
+    float under = highest - top;
+    if (under > 0) {
+        for (const Rect& mark : read) {
+            const Rect rect = local(*_stage, mark);
+            const bool over = rect.Min.x < x + size.x / 2 && rect.Max().x > x - size.x / 2;
+            if (over && rect.Min.y >= top && rect.Min.y < highest + Gap - under)
+                under = std::max(under, highest + Gap - rect.Min.y);
+        }
+    }
+    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
+    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
@@ -613,7 +645,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         // It falls from just above the room's top, rather than from above the screen: the less it has to fall in its
         // time, the sooner it has come out from under the plates that land above it before it. A gap over the top
         // keeps it out of sight while the bar's counters swell as coins land in them.
-        node.SetLocalPosition({x, below.Max().y + height / 2 + _offset});
+        node.SetLocalPosition({x, below.Max().y - under + height / 2 + _offset});
     }
     return landings;
 }
@@ -625,6 +657,12 @@ std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {
     std::ranges::copy_if(Canvas::BackToFront(), std::back_inserter(canvases),
                          [&own](const Canvas* canvas) { return canvas->PlacedOrder() < own; });
     return canvases;
+}
+
+bool AchievementPlateViewsContainer::CountsWithItsCard(const Node& node, float plateWidth) const {
+    const Handle<Button> card = node.GetInParents<Button>();
+    return card && card->Self().WorldRect().Width() >
+                       (_stage->TransformPoint({plateWidth, 0}) - _stage->TransformPoint({0, 0})).x;
 }
 
 List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
@@ -640,10 +678,7 @@ List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
             seen.Add(landmark.Get());
             // The title and picture of a card wider than a plate count with the card, by its middle: plates over its
             // picture leave the card in reach and its title and button in sight beside them.
-            const Handle<Button> card = landmark->Self().GetInParents<Button>();
-            if (card && card->Self().WorldRect().Width() >
-                            (_stage->TransformPoint({plateWidth, 0}) - _stage->TransformPoint({0, 0})).x)
-                continue;
+            if (CountsWithItsCard(landmark->Self(), plateWidth)) continue;
             const Rect rect = landmark->Shown();
             if (rect.Width() <= 0 || rect.Height() <= 0) continue;
             shown.Add(rect);
@@ -657,21 +692,48 @@ List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
     return shown;
 }
 
-float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks) const {
-    // Finer than the smallest button a finger is meant to hit.
+List<Rect> AchievementPlateViewsContainer::Texts() const {
+    List<Rect> shown;
+    List<const Label*> seen;
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<Label>& label : canvas->Self().GetAllInChildren<Label>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(label->Self());
+            if (seen.Contains(label.Get()) || label->Text().empty() || label->Color.A <= 0 ||
+                !label->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() ||
+                label->Self().Get<Landmark>() || label->Self().GetInParents<AchievementPlateViewsContainer>())
+                continue;
+            seen.Add(label.Get());
+            const Rect rect = Landmark::ShownOf(label->Self());
+            if (rect.Width() > 0 && rect.Height() > 0) shown.Add(rect);
+        }
+    }
+    return shown;
+}
+
+float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks,
+                                                  PressTargets& targets) const {
+    // Finer than the smallest button a finger is meant to hit. The points lie on one grid, whatever the place, so
+    // that each is asked once of the many places tried.
     constexpr float Step = 30;
-    std::vector<Canvas*> canvases = CanvasesUnder();
-    EventSystem::FitToScreen(canvases);
+    const auto target = [&](int column, int row) {
+        const long long key = (static_cast<long long>(column) << 32) ^ static_cast<unsigned>(row);
+        if (const auto known = targets.Found.find(key); known != targets.Found.end()) return known->second;
+        const Vector2 point{(static_cast<float>(column) + 0.5f) * Step, (static_cast<float>(row) + 0.5f) * Step};
+        const Handle<Node> found = EventSystem::PressTargetAt(_stage->TransformPoint(point), targets.Canvases);
+        const Node* button = found && found->Get<Button>() && !found->GetInParents<AchievementPlateViewsContainer>()
+                                 ? found.Get()
+                                 : nullptr;
+        return targets.Found[key] = button;
+    };
     List<const Node*> hidden;
     List<Rect> covered;
     for (const Rect& place : places) {
         covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
-        for (float x = place.Min.x + Step / 2; x < place.Max().x; x += Step) {
-            for (float y = place.Min.y + Step / 2; y < place.Max().y; y += Step) {
-                const Handle<Node> target = EventSystem::PressTargetAt(_stage->TransformPoint({x, y}), canvases);
-                if (!target || !target->Get<Button>() || target->GetInParents<AchievementPlateViewsContainer>())
-                    continue;
-                if (!hidden.Contains(target.Get())) hidden.Add(target.Get());
+        const auto first = [](float from) { return static_cast<int>(std::ceil(from / Step - 0.5f)); };
+        for (int column = first(place.Min.x); (static_cast<float>(column) + 0.5f) * Step < place.Max().x; ++column) {
+            for (int row = first(place.Min.y); (static_cast<float>(row) + 0.5f) * Step < place.Max().y; ++row) {
+                const Node* button = target(column, row);
+                if (button && !hidden.Contains(button)) hidden.Add(button);
             }
         }
     }

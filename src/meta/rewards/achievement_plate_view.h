@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -11,7 +12,7 @@ namespace Code {
 struct AchievementData;
 struct AchievementProgress;
 
-/// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to its foot.
+/// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to the tabs.
 /// Nothing of a plate shows or takes a touch outside it, so none ever stands over a button or counter of the bar.
 struct PlateRoom {
     Rect Below;
@@ -182,15 +183,25 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them just above the room's top over where they land;
     /// answers where each lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
+    /// The buttons that a touch would reach at points of the stage, asked once for all the places tried.
+    struct PressTargets {
+        std::vector<Canvas*> Canvases;
+        std::unordered_map<long long, const Node*> Found;
+    };
     /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
     /// or a popup still closing, and of the titles, heroes and gifts (`landmarks`), the share of each that they cover.
     /// A card's middle under them counts for more than all the rest.
-    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks) const;
+    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks, PressTargets& targets) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
     /// Where the titles, heroes and gifts on show under plates that wide stand in the world.
     List<Rect> Landmarks(float plateWidth) const;
+    /// Where every other text on show under the plates stands: a month's name, a gift's count, a line that tells what
+    /// to tap. They weigh where the stack stands lower than under the bar, as much as a landmark each.
+    List<Rect> Texts() const;
+    /// Whether what is at that node is part of a card wider than plates that wide, which counts by its middle.
+    bool CountsWithItsCard(const Node& node, float plateWidth) const;
 
     Handle<Node> _parent;
     /// Shows the plates only in the room under the top bar, and takes touches on them only there: one that falls from

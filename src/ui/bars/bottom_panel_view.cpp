@@ -63,6 +63,10 @@ float BottomPanelView::GetBottomHeight() const {
     return _buttonsRt->Height() + Self().Height() * _safeArea->AnchorMin().y;
 }
 
+float BottomPanelView::WorldTop() const {
+    return _buttonsRt->WorldRect().Max().y;
+}
+
 void BottomPanelView::ShareRoom() {
     // Asked every frame, so finding that nothing has changed takes no memory.
     unsigned showing = 0;

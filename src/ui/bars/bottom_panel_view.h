@@ -24,6 +24,8 @@ public:
     void UnlockTabSwitch();
     /// From the bottom of the screen to the top of the bar.
     float GetBottomHeight() const;
+    /// The top of the bar in the world, where what stands over the menu's column ends at its foot.
+    float WorldTop() const;
     void Rebuild();
 
 private:

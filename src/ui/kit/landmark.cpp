@@ -6,10 +6,10 @@
 
 namespace Code {
 
-Rect Landmark::Shown() const {
-    const Handle<Label> label = Self().Get<Label>();
-    if (!label || label->Text().empty()) return Self().WorldRect();
-    const Rect own = Self().LocalRect();
+Rect Landmark::ShownOf(const Node& node) {
+    const Handle<Label> label = node.Get<Label>();
+    if (!label || label->Text().empty()) return node.WorldRect();
+    const Rect own = node.LocalRect();
     const float scale = label->FontSize > 0 ? label->FittedFontSize() / label->FontSize : 1.0f;
     const float width = std::min(own.Width(), label->PreferredWidth() * scale);
     const float height =
@@ -20,8 +20,8 @@ Rect Landmark::Shown() const {
     float low = own.Min.y + (own.Height() - height) / 2;
     if (label->VerticalAlignment == VerticalAlign::Top) low = own.Max().y - height;
     if (label->VerticalAlignment == VerticalAlign::Bottom) low = own.Min.y;
-    const Vector2 a = Self().TransformPoint({left, low});
-    const Vector2 b = Self().TransformPoint({left + width, low + height});
+    const Vector2 a = node.TransformPoint({left, low});
+    const Vector2 b = node.TransformPoint({left + width, low + height});
     return Rect::Between(glm::min(a, b), glm::max(a, b));
 }
 

@@ -9,7 +9,9 @@ namespace Code {
 class Landmark : public Behaviour {
 public:
     /// Where it shows in the world: the letters of a label, however much wider its rectangle.
-    Rect Shown() const;
+    Rect Shown() const { return ShownOf(Self()); }
+    /// The same of any node: the letters of a label, or the whole of anything else.
+    static Rect ShownOf(const Node& node);
 };
 
 namespace Kit {
