@@ -115,9 +115,21 @@ protected:
         return shown;
     }
 
-    /// Drops plates for these achievements and, while they stand together, answers the most they hide of any title,
-    /// hero or gift under them.
-    float MostReadHidden(const std::vector<std::string>& ids) {
+    /// The most that standing plates hid of what stands under them.
+    struct Hidden {
+        /// Of any title, hero or gift, or of a title's first letters.
+        float Heading = 0;
+        /// Of any other text, such as a month's name or a gift's count.
+        float Text = 0;
+        /// Of any button.
+        float Button = 0;
+        /// Frames in which some plate in sight, falling in, standing or leaving, showed over a title's letters.
+        int OverTitle = 0;
+    };
+
+    /// Drops plates for these achievements and, while they stand together, answers the most they hide of what is under
+    /// them.
+    Hidden MostHidden(const std::vector<std::string>& ids) {
         PendOnly(ids);
         Plates().ShowAchievementPlates();
         const auto container =
@@ -131,11 +143,32 @@ protected:
             }
             return area / (rect.Width() * rect.Height());
         };
-        float most = 0;
+        Hidden most;
         int looked = 0;
         std::map<const AchievementPlateView*, Rect> lastRect;
         for (int frame = 0; frame < 600 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
             Do("wait 0.0167");
+            // What shows of each plate: the part of it in the room that cuts the plates, unless faded out of sight.
+            const Rect room = container->Self().Find("Room")->WorldRect();
+            List<Rect> seen;
+            for (const auto& plate : ShownPlates()) {
+                float alpha = 1;
+                for (const auto& group : plate->Self().GetAllInChildren<CanvasGroup>()) alpha *= group->Alpha;
+                const Rect rect = plate->Self().WorldRect();
+                const Vector2 low = glm::max(rect.Min, room.Min), high = glm::min(rect.Max(), room.Max());
+                if (alpha > 0.05f && high.x > low.x && high.y > low.y) seen.Add(Rect::Between(low, high));
+            }
+            for (const Canvas* canvas : Canvas::BackToFront()) {
+                if (canvas->PlacedOrder() >= plates) continue;
+                for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
+                    const Handle<Label> title = landmark->Self().Get<Label>();
+                    if (title && !title->Text().empty() && CanvasWalk::IsOnShow(landmark->Self()) &&
+                        hidden(landmark->Shown(), seen) > 0) {
+                        ++most.OverTitle;
+                        break;
+                    }
+                }
+            }
             // The plates that have landed and stand still, whole.
             List<Rect> standing;
             for (const auto& plate : ShownPlates()) {
@@ -150,13 +183,25 @@ protected:
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
                     if (!CanvasWalk::IsOnShow(landmark->Self())) continue;
                     const Rect shown = landmark->Shown();
-                    most = std::max(most, hidden(shown, standing));
+                    most.Heading = std::max(most.Heading, hidden(shown, standing));
                     // A title's first letters, as wide as it is high: cut there, it reads worst.
                     const Handle<Label> title = landmark->Self().Get<Label>();
                     if (title && !title->Text().empty() && shown.Width() > shown.Height()) {
                         const Rect start = Rect::Between(shown.Min, {shown.Min.x + shown.Height(), shown.Max().y});
-                        most = std::max(most, hidden(start, standing));
+                        most.Heading = std::max(most.Heading, hidden(start, standing));
                     }
+                }
+                for (const Handle<Label>& label : canvas->Self().GetAllInChildren<Label>()) {
+                    if (label->Text().empty() || label->Self().Get<Landmark>() ||
+                        !CanvasWalk::IsOnShow(label->Self()) ||
+                        label->Self().GetInParents<AchievementPlateViewsContainer>())
+                        continue;
+                    most.Text = std::max(most.Text, hidden(Landmark::ShownOf(label->Self()), standing));
+                }
+                for (const Handle<Button>& button : canvas->Self().GetAllInChildren<Button>()) {
+                    if (button->Self().GetInParents<AchievementPlateViewsContainer>()) continue;
+                    if (CanvasWalk::IsOnShow(button->Self()) && button->Self().WorldRect().Width() > 0)
+                        most.Button = std::max(most.Button, hidden(button->Self().WorldRect(), standing));
                 }
             }
         }
@@ -1496,10 +1541,12 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
     }
 }
 
-// Standing plates keep off what the player reads under the top bar as far as the screen allows: of the calendar's title
-// and its gifts, and of an event window's title and hero, they hide no more than a third of any, at a phone's size and
-// a wider window's, where they hid more than two thirds of the calendar's title or a gift and nearly half of the
-// window's title.
+// Standing plates keep off what the player reads and taps as far as the screen allows: of the calendar's title and its
+// gifts, and of an event window's title and hero, they hide no more than a third of any, nor of any other text, such as
+// the month's line, a gift's count or the line that tells what to tap, and no more than a quarter of any button, at a
+// phone's size and a wider window's; and no plate in sight, falling in or flying out, passes over a title's letters.
+// Below the calendar's gifts they hid half of a text on the month's line and three fifths of a button, over the keys
+// window a text whole and three fifths of a button, and a plate flying out crossed the title there.
 /// On the 20th of the month of the bake, in the middle of the calendar's months.
 class PlatesOverTheCalendarTest : public AchievementsTest {
 protected:
@@ -1520,7 +1567,11 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) 
         Press("TabMainButton/Calendar");
         Do("wait 1.5");
         DismissPopups();
-        EXPECT_LT(MostReadHidden({"achievement_flawless", "achievement_golden_tiles"}), 1 / 3.0f);
+        const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles"});
+        EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_LT(hidden.Text, 1 / 3.0f);
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
+        EXPECT_EQ(hidden.OverTitle, 0);
     }
 }
 
@@ -1530,7 +1581,11 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         RelaunchAt(size.x, size.y);
         Do("card safari_secrets");
         DismissPopups();
-        EXPECT_LT(MostReadHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}), 1 / 3.0f);
+        const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        EXPECT_LT(hidden.Text, 1 / 3.0f);
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
+        EXPECT_EQ(hidden.OverTitle, 0);
     }
 }
 
