@@ -1545,8 +1545,8 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
 // gifts, and of an event window's title and hero, they hide no more than a third of any, nor of any other text, such as
 // the month's line, a gift's count or the line that tells what to tap, and no more than a quarter of any button, at a
 // phone's size and a wider window's; and no plate in sight, falling in or flying out, passes over a title's letters.
-// Below the calendar's gifts they hid half of a text on the month's line and three fifths of a button, over the keys
-// window a text whole and three fifths of a button, and a plate flying out crossed the title there.
+// Below the calendar's gifts they hid a text whole and, in the wider window, three fifths of a button; over the keys
+// window half of a text and three fifths of a button; and over both a plate flying out crossed the title.
 /// On the 20th of the month of the bake, in the middle of the calendar's months.
 class PlatesOverTheCalendarTest : public AchievementsTest {
 protected:
