@@ -587,6 +587,16 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     ASSERT_TRUE(Shows("DiggingEventMainView"));
     EXPECT_TRUE(ShowsTerm("digging.last_chance"));
     EXPECT_TRUE(ShowsTerm("digging.last_enter"));
+    // The pill says it in a language chosen while the window stands, as the settings over it may choose.
+    const auto pillSays = [](const std::string& text) {
+        const Handle<Node> pill = Node::World().GetInChildren<DiggingEventMainView>()->Self().Find("Timer");
+        return pill && pill->GetAllInChildren<Label>().Any([&](const auto& label) { return label->Text() == text; });
+    };
+    Localization::SetLanguage("German");
+    Do("wait 1.5");
+    EXPECT_TRUE(pillSays(Localization::Translate("digging.last_chance")));
+    Localization::SetLanguage("English");
+    Do("wait 0.1");
 
     Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
     const Json screen = Do("screen");

@@ -220,7 +220,8 @@ void DiggingEventMainView::MarkFound(const Sprite& treasure, Vector2 centre, Vec
 
 void DiggingEventMainView::SetActiveTimerFinished(bool isFinished) {
     if (std::exchange(_isTimerFinished, isFinished) == isFinished) return;
-    if (isFinished) UpdateTime(Localization::Translate(TimerFinishedTerm));
+    // Held as a term, so that a change of language in the settings over the window rewrites it.
+    if (isFinished) _timer->Caption->SetTerm(TimerFinishedTerm);
 }
 
 void DiggingEventMainView::SetFieldInteractable(bool isInteractable) {
