@@ -53,14 +53,20 @@ TEST_F(DiggingTreasuresPlacerTest, ASeedPlacesTheSameCellsEveryTimeAndAFieldWith
     EXPECT_EQ(Place({5, 5}, 424242, {{2, 2}, {2, 1}, {1, 1}}), first);
     EXPECT_EQ(Placer().Seed, 424242);
 
+    // Drawn seeds are any integers: a draw through a float would give only one in every 256, those next to a
+    // multiple of 256.
+    int offGrid = 0;
     for (int attempt = 0; attempt < 50; ++attempt) {
         const auto cells = Place({3, 2}, DiggingEventTreasuresPlacer::NoSeed, {{2, 1}, {2, 1}, {1, 1}});
         ASSERT_EQ(cells.Count(), 5) << "seed " << Placer().Seed;
         EXPECT_NE(Placer().Seed, DiggingEventTreasuresPlacer::NoSeed) << "a drawn seed never asks for another";
+        const auto lowByte = static_cast<uint32_t>(Placer().Seed) % 256;
+        if (lowByte != 0 && lowByte != 255) ++offGrid;
         for (int i = 0; i < cells.Count(); ++i) {
             for (int j = i + 1; j < cells.Count(); ++j) EXPECT_NE(cells[i], cells[j]);
         }
     }
+    EXPECT_GT(offGrid, 40);
 }
 
 TEST_F(DiggingTreasuresPlacerTest, ATreasureLargerThanItsFieldFitsNowhere) {

@@ -57,9 +57,8 @@ int SubtractiveRandom::Next(int n) {
 }
 
 void DiggingEventTreasuresPlacer::SetField(Vector2Int size, int seed) {
-    // [-2147483648, 2147483647): a drawn seed is never the one that asks for a new seed.
-    if (seed == NoSeed) seed = static_cast<int>(Random::Value() * 4294967295.0 - 2147483648.0);
-    if (seed == NoSeed) seed = NoSeed - 1;
+    // Any integer in [-2147483648, 2147483647): a drawn seed is never the one that asks for a new seed.
+    if (seed == NoSeed) seed = Random::Range(std::numeric_limits<int>::min(), NoSeed);
     Seed = seed;
     _random.emplace(seed);
     _size = size;
