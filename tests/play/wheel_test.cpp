@@ -21,6 +21,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "views/events/wheel/wheel_state.h"
@@ -217,23 +218,33 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
     EXPECT_TRUE(CanPress("WheelMiniWidget/Wheel"));
 }
 
-TEST_F(WheelTest, ASpinBegunBeforeTheGallerysPopupsGivesItsPrizeBeforeThem) {
+// The wheel's card waits for the menu as Play does: tapped while the gallery's popups wait for the won coins, it opens
+// nothing that a popup could then take the screen from in mid-spin; once they are done, the spin gives its prize.
+TEST_F(WheelTest, TheWheelTappedWhileTheGallerysPopupsWaitOpensOnlyAfterThem) {
     KeepOnly({"wheel", "tiles_rush"});
     StartAt(60, Wednesday);
     Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
     Model().WheelProgress = Container::Current()->Resolve<ConfigsProvider>()->WheelConfig->LevelsToSpin - 1;
     const int coins = Model().Coins;
 
-    // The player opens the wheel as soon as the win's coins start their flight, while the gallery's popups wait.
     Press("GalleryView/Play");
     Do("wait 3");
     Do("solve");
     Press("WinScreenButtonsView/Claim", 20);
     Do("wait 0.5");
+    ASSERT_TRUE(Container::Current()->Resolve<PopupShower>()->HoldsMenu());
+    Press("WheelMiniWidget/Wheel");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("WheelView")) << "the wheel opened under the popups that wait their turn";
+    Driver().WaitUntil([this] { return Shows("TileRushAnimView"); }, 20);
+    DismissPopups();
+
+    // The road's popup swept the carousel to its card.
+    const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+    ShowInCarousel(gallery->GetWidgetByIndex(0)->Self());
     Press("WheelMiniWidget/Wheel");
     Press("WheelView/Spin");
-    Driver().WaitUntil([this] { return Shows("ClaimRewardView") || Shows("TileRushAnimView"); }, 20);
-    ASSERT_FALSE(Shows("TileRushAnimView")) << "the tiles rush took the screen from the spinning wheel";
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 20));
     const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
     const auto items = view->Self().GetAllInChildren<ClaimRewardViewItem>();
     ASSERT_FALSE(items.IsEmpty());

@@ -9,6 +9,7 @@
 #include "meta/collections/collections_widget.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
+#include "ui/popups/popup_shower.h"
 #include "views/events/collection_event_popup_view.h"
 #include "views/events/event_popup_presenter.h"
 
@@ -32,7 +33,10 @@ Handle<CollectionsWidget> CollectionEventPresenter::SpawnCard(const LevelCollect
     const Handle<CollectionsWidget> card = ObjectPool::CreatePoolAndSpawn(
         Template<CollectionsWidget>(NameOf<CollectionsWidget>()), gallery->WidgetContent);
     gallery->AddTopScrollView(card);
-    card->OnButtonClick.Connect(use, std::move(onClick));
+    // Like the other cards of the gallery, it takes no tap while the menu is held.
+    card->OnButtonClick.Connect(use, [this, onClick = std::move(onClick)](const std::string& id) {
+        if (!_shower.HoldsMenu()) onClick(id);
+    });
     card->OnShow.Connect(use, std::move(onShown));
 
     const bool locked = levelsToWin.has_value();

@@ -8,6 +8,7 @@ namespace Code {
 class AssetProvider;
 class EventPopupPresenter;
 class MetaStateMachine;
+class PopupShower;
 class SceneObjectContainer;
 
 /// Puts the collection event on screen as the event asks: its card at the top of the gallery, its popup, and the
@@ -32,6 +33,7 @@ private:
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
     MetaStateMachine& _menu = Inject();
+    PopupShower& _shower = Inject();
 };
 
 }  // namespace Code

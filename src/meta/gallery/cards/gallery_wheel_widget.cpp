@@ -9,6 +9,7 @@
 #include "meta/gallery/gallery_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/popups/popup_shower.h"
 #include "views/events/wheel/wheel_mini_widget.h"
 #include "views/events/wheel/wheel_state.h"
 
@@ -61,7 +62,7 @@ void GalleryWheelWidget::Refresh() {
 }
 
 Promise<> GalleryWheelWidget::OpenWheelView() {
-    if (_inPopup || !IsWheelActive()) co_return;
+    if (_inPopup || _popups.HoldsMenu() || !IsWheelActive()) co_return;
     _inPopup = true;
     const Promise<> closed = Promise<>::Pending();
     _popupMachine.Enter<WheelState>(closed);

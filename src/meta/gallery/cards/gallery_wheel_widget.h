@@ -8,6 +8,7 @@ class AssetProvider;
 class ConfigsProvider;
 class GalleryView;
 class PlayerDataController;
+class PopupShower;
 class PopupStateMachine;
 class TimeProvider;
 class WheelController;
@@ -33,6 +34,7 @@ private:
     AssetProvider& _assets = Inject();
     TimeProvider& _timeProvider = Inject();
     PopupStateMachine& _popupMachine = Inject();
+    PopupShower& _popups = Inject();
     /// On demand, since the wheel watches the gallery in turn.
     IFactory<WheelController>& _wheel = Inject();
 

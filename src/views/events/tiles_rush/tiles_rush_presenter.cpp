@@ -8,6 +8,7 @@
 #include "meta/popup_state_machine.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/currency_view_data.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/rewards/reward_view_controller.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
@@ -30,7 +31,9 @@ Promise<> TilesRushPresenter::SpawnCard(Function<TilesRushCardFace()> face) {
     if (!gallery || _card) co_return;
 
     _card = ObjectPool::CreatePoolAndSpawn(original, gallery->WidgetContent);
-    _card->OnClick.Connect(_card->CurrentUse(), OnCardClick);
+    _card->OnClick.Connect(_card->CurrentUse(), [this] {
+        if (!_popups.HoldsMenu()) OnCardClick.Raise();
+    });
     _rewardViews.SetTileRushRewardParent(_card->RewardParentRect);
     const TilesRushCardFace shown = face();
     _card->UpdateTime(shown.Time);

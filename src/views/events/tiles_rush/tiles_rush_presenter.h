@@ -7,6 +7,7 @@ namespace Code {
 
 class AssetProvider;
 class CurrencyProcessor;
+class PopupShower;
 class PopupStateMachine;
 class RewardViewController;
 class SceneObjectContainer;
@@ -30,6 +31,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     AssetProvider& _assets = Inject();
     PopupStateMachine& _popupMachine = Inject();
+    PopupShower& _popups = Inject();
     CurrencyProcessor& _currency = Inject();
     RewardViewController& _rewardViews = Inject();
 
