@@ -50,6 +50,7 @@
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
 #include "shop/skins/skin_shop_view.h"
+#include "states/level/level_start_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -966,6 +967,31 @@ TEST_F(CollectionsWindowsTest, AWindowComingInIsMeasuredAtRest) {
         EXPECT_EQ(Do("cramped settled")["cramped"], Json::array());
         Do("wait 3");
         Do("dismiss");
+    }
+}
+
+// A window of news left standing over a level that starts under it opens no tab when the player follows it: the menu
+// stays where it was under the level, which loads and takes taps, and the gallery is there to come back to.
+TEST_F(CollectionsWindowsTest, AnUnlockedWindowFollowedOverALoadingLevelLeavesTheMenuWhereItWas) {
+    for (const UnlockedWindow& window : UnlockedWindows()) {
+        SCOPED_TRACE(window.Window);
+        OpenOwed(window, 1.5f);
+        ASSERT_TRUE(Shows(window.Window));
+        Get<LevelStartController>().PlayLevelFromGalleryPlayButton();
+        ASSERT_EQ(Do("screen")["state"], "MainGameState");
+        Press(std::string(window.Window) + "/Open");
+        ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GameplayState"; }, 15))
+            << "the level waits for a tab that never opens";
+        Do("wait 1");
+        EXPECT_FALSE(Shows("BadgesView")) << "the stories' tab came in under the level";
+        EXPECT_GT(Do("solve 1")["tapped"], 0);
+
+        WinAndReturn();
+        DismissPopups();
+        ASSERT_EQ(Do("screen")["state"], "MetaGameState");
+        EXPECT_EQ(Substate(), "GalleryState");
+        EXPECT_TRUE(Shows("GalleryView"));
+        EXPECT_FALSE(Shows("BadgesView"));
     }
 }
 

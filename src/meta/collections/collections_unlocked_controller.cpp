@@ -8,6 +8,7 @@
 #include "levels/data/level_data.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_unlocked_view.h"
+#include "meta/meta_state_machine.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/conditions/levels_completed.h"
@@ -173,8 +174,10 @@ void CollectionsUnlockedController::EnterCollections() {
     Unsubscribe();
     if (_collectionsUnlockedView) _collectionsUnlockedView->HideView();
     const std::string id = std::exchange(_collectionId, {});
-    Answer(PopupShowResult::PopupChangedState);
-    OnBadgesEnter.Raise(id);
+    // Under a level that started meanwhile the menu opens no tab, and the level waits for this answer.
+    const bool opens = _menu.ShowsScreens();
+    Answer(opens ? PopupShowResult::PopupChangedState : PopupShowResult::Continue);
+    if (opens) OnBadgesEnter.Raise(id);
 }
 
 void CollectionsUnlockedController::GoBack() {

@@ -10,6 +10,7 @@ class CollectionsController;
 class CollectionsUnlockedView;
 class ConfigsProvider;
 class ExitViewMediator;
+class MetaStateMachine;
 class PlayerDataController;
 class PopupShower;
 class SceneObjectContainer;
@@ -59,6 +60,7 @@ private:
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
     ExitViewMediator& _backKey = Inject();
+    MetaStateMachine& _menu = Inject();
     IFactory<CollectionsController>& _collections = Inject();
 
     Handle<CollectionsUnlockedView> _collectionsUnlockedView;

@@ -6,6 +6,7 @@
 #include "content/configs/stories_config.h"
 #include "content/data/story.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/meta_state_machine.h"
 #include "meta/stories/stories_unlocked_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -109,8 +110,10 @@ void StoriesUnlockedController::Unsubscribe() {
 void StoriesUnlockedController::EnterStories() {
     Unsubscribe();
     if (_storiesUnlockedView) _storiesUnlockedView->HideView();
-    Answer(PopupShowResult::PopupChangedState);
-    OnBadgesEnter.Raise();
+    // Under a level that started meanwhile the menu opens no tab, and the level waits for this answer.
+    const bool opens = _menu.ShowsScreens();
+    Answer(opens ? PopupShowResult::PopupChangedState : PopupShowResult::Continue);
+    if (opens) OnBadgesEnter.Raise();
 }
 
 void StoriesUnlockedController::GoBack() {

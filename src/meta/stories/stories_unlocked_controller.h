@@ -8,6 +8,7 @@ class AssetProvider;
 class AudioController;
 class ConfigsProvider;
 class ExitViewMediator;
+class MetaStateMachine;
 class PlayerDataController;
 class PopupShower;
 class SceneObjectContainer;
@@ -52,6 +53,7 @@ private:
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
     ExitViewMediator& _backKey = Inject();
+    MetaStateMachine& _menu = Inject();
 
     Handle<StoriesUnlockedView> _storiesUnlockedView;
     Ref<StoryInfo> _storyInfo1;

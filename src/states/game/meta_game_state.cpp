@@ -192,33 +192,31 @@ bool MetaGameState::CanChangeTab() const {
 
 void MetaGameState::GoToGallery() {
     if (!CanChangeTab()) return;
-    _menu.Enter<GalleryState>();
-    SlideTo(MetaStateType::Gallery);
+    if (_menu.Enter<GalleryState>()) SlideTo(MetaStateType::Gallery);
 }
 
 void MetaGameState::GoToMyWorks() {
     if (!CanChangeTab()) return;
-    _menu.Enter<MyWorksState>();
-    SlideTo(MetaStateType::MyWorks);
+    if (_menu.Enter<MyWorksState>()) SlideTo(MetaStateType::MyWorks);
 }
 
 void MetaGameState::GoToSkinShop() {
     if (!CanChangeTab()) return;
-    _menu.Enter<SkinShopState>();
+    if (!_menu.Enter<SkinShopState>()) return;
     _bottomPanelView->SkinShopButton->ToggleInformer(false);
     SlideTo(MetaStateType::SkinShop);
 }
 
 void MetaGameState::GoToRewards() {
     if (!CanChangeTab()) return;
-    _menu.Enter<RewardsState>();
+    if (!_menu.Enter<RewardsState>()) return;
     _bottomPanelView->RewardsButton->ToggleInformer(false);
     SlideTo(MetaStateType::Rewards);
 }
 
+// A tab that the menu refuses, as it does while a level is loading, leaves the pages where they stand.
 void MetaGameState::GoToBadges(BadgesViewState state) {
-    _menu.Enter<BadgesState>(state);
-    SlideTo(MetaStateType::Badges);
+    if (_menu.Enter<BadgesState>(state)) SlideTo(MetaStateType::Badges);
 }
 
 void MetaGameState::BadgeButtonClick() {
@@ -232,14 +230,12 @@ void MetaGameState::GoToBadgesStory() {
 void MetaGameState::GoToBadgesCollection(const std::string& collectionId) {
     if (!CanChangeTab()) return;
     if (collectionId.empty()) return GoToBadges(BadgesViewState::Collections);
-    _menu.Enter<BadgesState>(std::pair(BadgesViewState::Collections, collectionId));
-    SlideTo(MetaStateType::Badges);
+    if (_menu.Enter<BadgesState>(std::pair(BadgesViewState::Collections, collectionId))) SlideTo(MetaStateType::Badges);
 }
 
 void MetaGameState::GoToCalendar(CalendarScreenEnterOption option, Ref<CalendarStateData> data) {
     AnalyticsFacade::SendCalendarScreenEnter(option);
-    _menu.Enter<CalendarState>(data);
-    SlideTo(MetaStateType::Calendar);
+    if (_menu.Enter<CalendarState>(data)) SlideTo(MetaStateType::Calendar);
 }
 
 void MetaGameState::GoToCalendarFromBottom() {
