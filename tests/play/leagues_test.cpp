@@ -1026,16 +1026,21 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 if (clear && alpha >= 0.99f && box.Min.y >= list.Min.y && box.Max().y <= list.Max().y)
                     beside.Add({row->Position(), group ? group->Alpha : 1.f});
             }
+            const auto figuresGroup = row->Self().Find("Place")->Parent()->Get<CanvasGroup>();
+            const bool figuresShow = !figuresGroup || figuresGroup->Alpha >= 0.5f;
             if (row == player) {
                 shownPlaces.Add({figures, row->Position()});
             } else if (alpha >= 0.5f && figures < list.Max().y && figures > list.Min.y) {
-                if (figures > card.Max().y || figures < card.Min.y) {
+                if (figuresShow && (figures > card.Max().y || figures < card.Min.y)) {
                     shownPlaces.Add({figures, row->Position()});
                 } else {
                     hiddenPlaces.Add(row->Position());
                 }
             }
             if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints(), row == player});
+            // A row mostly in sight beside the player's reads as itself: none stands there as an empty card.
+            if (row != player && alpha >= 0.5f && top - bottom >= height * 0.6f)
+                EXPECT_TRUE(figuresShow) << "place " << row->Position() << " stands as an empty card, at " << step;
             if (alpha >= 0.5f && top - bottom >= height / 2) {
                 const bool gift = row->GiftRect()->ActiveInHierarchy();
                 EXPECT_EQ(gifts.try_emplace(row->Position(), gift).first->second, gift)

@@ -90,6 +90,14 @@ void LeaguesItemView::SetFiguresShown(float alpha) {
     group->BlocksRaycasts = alpha >= 0.5f;
 }
 
+void LeaguesItemView::SetFiguresLift(float lift) {
+    const float scale = _figures->Parent()->WorldScale().y;
+    const float local = scale > 0 ? lift / scale : 0;
+    if (local == _figuresLift) return;
+    _figures->SetAnchoredY(_figures->AnchoredPosition().y + local - _figuresLift);
+    _figuresLift = local;
+}
+
 float LeaguesItemView::NameEnd() const {
     const Node& name = _nameText->Self();
     const auto rect = name.WorldRect();

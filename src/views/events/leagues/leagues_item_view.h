@@ -61,6 +61,9 @@ public:
     /// which stays whole: a row sliding behind another lets its figures go before the other's edge would cut them.
     Engine::Rect FiguresRect() const;
     void SetFiguresShown(float alpha);
+    /// Moves the figures up, or down for less than 0, by so much in world space within the row: a row sliding behind
+    /// another keeps them in the part of it that still shows.
+    void SetFiguresLift(float lift);
     /// Counts the points up from `prevPoints`, with the gain beside them, in `totalDuration`.
     Tween ShowAddPoints(int prevPoints, float& totalDuration);
     /// The same, up to the points given.
@@ -76,6 +79,8 @@ public:
 private:
     Handle<Kit::Plate> _card;
     Handle<Node> _figures;
+    /// How far the figures stand from their place in the row, in its own units.
+    float _figuresLift = 0;
     Handle<Node> _placeBox;
     Handle<Node> _pinnedBackGo;
     Handle<Node> _topLineGo;

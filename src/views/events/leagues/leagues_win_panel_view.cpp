@@ -21,8 +21,10 @@ constexpr float HeaderHeight = 72;
 static_assert(2 * Inset + HeaderHeight + 3 * LeaguesItemView::Height * RowScale <= CardsScrollWinView::CardSize.y);
 /// Of its height, how much of a row may slip past the top or the foot of the list before it has faded out whole.
 constexpr float CutRowFade = 1.0f / 3;
-/// Of a row's height, how near the player's card the figures of a row sliding behind it begin to fade.
-constexpr float FiguresFade = 0.2f;
+/// Of a row's height, how far the figures of a row sliding behind the player's may stand out past its strip in sight,
+/// into the gap between the cards, and over how much more they fade out as the strip thins.
+constexpr float FiguresOverhang = 0.2f;
+constexpr float FiguresFade = 0.25f;
 
 /// A row that has faded to less than half takes no touch: its gift, out of sight under the title or at the card's
 /// edge, opens no bubble.
@@ -104,11 +106,26 @@ void LeaguesWinPanelView::LateUpdate() {
         const float cut = std::max(row.Max().y - list.Max().y, list.Min.y - row.Min.y) - 0.5f * unit;
         SetAlpha(*item, std::clamp(1 - cut / (height * CutRowFade), 0.f, 1.f));
         if (item == player || !playerCard) continue;
-        const Rect figures = item->FiguresRect();
-        const Rect card = playerCard->WorldRect();
-        const float clear = std::max(figures.Min.y - card.Max().y, card.Min.y - figures.Max().y);
-        item->SetFiguresShown(std::clamp(clear / (height * FiguresFade), 0.f, 1.f));
+        KeepFiguresInSight(*item, playerCard->WorldRect(), height);
     }
+}
+
+// A row that slides behind the player's keeps its figures in the part of its card still in sight, clear of the player's
+// card, so that it reads as the row it is until it has all but gone under; only the last strip of it, too thin to hold
+// them, lets them go. So the rows read as changing places, none standing as an empty card on the way.
+void LeaguesWinPanelView::KeepFiguresInSight(LeaguesItemView& item, const Rect& player, float height) {
+    item.SetFiguresLift(0);
+    const Rect figures = item.FiguresRect();
+    const Rect card = item.Self().Find("Card")->WorldRect();
+    const bool above = card.Center().y >= player.Center().y;
+    // The part of the row's card that the player's leaves in sight, on its own side.
+    const float strip =
+        above ? card.Max().y - std::max(card.Min.y, player.Max().y) : std::min(card.Max().y, player.Min.y) - card.Min.y;
+    const float edge = above ? player.Max().y : player.Min.y;
+    const float lift = above ? std::max(0.f, edge - figures.Min.y) : std::min(0.f, edge - figures.Max().y);
+    item.SetFiguresLift(lift);
+    const float overhang = figures.Height() - strip - height * FiguresOverhang;
+    item.SetFiguresShown(std::clamp(1 - overhang / (height * FiguresFade), 0.f, 1.f));
 }
 
 void LeaguesWinPanelView::RecycleItems() {
@@ -118,6 +135,7 @@ void LeaguesWinPanelView::RecycleItems() {
         item->OnGiftClick.Clear();
         SetAlpha(*item, 1);
         item->SetFiguresShown(1);
+        item->SetFiguresLift(0);
         // The pool's rows also serve the table, at its own sizes.
         item->KeepReadableAt(1);
         ObjectPool::Recycle(item->Self());

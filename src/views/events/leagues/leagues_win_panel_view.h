@@ -47,6 +47,8 @@ protected:
     Handle<CalendarGiftInfoView> _giftInfo;
 
 private:
+    static void KeepFiguresInSight(LeaguesItemView& item, const Engine::Rect& player, float height);
+
     List<Handle<LeaguesItemView>> _items;
     Function<Tween()> _winAnimFunc;
     float _resultHold = 0;

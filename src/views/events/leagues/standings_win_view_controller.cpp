@@ -16,9 +16,9 @@ namespace Code {
 namespace {
 
 constexpr float Hold = 0.8f;
-/// Of a row's height, how near above the player's row another row comes before the figures of its place stand hidden
-/// behind the player's: the rows' cards stand taller than their figures.
-constexpr float PlaceHidden = 0.25f;
+/// Of a row's height, how near above the player's row another row comes before the figures of its place have gone:
+/// they keep to the strip of its card still in sight until it is too thin to hold them.
+constexpr float PlaceHidden = 0.2f;
 
 }  // namespace
 
