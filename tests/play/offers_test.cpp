@@ -26,6 +26,7 @@
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/coins_controller.h"
@@ -629,6 +630,60 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     Press("ChainedOfferView/Get");
     Driver().Wait(1);
     EXPECT_TRUE(CanPress("ChainedOfferPopupView/Close"));
+}
+
+// The offers' cards in the gallery wait for the menu as the other cards do: while it is held, as it is while the
+// visit's popups wait their turn, a tap opens no window and buys nothing; once it is let go, the same tap does.
+TEST_F(OffersTest, AnOffersCardInTheGalleryTakesNoTapWhileTheMenuIsHeld) {
+    KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    Model().Coins = 1000;
+    const auto card = [](auto views) -> Handle<Node> {
+        for (const auto& view : views) {
+            if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) return view->Self();
+        }
+        return nullptr;
+    };
+    const auto universal = card(Node::World().GetAllInChildren<UniversalOfferView>());
+    const auto chain = card(Node::World().GetAllInChildren<ChainedOfferView>());
+    ASSERT_TRUE(universal && chain);
+
+    struct Tap {
+        const char* Name;
+        Handle<Node> Card;
+        std::function<Vector2()> Point;
+        std::function<bool()> Answered;
+        const char* Close;
+    };
+    const Tap taps[] = {
+        {"the chain's button", chain, [this] { return PointOf("ChainedOfferView/Get"); },
+         [this] { return CanPress("ChainedOfferPopupView/Close"); }, "ChainedOfferPopupView/Close"},
+        {"the universal card's goods", universal,
+         [&] { return ScreenSpace::CenterOf(universal->GetInChildren<Kit::RewardIcon>()->Self()); },
+         [this] { return CanPress("UniversalOfferView/Close"); }, "UniversalOfferView/Close"},
+        // Last, since the purchase ends the offer.
+        {"the universal card's price", universal, [this] { return PointOf("UniversalOfferView/Buy"); },
+         [this] { return Model().Coins < 1000; }, nullptr},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.Name);
+        ShowInCarousel(*tap.Card);
+        const Vector2 point = tap.Point();
+        MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::GalleryPopups);
+        Driver().Tap(point);
+        Driver().Wait(2);
+        EXPECT_FALSE(tap.Answered()) << "a held menu let the card answer";
+        EXPECT_EQ(Model().Coins, 1000);
+        MetaGameInputBlocker::SetTransitionBlocked(false, MetaGameInputBlockSource::GalleryPopups);
+        Driver().Tap(point);
+        Driver().Wait(2);
+        EXPECT_TRUE(tap.Answered()) << "the card takes no tap once the menu is let go";
+        if (tap.Close) {
+            Press(tap.Close);
+            Driver().Wait(1);
+        }
+    }
 }
 
 // A card priced in tickets that the player lacks says that tickets are short, and a tap on its grey price is answered:

@@ -187,7 +187,10 @@ void ChainedPassOfferEvent::ShowGalleryBanner() {
     gallery->AddTopScrollView(view);
     // The card shows the offer's icon where the asset gives it no picture of its own, as the other offers' cards do.
     view->Setup(Data->CardBg ? Data->CardBg : Data->IngameSprite, FreeLinksCount());
-    view->OnClick.Connect(_run, [this] { DisplayOfferPopup("gallery_banner", OfferViewReason::GalleryBannerClick); });
+    // Like the gallery's other cards, it takes no tap while the menu is held.
+    view->OnClick.Connect(_run, [this] {
+        if (!_popupShower.HoldsMenu()) DisplayOfferPopup("gallery_banner", OfferViewReason::GalleryBannerClick);
+    });
     view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
     UpdateViewTimers();
 }

@@ -242,8 +242,10 @@ Promise<> OfferEvent::ShowGalleryOfferView() {
     co_await view->Show();
 }
 
+// The card waits for the menu as the gallery's other cards do: a purchase, or the window, started while the visit's
+// popups wait their turn would have one of them come over it.
 void OfferEvent::OnGalleryOfferBuy() {
-    if (!_galleryView || std::exchange(_buyInProgress, true)) return;
+    if (!_galleryView || _popupShower.HoldsMenu() || std::exchange(_buyInProgress, true)) return;
     _lastPlacement = "gallery_banner";
     _lastReason = OfferViewReason::GalleryBannerClick;
     CurrencyOfferBuy(_galleryView->Self().Position());
@@ -251,7 +253,7 @@ void OfferEvent::OnGalleryOfferBuy() {
 
 // The card has room for a few goods only: its window shows them all, and the price again.
 void OfferEvent::OnGalleryOfferOpen() {
-    if (_popupView || _popupOpening || _buyInProgress) return;
+    if (_popupView || _popupOpening || _buyInProgress || _popupShower.HoldsMenu()) return;
     _lastPlacement = "gallery_banner";
     _lastReason = OfferViewReason::GalleryBannerClick;
     ShowPopupView();
