@@ -28,6 +28,8 @@ const HeldCard HeldCards[] = {
     {"Collection", "fun_fair", 37, 3, "CollectionsWidget/Play", "BadgesView"},
     {"TilesRush", "tiles_rush", 13, 2, "TileRushCardView/Card", "TilesRushMainView"},
     {"Wheel", "wheel", 18, 2, "WheelMiniWidget/Wheel", "WheelView"},
+    // The piggy bank runs outside the schedule: keeping it takes every event off.
+    {"PiggyBank", "piggy_bank", 30, 2, "PiggyBankCardView/Play", "PiggyBankView"},
 };
 
 class GalleryCardsHoldTest : public EventPlayTest, public testing::WithParamInterface<HeldCard> {};

@@ -83,7 +83,10 @@ Promise<> PiggyBankController::SpawnCard() {
 
     _cardView = ObjectPool::CreatePoolAndSpawn(original);
     gallery->AddTopScrollView(_cardView);
-    _cardView->OnClick.Connect(this, [this] { OpenMainView(LaunchSource::Menu); });
+    // Like the gallery's other cards, it takes no tap while the menu is held.
+    _cardView->OnClick.Connect(this, [this] {
+        if (!_popups.HoldsMenu()) OpenMainView(LaunchSource::Menu);
+    });
     _cardView->UpdateTimer(GetEndTimer());
     UpdateCard();
 }
