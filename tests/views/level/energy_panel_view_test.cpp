@@ -107,7 +107,8 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
 
 // The share of hearts held fills the pill from the left in proportion: 3 of 5 three fifths of the way, none leaves it
 // empty, full reaches the end. On one line it is a calm tint of the pill's own face, behind the heart and the words,
-// its edge on the fill's end, cut to the face's round shape inside the pill. On two it is a slim gauge under the count,
+// cut to the face's round shape inside the pill, and its end is round as the face is, short of full as well: a deeper
+// rim of the same round shape stands behind it, just past its end. On two it is a slim gauge under the count,
 // between the heart and the plus and above the time, so that no edge runs through the digits of either line.
 TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
@@ -149,7 +150,16 @@ TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
             EXPECT_TRUE(Inside(filled, face));
             EXPECT_NE(fill->Get<Image>()->Color, Theme::Red.Face) << "a stock of hearts is no danger";
             if (stacked) continue;
-            EXPECT_NEAR(pill.Find("Stick")->WorldRect().Max().x, end, 0.5f);
+            const Image& shape = *track->Get<Image>();
+            const Handle<Node> rim = pill.Find("Stick");
+            for (const Image* round : {fill->Get<Image>().Get(), rim->Get<Image>().Get()}) {
+                EXPECT_EQ(round->Type, ImageType::Sliced);
+                EXPECT_EQ(round->Sprite, shape.Sprite);
+                EXPECT_FLOAT_EQ(round->PixelsPerUnitMultiplier, shape.PixelsPerUnitMultiplier);
+            }
+            EXPECT_GT(rim->WorldRect().Max().x, end + 0.5f);
+            EXPECT_LT(rim->WorldRect().Max().x, end + 10);
+            EXPECT_LT(rim->SiblingIndex(), fill->SiblingIndex());
             // As tall as the words it lies behind, not a line under them.
             for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
                 if (!label->Self().ActiveInHierarchy()) continue;

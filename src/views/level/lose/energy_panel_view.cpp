@@ -48,14 +48,14 @@ constexpr Color GaugeColor = Color::Hex(0xFF7EAA);
 /// The share of hearts held, as the pill's own face filling from its left end with a pale tint of the heart: a calm
 /// colour, since a stock that is nearly full is no warning, under the heart and the words. It is cut to the face's
 /// round shape a little inside the pill's edge, so that it never reads as a line under them nor reaches past the pill,
-/// and it ends straight across, as a level does, a deeper edge marking where.
+/// and it ends round, as the pill does, a deeper rim along that end marking where.
 constexpr Color FillColor = Color::Hex(0xFFE6EF);
 constexpr Color FillEdgeColor = Color::Hex(0xFFD3E2);
 constexpr float FillInset = 7;
 constexpr float FillEdge = 6;
-/// The fill's width with no hearts held, and where its edge stands on its end.
+/// The fill's width with no hearts held, and how far its rim stands past its end.
 constexpr float FillMinX = 0;
-constexpr float StickPaddingX = 0;
+constexpr float StickPaddingX = FillEdge;
 
 /// `text` with every digit written as the one that is widest in `label`'s letters: no number of as many digits takes
 /// more room.
@@ -100,13 +100,13 @@ void EnergyPanelView::Build() {
     const auto track = Kit::RoundedClip(pill, Theme::FullyRound).Named("Track");
     track.Content->SetSiblingIndex(pill->Face->Self().SiblingIndex() + 1);
     _track = track.Content;
-    const auto fill = Kit::Rounded(track, FillColor, 0).Named("Fill").Left(0).FillHeight();
+    // The rim is a round cap behind the fill's round end, showing only as a crescent past it.
+    _groove = Kit::Rounded(track, Theme::Line, Theme::FullyRound).Named("Groove").Fill().Hidden();
+    _stickRect =
+        Kit::Rounded(track, FillEdgeColor, Theme::FullyRound).Named("Stick").FillHeight().Left(0).Pivot(1, 0.5f);
+    const auto fill = Kit::Rounded(track, FillColor, Theme::FullyRound).Named("Fill").Left(0).FillHeight();
     _fillMaskRect = fill;
     _fill = fill;
-    _groove = Kit::Rounded(track, Theme::Line, 0).Named("Groove").Fill().Hidden();
-    _groove->SetSiblingIndex(fill->Self().SiblingIndex());
-    _stickRect =
-        Kit::Rounded(track, FillEdgeColor, 0).Named("Stick").Width(FillEdge).FillHeight().Left(0).Pivot(1, 0.5f);
     Arrange();
 }
 
@@ -255,6 +255,7 @@ void EnergyPanelView::FillFace(float width, float height, bool stacked) {
     _fillMaskRect->SetActive(fill > 0);
     // The gauge's own groove marks where its fill ends.
     _stickRect->SetActive(fill > 0 && !stacked);
+    _stickRect->SetWidth(_track->Size().y);
     _stickRect->SetAnchoredX(fill + StickPaddingX);
 }
 
