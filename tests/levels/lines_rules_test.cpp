@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_files.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "levels/data/lines_gameplay_data.h"
 #include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_code.h"
@@ -109,6 +111,44 @@ TEST(LinesRules, AShapeMaskMarksTheNeighboursAlongTheArrow) {
     EXPECT_EQ(GetSegmentMask({5, 5}, {4, 5}, none, {5, 6}, none), 1 << 3 | 1 << 1);
     EXPECT_EQ(GetSegmentMask({5, 5}, {5, 4}, {6, 4}, none, none), 1 << 6 | 1 << 7);
     EXPECT_EQ(GetSegmentMask({5, 5}, none, none, none, none), 0);
+}
+
+/// How far a Lines sprite is opaque from its pivot straight up (`up`) or down its middle column, in world units.
+float ReachAlongMiddle(const Sprite& sprite, bool up) {
+    AssetFiles::Contents();
+    const Texture& texture = *sprite.Texture();
+    const Rect frame = sprite.Rect();
+    const int x = static_cast<int>(frame.Min.x + frame.Width() / 2);
+    const int rows = static_cast<int>(frame.Height());
+    // The frame counts its rows from the texture's top, and the pixels from its foot.
+    const auto opaque = [&](int row) {
+        return texture.GetPixel(x, texture.Height() - 1 - static_cast<int>(frame.Min.y) - row).A > 0.5f;
+    };
+    int edge = up ? 0 : rows - 1;
+    while (edge >= 0 && edge < rows && !opaque(edge)) edge += up ? 1 : -1;
+    texture.ReleasePixels();
+    const float pivotRow = (1 - sprite.Pivot().y) * static_cast<float>(rows);
+    return (up ? pivotRow - static_cast<float>(edge) : static_cast<float>(edge + 1) - pivotRow) /
+           sprite.PixelsPerUnit();
+}
+
+using LinesArtTest = EngineTest;
+
+// A cell's tile and its dark edge run on into the next cell up or down a little past where that one's begin, so that
+// the cells of a line join without a pale seam between them, in every style and at any scale the board is drawn at.
+TEST_F(LinesArtTest, CellsOfALineOverlapWhereTheyMeetUpAndDown) {
+    constexpr float Overlap = 0.02f;
+    for (const char* style : {"tile", "shadow", "frame", "failed"}) {
+        for (const char* down : {"d", "ud", "dl", "dr"}) {
+            for (const char* up : {"u", "ud", "ul", "ur"}) {
+                const std::string above = Format("lines/{0}_{1}", style, down),
+                                  below = Format("lines/{0}_{1}", style, up);
+                SCOPED_TRACE(above + " over " + below);
+                EXPECT_GT(ReachAlongMiddle(Sprite(above), false) + ReachAlongMiddle(Sprite(below), true),
+                          FatArrowsUtils::CellPositionSize.y + Overlap);
+            }
+        }
+    }
 }
 
 TEST(LinesRules, ATargetIsTakenWithinTheTable) {
