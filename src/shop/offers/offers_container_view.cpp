@@ -298,6 +298,12 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     // One from a row that stacked its countdowns may come to the win screen, which never does.
     widget->SetStacked(false);
     widget->SetCardScale(_cardScale);
+    // An icon from the pool may come from a column drawn otherwise.
+    if (_iconsOrder) {
+        Kit::Layer(widget->Self(), *_iconsOrder);
+    } else if (const Handle<Canvas> own = widget->Self().Get<Canvas>()) {
+        own->OverrideSorting = false;
+    }
     widget->ScaleSpawn();
     // The offer writes its time once the icon stands here: the countdowns' room is measured again when that time, or a
     // later one, wants room for another figure of days. One back from the pool forgets the time it last showed.

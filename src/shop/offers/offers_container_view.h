@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ public:
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
 
+    /// Draws the icons, with their countdowns, at a place of their own in the frame, in front of what passes over the
+    /// band they stand on, as what flies over the board does: it passes under their countdowns rather than through
+    /// them. Without, they are drawn with the canvas they stand in.
+    void DrawIconsAt(std::optional<int> order) { _iconsOrder = order; }
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
     void RemoveOfferView(Handle<OfferIngameWidget> widget);
@@ -145,6 +150,7 @@ private:
     /// and for the discount badge that stands out at its card's corner.
     static constexpr float AcrossPitch = 256;
 
+    std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
     float _timerRoom = 0;
     float _rowsRoom = 0;

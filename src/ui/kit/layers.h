@@ -27,6 +27,12 @@ inline constexpr int Ads = 30000;
 /// The level's bars and its win screen are drawn through the picture camera, among the world's sprites: above the
 /// board, and below what flies from the board to the bars.
 inline constexpr int Level = 10000;
+/// What flies from the level's bars onto its board, as the combo's prizes do, and the texts that rise over the board:
+/// in front of the bars and the board, and behind the icons of the offers that run beside the board, so that their
+/// countdowns stay readable as these pass over them.
+inline constexpr int BoardFlights = Level + 2;
+/// The offers' icons below the level's bars, with their countdowns; under the win screen and every overlay.
+inline constexpr int LevelOffers = Level + 40;
 /// What flies into the win screen's own balance, in front of the screen, and so under every window over it.
 inline constexpr int WinFlights = Level + 60;
 inline constexpr int LevelOverlays = 10100;

@@ -15,8 +15,8 @@ constexpr float RiseDuration = 0.7f;
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
 // In front of the level's bars, so that a text that rises from the top row's golden tile stays in front of the soft
-// edge of the bars' ground there.
-constexpr int SortingOrder = Layers::Level + 1;
+// edge of the bars' ground there, and behind the offers' countdowns beside the board.
+constexpr int SortingOrder = Layers::BoardFlights;
 
 }  // namespace
 

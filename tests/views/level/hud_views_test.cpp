@@ -16,9 +16,11 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/lives.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/widgets/floating_text_field_view.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/travel/event_energy_panel_view.h"
+#include "views/level/board/fly_golden_cell_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -731,6 +733,43 @@ TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScree
     EXPECT_EQ(won->Text->LineCount(), 1);
     EXPECT_FLOAT_EQ(won->Self().Height(), OfferIngameWidget::Height(1));
     EXPECT_TRUE(won->Text->FitsItsRect());
+}
+
+// What flies from the combo bar onto the board, however many at once, and the texts that rise over the board pass over
+// the bars and the band of ground the offers' icons stand on, and behind the icons and their countdowns, which stay
+// readable. An icon that then goes to the win screen's card is drawn with that screen again.
+TEST_F(HudViewsTest, WhatFliesOverTheBoardPassesBehindTheOffersCountdowns) {
+    const auto bars = Kit::View<GameplayBarsView>(Root);
+    bars->Self().Stretch();
+    const Handle<OfferIngameWidget> icon = bars->OffersParent->AddOfferView({}, 1);
+    icon->SetTimer(23 * 3600);
+    Layout::Refresh(*Root);
+    const int bar = Canvas::Above(bars->Self())->PlacedOrder().Order;
+    const int countdown = Canvas::Above(icon->Text->Self())->PlacedOrder().Order;
+    const auto passesBetween = [&](const Node& flying) {
+        const auto drawables = flying.GetAllInChildren<Drawable>();
+        EXPECT_FALSE(drawables.IsEmpty());
+        for (const Handle<Drawable>& drawn : drawables) {
+            EXPECT_GT(drawn->SortingOrder, bar) << drawn->Self().Name;
+            EXPECT_LT(drawn->SortingOrder, countdown) << drawn->Self().Name;
+        }
+    };
+    FlyGoldenCellView& flight = Template<FlyGoldenCellView>::Default().Instantiate(Root);
+    for (const int order : {0, 1, 5, 40}) {
+        SCOPED_TRACE(order);
+        flight.SetOrder(order);
+        passesBetween(flight.Self());
+    }
+    FloatingTextFieldView& text = Template<FloatingTextFieldView>::Default().Instantiate(Root);
+    passesBetween(text.Self());
+
+    bars->OffersParent->RemoveOfferView(icon);
+    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
+    const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
+    ASSERT_EQ(won, icon) << "the same icon, back from the pool";
+    EXPECT_EQ(Canvas::Above(won->Text->Self())->PlacedOrder().Order,
+              Canvas::Above(column->Self())->PlacedOrder().Order);
 }
 
 // The size a label's letters are drawn at, in units of the root canvas.

@@ -1,5 +1,7 @@
 #include "views/level/board/fly_golden_cell_view.h"
 
+#include <algorithm>
+
 #include "engine/scene/template.h"
 #include "engine/world/sprite_renderer.h"
 #include "engine/world/trail_renderer.h"
@@ -33,10 +35,12 @@ void FlyGoldenCellView::OnEnable() {
 }
 
 void FlyGoldenCellView::SetOrder(int index) {
-    const int order = DefaultOrder + 10 * index;
+    constexpr int OrdersEach = 3;
+    constexpr int MostApart = (Layers::LevelOffers - DefaultOrder) / OrdersEach - 1;
+    const int order = DefaultOrder + OrdersEach * std::clamp(index, 0, MostApart);
     _particleView->SetSortingOrder(order);
     _trail->SortingOrder = _goldTrail->SortingOrder = order + 1;
-    _sprite->SortingOrder = order + 5;
+    _sprite->SortingOrder = order + 2;
 }
 
 void FlyGoldenCellView::SetSprite(const Sprite& sprite) {

@@ -47,6 +47,7 @@ void GameplayBarsView::Build() {
     // take the room of the menu's column, which a 3:4 window grows, so that four stand side by side there.
     constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
     OffersParent = Kit::View<OffersContainerView>(Kit::MenuColumn(bars), true, OfferScale).Left(Theme::Margin);
+    OffersParent->DrawIconsAt(Layers::LevelOffers);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
