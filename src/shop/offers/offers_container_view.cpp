@@ -201,15 +201,15 @@ float OffersContainerView::IconWidth(float timerRoom, float cardScale, bool stac
 }
 
 float OffersContainerView::Pitch() const {
-    return Pitch(_timerRoom, _cardScale, _stacked);
+    return Pitch(_timerRoom, _cardScale, _stacked, _apart);
 }
 
-float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked) {
-    // Countdowns keep twice the kit's gap between them, so that a row of them reads as so many apart rather than as
-    // one strip, and the discount badge that stands out past its icon's side keeps the kit's gap from the next card.
+float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked, float apart) {
+    // Countdowns keep their room apart, and the discount badge that stands out past its icon's side keeps the kit's
+    // gap from the next card.
     if (!stacked) {
         const float card = OfferIngameWidget::Width(cardScale);
-        return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + 2 * Theme::Gap);
+        return std::max(AcrossPitch + std::max(timerRoom - card, 0.0f), timerRoom + apart);
     }
     const float icon = IconWidth(timerRoom, cardScale, stacked);
     const float card = WidgetSize * cardScale;
@@ -218,16 +218,16 @@ float OffersContainerView::Pitch(float timerRoom, float cardScale, bool stacked)
 
 int OffersContainerView::PerRow() const {
     // Icons that one row cannot hold share the rows evenly, so that none goes on alone below a full row.
-    const int most = PerRow(_timerRoom, _cardScale, _stacked, _rowsRoom);
+    const int most = PerRow(_timerRoom, _cardScale, _stacked, _rowsRoom, _apart);
     const int rows = std::max(1, (_views.Count() + most - 1) / most);
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room) {
+int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart) {
     // The badge at the last card's corner may reach into the margin.
     const float iconWidth = IconWidth(timerRoom, cardScale, stacked);
     return std::max(
-        1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale, stacked)) + 1);
+        1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale, stacked, apart)) + 1);
 }
 
 float OffersContainerView::RowsRoom() const {
@@ -335,12 +335,18 @@ void OffersContainerView::RefreshPositions() {
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
     _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(longest);
     _rowsRoom = RowsRoom();
-    // Above the board, icons that one row cannot hold side by side set their countdowns' units one above the other,
-    // so that a phone's row holds them all, and the board keeps its height, rather than going on in a second row.
-    // Where they would need a second row even so, their taller badges would only deepen every row: they stay side by
-    // side.
+    // Above the board, icons that one row cannot hold side by side, even with their countdowns a little closer, set
+    // their countdowns' units one above the other, so that a phone's row holds them all, and the board keeps its
+    // height, rather than going on in a second row. Where they would need a second row even so, their taller badges
+    // would only deepen every row: they stay side by side.
     _stacked = false;
-    if (InRows() && PerRow(_timerRoom, _cardScale, false, _rowsRoom) < _views.Count()) {
+    _apart = CountdownsApart;
+    const auto holds = [&](float apart) {
+        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart) >= _views.Count();
+    };
+    if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
+        _apart = CountdownsCloser;
+    } else if (InRows() && !holds(CountdownsApart)) {
         const float stackedRoom = _views[0]->TimerRoom(longest, true);
         _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom) >= _views.Count();
         if (_stacked) _timerRoom = stackedRoom;

@@ -149,6 +149,11 @@ private:
     /// From one icon of the row to the next, with its countdown's units side by side: room for the longest countdown,
     /// and for the discount badge that stands out at its card's corner.
     static constexpr float AcrossPitch = 256;
+    /// How far apart countdowns side by side stand: twice the kit's gap, so that a row of them reads as so many apart
+    /// rather than as one strip; and a little closer, still plainly apart, in a row that only just fails to hold them
+    /// so, rather than stack each one's units.
+    static constexpr float CountdownsApart = 2 * Theme::Gap;
+    static constexpr float CountdownsCloser = 1.5f * Theme::Gap;
 
     std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
@@ -160,12 +165,13 @@ private:
     static float IconWidth(float timerRoom, float cardScale, bool stacked);
     /// From one icon of the row to the next.
     float Pitch() const;
-    /// From one icon of the row to the next, with the longest countdown's badge that wide.
-    static float Pitch(float timerRoom, float cardScale, bool stacked);
+    /// From one icon of the row to the next, with the longest countdown's badge that wide, countdowns side by side
+    /// standing `apart`.
+    static float Pitch(float timerRoom, float cardScale, bool stacked, float apart = CountdownsApart);
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
     /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone).
-    static int PerRow(float timerRoom, float cardScale, bool stacked, float room);
+    static int PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart = CountdownsApart);
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
     float RowsRoom() const;
@@ -180,6 +186,8 @@ private:
     float _cardScale = 1;
     /// The countdowns above the board stand with their units one above the other, for the row to hold them all.
     bool _stacked = false;
+    /// How far apart the countdowns of the rows stand, side by side.
+    float _apart = CountdownsApart;
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
     /// The band's height with its fade at its own depth, and how much deeper the fade stands now.

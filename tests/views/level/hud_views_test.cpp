@@ -442,14 +442,16 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 }
 
 // However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
-// language; its countdown ends twice the kit's gap short of the next one's in its row, and a discount badge keeps the
-// kit's gap from the countdowns. Four, all that the offers bring, stand in one row in the middle under the bar on
-// every window: side by side where the window grows the column, as a 3:4 one does, and with each countdown's units
-// stacked on a phone, no taller in any language than in English, so that the board starts as high in every language.
+// language; its countdown ends twice the kit's gap short of the next one's in its row, or a little less where that
+// keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns. Four, all that the offers
+// bring, stand in one row in the middle under the bar on every window: side by side where the window grows the column,
+// as a 3:4 one does, and on a phone where the countdowns only just miss the room for that, as English ones do, else
+// with each countdown's units stacked; a row of either kind is as deep in every language, so that the board starts as
+// high.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
-    // Each window's band foot and countdown height, in English.
-    std::map<float, std::pair<float, float>> english;
+    // Each window's band foot and countdown height, in the first language whose countdowns stand so, by their lines.
+    std::map<std::pair<float, int>, std::pair<float, float>> first;
     Localization::SetLanguage("English");
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
@@ -459,11 +461,14 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             bars->Self().Stretch();
             const float unit = root->WorldRect().Height() / root->Height();
             const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
+            const bool sideBySide = grown || language == "English";
             List<Handle<OfferIngameWidget>> icons;
             for (int count = 1; count <= 4; ++count) {
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
-                // The widest of each kind: hours and minutes side by side in the middle, days and hours outside.
-                icons.Last()->SetTimer(count == 2 || count == 3 ? 23 * 3600 + 59 * 60 : 9 * 86400 + 23 * 3600 + 60);
+                // The widest of each kind: hours and minutes, and minutes and seconds, side by side in the middle, days
+                // and hours outside.
+                const int middle = count == 2 ? 23 * 3600 + 59 * 60 : 59 * 60 + 59;
+                icons.Last()->SetTimer(count == 2 || count == 3 ? middle : 9 * 86400 + 23 * 3600 + 60);
                 icons.Last()->SetDiscount(0.4f);
             }
             Layout::Refresh(*root);
@@ -477,8 +482,8 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
                 EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-                if (!grown) EXPECT_EQ(icon->Text->LineCount(), 2) << "its units stacked: " << icon->Text->Text();
-                if (grown) EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
+                if (!sideBySide) EXPECT_EQ(icon->Text->LineCount(), 2) << "its units stacked: " << icon->Text->Text();
+                if (sideBySide) EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
                     << "the countdown hangs at the card's foot";
@@ -494,7 +499,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
                     if (std::abs(next.Center().y - timer.Center().y) > 1 || next.Center().x < timer.Center().x)
                         continue;
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, 2 * Theme::Gap - 0.5f)
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, (grown ? 2 : 1.5f) * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
@@ -508,7 +513,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
-            const auto at = english.try_emplace(window.x, reach).first;
+            const auto at = first.try_emplace({window.x, icons[1]->Text->LineCount()}, reach).first;
             // Screen heights run up from the foot.
             EXPECT_GE(reach.first, at->second.first - 0.5f) << "the band reaches lower: " << icons[1]->Text->Text();
             EXPECT_LE(reach.second, at->second.second + 0.5f) << "taller: " << icons[1]->Text->Text();
@@ -519,8 +524,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
 
 // A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row on each, the
 // countdowns side by side where the column grows and stacked where it does not, each icon on the screen, the band as
-// deep as its row.
+// deep as its row. In German, whose countdowns a phone's row cannot hold side by side.
 TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
+    Localization::SetLanguage("German");
     Screen::SetWindowSize(750, 1000);
     const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
     const auto bars = Kit::View<GameplayBarsView>(root);
@@ -555,6 +561,7 @@ TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChange
         if (window.x == 450) EXPECT_GT(foot, wideFoot - 0.05f) << "no second row";
     }
     root->Destroy();
+    Localization::SetLanguage("English");
 }
 
 // Six offers on a phone need a second row even with their countdowns stacked, in every language: they stand side by
@@ -610,6 +617,12 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
             icons.Last()->SetTimer(9 * 86400 + 23 * 3600);
         }
         Label& label = *icons[0]->Text;
+        Layout::Refresh(*root);
+        // A language whose countdowns the row holds side by side, if only just, stacks none.
+        if (!icons[0]->Stacked()) {
+            root->Destroy();
+            continue;
+        }
         for (const int seconds : {0, 5, 59, 60, 605, 3599, 3600, 86400, 86401, 12 * 86400 + 5 * 3600}) {
             icons[0]->SetTimer(seconds);
             Layout::Refresh(*root);
@@ -711,9 +724,10 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheWinScreenCountsDownInFullAboveTheBoa
     Localization::SetLanguage("English");
 }
 
-// An icon whose countdown stood stacked in a phone's full row above the board comes back from the pool to the win
-// screen's card with its units side by side again, in a badge of one line.
+// An icon whose countdown stood stacked in a phone's full row above the board, as German ones do, comes back from the
+// pool to the win screen's card with its units side by side again, in a badge of one line.
 TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScreen) {
+    Localization::SetLanguage("German");
     const auto bars = Kit::View<GameplayBarsView>(Root);
     bars->Self().Stretch();
     List<Handle<OfferIngameWidget>> icons;
@@ -733,6 +747,7 @@ TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScree
     EXPECT_EQ(won->Text->LineCount(), 1);
     EXPECT_FLOAT_EQ(won->Self().Height(), OfferIngameWidget::Height(1));
     EXPECT_TRUE(won->Text->FitsItsRect());
+    Localization::SetLanguage("English");
 }
 
 // What flies from the combo bar onto the board, however many at once, and the texts that rise over the board pass over
