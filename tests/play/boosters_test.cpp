@@ -1108,16 +1108,17 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     EXPECT_FALSE(Level().isShieldDefenceActive());
 }
 
-// What the shield says, tapped or on the first heart lost while it is held, stands in the bar's row beside the
-// shield's button, pointing at it, and over none of a full board's arrows, which the player looks through for the next
-// move; in the words of each language.
-TEST_F(BoostersTest, TheShieldsWordStandsBesideItsButtonOffTheBoard) {
-    // A board that fills the room between the bars, as most do, to the booster bar's edge.
+// What the shield says, tapped or on the first heart lost while it is held, stands over the shield's button, pointing
+// down at it, raised by the shield's own offset, as much higher than another booster's word as that offset is than
+// theirs; in the words of each language.
+TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
     List<std::string> rows;
     for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
     const auto window = [] {
         return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<FloatingTextWindow>();
     };
+    const BoosterConfigData& shield = ConfigOf(LifeDefense);
+    ASSERT_GT(shield.LifeDefenseHintTextOffsetY, BoostersController::TextOffsetY) << "the shipped offset";
     for (const char* language : {"English", "German"}) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
@@ -1135,23 +1136,21 @@ TEST_F(BoostersTest, TheShieldsWordStandsBesideItsButtonOffTheBoard) {
             ASSERT_TRUE(window() && window()->Self().ChildCount() > 0);
             const Node& tip = *window()->Self().Children().Last();
             ASSERT_EQ(tip.GetInChildren<Label>()->Text(), Localization::Translate(BoostersView::LifeDefenseTerm));
-            const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
-            const Rect plate = TipRoom::OnScreen(*tip.Find("Shape"));
+            const Node& control = Boosters().TryGetButton(LifeDefense)->Self();
+            const Rect button = TipRoom::OnScreen(control);
+            const Rect tail = TipRoom::OnScreen(*tip.Find("Tail"));
             const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
             const Camera& camera = scene->TryGetObject<MetaCameraView>()->PictureCamera();
-            EXPECT_LT(plate.Max().x, button.Min.x) << "beside it, to its left";
-            EXPECT_LT(button.Min.x - plate.Max().x, 0.08f) << "next to it";
-            EXPECT_TRUE(plate.Min.y < button.Max().y && plate.Max().y > button.Min.y) << "level with it";
-            for (int y = 0; y < 14; ++y) {
-                for (int x = 0; x < 12; ++x) {
-                    const LevelImageEntity& cell = Cell(x, y);
-                    if (!cell.hasLevelArrowView() || !cell.LevelArrowView()->Self().ActiveInHierarchy()) continue;
-                    const Rect world = cell.LevelArrowView()->Self().WorldRect();
-                    const Rect arrow = Rect::Between(camera.WorldToScreenPoint(world.Min) / Screen::Size(),
-                                                     camera.WorldToScreenPoint(world.Max()) / Screen::Size());
-                    ASSERT_FALSE(plate.Overlaps(arrow)) << "over the arrow at " << x << "," << y;
-                }
-            }
+            const auto viewportY = [&](float offset) {
+                return camera.WorldToViewportPoint(control.Position() + Vector2(0, offset)).y;
+            };
+            const float raise =
+                viewportY(shield.LifeDefenseHintTextOffsetY) - viewportY(BoostersController::TextOffsetY);
+            EXPECT_GT(raise, 0.005f);
+            EXPECT_TRUE(tail.Center().x > button.Min.x && tail.Center().x < button.Max().x) << "pointing at it";
+            // Its tail ends a small gap over the button's top, raised by that much more.
+            EXPECT_GT(tail.Min.y, button.Max().y + raise);
+            EXPECT_LT(tail.Min.y, button.Max().y + raise + 0.02f);
             Driver().Wait(2);
         }
     }

@@ -338,11 +338,12 @@ void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
 }
 
-void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen) {
+void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen,
+                                   float raise) {
     const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
-    view->ShowTip(rect.Center().x * Self().Width(), rect.Max().y * Self().Height(), text, scale);
+    view->ShowTip(rect.Center().x * Self().Width(), (rect.Max().y + raise) * Self().Height(), text, scale);
     view->Follow(screen ? *screen : control);
 }
 

@@ -71,8 +71,10 @@ public:
     /// The scale at which a text shown so stands at `textSize`.
     static float ScaleFor(float textSize);
     /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there; or,
-    /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood.
-    void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr);
+    /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood. With
+    /// a `raise`, a share of the screen's height, it stands that much higher over the control.
+    void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr,
+                   float raise = 0);
     /// Beside `control`, on `side` of it, pointing at it, where the room there holds the text; else over it. Beside
     /// it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too,
     /// leaves with the control.

@@ -38,6 +38,9 @@ struct BoosterConfigData;
 /// request in the Input context. The system that serves the request spends the booster.
 class BoostersController : public Service {
 public:
+    /// How far over a booster's button its words stand, in world units; the shield's own config raises its own.
+    static constexpr float TextOffsetY = 0.5f;
+
     /// A tap has raised its request, which may still be cancelled.
     Event<BoosterType> OnBoosterUsed;
 
@@ -109,7 +112,6 @@ private:
     static constexpr int MaxAnimations = 20;
     static constexpr float SoundDelay = 0.4f;
     static constexpr const char* InitPlace = "game_start";
-    static constexpr float TextOffsetY = 0.5f;
 
     bool IsRefused(BoosterType type) const;
     void RaiseRequest(BoosterType type);

@@ -238,14 +238,12 @@ void BoostersController::ShowText(BoosterType type, std::string_view text, float
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
     if (!window || !button) return;
-    // The shield's button ends the row, right under the board's lowest arrows: its tip stands in the row beside it,
-    // over the other buttons, rather than over the arrows the player looks through for the next move.
-    if (type == BoosterType::LifeDefense) {
-        const Rect row = TipRoom::OnScreen(button->Self());
-        window->ShowTipBeside(button->Self(), text, scale, 0, row.Max().y + row.Height() * 0.25f, TipSide::Left);
-    } else {
-        window->ShowTipAt(button->Self(), text, scale, &Bar()->Self());
-    }
+    // The shield's word stands higher over its button than another booster's, by as much as its offset is greater.
+    const float offset = type == BoosterType::LifeDefense ? ConfigOf(type).LifeDefenseHintTextOffsetY : TextOffsetY;
+    const auto raised = ViewportPointAbove(type, offset);
+    const auto usual = ViewportPointAbove(type, TextOffsetY);
+    const float raise = raised && usual ? raised->y - usual->y : 0;
+    window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise);
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
