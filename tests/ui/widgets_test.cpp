@@ -669,9 +669,9 @@ TEST_F(WidgetsTest, AControlsTipLeavesWithItsControl) {
     }
 }
 
-// A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" in
-// ink on an opaque white pill with nothing drawn around it, which no arrow under it shows through, rather than fading
-// in on a veil; and it lives as every floating text does, 1.7 s.
+// A heart or a ticket that a start spends shows as the top bar's counter of it does: its picture and "-1" in ink on an
+// opaque white pill with nothing drawn around it, which no arrow under it shows through, rather than on a veil; it
+// comes in over 0.7 s as it rises, as every rising text does, and lives as every floating text does, 1.7 s.
 TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
@@ -684,7 +684,10 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
         spend();
         Loop::Run(0.25f);
         const Node& view = *window->Self().Children().Last();
-        EXPECT_FLOAT_EQ(view.Get<CanvasGroup>()->Alpha, 1) << "it reads at a glance";
+        const float coming = view.Get<CanvasGroup>()->Alpha;
+        EXPECT_TRUE(coming > 0.2f && coming < 0.6f) << "coming in as it rises: " << coming;
+        Loop::Run(0.5f);
+        EXPECT_FLOAT_EQ(view.Get<CanvasGroup>()->Alpha, 1) << "all there once risen, at 0.75 s";
         const Handle<Kit::Plate> pill = view.GetInChildren<Kit::Plate>();
         ASSERT_TRUE(pill && pill->Self().ActiveInHierarchy());
         EXPECT_EQ(pill->Face->Color.A, 1) << "opaque";
@@ -693,7 +696,7 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
         EXPECT_EQ(pill->Caption->Color, Theme::Ink) << "read as a counter, not as a warning";
         const Handle<Node> spent = pill->Self().Parent();
         EXPECT_EQ(spent->Children().Count(), 1) << "no ring around the pill";
-        Loop::Run(1.2f);
+        Loop::Run(0.7f);
         EXPECT_GT(view.Get<CanvasGroup>()->Alpha, 0.3f) << "still reads at 1.45 s";
         Loop::Run(0.3f);
         EXPECT_FALSE(view.ActiveSelf() && view.Get<CanvasGroup>()->Alpha > 0.01f) << "gone at 1.75 s";
@@ -702,22 +705,27 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
 }
 
 // A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in
-// their life, and gone by its end.
+// their life, and gone by its end. A message comes in over 0.7 s as it rises, and a tip, which stands still where the
+// player looks, reads at once.
 TEST_F(WidgetsTest, EveryFloatingTextLivesAsLong) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
     Node& control = Root->AddChild("control").SetAnchors({0.8f, 0.4f}, {0.9f, 0.45f});
     Layout::Refresh(*Root);
-    const std::pair<const char*, std::function<void()>> texts[] = {
-        {"message", [&] { window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1); }},
-        {"tip over", [&] { window->ShowTipAt(control, "Saves your last heart", 1); }},
-        {"tip beside", [&] { window->ShowTipBeside(control, "Saves your last heart", 1, 0, 1, TipSide::Left); }},
+    const std::tuple<const char*, std::function<void()>, bool> texts[] = {
+        {"message", [&] { window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1); }, true},
+        {"tip over", [&] { window->ShowTipAt(control, "Saves your last heart", 1); }, false},
+        {"tip beside", [&] { window->ShowTipBeside(control, "Saves your last heart", 1, 0, 1, TipSide::Left); }, false},
     };
-    for (const auto& [kind, show] : texts) {
+    for (const auto& [kind, show, rises] : texts) {
         SCOPED_TRACE(kind);
         show();
         const Node& view = *window->Self().Children().Last();
-        Loop::Run(1.45f);
+        Loop::Run(0.35f);
+        const float alpha = view.Get<CanvasGroup>()->Alpha;
+        if (rises) EXPECT_TRUE(alpha > 0.3f && alpha < 0.95f) << "coming in as it rises: " << alpha;
+        if (!rises) EXPECT_FLOAT_EQ(alpha, 1) << "read at once";
+        Loop::Run(1.1f);
         EXPECT_GT(view.Get<CanvasGroup>()->Alpha, 0.3f) << "still reads at 1.45 s";
         Loop::Run(0.3f);
         EXPECT_FALSE(view.ActiveSelf() && view.Get<CanvasGroup>()->Alpha > 0.01f) << "gone at 1.75 s";

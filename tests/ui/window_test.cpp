@@ -356,7 +356,8 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     EXPECT_TRUE(IsInFront(open(madeFirst), overPopup)) << "the next popup, of the same order and made before";
     madeFirst.Hide();
     over.Hide();
-    Loop::Run(0.3f);
+    // Long enough for the popups to go and the text to have come in whole.
+    Loop::Run(0.75f);
     madeFirst.Disable();
     over.Disable();
     // Still drawn, as well as whole: one that lived in the popup it was raised over would go with it.
@@ -374,7 +375,7 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     EXPECT_TRUE(IsInFront(open(second), overTemplate)) << "a window put there after it";
     first.Hide();
     second.Hide();
-    Loop::Run(0.3f);
+    Loop::Run(0.75f);
     first.Disable();
     second.Disable();
     EXPECT_TRUE(isWhole(overTemplate)) << "it stays on as the windows beside it close";

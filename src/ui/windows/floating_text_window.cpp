@@ -14,10 +14,11 @@ namespace Code {
 namespace {
 
 constexpr float RiseBy = 100;
+/// A text that rises, a message or what a start spends, comes in as it rises.
 constexpr float RiseDuration = 0.7f;
-/// It reads at once: it is all there well before it has risen.
-constexpr float AppearDuration = 0.2f;
-/// Every floating text, a spent heart or ticket and a tip among them, lives 1.7 s: 0.7 s rising, 0.6 s standing and
+/// A tip reads at once, where the player looks: it is all there well before a rising text would be.
+constexpr float TipAppearDuration = 0.2f;
+/// Every floating text, a spent heart or ticket and a tip among them, lives 1.7 s: 0.7 s coming in, 0.6 s standing and
 /// 0.4 s going.
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
@@ -283,7 +284,7 @@ void FloatingTextView::Rise(float y) {
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
-                 .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
+                 .Append(Tweens::Fade(_canvasGroup, 1, RiseDuration))
                  .Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration))
                  .AppendInterval(Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
@@ -301,8 +302,8 @@ void FloatingTextView::Linger() {
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
-                 .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
-                 .AppendInterval(RiseDuration - AppearDuration + Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 1, TipAppearDuration))
+                 .AppendInterval(RiseDuration - TipAppearDuration + Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
 }
