@@ -202,6 +202,60 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
     EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
 }
 
+class ZoomLessonAtThreeByFourTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Languages, ZoomLessonAtThreeByFourTest, testing::Values("English", "German"));
+
+// At 3:4 the first board that opens cut is the lady beetle's, which fills the room between the bars: the zoom lesson's
+// note stands where it covers none of the arrows it speaks about, in the words of each language.
+TEST_P(ZoomLessonAtThreeByFourTest, TheNoteCoversNoneOfTheBoardsArrows) {
+    Code::Localization::SetLanguage(GetParam());
+    Options.Width = 750;
+    Options.Height = 1000;
+    Do("advance 14");
+    Do("press GalleryView/Play");
+    const Drive::Json zoom(Code::Localization::Translate("tutorial.zoom"));
+    bool shown = false;
+    for (int frames = 0; frames < 100 && !shown; ++frames) {
+        const Drive::Json texts = Do("screen")["texts"];
+        shown = std::ranges::find(texts, zoom) != texts.end();
+        if (!shown) Do("wait 0.05");
+    }
+    ASSERT_TRUE(shown);
+    const Drive::Json board = Do("board");
+    ASSERT_EQ(board["level"], "level_lady_beetle");
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const auto& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    // As it comes in and once it stands, with its prompt.
+    for (const double wait : {0.0, 0.3, 1.5}) {
+        SCOPED_TRACE(wait);
+        Do("wait " + std::to_string(wait));
+        const Drive::Json cells = Do("board")["cells"];
+        const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+        ASSERT_EQ(notes.Count(), 1);
+        double least = 1e9, most = -1e9;
+        for (const Drive::Json& cell : cells) {
+            least = std::min(least, cell["px"].get<double>());
+            most = std::max(most, cell["px"].get<double>());
+        }
+        const float pitch = static_cast<float>((most - least) / (board["width"].get<double>() - 1));
+        // The arrows the lesson shows: those in the room between the bars, not those still under their ground.
+        const Engine::Rect shown = Code::CameraRules::ShownRect(variables);
+        int seen = 0;
+        for (const Drive::Json& cell : cells) {
+            const Engine::Vector2 middle{cell["px"].get<float>(), Engine::Screen::Size().y - cell["py"].get<float>()};
+            const Engine::Vector2 grid{cell["x"].get<float>(), cell["y"].get<float>()};
+            if (!shown.Contains(grid)) continue;
+            EXPECT_FALSE(notes[0].Overlaps(Engine::Rect::Around(middle, Engine::Vector2(0.8f * pitch))))
+                << "over the arrow at " << cell["x"] << "," << cell["y"];
+            ++seen;
+        }
+        EXPECT_GT(seen, 100) << "most of the board in sight";
+    }
+    Code::Localization::SetLanguage("English");
+}
+
 // No board opens with tiles smaller than a finger takes, from the first level on, so the zoom lesson comes on the first
 // one that opens cut, and a booster's lesson due there waits a board: the first thing to say on it is how to reach
 // the rest. On a window a little wider than a phone's the lemon still opens whole and the fox, which brings the
