@@ -413,29 +413,39 @@ TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
     });
 }
 
-// A heart that a start spends rises into the level's top row from the menu's counter wherever that stood, and stays
-// beside the way out there, never over it, nor over the settings at the other end.
+// The sign of a heart that a start spends, raised just under the level's top row anywhere across the window, rises into
+// that row, and stays beside the way out there, never over it, nor over the settings at the other end.
 TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto bars = Kit::View<GameplayBarsView>(root);
         bars->Self().Stretch();
+        Node& overlay = Node::Build("Overlay", *root, [](Node& fresh) {
+            fresh.Add<Canvas>();
+            fresh.Add<InGameOverlayTopPanelView>().Build();
+        });
+        overlay.Stretch();
         const auto window = Kit::View<FloatingTextWindow>(root);
         window->Self().Stretch();
+        Engine::Loop::Frame();
         Layout::Refresh(*root);
         const Rect exit = bars->Self().Find("Exit")->WorldRect();
+        const Rect settings = overlay.Find("Settings")->WorldRect();
         const Rect screen = root->WorldRect();
         const float row = (exit.Center().y - screen.Min.y) / screen.Height();
         for (const float x : {0.02f, 0.1f, 0.2f, 0.8f, 0.98f}) {
             SCOPED_TRACE(x);
             window->ShowEnergyUse(x, row - 0.03f, 1);
             Node& sign = *window->Self().Children().Last();
+            Rect pill;
             for (int frame = 0; frame < 40; ++frame) {
                 Engine::Loop::Frame();
-                const Rect pill = sign.GetInChildren<Kit::Plate>()->Self().WorldRect();
+                pill = sign.GetInChildren<Kit::Plate>()->Self().WorldRect();
                 ASSERT_FALSE(pill.Overlaps(exit)) << "over the way out at frame " << frame;
+                ASSERT_FALSE(pill.Overlaps(settings)) << "over the settings at frame " << frame;
                 ASSERT_GE(pill.Min.x, screen.Min.x);
                 ASSERT_LE(pill.Max().x, screen.Max().x);
             }
+            EXPECT_TRUE(pill.Min.y < exit.Center().y && pill.Max().y > exit.Center().y) << "risen into the top row";
             Engine::Loop::Run(1);
         }
     });
