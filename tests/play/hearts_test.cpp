@@ -65,8 +65,8 @@ std::vector<std::string> Offers(const Drive::Json& texts) {
 }
 
 // On the shipped tuning, the top bar and the refill window tell the same stock and the same time to the next heart, and
-// the window's offers are the shipped ones: a rewarded ad for its few hearts, and the coins of every missing heart for
-// all of them, which the card says in place of a count, so that it never reads as the ad's, with one heart missing too.
+// the window's offers are the shipped ones: a rewarded ad for its few hearts, and the coins of every missing heart, its
+// card counting them as the ad's counts its own, even where one heart is missing and the two counts are the same.
 TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     const EnergyConfig& config = *Configs().EnergyConfig;
     ASSERT_GE(config.MaxEnergy, 3) << "a loss must cost one of a few hearts";
@@ -91,7 +91,7 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     const std::string free = Localization::Translate("common.free");
     EXPECT_EQ(Offers(texts),
               (std::vector<std::string>{
-                  Format("+{0}", config.AdRestoreAmount), Localization::Translate("hearts.refill.for_ad"), free, "MAX",
+                  std::to_string(config.AdRestoreAmount), Localization::Translate("hearts.refill.for_ad"), free, "3",
                   Localization::Translate("hearts.refill.fill_up"), std::to_string(3 * config.CoinSinglePrice)}));
 
     // Before the first refill is claimed both offers cost nothing, and their notes tell what each gives for it; the
@@ -101,8 +101,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     Press("EnergyPanelView/Hearts");
     ASSERT_TRUE(Shows("EnergyRestoreView"));
     EXPECT_EQ(Offers(Do("screen")["texts"]),
-              (std::vector<std::string>{Format("+{0}", config.AdRestoreAmount),
-                                        Localization::Translate("hearts.refill.for_ad"), free, "MAX",
+              (std::vector<std::string>{std::to_string(config.AdRestoreAmount),
+                                        Localization::Translate("hearts.refill.for_ad"), free, "3",
                                         Localization::Translate("hearts.refill.fill_up_free"), free,
                                         Localization::Translate("hearts.refill.once")}));
 }

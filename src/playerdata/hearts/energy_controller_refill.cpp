@@ -142,7 +142,7 @@ void EnergyController::UpdatePriceItem() {
     if (!_restoreView) return;
     const PlayerModel& model = _playerData.Model();
     const int price = Config().CoinSinglePrice * MissingEnergy();
-    _restoreView->SetCoinOffer(model.EnergyFreeClaimed ? std::optional(price) : std::nullopt,
+    _restoreView->SetCoinOffer(model.EnergyFreeClaimed ? std::optional(price) : std::nullopt, MissingEnergy(),
                                !model.EnergyFreeClaimed || model.Coins >= price);
 }
 

@@ -1,6 +1,5 @@
 #include "views/level/lose/energy_restore_view.h"
 
-#include "content/configs/heart_restore.h"
 #include "engine/render/screen.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
@@ -23,6 +22,7 @@ void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
     }
     Kit::Icon(card, heart, 180).Top(30);
     _amountText = Kit::Text(card, {}, Theme::Title).Height(100).Top(206);
+    _amountText->Prefix = "+";
     // What the offer gives and what it costs, so that two offers of one amount tell themselves apart.
     _noteText = Kit::Paragraph(card, {}, Theme::Caption).FillWidth(24).Height(96).Top(306);
     Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(36);
@@ -41,9 +41,9 @@ void EnergyRestoreItemView::Awake() {
     Button->OnClick.Connect(this, OnClick);
 }
 
-void EnergyRestoreItemView::SetPrice(std::string_view price, std::string_view amount, std::string_view noteTerm) {
+void EnergyRestoreItemView::SetPrice(std::string_view price, int amount, std::string_view noteTerm) {
     Button->Caption->SetText(price);
-    _amountText->SetText(amount);
+    _amountText->SetText(std::to_string(amount));
     _noteText->SetTerm(noteTerm);
 }
 
@@ -76,16 +76,15 @@ void EnergyRestoreView::Awake() {
 
 void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
     const std::string byAd = TextSpriteIds::Labelled(TextSpriteID::Ad, Localization::Translate(FreeTerm));
-    AdItem->SetPrice(hasTickets ? TextSpriteIds::Amount(TextSpriteID::Ticket, 1) : byAd, Format("+{0}", amount),
+    AdItem->SetPrice(hasTickets ? TextSpriteIds::Amount(TextSpriteID::Ticket, 1) : byAd, amount,
                      hasTickets ? "hearts.refill.for_ticket" : "hearts.refill.for_ad");
 }
 
-void EnergyRestoreView::SetCoinOffer(std::optional<int> price, bool payable) {
+void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool payable) {
     PriceItem->Button->SetPayable(payable, true);
     PriceItem->ShowOnce(!price);
     PriceItem->SetPrice(price ? TextSpriteIds::Amount(TextSpriteID::Coin, *price) : Localization::Translate(FreeTerm),
-                        RestoreAmountText(HeartRestoreType::AllHearts),
-                        price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
+                        amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
 }
 
 void EnergyRestoreView::StandLow(std::optional<float> foot) {

@@ -9,7 +9,7 @@ class CoinsBarView;
 class EnergyPanelView;
 class TicketsBarView;
 
-/// One way to refill: what it gives, so many hearts or all of them, above a button with the price.
+/// One way to refill: so many hearts, above a button with the price.
 class EnergyRestoreItemView : public Behaviour {
 public:
     Event<> OnClick;
@@ -17,8 +17,8 @@ public:
 
     /// A card that fills every heart draws a few of them, so that it looks apart from one that gives a single heart.
     void Build(std::string_view buttonName, bool isFillUp);
-    /// `amount` is what the offer gives, as written on the card; the note under it says what it gives and costs.
-    void SetPrice(std::string_view price, std::string_view amount, std::string_view noteTerm);
+    /// The note under the amount says what the offer gives and costs.
+    void SetPrice(std::string_view price, int amount, std::string_view noteTerm);
     /// A tag at the card's corner says that the offer is there once, so that a free refill beside a free video reads
     /// as an offer of its own.
     void ShowOnce(bool isShown);
@@ -57,9 +57,10 @@ public:
 
     /// The ad offer costs a ticket when the player has one.
     void SetAdOffer(bool hasTickets, int amount);
-    /// It fills every heart, and says so in place of a count, which would read as the ad's where one heart is missing.
-    /// Without a price it is free. A price the player cannot pay greys; its tap opens the bank.
-    void SetCoinOffer(std::optional<int> price, bool payable);
+    /// The refill counts the hearts it fills, as the ad's card counts its own, also where the two counts are the same:
+    /// the cards tell themselves apart by their hearts, their notes and their buttons. Without a price it is free. A
+    /// price the player cannot pay greys; its tap opens the bank.
+    void SetCoinOffer(std::optional<int> price, int amount, bool payable);
     /// Lays the window's hearts, tickets and coins exactly over those of the screen it opens on, so that one bar
     /// shows, none of it under the window's dim. On a screen that shows no hearts, its own stand just before the coins
     /// and grow into the room that the menu's bar leaves them, clear of its buttons at the other end.

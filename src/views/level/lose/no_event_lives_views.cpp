@@ -4,6 +4,17 @@
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+const char* AmountText(HeartRestoreType restoreType) {
+    switch (restoreType) {
+        case HeartRestoreType::AllHearts: return "MAX";
+        case HeartRestoreType::OneHeart: return "+1";
+    }
+    throw std::out_of_range("restoreType");
+}
+
+}  // namespace
 
 REGISTER_TEMPLATE(NoEnergyView);
 REGISTER_TEMPLATE(NoKeysView);
@@ -17,12 +28,12 @@ void NoEventLivesView::BuildFor(const char* titleTerm, LivesKind kind) {
 }
 
 void NoEventLivesView::SetPriceRestoreAmount(HeartRestoreType restoreType, std::string_view priceLabel) {
-    _coinAmountText->SetText(RestoreAmountText(restoreType));
+    _coinAmountText->SetText(AmountText(restoreType));
     SetPrice(priceLabel);
 }
 
 void NoEventLivesView::SetAdRestoreAmount(HeartRestoreType restoreType) {
-    _watchAmountText->SetText(RestoreAmountText(restoreType));
+    _watchAmountText->SetText(AmountText(restoreType));
 }
 
 }  // namespace Code
