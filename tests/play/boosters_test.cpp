@@ -1110,7 +1110,7 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
 
 // What the shield says, tapped or on the first heart lost while it is held, stands over the shield's button, pointing
 // down at it, raised by the shield's own offset, as much higher than another booster's word as that offset is than
-// theirs; in the words of each language.
+// theirs; in the words of each language. Its other words, as the price of one bought, stand as any booster's.
 TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
     List<std::string> rows;
     for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
@@ -1155,6 +1155,21 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
         }
     }
     Localization::SetLanguage("English");
+
+    Stock(LifeDefense) = 0;
+    Model().Coins = 1000;
+    Model().LevelProgress.Remove(Start->LevelId);
+    Play(rows);
+    Do("press BoosterButtonView/" + ToString(LifeDefense));
+    Driver().Wait(0.3);
+    ASSERT_LT(Model().Coins, 1000) << "bought";
+    ASSERT_TRUE(window() && window()->Self().ChildCount() > 0);
+    const Node& price = *window()->Self().Children().Last();
+    ASSERT_TRUE(price.GetInChildren<Label>()->Text().starts_with("-")) << price.GetInChildren<Label>()->Text();
+    const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
+    const Rect tail = TipRoom::OnScreen(*price.Find("Tail"));
+    EXPECT_GT(tail.Min.y, button.Max().y);
+    EXPECT_LT(tail.Min.y, button.Max().y + 0.02f) << "as low as any booster's price";
 }
 
 // The board, the magnet's sides and the cancel take no tap while an armed booster's button slides in, so what asks for

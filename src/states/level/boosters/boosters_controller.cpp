@@ -106,15 +106,20 @@ void BoostersController::ExplainLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;
     if (_lifeDefenseExplained || !TryGetButton(Shield) || IsBoosterLocked(Shield) || !HasBooster(Shield)) return;
     _lifeDefenseExplained = true;
-    ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm), ConfigOf(Shield).LifeDefenseHintTextScale);
+    ShowLifeDefenseHint();
+}
+
+void BoostersController::ShowLifeDefenseHint() {
+    const BoosterConfigData& shield = ConfigOf(BoosterType::LifeDefense);
+    ShowText(BoosterType::LifeDefense, Localization::Translate(BoostersView::LifeDefenseTerm),
+             shield.LifeDefenseHintTextScale, shield.LifeDefenseHintTextOffsetY);
 }
 
 // The shield acts by itself, so a tap only explains it or buys one.
 void BoostersController::UseLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;
     if (HasBooster(Shield)) {
-        ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm),
-                 ConfigOf(Shield).LifeDefenseHintTextScale);
+        ShowLifeDefenseHint();
     } else if (!WatchBoosterAd(Shield)) {
         TrySpendBooster(Shield);
     }

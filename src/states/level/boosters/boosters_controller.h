@@ -144,7 +144,10 @@ private:
     bool CheckLockedBooster(BoosterType type);
     bool IsBoosterTutorialLocked(BoosterType type) const;
     std::optional<Vector2> ViewportPointAbove(BoosterType type, float offsetY = TextOffsetY) const;
-    void ShowText(BoosterType type, std::string_view text, float scale = 1);
+    /// Over the booster's button, raised by `offsetY` world units.
+    void ShowText(BoosterType type, std::string_view text, float scale = 1, float offsetY = TextOffsetY);
+    /// What the shield does, at its own height and scale over its button; its other words stand as any booster's.
+    void ShowLifeDefenseHint();
     /// With a `hold`, it first pops up at `start` and waits there.
     Promise<> FlyIcon(BoosterType type, int amount, Vector2 start, Vector2 target, float hold);
 

@@ -234,13 +234,12 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
 
 // A word about a booster stands over its own button and points at it, where the player who tapped it looks. It stays
 // while the button moves out of the row to arm, as the price of one just bought does, and goes with the bar.
-void BoostersController::ShowText(BoosterType type, std::string_view text, float scale) {
+void BoostersController::ShowText(BoosterType type, std::string_view text, float scale, float offsetY) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
     if (!window || !button) return;
-    // The shield's word stands higher over its button than another booster's, by as much as its offset is greater.
-    const float offset = type == BoosterType::LifeDefense ? ConfigOf(type).LifeDefenseHintTextOffsetY : TextOffsetY;
-    const auto raised = ViewportPointAbove(type, offset);
+    // A word raised further than a booster's usual one stands that much higher over its button.
+    const auto raised = ViewportPointAbove(type, offsetY);
     const auto usual = ViewportPointAbove(type, TextOffsetY);
     const float raise = raised && usual ? raised->y - usual->y : 0;
     window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise);
