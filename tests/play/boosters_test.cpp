@@ -1110,7 +1110,8 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
 
 // What the shield says, tapped or on the first heart lost while it is held, stands over the shield's button, pointing
 // down at it, raised by the shield's own offset, as much higher than another booster's word as that offset is than
-// theirs; in the words of each language. Its other words, as the price of one bought, stand as any booster's.
+// theirs; in the words of each language. Its other words, as the price of one bought, stand as any booster's, and come
+// in as every message over the level does.
 TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
     List<std::string> rows;
     for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
@@ -1166,6 +1167,7 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
     ASSERT_TRUE(window() && window()->Self().ChildCount() > 0);
     const Node& price = *window()->Self().Children().Last();
     ASSERT_TRUE(price.GetInChildren<Label>()->Text().starts_with("-")) << price.GetInChildren<Label>()->Text();
+    EXPECT_LT(price.Get<CanvasGroup>()->Alpha, 0.9f) << "coming in as a message does";
     const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
     const Rect tail = TipRoom::OnScreen(*price.Find("Tail"));
     EXPECT_GT(tail.Min.y, button.Max().y);

@@ -705,8 +705,8 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
 }
 
 // A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in
-// their life, and gone by its end. A message comes in over 0.7 s as it rises, and a tip, which stands still where the
-// player looks, reads at once.
+// their life, and gone by its end. A message comes in over 0.7 s as it rises, and so does a tip that says what a
+// message would; a tip, which stands still where the player looks, reads at once.
 TEST_F(WidgetsTest, EveryFloatingTextLivesAsLong) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
@@ -715,6 +715,7 @@ TEST_F(WidgetsTest, EveryFloatingTextLivesAsLong) {
     const std::tuple<const char*, std::function<void()>, bool> texts[] = {
         {"message", [&] { window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1); }, true},
         {"tip over", [&] { window->ShowTipAt(control, "Saves your last heart", 1); }, false},
+        {"message over", [&] { window->ShowTipAt(control, "Saves your last heart", 1, nullptr, 0, true); }, true},
         {"tip beside", [&] { window->ShowTipBeside(control, "Saves your last heart", 1, 0, 1, TipSide::Left); }, false},
     };
     for (const auto& [kind, show, rises] : texts) {

@@ -16,7 +16,8 @@ namespace {
 constexpr float RiseBy = 100;
 /// A text that rises, a message or what a start spends, comes in as it rises.
 constexpr float RiseDuration = 0.7f;
-/// A tip reads at once, where the player looks: it is all there well before a rising text would be.
+/// A tip reads at once, where the player looks: it is all there well before a rising text would be. One that says what
+/// a message would, as a booster's word, comes in as a message does.
 constexpr float TipAppearDuration = 0.2f;
 /// Every floating text, a spent heart or ticket and a tip among them, lives 1.7 s: 0.7 s coming in, 0.6 s standing and
 /// 0.4 s going.
@@ -144,7 +145,7 @@ void FloatingTextView::ShowText(float x, float y, std::string_view text, float s
 }
 
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
-void FloatingTextView::ShowTip(float x, float y, std::string_view text, float scale) {
+void FloatingTextView::ShowTip(float x, float y, std::string_view text, float scale, bool asMessage) {
     ShowPlate(x, y, text, scale, true);
     Kit::Place(_tail->Self()).AtX(0).Bottom(-PlatePaddingY - TailSize.y + TailOverlap);
     _tail->Self().SetLocalRotation(0);
@@ -153,7 +154,7 @@ void FloatingTextView::ShowTip(float x, float y, std::string_view text, float sc
     // The plate keeps to the screen; the tail keeps to the control, as far as the plate's rounded corners allow.
     const float reach = std::max(0.0f, Self().Width() / 2 + PlatePaddingX - Theme::CardRadius - TailSize.x / 2);
     _tail->Self().SetAnchoredX(std::clamp((x - Self().AnchoredPosition().x) / scale, -reach, reach));
-    Linger();
+    Linger(asMessage);
 }
 
 void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale,
@@ -199,7 +200,7 @@ void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, st
         .AtY(std::clamp((y - middle) / fitted, -reach, reach))
         .AtX(-way * (Self().Width() / 2 + PlatePaddingX + TailSize.y / 2 - TailOverlap));
     _tail->Self().SetLocalRotation(-90 * way);
-    Linger();
+    Linger(false);
 }
 
 void FloatingTextView::Follow(const Node& control) {
@@ -292,18 +293,19 @@ void FloatingTextView::Rise(float y) {
 }
 
 // As long as a rising text shows, so that it reads as long.
-void FloatingTextView::Linger() {
+void FloatingTextView::Linger(bool asMessage) {
     // A tip stands alone, as a gift's bubble does; it goes with its use of the view, whose pool may lend it out again.
     Kit::OneBubble::Opening(Self().CurrentUse(), [this] {
         _follows = false;
         _tween.Kill();
         ObjectPool::Recycle(Self());
     });
+    const float appear = asMessage ? RiseDuration : TipAppearDuration;
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
-                 .Append(Tweens::Fade(_canvasGroup, 1, TipAppearDuration))
-                 .AppendInterval(RiseDuration - TipAppearDuration + Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 1, appear))
+                 .AppendInterval(RiseDuration - appear + Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
 }
@@ -340,11 +342,11 @@ void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_
 }
 
 void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen,
-                                   float raise) {
+                                   float raise, bool asMessage) {
     const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
-    view->ShowTip(rect.Center().x * Self().Width(), (rect.Max().y + raise) * Self().Height(), text, scale);
+    view->ShowTip(rect.Center().x * Self().Width(), (rect.Max().y + raise) * Self().Height(), text, scale, asMessage);
     view->Follow(screen ? *screen : control);
 }
 

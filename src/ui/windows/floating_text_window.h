@@ -17,8 +17,9 @@ public:
     void Build();
     /// From the parent's bottom left corner.
     void ShowText(float x, float y, std::string_view text, float scale);
-    /// A tip about a control: it stands still just above the point, its tail pointing down at it.
-    void ShowTip(float x, float y, std::string_view text, float scale);
+    /// A tip about a control: it stands still just above the point, its tail pointing down at it. It reads at once or,
+    /// `asMessage`, comes in and stands as a rising message does.
+    void ShowTip(float x, float y, std::string_view text, float scale, bool asMessage = false);
     /// A tip about a control with a title, a bar or a board close over it: it stands on `side` of the control, level
     /// with its middle (`y`), from its edge on that side `x`, its tail pointing back at it. Where the room there is too
     /// narrow for a few words a line, it stands over the control instead; `top` is the control's top edge and `left`
@@ -44,7 +45,7 @@ private:
     void Rise(float y);
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
-    void Linger();
+    void Linger(bool asMessage);
 
     Handle<Canvas> _canvas;
     Handle<CanvasGroup> _canvasGroup;
@@ -72,9 +73,10 @@ public:
     static float ScaleFor(float textSize);
     /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there; or,
     /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood. With
-    /// a `raise`, a share of the screen's height, it stands that much higher over the control.
+    /// a `raise`, a share of the screen's height, it stands that much higher over the control. `asMessage`, it comes in
+    /// over as long as a rising message takes, and stands as long after, in place of reading at once.
     void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr,
-                   float raise = 0);
+                   float raise = 0, bool asMessage = false);
     /// Beside `control`, on `side` of it, pointing at it, where the room there holds the text; else over it. Beside
     /// it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too,
     /// leaves with the control.

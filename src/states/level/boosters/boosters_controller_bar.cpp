@@ -232,8 +232,9 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
     return camera->PictureCamera().WorldToViewportPoint(button->Self().Position() + Vector2(0, offsetY));
 }
 
-// A word about a booster stands over its own button and points at it, where the player who tapped it looks. It stays
-// while the button moves out of the row to arm, as the price of one just bought does, and goes with the bar.
+// A word about a booster stands over its own button and points at it, where the player who tapped it looks, coming in
+// and standing as long as every message over the level does. It stays while the button moves out of the row to arm, as
+// the price of one just bought does, and goes with the bar.
 void BoostersController::ShowText(BoosterType type, std::string_view text, float scale, float offsetY) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
     const auto button = TryGetButton(type);
@@ -242,7 +243,7 @@ void BoostersController::ShowText(BoosterType type, std::string_view text, float
     const auto raised = ViewportPointAbove(type, offsetY);
     const auto usual = ViewportPointAbove(type, TextOffsetY);
     const float raise = raised && usual ? raised->y - usual->y : 0;
-    window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise);
+    window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise, true);
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
