@@ -672,7 +672,7 @@ TEST_F(WidgetsTest, AControlsTipLeavesWithItsControl) {
 // A heart or a ticket that a start spends shows as the top bar's counter of it does: its picture and "-1" in ink on an
 // opaque white pill with nothing drawn around it, which no arrow under it shows through, rather than on a veil; it
 // comes in over 0.7 s as it rises, as every rising text does, and lives as every floating text does, 1.7 s.
-TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
+TEST_F(WidgetsTest, WhatAStartSpendsShowsAsItsCounter) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
     const std::pair<std::function<void()>, std::string> spends[] = {
