@@ -108,6 +108,12 @@ TEST_F(BoardRulesTest, ColoursAreSaturatedAndAveragedOverALink) {
     EXPECT_EQ(Cell(2).AverageColor32().Pack(), 0xFF0A0A0Au);
     EXPECT_EQ(Cell(3).Color32().Pack(), 0x800064C8u);
     EXPECT_EQ(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 2);
+
+    // Halved, the green of this red falls on 128.5, and goes to the even byte.
+    Data->SourceColors[0] = 0xFF0002FF;
+    Data->Saturation = 0.5f;
+    Build();
+    EXPECT_EQ(Cell(0).Color32().Pack(), 0xFF8080FFu);
 }
 
 TEST_F(BoardRulesTest, DamagedLevelDataLosesOnlyTheDamagedParts) {

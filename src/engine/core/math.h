@@ -121,9 +121,14 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
+    /// Halves round to even, as they do everywhere else.
     constexpr uint32_t Pack() const {
-        const auto byte = [](float value) {
-            return value > 0 ? static_cast<uint32_t>(Clamp01(value) * 255 + 0.5f) : 0;
+        const auto byte = [](float value) -> uint32_t {
+            if (!(value > 0)) return 0;
+            const float scaled = Clamp01(value) * 255;
+            const auto whole = static_cast<uint32_t>(scaled);
+            const float rest = scaled - static_cast<float>(whole);
+            return whole + (rest > 0.5f || (rest == 0.5f && whole % 2 == 1) ? 1 : 0);
         };
         return byte(R) | byte(G) << 8 | byte(B) << 16 | byte(A) << 24;
     }
