@@ -231,4 +231,32 @@ TEST_F(BundleTest, AQueuedBundleArrivesQuietly) {
     EXPECT_TRUE(Events.IsEmpty());
 }
 
+// The queue waits for the connection without trying: it says once for each spell offline that its head cannot start,
+// not at every frame of it.
+TEST_F(BundleTest, AQueueWaitingOfflineSaysSoOnceForEachSpellOffline) {
+    List<std::string> reports;
+    Assets().OnBundleLoadStartFail.Connect(nullptr,
+                                           [&](const Ref<BundleHandleData>& bundle, const std::string& reason) {
+                                               reports.Add(bundle->BundleId + " " + reason);
+                                           });
+    const auto setOnline = [](bool online) {
+        StandIn::SetFailing(!online);
+        Await(ConnectionCheckUtil::Check(ConnectionCheckPlace::SelfAutoCheck));
+    };
+    Assets().EnqueueBundleLoad(Bundle);
+    setOnline(false);
+    Loop::Run(30);
+    ASSERT_EQ(reports.Count(), 1);
+    EXPECT_EQ(reports.First(), Bundle + " no_internet");
+
+    setOnline(true);
+    Await(WaitUntil(nullptr, [] { return Assets().IsAssetAvailableOffline(Level); }));
+    Assets().EnqueueBundleLoad(Level);
+    setOnline(false);
+    Loop::Run(30);
+    ASSERT_EQ(reports.Count(), 2);
+    EXPECT_EQ(reports.Last(), std::string(Level) + " no_internet");
+    EXPECT_EQ(Downloads, 1);
+}
+
 }  // namespace

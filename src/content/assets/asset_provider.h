@@ -190,6 +190,8 @@ private:
     HashSet<std::string> _requestedLoads;
     List<std::string> _loadQueue;
     bool _loadingFromQueue = false;
+    /// The queue's wait for the connection has been reported.
+    bool _queueWaitReported = false;
 
     PatchSet _mutatedData;
     /// What each patched config held before the patches in force.

@@ -78,8 +78,10 @@ void AssetProvider::EnqueueBundleLoad(const std::string& bundleId) {
 void AssetProvider::TickLoadQueue() {
     if (_loadingFromQueue || _loadQueue.IsEmpty()) return;
     if (ConnectionCheckUtil::LastCheckHadInternet()) {
+        _queueWaitReported = false;
         DownloadAssets(std::exchange(_loadQueue, {}));
-    } else {
+    } else if (!std::exchange(_queueWaitReported, true)) {
+        // Nothing is tried while the queue waits for the connection: one report stands for the whole wait.
         SendBundleLoadStartFail(_loadQueue.First(), "no_internet");
     }
 }
