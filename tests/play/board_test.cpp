@@ -262,6 +262,14 @@ BoardTest::EdgeTiles BoardTest::EdgeTilesCut(const LevelData& data) {
     return edges;
 }
 
+bool BoardTest::GoesOnPastTheSides() {
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const Rect board = CameraRules::Board(variables);
+    const Rect shown = variables.ScreenRect;
+    constexpr float Sliver = 0.05f;
+    return board.Min.x < shown.Min.x - Sliver || board.Max().x > shown.Max().x + Sliver;
+}
+
 ConfigsProvider& BoardTest::Configs() const {
     return Board().Configs;
 }
@@ -1124,7 +1132,8 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                 // between two columns leave its rows no room clear of the soft edges, it may stand under them.
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                    if (off) EXPECT_LE(*off, 0.1f) << "the window's margin lies off the line between two columns";
+                    if (off && GoesOnPastTheSides())
+                        EXPECT_LE(*off, 0.1f) << "the window's margin lies off the line between two columns";
                 }
                 for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
                     if (past)
@@ -1452,7 +1461,8 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Do("wait 3");
             const EdgeTiles cut = EdgeTilesCut(*data);
             for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                if (off) EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns";
+                if (off && GoesOnPastTheSides())
+                    EXPECT_LE(*off, 0.1f) << "the window's margin falls between two columns";
             }
             // Whether the tiles reach past the view's ends, under the bars' grounds.
             const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -1700,8 +1710,10 @@ TEST_F(BoardTest, ABoardWhoseMovesAllLieAtItsTopOpensWithThemInSight) {
 
 // Every shipped level, of the gallery, the calendar, the collections, the events, the stories and the secret sets,
 // opens at a size whose tiles a finger takes, on a phone, on a 3:4 window and on a tablet's: with at least one arrow
-// that can fly off clear of the bars and the soft edges, so that a player starts with a move in sight. The Lines
-// event's levels keep a camera of their own.
+// that can fly off clear of the bars and the soft edges, so that a player starts with a move in sight; and one that all
+// but fits, whose columns a view at that size holds between the window's sides and whose rows it holds clear of the
+// bars' soft edges, with every tile in view.
+// The Lines event's levels keep a camera of their own.
 TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
     HashSet<std::string> daily;
     for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
@@ -1723,7 +1735,7 @@ TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
     for (const std::string& level : daily) EXPECT_TRUE(shipped.Contains(level)) << level;
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     LevelImageContext& cells = *Container::Current()->Resolve<LevelImageContext>();
-    List<std::string> small, idle;
+    List<std::string> small, idle, hidden;
     for (const auto& [level, type] : levels) {
         Start->LevelId = level;
         Start->Type = type;
@@ -1750,11 +1762,23 @@ TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
                 shown = shown || clear.Contains(Vector2(cell->GridPosition()));
             }
             if (moves && !shown) idle.Add(where);
+            // A board whose columns a view as far out as a tile can be touched holds between the window's sides,
+            // and whose rows it holds clear of the bars' soft edges, opens showing every tile, rather than cut clean
+            // a column or two in.
+            const Rect board = CameraRules::Board(variables);
+            const float across = variables.ScreenRect.Size.x * camera.PictureMaxScale() / camera.CameraSize();
+            constexpr float Sliver = 0.05f;
+            if (board.Size.x <= across + Sliver && CameraRules::Overflow(variables, camera.PictureMaxScale()).y <= 0 &&
+                !RectangleExtensions::RectInsideRectangle(
+                    RectangleExtensions::AddRadiusTo(variables.ScreenRect, Vector2(Sliver)), board))
+                hidden.Add(where);
         }
     }
     EXPECT_GT(levels.Count(), 100);
     EXPECT_TRUE(small.IsEmpty()) << "rest with tiles smaller than a finger takes: " << Join(small, ", ");
     EXPECT_TRUE(idle.IsEmpty()) << "open with no arrow that can fly off in sight: " << Join(idle, ", ");
+    EXPECT_TRUE(hidden.IsEmpty()) << "open cut though a view they can be touched at holds them whole: "
+                                  << Join(hidden, ", ");
 }
 
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the

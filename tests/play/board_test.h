@@ -62,6 +62,9 @@ protected:
         std::optional<float> Bottom;
     };
     static EdgeTiles EdgeTilesCut(const Code::LevelData& data);
+    /// Whether the board's tiles reach past the window's sides, so that the view cuts it there: a board that all but
+    /// fits shows every column, its rim under the soft edges.
+    static bool GoesOnPastTheSides();
     /// How far an edge that lines of tiles reach past by that much lies off the nearest line between two of them.
     static float OffBetweenLines(float past) { return std::abs(past - std::round(past)); }
 

@@ -1180,6 +1180,24 @@ bool CutsOnlyEmptyCells(const GameVariables& variables, const TileArea& tiles, C
     return (!sides.Left || empty(shown.Min.x, leftLine)) && (!sides.Right || empty(rightLine, shown.Max().x));
 }
 
+// The closest size whose view shows, along each way that a view of that size cuts the board, no more than a line fewer
+// than that one holds whole between the window's sides and between the bars: a clean cut needs a little room to put
+// its edges between two lines, but not a column and more, which on a board that all but fits showed only a part of
+// what a finger could have played at once.
+float FewestLinesLost(const GameVariables& variables, float size) {
+    constexpr float Slack = 1e-3f;
+    const Vector2 room = 2 * size * ClearPerSize(variables);
+    const Vector2 cut = Overflow(variables, size);
+    float least = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (cut[axis] <= Slack) continue;
+        // Room for one line fewer than it holds, whole.
+        const float lines = std::floor(room[axis] + Slack);
+        least = std::max(least, size * std::min(1.0f, (lines - 1) / room[axis]));
+    }
+    return least;
+}
+
 }  // namespace
 
 int FreeArrowsShown(const GameVariables& variables, CameraPlacement view, const List<Vector2Int>& free) {
@@ -1195,6 +1213,15 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     const CameraPlacement whole = WholeBoard(variables);
     // A board that shows whole with tiles that can be touched opens whole.
     if (whole.Size <= farthest) return whole;
+    // One that all but fits across, whose columns all lie between the window's sides as far out as a tile can be
+    // touched, and whose rows stand clear of the bars' soft edges there, opens there on its middle, its columns at the
+    // sides a little under the soft edges: every tile shows, where a clean cut would hide a column of them, or more.
+    // Up the view no row of the picture's edge fades under a bar, as that reads as tucked away by mistake.
+    if (Hidden(variables, farthest).x <= ReadsAsEnding && Overflow(variables, farthest).y <= Slack) {
+        CameraPlacement view{Board(variables).Center() + ShiftForBars(variables, farthest), farthest};
+        view.Position += RestingMove(variables, ShownBetweenBars(variables, view));
+        return view;
+    }
     const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
     struct Choice {
         CameraPlacement View;
@@ -1292,13 +1319,27 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     const float most = farthest;
+    // Cut clearly at the ends, and at the sides near enough between two columns though a tile's move off the view
+    // given.
+    const int NearAtSides = Grades[1][0];
+    // A cut that shows more than a line fewer, along a way that it cuts the board, than a view as far out as a tile can
+    // be touched holds gives way to one that shows a line fewer at most and is cut as clearly, or near enough, where
+    // there is one: a clean cut a little closer in hid a column and more that a finger could have played at once.
+    const float fewest = FewestLinesLost(variables, farthest);
     const auto search = [&] {
         Choice best = choose(start.Size);
         for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
             // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
             if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
         }
-        return best;
+        if (best.View.Size >= fewest - Slack) return best;
+        std::optional<Choice> nearer;
+        for (float size = fewest; size <= most + Step * start.Size; size += start.Size * Step) {
+            const Choice choice = choose(std::min(size, most));
+            if (choice.WaysCut == 0 || choice.Idle || choice.Grade > std::max(best.Grade, NearAtSides)) continue;
+            if (!nearer || choice < *nearer) nearer = choice;
+        }
+        return nearer ? *nearer : best;
     };
     const Choice best = search();
     if (!best.Idle) return best.View;
