@@ -108,20 +108,26 @@ protected:
         return Do("screen");
     }
 
-    // Plays to the lemon, which on a phone's window is the first board too wide to show whole with tiles a finger
-    // takes, and brings no lesson of its own: the boards before it are small and open whole. Waits there for the zoom
-    // lesson's note, a few seconds at most, and then `wait` seconds more.
-    void ReachTheFirstCutBoard(int width = 450, double wait = 3) {
-        Options.Width = width;
-        Options.Height = width == 450 ? 974 : 1000;
-        Do("advance 7");
+    /// Wins that many levels and opens the next, and waits there for the zoom lesson's note, a few seconds at most;
+    /// answers whether it came.
+    bool OpenAfterWins(int wins) {
+        Do("advance " + std::to_string(wins));
         Do("press GalleryView/Play");
         const Drive::Json note(Code::Localization::Translate("tutorial.zoom"));
         for (int frames = 0; frames < 100; ++frames) {
             const Drive::Json texts = Do("screen")["texts"];
-            if (std::ranges::find(texts, note) != texts.end()) break;
+            if (std::ranges::find(texts, note) != texts.end()) return true;
             Do("wait 0.05");
         }
+        return false;
+    }
+
+    // Plays to the fox, which on a phone's window is the first board that opens with tiles past the view, as the
+    // boards before it show whole, and brings the zoom lesson there. Waits for its note, and then `wait` seconds more.
+    void ReachTheFirstCutBoard(double wait = 3) {
+        Options.Width = 450;
+        Options.Height = 974;
+        OpenAfterWins(8);
         Do("wait " + std::to_string(wait));
     }
 };
@@ -130,8 +136,8 @@ protected:
 // starts, and stands over that view, which nothing moves while the note is up or as it is dismissed. The opening, which
 // showed the whole board just before, is what the note asks the player to go back to.
 TEST_F(TutorialTest, TheZoomLessonSpeaksOverTheViewPlayStartsAt) {
-    ReachTheFirstCutBoard(450, 0);
-    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    ReachTheFirstCutBoard(0);
+    ASSERT_EQ(Do("board")["level"], "level_fox");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
@@ -184,22 +190,87 @@ TEST_F(TutorialTest, ABoardShownWholeSpringsBackToItsMiddleAfterADrag) {
     }
 }
 
-// The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone
-// the lemon, after boards that open whole; on a wider window it opens whole too, and the lesson waits on.
-class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<int> {};
+// The zoom lesson waits for the first board that opens with tiles past the view, which it teaches to reach: a board
+// drawn in from its whole view that still shows every tile has nothing more to see. On a phone the lemon opens so, at
+// the size whose tiles a finger takes, and the fox after it is cut; on a wider window the fox shows whole too, and the
+// lesson waits for the lady beetle.
+struct FirstCutBoard {
+    int Width, Height;
+    int Wins;
+    const char* Level;
+};
 
-INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest, testing::Values(450, 750));
+class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<FirstCutBoard> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest,
+                         testing::Values(FirstCutBoard{450, 974, 8, "level_fox"},
+                                         FirstCutBoard{750, 1000, 14, "level_lady_beetle"}),
+                         [](const testing::TestParamInfo<FirstCutBoard>& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
 
 TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
-    const bool phone = GetParam() == 450;
-    ReachTheFirstCutBoard(GetParam());
+    Options.Width = GetParam().Width;
+    Options.Height = GetParam().Height;
+    const bool spoke = OpenAfterWins(GetParam().Wins);
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
-        << "the lesson has not come before";
+        << "the lesson came on a board before, which showed whole";
+    ASSERT_EQ(Do("board")["level"], GetParam().Level);
+    EXPECT_TRUE(spoke);
+    EXPECT_TRUE(Code::Container::Current()->Resolve<Code::GameVariables>()->StartsCut);
+}
+
+TEST_F(TutorialTest, ABoardDrawnInThatShowsEveryTileBringsNoZoomLesson) {
+    Options.Width = 450;
+    Options.Height = 974;
+    EXPECT_FALSE(OpenAfterWins(7)) << "the zoom lesson spoke over a board with nothing more to see";
     ASSERT_EQ(Do("board")["level"], "level_lemon");
-    const Drive::Json screen = Do("screen");
-    const std::string zoom = Code::Localization::Translate("tutorial.zoom");
-    EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
+    const auto& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    EXPECT_LT(camera.CameraSize(), Code::CameraRules::WholeBoard(variables).Size - 0.1f)
+        << "it opens drawn in from its whole view";
+    EXPECT_FALSE(variables.StartsCut);
+    EXPECT_FALSE(variables.ZoomLessonDue);
+    // Every tile lies between the window's sides and the bars, where the player sees it.
+    const Code::Rect board = Code::CameraRules::Board(variables);
+    const Code::Rect shown = Code::CameraRules::ShownRect(variables);
+    constexpr float Sliver = Code::CameraRules::ReadsAsEnding;
+    EXPECT_GE(board.Min.x, shown.Min.x - Sliver);
+    EXPECT_LE(board.Max().x, shown.Max().x + Sliver);
+    EXPECT_GE(board.Min.y, shown.Min.y - Sliver);
+    EXPECT_LE(board.Max().y, shown.Max().y + Sliver);
+    EXPECT_FALSE(Code::Container::Current()->Resolve<Code::TutorialController>()->HasActiveSteps());
+}
+
+// A note over a board that shows every tile where play framed it, drawn in from its whole view, has the board step
+// back whole under it while it is up, as one framed at its whole view does: the zoom lesson, which a cut board keeps
+// its view for, never speaks of it.
+TEST_F(TutorialTest, ANoteOverABoardThatShowsEveryTileHasTheBoardStepBackUnderIt) {
+    Options.Width = 450;
+    Options.Height = 974;
+    OpenAfterWins(7);
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    auto& container = *Code::Container::Current();
+    const auto& variables = *container.Resolve<Code::GameVariables>();
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    const float framed = camera.CameraSize();
+    const auto board = container.Resolve<Code::IBoardUnderOverlay>();
+    ASSERT_TRUE(board);
+    constexpr float NoteFoot = 0.6f;
+    ASSERT_TRUE(board->MakeRoomUnder(NoteFoot, 0.3f)) << "the board stays under the note";
+    const Code::Rect tiles = Code::CameraRules::Board(variables);
+    float top = 1;
+    Driver().WaitUntil(
+        [&] {
+            top = std::min(top, camera.PictureCamera().WorldToViewportPoint(tiles.Max()).y);
+            return false;
+        },
+        1);
+    EXPECT_LE(top, NoteFoot + 0.005f) << "its top row comes under the note";
+    board->GiveRoomBack(0.3f);
+    Do("wait 1");
+    EXPECT_NEAR(camera.CameraSize(), framed, 1e-3f) << "and it comes back where play framed it";
 }
 
 class ZoomLessonAtThreeByFourTest : public TutorialTest, public testing::WithParamInterface<const char*> {};
@@ -258,10 +329,10 @@ TEST_P(ZoomLessonAtThreeByFourTest, TheNoteCoversNoneOfTheBoardsArrows) {
 
 // No board opens with tiles smaller than a finger takes, from the first level on, so the zoom lesson comes on the first
 // one that opens cut, and a booster's lesson due there waits a board: the first thing to say on it is how to reach
-// the rest. On a window a little wider than a phone's the lemon still opens whole and the fox, which brings the
-// hammer's lesson, is cut: the zoom lesson speaks there alone, and the hammer's comes on the balloon after it.
+// the rest. On a phone the fox, which brings the hammer's lesson, is that board: the zoom lesson speaks there alone,
+// and the hammer's comes on the balloon after it.
 TEST_F(TutorialTest, ABoostersLessonWaitsABoardForTheZoomLesson) {
-    Options.Width = 540;
+    Options.Width = 450;
     Options.Height = 974;
     Do("advance 8");
     Do("press GalleryView/Play");
@@ -498,6 +569,12 @@ TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighbour
     EXPECT_NEAR(after[0].Min.y, notes[0].Min.y, 1) << "the note moved once the hand came";
 }
 
+// The hammer's lesson falls due on the fox, which on a phone's width opens cut and brings the zoom lesson first: the
+// hammer's waits for the balloon after it.
+int HammerWaitsOnAPhone(int wins, Code::BoosterType booster, int width) {
+    return booster == Code::BoosterType::Hammer && width == 450 ? wins + 1 : wins;
+}
+
 // Every booster's lesson, on a phone, a tall phone and a 3:4 window.
 std::vector<BoosterLesson> EveryBoosterOnEveryWindow(bool withShield) {
     std::vector<BoosterLesson> lessons;
@@ -507,7 +584,7 @@ std::vector<BoosterLesson> EveryBoosterOnEveryWindow(bool withShield) {
               std::pair{12, Code::BoosterType::Bomb}, std::pair{16, Code::BoosterType::Magnet},
               std::pair{20, Code::BoosterType::LifeDefense}}) {
             if (booster != Code::BoosterType::LifeDefense || withShield)
-                lessons.push_back({wins, booster, width, height});
+                lessons.push_back({HammerWaitsOnAPhone(wins, booster, width), booster, width, height});
         }
     }
     return lessons;
@@ -636,7 +713,7 @@ TEST_P(BoosterLessonLightTest, TheLightTakesTheButtonsCountAndNoneBesideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonLightTest,
-                         testing::Values(BoosterLesson{8, Code::BoosterType::Hammer, 450, 974},
+                         testing::Values(BoosterLesson{9, Code::BoosterType::Hammer, 450, 974},
                                          BoosterLesson{12, Code::BoosterType::Bomb, 750, 1000},
                                          BoosterLesson{16, Code::BoosterType::Magnet, 450, 974},
                                          BoosterLesson{20, Code::BoosterType::LifeDefense, 750, 1000}));
@@ -645,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, BoosterLessonLightTest,
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
     ReachTheFirstCutBoard();
-    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    ASSERT_EQ(Do("board")["level"], "level_fox");
     Do("wait 3");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
@@ -681,9 +758,9 @@ TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
 // A step is on record only once it has ended, and nothing it gave is saved before that. A step cut off by the end of
 // the process is played from its start at the next launch, and pays once.
 TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
-    Do("advance 8");
+    Do("advance 9");
     const int hammers = Hammers(Do("record")["record"]);
-    // The eight levels took every heart: the player waits for one.
+    // The nine levels took every heart: the player waits for one.
     Do("skip 1800");
     Do("advance 0");
     Do("press GalleryView/Play");
@@ -1661,7 +1738,7 @@ TEST_F(PaceTest, AStreakAtPaceRunsThroughTheFirstFilledComboBar) {
 // The zoom lesson's note stands until its prompt has come in whole: no tap meanwhile closes it or reaches the board,
 // the first after that closes the note, and the board takes the taps after it.
 TEST_F(PaceTest, TheZoomLessonKeepsItsNoteUntilItsPromptAndTheBoardTakesTheTapsAfterIt) {
-    ReachTheFirstCutBoard(450, 0.05);
+    ReachTheFirstCutBoard(0.05);
     const std::string note = Code::Localization::Translate("tutorial.zoom");
     for (int frames = 0; frames < 100 && !Shows(note); ++frames) Do("wait 0.05");
     ASSERT_TRUE(Shows(note));

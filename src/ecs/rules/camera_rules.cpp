@@ -400,6 +400,11 @@ std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& vari
 
 }  // namespace
 
+bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view) {
+    const Rect shown = RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, view), Vector2(ReadsAsEnding));
+    return RectangleExtensions::RectInsideRectangle(shown, Board(variables));
+}
+
 CameraPlacement AtRest(const GameVariables& variables, CameraPlacement view) {
     view.Position += RestingMove(variables, ShownBetweenBars(variables, view));
     return view;

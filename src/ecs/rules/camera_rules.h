@@ -75,6 +75,9 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
 /// that it shows, and onto the board's middle along a way that it holds the whole board.
 Vector2 RestingMove(const GameVariables& variables, const Rect& view);
+/// Whether every tile of the board lies in what the view shows between the bars and the window's sides, or past its
+/// edges by no more than reads as ending there: a board that it shows so has nothing more to bring into view.
+bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view);
 /// Where a view of that size and place comes to rest, as one that the player lets go of.
 CameraPlacement AtRest(const GameVariables& variables, CameraPlacement view);
 /// Where a view of that size about the tile on that cell comes to rest, as near as it can: the tile clear of the soft

@@ -87,10 +87,10 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     bool MakeRoom(float& bars, float reach, float duration, bool outOnly) {
         if (!_input.hasCameraView() || !_input.CameraView()) return false;
         MetaCameraView& camera = *_input.CameraView();
-        // Only a board that shows whole steps out, or one that all but fits and stands cut where play framed it once
-        // the player knows how to reach the rest, so that the note covers none of its arrows while it is up: one drawn
-        // in on a target, one that the zoom lesson speaks of, or one far bigger than the room, stays as the lesson has
-        // it.
+        // Only a board that shows whole steps out, or one that all but fits and stands where play framed it, showing
+        // every tile there or cut once the player knows how to reach the rest, so that the note covers none of its
+        // arrows while it is up: one drawn in on a target, one that the zoom lesson speaks of, or one far bigger than
+        // the room, stays as the lesson has it.
         constexpr float Slack = 1e-3f;
         constexpr float Unmoved = 0.02f;
         const float whole = CameraRules::WholeBoard(_variables).Size;
@@ -99,8 +99,8 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         // Drawn out by a fifth at most.
         constexpr float AllButFits = 1.2f;
         const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
-        const bool cutAsFramed = _variables.StartsCut && framed && allButFits && _initializer.ZoomTaught();
-        if (camera.CameraSize() < whole - Slack && !cutAsFramed) return false;
+        const bool asFramed = framed && allButFits && (!_variables.StartsCut || _initializer.ZoomTaught());
+        if (camera.CameraSize() < whole - Slack && !asFramed) return false;
         const float before = std::exchange(bars, reach);
         const CameraPlacement view = CameraRules::WholeBoard(_variables);
         bars = before;

@@ -206,7 +206,9 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         }
         _cameraStart = {opening.Position, opening.Size};
     }
-    _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
+    // Cut where tiles lie past the window's sides or under the bars as play opens: a board drawn in a little from its
+    // whole view, that still shows every tile, has nothing more for a drag or a pinch to bring out.
+    _variables.StartsCut = !CameraRules::ShowsWholeBoard(_variables, {_cameraStart.Position, _cameraStart.Size});
     _variables.ZoomLessonDue = _variables.StartsCut && !ZoomTaught();
     // A level taken up again starts where the player left it, which is drawn out to the whole picture only where the
     // whole board fits at the touch size.
