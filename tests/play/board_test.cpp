@@ -1389,6 +1389,39 @@ TEST_F(BoardTest, AWideBoardShownWholeKeepsClearOfTheWindowsSides) {
     }
 }
 
+// A board whose columns all lie between the window's sides as far out as a tile can be touched, but whose rows the
+// bars leave no room for, opens with every column in view and cut at its ends alone, between two rows there: drawn in
+// to cut its columns between two as well, it hid a column or two that a finger could have played at once.
+TEST_F(BoardTest, ABoardThatFitsAcrossButNotUpOpensWithEveryColumnCutAtItsEndsAlone) {
+    const struct {
+        Vector2Int Window;
+        int Columns, Rows;
+    } boards[] = {{{450, 974}, 9, 17}, {{750, 1000}, 14, 16}};
+    for (const auto& [window, columns, rows] : boards) {
+        SCOPED_TRACE(testing::Message() << columns << "x" << rows << " on " << window.x << "x" << window.y);
+        Screen::SetWindowSize(window.x, window.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        List<std::string> board = List<std::string>::Filled(rows / 2, std::string(columns, '^'));
+        for (int row = rows / 2; row < rows; ++row) board.Add(std::string(columns, 'v'));
+        Play(board);
+        Do("wait 3");
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        ASSERT_LE(CameraRules::Hidden(variables, camera.PictureMaxScale()).x, CameraRules::ReadsAsEnding)
+            << "a view at the touch size holds every column";
+        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() + 1e-3f) << "with tiles a finger takes";
+        const Rect tiles = CameraRules::Board(variables);
+        const Rect shown = variables.ScreenRect;
+        EXPECT_GE(tiles.Min.x, shown.Min.x - CameraRules::ReadsAsEnding) << "the first column in view";
+        EXPECT_LE(tiles.Max().x, shown.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
+        const EdgeTiles cut = EdgeTilesCut(*Data);
+        EXPECT_TRUE(cut.Top || cut.Bottom) << "cut at its ends";
+        for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+            if (past) EXPECT_LE(OffBetweenLines(*past), 0.1f) << "between two rows: " << *past << " rows past the bar";
+        }
+    }
+}
+
 // A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in
 // view fill only the left of the board, which is as wide as it is for the few rows at its top, out of view.
 TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {

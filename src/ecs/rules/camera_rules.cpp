@@ -1259,9 +1259,12 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
         const std::optional<float> up = ClearCutAtEnds(variables, view);
         view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
-        // A side whose soft edge falls on empty cells, as in the gap between two parts of a picture, cuts no tile
-        // however it lies: it needs no move across, which would only trade the tiles at the other side for empty ones.
-        const bool amongEmpty = CutsOnlyEmptyCells(variables, tiles, view);
+        // A view whose window holds every column, those at its sides only a little under the soft edges there, cuts
+        // none: it stands on the board's middle across, as it comes to rest, and needs no cut between two there.
+        const bool wholeAcross = Hidden(variables, size).x <= ReadsAsEnding;
+        // Nor does a side whose soft edge falls on empty cells, as in the gap between two parts of a picture, however
+        // it lies: it needs no move across, which would only trade the tiles at the other side for empty ones.
+        const bool amongEmpty = wholeAcross || CutsOnlyEmptyCells(variables, tiles, view);
         // As far as a tile across where half of one will not do, as where the tiles at a side reach just past the
         // soft edge there.
         std::optional<float> across =
@@ -1303,7 +1306,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         const SidesCut sides = CutAcross(variables, view);
-        choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
+        choice.WaysCut = (cutUp ? 1 : 0) + (!wholeAcross && (sides.Left || sides.Right) ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
         // number of columns or rows between its edges.
         const float off = std::max({amongEmpty ? 0 : OffBetween(sides.LeftPastClear, sides.LeftPastClear),
