@@ -89,11 +89,6 @@ protected:
     /// Grants one gift of the event under the place "<prefix><remote id>", and reports it.
     void ClaimRewards(const List<Ref<ICurrency>>& rewards, int index, std::string_view placePrefix = "common_event_");
 
-    /// A run with less than this left is not announced as new, since a player could hardly play it through: its card
-    /// still stands in the gallery.
-    static constexpr int LeastSecondsToAnnounce = 4 * 3600;
-    bool LeavesTimeToPlay() const { return SecondsLeft() >= LeastSecondsToAnnounce; }
-
     // The progress record, which `EventKind` looks after.
     virtual bool IsStartDue() const = 0;
     virtual void NoteUnclaimedAtEnd(bool hasUnclaimed) = 0;
@@ -133,7 +128,7 @@ public:
 
 protected:
     bool IsStartDue() const override {
-        if constexpr (HasStartFlag) return HasProgress() && Progress()->NeedToShowPopUp && LeavesTimeToPlay();
+        if constexpr (HasStartFlag) return HasProgress() && Progress()->NeedToShowPopUp;
         return false;
     }
 

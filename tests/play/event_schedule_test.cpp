@@ -198,19 +198,18 @@ TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByIt
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
 }
 
-// An event that a player first reaches with only a few hours of its run left is not announced as new, neither by its
-// start window nor by opening its own window: it waits on its card.
-TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursOpensNoStartWindow) {
+// An event that a player first reaches in the last hours of its run is announced as a new one all the same: its start
+// window, or its own window where that opens by itself, comes on the next gallery visit.
+TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursIsStillAnnounced) {
     struct Case {
         const char* RemoteId;
         int Levels;
         Day LastDay;
         const char* Window;
-        const char* State;
     };
     // Each runs to its last day's last minute: at half past eight it has three and a half hours left.
-    for (const Case c : {Case{"coral_reef", 10, Wednesday, "EventPopupView", "CommonEventRegularState"},
-                         Case{"pirate_cove", 26, Sunday, "DiggingEventMainView", "DiggingEventState"}}) {
+    for (const Case c : {Case{"coral_reef", 10, Wednesday, "EventPopupView"},
+                         Case{"pirate_cove", 26, Sunday, "DiggingEventMainView"}}) {
         SCOPED_TRACE(c.RemoteId);
         KeepOnly({c.RemoteId});
         StartAt(c.Levels - 1, c.LastDay);
@@ -219,14 +218,12 @@ TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursOpensNoStartWindow) {
         ++Model().NonRestartCompleteCount;
         Do("wait 4");
         ASSERT_TRUE(Running<TimedEvent>());
+        // A window that opens by itself may stand there already.
         Try("press TabMainButton/Stories");
         Do("wait 1");
-        Press("TabMainButton/Gallery");
+        Try("press TabMainButton/Gallery");
         Do("wait 3");
-        EXPECT_FALSE(Shows(c.Window));
-        EXPECT_TRUE(Do(std::string("card ") + c.RemoteId)["ok"]);
-        Do("wait 2");
-        EXPECT_EQ(Do("screen")["substate"], c.State) << "its card opens it";
+        EXPECT_TRUE(Shows(c.Window));
         Quit();
     }
 }

@@ -197,7 +197,6 @@ void BookEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered) return;
     if (NeedToCleanup || !HasProgress()) return TimedEvent::OnPopupPosition(position);
     if (_status != BookEventStatus::Playable) return;
-    // A book never announced is not reminded of either.
     if (Progress()->NeedToShowPopUp) {
         TimedEvent::OnPopupPosition(position);
     } else if (IsPushDue()) {

@@ -115,7 +115,7 @@ bool DiggingEvent::IsCompleted() const {
 }
 
 bool DiggingEvent::NeedsForceShow() const {
-    return IsStartDue() && Data->ForceShowMainView;
+    return HasProgress() && Progress()->NeedToShowPopUp && Data->ForceShowMainView;
 }
 
 bool DiggingEvent::HasEndingDiggingEvent() const {

@@ -302,7 +302,7 @@ void LeaguesEvent::OpenWindow(const std::string& enterType) {
 
 void LeaguesEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered || !HasProgress() || NeedToCleanup) return;
-    if (Progress()->Status == LeaguesEventStatus::Finished || !IsStartDue()) return;
+    if (Progress()->Status == LeaguesEventStatus::Finished || !Progress()->NeedToShowPopUp) return;
     Enqueue({.Position = position,
              .Function = [this](WindowShowPosition) { return ShowEventStart(); },
              .Type = PopupViewType::GameEventStart});
