@@ -171,7 +171,7 @@ void TimedEvent::AddCard() {
 void TimedEvent::RefreshCard() {
     if (!_card || !HasProgress()) return;
     const std::optional<std::string> completed =
-        IsMarkedCompleted() ? std::optional(Look()->BannerShowTerm) : std::nullopt;
+        IsCardCompleted() ? std::optional(Look()->BannerShowTerm) : std::nullopt;
     _cardScreens.RefreshCard(*_card, completed, [this](EventCardView& card) { FillCard(card); });
 }
 

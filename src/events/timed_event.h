@@ -63,6 +63,8 @@ protected:
     virtual std::string CardTemplate() const { return "EventCardView"; }
     /// Shows the kind's own figures on a new card, and again on `RefreshCard`.
     virtual void FillCard(EventCardView&) {}
+    /// Whether the card shows the event done; by default once it is recorded completed.
+    virtual bool IsCardCompleted() const { return IsMarkedCompleted(); }
     virtual void OnCardClick() { ShowMainView("banner"); }
     /// The key of a template of `EventPopupView`.
     virtual std::string StartPopupTemplate() const { return "EventPopupView"; }

@@ -234,6 +234,26 @@ TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWit
     ExpectTheLastButtonToPayEveryPage(*book, ThisWeeksBook);
 }
 
+// The card of a book whose every page is finished shows it done, and takes the book's term for its button, while the
+// gifts still wait in the book.
+TEST_F(BookEventTest, ABookWithEveryPageFinishedHasItsCardDoneBeforeItsGiftsAreClaimed) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    DismissPopups();
+    Book()->Progress()->PagesCompleted = Book()->PageCount();
+    Relaunch();
+    DismissPopups();
+    ASSERT_TRUE(Book()->HasUnclaimedRewards());
+    const Handle<EventCardView> card =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>()->GetView(
+            ThisWeeksBook);
+    ASSERT_TRUE(card && card->Data);
+    EXPECT_TRUE(card->Data->IsCompleted);
+    EXPECT_EQ(card->Type(), CardViewType::EventsCompleted);
+    EXPECT_EQ(card->Data->ButtonTerm, Book()->Data->BannerShowTerm);
+    EXPECT_FALSE(Model().CompletedEvents.Contains(ThisWeeksBook)) << "the book itself completes with its last claim";
+}
+
 TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPopup) {
     KeepOnly({ThisWeeksBook});
     StartAt(22, Monday);
@@ -308,10 +328,7 @@ TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
 
     WinRegularLevel();
     ASSERT_TRUE(book->HasUncompletedPages());
-    EXPECT_EQ(recalls(), 0) << "the start window told of the book within the delay";
-    Do(delay);
-    WinRegularLevel();
-    EXPECT_EQ(recalls(), 1) << "a win with the page ready brings the reminder";
+    EXPECT_EQ(recalls(), 1) << "a win with the page ready brings the reminder, just after the start window too";
     {
         // The reminder is the book's own window: its hero stays, with the reminder's mark beside it.
         const Node& popup = Node::World().GetAllInChildren<BookEventPopupView>()[0]->Self();

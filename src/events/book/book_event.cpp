@@ -175,7 +175,7 @@ void BookEvent::FillCard(EventCardView& card) {
                                  },
                              .PagesCompleted = PagesCompleted(),
                              .PageCount = PageCount(),
-                             .ButtonTerm = earlyLocked || IsMarkedCompleted() ? Data->BannerShowTerm : "",
+                             .ButtonTerm = earlyLocked || IsEventCompleted() ? Data->BannerShowTerm : "",
                              .Now = _timeProvider.GetTimeStamp()});
 }
 
@@ -210,14 +210,6 @@ void BookEvent::OnPopupPosition(WindowShowPosition position) {
 bool BookEvent::IsPushDue() const {
     if (IsEventCompleted() || !_levelWon || !HasUncompletedPages()) return false;
     return _timeProvider.GetTimeStamp() >= Progress()->PushPopupSeenTimestamp + Data->PushPopupDelay * SecondsPerMinute;
-}
-
-// Only the first sight of the book, its start window or its first visit, counts as a reminder of its page; later
-// visits do not put the reminder off.
-void BookEvent::MarkStartSeen() {
-    const bool isFirstSight = HasProgress() && Progress()->NeedToShowPopUp;
-    EventKind::MarkStartSeen();
-    if (isFirstSight) Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
 }
 
 Promise<PopupShowResult> BookEvent::ShowEventStart() {

@@ -33,8 +33,6 @@ public:
 
     List<std::string> LevelIds() const override;
     int CompletedLevelCount() const override { return PagesCompleted(); }
-    /// The start window counts as a reminder too: the next one waits its delay after it.
-    void MarkStartSeen() override;
 
     int PageCount() const { return Data->Pages.Count(); }
     /// The saved counts, held within the pages, since a cloud save or a patched book can put them out of range.
@@ -86,6 +84,8 @@ private:
     /// A book that ran out short of its last page has not been finished, and is not congratulated as one.
     std::string EndRewardTerm() const override { return IsEventCompleted() ? Data->FinalRewardTerm : ""; }
     void FillCard(EventCardView& card) override;
+    /// Its last page finished, the book's card is done, also while gifts wait in it.
+    bool IsCardCompleted() const override { return IsEventCompleted(); }
     void OnCardClick() override;
 
     void CheckStatus();
