@@ -1010,6 +1010,18 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));
 }
 
+// A collection that still asks its price is celebrated in the words of a free one; its price waits in the collections.
+TEST_F(CollectionsWindowsTest, APricedCollectionsWindowSaysWhatAFreeOnesDoes) {
+    const Ref<LevelCollection> kitchen = Active("collection_kitchen").Collection;
+    kitchen->Price = New<Coins>(300);
+    ASSERT_TRUE(Get<CollectionsController>().AsksPrice(*kitchen));
+    Model().UnseenCollectionsWindows.Add("collection_kitchen");
+    EnterGallery();
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("collections.unlocked_description"))), 1);
+}
+
 // What the windows of a new collection and of the stories play on their stage comes in from above: it may pass behind
 // the title and the description but never over them, the title's punch stays on the screen, and nothing of the stage
 // comes down onto the buttons.
@@ -1101,7 +1113,7 @@ TEST_F(CollectionsWindowsTest, AWindowThatWaitsForItsPicturesTakesNoTouchYet) {
     view->Disable();
 }
 
-TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksToLeave) {
+TEST_F(CollectionsWindowsTest, TheBackKeyLeavesTheCollectionsWindowGoesHomeFromTheStoriesAndOnlyThenAsksToLeave) {
     const auto windowsAfterBack = [&] {
         Do("back");
         Do("wait 1");
@@ -1114,11 +1126,13 @@ TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksTo
     Press("TabMainButton/Gallery");
     Do("wait 1");
     ASSERT_TRUE(Shows("CollectionsUnlockedView"));
-    // Still coming in: nothing answers yet, and the question to leave does not open under it.
+    // The new collection's window answers its own buttons only: neither coming in nor at rest does the back key close
+    // it, nor does the question to leave open under it.
     EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));
-
     Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Later"); }, 15);
-    EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("CollectionsUnlockedView", "ExitView"))));
+    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));
+    Press("CollectionsUnlockedView/Later");
+    Do("wait 1");
     // The gallery shows one window a visit: the stories' comes at the next.
     EnterGallery();
     Driver().WaitUntil([this] { return CanPress("StoriesUnlockedView/Later"); }, 15);
@@ -1505,10 +1519,10 @@ TEST_F(CollectionsRulesTest, GiftsAndNewSkinsFollowTheShop) {
 
 namespace {
 
-// Two owed collections do not open one after the other: the player who follows the first to its collection comes back
-// to a gallery that takes their taps, and the second opens after the next win. A window waits for the coins that fly
-// into the counter as the gallery opens, and a moment more, so that the player sees the count land before its dim.
-TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindowForTheCoinsInFlight) {
+// Two owed collections open at two gallery visits: the player who follows the first to its collection finds the second
+// on coming back. A window waits for the coins that fly into the counter as the gallery opens, and a moment more, so
+// that the player sees the count land before its dim.
+TEST_F(CollectionsWindowsTest, AnotherOwedCollectionOpensAtTheNextVisitAndAWindowWaitsForTheCoinsInFlight) {
     Model().UnseenCollectionsWindows.Add("collection_kitchen");
     Model().UnseenCollectionsWindows.Add("collection_playtime");
     Press("TabMainButton/MyWorks");
@@ -1531,16 +1545,11 @@ TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindow
     Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Open"); }, 15);
     Press("CollectionsUnlockedView/Open");
     Do("wait 2");
-    Press("TabMainButton/Gallery");
-    Do("wait 3");
-    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
-    EXPECT_TRUE(CanPress("GalleryView/Play"));
     ASSERT_EQ(Model().UnseenCollectionsWindows.Count(), 1) << "still owed";
-
-    Press("GalleryView/Play");
-    WinAndReturn();
+    Press("TabMainButton/Gallery");
     Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 15);
-    EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the next owed one comes after the win";
+    EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the next owed one comes at the next visit";
+    EXPECT_TRUE(Model().UnseenCollectionsWindows.IsEmpty());
 }
 
 // The collections open before a launch were celebrated in earlier sessions: a level that the launch resumes, won

@@ -15,7 +15,6 @@
 #include "scripted/scriptable_events_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/settings/exit_view_mediator.h"
 
 namespace Code {
 
@@ -60,7 +59,6 @@ void CollectionsUnlockedController::ProcessSeenCollectionsLockedOnLevel() {
 }
 
 void CollectionsUnlockedController::ProcessUnseenCollections() {
-    _presentedSinceWin = false;
     for (const ActiveCollectionData& entry : _collections.Resolve<CollectionsController>()->ActiveCollections) {
         const std::string& id = entry.Collection->ID();
         if (_unlockedCollections.Contains(id)) continue;
@@ -72,7 +70,7 @@ void CollectionsUnlockedController::ProcessUnseenCollections() {
 
 bool CollectionsUnlockedController::CanShowPopup(WindowShowPosition position) const {
     return position == WindowShowPosition::GalleryEntered && _configs.CollectionsConfig->NotificationViewEnabled &&
-           !_presentedSinceWin && CanShow();
+           CanShow();
 }
 
 bool CollectionsUnlockedController::CanShow() const {
@@ -111,7 +109,6 @@ Promise<PopupShowResult> CollectionsUnlockedController::ShowWindow(WindowShowPos
         return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     }
     _hasPromise = true;
-    _presentedSinceWin = true;
     _promise = Promise<PopupShowResult>::Pending();
     const Promise<PopupShowResult> result = _promise;
     _collectionId = found.Collection->ID();
@@ -127,8 +124,7 @@ Promise<> CollectionsUnlockedController::Present(Ref<LevelCollection> collection
     _collectionsUnlockedView = _scene.TryGetObject<CollectionsUnlockedView>();
     if (!_collectionsUnlockedView) co_return Answer(PopupShowResult::Continue);
     _collectionsUnlockedView->Enable();
-    _collectionsUnlockedView->Setup(_collectionTerm,
-                                    _collections.Resolve<CollectionsController>()->AsksPrice(*collection));
+    _collectionsUnlockedView->Setup(_collectionTerm);
 
     const int count = std::min(MaxLevelCardCount - 1, collection->Levels.Count());
     List<Promise<>> loads;
@@ -158,12 +154,9 @@ Promise<> CollectionsUnlockedController::Present(Ref<LevelCollection> collection
     if (!_collectionsUnlockedView || !_hasPromise) co_return;
     _collectionsUnlockedView->OnOpenClick.Connect(_showing, [this] { EnterCollections(); });
     _collectionsUnlockedView->OnHomeClick.Connect(_showing, [this] { GoBack(); });
-    // The back key goes home as the home button does.
-    _backKey.OnBack.Connect(_showing, [this] { GoBack(); });
 }
 
 void CollectionsUnlockedController::Unsubscribe() {
-    _backKey.OnBack.Disconnect(_showing);
     if (!_collectionsUnlockedView) return;
     _collectionsUnlockedView->OnOpenClick.Disconnect(_showing);
     _collectionsUnlockedView->OnHomeClick.Disconnect(_showing);

@@ -9,7 +9,6 @@ class AudioController;
 class CollectionsController;
 class CollectionsUnlockedView;
 class ConfigsProvider;
-class ExitViewMediator;
 class MetaStateMachine;
 class PlayerDataController;
 class PopupShower;
@@ -59,7 +58,6 @@ private:
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
-    ExitViewMediator& _backKey = Inject();
     MetaStateMachine& _menu = Inject();
     IFactory<CollectionsController>& _collections = Inject();
 
@@ -71,9 +69,6 @@ private:
     HashSet<std::string> _unlockedCollections;
     /// The collections that have been on offer in this run.
     HashSet<std::string> _offeredCollections;
-    /// One window between two won levels: the next owed one waits for the next win instead of opening as soon as the
-    /// player comes back from the collection the last one led to.
-    bool _presentedSinceWin = false;
     Lifetime _showing;
 };
 

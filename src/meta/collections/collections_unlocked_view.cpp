@@ -123,11 +123,8 @@ void CollectionsUnlockedView::Awake() {
     Localization::OnLanguageChanged().Connect(this, &CollectionsUnlockedView::Translate);
 }
 
-void CollectionsUnlockedView::Setup(std::string collectionTerm, bool isPriced) {
+void CollectionsUnlockedView::Setup(std::string collectionTerm) {
     _collectionTerm = std::move(collectionTerm);
-    // A collection that still asks its price does not promise pictures that wait for the player.
-    _descriptionText->SetTerm(isPriced ? "collections.unlocked_priced_description"
-                                       : "collections.unlocked_description");
     ResetParameters();
     Translate();
 }

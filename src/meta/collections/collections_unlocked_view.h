@@ -48,8 +48,7 @@ class CollectionsUnlockedView : public UnlockedPopupView {
 public:
     void Build();
 
-    /// A priced collection's window says that its pictures are to be unlocked.
-    void Setup(std::string collectionTerm, bool isPriced = false);
+    void Setup(std::string collectionTerm);
     void ResetParameters();
     void Translate();
     void CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelCount,
