@@ -1213,9 +1213,9 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
 
-// Its OK is a button like any window's, which a touch reaches and the player reads, and it closes the window and ends
-// the tutorial; the menu then takes touches again.
-TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOk) {
+// Its OK is a button like any window's, which a touch reaches and the player reads, and the one way out: a tap beside
+// the card leaves it open. The OK closes the window and ends the tutorial; the menu then takes touches again.
+TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOkAlone) {
     const Drive::Json shown = WinUntilTheRowsExplanation();
     ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
     const Drive::Json& buttons = shown["buttons"];
@@ -1223,6 +1223,16 @@ TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOk) {
         return button["name"] == "GalleryRowTutorView/Ok" &&
                button["text"] == Code::Localization::Translate("common.ok");
     })) << buttons.dump();
+    EXPECT_FALSE(std::ranges::any_of(buttons, [](const Drive::Json& button) {
+        return button["name"] == "GalleryRowTutorView/Background";
+    })) << buttons.dump();
+    const auto card = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>()->Self().Find("Panel");
+    ASSERT_TRUE(card);
+    const Engine::Vector2 beside{Engine::ScreenSpace::CenterOf(*card).x, 8};
+    ASSERT_FALSE(Engine::ScreenSpace::Contains(*card, beside));
+    Driver().Tap(beside);
+    Do("wait 1");
+    EXPECT_TRUE(Shows(Do("screen"), "GalleryRowTutorView")) << "a tap beside the card leaves it open";
     Do("press " + Code::Localization::Translate("common.ok"));
     Do("wait 1");
     const Json screen = Do("screen");

@@ -55,8 +55,6 @@ void GalleryRowTutorView::Build() {
     Kit::Text(texts, "gallery_rows.description_title", Theme::Heading.Sized(58));
     _description = Kit::Paragraph(texts, "gallery_rows.description");
     _button = Kit::TextButton(popup, "Ok", "common.ok");
-    // A tap beside the card closes it as its OK does.
-    _beside = popup.BackgroundButton();
 }
 
 /// The menu's bar in small: its pictures alone, as captions that small could not be read, the calendar's page with
@@ -79,7 +77,6 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
 
 void GalleryRowTutorView::Awake() {
     _button->OnClick.Connect(this, OnOkClick);
-    _beside->OnClick.Connect(this, OnOkClick);
     Disable();
 }
 

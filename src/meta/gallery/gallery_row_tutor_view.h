@@ -13,7 +13,7 @@ class GalleryItemView;
 /// Explains row removal with a miniature gallery whose rows fly into the works tab over and over.
 class GalleryRowTutorView : public PopupWindow {
 public:
-    /// Its OK, or a tap beside it.
+    /// Its OK, the one way out of it.
     Event<> OnOkClick;
 
     void Build();
@@ -45,7 +45,6 @@ private:
     Handle<Node> _calendarPage;
     CalendarPageDate _date;
     Handle<Button> _button;
-    Handle<Button> _beside;
     Handle<Label> _description;
     /// The upper row and the lower; they trade places with every removal.
     Row _row1Items;

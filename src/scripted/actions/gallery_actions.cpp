@@ -170,7 +170,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
         _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
         if (Data.WaitForClick && Overlay()) {
             // The step waits for the window to close. The overlay's blocker stands aside meanwhile, so that the tap
-            // reaches the window's own OK, or the ground beside it, as in any other window.
+            // reaches the window's own OK.
             _blocker = Overlay()->BlockerButton;
             _blocker->SetActive(false);
         } else {
