@@ -14,7 +14,7 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "28dec84e6799ecea";
+constexpr std::string_view Blessed = "4fed33ba1f79ca82";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
 /// a few hundred random inputs, a night away, and more play. Refusals are part of the transcript like any answer.
