@@ -1213,30 +1213,19 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
 
-// Its OK is a button like any window's, which a touch reaches and the player reads, and the one way out: a tap beside
-// the card leaves it open. The OK closes the window and ends the tutorial; the menu then takes touches again.
-TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOkAlone) {
+// The tutorial's overlay stands in front of the window and waits for the player's tap: one anywhere, beside the card
+// as on its OK, closes the window and ends the tutorial; the menu then takes touches again.
+TEST_F(TutorialTest, TheRowsExplanationClosesAtATapOnTheTutorialsOverlay) {
     const Drive::Json shown = WinUntilTheRowsExplanation();
     ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
-    const Drive::Json& buttons = shown["buttons"];
-    EXPECT_TRUE(std::ranges::any_of(buttons, [](const Drive::Json& button) {
-        return button["name"] == "GalleryRowTutorView/Ok" &&
-               button["text"] == Code::Localization::Translate("common.ok");
-    })) << buttons.dump();
-    EXPECT_FALSE(std::ranges::any_of(buttons, [](const Drive::Json& button) {
-        return button["name"] == "GalleryRowTutorView/Background";
-    })) << buttons.dump();
     const auto card = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>()->Self().Find("Panel");
     ASSERT_TRUE(card);
     const Engine::Vector2 beside{Engine::ScreenSpace::CenterOf(*card).x, 8};
     ASSERT_FALSE(Engine::ScreenSpace::Contains(*card, beside));
     Driver().Tap(beside);
     Do("wait 1");
-    EXPECT_TRUE(Shows(Do("screen"), "GalleryRowTutorView")) << "a tap beside the card leaves it open";
-    Do("press " + Code::Localization::Translate("common.ok"));
-    Do("wait 1");
     const Json screen = Do("screen");
-    EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
+    EXPECT_FALSE(Shows(screen, "GalleryRowTutorView")) << "a tap beside the card closes it";
     EXPECT_FALSE(Shows(screen, "TutorialView")) << "nothing more stops the player";
     EXPECT_EQ(std::ranges::count(Do("record")["record"]["CompletedTutorials"], Json("tutorial_row_remove")), 1);
     EXPECT_FALSE(WaitsInAPool("GalleryRowTutorView")) << "a window shown once in a player's life is kept";

@@ -16,6 +16,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_row_tutor_view.h"
 #include "platform/ads/local_ads.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
@@ -239,7 +240,16 @@ bool PatientPlayer::Play() {
 
 bool PatientPlayer::FollowTutorial() {
     if (!IsGuided() || Get<InputContext>().hasTutorialAllowedArrow()) return false;
-    return Press({"TutorialBoosterView/Claim", "Target", "Choice"}) || CloseNote();
+    return Press({"TutorialBoosterView/Claim", "Target", "Choice"}) || CloseNote() || CloseLessonWindow();
+}
+
+// A window that a lesson shows stands behind the lesson's cover, which takes the tap that closes it: the player reads
+// it and taps, where its OK is.
+bool PatientPlayer::CloseLessonWindow() {
+    const auto window = Node::World().GetInChildren<GalleryRowTutorView>();
+    if (!window || !window->Self().ActiveInHierarchy()) return false;
+    _driver.Wait(ReadSeconds);
+    return Press({"TutorialView/Blocker"});
 }
 
 // As a player closes a note: with one tap, once it has been read under its "Tap to continue". A note without the

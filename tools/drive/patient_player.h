@@ -29,6 +29,7 @@ public:
 
 private:
     bool CloseNote();
+    bool CloseLessonWindow();
     bool HasWonEnough() const;
     bool HasArrived();
     void Act();

@@ -165,21 +165,22 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
         _playerData.Save();
         co_await _window->Present(_assets, _configs, _calendar, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
-        // The back key closes the window as its buttons do; the menu under the tutorial leaves the key alone.
+        // The back key closes the window as a tap does; the menu under the tutorial leaves the key alone.
         _backKey.OnBack.Connect(_window->CurrentUse(), [this] { Dispose(); });
-        _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
         if (Data.WaitForClick && Overlay()) {
-            // The step waits for the window to close. The overlay's blocker stands aside meanwhile, so that the tap
-            // reaches the window's own OK.
+            // The step waits for the player's tap on the overlay, which stands in front of the window: a tap anywhere
+            // closes it, on its OK as beside it. Taps during the show did not count.
             _blocker = Overlay()->BlockerButton;
-            _blocker->SetActive(false);
+            _blocker->OnClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
         } else {
+            _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
             _promise.Resolve();
         }
     }
 
     void Dispose() override {
-        if (const Handle<Button> blocker = std::exchange(_blocker, nullptr)) blocker->SetActive(true);
+        if (const Handle<Button> blocker = std::exchange(_blocker, nullptr); blocker && _window)
+            blocker->OnClick.Disconnect(_window->CurrentUse());
         if (!_promise) return;
         const auto window = std::exchange(_window, nullptr);
         (window ? window->Dismiss() : Promise<>::Resolved()).Forward(std::exchange(_promise, {}));
@@ -192,7 +193,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     CalendarLevelsProvider& _calendar = Inject();
     Promise<> _promise;
     Handle<GalleryRowTutorView> _window;
-    /// The overlay's blocker, while it stands aside for the window.
+    /// The overlay's blocker, while its tap is awaited.
     Handle<Button> _blocker;
 };
 REGISTER_SCRIPTED_KIND(ShowRowRemoveWindowAction);
