@@ -1113,7 +1113,9 @@ TEST_F(CollectionsWindowsTest, AWindowThatWaitsForItsPicturesTakesNoTouchYet) {
     view->Disable();
 }
 
-TEST_F(CollectionsWindowsTest, TheBackKeyLeavesTheCollectionsWindowGoesHomeFromTheStoriesAndOnlyThenAsksToLeave) {
+// The windows of a new collection and of the stories answer their own buttons only: neither coming in nor at rest
+// does the back key close them, nor does the question to leave open under them. With the gallery alone it asks.
+TEST_F(CollectionsWindowsTest, TheBackKeyLeavesTheNewCollectionAndStoriesWindowsAndOnlyThenAsksToLeave) {
     const auto windowsAfterBack = [&] {
         Do("back");
         Do("wait 1");
@@ -1125,18 +1127,17 @@ TEST_F(CollectionsWindowsTest, TheBackKeyLeavesTheCollectionsWindowGoesHomeFromT
     Do("wait 1");
     Press("TabMainButton/Gallery");
     Do("wait 1");
-    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
-    // The new collection's window answers its own buttons only: neither coming in nor at rest does the back key close
-    // it, nor does the question to leave open under it.
-    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));
-    Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Later"); }, 15);
-    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));
-    Press("CollectionsUnlockedView/Later");
-    Do("wait 1");
     // The gallery shows one window a visit: the stories' comes at the next.
-    EnterGallery();
-    Driver().WaitUntil([this] { return CanPress("StoriesUnlockedView/Later"); }, 15);
-    EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("StoriesUnlockedView", "ExitView"))));
+    for (const std::string window : {"CollectionsUnlockedView", "StoriesUnlockedView"}) {
+        SCOPED_TRACE(window);
+        if (window == "StoriesUnlockedView") EnterGallery();
+        ASSERT_TRUE(Shows(window));
+        EXPECT_THAT(windowsAfterBack(), AllOf(Contains(window), Not(Contains("ExitView"))));
+        Driver().WaitUntil([this, later = window + "/Later"] { return CanPress(later); }, 15);
+        EXPECT_THAT(windowsAfterBack(), AllOf(Contains(window), Not(Contains("ExitView"))));
+        Press(window + "/Later");
+        Do("wait 1");
+    }
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");
     EXPECT_THAT(windowsAfterBack(), Contains("ExitView"));
 }

@@ -13,7 +13,6 @@
 #include "scripted/scriptable_events_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/settings/exit_view_mediator.h"
 
 namespace Code {
 
@@ -95,12 +94,9 @@ Promise<> StoriesUnlockedController::Present() {
     if (!_storiesUnlockedView || !_hasPromise) co_return;
     _storiesUnlockedView->OnOpenClick.Connect(this, &StoriesUnlockedController::EnterStories);
     _storiesUnlockedView->OnHomeClick.Connect(this, &StoriesUnlockedController::GoBack);
-    // The back key goes home as the home button does.
-    _backKey.OnBack.Connect(this, &StoriesUnlockedController::GoBack);
 }
 
 void StoriesUnlockedController::Unsubscribe() {
-    _backKey.OnBack.Disconnect(this);
     if (!_storiesUnlockedView) return;
     _storiesUnlockedView->OnOpenClick.Disconnect(this);
     _storiesUnlockedView->OnHomeClick.Disconnect(this);

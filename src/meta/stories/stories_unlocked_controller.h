@@ -7,7 +7,6 @@ namespace Code {
 class AssetProvider;
 class AudioController;
 class ConfigsProvider;
-class ExitViewMediator;
 class MetaStateMachine;
 class PlayerDataController;
 class PopupShower;
@@ -52,7 +51,6 @@ private:
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
-    ExitViewMediator& _backKey = Inject();
     MetaStateMachine& _menu = Inject();
 
     Handle<StoriesUnlockedView> _storiesUnlockedView;
