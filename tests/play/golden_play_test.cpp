@@ -14,10 +14,11 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "4fed33ba1f79ca82";
+constexpr std::string_view Blessed = "db6ab83bb1782e5e";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
-/// a few hundred random inputs, a night away, and more play. Refusals are part of the transcript like any answer.
+/// a few hundred random inputs, a night away, more play, and a level lost for want of hearts. Refusals are part of
+/// the transcript like any answer.
 constexpr const char* Script[] = {
     "screen",
     "advance 2",
@@ -48,6 +49,13 @@ constexpr const char* Script[] = {
     "solve",
     "wait 2",
     "dismiss",
+    "screen",
+    "dismiss",
+    "wait 3",
+    "press GalleryView/Play",
+    "wait 1",
+    "blunder 8",
+    "wait 3",
     "screen",
     "events",
     "record",
