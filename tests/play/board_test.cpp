@@ -1747,7 +1747,10 @@ TEST_F(BoardTest, ABoardWhoseMovesAllLieAtItsTopOpensWithThemInSight) {
 // but fits, whose columns a view at that size holds between the window's sides and whose rows it holds clear of the
 // bars' soft edges, with every tile in view.
 // The Lines event's levels keep a camera of their own.
-TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
+class ShippedOpeningTest : public BoardTest, public testing::WithParamInterface<Vector2Int> {};
+
+// One window at a time, each a test of its own, so that each stays well inside a test's time under the sanitizers.
+TEST_P(ShippedOpeningTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
     HashSet<std::string> daily;
     for (const YearLevelsData& year : Configs().CalendarConfig->Years) {
         for (const MonthConfigData& month : year.Months) {
@@ -1769,43 +1772,42 @@ TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     LevelImageContext& cells = *Container::Current()->Resolve<LevelImageContext>();
     List<std::string> small, idle, hidden;
+    const Vector2Int window = GetParam();
     for (const auto& [level, type] : levels) {
         Start->LevelId = level;
         Start->Type = type;
-        for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)}) {
-            const std::string where = level + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
-            Screen::SetWindowSize(window.x, window.y);
-            // Each window opens the level anew, not where the last one left it.
-            Board().PlayerData.Model().LevelProgress.Remove(level);
-            Board().PlayerData.Model().CalendarLevelProgress.Remove(level);
-            Reenter();
-            Do("wait 3");
-            const MetaCameraView& camera = *variables.CameraView;
-            if (camera.CameraSize() > camera.PictureMaxScale() + 1e-3f) small.Add(where);
-            const Rect clear = ClearView();
-            bool moves = false, shown = false;
-            for (const auto& cell : cells
-                                        .GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::ArrowDirection,
-                                                                           LevelImageMatcher::GridPosition))
-                                        .GetEntities()) {
-                if (cell->isUnlockedArrow() || cell->hasBlockedByArea()) continue;
-                if (cell->ArrowDirection() >= ArrowDirection::Length) continue;
-                if (!EcsExtensions::CanArrowMove(*cell, Level(), cells)) continue;
-                moves = true;
-                shown = shown || clear.Contains(Vector2(cell->GridPosition()));
-            }
-            if (moves && !shown) idle.Add(where);
-            // A board whose columns a view as far out as a tile can be touched holds between the window's sides,
-            // and whose rows it holds clear of the bars' soft edges, opens showing every tile, rather than cut clean
-            // a column or two in.
-            const Rect board = CameraRules::Board(variables);
-            const float across = variables.ScreenRect.Size.x * camera.PictureMaxScale() / camera.CameraSize();
-            constexpr float Sliver = 0.05f;
-            if (board.Size.x <= across + Sliver && CameraRules::Overflow(variables, camera.PictureMaxScale()).y <= 0 &&
-                !RectangleExtensions::RectInsideRectangle(
-                    RectangleExtensions::AddRadiusTo(variables.ScreenRect, Vector2(Sliver)), board))
-                hidden.Add(where);
+        const std::string where = level + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
+        Screen::SetWindowSize(window.x, window.y);
+        // Each window opens the level anew, not where the last one left it.
+        Board().PlayerData.Model().LevelProgress.Remove(level);
+        Board().PlayerData.Model().CalendarLevelProgress.Remove(level);
+        Reenter();
+        Do("wait 3");
+        const MetaCameraView& camera = *variables.CameraView;
+        if (camera.CameraSize() > camera.PictureMaxScale() + 1e-3f) small.Add(where);
+        const Rect clear = ClearView();
+        bool moves = false, shown = false;
+        for (const auto& cell :
+             cells
+                 .GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::ArrowDirection, LevelImageMatcher::GridPosition))
+                 .GetEntities()) {
+            if (cell->isUnlockedArrow() || cell->hasBlockedByArea()) continue;
+            if (cell->ArrowDirection() >= ArrowDirection::Length) continue;
+            if (!EcsExtensions::CanArrowMove(*cell, Level(), cells)) continue;
+            moves = true;
+            shown = shown || clear.Contains(Vector2(cell->GridPosition()));
         }
+        if (moves && !shown) idle.Add(where);
+        // A board whose columns a view as far out as a tile can be touched holds between the window's sides,
+        // and whose rows it holds clear of the bars' soft edges, opens showing every tile, rather than cut clean
+        // a column or two in.
+        const Rect board = CameraRules::Board(variables);
+        const float across = variables.ScreenRect.Size.x * camera.PictureMaxScale() / camera.CameraSize();
+        constexpr float Sliver = 0.05f;
+        if (board.Size.x <= across + Sliver && CameraRules::Overflow(variables, camera.PictureMaxScale()).y <= 0 &&
+            !RectangleExtensions::RectInsideRectangle(
+                RectangleExtensions::AddRadiusTo(variables.ScreenRect, Vector2(Sliver)), board))
+            hidden.Add(where);
     }
     EXPECT_GT(levels.Count(), 100);
     EXPECT_TRUE(small.IsEmpty()) << "rest with tiles smaller than a finger takes: " << Join(small, ", ");
@@ -1813,6 +1815,12 @@ TEST_F(BoardTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight) {
     EXPECT_TRUE(hidden.IsEmpty()) << "open cut though a view they can be touched at holds them whole: "
                                   << Join(hidden, ", ");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,
+                         testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(800, 1280)),
+                         [](const testing::TestParamInfo<Vector2Int>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the
 // rows and columns in view reach at least the middle of what the bars leave clear, so that the corner never fills the
