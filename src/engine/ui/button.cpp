@@ -22,6 +22,11 @@ bool Button::Catches(Vector2 point) const {
     return intoCorner.x <= 0 || intoCorner.y <= 0 || glm::length(intoCorner) <= radius;
 }
 
+std::optional<Rect> Button::CatchArea() const {
+    const Rect rect = Self().LocalRect();
+    return Rect::Around(rect.Center(), glm::max(rect.Size, Vector2(MinTouchSize)));
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
     _pressBeganInteractable = IsInteractable();
 }

@@ -24,6 +24,7 @@ public:
     bool IsInteractable() const;
 
     bool Catches(Vector2 point) const override;
+    std::optional<Rect> CatchArea() const override;
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerClick(const PointerEvent& pointer) override;
 

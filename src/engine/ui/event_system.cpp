@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "engine/core/static.h"
@@ -211,6 +212,85 @@ Handle<Node> PressTargetAt(Vector2 screenPoint) {
 
 Handle<Node> PressTargetAt(Vector2 screenPoint, std::span<Canvas* const> canvases) {
     return NearestWith<PointerHandler>(RaycastAmong(screenPoint, canvases));
+}
+
+// What `Hit` asks of each node that does not depend on the point is asked here once.
+PressTargets::PressTargets(std::span<Canvas* const> canvases) {
+    for (Canvas* canvas : canvases | std::views::reverse) {
+        Node& node = canvas->Self();
+        Root& root = _roots.emplace_back(Root{.Canvas = &node, .Entry = std::nullopt});
+        if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
+        const auto first = static_cast<std::uint32_t>(_entries.size());
+        if (Collect(node, IsRaycasterOnAbove(node))) root.Entry = first;
+    }
+}
+
+bool PressTargets::Collect(Node& node, bool raycasterOn) {
+    const CanvasGroup* group = CanvasWalk::FirstEnabled<CanvasGroup>(node);
+    const Vector2 scale = node.LocalScale();
+    if ((group && !group->BlocksRaycasts) || scale.x == 0 || scale.y == 0) return false;
+    raycasterOn = IsRaycasterOn(node, raycasterOn);
+
+    const auto index = static_cast<std::uint32_t>(_entries.size());
+    const auto firstPart = static_cast<std::uint32_t>(_parts.size());
+    const Affine& toWorld = node.LocalToWorld();
+    Vector2 low{std::numeric_limits<float>::infinity()}, high{-std::numeric_limits<float>::infinity()};
+    CanvasWalk::ForEach<UiBehaviour>(node, [&](const UiBehaviour& part) {
+        _parts.push_back(&part);
+        const std::optional<Rect> area = part.CatchArea();
+        if (!area) return;
+        const Vector2 center = toWorld.Point(area->Center());
+        const Vector2 extent = glm::abs(toWorld.X * area->Size.x) + glm::abs(toWorld.Y * area->Size.y);
+        low = glm::min(low, center - extent * 0.5f);
+        high = glm::max(high, center + extent * 0.5f);
+    });
+    _entries.push_back({.Shown = &node,
+                        .ToLocal = toWorld.Inverse(),
+                        .Low = low,
+                        .High = high,
+                        .FirstPart = firstPart,
+                        .PartCount = static_cast<std::uint16_t>(_parts.size() - firstPart),
+                        .RaycasterOn = raycasterOn,
+                        .End = 0});
+    for (Node* child : node.Children() | std::views::reverse) {
+        const auto first = static_cast<std::uint32_t>(_entries.size());
+        if (!CanvasWalk::IsInline(*child) || !Collect(*child, raycasterOn)) continue;
+        low = glm::min(low, _entries[first].Low);
+        high = glm::max(high, _entries[first].High);
+    }
+    Entry& entry = _entries[index];
+    // A point a little outside still goes the whole way, so that rounding never passes by what catches it.
+    const Vector2 margin = Vector2(1) + (high - low) * 1e-3f;
+    entry.Low = low - margin;
+    entry.High = high + margin;
+    entry.End = static_cast<std::uint32_t>(_entries.size());
+    return true;
+}
+
+Node* PressTargets::Hit(std::uint32_t index, Vector2 worldPoint) const {
+    const Entry& entry = _entries[index];
+    if (worldPoint.x < entry.Low.x || worldPoint.y < entry.Low.y || worldPoint.x > entry.High.x ||
+        worldPoint.y > entry.High.y)
+        return nullptr;
+    const Vector2 point = entry.ToLocal.Point(worldPoint);
+    bool catches = false, childrenCatch = true;
+    for (std::uint32_t part = entry.FirstPart; part < entry.FirstPart + entry.PartCount; ++part) {
+        catches |= _parts[part]->Catches(point);
+        childrenCatch &= _parts[part]->LetsChildrenCatch(point);
+    }
+    for (std::uint32_t child = index + 1; childrenCatch && child < entry.End; child = _entries[child].End) {
+        if (Node* hit = Hit(child, worldPoint)) return hit;
+    }
+    return catches && entry.RaycasterOn ? entry.Shown : nullptr;
+}
+
+Handle<Node> PressTargets::At(Vector2 screenPoint) const {
+    for (const Root& root : _roots) {
+        if (!root.Entry) continue;
+        if (Node* hit = Hit(*root.Entry, ScreenSpace::ToWorld(*root.Canvas, screenPoint)))
+            return NearestWith<PointerHandler>(hit);
+    }
+    return nullptr;
 }
 
 void Update() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
 namespace Engine {
 class Canvas;
-}
+class UiBehaviour;
+}  // namespace Engine
 
 /// Turns the frame's touches into pointer and drag events on the interface.
 namespace Engine::EventSystem {
@@ -22,6 +26,44 @@ Handle<Node> PressTargetAt(Vector2 screenPoint);
 Handle<Node> PressTargetAt(Vector2 screenPoint, std::span<Canvas* const> canvases);
 /// Fits each canvas's root to the screen, which the camera may have moved.
 void FitToScreen(std::span<Canvas* const> canvases);
+
+/// What a press would reach at any of many points while nothing changes, each answered as `PressTargetAt` answers it
+/// with the same canvases: the trees are read once, and a point passes by every branch that catches nowhere near it.
+class PressTargets {
+public:
+    /// `canvases` as for `PressTargetAt`, fitted to the screen.
+    explicit PressTargets(std::span<Canvas* const> canvases);
+
+    Handle<Node> At(Vector2 screenPoint) const;
+
+private:
+    /// A node that may take a touch, or holds one that may, in the order in which a touch looks for its target: each
+    /// before its branch, and its children from the frontmost.
+    struct Entry {
+        Node* Shown;
+        Affine ToLocal;
+        /// Around where it and its branch catch, in the world; a point outside passes the whole branch by.
+        Vector2 Low, High;
+        std::uint32_t FirstPart;
+        std::uint16_t PartCount;
+        bool RaycasterOn;
+        /// The entry after the node's branch.
+        std::uint32_t End;
+    };
+    struct Root {
+        const Node* Canvas;
+        /// None for a canvas whose groups let touches through.
+        std::optional<std::uint32_t> Entry;
+    };
+
+    /// False for a branch that takes no touch, as one under a group that lets them through.
+    bool Collect(Node& node, bool raycasterOn);
+    Node* Hit(std::uint32_t index, Vector2 worldPoint) const;
+
+    std::vector<Entry> _entries;
+    std::vector<const UiBehaviour*> _parts;
+    std::vector<Root> _roots;
+};
 
 /// The frame loop calls it before any behaviour updates.
 void Update();

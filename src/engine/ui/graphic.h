@@ -14,6 +14,7 @@ public:
     bool RaycastTarget = false;
 
     bool Catches(Vector2 point) const override;
+    std::optional<Rect> CatchArea() const override;
 };
 
 }  // namespace Engine

@@ -51,6 +51,10 @@ bool ScrollRect::Catches(Vector2 point) const {
     return Self().LocalRect().Contains(point);
 }
 
+std::optional<Rect> ScrollRect::CatchArea() const {
+    return Self().LocalRect();
+}
+
 bool ScrollRect::WantsDrag(const PointerEvent& pointer) const {
     const Vector2 travel = pointer.Position - pointer.PressPosition;
     return Content && Scrolls(std::abs(travel.x) > std::abs(travel.y) ? 0 : 1);

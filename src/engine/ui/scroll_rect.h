@@ -46,6 +46,7 @@ public:
     void ScrollByWheel(float steps);
 
     bool Catches(Vector2 point) const override;
+    std::optional<Rect> CatchArea() const override;
     bool WantsDrag(const PointerEvent& pointer) const override;
     void OnPotentialDrag(const PointerEvent& pointer) override;
     void OnPressEnded(const PointerEvent& pointer) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
@@ -48,6 +49,9 @@ public:
     virtual void AfterChildren(DrawList&) {}
 
     virtual bool Catches(Vector2 /*point*/) const { return false; }
+    /// The rectangle outside of which `Catches` is false, or none where it catches nowhere: an override of the one
+    /// overrides the other.
+    virtual std::optional<Rect> CatchArea() const { return std::nullopt; }
     virtual bool LetsChildrenCatch(Vector2 /*point*/) const { return true; }
 
     /// The length that its content asks for.

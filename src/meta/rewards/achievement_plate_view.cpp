@@ -519,8 +519,11 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    PressTargets targets{CanvasesUnder(), {}};
-    EventSystem::FitToScreen(targets.Canvases);
+    // Nothing under the plates changes while they look for their place: what a touch would reach there is read once.
+    const std::vector<Canvas*> canvases = CanvasesUnder();
+    EventSystem::FitToScreen(canvases);
+    const EventSystem::PressTargets targets(canvases);
+    ButtonsFound buttons{targets, {}};
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
         return Rect::Between(low, node.InverseTransformPoint(world.Max()));
@@ -561,9 +564,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     List<Rect> read = landmarks;
     read.AddRange(Texts());
     const List<Rect>* weighed = &landmarks;
-    float least = HiddenUnder(places(x, size, top), *weighed, targets);
+    float least = HiddenUnder(places(x, size, top), *weighed, buttons);
     const auto placeAt = [&](float at, Vector2 plate, float from) {
-        const float hides = HiddenUnder(places(at, plate, from), *weighed, targets);
+        const float hides = HiddenUnder(places(at, plate, from), *weighed, buttons);
         if (hides >= least) return;
         least = hides;
         x = at;
@@ -608,7 +611,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     const bool lower = least > 0 && hidesHeading();
     if (lower) {
         weighed = &read;
-        least = HiddenUnder(places(x, size, top), read, targets);
+        least = HiddenUnder(places(x, size, top), read, buttons);
     }
     for (float from = highest - Step * 2; lower && least > 0 && from - stackHeight(full) > below.Min.y;
          from -= Step * 2) {
@@ -711,19 +714,19 @@ List<Rect> AchievementPlateViewsContainer::Texts() const {
 }
 
 float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks,
-                                                  PressTargets& targets) const {
+                                                  ButtonsFound& buttons) const {
     // Finer than the smallest button a finger is meant to hit. The points lie on one grid, whatever the place, so
     // that each is asked once of the many places tried.
     constexpr float Step = 30;
     const auto target = [&](int column, int row) {
         const long long key = (static_cast<long long>(column) << 32) ^ static_cast<unsigned>(row);
-        if (const auto known = targets.Found.find(key); known != targets.Found.end()) return known->second;
+        if (const auto known = buttons.Found.find(key); known != buttons.Found.end()) return known->second;
         const Vector2 point{(static_cast<float>(column) + 0.5f) * Step, (static_cast<float>(row) + 0.5f) * Step};
-        const Handle<Node> found = EventSystem::PressTargetAt(_stage->TransformPoint(point), targets.Canvases);
+        const Handle<Node> found = buttons.Targets.At(_stage->TransformPoint(point));
         const Node* button = found && found->Get<Button>() && !found->GetInParents<AchievementPlateViewsContainer>()
                                  ? found.Get()
                                  : nullptr;
-        return targets.Found[key] = button;
+        return buttons.Found[key] = button;
     };
     List<const Node*> hidden;
     List<Rect> covered;

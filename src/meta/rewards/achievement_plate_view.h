@@ -7,6 +7,10 @@
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
+namespace Engine::EventSystem {
+class PressTargets;
+}
+
 namespace Code {
 
 struct AchievementData;
@@ -183,16 +187,17 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them just above the room's top over where they land;
     /// answers where each lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
-    /// The buttons that a touch would reach at points of the stage, asked once for all the places tried.
-    struct PressTargets {
-        std::vector<Canvas*> Canvases;
+    /// The buttons that a touch would reach at points of the stage, each point asked once for all the places tried of
+    /// the targets read once from the canvases under the plates.
+    struct ButtonsFound {
+        const EventSystem::PressTargets& Targets;
         std::unordered_map<long long, const Node*> Found;
     };
     /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
     /// or a popup still closing, and of the titles, heroes and gifts (`landmarks`), the share of each that they cover.
     /// A card's middle under them counts for more than all the rest.
-    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks, PressTargets& targets) const;
+    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks, ButtonsFound& buttons) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
     /// Where the titles, heroes and gifts on show under plates that wide stand in the world.

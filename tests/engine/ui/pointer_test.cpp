@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
@@ -199,6 +200,46 @@ TEST_F(PointerTest, ARoundedButtonLeavesItsCutCornersToWhatLiesBehind) {
             << "radius " << radius << " at " << point.x << ", " << point.y << " goes to "
             << (caught ? caught->Name : "nothing");
     }
+}
+
+// Read once for many points, the targets answer each as a walk of the trees would: through a mask that cuts buttons
+// off, a turned button, rounded corners, a button smaller than a finger, a group that lets touches through, a window
+// whose raycaster is off, a decoration that stops touches and a window sorted in front.
+TEST_F(PointerTest, TargetsReadOnceAnswerEachPointAsAWalkOfTheTreesDoes) {
+    const auto back = Kit::Window(Kit::Group(Root));
+    Kit::TextButton(back, "Wide").Size(900, 700).At(0, 300);
+    const auto list = Kit::Group(back).Size(600, 500).At(-100, -400);
+    list.With<RectMask>();
+    for (int row = 0; row < 4; ++row) Kit::TextButton(list, "Row").Size(500, 200).At(150, 350 - 230.f * row);
+    Kit::TextButton(back, "Turned").Size(300, 120).At(300, -900).Rotated(35)->CornerRadius = 60;
+    Kit::TextButton(back, "Tiny").Size(20).At(-400, 800);
+    const auto through = Kit::Group(back).Size(400).At(350, 700);
+    through.With<CanvasGroup>()->BlocksRaycasts = false;
+    Kit::TextButton(through, "Through").Size(300);
+    const auto cover = Kit::Solid(back, Theme::Red).Size(200).At(-200, 300);
+    cover->RaycastTarget = true;
+    const auto off = Kit::Window(Kit::Group(Root));
+    off.With<GraphicRaycaster>()->SetEnabled(false);
+    Kit::TextButton(off, "Off").Size(400).At(0, 0);
+    const auto front = Kit::Layer(Kit::Window(Kit::Group(Root)), 3);
+    Kit::TextButton(front, "Front").Size(250).At(-300, -100);
+    Loop::Frame();
+
+    const std::vector<Canvas*> canvases = Canvas::BackToFront();
+    EventSystem::FitToScreen(canvases);
+    const EventSystem::PressTargets targets(canvases);
+    std::set<const Node*> reached;
+    const Vector2 screen = Screen::Size();
+    for (float x = 1; x < screen.x; x += 9) {
+        for (float y = 1; y < screen.y; y += 9) {
+            const Handle<Node> walked = EventSystem::PressTargetAt({x, y}, canvases);
+            ASSERT_EQ(targets.At({x, y}), walked) << "at " << x << ", " << y;
+            reached.insert(walked.Get());
+        }
+    }
+    // Nothing, and every button but the row wholly cut off by the mask, the one behind the open group and the one in
+    // the window that takes no touches.
+    EXPECT_EQ(reached.size(), 8u);
 }
 
 TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
