@@ -37,8 +37,8 @@ public:
     Handle<Node> At(Vector2 screenPoint) const;
 
 private:
-    /// A node that may take a touch, or holds one that may, in the order in which a touch looks for its target: each
-    /// before its branch, and its children from the frontmost.
+    /// A node that may take a touch, or holds one that may. Each comes before its branch, its children from the
+    /// frontmost, and is the target only where nothing in its branch is, as a touch looks for its target.
     struct Entry {
         Node* Shown;
         Affine ToLocal;
