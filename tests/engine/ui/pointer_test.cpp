@@ -204,7 +204,9 @@ TEST_F(PointerTest, ARoundedButtonLeavesItsCutCornersToWhatLiesBehind) {
 
 // Read once for many points, the targets answer each as a walk of the trees would: through a mask that cuts buttons
 // off, a turned button, rounded corners, a button smaller than a finger, a group that lets touches through, a window
-// whose raycaster is off, a decoration that stops touches and a window sorted in front.
+// whose raycaster is off, a decoration that stops touches, a window sorted in front, a list whose bare part keeps
+// touches from what lies behind it and a button hanging out of a mirrored, squashed group; on the screen and through a
+// camera, where a unit of the world is many pixels.
 TEST_F(PointerTest, TargetsReadOnceAnswerEachPointAsAWalkOfTheTreesDoes) {
     const auto back = Kit::Window(Kit::Group(Root));
     Kit::TextButton(back, "Wide").Size(900, 700).At(0, 300);
@@ -218,28 +220,39 @@ TEST_F(PointerTest, TargetsReadOnceAnswerEachPointAsAWalkOfTheTreesDoes) {
     Kit::TextButton(through, "Through").Size(300);
     const auto cover = Kit::Solid(back, Theme::Red).Size(200).At(-200, 300);
     cover->RaycastTarget = true;
+    Kit::TextButton(Kit::ScrollList(Kit::Group(back).Size(300).At(250, 150)), "Listed");
+    const auto mirrored = Kit::Group(back).At(-250, -950);
+    mirrored.Root->SetLocalScale({-1.5f, 0.75f});
+    Kit::TextButton(mirrored, "Hanging").Size(160, 120).At(90, 0);
     const auto off = Kit::Window(Kit::Group(Root));
     off.With<GraphicRaycaster>()->SetEnabled(false);
     Kit::TextButton(off, "Off").Size(400).At(0, 0);
     const auto front = Kit::Layer(Kit::Window(Kit::Group(Root)), 3);
     Kit::TextButton(front, "Front").Size(250).At(-300, -100);
-    Loop::Frame();
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 17;
+    camera.Self().SetPosition({30, -8});
 
-    const std::vector<Canvas*> canvases = Canvas::BackToFront();
-    EventSystem::FitToScreen(canvases);
-    const EventSystem::PressTargets targets(canvases);
-    std::set<const Node*> reached;
-    const Vector2 screen = Screen::Size();
-    for (float x = 1; x < screen.x; x += 9) {
-        for (float y = 1; y < screen.y; y += 9) {
-            const Handle<Node> walked = EventSystem::PressTargetAt({x, y}, canvases);
-            ASSERT_EQ(targets.At({x, y}), walked) << "at " << x << ", " << y;
-            reached.insert(walked.Get());
+    for (const RenderMode mode : {RenderMode::Overlay, RenderMode::Camera}) {
+        SCOPED_TRACE(mode == RenderMode::Camera ? "camera" : "overlay");
+        Root->Get<Canvas>()->SetMode(mode);
+        Loop::Frame();
+        const std::vector<Canvas*> canvases = Canvas::BackToFront();
+        EventSystem::FitToScreen(canvases);
+        const EventSystem::PressTargets targets(canvases);
+        std::set<const Node*> reached;
+        const Vector2 screen = Screen::Size();
+        for (float x = 1; x < screen.x; x += 9) {
+            for (float y = 1; y < screen.y; y += 9) {
+                const Handle<Node> walked = EventSystem::PressTargetAt({x, y}, canvases);
+                ASSERT_EQ(targets.At({x, y}), walked) << "at " << x << ", " << y;
+                reached.insert(walked.Get());
+            }
         }
+        // Nothing, and every button but the row wholly cut off by the mask, the one behind the open group and the one
+        // in the window that takes no touches.
+        EXPECT_EQ(reached.size(), 10u);
     }
-    // Nothing, and every button but the row wholly cut off by the mask, the one behind the open group and the one in
-    // the window that takes no touches.
-    EXPECT_EQ(reached.size(), 8u);
 }
 
 TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
