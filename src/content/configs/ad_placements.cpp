@@ -42,6 +42,8 @@ const Dictionary<RewardedPlacementType, std::string> RewardedPlacementsNames::Pl
     {RewardedPlacementType::PremiumMultiplier, "premium_reward_multiplied"},
     {RewardedPlacementType::Stories, "stories"},
     {RewardedPlacementType::Collections, "collections"},
+    // The global hint and the life shield are bought with an ad on the board, as the other boosters are, and showing
+    // an ad looks its placement up by name: without these two that lookup would throw at the booster's tap.
     {RewardedPlacementType::GlobalHintField, "ad_rewarded_global_hint_field_placement"},
     {RewardedPlacementType::LifeDefenseField, "ad_rewarded_life_defense_field_placement"},
     {RewardedPlacementType::Offers, "offers"},
