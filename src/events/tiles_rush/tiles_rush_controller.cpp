@@ -8,7 +8,7 @@
 #include "levels/level_utils_provider.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "scripted/scriptable_events_factory.h"
+#include "scripted/scriptable_events_extensions.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {
@@ -39,7 +39,7 @@ void TilesRushController::Initialize() {
 bool TilesRushController::IsEnabled() const {
     const TileRushConfig& config = *_configs.TileRushConfig;
     if (!config.Enabled) return false;
-    if (!_conditionMet) _conditionMet = !config.Condition || _scripted.Create(config.Condition)->Check();
+    if (!_conditionMet) _conditionMet = ScriptableEventsExtensions::CheckCondition(config.Condition, _scripted);
     return _conditionMet;
 }
 

@@ -9,7 +9,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "scripted/scriptable_events_factory.h"
+#include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/feature_events.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/popups/popup_shower.h"
@@ -27,7 +27,7 @@ bool WheelController::ShouldBeActive() const {
     const WheelConfig& config = *_configs.WheelConfig;
     if (!config.Enabled) return false;
     // Built anew on every check, so that a patched condition takes effect.
-    return !config.Condition || _scripted.Create(config.Condition)->Check();
+    return ScriptableEventsExtensions::CheckCondition(config.Condition, _scripted);
 }
 
 void WheelController::CheckActive() {
