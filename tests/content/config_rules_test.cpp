@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "content/configs/daily_quest_config.h"
 #include "content/configs/fat_arrows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/level_difficulty_info.h"
@@ -28,6 +31,50 @@ TEST(GameConfigTest, LevelOrderTakesTheAlternativesAndThenTheSwaps) {
         config.AlternativeLevels = Split(alternative, " ");
         config.LevelSwapDataMultiple = swaps;
         EXPECT_EQ(Join(config.GetLevels(), " "), order);
+    }
+}
+
+// An order held by a caller keeps its levels where they were through later calls of any of the three, and the next
+// call after a patch to a list it comes from gives the patched order.
+TEST(GameConfigTest, AnOrderHandedOutStaysAsItWasUntilAPatchChangesItsLists) {
+    GameConfig game;
+    game.Levels = {"A", "B", "C"};
+    game.LevelSwapDataMultiple = {{"B", {"X", "Y"}}};
+    game.NewLevels = {"N", "B"};
+    game.NewLevelsSwapDataMultiple = {{"N", {"P"}}};
+    DailyQuestConfig daily;
+    daily.Levels = {"S", "T"};
+    daily.LevelSwapDataMultiple = {{"T", {"U"}}};
+    using Getter = std::function<const List<std::string>&()>;
+    const Getter levels = [&]() -> const List<std::string>& { return game.GetLevels(); };
+    const Getter newLevels = [&]() -> const List<std::string>& { return game.GetNewLevels(); };
+    const Getter secretLevels = [&]() -> const List<std::string>& { return daily.GetLevels(); };
+
+    const struct {
+        const char* Story;
+        const Getter& Get;
+        std::function<void()> Patch;
+        const char* Before;
+        const char* After;
+    } cases[]{
+        {"main", levels, [&] { game.Levels.Add("D"); }, "A X Y C", "A X Y C D"},
+        {"new", newLevels,
+         [&] {
+             game.IsAlternativeLevels = true;
+             game.AlternativeNewLevels = {"Q"};
+         },
+         "P B", "Q B"},
+        {"secret", secretLevels, [&] { daily.LevelSwapDataMultiple.Clear(); }, "S U", "S T"},
+    };
+    for (const auto& [story, get, patch, before, after] : cases) {
+        // A level held from the first call is the very one the second gives, so a reference to it still stands.
+        const List<std::string>& order = get();
+        const std::string* first = &order[0];
+        EXPECT_EQ(&get()[0], first) << story;
+        for (const Getter* other : {&levels, &newLevels, &secretLevels}) (*other)();
+        EXPECT_EQ(Join(order, " "), before) << story;
+        patch();
+        EXPECT_EQ(Join(get(), " "), after) << story;
     }
 }
 

@@ -6,8 +6,7 @@
 namespace Code {
 
 const List<std::string>& DailyQuestConfig::GetLevels() {
-    _modifiedLevels = ApplyLevelSwaps(Levels, LevelSwapDataMultiple);
-    return _modifiedLevels;
+    return _modifiedLevels.Get(Levels, nullptr, LevelSwapDataMultiple);
 }
 
 std::string DailyQuestConfig::GetTerm(const DailyQuestProgress& progress) const {

@@ -59,14 +59,14 @@ struct DailyQuestConfig {
 
     const List<std::string>& LevelsForProcess() const { return Levels; }
 
-    /// The secret levels with the swaps applied. Each call refills the list it returns.
+    /// The secret levels with the swaps applied. The list stays as it is until a patch changes what it comes from.
     const List<std::string>& GetLevels();
 
     /// The translated description of a quest.
     std::string GetTerm(const DailyQuestProgress& progress) const;
 
 private:
-    List<std::string> _modifiedLevels;
+    LevelOrder _modifiedLevels;
 };
 
 }  // namespace Code

@@ -114,13 +114,14 @@ struct GameConfig {
     const List<std::string>& LevelsForProcess() const { return Levels; }
     const List<std::string>& NewLevelsForProcess() const { return NewLevels; }
 
-    /// The orders in force, with the alternative list and the swaps applied. Each call refills the list it returns.
+    /// The orders in force, with the alternative list and the swaps applied. A list stays as it is until a patch
+    /// changes what it comes from.
     const List<std::string>& GetLevels();
     const List<std::string>& GetNewLevels();
 
 private:
-    List<std::string> _modifiedLevels;
-    List<std::string> _modifiedNewLevels;
+    LevelOrder _modifiedLevels;
+    LevelOrder _modifiedNewLevels;
 };
 
 }  // namespace Code
