@@ -1253,6 +1253,40 @@ TEST_F(LoseTest, TheRefillOfARestartLeavesTheWholeBoardInSightAboveItsCard) {
     EXPECT_NEAR(ScreenSpace::CenterOf(*refill->Self().Find("Panel")).y, screen.Center().y, 1);
 }
 
+// Opened from the lose screen's pill, the refill stands its card low, as over the lost level: the lose panel's title,
+// two lines long in some languages, reads whole above it on a tall window and on a wide one.
+TEST_F(LoseTest, TheRefillOpenedFromTheLoseScreensPillLeavesThePanelsTitleWhole) {
+    Play();
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Lose();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Press("EnergyPanelView/Hearts");
+            Driver().Wait(1);
+            ASSERT_TRUE(Shows("EnergyRestoreView")) << language;
+            Handle<Node> card;
+            for (const auto& refill : Node::World().GetAllInChildren<EnergyRestoreView>()) {
+                if (refill->IsEnabled()) card = refill->Self().Find("Panel");
+            }
+            Handle<Label> title;
+            for (const auto& panel : Node::World().GetAllInChildren<NoHeartsView>()) {
+                if (Engine::CanvasWalk::IsOnShow(panel->Self())) title = panel->TitleText;
+            }
+            ASSERT_TRUE(card && title) << language;
+            // Up is positive: the title's foot stands above the card's top.
+            EXPECT_GT(ScreenSpace::RectOf(title->Self()).Min.y, ScreenSpace::RectOf(*card).Max().y) << language;
+            Press("EnergyRestoreView/Close");
+            Driver().Wait(1);
+        }
+        Localization::SetLanguage("English");
+        Do("ads reward");
+        PressTwice("NoHeartsView/Ad");
+        ASSERT_EQ(Substate(), "GameplayState");
+    }
+}
+
 // The refill that a restart opens flies its hearts into the lose screen's pill, which counts them up as they land and
 // stands full in sight a moment before the level starts again and takes its heart.
 TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {

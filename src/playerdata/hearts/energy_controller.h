@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/node.h"
 #include "foundation/injection/service.h"
 #include "sdks/analytics/economy_events.h"
@@ -46,6 +48,9 @@ public:
 
     /// An empty handle clears the position.
     void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view);
+    /// While a lose screen shows its pill: the room it keeps at the window's foot, as for a banner, in pixels. The
+    /// refill window opened from that pill stands its card just above it, below the lose panel's title.
+    std::function<float()> LoseScreenFoot;
 
     /// Takes a level's price and shows it over the tapped card; or opens the refill window and returns false.
     bool TryStartLevel(Handle<Node> itemTransform = nullptr);

@@ -52,7 +52,13 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     _showing.Renew();
     view->Enable();
     const bool overLevel = _lastEnterType == EnergyEnterType::LevelRestart;
-    view->StandLow(overLevel ? std::optional(_restartFoot) : std::nullopt);
+    // Over the lose screen the card stands low as it does over the lost level, so that the lose panel's title, which
+    // may take two lines, reads whole above it.
+    const Handle<EnergyPanelView> losePill = _views[static_cast<int>(EnergyViewPosition::Lose)];
+    const bool overLoseScreen = LoseScreenFoot && losePill && CanvasWalk::IsOnShow(losePill->Self());
+    view->StandLow(overLevel        ? std::optional(_restartFoot)
+                   : overLoseScreen ? std::optional(LoseScreenFoot())
+                                    : std::nullopt);
     // The window's bar takes the places of the counters of the screen it opens on: the lose screen's, which differ
     // from the menu's, or else the menu's.
     // A screen without hearts of its own in its bar, such as an event's window, keeps the menu's pill hidden: the

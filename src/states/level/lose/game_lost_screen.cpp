@@ -92,6 +92,7 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     _view->EnergyPanelView->SetActive(showsEnergy);
     _view->SetStockTagged(showsEnergy);
     if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
+    _energy.LoseScreenFoot = [this] { return KeptFoot(); };
 }
 
 void GameLostScreen::ToggleCombo(bool isShown, float duration) {
@@ -156,6 +157,7 @@ void GameLostScreen::Close() {
     _coins.SetView(CoinsViewPosition::LoseScreen, nullptr);
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
+    _energy.LoseScreenFoot = nullptr;
     // They come back as the dim lifts.
     ToggleCombo(true, UiWindow::HideDuration);
     if (std::exchange(_boostersAside, false)) {
