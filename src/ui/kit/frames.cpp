@@ -8,6 +8,7 @@
 
 #include "engine/ui/canvas_walk.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/landmark.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/kit/width_limit.h"
@@ -268,6 +269,8 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
     const Item<> content =
         Group(onSheet, "Content").FillWidth(Theme::Margin).FillHeight(headerHeight + SheetOverrun, SheetOverrun);
     const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);
+    // How long the event has left is read with its title, and kept in sight as it is.
+    MarkLandmark(timer->Self());
     return {{content.Root}, back, beside, page, header, title, picture, timer, sheet};
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 
 namespace Code {
 namespace {
@@ -37,8 +38,11 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     _heroDisc = picture;
     _hero = picture;
     _title = Kit::Text(card, titleTerm, TitleStyle).Left(Inset).Top(36).MaxWidth(TitleWidth);
+    // The card's name and how long it has left are what the player reads of it, as a window's title and timer.
+    Kit::MarkLandmark(_title->Self());
     SetColors(colors);
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
+    Kit::MarkLandmark(_timer->Self());
     _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
 
     _bgButton->OnClick.Connect(this, OnClick);

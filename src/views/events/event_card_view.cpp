@@ -5,6 +5,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "views/events/event_view_utils.h"
 
 namespace Code {
@@ -23,6 +24,7 @@ Kit::Box EventCardView::BuildEventCard() {
     _timerRow = row;
     _timer->Self().Destroy();
     _timer = Kit::TimerPlate(row, Theme::Shade, 72);
+    Kit::MarkLandmark(_timer->Self());
     // The plates' words take another length in another language: the disc makes room for them in the same frame.
     Localization::OnLanguageChanged().Connect(this, &EventCardView::OnLanguageChanged);
     return card;
