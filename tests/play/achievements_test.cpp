@@ -53,6 +53,7 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
+#include "views/events/event_main_view.h"
 
 using namespace Code;
 
@@ -115,6 +116,21 @@ protected:
         return shown;
     }
 
+    /// The timer of the event window on show.
+    static List<Handle<Node>> WindowsTimer() {
+        List<Handle<Node>> timers;
+        for (const Canvas* canvas : Canvas::BackToFront()) {
+            for (const Handle<Kit::Plate>& plate : canvas->Self().GetAllInChildren<Kit::Plate>()) {
+                Node& node = plate->Self();
+                if (node.Name == "Timer" && node.GetInParents<EventMainView>() && CanvasWalk::IsOnShow(node) &&
+                    !timers.Any([&node](const Handle<Node>& seen) { return seen.Get() == &node; }))
+                    timers.Add(node);
+            }
+        }
+        EXPECT_EQ(timers.Count(), 1) << "the window's timer";
+        return timers;
+    }
+
     /// The most that standing plates hid of what stands under them.
     struct Hidden {
         /// Of any title, hero or gift, or of a title's first letters.
@@ -125,13 +141,17 @@ protected:
         float Button = 0;
         /// Frames in which some plate in sight, falling in, standing or leaving, showed over a title's letters.
         int OverTitle = 0;
+        /// Of any of the nodes watched, whether marked or not.
+        float Watched = 0;
     };
 
-    /// Drops plates for these achievements and, while they stand together, answers the most they hide of what is under
-    /// them.
-    Hidden MostHidden(const std::vector<std::string>& ids) {
-        PendOnly(ids);
-        Plates().ShowAchievementPlates();
+    /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while they
+    /// stand together, answers the most they hide of what is under them.
+    Hidden MostHidden(const std::vector<std::string>& ids, const List<Handle<Node>>& watched = {}, bool drop = true) {
+        if (drop) {
+            PendOnly(ids);
+            Plates().ShowAchievementPlates();
+        }
         const auto container =
             Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
         const DrawOrder plates = Canvas::Above(container->Self())->PlacedOrder();
@@ -178,6 +198,8 @@ protected:
             }
             if (standing.Count() < static_cast<int>(ids.size())) continue;
             ++looked;
+            for (const Handle<Node>& node : watched)
+                most.Watched = std::max(most.Watched, hidden(node->WorldRect(), standing));
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
@@ -1581,9 +1603,47 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         RelaunchAt(size.x, size.y);
         Do("card safari_secrets");
         DismissPopups();
-        const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        const Hidden hidden =
+            MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}, WindowsTimer());
         EXPECT_LT(hidden.Heading, 1 / 3.0f);
         EXPECT_LT(hidden.Text, 1 / 3.0f);
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
+        EXPECT_EQ(hidden.OverTitle, 0);
+        EXPECT_LT(hidden.Watched, 0.1f) << "of the timer";
+    }
+}
+
+/// A Tuesday with the reef on, a common event whose window tells under its hero how long it has left.
+class PlatesOverTheReefTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"coral_reef"});
+        StartAt(60, Tuesday);
+        ASSERT_TRUE(Controller().IsInitialized());
+        DismissPopups();
+    }
+};
+
+// Back in the reef's window from a win there, the plates keep off its timer as off its title and hero, at a phone's
+// size and a wider window's, where the third plate hid a third of the timer and of the hero.
+TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerToRead) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Do("card coral_reef");
+        DismissPopups();
+        const List<Handle<Node>> timer = WindowsTimer();
+        const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+        PendOnly(ids);
+        Press("CommonEventGalleryItemView/LevelCard");
+        Do("wait 2");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
+        const Hidden hidden = MostHidden(ids, timer, false);
+        // Its edge may touch the third plate's, no more.
+        EXPECT_LT(hidden.Watched, 0.1f) << "of the timer";
+        EXPECT_LT(hidden.Heading, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
     }
