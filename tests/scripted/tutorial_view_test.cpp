@@ -340,14 +340,17 @@ TEST_F(TutorialViewTest, ANoteAndItsPromptLeaveEveryArrowInSight) {
 
 // Over a board that fills the band between the bars, a note that speaks of no button and its prompt stay between the
 // bars in a hole of the board that holds them whole. Where none does, as over the zoom lesson's cut board, they stand
-// over the bars above, every arrow in sight, and above the story's steps under those bars rather than on them: there
-// the prompt stands in the note's card, under its words, so that the card covers the bars under both whole.
+// over the bars above, every arrow in sight, and above the story's steps or the offers' icons under those bars rather
+// than on them: there the prompt stands in the note's card, under its words, so that the card covers the bars under
+// both whole.
 TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) {
     // Rows of cells a tenth of the screen wide and 5 % high, from the floor to the ceiling, but for those in `hole`;
-    // the steps' row stands between the ceiling and `marks`.
-    const auto board = [](std::optional<std::pair<float, float>> hole, std::optional<float> marks) {
+    // the steps' row, or the offers' icons and countdowns, stand between the ceiling and `marks` or `offers`.
+    const auto board = [](std::optional<std::pair<float, float>> hole, std::optional<float> marks,
+                          std::optional<float> offers = std::nullopt) {
         TipArea area{.Floor = 0.12f, .Ceiling = 0.8f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.77f})};
         area.MarksTop = marks;
+        area.OffersTop = offers;
         for (float y = 0.12f; y < 0.75f; y += 0.05f) {
             for (float x = 0; x < 0.99f; x += 0.1f) {
                 if (hole && y + 0.05f > hole->first && y < hole->second) continue;
@@ -364,6 +367,7 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) 
         {"a hole in its middle", board(std::pair{0.42f, 0.62f}, 0.83f), true},
         {"no hole, under the steps", board(std::nullopt, 0.83f), false},
         {"no hole, no steps", board(std::nullopt, std::nullopt), false},
+        {"no hole, under an offer", board(std::nullopt, std::nullopt, 0.84f), false},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -384,6 +388,8 @@ TEST_F(TutorialViewTest, ANoteOverABoardThatFillsTheBandKeepsEveryArrowInSight) 
                     EXPECT_LE(shown.Max().y, test.Area.Ceiling) << "over the bar above";
                 } else if (test.Area.MarksTop) {
                     EXPECT_GE(shown.Min.y, *test.Area.MarksTop) << "over the steps";
+                } else if (test.Area.OffersTop) {
+                    EXPECT_GE(shown.Min.y, *test.Area.OffersTop) << "over the offers";
                 }
             }
             if (test.InHole) {

@@ -269,6 +269,18 @@ float OffersContainerView::ScreenFoot() const {
     return foot;
 }
 
+std::optional<float> OffersContainerView::ScreenTop() const {
+    if (!Self().ActiveInHierarchy()) return std::nullopt;
+    std::optional<float> top;
+    for (const auto& view : _views) {
+        const Node& button = view->Button->Self();
+        if (!button.ActiveInHierarchy()) continue;
+        const float high = ScreenSpace::FromLocal(button, button.LocalRect().Max()).y;
+        top = std::max(top.value_or(high), high);
+    }
+    return top;
+}
+
 List<Vector2> OffersContainerView::ScreenTimerSpans() const {
     List<Vector2> spans;
     ScreenTimerSpans(spans);

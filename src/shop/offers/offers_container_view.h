@@ -122,6 +122,8 @@ public:
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
     float ScreenFoot() const;
+    /// How far from the bottom of the screen the highest icon's button begins, in pixels; none while none shows.
+    std::optional<float> ScreenTop() const;
     /// Where across the window each icon's timer stands, from its left to its right, in pixels; none while there are
     /// none.
     List<Vector2> ScreenTimerSpans() const;

@@ -27,6 +27,8 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         }
     }
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
+    if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
+        area.OffersTop = *offers / Screen::Size().y;
     // The story's steps say where in the story the player stands: a tip over the bars leaves them in sight.
     // Their marks stand out of the bar's own rectangle: each counts.
     const auto markTops = [&](const auto& self, const Node& node) -> void {

@@ -73,7 +73,8 @@ std::optional<float> TipRoom::OverBars(float bottom, float height, float left, f
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return std::nullopt;
     // What is kept shows only between the bars: past them, the bars' ground hides it.
-    const float above = std::max(std::min(area->Kept.Max().y, area->Ceiling) + Gap, area->MarksTop.value_or(0) + Gap);
+    const float above = std::max({std::min(area->Kept.Max().y, area->Ceiling) + Gap, area->MarksTop.value_or(0) + Gap,
+                                  area->OffersTop.value_or(0) + Gap});
     const float below = std::max(area->Kept.Min.y, area->Floor) - Gap - height;
     const bool fitsAbove = above + height <= area->Roof - Gap;
     const bool fitsBelow = below >= area->Base + Gap;

@@ -20,6 +20,9 @@ struct TipArea {
     /// The top of a row that shows the player's place above the board, as a story's steps: a tip standing over the bars
     /// above keeps over it, where it would hide it. None where no such row shows.
     std::optional<float> MarksTop;
+    /// The top of the icons of running offers above the board: a tip standing over the bars above keeps over them
+    /// whole, where standing on their band's foot it would hide the icons and leave their countdowns cut under it.
+    std::optional<float> OffersTop;
     /// The arrows of a board in play, each cell on its own, where they are known: the holes of a board that fills the
     /// band may hold a tip that no side of it does.
     List<Rect> Arrows;
@@ -50,9 +53,9 @@ Spot Placed(float bottom, float height, float reach, float left, float right);
 /// what is kept, as over a board that fills the room between the bars: over the bars above it or below it, off what
 /// shows of what is kept, the nearer to `bottom` of those that the bars' reach holds whole. Where that one would lie
 /// over `beside`, as the button in the bar that the tip speaks of, it stands just past that on the side of what is
-/// kept, by the button rather than across the screen from it. Above, it stands over the marks' row, not on it. Without
-/// `overFoot`, it stands nowhere under the band's floor, as a tip whose foot would read as a label of the buttons in
-/// the bar there. None where no place fits, or where nothing is kept.
+/// kept, by the button rather than across the screen from it. Above, it stands over the marks' row and the offers'
+/// icons, not on them. Without `overFoot`, it stands nowhere under the band's floor, as a tip whose foot would read as
+/// a label of the buttons in the bar there. None where no place fits, or where nothing is kept.
 std::optional<float> OverBars(float bottom, float height, float left, float right,
                               std::optional<Rect> beside = std::nullopt, bool overFoot = true);
 
