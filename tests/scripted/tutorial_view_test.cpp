@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
@@ -588,6 +589,38 @@ TEST_F(TutorialViewTest, ANoteThatNoPromptFollowsKeepsNoRoomForOne) {
         return shown;
     };
     EXPECT_NEAR(foot(board(false)), foot(board(true)), 0.002f);
+}
+
+// Over the bars above a board that leaves no room, a note that "Tap to continue" will close keeps the prompt's room in
+// its card from the start, its words in the card's middle until the prompt comes, rather than over an empty foot.
+TEST_F(TutorialViewTest, ANoteAwaitingItsPromptInItsCardShowsNoEmptyFoot) {
+    TipArea area{.Floor = 0.12f, .Ceiling = 0.8f, .Kept = Rect::Between({0.0f, 0.12f}, {1.0f, 0.77f})};
+    for (float y = 0.12f; y < 0.75f; y += 0.05f) {
+        for (float x = 0; x < 0.99f; x += 0.1f) area.Arrows.Add(Rect::Between({x, y}, {x + 0.1f, y + 0.05f}));
+    }
+    // The card's room over its words and under them, shares of the screen, as the note stands before its prompt, in
+    // each window.
+    const auto margins = [&](bool prompted) {
+        std::vector<Vector2> shown;
+        OverABoard(area, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.zoom", 0.77f, true, std::nullopt, prompted);
+            Loop::Run(0.8f);
+            const Handle<Label> words = view->Self().GetInChildren<Label>();
+            const Rect card = TipRoom::OnScreen(*words->Self().Parent());
+            const Rect said = TipRoom::OnScreen(words->Self());
+            shown.push_back({card.Max().y - said.Max().y, said.Min.y - card.Min.y});
+            view->HideTextInstantly();
+        });
+        return shown;
+    };
+    const std::vector<Vector2> alone = margins(false);
+    const std::vector<Vector2> waiting = margins(true);
+    ASSERT_EQ(alone.size(), waiting.size());
+    for (size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_GT(waiting[i].y - alone[i].y, 0.01f) << "no room kept for the prompt";
+        EXPECT_NEAR(waiting[i].x - alone[i].x, waiting[i].y - alone[i].y, 0.002f)
+            << "the kept room all under the words";
+    }
 }
 
 }  // namespace Code

@@ -69,6 +69,9 @@ Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     // A rim in the lesson's blue, which no card has, and a tail in it where the note stands by the card it speaks of.
     Kit::Outline(plate, NoteRim).Fill();
     plate->Icon = Kit::Icon(plate, "ui/tail", 0, NoteRim).Size(TailSize.x, TailSize.y).AtX(0).Named("Tail").Hidden();
+    // Until the prompt standing in the card comes, half its room stands over the words, so that they sit in the
+    // card's middle rather than over an empty foot.
+    Kit::Group(plate, "PromptAhead").Height(0).Hidden();
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     // The room under the words that a prompt standing in the card takes.
     Kit::Group(plate, "PromptRoom").Height(0).Hidden();
@@ -372,6 +375,7 @@ Promise<> TutorialView::ShowTap() {
     _tap->Alpha = 0;
     _tap->SetActive(true);
     PlacePrompt();
+    for (Note* note : {&_text, &_dialogueText}) note->MakeWayForPrompt(Duration);
     return _tapTween = Tweens::Fade(_tap, 1, Duration);
 }
 
@@ -644,9 +648,27 @@ Promise<> TutorialView::Note::Hide() {
 
 void TutorialView::Note::TakePromptIn(float room) {
     PromptInside = room > 0;
-    const Handle<Node> promptRoom = Plate->Self().Find("PromptRoom");
-    promptRoom->SetHeight(room).SetActive(PromptInside);
-    Layout::Refresh(Plate->Self());
+    PromptGlide.Kill();
+    Plate->Self().Find("PromptAhead")->SetActive(PromptInside);
+    Plate->Self().Find("PromptRoom")->SetActive(PromptInside);
+    SharePromptRoom(room, 0);
+}
+
+void TutorialView::Note::SharePromptRoom(float room, float shown) {
+    Node& plate = Plate->Self();
+    plate.Find("PromptAhead")->SetHeight(room / 2 * (1 - shown));
+    plate.Find("PromptRoom")->SetHeight(room / 2 * (1 + shown));
+    Layout::Refresh(plate);
+}
+
+void TutorialView::Note::MakeWayForPrompt(float duration) {
+    if (!PromptInside || !Plate->Self().ActiveSelf()) return;
+    const Handle<Node> ahead = Plate->Self().Find("PromptAhead");
+    const float room = ahead->Height() + Plate->Self().Find("PromptRoom")->Height();
+    const float from = 1 - ahead->Height() * 2 / room;
+    PromptGlide.Kill();
+    PromptGlide =
+        Tweens::Value(Plate->Self(), from, 1, duration, [this, room](float shown) { SharePromptRoom(room, shown); });
 }
 
 void TutorialView::Note::HideInstantly() {

@@ -103,6 +103,7 @@ private:
         bool HoldsPrompt = false;
         /// The prompt it holds stands in its card, at its foot, rather than under it.
         bool PromptInside = false;
+        Tween PromptGlide;
 
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
@@ -122,8 +123,12 @@ private:
         /// board has made room for it. None where the button stands elsewhere, or where no place holds it so.
         std::optional<float> OverBarButton(const std::optional<Rect>& button, float bottom, float left,
                                            const Function<bool(float)>& makeRoomOver) const;
-        /// Makes that much room at the foot of its card for the prompt to stand in, or none.
+        /// Makes that much room in its card for the prompt to stand in, or none: half of it over the words until
+        /// `MakeWayForPrompt`, as the prompt comes, takes it all to the card's foot over `duration`.
         void TakePromptIn(float room);
+        void MakeWayForPrompt(float duration);
+        /// The prompt's room in the card, the part of it over the words gone as far as `shown` says, from 0 to 1.
+        void SharePromptRoom(float room, float shown);
         Promise<> Hide();
         void HideInstantly();
     };
