@@ -1,5 +1,6 @@
 #include "shop/offers/offers_container_view.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -49,6 +50,34 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 constexpr float BadgeAbove = 20;
 // A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
 constexpr float StackedBadgeHeight = 104;
+// The discount badge stands at its card's upper corner, off the picture's face: its inner edge no nearer the middle of
+// the card than this share of the card's width, however long the language writes it.
+constexpr float BadgeFaceClear = 0.15f;
+
+// The countdown's forms, each with its own longest time: minutes and seconds, hours and minutes, days and hours.
+enum class TimerForm { Minutes, Hours, Days };
+
+TimerForm FormOf(int seconds) {
+    if (seconds < NumberExtensions::OneHourInSeconds) return TimerForm::Minutes;
+    return seconds <= NumberExtensions::OneDayInSeconds ? TimerForm::Hours : TimerForm::Days;
+}
+
+// The longest time of that form, with as many figures of days as `days` has.
+int LongestOf(TimerForm form, int days) {
+    switch (form) {
+        case TimerForm::Minutes: return 59 * 60 + 59;
+        case TimerForm::Hours: return 23 * 3600 + 59 * 60;
+        case TimerForm::Days: break;
+    }
+    return days * NumberExtensions::OneDayInSeconds + 23 * 3600;
+}
+
+// The largest number of days with that many figures.
+int NinesOf(int figures) {
+    int days = 9;
+    for (; figures > 1; --figures) days = days * 10 + 9;
+    return days;
+}
 
 std::string TimerText(int seconds) {
     return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
@@ -85,10 +114,33 @@ void OfferIngameWidget::Build() {
     DiscountText = badge->Caption;
 }
 
+void OfferIngameWidget::PlaceBadge() {
+    // On the win screen's card the badge keeps its corner; above the board an icon may be narrower than the badge
+    // wants, and the badge then stands out further, rather than over the picture.
+    float overhang = BadgeOverhang;
+    if (_cardScale != 1) {
+        const float card = WidgetColumnView::WidgetSize * _cardScale;
+        const float badge = DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight);
+        overhang = std::max(overhang, card * BadgeFaceClear + badge - Self().Width() / 2);
+    }
+    Kit::Place(*DiscountGo).Right(-overhang);
+}
+
+float OfferIngameWidget::Reach(float width) const {
+    if (!DiscountGo->ActiveSelf()) return width / 2;
+    const float card = WidgetColumnView::WidgetSize * _cardScale;
+    const float badge = DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight);
+    return std::max(width / 2 + BadgeOverhang, card * BadgeFaceClear + badge);
+}
+
 void OfferIngameWidget::SetCardScale(float scale) {
     _cardScale = scale;
     Button->Self().SetLocalScale(scale);
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale, _stacked)});
+}
+
+void OfferIngameWidget::SetTimerPadding(float padding) {
+    Kit::Place(*Text->Self().Parent()).Padding(padding, 0);
 }
 
 void OfferIngameWidget::SetStacked(bool stacked, float timerRoom) {
@@ -120,10 +172,12 @@ void OfferIngameWidget::ScaleDestroy() {
 void OfferIngameWidget::SetDiscount(float discount) {
     DiscountGo->SetActive(true);
     DiscountText->SetText(TextExtensions::ToDiscount(discount));
+    PlaceBadge();
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {
-    const bool refigured = DayFigures(seconds) != DayFigures(std::exchange(_seconds, seconds));
+    const int last = std::exchange(_seconds, seconds);
+    const bool refigured = DayFigures(seconds) != DayFigures(last) || FormOf(seconds) != FormOf(last);
     Text->SetText(TimerText(seconds));
     if (refigured) OnTimerRoomChanged.Raise();
 }
@@ -138,15 +192,18 @@ float OfferIngameWidget::TimerRoom(int longest, bool stacked) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours, the days
     // with as many figures as the longest countdown of the column has, so that a week's offer is not given the room
     // of a hundred days.
-    int days = 9;
-    for (int figures = DayFigures(longest); figures > 1; --figures) days = days * 10 + 9;
+    const int days = NinesOf(DayFigures(longest));
     float widest = 0;
-    for (const int seconds :
-         {59 * 60 + 59, 23 * 3600 + 59 * 60, days * NumberExtensions::OneDayInSeconds + 23 * 3600}) {
+    for (const TimerForm form : {TimerForm::Minutes, TimerForm::Hours, TimerForm::Days}) {
+        const int seconds = LongestOf(form, days);
         widest = std::max(widest, CountdownWidth(stacked ? StackedTimerLines(seconds) : TimerText(seconds)));
     }
     // A stacked line is a little wider than the widest it must hold, so that the clock never stands alone on one.
     return widest + 2 * TimerSidePadding + (stacked ? 1.0f : 0.0f);
+}
+
+float OfferIngameWidget::OwnTimerRoom(float padding) const {
+    return CountdownWidth(TimerText(LongestOf(FormOf(_seconds), NinesOf(DayFigures(_seconds))))) + 2 * padding;
 }
 
 float OfferIngameWidget::CountdownWidth(const std::string& text) const {
@@ -309,7 +366,9 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->Button->Interactable = true;
     // One from a row that stacked its countdowns may come to the win screen, which never does.
     widget->SetStacked(false);
+    widget->SetTimerPadding(TimerSidePadding);
     widget->SetCardScale(_cardScale);
+    widget->PlaceBadge();
     // An icon from the pool may come from a column drawn otherwise.
     if (_iconsOrder) {
         Kit::Layer(widget->Self(), *_iconsOrder);
@@ -351,14 +410,17 @@ void OffersContainerView::RefreshPositions() {
     // their countdowns' units one above the other, so that a phone's row holds them all, and the board keeps its
     // height, rather than going on in a second row. Where they would need a second row even so, their taller badges
     // would only deepen every row: they stay side by side.
+    // Short of that, each countdown as wide as its own form needs, closer still and with less padding, keeps them on
+    // one line, as long as one row holds them so.
     _stacked = false;
+    _fitted = false;
     _apart = CountdownsApart;
     const auto holds = [&](float apart) {
         return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart) >= _views.Count();
     };
     if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
         _apart = CountdownsCloser;
-    } else if (InRows() && !holds(CountdownsApart)) {
+    } else if (InRows() && !holds(CountdownsApart) && !(_fitted = Fit())) {
         const float stackedRoom = _views[0]->TimerRoom(longest, true);
         _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom) >= _views.Count();
         if (_stacked) _timerRoom = stackedRoom;
@@ -368,10 +430,12 @@ void OffersContainerView::RefreshPositions() {
         Self().SetHeight(OfferIngameWidget::Height(_cardScale, _stacked));
         for (const Handle<OfferIngameWidget>& view : _views) {
             view->SetStacked(_stacked, _timerRoom);
-            view->Self().SetWidth(IconWidth());
+            view->SetTimerPadding(_fitted ? _padding : TimerSidePadding);
+            view->Self().SetWidth(_fitted ? FittedWidth(*view, _padding, _cardScale) : IconWidth());
+            view->PlaceBadge();
         }
     }
-    const int perRow = PerRow();
+    const int perRow = _fitted ? _views.Count() : PerRow();
     // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
     const float rowGap = Theme::Gap + BadgeAbove;
     const float rowStep = OfferIngameWidget::Height(_cardScale, _stacked) + rowGap;
@@ -383,7 +447,8 @@ void OffersContainerView::RefreshPositions() {
             const int row = slot / perRow;
             const int inRow = std::min(perRow, _views.Count() - row * perRow);
             const float indent = (_rowsRoom - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
-            view.TargetPosition = {indent + static_cast<float>(slot % perRow) * Pitch(),
+            view.TargetPosition = {_fitted ? _fittedMiddles[slot] - Self().Width() / 2
+                                           : indent + static_cast<float>(slot % perRow) * Pitch(),
                                    -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
@@ -399,6 +464,38 @@ void OffersContainerView::RefreshPositions() {
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;
+}
+
+float OffersContainerView::FittedWidth(const OfferIngameWidget& view, float padding, float cardScale) {
+    return std::max(WidgetSize * cardScale, view.OwnTimerRoom(padding));
+}
+
+bool OffersContainerView::Fit() {
+    // The row, from its first countdown to its last one's badge, stands in the middle, and may reach into the margins
+    // up to a little short of the window's sides. Its gaps and its badges' padding give way together, down to their
+    // least.
+    const float room = _rowsRoom + 2 * (Theme::Margin - FittedRowEdge);
+    const OfferIngameWidget& last = *_views.Last();
+    const auto extent = [&](float padding, float apart) {
+        float span = apart * static_cast<float>(_views.Count() - 1);
+        for (const Handle<OfferIngameWidget>& view : _views) span += FittedWidth(*view, padding, _cardScale);
+        const float lastWidth = FittedWidth(last, padding, _cardScale);
+        return span - lastWidth / 2 + last.Reach(lastWidth);
+    };
+    const float least = extent(LeastTimerPadding, CountdownsClosest);
+    if (least > room) return false;
+    const float most = extent(TimerSidePadding, CountdownsCloser);
+    const float share = most > least ? std::clamp((room - least) / (most - least), 0.0f, 1.0f) : 1.0f;
+    _padding = LeastTimerPadding + share * (TimerSidePadding - LeastTimerPadding);
+    _apart = CountdownsClosest + share * (CountdownsCloser - CountdownsClosest);
+    float left = (_rowsRoom - extent(_padding, _apart)) / 2;
+    _fittedMiddles.Clear();
+    for (const Handle<OfferIngameWidget>& view : _views) {
+        const float width = FittedWidth(*view, _padding, _cardScale);
+        _fittedMiddles.Add(left + width / 2);
+        left += width + _apart;
+    }
+    return true;
 }
 
 float OffersContainerView::LineStep() const {

@@ -28,8 +28,8 @@ float CoveredTop(const SceneObjectContainer& scene);
 class OfferIngameWidget : public Behaviour {
 public:
     Event<> OnClick;
-    /// The countdown came to want room for more or fewer figures of days than before, so that its column measures
-    /// the room of its countdowns again.
+    /// The countdown came to want room for more or fewer figures of days than before, or went on from days to hours
+    /// or from hours to minutes, so that its column measures the room of its countdowns again.
     Event<> OnTimerRoomChanged;
 
     Handle<Engine::Image> Image;
@@ -55,6 +55,12 @@ public:
     void SetCardScale(float scale);
     /// Sets the countdown's two units one above the other, in a badge that wide, or side by side.
     void SetStacked(bool stacked, float timerRoom = 0);
+    /// How far the countdown's badge keeps its words from its ends.
+    void SetTimerPadding(float padding);
+    /// Puts the discount badge at the card's upper corner, clear of the picture, for the icon's width as it is now.
+    void PlaceBadge();
+    /// How far right of its middle an icon that wide reaches, with its discount badge if it has one.
+    float Reach(float width) const;
     bool Stacked() const { return _stacked; }
 
     /// Drops every subscriber of `OnClick` and `OnTimerRoomChanged`.
@@ -71,6 +77,9 @@ public:
     /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, up to
     /// the days of `longest` seconds, with its units side by side or stacked.
     float TimerRoom(int longest = 0, bool stacked = false) const;
+    /// How wide the countdown's badge grows, with that padding, for the longest time of the form it shows now: until
+    /// its days, hours or minutes run out, or it needs another figure of days.
+    float OwnTimerRoom(float padding) const;
     int Seconds() const { return _seconds; }
     /// How many figures the days of so many seconds take: 1 under ten days.
     static int DayFigures(int seconds);
@@ -156,6 +165,12 @@ private:
     /// so, rather than stack each one's units.
     static constexpr float CountdownsApart = 2 * Theme::Gap;
     static constexpr float CountdownsCloser = 1.5f * Theme::Gap;
+    /// A row that holds its countdowns side by side only with each as wide as its own form needs comes as close as
+    /// this, and its badges keep their words this near their ends, at the least.
+    static constexpr float CountdownsClosest = Theme::Gap / 2;
+    static constexpr float LeastTimerPadding = 7.5f;
+    /// Such a row may reach into the margins as far as this short of the window's sides.
+    static constexpr float FittedRowEdge = Theme::Gap / 2;
 
     std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
@@ -190,6 +205,16 @@ private:
     bool _stacked = false;
     /// How far apart the countdowns of the rows stand, side by side.
     float _apart = CountdownsApart;
+    /// The countdowns stand each as wide as its own form needs, closer and with less padding, where that alone lets
+    /// one row hold them side by side; and how far from its ends each one's badge then keeps its words.
+    bool _fitted = false;
+    float _padding = 0;
+    /// Where the fitted row puts each icon's middle, by slot, from the left of the rows' room.
+    List<float> _fittedMiddles;
+    /// Lays the row out with each countdown as wide as its own form needs, if it then holds them all.
+    bool Fit();
+    /// How wide an icon of a fitted row is, its countdown with that padding.
+    static float FittedWidth(const OfferIngameWidget& view, float padding, float cardScale);
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
     /// The band's height with its fade at its own depth, and how much deeper the fade stands now.

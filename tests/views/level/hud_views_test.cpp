@@ -452,12 +452,11 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 }
 
 // However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
-// language; its countdown ends twice the kit's gap short of the next one's in its row, or a little less where that
-// keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns. Four, all that the offers
-// bring, stand in one row in the middle under the bar on every window: side by side where the window grows the column,
-// as a 3:4 one does, and on a phone where the countdowns only just miss the room for that, as English ones do, else
-// with each countdown's units stacked; a row of either kind is as deep in every language, so that the board starts as
-// high.
+// language; its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone, still half
+// the gap apart, where that keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns
+// and stands at its card's corner, off the picture's face. Four, all that the offers bring, a day, an hour and a minute
+// long, stand in one row in the middle under the bar on every window, with their units side by side in every language,
+// as deep in every language, so that the board starts as high.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in the first language whose countdowns stand so, by their lines.
@@ -471,7 +470,6 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             bars->Self().Stretch();
             const float unit = root->WorldRect().Height() / root->Height();
             const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
-            const bool sideBySide = grown || language == "English";
             List<Handle<OfferIngameWidget>> icons;
             for (int count = 1; count <= 4; ++count) {
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
@@ -492,9 +490,11 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
                 EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-                if (!sideBySide) EXPECT_EQ(icon->Text->LineCount(), 2) << "its units stacked: " << icon->Text->Text();
-                if (sideBySide) EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
+                EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
+                const Rect face = icon->Image->Self().WorldRect();
+                EXPECT_GE(icon->DiscountGo->WorldRect().Min.x, face.Center().x + face.Width() / 5 - 0.5f)
+                    << "the badge covers no more of the picture than its outer corner: " << icon->Text->Text();
                 EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
                     << "the countdown hangs at the card's foot";
                 rows[static_cast<int>(std::round(card.Center().y))].Add(timer);
@@ -509,17 +509,26 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                         EXPECT_GE((badge.Min.y - timer.Max().y) / unit, Theme::Gap - 0.5f) << "below the row above";
                     if (std::abs(next.Center().y - timer.Center().y) > 1 || next.Center().x < timer.Center().x)
                         continue;
-                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, (grown ? 2 : 1.5f) * Theme::Gap - 0.5f)
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, (grown ? 2 : 0.5f) * Theme::Gap - 0.5f)
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
             ASSERT_EQ(rows.size(), 1u);
             for (const auto& [height, timers] : rows) {
                 EXPECT_EQ(timers.Count(), 4);
+                // By its countdowns, or by all that it takes, the last one's badge with them.
                 float middle = 0;
                 for (const Rect& timer : timers) middle += timer.Center().x / static_cast<float>(timers.Count());
-                EXPECT_NEAR(middle, bars->ChainTransformForMask->WorldRect().Center().x, 0.5f)
+                float left = window.x, right = 0;
+                for (const Handle<OfferIngameWidget>& icon : icons) {
+                    left = std::min(left, icon->Text->Self().Parent()->WorldRect().Min.x);
+                    right = std::max({right, icon->Text->Self().Parent()->WorldRect().Max().x,
+                                      icon->DiscountGo->WorldRect().Max().x});
+                }
+                const float bar = bars->ChainTransformForMask->WorldRect().Center().x;
+                EXPECT_TRUE(std::abs(middle - bar) < 0.5f || std::abs((left + right) / 2 - bar) < 0.5f)
                     << "the row in the middle under the bar";
+                EXPECT_TRUE(left >= 0 && right <= window.x) << "badges and all on the screen";
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
@@ -621,24 +630,23 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
         const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
         const auto bars = Kit::View<GameplayBarsView>(root);
         bars->Self().Stretch();
+        // Four hours long: too long for a phone's row side by side but in English.
         List<Handle<OfferIngameWidget>> icons;
         for (int count = 1; count <= 4; ++count) {
             icons.Add(bars->OffersParent->AddOfferView({}, count));
-            icons.Last()->SetTimer(9 * 86400 + 23 * 3600);
+            icons.Last()->SetTimer(23 * 3600 + 59 * 60);
         }
         Label& label = *icons[0]->Text;
         Layout::Refresh(*root);
-        // A language whose countdowns the row holds side by side, if only just, stacks none.
-        if (!icons[0]->Stacked()) {
-            root->Destroy();
-            continue;
-        }
+        int stacked = 0;
         for (const int seconds : {0, 5, 59, 60, 605, 3599, 3600, 86400, 86401, 12 * 86400 + 5 * 3600}) {
             icons[0]->SetTimer(seconds);
             Layout::Refresh(*root);
             const std::string units = NumberExtensions::ToTimer(seconds);
             ASSERT_EQ(label.Text(), clock + units);
-            ASSERT_TRUE(icons[0]->Stacked());
+            // A row that holds its countdowns side by side, each as wide as its own form, stacks none.
+            if (!icons[0]->Stacked()) continue;
+            ++stacked;
             EXPECT_TRUE(label.FitsItsRect()) << units;
             EXPECT_GE(label.FittedFontSize(), Theme::Small.Size - 0.01f) << units;
             ASSERT_EQ(label.LineCount(), 2) << units;
@@ -660,6 +668,7 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
                         lines[1] == CodesOf(units.substr(between + 1)))
                 << units;
         }
+        if (language != "English") EXPECT_GE(stacked, 7) << "stacked at every time short of days";
         root->Destroy();
     }
     Localization::SetLanguage("English");
