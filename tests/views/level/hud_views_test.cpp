@@ -612,6 +612,47 @@ TEST_F(HudViewsTest, OffersThatNeedASecondRowEvenStackedKeepTheirCountdownsOnOne
     Localization::SetLanguage("English");
 }
 
+// In a phone's row whose countdowns stand each as wide as its own form, one that runs on from days into hours, or from
+// hours into minutes, lays the row out anew: every countdown still fits its badge and keeps half the kit's gap from the
+// next, on one line or stacked, in every language.
+TEST_F(HudViewsTest, ACountdownPassingIntoItsNextUnitsLaysAFittedRowOutAnew) {
+    Screen::SetWindowSize(450, 974);
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        const float unit = root->WorldRect().Height() / root->Height();
+        List<Handle<OfferIngameWidget>> icons;
+        for (const int seconds : {2 * 86400 + 23 * 3600, 9 * 3600, 3 * 60, 86400 + 60}) {
+            icons.Add(bars->OffersParent->AddOfferView({}, 10 - icons.Count()));
+            icons.Last()->SetTimer(seconds);
+            icons.Last()->SetDiscount(0.4f);
+        }
+        for (const auto& [icon, seconds] :
+             {std::pair{3, 86400}, std::pair{1, 3599}, std::pair{0, 23 * 3600 + 59 * 60}}) {
+            SCOPED_TRACE(seconds);
+            icons[icon]->SetTimer(seconds);
+            Layout::Refresh(*root);
+            for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
+            Layout::Refresh(*root);
+            for (int slot = 0; slot < icons.Count(); ++slot) {
+                const Label& text = *icons[slot]->Text;
+                EXPECT_TRUE(text.FitsItsRect()) << text.Text();
+                EXPECT_GE(text.FittedFontSize(), Theme::Small.Size - 0.01f) << text.Text();
+                if (slot == 0) continue;
+                // Higher priorities first, from the left.
+                const Rect before = icons[slot - 1]->Text->Self().Parent()->WorldRect();
+                const Rect after = text.Self().Parent()->WorldRect();
+                EXPECT_GE((after.Min.x - before.Max().x) / unit, Theme::Gap / 2 - 0.5f) << text.Text();
+            }
+        }
+        root->Destroy();
+    }
+    Localization::SetLanguage("English");
+}
+
 // The characters of a text, its sprites as none.
 std::u32string CodesOf(std::string_view markup) {
     std::u32string codes;
