@@ -39,6 +39,7 @@ int ScheduledEvent::SecondsLeft() const {
 
 void ScheduledEvent::Enqueue(PopupData popup) {
     popup.StringID = GetPopupID();
+    popup.EndsAt = EndTimestamp();
     popup.Function = [this, run = Owner(_run), show = popup.Function](WindowShowPosition position) {
         if (!run.IsAlive()) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
         const auto result = _popupResult = Promise<PopupShowResult>::Pending();

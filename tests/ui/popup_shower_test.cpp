@@ -69,6 +69,26 @@ TEST_F(PopupShowerTest, OrdersByKindThenByEventEndOrPriorityUpToTheLimit) {
     EXPECT_THAT(TakeShown(), IsEmpty());
 }
 
+TEST_F(PopupShowerTest, OfEqualPrioritiesWhatEndsSoonerComesFirstAndWhatNeverEndsLast) {
+    struct Case {
+        std::string id;
+        int priority;
+        int endsAt;
+    };
+    const std::vector<Case> cases{{"week", 0, 400}, {"lasting", 0, 0}, {"tonight", 0, 100}, {"tomorrow", 0, 200},
+                                  {"favoured", 1, 900}};
+    List<PopupData> requests;
+    for (const Case& c : cases) {
+        PopupData popup = Popup(c.id, Offer);
+        popup.Priority = c.priority;
+        popup.EndsAt = c.endsAt;
+        requests.Add(popup);
+    }
+
+    Trigger(requests);
+    EXPECT_THAT(TakeShown(), ElementsAre("favoured", "tonight", "tomorrow", "week", "lasting"));
+}
+
 TEST_F(PopupShowerTest, ACooldownIncludesItsLastSecond) {
     PopupData popup = Popup("rate", RateUs);
     popup.Cooldown = 3600;

@@ -1,5 +1,7 @@
 #include "ui/popups/popup_shower.h"
 
+#include <limits>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -26,7 +28,11 @@ std::strong_ordering PopupData::CompareTo(const PopupData& other) const {
         return popup.Type == PopupViewType::GameEventComplete && popup.EventEndTimestampFunc;
     };
     if (hasEnd(*this) && hasEnd(other)) return EventEndTimestampFunc() <=> other.EventEndTimestampFunc();
-    return other.Priority <=> Priority;
+    if (Priority != other.Priority) return other.Priority <=> Priority;
+    const auto endsAt = [](const PopupData& popup) {
+        return popup.EndsAt != 0 ? popup.EndsAt : std::numeric_limits<int>::max();
+    };
+    return endsAt(*this) <=> endsAt(other);
 }
 
 Promise<PopupShowResult> PopupShower::TryShowPopup(WindowShowPosition position) {

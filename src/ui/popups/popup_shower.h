@@ -32,11 +32,15 @@ struct PopupData {
     std::string StringID{};
     std::string RemoteID{};
     Engine::Function<int()> EventEndTimestampFunc{};
+    /// When what it announces ends, on the game clock, or 0 for nothing that ends. Of two that rank alike the sooner
+    /// comes first, so that a player who plays a level or two hears first of what is about to go.
+    int EndsAt = 0;
     /// Whether it would open a window, asked as its turn comes; one that would not is run at once, with no wait for
     /// what flies into the bars. Left empty, it may.
     Engine::Function<bool()> Opens{};
 
-    /// Within one kind, the lesser comes first: the event that ends earlier, or else the higher priority.
+    /// Within one kind, the lesser comes first: the event that ends earlier, or else the higher priority, and of equal
+    /// priorities the one that ends sooner.
     std::strong_ordering CompareTo(const PopupData& other) const;
 };
 
