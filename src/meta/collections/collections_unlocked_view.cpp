@@ -109,6 +109,7 @@ void CollectionsUnlockedCardView::Dispose() {
 }
 
 void CollectionsUnlockedView::Build() {
+    _showButtonButtonsDelay = 2.45f;
     const auto panel = BuildPanel(36, {}, "collections.unlocked_description");
     const auto stage = Kit::Group(panel, "Stack").Size(Theme::ContentWidth, 820);
     BuildRays(stage);

@@ -65,27 +65,28 @@ private:
     std::string _collectionTerm;
     List<Handle<CollectionsUnlockedCardView>> _cardViews;
 
+    // A full stack, its ripple included, settles as the buttons finish fading in: buttons in full view take a touch.
     float _firstCardPosition = 50;
     float _yOffsetBetweenCards = 9;
     float _cardDropTopPosition = 350;
     float _cardDropStartRotationX = 90;
     float _cardDropStartScale = 0.9f;
     float _cardAlphaDuration = 0.3f;
-    float _cardRotationDuration = 0.5f;
+    float _cardRotationDuration = 0.45f;
     float _cardDropScaleDuration = 0.4f;
-    float _cardDropDuration = 0.75f;
+    float _cardDropDuration = 0.6f;
     float _lastCardDropDuration = 0.45f;
-    float _cardDropStartDelay = 0.4f;
-    float _cardDropDelayBetweenCards = 0.2f;
-    float _lastCardAdditionalDelay = 0.3f;
+    float _cardDropStartDelay = 0.2f;
+    float _cardDropDelayBetweenCards = 0.1f;
+    float _lastCardAdditionalDelay = 0.15f;
     float _cardDropSoundOffset = 0.1f;
     float _cardDropBounceOffset = 50;
     float _lastCardDropBounceOffset = 75;
     float _cardDropBounceDownDuration = 0.1f;
     float _cardDropBounceUpDuration = 0.25f;
-    float _cardDropBounceDelay = 0.15f;
+    float _cardDropBounceDelay = 0.06f;
     float _cardDropBounceMultiplierStep = 0.5f;
-    float _cardsParentDropDownOffsetY = 60;
+    float _cardsParentDropDownOffsetY = 40;
 };
 
 }  // namespace Code

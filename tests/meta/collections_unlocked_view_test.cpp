@@ -1,0 +1,42 @@
+#include "meta/collections/collections_unlocked_view.h"
+
+#include "support/ui_test.h"
+
+namespace Code {
+namespace {
+
+using CollectionsUnlockedViewTest = UiTest;
+
+// Buttons that stand in full view must take a touch: the stack settles by the time they have faded in, for a window
+// of a few pictures and for the fullest one.
+TEST_F(CollectionsUnlockedViewTest, ItsButtonsTakeATouchAsSoonAsTheyHaveFadedIn) {
+    for (const int levelCards : {1, 4, 9}) {
+        SCOPED_TRACE(levelCards);
+        const auto view = Kit::View<CollectionsUnlockedView>(Root);
+        view->Enable();
+        view->Setup("t.collection");
+        for (int i = 0; i < levelCards; ++i) view->CreateCardView({}, false, {}, {}, 0);
+        view->CreateCardView({}, true, "t.collection", std::to_string(levelCards), 0);
+
+        const Promise<> shown = view->ShowView();
+        const auto buttons = view->Self().GetAllInChildren<Kit::PushButton>();
+        const Handle<CanvasGroup> fader = view->Self().Find("Buttons")->Get<CanvasGroup>();
+        ASSERT_EQ(buttons.Count(), 2);
+        float seconds = 0;
+        float fadedIn = -1;
+        while (!buttons.All([](const auto& button) { return button->Interactable; }) && seconds < 10) {
+            Loop::Frame();
+            seconds += Loop::FrameSeconds;
+            if (fadedIn < 0 && fader->Alpha >= 1) fadedIn = seconds;
+        }
+        EXPECT_TRUE(shown.IsResolved());
+        ASSERT_GE(fadedIn, 0);
+        EXPECT_LE(seconds - fadedIn, 2 * Loop::FrameSeconds);
+        // The window's own entrance, its texts and a short wait come first; the player is not kept longer.
+        EXPECT_LT(seconds, 3.5f);
+        view->Self().Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Code
