@@ -7,6 +7,7 @@
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/number_extensions.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_gallery_item_view.h"
@@ -98,11 +99,15 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     EXPECT_EQ(Substate(), "BadgesState");
     const Handle<CollectionsItemView> item = Get<CollectionsController>().ViewsMap().GetOr(id);
     ASSERT_TRUE(item);
+    // Unless it is bought, the collection leaves with the event: its card counts down to then.
+    const auto leavesIn = [&] { return NumberExtensions::ToTimer(event->SecondsLeft()); };
+    EXPECT_TRUE(Texts().contains(leavesIn())) << leavesIn();
     const int coins = Model().Coins = 1000;
     Driver().Tap(item->BuyButton()->Self().WorldRect().Center());
     Do("wait 1");
     ASSERT_TRUE(Model().AcquiredCollections.Contains(id));
     EXPECT_EQ(Model().Coins, coins - 250);
+    EXPECT_FALSE(Texts().contains(leavesIn())) << "a collection of the player's own stays";
 
     Do("wait 3");
     EXPECT_FALSE(Running());
