@@ -75,8 +75,8 @@ TEST_F(PopupShowerTest, OfEqualPrioritiesWhatEndsSoonerComesFirstAndWhatNeverEnd
         int priority;
         int endsAt;
     };
-    const std::vector<Case> cases{{"week", 0, 400}, {"lasting", 0, 0}, {"tonight", 0, 100}, {"tomorrow", 0, 200},
-                                  {"favoured", 1, 900}};
+    const std::vector<Case> cases{
+        {"week", 0, 400}, {"lasting", 0, 0}, {"tonight", 0, 100}, {"tomorrow", 0, 200}, {"favoured", 1, 900}};
     List<PopupData> requests;
     for (const Case& c : cases) {
         PopupData popup = Popup(c.id, Offer);
