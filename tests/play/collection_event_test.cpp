@@ -8,7 +8,6 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
-#include "foundation/utils/number_extensions.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_gallery_item_view.h"
 #include "meta/collections/collections_item_view.h"
@@ -99,15 +98,11 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     EXPECT_EQ(Substate(), "BadgesState");
     const Handle<CollectionsItemView> item = Get<CollectionsController>().ViewsMap().GetOr(id);
     ASSERT_TRUE(item);
-    // Unless it is bought, the collection leaves with the event: its card counts down to then.
-    const auto leavesIn = [&] { return NumberExtensions::ToTimer(event->SecondsLeft()); };
-    EXPECT_TRUE(Texts().contains(leavesIn())) << leavesIn();
     const int coins = Model().Coins = 1000;
     Driver().Tap(item->BuyButton()->Self().WorldRect().Center());
     Do("wait 1");
     ASSERT_TRUE(Model().AcquiredCollections.Contains(id));
     EXPECT_EQ(Model().Coins, coins - 250);
-    EXPECT_FALSE(Texts().contains(leavesIn())) << "a collection of the player's own stays";
 
     Do("wait 3");
     EXPECT_FALSE(Running());
@@ -193,6 +188,7 @@ TEST_F(CollectionEventTest, ACloudSaveWhileTheCardIsMadeLeavesOneCardAndTheColle
 
 TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {
     ASSERT_TRUE(Running());
+    const std::string id = Running()->Data->id;
     ASSERT_TRUE(Shows("CollectionEventPopupView"));
     // From Thursday noon to Monday.
     Do("skip " + std::to_string(4 * SecondsPerDay));
@@ -207,6 +203,9 @@ TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {
     Press("TabMainButton/Stories");
     Do("wait 1");
     EXPECT_TRUE(Shows("BadgesView")) << "the menu answers taps";
+    // The event's end takes its card and popups, not the collection: the Collections tab still lists it.
+    EXPECT_TRUE(Get<CollectionsController>().ViewsMap().GetOr(id));
+    EXPECT_TRUE(Texts().contains("Funfair"));
 }
 
 // The pictures of every collection come from one pool of cards. The Funfair's six, shown after a collection of twelve,

@@ -21,14 +21,11 @@ void CollectionEvent::OnStarted() {
     _isCardSpawning = false;
     _levelComplete.OnLevelComplete.Connect(_run, [this](LevelType) { OnLevelComplete(); });
     _collections.UnlockRemoteCollection(*Data);
-    // Unless the player makes it theirs, the collection goes when the event does.
-    _collections.SetLeavesAt(Data->id, EndTimestamp());
     // The card is there from the start rather than joining the carousel in view at the first tick.
     OnEverySecond();
 }
 
 void CollectionEvent::OnStopped() {
-    _collections.SetLeavesAt(Data->id, 0);
     RemoveCard();
     // A card whose template was still loading is never made.
     _isCardSpawning = false;
@@ -47,7 +44,6 @@ void CollectionEvent::OnEverySecond() {
     if (!_isWatching) return;
     const PlayerModel& model = _playerData.Model();
     if (model.AcquiredCollections.Contains(Data->id)) {
-        _collections.SetLeavesAt(Data->id, 0);
         AskedToBeDisabled = true;
         return;
     }

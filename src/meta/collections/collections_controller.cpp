@@ -12,7 +12,6 @@
 #include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/time/time_provider.h"
 #include "meta/badges/badges_state.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_item_view.h"
@@ -259,7 +258,6 @@ void CollectionsController::SetupView(const Handle<CollectionsItemView>& item, c
     _viewsMap[collection.ID()] = item;
     item->SetAffordable(state != CollectionsItemState::PriceLocked || _currency.IsEnough(collection.Price));
     CollectionViewUtils::SetupView(*item, record);
-    item->SetLeavesIn(SecondsUntilLeaving(collection.ID()));
 }
 
 void CollectionsController::CheckRewardLevelsProgress(const LevelCollection& collection) {
@@ -284,9 +282,6 @@ void CollectionsController::ManualTick() {
     _tickTime = 0;
 
     for (const Handle<CollectionsItemView>& item : _views) {
-        if (item && item->Active && item->CurrentCollectionData.Collection) {
-            item->SetLeavesIn(SecondsUntilLeaving(item->CurrentCollectionData.Collection->ID()));
-        }
         if (!item || !item->Active || !item->Loaded || item->State() == CollectionsItemState::ConditionLocked) continue;
         const std::string& id = item->CurrentCollectionData.Collection->ID();
         if (_playerData.Model().SeenCollections.Contains(id) || !_badgesView->IsViewVisible(item->ViewRt())) continue;
@@ -449,23 +444,6 @@ List<std::string> CollectionsController::GetEndedScheduledCollections(int from, 
 void CollectionsController::UnlockRemoteCollection(const LevelCollection& collection) {
     _playerData.UnlockCollectionFromEvent(collection.ID());
     RefreshActiveCollections();
-}
-
-void CollectionsController::SetLeavesAt(const std::string& collectionId, int timestamp) {
-    if (timestamp > 0) {
-        _leavesAt.Set(collectionId, timestamp);
-    } else {
-        _leavesAt.Remove(collectionId);
-    }
-    if (const Handle<CollectionsItemView> item = ShownItem(collectionId)) {
-        item->SetLeavesIn(SecondsUntilLeaving(collectionId));
-    }
-}
-
-std::optional<int> CollectionsController::SecondsUntilLeaving(const std::string& collectionId) const {
-    const int at = _leavesAt.GetOr(collectionId, 0);
-    if (at == 0) return std::nullopt;
-    return std::max(0, at - _time.GetTimeStamp());
 }
 
 void CollectionsController::InvokeEnterBadges() {

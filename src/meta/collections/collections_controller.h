@@ -19,7 +19,6 @@ class RewardedAdsController;
 class SceneObjectContainer;
 class ScriptableEventsFactory;
 class TicketsController;
-class TimeProvider;
 enum class CollectionType;
 enum class MetaStateType;
 struct LevelCollection;
@@ -99,8 +98,6 @@ public:
     List<std::string> GetEndedScheduledCollections(int from, int to) const;
     /// A collection that an event hands out.
     void UnlockRemoteCollection(const LevelCollection& collection);
-    /// The collection leaves with the event that brought it, at that time on the game clock; 0 once it stays.
-    void SetLeavesAt(const std::string& collectionId, int timestamp);
     void InvokeEnterBadges();
 
     const Dictionary<std::string, Handle<CollectionsItemView>>& ViewsMap() const { return _viewsMap; }
@@ -119,7 +116,6 @@ private:
     void OnAdReady();
     void RefreshCollectionsInformer();
     Handle<CollectionsItemView> ShownItem(const std::string& id) const;
-    std::optional<int> SecondsUntilLeaving(const std::string& collectionId) const;
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -133,7 +129,6 @@ private:
     TicketsController& _tickets = Inject();
     CoinsController& _coins = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
-    TimeProvider& _time = Inject();
 
     List<Handle<CollectionsItemView>> _views;
     Dictionary<std::string, Handle<CollectionsItemView>> _viewsMap;
@@ -142,7 +137,6 @@ private:
     int _unlockedCollectionsCount = 0;
     Handle<BadgesView> _badgesView;
     float _tickTime = 0;
-    Dictionary<std::string, int> _leavesAt;
     /// Collection loads that land after a rebuild only ask for another.
     Lifetime _loads;
 };

@@ -3,7 +3,6 @@
 #include "content/data/level_collection.h"
 #include "engine/render/screen.h"
 #include "engine/world/video_player.h"
-#include "foundation/utils/number_extensions.h"
 #include "foundation/utils/video_render_texture_pool.h"
 #include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
@@ -24,7 +23,6 @@ constexpr float TextTop = 32;
 constexpr float TextGap = 6;
 /// Two lines, as the text sets them.
 constexpr float DescriptionHeight = Label::HeightOfLines(2, Theme::Caption.Size);
-constexpr float LeavesTimerHeight = 72;
 /// The buy and play buttons, a little nearer the card's lip than the count beside them, which is not as tall.
 constexpr float ButtonBottom = 30;
 
@@ -45,9 +43,6 @@ void CollectionsItemView::Build() {
     _player = _videoGo->Add<VideoPlayer>();
     _playerImage = Kit::Icon(_videoGo).Fill();
     _loadingStateGo = Kit::Spinner(cover, 90, Theme::Line).Hidden();
-    // Over the cover's foot, where a greyed picture still leaves it clear to read.
-    _leavesGo = Kit::Group(card, "Leaves").Size(CoverSize, LeavesTimerHeight).Left(32).Bottom(44).Hidden();
-    _leavesTimer = Kit::TimerPlate(_leavesGo, Theme::Shade, LeavesTimerHeight);
 
     // The title and its two lines of description stand level with the cover's top, so that a gap clear of the button
     // under them is left.
@@ -206,11 +201,6 @@ void CollectionsItemView::SetLockedLevels(int levels) {
 /// The panel keeps its size; the text wraps onto a second line, and shrinks only past that.
 void CollectionsItemView::SetLockedText() {
     _levelLockedText->SetText(Localization::TranslateCount(_levelLockedTerm, _levelsToUnlock));
-}
-
-void CollectionsItemView::SetLeavesIn(std::optional<int> seconds) {
-    _leavesGo->SetActive(seconds.has_value());
-    if (seconds) _leavesTimer->Caption->SetText(NumberExtensions::ToTimer(*seconds));
 }
 
 void CollectionsItemView::PlayPunchScale() {

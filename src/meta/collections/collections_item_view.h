@@ -54,8 +54,6 @@ public:
     /// Levels still to win before a condition-locked collection opens.
     int LockedLevels() const { return _levelsToUnlock; }
     void SetLockedText();
-    /// A collection that leaves, with the event that brought it, counts down to then on its cover; none hides it.
-    void SetLeavesIn(std::optional<int> seconds);
     void PlayPunchScale();
 
     void InitRt();
@@ -89,8 +87,6 @@ private:
     Handle<VideoPlayer> _player;
     Handle<Image> _playerImage;
     Handle<Image> _titleFrame;
-    Handle<Node> _leavesGo;
-    Handle<Kit::Plate> _leavesTimer;
 
     std::string _levelLockedTerm = "collections.locked";
     std::string _titleTerm;
