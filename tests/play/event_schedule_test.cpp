@@ -198,6 +198,22 @@ TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByIt
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
 }
 
+// Of the events that begin together, the one that ends soonest is told of first: on a Wednesday the midweek events,
+// which end that night, come before the pass of two days, and the week's leagues come last.
+TEST_F(EventScheduleTest, TheStartWindowsComeInTheOrderTheirEventsEnd) {
+    StartAt(30, Wednesday);
+    auto& queue = Get<PopupShower>();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return queue.ShowingPopups; }, 10));
+    List<std::string> starts;
+    for (const PopupData& popup : queue.PopupsOnThisTrigger()) {
+        if (popup.Type == PopupViewType::GameEventStart) starts.Add(popup.StringID);
+    }
+    ASSERT_GE(starts.Count(), 3) << "several events begin";
+    const std::string& first = starts[0];
+    EXPECT_TRUE(first.ends_with("coral_reef") || first.find("book_") != std::string::npos) << first;
+    EXPECT_TRUE(starts[starts.Count() - 1].ends_with("weekly_leagues")) << starts[starts.Count() - 1];
+}
+
 // An event that a player first reaches in the last hours of its run is announced as a new one all the same: its start
 // window, or its own window where that opens by itself, comes on the next gallery visit.
 TEST_F(EventScheduleTest, AnEventReachedInItsLastHoursIsStillAnnounced) {
