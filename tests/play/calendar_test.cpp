@@ -800,10 +800,8 @@ TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
     const struct {
         const char* Language;
         DayOfWeek First;
-    } languages[] = {{"English", DayOfWeek::Sunday},
-                     {"German", DayOfWeek::Monday},
-                     {"Russian", DayOfWeek::Monday},
-                     {"Portuguese", DayOfWeek::Sunday}};
+    } languages[] = {{"English", DayOfWeek::Sunday}, {"German", DayOfWeek::Monday},  {"Spanish", DayOfWeek::Monday},
+                     {"French", DayOfWeek::Monday},  {"Russian", DayOfWeek::Monday}, {"Portuguese", DayOfWeek::Sunday}};
     for (const auto& [language, first] : languages) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);

@@ -6,8 +6,9 @@
 namespace Engine {
 
 DayOfWeek FirstDayOfWeek(std::string_view languageCode) {
-    // Our Spanish is Latin America's and our Portuguese Brazil's; Hebrew, Hindi and Thai calendars start on Sunday too.
-    constexpr std::array<std::string_view, 6> SundayFirst{"en", "es", "pt", "he", "hi", "th"};
+    // Our Portuguese is Brazil's, whose weeks start on Sunday; our Spanish is Spain's, whose weeks start on Monday.
+    // Hebrew, Hindi and Thai calendars start on Sunday too.
+    constexpr std::array<std::string_view, 5> SundayFirst{"en", "pt", "he", "hi", "th"};
     const std::string_view language = languageCode.substr(0, languageCode.find('-'));
     return std::ranges::find(SundayFirst, language) != SundayFirst.end() ? DayOfWeek::Sunday : DayOfWeek::Monday;
 }

@@ -284,13 +284,13 @@ TEST_F(TextTest, EachLanguageCountsByItsOwnRule) {
     }
 }
 
-TEST_F(TextTest, AWeekStartsOnSundayInTheAmericasAndOnMondayInEurope) {
-    for (const char* code : {"en", "es", "pt"}) {
+TEST_F(TextTest, AWeekStartsOnSundayInEnglishAndBrazilianPortugueseAndOnMondayInEurope) {
+    for (const char* code : {"en", "pt", "pt-BR"}) {
         EXPECT_EQ(FirstDayOfWeek(code), DayOfWeek::Sunday) << code;
         EXPECT_EQ(ColumnInWeek(DayOfWeek::Sunday, code), 0) << code;
         EXPECT_EQ(ColumnInWeek(DayOfWeek::Saturday, code), 6) << code;
     }
-    for (const char* code : {"de", "fr", "ru"}) {
+    for (const char* code : {"de", "fr", "es", "es-ES", "ru"}) {
         EXPECT_EQ(FirstDayOfWeek(code), DayOfWeek::Monday) << code;
         EXPECT_EQ(ColumnInWeek(DayOfWeek::Monday, code), 0) << code;
         EXPECT_EQ(ColumnInWeek(DayOfWeek::Sunday, code), 6) << code;
