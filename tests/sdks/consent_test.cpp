@@ -106,6 +106,37 @@ TEST_F(ConsentTest, OnlyTheWindowReopenedFromTheSettingsClosesByItsCrossAndKeeps
     }
 }
 
+// A new player is welcomed; one who has answered and opens the window again from the settings reads of privacy.
+TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsIsTitledForAReturningPlayer) {
+    const auto showsTitle = [](const std::string& title) {
+        return Shown<GDPRWindowController>()->Self().GetAllInChildren<Label>().Any(
+            [&](const Handle<Label>& label) { return label->Text() == title; });
+    };
+    Launch();
+    EXPECT_TRUE(showsTitle("Welcome!"));
+    Press("Accept");
+    Loop::Run(0.5f);
+
+    const Promise<> closed = _manager->ShowGdprBuiltInUI(true);
+    Loop::Run(0.5f);
+    EXPECT_TRUE(showsTitle("Your privacy"));
+    EXPECT_FALSE(showsTitle("Welcome!"));
+    EXPECT_TRUE(_manager->CloseGdprBuiltInUI());
+    Loop::Run(0.5f);
+    EXPECT_TRUE(closed.IsResolved());
+
+    // Each of the game's languages has a title of its own; a language without one keeps its welcome.
+    UserConsentLocalization texts = _manager->Localization;
+    for (const char* code : {"en", "de", "es", "fr", "pt-br", "ru"}) {
+        texts.SetLanguage(code);
+        EXPECT_NE(texts.GetGDPRSettingsHeaderLocalized(), texts.GetGDPRHeaderLocalized()) << code;
+        EXPECT_FALSE(texts.GetGDPRSettingsHeaderLocalized().empty()) << code;
+    }
+    texts.languages = {{.languageIso = "fi", .GDPRHeader = "Tervetuloa!"}};
+    texts.SetLanguage("fi");
+    EXPECT_EQ(texts.GetGDPRSettingsHeaderLocalized(), "Tervetuloa!");
+}
+
 // Hidden while its layout settles, the window then grows in as a popup does, and shrinks away once accepted.
 TEST_F(ConsentTest, TheWindowGrowsInOnceSettledAndShrinksAwayWhenAccepted) {
     _manager = New<UserConsentManager>();

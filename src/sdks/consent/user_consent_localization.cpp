@@ -62,6 +62,11 @@ std::string UserConsentLocalization::GetGDPRHeaderLocalized() const {
     return Trim(Current().GDPRHeader);
 }
 
+std::string UserConsentLocalization::GetGDPRSettingsHeaderLocalized() const {
+    const std::string header = Trim(Current().GDPRSettingsHeader);
+    return header.empty() ? GetGDPRHeaderLocalized() : header;
+}
+
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName) const {
     const std::string text = Trim(Replace(Current().GDPRDescription, CompanyPlaceholder, companyName));
     return GetIsArabic() ? BreakArabicLines(text, companyName) : text;

@@ -7,11 +7,14 @@ namespace Code {
 struct UserConsentLanguage {
     std::string languageIso;
     std::string GDPRHeader;
+    /// The title of the window reopened from the settings, where a returning player is not being welcomed.
+    std::string GDPRSettingsHeader;
     std::string GDPRDescription;  ///< Holds "<companyname>".
     std::string GDPRAcceptButton;
     std::string GDPRTermsButton;
     std::string GDPRPrivacyButton;
-    RECORD(languageIso, GDPRHeader, GDPRDescription, GDPRAcceptButton, GDPRTermsButton, GDPRPrivacyButton);
+    RECORD(languageIso, GDPRHeader, GDPRSettingsHeader, GDPRDescription, GDPRAcceptButton, GDPRTermsButton,
+           GDPRPrivacyButton);
 };
 
 /// The consent window's own texts, which follow the device's language rather than the game's. Arabic and Hebrew stay
@@ -34,6 +37,8 @@ public:
     bool IsOverflowRequired() const { return GetIsArabic() || Current().languageIso == "iw-IL"; }
 
     std::string GetGDPRHeaderLocalized() const;
+    /// The settings' own title, or the welcome where a language has none.
+    std::string GetGDPRSettingsHeaderLocalized() const;
     std::string GetGDPRDescriptionLocalized(const std::string& companyName) const;
     std::string GetGDPRTermsButtonTextLocalized() const;
     std::string GetGDPRPrivacyButtonTextLocalized() const;

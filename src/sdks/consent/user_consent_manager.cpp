@@ -18,8 +18,9 @@ namespace {
 
 Static<Ref<UserConsentManager>> instance;
 
-GdprWindowContent WindowContent(const UserConsentSettings& settings, const UserConsentLocalization& texts) {
-    return {.HeaderText = texts.GetGDPRHeaderLocalized(),
+GdprWindowContent WindowContent(const UserConsentSettings& settings, const UserConsentLocalization& texts,
+                                bool fromSettings) {
+    return {.HeaderText = fromSettings ? texts.GetGDPRSettingsHeaderLocalized() : texts.GetGDPRHeaderLocalized(),
             .MainText = texts.GetGDPRDescriptionLocalized(settings.companyName),
             .TermsButton = texts.GetGDPRTermsButtonTextLocalized(),
             .PrivacyButton = texts.GetGDPRPrivacyButtonTextLocalized(),
@@ -106,7 +107,7 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
     _openedFromSettings = fromSettings;
 
     const auto closed = Promise<>::Pending();
-    GdprWindowContent content = WindowContent(Settings, Localization);
+    GdprWindowContent content = WindowContent(Settings, Localization, fromSettings);
     // At start-up the game waits for an answer; from the settings the player may only have come to read.
     content.Closable = fromSettings;
     window->Initialize(content, [self = Handle(this), window, fromSettings, closed](bool accepted) {
