@@ -106,7 +106,8 @@ TEST_F(ConsentTest, OnlyTheWindowReopenedFromTheSettingsClosesByItsCrossAndKeeps
     }
 }
 
-// A new player is welcomed; one who has answered and opens the window again from the settings reads of privacy.
+// A new player is welcomed; one who has answered and opens the window again from the settings finds it under the
+// settings button's name, and not under the title of the ad-choices form beside it.
 TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsIsTitledForAReturningPlayer) {
     const auto showsTitle = [](const std::string& title) {
         return Shown<GDPRWindowController>()->Self().GetAllInChildren<Label>().Any(
@@ -119,7 +120,7 @@ TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsIsTitledForAReturningPlayer)
 
     const Promise<> closed = _manager->ShowGdprBuiltInUI(true);
     Loop::Run(0.5f);
-    EXPECT_TRUE(showsTitle("Your privacy"));
+    EXPECT_TRUE(showsTitle("Privacy"));
     EXPECT_FALSE(showsTitle("Welcome!"));
     EXPECT_TRUE(_manager->CloseGdprBuiltInUI());
     Loop::Run(0.5f);
@@ -127,10 +128,13 @@ TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsIsTitledForAReturningPlayer)
 
     // Each of the game's languages has a title of its own; a language without one keeps its welcome.
     UserConsentLocalization texts = _manager->Localization;
-    for (const char* code : {"en", "de", "es", "fr", "pt-br", "ru"}) {
+    for (const std::string& language : Localization::Languages()) {
+        const std::string code = Localization::CodeOf(language);
         texts.SetLanguage(code);
-        EXPECT_NE(texts.GetGDPRSettingsHeaderLocalized(), texts.GetGDPRHeaderLocalized()) << code;
-        EXPECT_FALSE(texts.GetGDPRSettingsHeaderLocalized().empty()) << code;
+        const std::string title = texts.GetGDPRSettingsHeaderLocalized();
+        EXPECT_NE(title, texts.GetGDPRHeaderLocalized()) << code;
+        EXPECT_FALSE(title.empty()) << code;
+        EXPECT_NE(title, Localization::TranslateInto("consent_form.title", language)) << code;
     }
     texts.languages = {{.languageIso = "fi", .GDPRHeader = "Tervetuloa!"}};
     texts.SetLanguage("fi");
