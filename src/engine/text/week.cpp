@@ -6,8 +6,8 @@
 namespace Engine {
 
 DayOfWeek FirstDayOfWeek(std::string_view languageCode) {
-    // Our Portuguese is Brazil's, whose weeks start on Sunday; our Spanish is Spain's, whose weeks start on Monday.
-    // Hebrew, Hindi and Thai calendars start on Sunday too.
+    // Our Portuguese is Brazil's, whose weeks start on Sunday, as Hebrew, Hindi and Thai calendars do. Spanish weeks
+    // start on Monday, as Spain's do, though some of our Spanish words are Latin America's.
     constexpr std::array<std::string_view, 5> SundayFirst{"en", "pt", "he", "hi", "th"};
     const std::string_view language = languageCode.substr(0, languageCode.find('-'));
     return std::ranges::find(SundayFirst, language) != SundayFirst.end() ? DayOfWeek::Sunday : DayOfWeek::Monday;
