@@ -218,7 +218,7 @@ Handle<Node> PressTargetAt(Vector2 screenPoint, std::span<Canvas* const> canvase
 PressTargets::PressTargets(std::span<Canvas* const> canvases) {
     for (Canvas* canvas : canvases | std::views::reverse) {
         Node& node = canvas->Self();
-        Root& root = _roots.emplace_back(Root{.Canvas = &node, .Entry = std::nullopt});
+        Root& root = _roots.emplace_back(Root{.Canvas = node, .Entry = std::nullopt});
         if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
         const auto first = static_cast<std::uint32_t>(_entries.size());
         if (Collect(node, IsRaycasterOnAbove(node))) root.Entry = first;
@@ -236,7 +236,7 @@ bool PressTargets::Collect(Node& node, bool raycasterOn) {
     const Affine& toWorld = node.LocalToWorld();
     Vector2 low{std::numeric_limits<float>::infinity()}, high{-std::numeric_limits<float>::infinity()};
     CanvasWalk::ForEach<UiBehaviour>(node, [&](const UiBehaviour& part) {
-        _parts.push_back(&part);
+        _parts.push_back({.Shown = &part, .Life = part.Life()});
         const std::optional<Rect> area = part.CatchArea();
         if (!area) return;
         const Vector2 center = toWorld.Point(area->Center());
@@ -245,6 +245,7 @@ bool PressTargets::Collect(Node& node, bool raycasterOn) {
         high = glm::max(high, center + extent * 0.5f);
     });
     _entries.push_back({.Shown = &node,
+                        .Life = node.Life(),
                         .ToLocal = toWorld.Inverse(),
                         .Low = low,
                         .High = high,
@@ -270,13 +271,15 @@ bool PressTargets::Collect(Node& node, bool raycasterOn) {
 Node* PressTargets::Hit(std::uint32_t index, Vector2 worldPoint) const {
     const Entry& entry = _entries[index];
     if (worldPoint.x < entry.Low.x || worldPoint.y < entry.Low.y || worldPoint.x > entry.High.x ||
-        worldPoint.y > entry.High.y)
+        worldPoint.y > entry.High.y || !entry.Life.IsAlive())
         return nullptr;
     const Vector2 point = entry.ToLocal.Point(worldPoint);
     bool catches = false, childrenCatch = true;
-    for (std::uint32_t part = entry.FirstPart; part < entry.FirstPart + entry.PartCount; ++part) {
-        catches |= _parts[part]->Catches(point);
-        childrenCatch &= _parts[part]->LetsChildrenCatch(point);
+    for (std::uint32_t at = entry.FirstPart; at < entry.FirstPart + entry.PartCount; ++at) {
+        const Part& part = _parts[at];
+        if (!part.Life.IsAlive()) continue;
+        catches |= part.Shown->Catches(point);
+        childrenCatch &= part.Shown->LetsChildrenCatch(point);
     }
     for (std::uint32_t child = index + 1; childrenCatch && child < entry.End; child = _entries[child].End) {
         if (Node* hit = Hit(child, worldPoint)) return hit;
@@ -286,7 +289,7 @@ Node* PressTargets::Hit(std::uint32_t index, Vector2 worldPoint) const {
 
 Handle<Node> PressTargets::At(Vector2 screenPoint) const {
     for (const Root& root : _roots) {
-        if (!root.Entry) continue;
+        if (!root.Entry || !root.Canvas) continue;
         if (Node* hit = Hit(*root.Entry, ScreenSpace::ToWorld(*root.Canvas, screenPoint)))
             return NearestWith<PointerHandler>(hit);
     }

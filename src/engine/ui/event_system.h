@@ -29,6 +29,7 @@ void FitToScreen(std::span<Canvas* const> canvases);
 
 /// What a press would reach at any of many points while nothing changes, each answered as `PressTargetAt` answers it
 /// with the same canvases: the trees are read once, and a point passes by every branch that catches nowhere near it.
+/// A node or part destroyed since is passed by, as the walk would no longer find it.
 class PressTargets {
 public:
     /// `canvases` as for `PressTargetAt`, fitted to the screen.
@@ -41,6 +42,8 @@ private:
     /// frontmost, and is the target only where nothing in its branch is, as a touch looks for its target.
     struct Entry {
         Node* Shown;
+        /// The node's, so that one destroyed since is never read: its memory lasts only to the end of the frame.
+        LifeId Life;
         Affine ToLocal;
         /// Around where it and its branch catch, in the world; a point outside passes the whole branch by.
         Vector2 Low, High;
@@ -50,8 +53,12 @@ private:
         /// The entry after the node's branch.
         std::uint32_t End;
     };
+    struct Part {
+        const UiBehaviour* Shown;
+        LifeId Life;
+    };
     struct Root {
-        const Node* Canvas;
+        Handle<Node> Canvas;
         /// None for a canvas whose groups let touches through.
         std::optional<std::uint32_t> Entry;
     };
@@ -61,7 +68,7 @@ private:
     Node* Hit(std::uint32_t index, Vector2 worldPoint) const;
 
     std::vector<Entry> _entries;
-    std::vector<const UiBehaviour*> _parts;
+    std::vector<Part> _parts;
     std::vector<Root> _roots;
 };
 

@@ -720,13 +720,11 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
     constexpr float Step = 30;
     const auto target = [&](int column, int row) {
         const long long key = (static_cast<long long>(column) << 32) ^ static_cast<unsigned>(row);
-        if (const auto known = buttons.Found.find(key); known != buttons.Found.end()) return known->second;
+        if (const auto known = buttons.Found.find(key); known != buttons.Found.end()) return known->second.Get();
         const Vector2 point{(static_cast<float>(column) + 0.5f) * Step, (static_cast<float>(row) + 0.5f) * Step};
         const Handle<Node> found = buttons.Targets.At(_stage->TransformPoint(point));
-        const Node* button = found && found->Get<Button>() && !found->GetInParents<AchievementPlateViewsContainer>()
-                                 ? found.Get()
-                                 : nullptr;
-        return buttons.Found[key] = button;
+        const bool isButton = found && found->Get<Button>() && !found->GetInParents<AchievementPlateViewsContainer>();
+        return (buttons.Found[key] = isButton ? found : nullptr).Get();
     };
     List<const Node*> hidden;
     List<Rect> covered;

@@ -191,7 +191,8 @@ private:
     /// the targets read once from the canvases under the plates.
     struct ButtonsFound {
         const EventSystem::PressTargets& Targets;
-        std::unordered_map<long long, const Node*> Found;
+        /// Kept as handles: a button destroyed while the places are tried hides nothing.
+        std::unordered_map<long long, Handle<Node>> Found;
     };
     /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen

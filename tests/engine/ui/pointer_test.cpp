@@ -255,6 +255,59 @@ TEST_F(PointerTest, TargetsReadOnceAnswerEachPointAsAWalkOfTheTreesDoes) {
     }
 }
 
+// Targets read before something under them is destroyed answer as a walk of the trees after it does: a button in front
+// leaves the one behind it in reach, a cover that loses its picture alone the button it covered, and a window gone
+// whole what it stood over; in the frame of the change, and in the next, once the memory of what went has been freed.
+TEST_F(PointerTest, TargetsReadBeforeADestructionPassByWhatIsGone) {
+    struct Shown {
+        Handle<Node> FrontWindow, FrontButton;
+        Handle<Image> Cover;
+    };
+    struct Case {
+        const char* Name;
+        void (*Destroy)(const Shown& shown);
+        std::set<std::string> Reached;
+    };
+    const Case cases[] = {
+        {"front button", [](const Shown& shown) { shown.FrontButton->Destroy(); }, {"Behind"}},
+        {"cover's picture", [](const Shown& shown) { shown.Cover->Destroy(); }, {"Behind", "Covered", "Front"}},
+        {"front window", [](const Shown& shown) { shown.FrontWindow->Destroy(); }, {"Behind"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const auto back = Kit::Window(Kit::Group(Root));
+        Kit::TextButton(back, "Behind").Size(800).At(0, 0);
+        Kit::TextButton(back, "Covered").Size(300).At(0, 800);
+        const auto cover = Kit::Solid(back, Theme::Red).Size(400).At(0, 800);
+        cover->RaycastTarget = true;
+        const auto front = Kit::Layer(Kit::Window(Kit::Group(Root)), 3);
+        const Shown shown{front.Root, Kit::TextButton(front, "Front").Size(300).At(0, 0).Root, cover};
+        Loop::Frame();
+        const std::vector<Canvas*> canvases = Canvas::BackToFront();
+        EventSystem::FitToScreen(canvases);
+        const EventSystem::PressTargets targets(canvases);
+
+        each.Destroy(shown);
+        for (int frame = 0; frame < 2; ++frame) {
+            std::set<std::string> reached;
+            const Vector2 screen = Screen::Size();
+            for (float x = 5; x < screen.x; x += 40) {
+                for (float y = 5; y < screen.y; y += 40) {
+                    const Handle<Node> walked = EventSystem::PressTargetAt({x, y});
+                    ASSERT_EQ(targets.At({x, y}), walked)
+                        << "at " << x << ", " << y << " in frame " << frame << ", where the walk reaches "
+                        << (walked ? walked->Name : "nothing");
+                    if (walked) reached.insert(walked->Name);
+                }
+            }
+            EXPECT_EQ(reached, each.Reached) << "in frame " << frame;
+            Loop::Frame();
+        }
+        back.Root->Destroy();
+        if (shown.FrontWindow) shown.FrontWindow->Destroy();
+    }
+}
+
 TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
     const auto list = Kit::ScrollList(Root);
     Kit::Space(list, 5000);
