@@ -1,8 +1,11 @@
 #include <typeindex>
 
 #include "content/configs/configs_provider.h"
+#include "content/configs/lava_config.h"
 #include "content/configs/tile_rush_config.h"
 #include "content/configs/wheel_config.h"
+#include "content/content_test.h"
+#include "events/lava/lava_event_controller.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "events/wheel/wheel_controller.h"
 #include "foundation/time/time_provider.h"
@@ -10,7 +13,6 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/scriptable_events_factory.h"
-#include "support/service_test.h"
 
 using namespace Code;
 
@@ -35,7 +37,7 @@ private:
     Ref<ICondition> (*_original)(const IConditionData&);
 };
 
-class FeatureConditionsTest : public ServiceTest {
+class FeatureConditionsTest : public ContentTest {
 protected:
     FeatureConditionsTest() {
         Get<PlayerDataController>().ToggleSaving(false);
@@ -73,6 +75,29 @@ TEST_F(FeatureConditionsTest, AFeatureWhoseConditionCannotBeBuiltStaysShut) {
     Get<TimeProvider>().OnEverySecond.Raise();
     EXPECT_TRUE(wheel.IsEnabled());
     EXPECT_TRUE(rush.IsEnabled());
+}
+
+// The lava event asks its conditions as it loads: one that cannot be built keeps it shut as well, where it was taken
+// for no condition at all and opened the event, its day counting down on the card. Built, the same record opens it.
+TEST_F(FeatureConditionsTest, TheLavaEventWhoseConditionCannotBeBuiltStaysShut) {
+    StartAssets();
+    ConfigsProvider& configs = Get<ConfigsProvider>();
+    Await(configs.Initialize());
+    Get<TimeProvider>().Initialize();
+    configs.LavaConfig->Enabled = true;
+    configs.LavaConfig->AnounceCondition = nullptr;
+    configs.LavaConfig->Condition = NoLevelsNeeded();
+    LavaEventController& lava = Get<LavaEventController>();
+
+    {
+        const UnbuildableLevelsCondition unbuildable;
+        Await(lava.Initialize());
+        ASSERT_TRUE(lava.IsInitialized());
+        EXPECT_EQ(lava.GetRemainingSeconds(), 0);
+        EXPECT_TRUE(TakeErrors().Any([](const std::string& error) { return Contains(error, "does not hold"); }));
+    }
+    Await(lava.Initialize());
+    EXPECT_GT(lava.GetRemainingSeconds(), 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "scripted/scriptable_events_factory.h"
+#include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/feature_events.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/popups/popup_shower.h"
@@ -72,8 +72,6 @@ Promise<> LavaEventController::Load() {
     _screens.OnCardClick.Connect(this, &LavaEventController::OnCardClick);
     _screens.OnStartPopupOpened.Connect(this, &LavaEventController::OnEverySecond);
     _screens.OnStartPopupOpened.Connect(this, &LavaEventController::WriteCardTime);
-    _condition = config.Condition ? _scripted.Create(config.Condition) : nullptr;
-    _announceCondition = config.AnounceCondition ? _scripted.Create(config.AnounceCondition) : nullptr;
 
     if (HoldsAnnounceCondition() && !HoldsCondition()) {
         Announce();
@@ -83,24 +81,24 @@ Promise<> LavaEventController::Load() {
     }
 }
 
+// Each is built anew as it is asked, so that it reads the levels won by then; one that cannot be built does not hold.
 bool LavaEventController::HoldsCondition() const {
-    return !_condition || _condition->Check();
+    return ScriptableEventsExtensions::CheckCondition(_configs.LavaConfig->Condition, _scripted);
 }
 
 bool LavaEventController::HoldsAnnounceCondition() const {
-    return _announceCondition && _announceCondition->Check();
+    const Ref<AnyLevelsCompleted>& announce = _configs.LavaConfig->AnounceCondition;
+    return announce && ScriptableEventsExtensions::CheckCondition(announce, _scripted);
 }
 
 void LavaEventController::Announce() {
     _announced = true;
-    _announceCondition = nullptr;
     SpawnGalleryCard();
 }
 
 void LavaEventController::Enable() {
     _enabled = true;
     _announced = false;
-    _condition = nullptr;
     SpawnGalleryCard();
     _popups.OnPositionTriggered.Connect(this, &LavaEventController::OnPopupPosition);
     _time.OnEverySecond.Connect(this, &LavaEventController::OnEverySecond);
@@ -185,7 +183,7 @@ bool LavaEventController::IsNeedWinAnim() const {
 void LavaEventController::OnLevelComplete(LevelType) {
     if (!_enabled) {
         if (!_announced && HoldsAnnounceCondition()) return Announce();
-        if (_condition && HoldsCondition()) {
+        if (_configs.LavaConfig->Condition && HoldsCondition()) {
             if (_levels.HasIncompleteLevels(LevelsToComplete())) Enable();
             return;
         }

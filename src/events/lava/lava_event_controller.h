@@ -8,7 +8,6 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class CurrencyProcessor;
-class ICondition;
 class LevelContext;
 class LevelUtilsProvider;
 class PlayerDataController;
@@ -131,8 +130,6 @@ private:
     bool _isInitialized = false;
     bool _enabled = false;
     bool _announced = false;
-    Ref<ICondition> _condition;
-    Ref<ICondition> _announceCondition;
     std::string _popupSource;
     Promise<PopupShowResult> _popupPromise;
 };
