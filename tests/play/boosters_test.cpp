@@ -518,197 +518,216 @@ TEST_F(BoostersTest, TheMagnetForetellsTheArrowsItsPullLeaves) {
     }
 }
 
+namespace {
+
+/// The board drawn by the test itself, which goes by no shipped level's id.
+constexpr const char* DrawnBoard = "";
+
+/// A board too big to show whole with cells a finger can touch, pulled at by the magnet: the one drawn here, or a
+/// shipped level's, each a test of its own.
+class MagnetOnABigBoardTest : public BoostersTest, public testing::WithParamInterface<std::string> {
+protected:
+    struct Pull {
+        const char* Button;
+        MagnetSide Side;
+    };
+    static constexpr Pull Sides[] = {{"MagnetUp", MagnetSide::Up},
+                                     {"MagnetDown", MagnetSide::Down},
+                                     {"MagnetLeft", MagnetSide::Left},
+                                     {"MagnetRight", MagnetSide::Right}};
+
+    /// Pulls toward that side and checks where the view comes to rest; answers what it shows then.
+    Rect PullTo(const Pull& side);
+};
+
+}  // namespace
+
+// Toward any side, that side's line stands clear of the soft edge; wherever else the board goes on, at the bar's
+// ground at an end or the window's side, the edge falls between two lines of tiles rather than over the middle of
+// one. Pulled to a side of a board cut at both ends, whose room between the bars may hold no whole number of rows
+// at the sizes that keep its columns cut between two, the two ends share what is left over.
+Rect MagnetOnABigBoardTest::PullTo(const Pull& side) {
+    Stock(Magnet) = 3;
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const MetaCameraView& camera = *variables.CameraView;
+    const float before = camera.CameraSize();
+    Use(Magnet);
+    Do(std::string("press BoostersView/") + side.Button);
+    // Past the moment the offers' band comes in below the bars, which frames the side shown anew.
+    Do("wait 4");
+    SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
+                                    << Screen::Size().y);
+    const EdgeTiles cut = EdgeTilesCut(*Data);
+    // It may draw in a little, to where the window's sides fall between two columns: its tiles only grow.
+    EXPECT_GE(camera.CameraSize(), 0.95f * before - 1e-3f) << "the magnet draws in a little at most";
+    const float farthest = camera.PictureMaxScale();
+    EXPECT_LE(camera.CameraSize(), std::max(farthest, before) + 1e-3f)
+        << "no farther out than a tile can be touched, or than the view was";
+    const Rect shown = variables.ScreenRect;
+    // Toward the side pulled to where that still holds most of the play left, else toward the play: never on an
+    // emptied side while the arrows still to play lie under the bars. Most of them where a view with tiles a finger
+    // can touch holds them all, else most of as many as such a view holds anywhere: no farther out than that, a
+    // view that holds most of all of them may not be there. Whether one holds them all is told plainly here, from
+    // the columns and rows that they span against those a view at the touch size holds, counting a tile as the
+    // magnet does, and how many one holds anywhere by laying such a view over the board: not by asking the
+    // magnet's own search, which this is to check, so that a search that misses such a view still fails here.
+    const List<Vector2Int> left = ArrowsToPlay();
+    const Vector2 touchRoom = shown.Size * (farthest / camera.CameraSize()) + 2.0f * CameraExtensions::ShownPastEdges;
+    const bool touchHoldsAll = !left.IsEmpty() && Reach(left).x <= touchRoom.x && Reach(left).y <= touchRoom.y;
+    const int mostOfThem = static_cast<int>(std::ceil(0.85f * static_cast<float>(left.Count())));
+    if (touchHoldsAll) {
+        EXPECT_GE(Within(left, shown, CameraExtensions::ShownPastEdges), mostOfThem)
+            << "of the " << left.Count() << " arrows left, most in view, as a view at the touch size holds them all";
+    } else {
+        const int held = MostInView(left, farthest);
+        EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(held)))
+            << "of the " << left.Count() << " arrows left, nearly as many in view as a view at the touch size "
+            << "holds: " << held;
+    }
+    // All of them where they lie close enough together for one view of its size, which may then cut a line at an
+    // end or a side a little farther off the line between two, where no size near holds them all cut cleanly. A
+    // row of them at the board's end comes to rest clear of the soft edge there. They fit, and show, by the
+    // magnet's own measure: a tile a hair past the window's side, or most of one in view at an end, counts.
+    const bool endRow = !left.IsEmpty() && std::any_of(left.begin(), left.end(), [&](Vector2Int cell) {
+        return cell.y == 0 || cell.y == Data->Height - 1;
+    });
+    const Vector2 reach = left.IsEmpty() ? Vector2(0) : Reach(left) + Vector2(0, endRow ? SoftEdges().y : 0);
+    const Vector2 room = shown.Size + 2.0f * CameraExtensions::ShownPastEdges;
+    const bool allFit = !left.IsEmpty() && reach.x <= room.x && reach.y <= room.y;
+    if (allFit) {
+        EXPECT_EQ(Within(left, shown, CameraExtensions::ShownPastEdges), left.Count())
+            << "the arrows left, all in view";
+    }
+    // Where a view drawn out as far as play may open a part of the board would hold them edge to edge, each at
+    // least half in view: the row at the end away from the board's last may lie under a bar's ground, never all
+    // but hidden under it.
+    const float grow = std::max(farthest, before) / camera.CameraSize();
+    const bool fitDrawnOut =
+        !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
+    if (fitDrawnOut) {
+        EXPECT_EQ(Within(left, shown, Vector2(0.5f)), left.Count()) << "the arrows left, each at least half in view";
+    }
+    // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
+    // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a
+    // little differently past its ends.
+    const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
+                         cut.Left.has_value() != cut.Right.has_value();
+    const float slack = allFit ? 0.1f : 0;
+    // The ends as well where the view drew out to hold them, which may leave a row short of the line at the end
+    // away from the board's last.
+    // A view that shows one end of the board whole, from a size before the pull that leaves it a few rows' worth
+    // of drawing out at most, can bring its other end only so near the line between two.
+    const float rowsToDrawOut =
+        2 * (std::max(farthest, variables.StartSize) - before) * (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
+    const float oneEndWhole = cut.Top.has_value() != cut.Bottom.has_value() ? (1 - rowsToDrawOut) / 2 : 0;
+    const float endsWithin = std::max(allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f, oneEndWhole);
+    for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
+        if (far) {
+            EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
+        }
+    }
+    // The sides fall between two columns wherever a size in reach puts them there, from drawn in a little to as
+    // far out as a tile can be touched; where none does, as a second or third pull may leave hardly any room to
+    // draw out, a cut column at the side is the lesser fault than tiles too small or the side pulled to hidden.
+    // The width shown grows with the size: a side framed whole stays, and the other moves by all of that growth,
+    // while a view cut at both sides may stand anywhere across and shares it. Each cut lies off its line by the
+    // size measured either way, so both ways must reach a line for the clean cut to be asked.
+    const float size = camera.CameraSize();
+    const float grows = shown.Size.x * (std::max(farthest, before) / size - 1);
+    const float shrinks = shown.Size.x * (0.95f * before / size - 1);
+    const auto lineInReach = [&](float off, float give) {
+        return std::floor(off + grows + give) >= off + shrinks - give;
+    };
+    // Where the play spans more than a view at the touch size holds, the view that holds most of as many of it as
+    // such a view does is pinned across to where they lie, unless it spans at least a column fewer than that view
+    // across, which leaves it room to move onto a line; only then is a clean view holding that much sure to be
+    // there.
+    bool cleanInReach = touchHoldsAll || Reach(left).x + 1 <= touchRoom.x - 2 * CameraExtensions::ShownPastEdges.x;
+    if (cut.Left && cut.Right) {
+        for (const float left : {*cut.Left, -*cut.Left}) {
+            for (const float right : {*cut.Right, -*cut.Right}) cleanInReach &= lineInReach(left + right, 0.2f);
+        }
+    } else if (const std::optional<float> off = cut.Left ? cut.Left : cut.Right) {
+        cleanInReach = cleanInReach && lineInReach(*off, 0.1f) && lineInReach(-*off, 0.1f);
+    }
+    for (const std::optional<float> off : {cut.Left, cut.Right}) {
+        if (off && cleanInReach) {
+            EXPECT_LE(*off, 0.1f + slack) << "the window's side falls near the line between two columns, as a size "
+                                             "in reach puts it";
+        }
+    }
+    const Vector2 at = camera.PictureCameraTransform().Position();
+    Do("wait 1");
+    EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.01f) << "it stays there";
+    return shown;
+}
+
 // On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
 // side the arrows leave by, still on the board: the line of tiles at that side whole, clear of the soft edge there;
 // unless the pull empties that side, when it goes to where the arrows left to play lie.
-TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells) {
+TEST_P(MagnetOnABigBoardTest, ShowsWherePlayGoesOnWithTouchableCells) {
     // Two pulls clear enough of a shipped board to bring the quick solve's button, which the view then makes room for.
     Configs().QuickSolveConfig->IsEnabled = false;
-    List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
-    rows[10][4] = '^';
-    rows[20][6] = 'v';
-    const struct {
-        const char* Button;
-        MagnetSide Side;
-    } sides[] = {{"MagnetUp", MagnetSide::Up},
-                 {"MagnetDown", MagnetSide::Down},
-                 {"MagnetLeft", MagnetSide::Left},
-                 {"MagnetRight", MagnetSide::Right}};
-    // Toward any side, that side's line stands clear of the soft edge; wherever else the board goes on, at the bar's
-    // ground at an end or the window's side, the edge falls between two lines of tiles rather than over the middle of
-    // one. Pulled to a side of a board cut at both ends, whose room between the bars may hold no whole number of rows
-    // at the sizes that keep its columns cut between two, the two ends share what is left over.
-    const auto pull = [&](const auto& side) {
-        Stock(Magnet) = 3;
-        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const MetaCameraView& camera = *variables.CameraView;
-        const float before = camera.CameraSize();
-        Use(Magnet);
-        Do(std::string("press BoostersView/") + side.Button);
-        // Past the moment the offers' band comes in below the bars, which frames the side shown anew.
-        Do("wait 4");
-        SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
-                                        << Screen::Size().y);
-        const EdgeTiles cut = EdgeTilesCut(*Data);
-        // It may draw in a little, to where the window's sides fall between two columns: its tiles only grow.
-        EXPECT_GE(camera.CameraSize(), 0.95f * before - 1e-3f) << "the magnet draws in a little at most";
-        const float farthest = camera.PictureMaxScale();
-        EXPECT_LE(camera.CameraSize(), std::max(farthest, before) + 1e-3f)
-            << "no farther out than a tile can be touched, or than the view was";
-        const Rect shown = variables.ScreenRect;
-        // Toward the side pulled to where that still holds most of the play left, else toward the play: never on an
-        // emptied side while the arrows still to play lie under the bars. Most of them where a view with tiles a finger
-        // can touch holds them all, else most of as many as such a view holds anywhere: no farther out than that, a
-        // view that holds most of all of them may not be there. Whether one holds them all is told plainly here, from
-        // the columns and rows that they span against those a view at the touch size holds, counting a tile as the
-        // magnet does, and how many one holds anywhere by laying such a view over the board: not by asking the
-        // magnet's own search, which this is to check, so that a search that misses such a view still fails here.
-        const List<Vector2Int> left = ArrowsToPlay();
-        const Vector2 touchRoom =
-            shown.Size * (farthest / camera.CameraSize()) + 2.0f * CameraExtensions::ShownPastEdges;
-        const bool touchHoldsAll = !left.IsEmpty() && Reach(left).x <= touchRoom.x && Reach(left).y <= touchRoom.y;
-        const int mostOfThem = static_cast<int>(std::ceil(0.85f * static_cast<float>(left.Count())));
-        if (touchHoldsAll) {
-            EXPECT_GE(Within(left, shown, CameraExtensions::ShownPastEdges), mostOfThem)
-                << "of the " << left.Count()
-                << " arrows left, most in view, as a view at the touch size holds them all";
-        } else {
-            const int held = MostInView(left, farthest);
-            EXPECT_GE(Within(left, shown), std::ceil(0.85f * static_cast<float>(held)))
-                << "of the " << left.Count() << " arrows left, nearly as many in view as a view at the touch size "
-                << "holds: " << held;
+    const std::string& level = GetParam();
+    if (level == DrawnBoard) {
+        List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
+        rows[10][4] = '^';
+        rows[20][6] = 'v';
+        for (const auto& side : Sides) {
+            SCOPED_TRACE(side.Button);
+            PlayOnEachWindow(rows, [&] {
+                const Rect shown = PullTo(side);
+                // Within a pixel or so, as the bars settle, where it frames the end pulled to: the end row clear of the
+                // soft edge, and not the empty margin past it. A pull up or down takes a column's arrows past the one
+                // it pulls, so that a view on the middle rows, cut more cleanly, may show as many.
+                if (side.Side == MagnetSide::Up && shown.Max().y > 28) {
+                    EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
+                }
+                if (side.Side == MagnetSide::Down && shown.Min.y < 1) {
+                    EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
+                }
+                // A pull to a side takes every arrow but the column at the other, which the view then shows.
+                if (side.Side == MagnetSide::Left) EXPECT_NEAR(shown.Max().x, 17.5f + SoftEdges().x, 0.05f);
+                if (side.Side == MagnetSide::Right) EXPECT_NEAR(shown.Min.x, -0.5f - SoftEdges().x, 0.05f);
+            });
         }
-        // All of them where they lie close enough together for one view of its size, which may then cut a line at an
-        // end or a side a little farther off the line between two, where no size near holds them all cut cleanly. A
-        // row of them at the board's end comes to rest clear of the soft edge there. They fit, and show, by the
-        // magnet's own measure: a tile a hair past the window's side, or most of one in view at an end, counts.
-        const bool endRow = !left.IsEmpty() && std::any_of(left.begin(), left.end(), [&](Vector2Int cell) {
-            return cell.y == 0 || cell.y == Data->Height - 1;
-        });
-        const Vector2 reach = left.IsEmpty() ? Vector2(0) : Reach(left) + Vector2(0, endRow ? SoftEdges().y : 0);
-        const Vector2 room = shown.Size + 2.0f * CameraExtensions::ShownPastEdges;
-        const bool allFit = !left.IsEmpty() && reach.x <= room.x && reach.y <= room.y;
-        if (allFit) {
-            EXPECT_EQ(Within(left, shown, CameraExtensions::ShownPastEdges), left.Count())
-                << "the arrows left, all in view";
-        }
-        // Where a view drawn out as far as play may open a part of the board would hold them edge to edge, each at
-        // least half in view: the row at the end away from the board's last may lie under a bar's ground, never all
-        // but hidden under it.
-        const float grow = std::max(farthest, before) / camera.CameraSize();
-        const bool fitDrawnOut =
-            !left.IsEmpty() && Reach(left).x <= grow * shown.Size.x && Reach(left).y <= grow * shown.Size.y;
-        if (fitDrawnOut) {
-            EXPECT_EQ(Within(left, shown, Vector2(0.5f)), left.Count())
-                << "the arrows left, each at least half in view";
-        }
-        // A view that frames a side of a board cut across keeps that side's column whole at the window's edge; one
-        // moved onto the play left, by whole tiles as the cuts allow, may find the ragged outline's rows reach on a
-        // little differently past its ends.
-        const bool toASide = side.Side == MagnetSide::Left || side.Side == MagnetSide::Right ||
-                             cut.Left.has_value() != cut.Right.has_value();
-        const float slack = allFit ? 0.1f : 0;
-        // The ends as well where the view drew out to hold them, which may leave a row short of the line at the end
-        // away from the board's last.
-        // A view that shows one end of the board whole, from a size before the pull that leaves it a few rows' worth
-        // of drawing out at most, can bring its other end only so near the line between two.
-        const float rowsToDrawOut = 2 * (std::max(farthest, variables.StartSize) - before) *
-                                    (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
-        const float oneEndWhole = cut.Top.has_value() != cut.Bottom.has_value() ? (1 - rowsToDrawOut) / 2 : 0;
-        const float endsWithin = std::max(allFit || fitDrawnOut ? 0.36f : toASide ? 0.26f : 0.15f, oneEndWhole);
-        for (const std::optional<float> far : {cut.Top, cut.Bottom}) {
-            if (far) {
-                EXPECT_LE(OffBetweenLines(*far), endsWithin) << "the bar there falls near the line between two rows";
-            }
-        }
-        // The sides fall between two columns wherever a size in reach puts them there, from drawn in a little to as
-        // far out as a tile can be touched; where none does, as a second or third pull may leave hardly any room to
-        // draw out, a cut column at the side is the lesser fault than tiles too small or the side pulled to hidden.
-        // The width shown grows with the size: a side framed whole stays, and the other moves by all of that growth,
-        // while a view cut at both sides may stand anywhere across and shares it. Each cut lies off its line by the
-        // size measured either way, so both ways must reach a line for the clean cut to be asked.
-        const float size = camera.CameraSize();
-        const float grows = shown.Size.x * (std::max(farthest, before) / size - 1);
-        const float shrinks = shown.Size.x * (0.95f * before / size - 1);
-        const auto lineInReach = [&](float off, float give) {
-            return std::floor(off + grows + give) >= off + shrinks - give;
-        };
-        // Where the play spans more than a view at the touch size holds, the view that holds most of as many of it as
-        // such a view does is pinned across to where they lie, unless it spans at least a column fewer than that view
-        // across, which leaves it room to move onto a line; only then is a clean view holding that much sure to be
-        // there.
-        bool cleanInReach = touchHoldsAll || Reach(left).x + 1 <= touchRoom.x - 2 * CameraExtensions::ShownPastEdges.x;
-        if (cut.Left && cut.Right) {
-            for (const float left : {*cut.Left, -*cut.Left}) {
-                for (const float right : {*cut.Right, -*cut.Right}) cleanInReach &= lineInReach(left + right, 0.2f);
-            }
-        } else if (const std::optional<float> off = cut.Left ? cut.Left : cut.Right) {
-            cleanInReach = cleanInReach && lineInReach(*off, 0.1f) && lineInReach(-*off, 0.1f);
-        }
-        for (const std::optional<float> off : {cut.Left, cut.Right}) {
-            if (off && cleanInReach) {
-                EXPECT_LE(*off, 0.1f + slack) << "the window's side falls near the line between two columns, as a size "
-                                                 "in reach puts it";
-            }
-        }
-        const Vector2 at = camera.PictureCameraTransform().Position();
-        Do("wait 1");
-        EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.01f) << "it stays there";
-        return shown;
-    };
-    for (const auto& side : sides) {
-        SCOPED_TRACE(side.Button);
-        PlayOnEachWindow(rows, [&] {
-            const Rect shown = pull(side);
-            // Within a pixel or so, as the bars settle, where it frames the end pulled to: the end row clear of the
-            // soft edge, and not the empty margin past it. A pull up or down takes a column's arrows past the one it
-            // pulls, so that a view on the middle rows, cut more cleanly, may show as many.
-            if (side.Side == MagnetSide::Up && shown.Max().y > 28) {
-                EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f);
-            }
-            if (side.Side == MagnetSide::Down && shown.Min.y < 1) {
-                EXPECT_NEAR(shown.Min.y, -0.5f - SoftEdges().y, 0.05f);
-            }
-            // A pull to a side takes every arrow but the column at the other, which the view then shows.
-            if (side.Side == MagnetSide::Left) EXPECT_NEAR(shown.Max().x, 17.5f + SoftEdges().x, 0.05f);
-            if (side.Side == MagnetSide::Right) EXPECT_NEAR(shown.Min.x, -0.5f - SoftEdges().x, 0.05f);
-        });
+        return;
     }
     // On shipped boards, every chain of three pulls: the first comes as the view still glides to make room for the
     // offers' band, and each after it from where the one before left the view, which may leave few sizes to draw out
     // to. The sloth's board is too big to show the few arrows that three pulls leave on it all at once.
-    for (const char* level : {"level_sloth", "level_pizza", "level_shortcake", "level_hourglass_done", "level_peach"}) {
-        for (const auto& first : sides) {
-            for (const auto& second : sides) {
-                for (const auto& third : sides) {
-                    if (&first == &second || &first == &third || &second == &third) continue;
-                    SCOPED_TRACE(testing::Message()
-                                 << level << ": " << first.Button << ", " << second.Button << ", " << third.Button);
-                    PlayOnEachWindow(level, [&] {
-                        for (const auto* side : {&first, &second, &third}) {
-                            SCOPED_TRACE(side->Button);
-                            pull(*side);
-                        }
-                    });
-                }
+    for (const auto& first : Sides) {
+        for (const auto& second : Sides) {
+            for (const auto& third : Sides) {
+                if (&first == &second || &first == &third || &second == &third) continue;
+                SCOPED_TRACE(testing::Message()
+                             << level << ": " << first.Button << ", " << second.Button << ", " << third.Button);
+                PlayOnEachWindow(level, [&] {
+                    for (const auto* side : {&first, &second, &third}) {
+                        SCOPED_TRACE(side->Button);
+                        PullTo(*side);
+                    }
+                });
             }
         }
     }
+    // The pizza's board is pulled at in two rooms between the bars besides: under a banner, and under a band of icons.
+    if (level != "level_pizza") return;
     // With the banner below the boosters, as a player mostly plays, the room between the bars holds a whole number
     // of neither rows nor columns at the size drawn out.
     Configs().BannerAdsConfig->Conditions.Clear();
-    for (const auto& side : sides) {
+    for (const auto& side : Sides) {
         SCOPED_TRACE(side.Button);
-        PlayOnEachWindow("level_pizza", [&] { pull(side); });
+        PlayOnEachWindow("level_pizza", [&] { PullTo(side); });
     }
     // A band of offers' icons that comes in below the top bar between two pulls leaves fewer rows between the bars:
     // the view frames the play left anew in the room that they leave, and so does the pull after it.
     OffersContainerView& offers =
         *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
-    for (const auto& [first, second] : {std::pair{&sides[1], &sides[2]}, std::pair{&sides[0], &sides[3]}}) {
+    for (const auto& [first, second] : {std::pair{&Sides[1], &Sides[2]}, std::pair{&Sides[0], &Sides[3]}}) {
         SCOPED_TRACE(testing::Message() << first->Button << ", then a band of icons, then " << second->Button);
         PlayOnEachWindow("level_pizza", [&] {
-            pull(*first);
+            PullTo(*first);
             List<Handle<OfferIngameWidget>> icons;
             for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
             Do("wait 2");
@@ -718,12 +737,19 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsWherePlayGoesOnWithTouchableCells)
             if (Reach(left).x <= shown.Size.x && Reach(left).y <= shown.Size.y) {
                 EXPECT_EQ(Within(left, shown), left.Count()) << "the arrows left, all in view below the band";
             }
-            pull(*second);
+            PullTo(*second);
             for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
             Do("wait 2");
         });
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, MagnetOnABigBoardTest,
+                         testing::Values(DrawnBoard, "level_sloth", "level_pizza", "level_shortcake",
+                                         "level_hourglass_done", "level_peach"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.empty() ? std::string("drawn") : info.param.substr(6);
+                         });
 
 // The quick solve's button moves nothing as it comes up, so a pull that leaves few enough arrows to bring it frames
 // them clear of it beforehand: all of them where a view no farther out than play opens the whole board holds them so,
