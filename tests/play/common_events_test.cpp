@@ -104,7 +104,7 @@ protected:
     }
 
     /// Every event window has its info, which names the event and goes at a tap; the grid also says what it asks in
-    /// words over its pictures.
+    /// words over its pictures, and that one is tapped to play it, as it has no play button.
     void ExpectToSayWhatItAsks(const std::string& remoteId, Day day, bool inWords) {
         KeepOnly({remoteId});
         StartAt(22, day);
@@ -115,6 +115,7 @@ protected:
         const CommonEventData& data = *Running<CommonEvent>()->Data;
         const Json texts = Do("screen")["texts"];
         EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate(data.DescriptionTerm))), inWords ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("common_event.hint"))), inWords ? 1 : 0);
 
         Press("CommonEventHeaderView/Info");
         Do("await EventInfoView/Continue");

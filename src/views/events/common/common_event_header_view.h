@@ -15,12 +15,14 @@ public:
     void Build();
     /// The event's pictures found so far, of all it has.
     void SetFound(int found, int total);
-    /// What the event asks of the player, above the gifts; an empty term shows none.
-    void SetDescription(std::string_view term);
+    /// What the event asks of the player, above the gifts; an empty term shows none. With `tapToPlay` a line under it
+    /// says that a picture is tapped to play it, for a body that has no play button of its own.
+    void SetDescription(std::string_view term, bool tapToPlay);
 
 private:
     Handle<Node> _about;
     Handle<Label> _description;
+    Handle<Label> _tapHint;
     Handle<Kit::Plate> _found;
 };
 

@@ -56,8 +56,10 @@ void CommonEventMainState::EnterBody(bool wasLevelCompletion) {
     const CommonEventStatePayload payload{_payload, MainView(), wasLevelCompletion,
                                           [this](int tier) { return ClaimGift(tier); }};
     const bool isRoad = _payload.Event->Data->EventType == CommonEventType::Sequential;
-    // Both explain themselves in their info; the grid's window also says what the event asks, over its pictures.
-    MainView().SetDescription(isRoad ? std::string_view() : std::string_view(_payload.Event->Data->DescriptionTerm));
+    // Both explain themselves in their info; the grid's window also says what the event asks, over its pictures, and
+    // that one is tapped to play it, since the road's play button has no twin there.
+    MainView().SetDescription(isRoad ? std::string_view() : std::string_view(_payload.Event->Data->DescriptionTerm),
+                              !isRoad);
     if (isRoad) {
         _body.Enter<CommonEventProgressionState>(payload);
     } else {
