@@ -31,6 +31,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "meta/calendar/calendar_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -199,7 +200,7 @@ protected:
             if (standing.Count() < static_cast<int>(ids.size())) continue;
             ++looked;
             for (const Handle<Node>& node : watched)
-                most.Watched = std::max(most.Watched, hidden(node->WorldRect(), standing));
+                most.Watched = std::max(most.Watched, hidden(Landmark::ShownOf(*node), standing));
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
@@ -220,8 +221,10 @@ protected:
                         continue;
                     most.Text = std::max(most.Text, hidden(Landmark::ShownOf(label->Self()), standing));
                 }
+                // A button that takes no tap, such as a blank day of a month's grid, is not aimed at.
                 for (const Handle<Button>& button : canvas->Self().GetAllInChildren<Button>()) {
-                    if (button->Self().GetInParents<AchievementPlateViewsContainer>()) continue;
+                    if (button->Self().GetInParents<AchievementPlateViewsContainer>() || !button->Interactable)
+                        continue;
                     if (CanvasWalk::IsOnShow(button->Self()) && button->Self().WorldRect().Width() > 0)
                         most.Button = std::max(most.Button, hidden(button->Self().WorldRect(), standing));
                 }
@@ -1594,6 +1597,29 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) 
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
+    }
+}
+
+// The chosen day under the month is read by its date and whether it is won: standing plates leave both whole, where
+// on a phone they stood over the date's end. Past the month's last day the grid's row is bare: its blank days take no
+// tap, and the plates may stand there.
+TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheChosenDaysWordsToRead) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Press("TabMainButton/Calendar");
+        Do("wait 1.5");
+        DismissPopups();
+        const auto calendar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<CalendarView>();
+        ASSERT_TRUE(calendar);
+        const Handle<Node> words = calendar->Self().Find("Words");
+        ASSERT_TRUE(words);
+        List<Handle<Node>> watched;
+        for (const Handle<Label>& label : words->GetAllInChildren<Label>()) watched.Add(label->Self());
+        ASSERT_EQ(watched.Count(), 2) << "the day's date and state";
+        const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles"}, watched);
+        EXPECT_EQ(hidden.Watched, 0) << "of the chosen day's words";
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
     }
 }
 

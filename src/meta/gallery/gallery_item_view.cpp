@@ -6,6 +6,7 @@
 #include "levels/position_extensions.h"
 #include "ui/kit/cover.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/widgets/gallery_picture_material.h"
 #include "views/events/premium_priced_event_panel_view.h"
 
@@ -44,6 +45,8 @@ void GalleryItemView::Build() {
     _imageRect = Kit::Group(card, "Picture").Size(175);
     _imageRect->SetLocalScale(PictureScale);
     _levelIcon = Kit::Icon(_imageRect).Fill();
+    // A card's picture is what the player looks at in a grid of them, as at a screen's hero.
+    Kit::MarkLandmark(_levelIcon->Self());
     LevelIconRect = _levelIcon->Self();
     _loadingGo = Kit::Spinner(card, 80, Theme::Line).Hidden();
 

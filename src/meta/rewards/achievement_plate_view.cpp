@@ -67,6 +67,12 @@ constexpr float FinishedGrowTime = 0.3f;
 constexpr float MakeWayTime = 0.12f;
 /// A plate that moves up into the place of one that has left.
 constexpr float ClimbTime = 0.3f;
+/// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
+/// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
+/// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
+constexpr float TextCut = 1;
+constexpr float HeadingCut = 5;
+constexpr float PictureRead = 1 / 3.0f;
 
 }  // namespace
 
@@ -558,12 +564,12 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     const Vector2 full{width, _plateHeight};
     float x = atRight(width);
     Vector2 size = full;
-    const List<Rect> landmarks = Landmarks(width);
+    const List<ReadMark> landmarks = Landmarks(width);
     // Under the bar the titles, heroes and gifts weigh; lower down, every other text on show as well, since there the
     // stack stands over what the screen holds rather than over its heading.
-    List<Rect> read = landmarks;
+    List<ReadMark> read = landmarks;
     read.AddRange(Texts());
-    const List<Rect>* weighed = &landmarks;
+    const List<ReadMark>* weighed = &landmarks;
     float least = HiddenUnder(places(x, size, top), *weighed, buttons);
     const auto placeAt = [&](float at, Vector2 plate, float from) {
         const float hides = HiddenUnder(places(at, plate, from), *weighed, buttons);
@@ -606,7 +612,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         List<Rect> covered;
         for (const Rect& place : places(x, size, top))
             covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
-        return landmarks.Any([&covered](const Rect& landmark) { return CoveredShare(landmark, covered) > 0; });
+        return landmarks.Any([&covered](const ReadMark& mark) { return CoveredShare(mark.Shown, covered) > 0; });
     };
     const bool lower = least > 0 && hidesHeading();
     if (lower) {
@@ -630,8 +636,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // so none ever passes over the heading's words.
     float under = highest - top;
     if (under > 0) {
-        for (const Rect& mark : read) {
-            const Rect rect = local(*_stage, mark);
+        for (const ReadMark& mark : read) {
+            const Rect rect = local(*_stage, mark.Shown);
             const bool over = rect.Min.x < x + size.x / 2 && rect.Max().x > x - size.x / 2;
             if (over && rect.Min.y >= top && rect.Min.y < highest + Gap - under)
                 under = std::max(under, highest + Gap - rect.Min.y);
@@ -668,8 +674,8 @@ bool AchievementPlateViewsContainer::CountsWithItsCard(const Node& node, float p
                        (_stage->TransformPoint({plateWidth, 0}) - _stage->TransformPoint({0, 0})).x;
 }
 
-List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
-    List<Rect> shown;
+List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
+    List<ReadMark> shown;
     List<const Landmark*> seen;
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
@@ -679,41 +685,62 @@ List<Rect> AchievementPlateViewsContainer::Landmarks(float plateWidth) const {
                 !drawnBy->IsShown())
                 continue;
             seen.Add(landmark.Get());
-            // The title and picture of a card wider than a plate count with the card, by its middle: plates over its
-            // picture leave the card in reach and its title and button in sight beside them.
-            if (CountsWithItsCard(landmark->Self(), plateWidth)) continue;
+            // A card's own picture counts with a card wider than a plate, by its middle: plates over it leave the card
+            // in reach and its words in sight beside them. Its name and timer are read there as anywhere else.
+            if (landmark->WithItsCard && CountsWithItsCard(landmark->Self(), plateWidth)) continue;
             const Rect rect = landmark->Shown();
             if (rect.Width() <= 0 || rect.Height() <= 0) continue;
-            shown.Add(rect);
-            // A title cut at its start reads worse than one cut anywhere else: its first letters, about as wide as the
-            // title is high, count again on their own, as much as the whole title.
+            // A title is words; a timer's plate is a picture with words on it, its time, which read as a title's.
             const Handle<Label> title = landmark->Self().Get<Label>();
-            if (title && !title->Text().empty() && rect.Width() > rect.Height())
-                shown.Add(Rect::Between(rect.Min, {rect.Min.x + rect.Height(), rect.Max().y}));
+            if (title && !title->Text().empty()) {
+                AddWords(shown, rect, title->LineCount(), HeadingCut);
+                continue;
+            }
+            shown.Add({rect, 0});
+            for (const Handle<Label>& words : landmark->Self().GetAllInChildren<Label>()) {
+                const Rect letters = Landmark::ShownOf(words->Self());
+                if (!words->Text().empty() && words->Self().ActiveInHierarchy() && letters.Width() > 0)
+                    AddWords(shown, letters, words->LineCount(), HeadingCut);
+            }
         }
     }
     return shown;
 }
 
-List<Rect> AchievementPlateViewsContainer::Texts() const {
-    List<Rect> shown;
+void AchievementPlateViewsContainer::AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut) {
+    // Each line is read on its own: a paragraph cut at the start of both its lines is cut twice. A heading cut at its
+    // start reads worse than one cut anywhere else: its first letters, about as wide as the line is high, count again
+    // on their own, as much as the whole line.
+    const int count = std::max(1, lines);
+    const float high = shown.Height() / static_cast<float>(count);
+    for (int line = 0; line < count; ++line) {
+        const float low = shown.Max().y - high * static_cast<float>(line + 1);
+        const Rect row = Rect::Between({shown.Min.x, low}, {shown.Max().x, low + high});
+        marks.Add({row, cut});
+        if (cut >= HeadingCut && row.Width() > row.Height())
+            marks.Add({Rect::Between(row.Min, {row.Min.x + row.Height(), row.Max().y}), cut});
+    }
+}
+
+List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::Texts() const {
+    List<ReadMark> shown;
     List<const Label*> seen;
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<Label>& label : canvas->Self().GetAllInChildren<Label>()) {
             const Handle<Canvas> drawnBy = Canvas::Above(label->Self());
             if (seen.Contains(label.Get()) || label->Text().empty() || label->Color.A <= 0 ||
                 !label->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() ||
-                label->Self().Get<Landmark>() || label->Self().GetInParents<AchievementPlateViewsContainer>())
+                label->Self().GetInParents<Landmark>() || label->Self().GetInParents<AchievementPlateViewsContainer>())
                 continue;
             seen.Add(label.Get());
             const Rect rect = Landmark::ShownOf(label->Self());
-            if (rect.Width() > 0 && rect.Height() > 0) shown.Add(rect);
+            if (rect.Width() > 0 && rect.Height() > 0) AddWords(shown, rect, label->LineCount(), TextCut);
         }
     }
     return shown;
 }
 
-float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks,
+float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<ReadMark>& read,
                                                   ButtonsFound& buttons) const {
     // Finer than the smallest button a finger is meant to hit. The points lie on one grid, whatever the place, so
     // that each is asked once of the many places tried.
@@ -723,7 +750,10 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
         if (const auto known = buttons.Found.find(key); known != buttons.Found.end()) return known->second.Get();
         const Vector2 point{(static_cast<float>(column) + 0.5f) * Step, (static_cast<float>(row) + 0.5f) * Step};
         const Handle<Node> found = buttons.Targets.At(_stage->TransformPoint(point));
-        const bool isButton = found && found->Get<Button>() && !found->GetInParents<AchievementPlateViewsContainer>();
+        // A button that takes no tap, such as a blank day of a month's grid, is no more aimed at than what is beside
+        // it; what it says counts as a text.
+        const bool isButton = found && found->Get<Button>() && found->Get<Button>()->Interactable &&
+                              !found->GetInParents<AchievementPlateViewsContainer>();
         return (buttons.Found[key] = isButton ? found : nullptr).Get();
     };
     List<const Node*> hidden;
@@ -745,17 +775,27 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
     // otherwise under them.
     constexpr float CardsMiddle = 100;
     constexpr float InReach = 0.2f;
+    constexpr float OutOfReach = 0.25f;
     float hides = 0;
     for (const Node* button : hidden) {
         const Rect rect = button->WorldRect();
         const float share = CoveredShare(rect, covered);
         const bool middle = covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); });
         if (share >= InReach || middle) hides += std::min(1.0f, share);
+        // Hidden past a quarter, a button is as good as out of reach, as a line cut is unread.
+        if (share > OutOfReach) hides += TextCut;
         if (middle && rect.Width() > covered[0].Width()) hides += CardsMiddle;
     }
-    // What the player reads counts for as much of it as the plates cover, however little: a title cut by them, or a
-    // gift's top, reads no better for most of it showing.
-    for (const Rect& landmark : landmarks) hides += CoveredShare(landmark, covered);
+    // What the player reads counts for as much of it as the plates cover, however little: a gift's top reads no
+    // better for most of it showing. A line of words cut anywhere, at its end as at its start, is not read at all, and
+    // counts as hidden whole besides its share, so that the plates take a place that cuts the fewest lines before one
+    // that cuts each a little less.
+    for (const ReadMark& mark : read) {
+        const float share = CoveredShare(mark.Shown, covered);
+        if (share > 0) hides += mark.Cut + share;
+        // A picture hidden past a third of it no longer reads as itself, as a cut line does not.
+        if (mark.Cut == 0 && share > PictureRead) hides += TextCut;
+    }
     return hides;
 }
 

@@ -187,6 +187,13 @@ private:
     /// Shuts the plates into the room, sizes them to it and sets them just above the room's top over where they land;
     /// answers where each lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
+    /// Something the player reads under the plates, where it shows in the world, and what it counts for once the
+    /// plates cover any of it, besides the share they cover: a line of words is not read at all once cut, where a
+    /// picture reads the less the more of it is hidden.
+    struct ReadMark {
+        Rect Shown;
+        float Cut = 0;
+    };
     /// The buttons that a touch would reach at points of the stage, each point asked once for all the places tried of
     /// the targets read once from the canvases under the plates.
     struct ButtonsFound {
@@ -196,16 +203,19 @@ private:
     };
     /// How much of what is under the plates a stack standing in these places of the stage would hide: of the buttons
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
-    /// or a popup still closing, and of the titles, heroes and gifts (`landmarks`), the share of each that they cover.
-    /// A card's middle under them counts for more than all the rest.
-    float HiddenUnder(const List<Rect>& places, const List<Rect>& landmarks, ButtonsFound& buttons) const;
+    /// or a popup still closing, and of what the player reads (`read`), the share of each that they cover, and words
+    /// they cut as much again as whole. A card's middle under them counts for more than all the rest.
+    float HiddenUnder(const List<Rect>& places, const List<ReadMark>& read, ButtonsFound& buttons) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
-    /// Where the titles, heroes and gifts on show under plates that wide stand in the world.
-    List<Rect> Landmarks(float plateWidth) const;
+    /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
+    /// words of a card of any width too.
+    List<ReadMark> Landmarks(float plateWidth) const;
     /// Where every other text on show under the plates stands: a month's name, a gift's count, a line that tells what
-    /// to tap. They weigh where the stack stands lower than under the bar, as much as a landmark each.
-    List<Rect> Texts() const;
+    /// to tap. They weigh where the stack stands lower than under the bar, each line of them as a line of its own.
+    List<ReadMark> Texts() const;
+    /// Adds the lines of words that stand there, each counting that much once cut.
+    static void AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut);
     /// Whether what is at that node is part of a card wider than plates that wide, which counts by its middle.
     bool CountsWithItsCard(const Node& node, float plateWidth) const;
 

@@ -12,12 +12,22 @@ public:
     Rect Shown() const { return ShownOf(Self()); }
     /// The same of any node: the letters of a label, or the whole of anything else.
     static Rect ShownOf(const Node& node);
+
+    /// A card's own picture, such as the hero of a gallery's event card, is seen with the card: where the card is wider
+    /// than what stands over it, that may stand over its picture, leaving its words and its middle clear. A picture
+    /// that is its card's whole face, as in a grid of them, is read on its own.
+    bool WithItsCard = false;
 };
 
 namespace Kit {
 /// Marks a node as what the player reads.
 inline void MarkLandmark(Node& node) {
     if (!node.Get<Landmark>()) node.Add<Landmark>();
+}
+/// Marks a card's own picture, seen with the card.
+inline void MarkCardPicture(Node& node) {
+    MarkLandmark(node);
+    node.Get<Landmark>()->WithItsCard = true;
 }
 }  // namespace Kit
 

@@ -37,6 +37,7 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(1, 0.25f);
     _heroDisc = picture;
     _hero = picture;
+    Kit::MarkCardPicture(*_heroDisc);
     _title = Kit::Text(card, titleTerm, TitleStyle).Left(Inset).Top(36).MaxWidth(TitleWidth);
     // The card's name and how long it has left are what the player reads of it, as a window's title and timer.
     Kit::MarkLandmark(_title->Self());
