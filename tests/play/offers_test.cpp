@@ -563,6 +563,31 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
 
+// While a banner's goods fly, the lose panel waits for them: giving up then would have the lives that the purchase
+// gives back land in the level begun anew, over its own.
+TEST_F(OffersTest, TheLosePanelWaitsForTheGoodsOfABannerBoughtBesideIt) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    Model().Coins = 1000;
+    ReadyToLose();
+    PlayALevel();
+    const int hearts = Get<LevelContext>().HeartsRemaining();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    Lose();
+
+    Press("UniversalOfferView/Buy");
+    Try("press NoHeartsView/GiveUp");
+    Driver().Wait(1);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    Try("press NoHeartsView/GiveUp");
+    Try("press NoHeartsRestartView/Restart");
+    Driver().Wait(5);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(Get<LevelContext>().HeartsRemaining(), hearts);
+    EXPECT_EQ(Model().Coins, 700);
+}
+
 // Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, buys
 // nothing. In the gallery that tap opens the offer's window, which shows the goods that the card counts as "+N", or
 // the chain; on the lose screen it does nothing, over a level that waits.

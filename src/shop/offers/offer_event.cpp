@@ -6,6 +6,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "content/data/offer_data.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "engine/text/label.h"
 #include "events/offer_utils.h"
@@ -71,6 +72,7 @@ void OfferEvent::OnStopped() {
     RemoveWinView();
     // The lose screen may still show the banner: it goes with the offer, which can no longer be bought.
     RemoveNoLivesOffer();
+    ReleaseLoseScreen();
 }
 
 void OfferEvent::OnEverySecond() {
@@ -335,6 +337,7 @@ Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<N
     }
     RemoveNoLivesOffer();
     _noLivesView = view;
+    _noLivesScreen = panel ? panel->CurrentUse() : Owner();
     SetupView(*view, OfferViewType::LivesLost);
     UpdateViewPrices();
     view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
@@ -353,13 +356,22 @@ void OfferEvent::RemoveNoLivesOffer() {
     ObjectPool::Recycle(view);
 }
 
+// The lose screen's own buttons wait while the goods fly, as they do for a bundle bought there: a restart or a way
+// home taken meanwhile had the lives given back to the level begun anew, or to the level under the hearts' window.
 void OfferEvent::OnNoHeartsBuy() {
-    if (!_noLivesView || std::exchange(_buyInProgress, true)) return;
+    if (!_noLivesView || _variables.ButtonsBlockedInEndState || std::exchange(_buyInProgress, true)) return;
     _lastPlacement = "no_hearts";
     _lastReason = OfferViewReason::NoHearts;
-    CurrencyOfferBuy(_noLivesView->Self().Position()).Then(this, [this](bool bought) {
-        if (bought) RestoreAfterLoseScreenPurchase();
+    _holdsLoseScreen = _variables.ButtonsBlockedInEndState = true;
+    const Owner screen = _noLivesScreen;
+    CurrencyOfferBuy(_noLivesView->Self().Position()).Then(this, [this, screen](bool bought) {
+        ReleaseLoseScreen();
+        if (bought && screen.IsAlive()) RestoreAfterLoseScreenPurchase();
     });
+}
+
+void OfferEvent::ReleaseLoseScreen() {
+    if (std::exchange(_holdsLoseScreen, false)) _variables.ButtonsBlockedInEndState = false;
 }
 
 void OfferEvent::RestoreAfterLoseScreenPurchase() {

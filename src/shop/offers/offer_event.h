@@ -9,6 +9,7 @@ namespace Code {
 class AnalyticsFacade;
 class ConfigsProvider;
 class ExitViewMediator;
+class GameVariables;
 class GameLostActiveOffers;
 class GameStateMachine;
 class HeartRestorer;
@@ -95,6 +96,7 @@ private:
     Promise<Handle<Node>> SpawnNoLivesOffer(Ref<GameLostOffer> record, Handle<Node> panel);
     void RemoveNoLivesOffer();
     void OnNoHeartsBuy();
+    void ReleaseLoseScreen();
 
     Promise<Handle<OfferViewBase>> SpawnView(OfferViewType type, Handle<Node> parent);
     Promise<bool> CurrencyOfferBuy(Vector2 from);
@@ -107,18 +109,23 @@ private:
     RewardAnimator& _animator = Inject();
     ExitViewMediator& _exitMediator = Inject();
     AnalyticsFacade& _analytics = Inject();
+    GameVariables& _variables = Inject();
 
     Handle<OfferViewBase> _popupView;
     Handle<OfferViewBase> _galleryView;
     Handle<OfferViewBase> _noLivesView;
     Handle<OfferIngameWidget> _ingameView;
     Handle<OfferIngameWidget> _winView;
+    /// The lose screen that the banner stands on, while it does.
+    Owner _noLivesScreen;
     Promise<PopupShowResult> _popupPromise;
     int _secondsLeft = 0;
     bool _buyInProgress = false;
     bool _purchased = false;
     bool _popupOpening = false;
     bool _spawningCard = false;
+    /// A purchase from the banner holds the lose screen's buttons.
+    bool _holdsLoseScreen = false;
     OfferViewReason _lastReason{};
     std::string _lastPlacement;
 };
