@@ -170,9 +170,20 @@ void OfferIngameWidget::ScaleDestroy() {
 }
 
 void OfferIngameWidget::SetDiscount(float discount) {
+    _discount = discount;
     DiscountGo->SetActive(true);
-    DiscountText->SetText(TextExtensions::ToDiscount(discount));
+    WriteDiscount();
+}
+
+void OfferIngameWidget::WriteDiscount() {
+    if (!_discount) return;
+    DiscountText->SetText(TextExtensions::ToDiscount(*_discount));
     PlaceBadge();
+}
+
+void OfferIngameWidget::ClearDiscount() {
+    _discount.reset();
+    DiscountGo->SetActive(false);
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {
@@ -219,13 +230,18 @@ float OfferIngameWidget::CountdownWidth(const std::string& text) const {
 void OffersContainerView::Build(bool placeToTop, float cardScale) {
     _placeToTop = placeToTop;
     _cardScale = cardScale;
+    // Another language may write the discounts otherwise, and the countdowns longer or shorter.
+    Localization::OnLanguageChanged().Connect(this, [this] {
+        for (const Handle<OfferIngameWidget>& view : _views) {
+            if (view) view->WriteDiscount();
+        }
+        if (InRows()) PlaceRows();
+    });
     if (!InRows()) {
         Self().SetSize({WidgetSize, WidgetSize});
         return;
     }
     Self().SetSize({OfferIngameWidget::Width(cardScale), OfferIngameWidget::Height(cardScale)});
-    // Another language may write the countdowns longer or shorter.
-    Localization::OnLanguageChanged().Connect(this, [this] { PlaceRows(); });
     // Small icons above the board stand on a band of the ground of the bars, which comes down from under them as far
     // as their rows reach, across the whole window, and fades at its foot as the bars' ground does above the board,
     // so that the board plainly passes under it. `SetGroundColor` colours it.
@@ -359,7 +375,7 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->Image->Sprite = sprite;
     widget->Priority = priority;
     widget->Initialized = false;
-    widget->DiscountGo->SetActive(false);
+    widget->ClearDiscount();
     // One taken out while the column appeared, or as it faded away, went back to the pool as faint as it was, and one
     // that its owner made to take no presses is pressed again by the next.
     widget->CanvasGroup->Alpha = 1;

@@ -71,7 +71,12 @@ public:
     void ScaleSpawn();
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
+    /// Shows the discount badge, written as the language of the moment writes it.
     void SetDiscount(float discount);
+    /// The badge in the language chosen since, which may set its percent sign apart.
+    void WriteDiscount();
+    /// Takes the badge away.
+    void ClearDiscount();
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
     /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, up to
@@ -100,6 +105,7 @@ private:
     Tween _scaleTween;
     mutable std::vector<MeasuredTimer> _measuredTimers;
     int _seconds = 0;
+    std::optional<float> _discount;
     float _cardScale = 1;
     bool _stacked = false;
 };

@@ -12,6 +12,7 @@
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
+#include "shop/offers/text_extensions.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/lives.h"
@@ -781,6 +782,30 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheWinScreenCountsDownInFullAboveTheBoa
     EXPECT_EQ(icon->Text->Text(),
               TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(23 * 3600));
     EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(Theme::TouchSize / WidgetColumnView::WidgetSize));
+    Localization::SetLanguage("English");
+}
+
+// A discount beside the board and on the win screen is written again when the language changes during play, as the
+// countdowns are: French and German set the percent sign apart. An icon back from the pool wears none until it is given
+// one, in whichever language.
+TEST_F(HudViewsTest, AnOffersDiscountFollowsTheLanguage) {
+    Localization::SetLanguage("English");
+    const auto bars = Kit::View<GameplayBarsView>(Root);
+    bars->Self().Stretch();
+    const auto win = Kit::View<OffersContainerView>(Root, true, 1.f);
+    const List<Handle<OfferIngameWidget>> icons{bars->OffersParent->AddOfferView({}, 1), win->AddOfferView({}, 1)};
+    for (const Handle<OfferIngameWidget>& icon : icons) icon->SetDiscount(0.4f);
+    for (const char* language : {"French", "German", "Russian", "English"}) {
+        Localization::SetLanguage(language);
+        for (const Handle<OfferIngameWidget>& icon : icons)
+            EXPECT_EQ(icon->DiscountText->Text(), TextExtensions::ToDiscount(0.4f)) << language;
+    }
+    bars->OffersParent->RemoveOfferView(icons[0]);
+    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    const Handle<OfferIngameWidget> back = bars->OffersParent->AddOfferView({}, 2);
+    ASSERT_EQ(back, icons[0]) << "the same icon, back from the pool";
+    Localization::SetLanguage("French");
+    EXPECT_FALSE(back->DiscountGo->ActiveSelf());
     Localization::SetLanguage("English");
 }
 
