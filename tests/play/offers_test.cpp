@@ -44,6 +44,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "shop/offers/pass_event_offer_event.h"
 #include "shop/offers/starter_pack_offer_event.h"
+#include "shop/offers/text_extensions.h"
 #include "shop/offers/universal_offer_event.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
@@ -586,6 +587,33 @@ TEST_F(OffersTest, TheLosePanelWaitsForTheGoodsOfABannerBoughtBesideIt) {
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Get<LevelContext>().HeartsRemaining(), hearts);
     EXPECT_EQ(Model().Coins, 700);
+}
+
+// The universal offer's discount on its gallery card, and in its window over the gallery, is written again in the
+// language chosen while they stand, as their prices and timers are: French sets the percent sign apart.
+TEST_F(OffersTest, AnOffersDiscountOnItsCardAndInItsWindowFollowsTheLanguage) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        if (view->Self().ActiveInHierarchy()) ShowInCarousel(view->Self());
+    }
+    const auto shown = [](float discount) {
+        return std::ranges::count(Inspector::VisibleTexts(), TextExtensions::ToDiscount(discount));
+    };
+    for (const bool isWindowOpen : {false, true}) {
+        SCOPED_TRACE(isWindowOpen ? "the window" : "the card");
+        if (isWindowOpen) {
+            Press("UniversalOfferView/Card");
+            Driver().Wait(1);
+        }
+        const long english = shown(0.4f);
+        ASSERT_GE(english, 1);
+        Localization::SetLanguage("French");
+        EXPECT_EQ(shown(0.4f), english);
+        Localization::SetLanguage("English");
+        EXPECT_EQ(shown(0.4f), english);
+    }
 }
 
 // Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, buys

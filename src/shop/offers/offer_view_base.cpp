@@ -223,8 +223,9 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     if (_exitButton) _exitButton->SetActive(viewType == OfferViewType::Popup);
     _titleTerm = data.TitleTerm;
     _titleText->SetTerm(_titleTerm);
+    _discount = data.Discount;
     _discountGo->SetActive(data.Discount > 0);
-    _discountText->SetText(TextExtensions::ToDiscount(data.Discount));
+    _discountText->SetText(TextExtensions::ToDiscount(_discount));
 }
 
 std::string OfferViewBase::PriceText(int amount, TextSpriteID sprite) {
@@ -418,6 +419,8 @@ Promise<> OfferViewBase::Hide() {
 
 void OfferViewBase::Translate() {
     _titleText->SetTerm(_titleTerm);
+    // French and German set the percent sign apart.
+    _discountText->SetText(TextExtensions::ToDiscount(_discount));
     // The prices are grouped in the language's own way.
     if (_priced && !_bought)
         SetPrices(FullPriceText(_priceAmount, _priceDiscount), PriceText(_priceAmount, _priceSprite));

@@ -120,6 +120,8 @@ private:
     bool _priced = false;
     int _priceAmount = 0;
     float _priceDiscount = 0;
+    /// The pack's own discount, on its badge.
+    float _discount = 0;
     Tween _shortNod;
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
