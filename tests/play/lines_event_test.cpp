@@ -508,8 +508,9 @@ TEST_F(LinesEventTest, TheWonPictureStepsBackOnlyAsTheWidgetsBesideItComeIn) {
     EXPECT_GT(camera.CameraSize(), drawnBack * 1.05f) << "the picture steps back between the widgets";
 }
 
-// The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces
-// beside its fingertip in sight, so that the piece pressed reads as the only one.
+// The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the head of
+// the piece that it presses on in sight, which tells the way it goes, and the pieces beside its fingertip, so that the
+// piece pressed reads as the only one.
 TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideItsFingertip) {
     constexpr float SmallShare = 0.08f;
     KeepOnly({Trail});
@@ -533,8 +534,8 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
             return Rect::Between(glm::min(a, b), glm::max(a, b));
         };
         const int pointedAt = Board()->TutorialArrowIndex;
-        const Rect tile =
-            onScreen({Board()->Entities.at(pointedAt).HeadPosition.x, Board()->Entities.at(pointedAt).HeadPosition.y});
+        const Vector2Int headCell = Board()->Entities.at(pointedAt).HeadPosition;
+        const Rect head = onScreen({headCell.x, headCell.y});
         std::optional<Vector2> press;
         Driver().WaitUntil(
             [&] {
@@ -543,8 +544,13 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
                 return press.has_value();
             },
             3);
-        ASSERT_TRUE(press && tile.Contains(*press)) << "the hand presses on the head of its piece";
-        List<Rect> beside;
+        ASSERT_TRUE(press);
+        const std::span<const vec2int> cells = Board()->Cells(pointedAt);
+        ASSERT_GT(cells.size(), 1u);
+        EXPECT_TRUE(std::ranges::any_of(cells, [&](vec2int cell) { return onScreen(cell).Contains(*press); }))
+            << "the hand presses on its piece";
+        const Rect tile = head;
+        List<Rect> beside{head};
         for (const FatArrowEntity& piece : Board()->Entities) {
             if (piece.ArrowUnlocked || piece.ArrowIndex == pointedAt) continue;
             for (const vec2int cell : Board()->Cells(piece.ArrowIndex)) {
@@ -563,7 +569,8 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
                 return false;
             },
             2);
-        for (int i = 0; i < beside.Count(); ++i) {
+        EXPECT_LE(covered[0], SmallShare) << "the hand lies over the head of its piece";
+        for (int i = 1; i < beside.Count(); ++i) {
             EXPECT_LE(covered[i], SmallShare)
                 << "the hand lies over another piece's cell at " << beside[i].Center().x << " " << beside[i].Center().y;
         }

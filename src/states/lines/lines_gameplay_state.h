@@ -37,14 +37,15 @@ public:
 
 private:
     void TryStartTutorial();
-    /// Where the head of the piece that the lesson asks for lies in the picture camera's viewport.
-    static std::optional<Vector2> TutorialHeadInViewport(const FatArrowsContext& context);
+    /// Where the hand presses on the piece that the lesson asks for, in the picture camera's viewport: on the cell
+    /// behind its head, so that the fingertip leaves the arrowhead, which tells the way it goes, in sight.
+    static std::optional<Vector2> TutorialPressInViewport(const FatArrowsContext& context);
     /// Starts the hand's press on that piece anew.
     void PressOnTutorialArrow(const FatArrowsContext& context);
     /// Where a cell of the board lies on the screen.
     static Rect CellOnScreen(const FatArrowsContext& context, Vector2Int cell);
     /// The cells of the pieces still on the board but the one pointed at, which the hand is to leave in sight: most of
-    /// all those of the pieces that the player could tap.
+    /// all those of the pieces that the player could tap, and the head of the one pointed at, never to lie under it.
     static List<TutorialHandAnimator::Sight> PiecesAround(const FatArrowsContext& context, int pointedAt);
     void StopTutorial();
     /// Where a tip may stand: between the bars, off the board.
