@@ -310,9 +310,9 @@ TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
 
 // A floating text belongs to what was in front as it was raised. One raised over the screen lies under a popup that
 // opens after it, as the screen does; one raised over a popup stands over it, lies under the next popup, though that
-// one is of the popup's own order and was made before it, and stays on as both close. Over a window among others in one
-// canvas, as those made from templates are, it lies under one put there after it, and stays on as they close; one of
-// another make counts too.
+// one is of the popup's own order and was made before it, and stays on as both close, over the screen then, under a
+// popup of a lower order that opens next. Over a window among others in one canvas, as those made from templates are,
+// it lies under one put there after it, and stays on as they close; one of another make counts too.
 TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
     const auto popupOfItsOwn = [this](int order) -> ExitView& {
@@ -365,6 +365,13 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
         return CanvasWalk::IsOnShow(text) && text.Get<CanvasGroup>()->Alpha > 0.99f;
     };
     EXPECT_TRUE(isWhole(overPopup)) << "it stays on as the popups under it close";
+    // Then over the screen: a popup of a lower order that opens now comes in front of it, as a lesson's dim comes
+    // over a sign raised as the lesson before ended.
+    ExitView& lower = popupOfItsOwn(Layers::Popups);
+    EXPECT_TRUE(IsInFront(open(lower), overPopup)) << "a popup of a lower order, opened once those have gone";
+    lower.Hide();
+    Loop::Run(0.5f);
+    lower.Disable();
 
     ExitView& first = AddView<ExitView>(*templates);
     const Node& firstPanel = open(first);

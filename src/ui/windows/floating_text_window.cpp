@@ -210,13 +210,20 @@ void FloatingTextView::Follow(const Node& control) {
 }
 
 void FloatingTextView::StandAt(std::optional<int> order) {
+    _over = nullptr;
     _canvas->OverrideSorting = order.has_value();
     if (!order) return;
     _canvas->SortingOrder = *order;
     _canvas->TakePlace(Drawable::SetAsidePlaces(1));
 }
 
+void FloatingTextView::StandOver(const Node& window) {
+    _over = Handle(&window);
+}
+
 void FloatingTextView::Update() {
+    // Over the screen itself, under every window that shows or comes.
+    if (_over && !_over->Get<Canvas>()->IsShown()) StandAt(Layers::FloatingTexts);
     if (!_follows) return;
     const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
                        Length(ScreenSpace::CenterOf(*_control) - _controlAt) <= ControlDrift;
@@ -319,10 +326,10 @@ float FloatingTextWindow::ScaleFor(float textSize) {
 }
 
 // A text belongs to what was in front as it was raised: a popup that opens after it covers it, and dims it, as it
-// covers the screen beneath, and one raised over an open popup stands over that popup, and stays when it closes. Over
-// a window drawn among others in one canvas, as the windows made from templates are, it is drawn in that canvas just
-// after what it holds now, so that a window put there later comes over it; over any other, just after all of that
-// window's order.
+// covers the screen beneath, and one raised over an open popup stands over that popup, and stays when it closes, over
+// the screen then, under what opens next. Over a window drawn among others in one canvas, as the windows made from
+// templates are, it is drawn in that canvas just after what it holds now, so that a window put there later comes over
+// it; over any other, just after all of that window's order.
 Handle<FloatingTextView> FloatingTextWindow::Raise() {
     const std::optional<ShownWindow> front = FrontWindow();
     const bool isOverScreen = !front || front->Place.Order < Layers::FloatingTexts;
@@ -333,6 +340,7 @@ Handle<FloatingTextView> FloatingTextWindow::Raise() {
     if (!view) return nullptr;
     view->StandAt(isAmongOthers ? std::nullopt
                                 : std::optional(isOverScreen ? Layers::FloatingTexts : front->Place.Order));
+    if (!isOverScreen && !isAmongOthers) view->StandOver(*front->Window);
     return view;
 }
 

@@ -35,6 +35,10 @@ public:
     /// Drawn at a place of its own in the frame, after all that is there now at `order`; or, with none, as a part of
     /// the canvas it stands in, after what it holds now.
     void StandAt(std::optional<int> order);
+    /// Stands at its place over `window` only while that shows: once it has gone, as a lesson's overlay goes with the
+    /// tap that it asked for, it stands over the screen itself, so that a window or a lesson's dim that comes after
+    /// covers it, though it comes on a canvas that stood under it before.
+    void StandOver(const Node& window);
 
 private:
     void Update() override;
@@ -59,6 +63,8 @@ private:
     Handle<const Node> _control;
     Vector2 _controlAt;
     bool _follows = false;
+    /// The window that it stands over, while that shows.
+    Handle<const Node> _over;
 };
 
 /// Shows short messages above the interface. Positions run from 0 to 1 across the screen, from its bottom left.
