@@ -1136,22 +1136,27 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
 
 // What the shield says, tapped or on the first heart lost while it is held, stands over the shield's button, pointing
 // down at it, raised by the shield's own offset, as much higher than another booster's word as that offset is than
-// theirs; in the words of each language. Its other words, as the price of one bought, stand as any booster's, and come
-// in as every message over the level does.
+// theirs; in the words of each language. Over a board that fills the view down to the bar, it comes down as far as it
+// must to stand off the arrows. Its other words, as the price of one bought, stand as any booster's, and come in as
+// every message over the level does.
 TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
     List<std::string> rows;
     for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
+    const List<std::string> small = List<std::string>::Filled(6, "<<<<<<>>>>>>");
+    const List<std::string> full = List<std::string>::Filled(30, "<<<<<<>>>>>>");
     const auto window = [] {
         return Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<FloatingTextWindow>();
     };
     const BoosterConfigData& shield = ConfigOf(LifeDefense);
     ASSERT_GT(shield.LifeDefenseHintTextOffsetY, BoostersController::TextOffsetY) << "the shipped offset";
-    for (const char* language : {"English", "German"}) {
-        SCOPED_TRACE(language);
+    for (const auto& [language, board] :
+         {std::pair("English", small), std::pair("German", small), std::pair("English", rows),
+          std::pair("German", rows), std::pair("English", full), std::pair("German", full)}) {
+        SCOPED_TRACE(testing::Message() << language << ", " << board.Count() << " rows");
         Localization::SetLanguage(language);
         Stock(LifeDefense) = 2;
         Model().LevelProgress.Remove(Start->LevelId);
-        Play(rows);
+        Play(board);
         for (const bool tapped : {true, false}) {
             SCOPED_TRACE(tapped ? "tapped" : "on a heart lost");
             if (tapped) {
@@ -1175,9 +1180,17 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
                 viewportY(shield.LifeDefenseHintTextOffsetY) - viewportY(BoostersController::TextOffsetY);
             EXPECT_GT(raise, 0.005f);
             EXPECT_TRUE(tail.Center().x > button.Min.x && tail.Center().x < button.Max().x) << "pointing at it";
-            // Its tail ends a small gap over the button's top, raised by that much more.
-            EXPECT_GT(tail.Min.y, button.Max().y + raise);
-            EXPECT_LT(tail.Min.y, button.Max().y + raise + 0.02f);
+            // Its tail ends a small gap over the button's top, raised by that much more where that stands off the
+            // arrows; else no higher than off them, and on them only as low as another booster's word.
+            const std::optional<TipArea> area = TipRoom::Current();
+            ASSERT_TRUE(area);
+            const Rect plate = TipRoom::OnScreen(tip);
+            const bool onArrows =
+                std::ranges::any_of(area->Arrows, [&](const Rect& cell) { return cell.Overlaps(plate); });
+            EXPECT_GT(tail.Min.y, button.Max().y);
+            EXPECT_LT(tail.Min.y, button.Max().y + (onArrows ? 0 : raise) + 0.02f);
+            if (board.Count() == small.Count()) EXPECT_GT(tail.Min.y, button.Max().y + raise);
+            if (board.Count() == full.Count()) EXPECT_LT(tail.Min.y, button.Max().y + raise) << "come down";
             Driver().Wait(2);
         }
     }

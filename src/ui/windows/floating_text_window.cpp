@@ -157,6 +157,24 @@ void FloatingTextView::ShowTip(float x, float y, std::string_view text, float sc
     Linger(asMessage);
 }
 
+void FloatingTextView::KeepOffArrows(float lowest) {
+    const std::optional<TipArea> area = TipRoom::Current();
+    if (!area || area->Arrows.IsEmpty()) return;
+    const Vector2 room = Self().Parent()->Size();
+    const float scale = Self().LocalScale().y;
+    const float half = (Self().Height() / 2 + PlatePaddingY + RimWidth) * scale;
+    const float halfWidth = (Self().Width() / 2 + PlatePaddingX + RimWidth) * scale;
+    const float x = Self().AnchoredPosition().x;
+    const auto onArrows = [&](float y) {
+        const Rect plate =
+            Rect::Between(Vector2(x - halfWidth, y - half) / room, Vector2(x + halfWidth, y + half) / room);
+        return std::ranges::any_of(area->Arrows, [&](const Rect& cell) { return cell.Overlaps(plate); });
+    };
+    float y = Self().AnchoredPosition().y;
+    while (y > lowest && onArrows(y)) y = std::max(lowest, y - 1);
+    Self().SetAnchoredY(y);
+}
+
 void FloatingTextView::ShowTipBeside(float x, float y, float top, float left, std::string_view text, float scale,
                                      float floor, float ceiling, TipSide side) {
     // Towards the side it stands on: the plate's near edge, its far edge and the column's edge lie that way from x.
@@ -355,6 +373,7 @@ void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, f
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
     view->ShowTip(rect.Center().x * Self().Width(), (rect.Max().y + raise) * Self().Height(), text, scale, asMessage);
+    if (raise > 0) view->KeepOffArrows(view->Self().AnchoredPosition().y - raise * Self().Height());
     view->Follow(screen ? *screen : control);
 }
 

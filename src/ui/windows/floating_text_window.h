@@ -32,6 +32,9 @@ public:
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
+    /// A tip shown standing higher over its control than it need: where it stands there on the arrows of a board in
+    /// play, it comes down towards `lowest`, where it would stand with no raise, as far as it must to stand off them.
+    void KeepOffArrows(float lowest);
     /// Drawn at a place of its own in the frame, after all that is there now at `order`; or, with none, as a part of
     /// the canvas it stands in, after what it holds now.
     void StandAt(std::optional<int> order);
@@ -79,8 +82,9 @@ public:
     static float ScaleFor(float textSize);
     /// Over `control`, pointing at it, wherever that is on the screen, for as long as the control shows there; or,
     /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood. With
-    /// a `raise`, a share of the screen's height, it stands that much higher over the control. `asMessage`, it comes in
-    /// over as long as a rising message takes, and stands as long after, in place of reading at once.
+    /// a `raise`, a share of the screen's height, it stands that much higher over the control, or less where it would
+    /// stand there on the arrows of a board in play, as one that fills the room down to the bar. `asMessage`, it comes
+    /// in over as long as a rising message takes, and stands as long after, in place of reading at once.
     void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr,
                    float raise = 0, bool asMessage = false);
     /// Beside `control`, on `side` of it, pointing at it, where the room there holds the text; else over it. Beside
