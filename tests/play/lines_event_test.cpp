@@ -508,9 +508,9 @@ TEST_F(LinesEventTest, TheWonPictureStepsBackOnlyAsTheWidgetsBesideItComeIn) {
     EXPECT_GT(camera.CameraSize(), drawnBack * 1.05f) << "the picture steps back between the widgets";
 }
 
-// The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the head of
-// the piece that it presses on in sight, which tells the way it goes, and the pieces beside its fingertip, so that the
-// piece pressed reads as the only one.
+// The tutorial's note and its hand keep clear of each other, and the hand taps the head of its piece with its fingertip
+// at the head's edge: all through its stroke it leaves that head in sight, which tells the way the piece goes, and the
+// pieces beside its fingertip, so that the piece pressed reads as the only one.
 TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideItsFingertip) {
     constexpr float SmallShare = 0.08f;
     KeepOnly({Trail});
@@ -545,10 +545,11 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
             },
             3);
         ASSERT_TRUE(press);
-        const std::span<const vec2int> cells = Board()->Cells(pointedAt);
-        ASSERT_GT(cells.size(), 1u);
-        EXPECT_TRUE(std::ranges::any_of(cells, [&](vec2int cell) { return onScreen(cell).Contains(*press); }))
-            << "the hand presses on its piece";
+        // How far the fingertip lies from the head's edge, inside or out.
+        const Vector2 in = glm::min(*press - head.Min, head.Max() - *press);
+        const float fromEdge = head.Contains(*press) ? std::min(in.x, in.y)
+                                                     : glm::distance(glm::clamp(*press, head.Min, head.Max()), *press);
+        EXPECT_LE(fromEdge, head.Width() * 0.1f) << "the hand taps the head of its piece, at its edge";
         const Rect tile = head;
         List<Rect> beside{head};
         for (const FatArrowEntity& piece : Board()->Entities) {

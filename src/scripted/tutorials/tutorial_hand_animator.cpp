@@ -103,12 +103,13 @@ Promise<> TutorialHandAnimator::Initialize() {
 }
 
 Vector2 TutorialHandAnimator::GetHandTapStart() const {
-    return HandPixelPos + Rotated(_config->TapStartOffset, _turn);
+    return HandPixelPos + _tipOffset + Rotated(_config->TapStartOffset, _turn);
 }
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
-                                          const List<Sight>& keepInSight) {
+                                          const List<Sight>& keepInSight, std::optional<Rect> tile) {
     if (!handView) return;
+    _tile = tile;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
     // Upright, the hand hangs below what it points at, and to its right; where that would take it off the screen, as
@@ -166,6 +167,31 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
 void TutorialHandAnimator::Turn(const TutorialHandView& hand, Side side, bool flipY) {
     _turn = side.Turn;
     hand.MainTransform->SetLocalScale({side.Mirrored ? -1 : 1, flipY ? -1 : 1});
+    _tipOffset = {0, 0};
+    if (_tile) _tipOffset = ToTileEdge(hand);
+}
+
+Vector2 TutorialHandAnimator::ToTileEdge(const TutorialHandView& hand) {
+    ReadShape(hand);
+    if (_shape.IsEmpty()) return {0, 0};
+    // The hand lies behind its fingertip, the way from the tip to the middle of its picture; the tip steps back that
+    // way from the tile's middle until it meets the tile's edge.
+    PoseForTap(hand, 1);
+    const Affine toScreen = ToScreen(hand.Hand->Self());
+    const Vector2 tip = toScreen.Point({0, 0});
+    Vector2 body{0, 0};
+    for (const Vector2 point : _shape) body += toScreen.Point(point);
+    body = body / static_cast<float>(_shape.Count()) - tip;
+    if (Length(body) <= 0) return {0, 0};
+    const Vector2 way = body / Length(body);
+    const Vector2 half = _tile->Size / 2.0f;
+    float reach = std::numeric_limits<float>::infinity();
+    for (const int axis : {0, 1}) {
+        if (std::abs(way[axis]) > 1e-4f) reach = std::min(reach, half[axis] / std::abs(way[axis]));
+    }
+    const Vector2 edge = _tile->Center() + way * reach;
+    // From the screen back to the overlay's units, in which the hand is placed.
+    return ToScreen(*hand.ParentTransform->Parent()).Inverse().Direction(edge - tip);
 }
 
 TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView& hand, const List<Sight>& areas) {
@@ -217,7 +243,7 @@ Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float dur
 
 void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float pressed) const {
     const float angle = Tweens::Blend(_config->TapStartRotation, _config->TapTargetRotation, pressed);
-    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed))
+    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos + _tipOffset, pressed))
         .SetLocalRotation(angle + _turn)
         .SetLocalScale(Tweens::Blend(_config->TapStartScale, 1.0f, pressed));
 }
@@ -260,11 +286,11 @@ float TutorialHandAnimator::CoveredShare(const TutorialHandView& hand, const Rec
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
-                                                  const List<Sight>& keepInSight) {
+                                                  const List<Sight>& keepInSight, std::optional<Rect> tile) {
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     HandPixelPos = overlay->FromViewport(viewportPosition);
-    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight);
+    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight, tile);
 }
 
 void TutorialHandAnimator::ClearHandViews(Hand handView) {

@@ -38,10 +38,13 @@ public:
     /// Of the sides that show the hand whole, under or over its target, beside it or across a corner, it takes the
     /// first whose picture covers none of the firm areas of `keepInSight` and the least of the rest, at rest and all
     /// through the stroke, what lies within a tile of the fingertip counting most. The fingertip presses on
-    /// `HandPixelPos` itself.
+    /// `HandPixelPos` itself; or, given the `tile` on the screen that it taps there, at that tile's edge on the side
+    /// the hand comes from, so that what the tile shows stays in sight under the finger.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
-                        int loops = Tween::Endless, const List<Sight>& keepInSight = {});
-    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Sight>& keepInSight = {});
+                        int loops = Tween::Endless, const List<Sight>& keepInSight = {},
+                        std::optional<Rect> tile = std::nullopt);
+    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Sight>& keepInSight = {},
+                                std::optional<Rect> tile = std::nullopt);
     /// Where the hand's picture lies on the screen over the whole of the tap it now shows, at rest and pressing, if it
     /// shows whole; and how much of an area it covers at most on the way. Both leave the hand as it stands.
     std::optional<Rect> StrokeOnScreen(const TutorialHandView& hand);
@@ -66,6 +69,9 @@ private:
     Tween TapStroke(Hand hand, float from, float to, float duration);
     void PoseForTap(const TutorialHandView& hand, float pressed) const;
     void Turn(const TutorialHandView& hand, Side side, bool flipY);
+    /// How far the fingertip rests from `HandPixelPos`, as the hand is turned now: out to the tapped tile's edge,
+    /// towards the hand.
+    Vector2 ToTileEdge(const TutorialHandView& hand);
     /// Where the hand, as it is turned now, lies on the screen over its press, if it shows whole there.
     std::optional<Rect> WholeStroke(const TutorialHandView& hand) const;
     /// How much of some areas the hand's picture covers: of each the largest share that it covers at once, by its
@@ -90,6 +96,10 @@ private:
     Ref<TutorialHandConfig> _config;
     /// How far the hand is turned from upright, and so where it rests beside its target.
     float _turn = 0;
+    /// The tile on the screen that the hand taps, whose edge its fingertip rests at, if it is given one.
+    std::optional<Rect> _tile;
+    /// Where the fingertip rests from `HandPixelPos`, in the overlay's units.
+    Vector2 _tipOffset{0, 0};
     /// The middles of the small squares in which the hand's picture is opaque, in its own space, and their side.
     List<Vector2> _shape;
     float _shapeCell = 0;

@@ -89,26 +89,27 @@ void LinesGameplayState::TryStartTutorial() {
     context->TutorialArrowClicked = context->AllowAnyTutorialArrowClick = false;
     view->Enable();
     view->SetActiveRaycaster(false);
-    const std::optional<Vector2> viewport = TutorialPressInViewport(*context);
+    const std::optional<Vector2> viewport = TutorialHeadInViewport(*context);
     // The text keeps clear of the hand, so that neither hides the other.
     view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true,
                    viewport ? std::optional(view->FromViewport(*viewport)) : std::nullopt);
     PressOnTutorialArrow(*context);
 }
 
-std::optional<Vector2> LinesGameplayState::TutorialPressInViewport(const FatArrowsContext& context) {
+std::optional<Vector2> LinesGameplayState::TutorialHeadInViewport(const FatArrowsContext& context) {
     if (!context.MetaCameraView || context.TutorialArrowIndex < 0) return std::nullopt;
-    const std::span<const vec2int> cells = context.Cells(context.TutorialArrowIndex);
-    Vector2Int press = context.Entities.at(context.TutorialArrowIndex).HeadPosition;
-    if (cells.size() > 1) press = {cells[cells.size() - 2].x, cells[cells.size() - 2].y};
-    return context.MetaCameraView->PictureCamera().WorldToViewportPoint(FatArrowsUtils::GetRealPosition(press));
+    const Vector2Int head = context.Entities.at(context.TutorialArrowIndex).HeadPosition;
+    return context.MetaCameraView->PictureCamera().WorldToViewportPoint(FatArrowsUtils::GetRealPosition(head));
 }
 
 void LinesGameplayState::PressOnTutorialArrow(const FatArrowsContext& context) {
-    const std::optional<Vector2> viewport = TutorialPressInViewport(context);
+    const std::optional<Vector2> viewport = TutorialHeadInViewport(context);
     if (!viewport || !_tutorialView) return;
     const int arrow = context.TutorialArrowIndex;
-    _hand.AnimateHandTapViewPort(*viewport, _tutorialView->TutorialHandView, PiecesAround(context, arrow));
+    // The hand taps the head, its fingertip at the head's edge, so that the arrowhead, which tells the way the piece
+    // goes, stays in sight.
+    const Rect head = CellOnScreen(context, context.Entities.at(arrow).HeadPosition);
+    _hand.AnimateHandTapViewPort(*viewport, _tutorialView->TutorialHandView, PiecesAround(context, arrow), head);
 }
 
 Rect LinesGameplayState::CellOnScreen(const FatArrowsContext& context, Vector2Int cell) {
@@ -121,9 +122,7 @@ Rect LinesGameplayState::CellOnScreen(const FatArrowsContext& context, Vector2In
 
 List<TutorialHandAnimator::Sight> LinesGameplayState::PiecesAround(const FatArrowsContext& context, int pointedAt) {
     List<TutorialHandAnimator::Sight> areas;
-    // A piece of one cell is pressed on its head, which the hand then cannot leave.
-    if (context.Cells(pointedAt).size() > 1)
-        areas.Add({.Area = CellOnScreen(context, context.Entities.at(pointedAt).HeadPosition), .Firm = true});
+    areas.Add({.Area = CellOnScreen(context, context.Entities.at(pointedAt).HeadPosition), .Firm = true});
     for (const FatArrowEntity& entity : context.Entities) {
         if (entity.ArrowUnlocked || entity.ArrowIndex == pointedAt) continue;
         const bool free = CanLeave(context, entity);

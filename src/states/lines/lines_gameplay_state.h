@@ -37,9 +37,8 @@ public:
 
 private:
     void TryStartTutorial();
-    /// Where the hand presses on the piece that the lesson asks for, in the picture camera's viewport: on the cell
-    /// behind its head, so that the fingertip leaves the arrowhead, which tells the way it goes, in sight.
-    static std::optional<Vector2> TutorialPressInViewport(const FatArrowsContext& context);
+    /// Where the head of the piece that the lesson asks for lies in the picture camera's viewport.
+    static std::optional<Vector2> TutorialHeadInViewport(const FatArrowsContext& context);
     /// Starts the hand's press on that piece anew.
     void PressOnTutorialArrow(const FatArrowsContext& context);
     /// Where a cell of the board lies on the screen.
