@@ -628,6 +628,33 @@ TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     EXPECT_FALSE(Board().Input.isInputAvailable());
 }
 
+// Hearts bought back after a loss do not end the mistake chain: the arrow of the mistake that lost the level keeps its
+// red square, since repeating that mistake still costs nothing.
+TEST_F(BoardTest, HeartsBoughtBackLeaveTheChainsSquareOnTheMistakeThatIsStillFree) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Configs().GameConfig->LifeConsumeDelay = 0.6f;
+    Play({">>^", "><."});
+    Level().ReplaceHeartsRemaining(2);
+    const auto square = [this] {
+        return Cell(0, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>()->Color;
+    };
+    for (const char* tap : {"cell 1 1", "cell 0 0"}) {
+        Do(tap);
+        Do("wait 1");
+    }
+    ASSERT_TRUE(Board().States.IsIn<GameLostState>());
+    Do("ads reward");
+    Do("await NoHeartsView/Ad");
+    Do("press NoHeartsView/Ad");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return !Board().States.IsIn<GameLostState>(); }, 10));
+    Do("wait 1");
+    EXPECT_NE(square(), Color::White()) << "the chain's square, back in play";
+    const int hearts = Level().HeartsRemaining();
+    Do("cell 0 0");
+    Do("wait 1");
+    EXPECT_EQ(Level().HeartsRemaining(), hearts) << "a repeat of the chain's mistake";
+}
+
 // The arrow that a mistake chain began on may be broken by the hammer: the chain still knows it, a tap on its open
 // cell does nothing, and a mistake on another arrow begins a new chain and costs.
 TEST_F(BoardTest, AMistakeChainsArrowBrokenByTheHammerLeavesTheNextMistakeToCost) {
