@@ -455,6 +455,21 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     EXPECT_TRUE(Shows("BookEventMainView"));
 }
 
+TEST_F(BookEventTest, AShutEarlyBookLeavesTheVisitsWindowToTheEventsThatCanAnnounceThemselves) {
+    // The leagues run all week and the book ends first, so the book's announcement would come before theirs.
+    KeepOnly({EarlyBook, "weekly_leagues"});
+    Options.Now = StartTime - 4 * Weeks;
+    Do("prepare 22");
+    Relaunch();
+    ASSERT_TRUE(Book() && Book()->IsEarlyAccessLocked());
+    EXPECT_TRUE(Shows("LeaguesEventPopupView")) << "the shut book has nothing to announce";
+    DismissPopups();
+
+    Relaunch(SecondsPerDay + 60);
+    ASSERT_FALSE(Book()->IsEarlyAccessLocked());
+    EXPECT_TRUE(Shows("BookEventPopupView")) << "the book is announced once it opens";
+}
+
 TEST_F(BookEventTest, ALockedPopupLeftOpenClosesAsTheBookOpensByItselfAndTakesNothing) {
     StartOnTheEarlyBooksFirstDay();
     const Ref<BookEvent> book = Book();

@@ -198,7 +198,8 @@ void BookEvent::OnPopupPosition(WindowShowPosition position) {
     if (NeedToCleanup || !HasProgress()) return TimedEvent::OnPopupPosition(position);
     if (_status != BookEventStatus::Playable) return;
     if (Progress()->NeedToShowPopUp) {
-        TimedEvent::OnPopupPosition(position);
+        // A book shut by its early access has nothing to announce yet: the visit's window goes to what has.
+        if (!IsEarlyAccessLocked()) TimedEvent::OnPopupPosition(position);
     } else if (IsPushDue()) {
         Enqueue({.Position = position,
                  .Function = [this](WindowShowPosition) { return ShowPushPopup(); },
