@@ -3,6 +3,7 @@
 #include "content/configs/level_reward_config.h"
 #include "content/configs/new_start_config.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "events/quests/daily_quest_progress.h"
@@ -207,6 +208,47 @@ TEST_F(QuestsTest, TheStreaksGiftShowsWhatItHoldsWhenTapped) {
         [](const Handle<DailyQuestsWinCard>& win) { return win->Self().ActiveInHierarchy(); });
     ASSERT_EQ(shown.Count(), 1);
     Do("wait 3");
+    check(shown[0]->Self(), "on the win screen");
+}
+
+// With the secret picture on offer, the gift's bubble leaves its Play, and every other button on the screen, uncovered.
+TEST_F(QuestsTest, TheStreaksGiftBubbleHidesNoButton) {
+    Do("advance 2");
+    ASSERT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Open);
+    const auto check = [&](const Node& card, std::string_view where) {
+        SCOPED_TRACE(where);
+        Press("DailyStreakProgressBarView/Gift");
+        Do("wait 0.5");
+        const Handle<CalendarGiftInfoView> bubble = card.GetInChildren<CalendarGiftInfoView>();
+        ASSERT_TRUE(bubble && bubble->Opened);
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        int buttons = 0;
+        for (const Handle<Button>& button : Node::World().GetAllInChildren<Button>()) {
+            const Handle<Canvas> canvas = Canvas::Above(button->Self());
+            if (!button->Self().ActiveInHierarchy() || !button->IsInteractable() || !canvas || !canvas->IsShown() ||
+                button->Self().Name == "Gift") {
+                continue;
+            }
+            ++buttons;
+            EXPECT_FALSE(button->Self().WorldRect().Overlaps(body)) << button->Self().Name;
+        }
+        EXPECT_GT(buttons, 1);
+        Do("tap 10 600");
+        Do("wait 0.5");
+    };
+    DismissPopups();
+    const Node& card = Quests().MainScreenCard()->Self();
+    ShowInCarousel(card);
+    check(card, "in the gallery");
+
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("wait 3");
+    const List<Handle<DailyQuestsWinCard>> shown = Node::World().GetAllInChildren<DailyQuestsWinCard>().Where(
+        [](const Handle<DailyQuestsWinCard>& win) { return win->Self().ActiveInHierarchy(); });
+    ASSERT_EQ(shown.Count(), 1);
     check(shown[0]->Self(), "on the win screen");
 }
 

@@ -109,9 +109,16 @@ void CalendarGiftInfoView::PlaceOverBar(const Node& gift, const Node& area, floa
     SetBodyBeside();
 }
 
+void CalendarGiftInfoView::PlaceUnderRoof(const Node& gift, const Node& area, float edge, float roof) {
+    _beside = true;
+    _besideAt = {.Gift = gift.Position(), .Edge = edge, .Room = area.WorldRect(), .Unit = UnitOf(area), .Roof = roof};
+    SetBodyBeside();
+}
+
 void CalendarGiftInfoView::SetBodyBeside() {
     const Beside& at = _besideAt;
     if (at.Floor) return StandOverBar();
+    if (at.Roof) return StandUnderRoof();
     Self().SetPosition(at.Gift);
     Self().SetAnchoredX(Self().AnchoredPosition().x - at.Edge);
     const float tip = Self().Position().x;
@@ -216,6 +223,23 @@ void CalendarGiftInfoView::StandAboveGift() {
     const float reach = std::max(0.f, width / 2 - TailInset);
     const float x = std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
     _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
+}
+
+void CalendarGiftInfoView::StandUnderRoof() {
+    /// Between the body's top and the roof.
+    constexpr float RoofGap = 8;
+    const Beside& at = _besideAt;
+    LayItems(false);
+    _tail->SetActive(true);
+    const float width = _body->Width(), height = _body->Height();
+    // The body sinks as far as its straight side lets the tail stay on it; the tail itself sinks on the gift's side
+    // for the rest.
+    const float drop = std::max(0.f, (at.Gift.y - *at.Roof) / at.Unit + height / 2 + RoofGap);
+    const float lean = std::min(drop, std::max(0.f, height / 2 - SideTailInset));
+    Self().SetPosition(at.Gift);
+    Self().SetAnchoredPosition(Self().AnchoredPosition() + Vector2(-at.Edge, -(drop - lean)));
+    _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
+    _body->SetAnchoredPosition({-(TailHeight + width / 2), -lean});
 }
 
 float CalendarGiftInfoView::LeanIntoRoom(float height) const {

@@ -58,6 +58,11 @@ public:
     void PlaceOverBar(const Node& gift, const Node& area, float edge, float floor, const List<Rect>& others = {},
                       std::optional<Rect> spare = std::nullopt);
 
+    /// Sets its tail on the left of a gift at the end of a track, `edge` units from its centre, with the body beside it
+    /// over the track: level with the gift, or lower where its top would reach above `roof` (in world space: the foot
+    /// of the row over the track, whose buttons it leaves uncovered).
+    void PlaceUnderRoof(const Node& gift, const Node& area, float edge, float roof);
+
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
 
@@ -89,6 +94,8 @@ private:
     void StandOverBar();
     /// Over the gift, its tail down on the gift's top, the body kept inside the area's sides.
     void StandAboveGift();
+    /// To the gift's left, its top under the roof.
+    void StandUnderRoof();
     /// How far a body of that height moves up or down to stay within the area's top and foot.
     float LeanIntoRoom(float height) const;
     /// Sizes the body to its goods, in a row or in a column.
@@ -107,6 +114,8 @@ private:
         /// What the body keeps off beside a gift on a bar, and the wider room it may take to stand beside it still.
         List<Rect> Others;
         std::optional<Rect> Spare;
+        /// What the body keeps under beside a track's gift: the foot of the row over the track.
+        std::optional<float> Roof;
     };
 
     Handle<Canvas> _canvas;

@@ -213,11 +213,13 @@ void DailyStreakProgressBarView::Build() {
     const auto check = Kit::Circle(reward, 40, Theme::Green).At(28, -26);
     Kit::Icon(check, "glyph/check-bold", 26);
     _rewardCheckmark = check;
-    // Over the gift, across the quests, which the card has room for above the track.
-    _giftInfo = Kit::View<CalendarGiftInfoView>(reward, true).At(0, StreakGiftSize / 2);
+    _giftInfo = Kit::View<CalendarGiftInfoView>(reward);
 }
 
-void DailyStreakProgressBarView::ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
+void DailyStreakProgressBarView::ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency,
+                                          float roof) {
+    // Beside the gift, over the track's last days: over it, the bubble would hide the secret picture's Play.
+    _giftInfo->PlaceUnderRoof(*_reward, Self(), StreakGiftSize / 2, roof);
     _giftInfo->ShowRewards(rewards, currency);
 }
 
@@ -443,7 +445,7 @@ void DailyQuestsView::ClearQuests() {
 }
 
 void DailyQuestsView::ShowStreakGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
-    if (_isStreakActive) _streakProgressBar->ShowGift(rewards, currency);
+    if (_isStreakActive) _streakProgressBar->ShowGift(rewards, currency, _body->WorldRect().Min.y);
 }
 
 void DailyQuestsView::Clear() {

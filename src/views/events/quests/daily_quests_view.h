@@ -55,8 +55,9 @@ public:
     Event<> OnGiftClick;
 
     void Build();
-    /// Opens the bubble over the gift that lists what it holds; the next touch closes it.
-    void ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
+    /// Opens the bubble beside the gift that lists what it holds, under `roof` (in world space), which is where the
+    /// card's row over the track ends; the next touch closes it.
+    void ShowGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency, float roof);
     void HideGift();
     void SetProgress(int progress);
     /// The line over the track: what its days are, unless the card has something more pressing to say.
@@ -118,7 +119,7 @@ public:
     void SetTimeRemaining(const std::string& text);
     void SetStreakVisible(bool isVisible);
     void SetDailyStreakProgress(int progress);
-    /// What the streak's gift holds, in a bubble over it.
+    /// What the streak's gift holds, in a bubble beside it.
     void ShowStreakGift(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
     void Show();
     void Translate();
