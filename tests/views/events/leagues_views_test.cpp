@@ -57,6 +57,24 @@ TEST_F(LeaguesViewsTest, AnOpponentsPlaceKeepsItsZonesColourEvenInARowThatWasThe
     }
 }
 
+// The points a win adds read on the row they fly into, the player's blue one as well as an opponent's: at least the
+// contrast that large bold words need, once the row has been dressed for either.
+TEST_F(LeaguesViewsTest, TheGainReadsOnItsRowsCard) {
+    const auto row = Kit::View<LeaguesItemView>(Root);
+    const Handle<Node> holder = row->Self().Find("GiftHolder");
+    Handle<Label> gain;
+    for (Node* child : holder->Children())
+        if (const auto label = child->Get<Label>()) gain = label;
+    ASSERT_TRUE(gain);
+    for (const bool player : {true, false, true}) {
+        SCOPED_TRACE(player ? "the player's row" : "an opponent's row");
+        Dress(*row, 9, LeaguesEventMainView::PromotionPlaceColor, player);
+        const Color card = row->Self().Find("Card")->Get<Kit::Plate>()->Face->Color;
+        EXPECT_GE(ContrastRatio(gain->Color.WithAlpha(1), card), 3.0f);
+        EXPECT_EQ(gain->Color.A, 0) << "hidden until a win shows it";
+    }
+}
+
 // A week not begun yet shows its card in the room between the ladder and the menu's bar: on a tall phone its star grows
 // into the height to spare, so that the card takes most of that room rather than leave a band of it blank.
 TEST_F(LeaguesViewsTest, TheOpenWeeksCardTakesTheRoomOfATallScreen) {

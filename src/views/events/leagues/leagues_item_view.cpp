@@ -61,7 +61,7 @@ void LeaguesItemView::Build() {
     _giftParentRect = Kit::Group(gift, "Gift").Size(120, 120).At(0, 0);
     _giftButton = Kit::BareButton(_giftParentRect, "Gift").Fill();
     _giftImage = Kit::Icon(_giftParentRect, "emoji/wrapped-gift", 96).At(0, 0);
-    _addPointsText = Kit::Text(gift, {}, Theme::Strong.In(Theme::Green.Face)).Size(140, 80).At(20, 0);
+    _addPointsText = Kit::Text(gift, {}, Theme::Strong.In(Theme::Green.Lip)).Size(140, 80).At(20, 0);
 
     // As wide as four figures of points need.
     _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(PointsWidth, 84);
@@ -178,6 +178,8 @@ void LeaguesItemView::SetPlayer() {
     if (_position > PrizePlacesCount) _placeText->Color = Theme::White;
     _pointsPlate->SetTone(Theme::Blue);
     _pointsPlate->Caption->Color = Theme::White;
+    // On the player's blue card the gain reads in white, as the rest of its words do; green would barely show there.
+    _addPointsText->Color = Theme::White.WithAlpha(_addPointsText->Color.A);
 }
 
 void LeaguesItemView::SetBot(std::string_view botName) {
@@ -188,6 +190,7 @@ void LeaguesItemView::SetBot(std::string_view botName) {
     _nameText->Color = Theme::Ink;
     _pointsPlate->SetTone(Theme::Mist);
     _pointsPlate->Caption->Color = Theme::Ink;
+    _addPointsText->Color = Theme::Green.Lip.WithAlpha(_addPointsText->Color.A);
 }
 
 void LeaguesItemView::SetRewards(const GiftReward& reward, const Sprite& giftSprite) {
