@@ -173,8 +173,11 @@ TEST_F(ShippedTexts, EachWorksTabIsNamedAsTheScreenItsWorksComeFrom) {
 }
 
 // A rival's name is spelt as players of its language spell their names: Russian ones in Cyrillic, the rest in Latin.
+// A cup's table mixes the languages, where a league's speaks the player's alone: there a Russian name's initial is a
+// letter that Latin has no look-alike of, as "Ирина Р." reads as a Cyrillic name with a Latin "P." beside "Irina N.".
 TEST_F(ShippedTexts, BotNamesAreInTheLettersOfTheirLanguage) {
-    const auto expectLetters = [](const Json& names, const std::string& code) {
+    const std::u32string latinLooking = U"АВЕКМНОРСТУХ";
+    const auto expectLetters = [&](const Json& names, const std::string& code, bool amongOthers = false) {
         List<std::string> texts;
         CollectTexts(names, texts);
         ASSERT_FALSE(texts.IsEmpty()) << code;
@@ -187,13 +190,19 @@ TEST_F(ShippedTexts, BotNamesAreInTheLettersOfTheirLanguage) {
                                                                     : letter < 0x250;
                                             }))
                 << code << ": " << text;
+            // An initial, alone or after the first name.
+            const std::size_t initial = letters.size() >= 2 && letters.back() == U'.' ? letters.size() - 2 : 0;
+            if (amongOthers && code == "ru" && letters.size() >= 2 && letters.back() == U'.' &&
+                (initial == 0 || letters[initial - 1] == U' ')) {
+                EXPECT_EQ(latinLooking.find(letters[initial]), std::u32string::npos) << code << ": " << text;
+            }
         }
     };
     Json generated = ReadJson("GeneratedNamesConfig");
     const std::vector<std::string> columns = generated["Languages"];
     generated.erase("Languages");
     for (int column = 0; column < std::ssize(columns); ++column) {
-        for (const Json& part : generated) expectLetters(part.at(column), columns[column]);
+        for (const Json& part : generated) expectLetters(part.at(column), columns[column], true);
     }
     const Json league = ReadJson("LeaguesBotNamesConfig");
     expectLetters(league.at("Names"), "en");
