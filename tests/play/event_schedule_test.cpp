@@ -10,6 +10,7 @@
 #include "events/event_info.h"
 #include "events/events_observer.h"
 #include "events/events_utils.h"
+#include "events/lava/lava_event_controller.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -212,6 +213,20 @@ TEST_F(EventScheduleTest, TheStartWindowsComeInTheOrderTheirEventsEnd) {
     const std::string& first = starts[0];
     EXPECT_TRUE(first.ends_with("coral_reef") || first.find("book_") != std::string::npos) << first;
     EXPECT_TRUE(starts[starts.Count() - 1].ends_with("weekly_leagues")) << starts[starts.Count() - 1];
+}
+
+// The lava run on offer ends with the day's restore, which its card counts down to, so on a Monday well into the game
+// its invitation comes before the events that run for days.
+TEST_F(EventScheduleTest, TheLavaRunsInvitationEndsWithTheDayAndComesFirst) {
+    StartAt(60, Monday);
+    auto& queue = Get<PopupShower>();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return queue.ShowingPopups; }, 10));
+    List<std::string> starts;
+    for (const PopupData& popup : queue.PopupsOnThisTrigger()) {
+        if (popup.Type == PopupViewType::GameEventStart) starts.Add(popup.StringID);
+    }
+    ASSERT_GE(starts.Count(), 2) << "the lava run and the week's events begin";
+    EXPECT_EQ(starts[0], LavaEventController::PopupId);
 }
 
 // An event that a player first reaches in the last hours of its run is announced as a new one all the same: its start

@@ -272,7 +272,13 @@ Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
 void LavaEventController::OnPopupPosition(WindowShowPosition position) {
     const Ref<LavaEventProgress> progress = EventProgress();
     if (position != WindowShowPosition::GalleryEntered || !progress) return;
-    const PopupData popup{.Position = position, .Type = PopupViewType::GameEventStart, .StringID = PopupId};
+    // The run on offer ends with the day's restore, which its card counts down to: of windows alike, the one whose
+    // event ends soonest comes first.
+    const int left = GetRemainingSeconds();
+    const PopupData popup{.Position = position,
+                          .Type = PopupViewType::GameEventStart,
+                          .StringID = PopupId,
+                          .EndsAt = left > 0 ? Now() + left : 0};
     if (progress->Reward > 0) {
         PopupData prize = popup;
         prize.Function = [this](WindowShowPosition at) { return ShowPrizePopup(at); };
