@@ -11,7 +11,7 @@ constexpr float ProgressDuration = 0.9f;
 constexpr float RayDegreesPerSecond = -180.0f / 15;
 constexpr Color Pink = Theme::Berry.Top;
 
-enum BreakButtonState { Saving, ReadyToOpen, Full };
+enum class BreakButtonState { Saving, ReadyToOpen, Full };
 
 // Its caption is drawn as every kit button's is, with no outline in any state.
 StateButtonData Look(const Kit::PushButton& button, bool isInteractable, const Theme::Tone& tone) {
@@ -80,7 +80,10 @@ void PiggyBankView::Setup(int max, int toOpen, int current, int previous) {
     _currentText->SetText(ToString(current));
     _maxText->SetText(ToString(max));
     _toOpenText->SetText(ToString(toOpen));
-    _breakButton->SetState(isFull ? Full : isReadyToOpen ? ReadyToOpen : Saving);
+    const BreakButtonState state = isFull          ? BreakButtonState::Full
+                                   : isReadyToOpen ? BreakButtonState::ReadyToOpen
+                                                   : BreakButtonState::Saving;
+    _breakButton->SetState(static_cast<int>(state));
 
     const auto widthOf = [max](int coins) { return static_cast<float>(coins) / std::max(max, 1) * MaxBarWidth; };
     _progressTween.Kill();

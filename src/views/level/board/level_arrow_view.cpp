@@ -24,9 +24,17 @@ constexpr float EggScale = 0.845f;
 const Vector2 DecorationOffset{0, 0.03f};
 
 // Sorting orders, counted from the square's.
-enum Order { DecorationOrder = 1, ArrowOrder, ShadowOrder, QuestionOrder, TopOrder };
-/// The parts made on first use, in the order of the places in the frame that the view sets aside for them.
-enum LaterPart { DecorationPart, TopPart, QuestionPart, HintGlowPart, LaterParts };
+constexpr int DecorationOrder = 1;
+constexpr int ArrowOrder = 2;
+constexpr int ShadowOrder = 3;
+constexpr int QuestionOrder = 4;
+constexpr int TopOrder = 5;
+/// The parts made on first use, by the places in the frame that the view sets aside for them.
+constexpr int DecorationPart = 0;
+constexpr int TopPart = 1;
+constexpr int QuestionPart = 2;
+constexpr int HintGlowPart = 3;
+constexpr int LaterParts = 4;
 constexpr int OrdersPerRow = 10;
 constexpr int RaisedOrder = 500;
 

@@ -121,8 +121,8 @@ void CongratulationsView::ShowClouds(bool isShown) {
 
 void CongratulationsView::SetUseSmallParticle(bool isSmall) {
     _shower->SetActive(!isSmall);
-    for (const Corner corner : {TopLeft, TopRight}) _bursts[corner].Particles->SetActive(!isSmall);
-    for (const Corner corner : {BottomLeft, BottomRight}) {
+    for (const int corner : {TopLeft, TopRight}) _bursts[corner].Particles->SetActive(!isSmall);
+    for (const int corner : {BottomLeft, BottomRight}) {
         ParticleSettings& settings = _bursts[corner].Particles->Settings;
         settings.StartDelay = isSmall ? 0 : CornerLooks[corner].StartDelay;
         settings.Bursts = {{isSmall ? SmallSetBurstCount : BurstCount}};
@@ -156,7 +156,7 @@ void CongratulationsView::SetParticlesSmallPositions(Vector2 first, Vector2 seco
     Place(BottomRight, second);
 }
 
-void CongratulationsView::Place(Corner corner, Vector2 position) {
+void CongratulationsView::Place(int corner, Vector2 position) {
     _bursts[corner].Particles->Self().SetLocalPosition(position);
     _bursts[corner].Played = false;
 }

@@ -33,7 +33,12 @@ public:
     bool CheckParticle(bool isPlayed, int particleCount);
 
 private:
-    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight, CornerCount };
+    // The bursts, by their corner of the view.
+    static constexpr int TopLeft = 0;
+    static constexpr int TopRight = 1;
+    static constexpr int BottomLeft = 2;
+    static constexpr int BottomRight = 3;
+    static constexpr int CornerCount = 4;
 
     struct Burst {
         Handle<ParticleSystem> Particles;
@@ -42,7 +47,7 @@ private:
 
     void Awake() override;
     void Update() override;
-    void Place(Corner corner, Vector2 position);
+    void Place(int corner, Vector2 position);
 
     Handle<ParticleSystem> _shower;
     Handle<Node> _clouds;
