@@ -20,8 +20,8 @@ REGISTER_SUBTYPE(EventDataModel, DiggingEventData);
 REGISTER_EVENT_KIND(DiggingEvent);
 
 Event<>& DiggingEvent::OnTreasureRevealed() {
-    static Event<> revealed;
-    return revealed;
+    static Static<Event<>> revealed;
+    return *revealed;
 }
 
 void DiggingEvent::Initialize() {

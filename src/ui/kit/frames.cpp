@@ -73,8 +73,8 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode) {
 namespace {
 
 List<Handle<Image>>& Backdrops() {
-    static List<Handle<Image>> backdrops;
-    return backdrops;
+    static Static<List<Handle<Image>>> backdrops;
+    return *backdrops;
 }
 
 /// A window's dim. Dims on show together darken what lies behind them as the darkest alone would, where each would

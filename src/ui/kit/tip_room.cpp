@@ -14,8 +14,8 @@ struct Keeper {
 };
 
 Keeper& Installed() {
-    static Keeper keeper;
-    return keeper;
+    static Static<Keeper> keeper;
+    return *keeper;
 }
 
 }  // namespace
