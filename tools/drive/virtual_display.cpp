@@ -1,6 +1,7 @@
 #include "drive/virtual_display.h"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -16,7 +17,8 @@ namespace Drive {
 
 namespace {
 
-/// Whether the server of that display takes a connection on its local socket.
+/// Whether the server of that display takes a client on its local socket: it answers a connection's opening with
+/// success, as a window's library will ask it. A socket that only accepts may belong to a server still starting.
 bool Answers(int number) {
     const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
     if (connection < 0) return false;
@@ -24,7 +26,16 @@ bool Answers(int number) {
     address.sun_family = AF_UNIX;
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-    const bool answers = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    bool answers = connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (answers) {
+        // The opening of a connection: little-endian, protocol 11.0, no authorisation.
+        const unsigned char opening[12] = {'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        timeval wait{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        unsigned char status = 0;
+        answers = write(connection, opening, sizeof opening) == static_cast<ssize_t>(sizeof opening) &&
+                  read(connection, &status, 1) == 1 && status == 1;
+    }
     close(connection);
     return answers;
 }
