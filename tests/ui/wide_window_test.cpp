@@ -411,6 +411,16 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
                 for (const Handle<BadgesButtonView>& tab : page->GetAllInChildren<BadgesButtonView>())
                     EXPECT_EQ(tab->Text()->FittedFontSize(), Kit::SegmentTextSize) << tab->Text()->Text();
             }
+            // The words at the track's ends keep the kit's gap from its round ends, as the open pill's do.
+            const auto wordsOf = [unit](const Handle<Label>& caption) {
+                const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize * unit;
+                const Rect rect = caption->Self().WorldRect();
+                return std::pair{rect.Center().x - words / 2, rect.Center().x + words / 2};
+            };
+            const Rect track = strip->Content->WorldRect();
+            EXPECT_GE(wordsOf(works->TopButtons[0]->Text).first - track.Min.x, (strip->Side + Theme::Gap - 1) * unit);
+            EXPECT_GE(track.Max().x - wordsOf(works->TopButtons.Last()->Text).second,
+                      (strip->Side + Theme::Gap - 1) * unit);
             const bool scrolls = strip->Content->Width() > strip->Self().Width() + 1;
             const Rect first = works->TopButtons[0]->Self().WorldRect();
             EXPECT_NEAR(first.Min.x, left + strip->Side * unit, 1) << "the first tab is open, so the row starts there";

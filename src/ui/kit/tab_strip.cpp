@@ -80,36 +80,54 @@ void TabStrip::Arrange() {
         }
         captionInsets.Add(inset);
     }
-    // The open tab's pill stands clear of its words where the row holds them at their size: the others give it of the
-    // room beside theirs, each as much as it has over the least, so that the pill does not wrap its word edge to edge
-    // where a language's words fill the row.
+    List<float> captionLefts = captionInsets, captionRights = captionInsets;
+    // Some sides of the tabs want more room beside their words than the layout gave them: the open tab's pill stands
+    // clear of its words, and the words at the row's ends clear of its round ends, by the room asked for. Where the
+    // row holds the words at their size, the other sides give it of theirs, each as much as it has over the least, so
+    // that no pill wraps its word edge to edge, nor does a word run into the row's end, where a language's words fill
+    // the row.
     const int open = _revealed;
     const bool shrunk = fullSum > room && leastSum <= room;
-    if (OpenInset > Inset && !shrunk && open >= 0 && open < count) {
+    if (!shrunk) {
         const auto words = [&](int i) { return (fullSum <= room ? full[i] : least[i]) - 2 * Inset; };
-        const float wanted = words(open) + 2 * OpenInset - widths[open];
-        float spare = 0;
+        List<float> sides, wants;
         for (int i = 0; i < count; ++i) {
-            if (i != open) spare += std::max(0.f, widths[i] - words(i) - 2 * LeastInset);
+            const bool isOpen = OpenInset > Inset && i == open;
+            const float opened = isOpen ? OpenInset : 0;
+            sides.Add((widths[i] - words(i)) / 2);
+            sides.Add(sides.Last());
+            wants.Add(std::max(opened, i == 0 ? EndInset : 0.f));
+            wants.Add(std::max(opened, i == count - 1 ? EndInset : 0.f));
+        }
+        float wanted = 0, spare = 0;
+        for (int side = 0; side < sides.Count(); ++side) {
+            wanted += std::max(0.f, wants[side] - sides[side]);
+            spare += std::max(0.f, sides[side] - std::max(wants[side], LeastInset));
         }
         if (wanted > 0 && spare > 0) {
             const float taken = std::min(wanted, spare);
+            for (int side = 0; side < sides.Count(); ++side) {
+                const float lacking = std::max(0.f, wants[side] - sides[side]);
+                const float over = std::max(0.f, sides[side] - std::max(wants[side], LeastInset));
+                sides[side] += lacking * taken / wanted - over * taken / spare;
+            }
             for (int i = 0; i < count; ++i) {
-                if (i == open) {
-                    widths[i] += taken;
-                    continue;
-                }
-                widths[i] -= taken * std::max(0.f, widths[i] - words(i) - 2 * LeastInset) / spare;
-                // A hair of room over the words, so that the label's fitting keeps them at their size.
+                const float left = sides[2 * i], right = sides[2 * i + 1];
+                widths[i] = words(i) + left + right;
+                // A hair of room over the words, so that the label's fitting keeps them at their size; the words
+                // stand off the middle of their tab where one side has more room than the other.
                 constexpr float Hair = 0.5f;
-                captionInsets[i] = std::min(captionInsets[i], (widths[i] - words(i)) / 2 - Hair);
+                const float nearer = std::min(left, right);
+                const float off = nearer - std::min(captionInsets[i], nearer - Hair);
+                captionLefts[i] = left - off;
+                captionRights[i] = right - off;
             }
         }
     }
     float x = Side;
     for (int i = 0; i < count; ++i) {
         _tabs[i].Node->SetWidth(widths[i]);
-        Place(_tabs[i].Caption->Self()).FillWidth(captionInsets[i]);
+        Place(_tabs[i].Caption->Self()).FillWidth(captionLefts[i], captionRights[i]);
         _tabs[i].Node->SetAnchoredPosition({x, 0});
         x += widths[i] + spacing;
     }
@@ -157,6 +175,9 @@ Item<TabStrip> SegmentRow(Box parent, Handle<Image> ground) {
     // round ends leave clear at the words' height, so that five segments of long words still stand in one row.
     row->Inset = SegmentInset;
     row->OpenInset = Theme::Gap;
+    // The words at the track's ends keep as clear of its round ends as the open pill's do of its own, where the row has
+    // the room: the words of a full row no longer run up to the end of the track.
+    row->EndInset = Theme::Gap;
     row->LeastTextSize = SegmentTextSize;
     row->Side = (SegmentTrackHeight - SegmentHeight) / 2;
     return row;

@@ -27,6 +27,9 @@ public:
     /// as a segment's pill round them: where the row falls short of it, the others give it of theirs, down to
     /// `LeastInset`.
     float OpenInset = 0;
+    /// Where more than the room beside a tab's words, what the words of the first and the last tab keep from the
+    /// row's ends: where the row falls short of it, the others give it of theirs, down to `LeastInset`.
+    float EndInset = 0;
     /// As small as the words get before the row would have to scroll.
     float LeastTextSize = LeastTabTextSize;
     /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
