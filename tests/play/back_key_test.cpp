@@ -7,8 +7,15 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/win_rates_config.h"
 #include "engine/scene/loop.h"
+#include "events/book/book_event.h"
+#include "events/book/book_event_progress.h"
+#include "events/common/common_event.h"
+#include "events/common/common_event_progress.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
+#include "events/lines/lines_event.h"
+#include "events/pass/pass_event.h"
+#include "events/timed_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/prelude.h"
 #include "platform/build_settings.h"
@@ -16,6 +23,7 @@
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "states/level/win/motivation_controller.h"
@@ -240,6 +248,100 @@ TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
          {"CommonKeysInfoNoKeysView", "CommonKeysEventMainView"}},
     });
 }
+
+/// The running event of that kind.
+template <class Kind>
+Ref<Kind> Live() {
+    return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
+}
+
+/// An event that ends owing its player, and the end popup that pays it.
+struct EndPopupCase {
+    const char* RemoteId;
+    int Levels;
+    /// Days after a Monday.
+    int Start;
+    std::function<void()> LeaveOwing;
+    double Away;
+    std::string Popup;
+    /// It does not take the back key: it waits for its button.
+    bool Waits = false;
+};
+
+class EndPopupBackKeyTest : public BackKeyWindowTest, public testing::WithParamInterface<EndPopupCase> {};
+
+// An event that ended owing its player ends on a popup with no cross. The back key does there what its one way on
+// does: it claims, as the Claim does, once, the goods landing as from a tap, and the event goes completed; the
+// tournament's end takes it as its Ok. The pass's end alone waits for its Claim.
+TEST_P(EndPopupBackKeyTest, TakesItAsItsOneWayOn) {
+    const EndPopupCase& test = GetParam();
+    KeepOnly({test.RemoteId});
+    StartAt(test.Levels, static_cast<Day>(test.Start));
+    DismissPopups();
+    const auto event = Running<TimedEvent>();
+    ASSERT_TRUE(event);
+    const std::string id = event->Model()->id;
+    test.LeaveOwing();
+    Do(Format("skip {0}", test.Away));
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(test.Popup); }, 10)) << Do("screen").dump();
+    Do("wait 0.5");
+    const int paid = Model().Coins;
+
+    Do("back");
+    Do("wait 1");
+    if (test.Waits) {
+        EXPECT_TRUE(CanPress(test.Popup)) << "it waits for its button";
+        EXPECT_FALSE(Shows("ExitView"));
+        Press(test.Popup);
+    } else {
+        EXPECT_FALSE(Shows(test.Popup.substr(0, test.Popup.find('/'))));
+    }
+    DismissPopups();
+    EXPECT_FALSE(Running<TimedEvent>());
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(id), 1);
+    EXPECT_EQ(Model().Coins, paid);
+    EXPECT_EQ(Container::Current()->Resolve<CoinsController>()->GetShownCoins(), paid) << "the goods landed";
+    EXPECT_EQ(Substate(), "GalleryState");
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, paid) << "paid once";
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(id), 1);
+}
+
+constexpr int OneDay = 86400;
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EndPopupBackKeyTest,
+    testing::Values(EndPopupCase{"coral_reef", 10, 1,
+                                 [] {
+                                     const auto event = Live<CommonEvent>();
+                                     for (int i = 0; i < event->Data->MediumCompleteLevels; ++i)
+                                         event->Progress()->CompletedLevels.Add(event->LevelIds()[i]);
+                                 },
+                                 2 * OneDay, "EventClaimRewardsView/Claim"},
+                    EndPopupCase{"safari_secrets", 30, 3,
+                                 [] {
+                                     const auto event = Live<CommonKeysEvent>();
+                                     for (int i = 0; i < 4; ++i) event->SetLevelKeys(event->LevelIds()[i], 3);
+                                 },
+                                 2 * OneDay, "EventClaimRewardsView/Claim"},
+                    EndPopupCase{"book_sea_chains", 22, 0, [] { Live<BookEvent>()->Progress()->PagesCompleted = 1; },
+                                 2.5 * OneDay + 600, "EventClaimRewardsView/Claim"},
+                    EndPopupCase{"tangle_trail", 46, 4,
+                                 [] {
+                                     const auto event = Live<LinesEvent>();
+                                     for (int level = 0; level < event->Data->Stages[0].Levels.Count(); ++level)
+                                         event->CompleteLevel(event->GetCurrentLevelId());
+                                 },
+                                 2 * OneDay, "EventClaimRewardsView/Claim"},
+                    EndPopupCase{"golden_meadow", 45, 2,
+                                 [] {
+                                     const auto pass = Live<PassEvent>();
+                                     pass->AddPoints(pass->Threshold(pass->Data->Stages.Count() - 1), "");
+                                 },
+                                 3 * OneDay, "PassEventPopupView/Claim", true},
+                    EndPopupCase{"weekend_cup", 35, 6, [] {}, OneDay / 2.0, "TournamentEventPopupView/Ok"}),
+    [](const testing::TestParamInfo<EndPopupCase>& info) { return std::string(info.param.RemoteId); });
 
 // A hard level opens with a word of encouragement a moment after it starts; leaving before that moment, or while
 // the word stands, takes it away with the level rather than leaving it over the gallery.

@@ -13,6 +13,8 @@ void EventClaimRewardsView::Build() {
     BuildGoods(extras);
     _timer->SetActive(false);
     _exitButton->SetActive(false);
+    // Its Claim is its only way on, and the back key takes it as that: the goods are paid and fly as from a tap.
+    _backKey = BackKey::Main;
     Localization::OnLanguageChanged().Connect(this, &EventClaimRewardsView::WriteTitle);
 }
 

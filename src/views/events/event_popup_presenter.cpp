@@ -54,7 +54,9 @@ void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showi
     };
     view->OnPlayClicked.Connect(showing, [answer] { answer(true); });
     view->OnExitClicked.Connect(showing, [answer] { answer(false); });
-    if (view->CanDismiss()) _exitMediator.OnBack.Connect(showing, [answer] { answer(false); });
+    if (view->BackKeyDoes() == EventPopupView::BackKey::Ignored) return;
+    const bool isPlay = view->BackKeyDoes() == EventPopupView::BackKey::Main;
+    _exitMediator.OnBack.Connect(showing, [answer, isPlay] { answer(isPlay); });
 }
 
 Promise<> EventPopupPresenter::FlyGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) {

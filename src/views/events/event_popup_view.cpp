@@ -141,10 +141,6 @@ Vector2 EventPopupView::ButtonPosition() const {
     return _playButton->Self().Position();
 }
 
-bool EventPopupView::CanDismiss() const {
-    return _exitButton->Self().ActiveSelf();
-}
-
 Promise<bool> EventPopupView::Ask() {
     return _answer = Promise<bool>::Pending();
 }

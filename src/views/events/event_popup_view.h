@@ -34,8 +34,10 @@ public:
                        CurrencyProcessor& currency);
     /// The picture of the gift that a popup paying at an event's end holds, for those that show one.
     void ShowGift(const Sprite& picture);
-    /// Without its cross, the back key does not close it either.
-    bool CanDismiss() const;
+    /// What the back key does on it, as the player reads it: what its cross or its Ok does, what its one button does
+    /// where it has nothing else, or nothing at all.
+    enum class BackKey { Close, Main, Ignored };
+    BackKey BackKeyDoes() const { return _backKey; }
     /// Where claimed rewards start from, in screen pixels.
     Vector2 GiftPosition() const { return _giftPosition; }
     /// The screen point of the main button's middle.
@@ -55,6 +57,8 @@ protected:
     /// The hero's picture at a size of its own, or, with zero, filling its disc.
     void SizeHeroPicture(Vector2 size) const { _art.SizePicture(size); }
     void ShowHeroAccents(bool shown) const { _art.ShowAccents(shown); }
+
+    BackKey _backKey = BackKey::Close;
 
     /// The gradient at the top, and the hero's disc on it.
     Handle<Image> _stage;

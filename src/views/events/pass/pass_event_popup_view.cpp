@@ -18,6 +18,8 @@ void PassEventPopupView::Build(PassPopupState state) {
     BuildGoods(extras);
     _timer->SetActive(false);
     _exitButton->SetActive(false);
+    // The pass's end stays until its Claim is tapped: the back key leaves it as it is.
+    _backKey = BackKey::Ignored;
     // Its texts are made of several terms, which follow the language together.
     Localization::OnLanguageChanged().Connect(this, &PassEventPopupView::TranslateEnd);
 }
