@@ -393,5 +393,63 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     EXPECT_TRUE(IsInFront(raise(), *offer.Panel)) << "a text over an offer";
 }
 
+// A text raised over a lesson that stands over a popup stays in front of that popup once the lesson has gone, where it
+// is read, rather than dropping under it for the rest of its life; a popup that opens after still covers it. So too
+// over a popup among others in one canvas, as those made from templates are.
+TEST_F(WindowTest, AFloatingTextOverALessonGoneStandsOverThePopupThatStaysInFront) {
+    const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
+    const auto popupAt = [this](int order) -> ExitView& {
+        return *Node::Build("Popup", *Root, [order](Node& node) {
+                    Kit::Layer(Handle(&node), order).Fill();
+                    node.Add<ExitView>().Build();
+                }).Get<ExitView>();
+    };
+    const auto open = [](ExitView& popup) -> const Node& {
+        popup.Enable();
+        popup.Show();
+        Loop::Run(0.1f);
+        return *popup.Self().Find("Panel");
+    };
+    const auto close = [](ExitView& popup) {
+        popup.Hide();
+        Loop::Run(0.3f);
+        popup.Disable();
+        Loop::Frame();
+    };
+    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(layer(Layers::FloatingTexts));
+    Kit::Place(texts.Self()).Fill();
+    const Handle<Node> templates = layer(Layers::Popups);
+    Layout::Refresh(*Root);
+    const auto raise = [&texts]() -> const Node& {
+        texts.ShowText(0.5f, 0.5f, "-1", 1.5f);
+        const auto views = Node::World().GetAllInChildren<FloatingTextView>().Where(
+            [](const Handle<FloatingTextView>& view) { return view->Self().ActiveInHierarchy(); });
+        return std::ranges::max(views, {}, [](const auto& view) { return DrawnAt(view->Self()); })->Self();
+    };
+
+    struct Case {
+        const char* Name;
+        std::function<ExitView&()> Popup;
+    };
+    for (const Case& test :
+         {Case{"a popup of its own", [&]() -> ExitView& { return popupAt(Layers::Popups); }},
+          Case{"a popup among others", [&]() -> ExitView& { return AddView<ExitView>(*templates); }}}) {
+        SCOPED_TRACE(test.Name);
+        ExitView& popup = test.Popup();
+        const Node& panel = open(popup);
+        ExitView& lesson = popupAt(Layers::Tutorial);
+        open(lesson);
+        const Node& text = raise();
+        ASSERT_TRUE(IsInFront(text, *lesson.Self().Find("Panel")));
+        close(lesson);
+        EXPECT_TRUE(IsInFront(text, panel)) << "over the popup that stays";
+        ExitView& next = test.Popup();
+        EXPECT_TRUE(IsInFront(open(next), text)) << "under the popup that opens next";
+        close(next);
+        close(popup);
+        Loop::Run(2);
+    }
+}
+
 }  // namespace
 }  // namespace Code

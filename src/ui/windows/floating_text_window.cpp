@@ -79,20 +79,40 @@ ShownWindow Standing(Node& window) {
 /// The window drawn in front of the others on show, of those that a floating text may stand over: a popup, a page, a
 /// lesson, whether a window of the game's or a view of another make that is one in the kit's way, as an offer is, with
 /// a canvas that takes touches. What is drawn above the lessons, as a purchase's wait or an ad, stays over the texts.
-std::optional<ShownWindow> FrontWindow() {
+/// With `placedBefore`, only of those whose place in the frame was given before that one.
+std::optional<ShownWindow> FrontWindow(std::optional<std::uint64_t> placedBefore = std::nullopt) {
     std::optional<ShownWindow> front;
-    const auto weigh = [&front](Node& window) {
+    const auto weigh = [&front, placedBefore](Node& window) {
         const Handle<Canvas> canvas = window.Get<Canvas>();
         if (!canvas || !canvas->IsShown()) return;
         ShownWindow shown = Standing(window);
         if (!shown.Placed || shown.Place.Layer != DrawLayer::Overlay || shown.Place.Order > Layers::AboveTutorial)
             return;
+        if (placedBefore && shown.Place.Sequence >= *placedBefore) return;
         if (!front || std::tie(shown.Place, shown.Path) > std::tie(front->Place, front->Path)) front = std::move(shown);
     };
     const Node& world = Node::World();
     for (const Handle<UiWindow>& window : world.GetAllInChildren<UiWindow>()) weigh(window->Self());
     for (const Handle<GraphicRaycaster>& touches : world.GetAllInChildren<GraphicRaycaster>()) weigh(touches->Self());
     return front;
+}
+
+/// Where a text raised over `screen` now stands: under the node it goes in, at its own order or none, and over the
+/// window that it goes with once that has gone.
+struct FrontSpot {
+    Handle<Node> Parent;
+    std::optional<int> Order;
+    Handle<const Node> Over;
+};
+
+FrontSpot SpotInFront(Node& screen, std::optional<std::uint64_t> placedBefore = std::nullopt) {
+    const std::optional<ShownWindow> front = FrontWindow(placedBefore);
+    if (!front || front->Place.Order < Layers::FloatingTexts) return {Handle(&screen), Layers::FloatingTexts, nullptr};
+    // The canvas it would share with that window fills the screen, as this does, so that its points mean the same.
+    const bool isAmongOthers = front->Placed != front->Window && Length(front->Placed->Size() - screen.Size()) < 1 &&
+                               front->Placed->Get<Canvas>();
+    if (isAmongOthers) return {front->Placed, std::nullopt, nullptr};
+    return {Handle(&screen), front->Place.Order, front->Window};
 }
 
 }  // namespace
@@ -239,9 +259,24 @@ void FloatingTextView::StandOver(const Node& window) {
     _over = Handle(&window);
 }
 
+// Over what was in front of all that stood before it, once the window it stood over has gone: a popup that lay under
+// that window, or else the screen itself. It keeps its place among those of that order, so that a window that opened
+// after it, in the same frame as that one went, still covers it.
+void FloatingTextView::StandInFront() {
+    const std::uint64_t placed = _canvas->Order().Sequence;
+    const FrontSpot spot = SpotInFront(*Self().Parent(), placed);
+    _over = nullptr;
+    if (spot.Parent != Self().Parent()) {
+        Self().SetParent(spot.Parent);
+        StandAt(std::nullopt);
+        return;
+    }
+    _canvas->SortingOrder = spot.Order.value_or(Layers::FloatingTexts);
+    if (spot.Over) StandOver(*spot.Over);
+}
+
 void FloatingTextView::Update() {
-    // Over the screen itself, under every window that shows or comes.
-    if (_over && !_over->Get<Canvas>()->IsShown()) StandAt(Layers::FloatingTexts);
+    if (_over && !_over->Get<Canvas>()->IsShown()) StandInFront();
     if (!_follows) return;
     const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
                        Length(ScreenSpace::CenterOf(*_control) - _controlAt) <= ControlDrift;
@@ -345,20 +380,15 @@ float FloatingTextWindow::ScaleFor(float textSize) {
 
 // A text belongs to what was in front as it was raised: a popup that opens after it covers it, and dims it, as it
 // covers the screen beneath, and one raised over an open popup stands over that popup, and stays when it closes, over
-// the screen then, under what opens next. Over a window drawn among others in one canvas, as the windows made from
-// templates are, it is drawn in that canvas just after what it holds now, so that a window put there later comes over
-// it; over any other, just after all of that window's order.
+// what is in front then, under what opens next. Over a window drawn among others in one canvas, as the windows made
+// from templates are, it is drawn in that canvas just after what it holds now, so that a window put there later comes
+// over it; over any other, just after all of that window's order.
 Handle<FloatingTextView> FloatingTextWindow::Raise() {
-    const std::optional<ShownWindow> front = FrontWindow();
-    const bool isOverScreen = !front || front->Place.Order < Layers::FloatingTexts;
-    // The canvas it would share with that window fills the screen, as this does, so that its points mean the same.
-    const bool isAmongOthers = !isOverScreen && front->Placed != front->Window &&
-                               Length(front->Placed->Size() - Self().Size()) < 1 && front->Placed->Get<Canvas>();
-    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(isAmongOthers ? front->Placed : Self());
+    const FrontSpot spot = SpotInFront(Self());
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(spot.Parent);
     if (!view) return nullptr;
-    view->StandAt(isAmongOthers ? std::nullopt
-                                : std::optional(isOverScreen ? Layers::FloatingTexts : front->Place.Order));
-    if (!isOverScreen && !isAmongOthers) view->StandOver(*front->Window);
+    view->StandAt(spot.Order);
+    if (spot.Over) view->StandOver(*spot.Over);
     return view;
 }
 

@@ -39,12 +39,14 @@ public:
     /// the canvas it stands in, after what it holds now.
     void StandAt(std::optional<int> order);
     /// Stands at its place over `window` only while that shows: once it has gone, as a lesson's overlay goes with the
-    /// tap that it asked for, it stands over the screen itself, so that a window or a lesson's dim that comes after
-    /// covers it, though it comes on a canvas that stood under it before.
+    /// tap that it asked for, it stands over what is in front then, a popup under that window or the screen itself, so
+    /// that a window or a lesson's dim that comes after covers it, though it comes on a canvas that stood under it
+    /// before.
     void StandOver(const Node& window);
 
 private:
     void Update() override;
+    void StandInFront();
     /// Keeps all of it on the screen, within the column that `x` stands in, whatever it says and wherever it starts.
     void Place(float x, float y, float width, float scale);
     /// Where its middle goes, in its parent's units, off a board's arrows.
