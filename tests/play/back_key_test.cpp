@@ -289,9 +289,9 @@ TEST_P(EndPopupBackKeyTest, TakesItAsItsOneWayOn) {
 
     Do("back");
     Do("wait 1");
+    EXPECT_FALSE(Shows("ExitView")) << "the gallery under it does not hear the key";
     if (test.Waits) {
         EXPECT_TRUE(CanPress(test.Popup)) << "it waits for its button";
-        EXPECT_FALSE(Shows("ExitView"));
         Press(test.Popup);
     } else {
         EXPECT_FALSE(Shows(test.Popup.substr(0, test.Popup.find('/'))));
