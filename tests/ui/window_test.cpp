@@ -394,8 +394,8 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
 }
 
 // A text raised over a lesson that stands over a popup stays in front of that popup once the lesson has gone, where it
-// is read, rather than dropping under it for the rest of its life; a popup that opens after still covers it. So too
-// over a popup among others in one canvas, as those made from templates are.
+// is read, rather than dropping under it for the rest of its life; a popup that opens after it, under the lesson or
+// once it has gone, still covers it. So too over a popup among others in one canvas, as those made from templates are.
 TEST_F(WindowTest, AFloatingTextOverALessonGoneStandsOverThePopupThatStaysInFront) {
     const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
     const auto popupAt = [this](int order) -> ExitView& {
@@ -441,8 +441,12 @@ TEST_F(WindowTest, AFloatingTextOverALessonGoneStandsOverThePopupThatStaysInFron
         open(lesson);
         const Node& text = raise();
         ASSERT_TRUE(IsInFront(text, *lesson.Self().Find("Panel")));
+        ExitView& later = test.Popup();
+        const Node& laterPanel = open(later);
         close(lesson);
         EXPECT_TRUE(IsInFront(text, panel)) << "over the popup that stays";
+        EXPECT_TRUE(IsInFront(laterPanel, text)) << "under one that opened after it, under the lesson";
+        close(later);
         ExitView& next = test.Popup();
         EXPECT_TRUE(IsInFront(open(next), text)) << "under the popup that opens next";
         close(next);

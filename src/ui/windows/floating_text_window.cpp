@@ -1,5 +1,7 @@
 #include "ui/windows/floating_text_window.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
@@ -76,42 +78,48 @@ ShownWindow Standing(Node& window) {
     return shown;
 }
 
-/// The window drawn in front of the others on show, of those that a floating text may stand over: a popup, a page, a
-/// lesson, whether a window of the game's or a view of another make that is one in the kit's way, as an offer is, with
-/// a canvas that takes touches. What is drawn above the lessons, as a purchase's wait or an ad, stays over the texts.
-/// With `placedBefore`, only of those whose place in the frame was given before that one.
-std::optional<ShownWindow> FrontWindow(std::optional<std::uint64_t> placedBefore = std::nullopt) {
-    std::optional<ShownWindow> front;
-    const auto weigh = [&front, placedBefore](Node& window) {
+/// The windows on show that a floating text may stand over: a popup, a page, a lesson, whether a window of the game's
+/// or a view of another make that is one in the kit's way, as an offer is, with a canvas that takes touches. What is
+/// drawn above the lessons, as a purchase's wait or an ad, stays over the texts.
+std::vector<ShownWindow> WindowsOnShow() {
+    std::vector<ShownWindow> windows;
+    const auto weigh = [&windows](Node& window) {
         const Handle<Canvas> canvas = window.Get<Canvas>();
         if (!canvas || !canvas->IsShown()) return;
         ShownWindow shown = Standing(window);
         if (!shown.Placed || shown.Place.Layer != DrawLayer::Overlay || shown.Place.Order > Layers::AboveTutorial)
             return;
-        if (placedBefore && shown.Place.Sequence >= *placedBefore) return;
-        if (!front || std::tie(shown.Place, shown.Path) > std::tie(front->Place, front->Path)) front = std::move(shown);
+        windows.push_back(std::move(shown));
     };
     const Node& world = Node::World();
     for (const Handle<UiWindow>& window : world.GetAllInChildren<UiWindow>()) weigh(window->Self());
     for (const Handle<GraphicRaycaster>& touches : world.GetAllInChildren<GraphicRaycaster>()) weigh(touches->Self());
-    return front;
+    return windows;
 }
 
-/// Where a text raised over `screen` now stands: under the node it goes in, at its own order or none, and over the
-/// window that it goes with once that has gone.
+/// Of those windows, the one drawn in front of the others.
+std::optional<ShownWindow> FrontOf(const std::vector<ShownWindow>& windows) {
+    const auto front = std::ranges::max_element(
+        windows, {}, [](const ShownWindow& shown) { return std::tie(shown.Place, shown.Path); });
+    return front == windows.end() ? std::nullopt : std::optional(*front);
+}
+
+/// Where a text raised over `screen` stands, over `front`: under the node it goes in, at its own order or none, right
+/// after the part of that node that holds the window where it goes in among others, and over the window that it goes
+/// with once that has gone.
 struct FrontSpot {
     Handle<Node> Parent;
     std::optional<int> Order;
     Handle<const Node> Over;
+    std::optional<int> After;
 };
 
-FrontSpot SpotInFront(Node& screen, std::optional<std::uint64_t> placedBefore = std::nullopt) {
-    const std::optional<ShownWindow> front = FrontWindow(placedBefore);
+FrontSpot SpotInFront(Node& screen, const std::optional<ShownWindow>& front) {
     if (!front || front->Place.Order < Layers::FloatingTexts) return {Handle(&screen), Layers::FloatingTexts, nullptr};
     // The canvas it would share with that window fills the screen, as this does, so that its points mean the same.
     const bool isAmongOthers = front->Placed != front->Window && Length(front->Placed->Size() - screen.Size()) < 1 &&
                                front->Placed->Get<Canvas>();
-    if (isAmongOthers) return {front->Placed, std::nullopt, nullptr};
+    if (isAmongOthers) return {.Parent = front->Placed, .After = front->Path.front()};
     return {Handle(&screen), front->Place.Order, front->Window};
 }
 
@@ -249,30 +257,43 @@ void FloatingTextView::Follow(const Node& control) {
 
 void FloatingTextView::StandAt(std::optional<int> order) {
     _over = nullptr;
+    _stoodBefore.clear();
     _canvas->OverrideSorting = order.has_value();
     if (!order) return;
     _canvas->SortingOrder = *order;
     _canvas->TakePlace(Drawable::SetAsidePlaces(1));
 }
 
-void FloatingTextView::StandOver(const Node& window) {
+void FloatingTextView::StandOver(const Node& window, std::vector<Handle<const Node>> stoodBefore) {
     _over = Handle(&window);
+    _stoodBefore = std::move(stoodBefore);
 }
 
 // Over what was in front of all that stood before it, once the window it stood over has gone: a popup that lay under
-// that window, or else the screen itself. It keeps its place among those of that order, so that a window that opened
-// after it, in the same frame as that one went, still covers it.
+// that window, or else the screen itself. Only those on show as it was raised count, and of those only the ones whose
+// place in the frame is still older than its own; so a window that opened after it, in the same frame as that one went
+// or among others in one canvas, still covers it.
 void FloatingTextView::StandInFront() {
     const std::uint64_t placed = _canvas->Order().Sequence;
-    const FrontSpot spot = SpotInFront(*Self().Parent(), placed);
+    std::vector<ShownWindow> stood = WindowsOnShow();
+    std::erase_if(stood, [this, placed](const ShownWindow& shown) {
+        return shown.Place.Sequence >= placed || std::ranges::find(_stoodBefore, shown.Window) == _stoodBefore.end();
+    });
+    const FrontSpot spot = SpotInFront(*Self().Parent(), FrontOf(stood));
     _over = nullptr;
     if (spot.Parent != Self().Parent()) {
         Self().SetParent(spot.Parent);
+        // Within that canvas, just after the window it goes with, under those put there since.
+        if (spot.After) Self().SetSiblingIndex(*spot.After + 1);
         StandAt(std::nullopt);
         return;
     }
     _canvas->SortingOrder = spot.Order.value_or(Layers::FloatingTexts);
-    if (spot.Over) StandOver(*spot.Over);
+    if (spot.Over) {
+        _over = spot.Over;
+    } else {
+        _stoodBefore.clear();
+    }
 }
 
 void FloatingTextView::Update() {
@@ -384,11 +405,16 @@ float FloatingTextWindow::ScaleFor(float textSize) {
 // from templates are, it is drawn in that canvas just after what it holds now, so that a window put there later comes
 // over it; over any other, just after all of that window's order.
 Handle<FloatingTextView> FloatingTextWindow::Raise() {
-    const FrontSpot spot = SpotInFront(Self());
+    const std::vector<ShownWindow> shown = WindowsOnShow();
+    const FrontSpot spot = SpotInFront(Self(), FrontOf(shown));
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(spot.Parent);
     if (!view) return nullptr;
     view->StandAt(spot.Order);
-    if (spot.Over) view->StandOver(*spot.Over);
+    if (spot.Over) {
+        std::vector<Handle<const Node>> stood;
+        for (const ShownWindow& window : shown) stood.emplace_back(window.Window);
+        view->StandOver(*spot.Over, std::move(stood));
+    }
     return view;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/tween/tween.h"
 #include "ui/kit/tip_room.h"
@@ -41,8 +42,9 @@ public:
     /// Stands at its place over `window` only while that shows: once it has gone, as a lesson's overlay goes with the
     /// tap that it asked for, it stands over what is in front then, a popup under that window or the screen itself, so
     /// that a window or a lesson's dim that comes after covers it, though it comes on a canvas that stood under it
-    /// before.
-    void StandOver(const Node& window);
+    /// before. Of the windows in `stoodBefore`, those on show as it was raised, it may stand over one that lay under
+    /// that window; over none that came after it.
+    void StandOver(const Node& window, std::vector<Handle<const Node>> stoodBefore = {});
 
 private:
     void Update() override;
@@ -68,8 +70,9 @@ private:
     Handle<const Node> _control;
     Vector2 _controlAt;
     bool _follows = false;
-    /// The window that it stands over, while that shows.
+    /// The window that it stands over, while that shows, and those that were on show as it was raised.
     Handle<const Node> _over;
+    std::vector<Handle<const Node>> _stoodBefore;
 };
 
 /// Shows short messages above the interface. Positions run from 0 to 1 across the screen, from its bottom left.
