@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -260,6 +261,25 @@ BoardTest::EdgeTiles BoardTest::EdgeTilesCut(const LevelData& data) {
     if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(leftCut - (low - 0.5f));
     if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - rightCut);
     return edges;
+}
+
+float BoardTest::CleanestRowCut(std::optional<float> top, std::optional<float> foot, float held) {
+    // The sizes an opening tries lie apart by as much as moves a cut end about a thirtieth of a row.
+    constexpr float SizesApart = 0.035f;
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const MetaCameraView& camera = *variables.CameraView;
+    const float size = camera.CameraSize();
+    const auto everyColumn = [&](float at) {
+        return CameraRules::Hidden(variables, at).x <= CameraRules::ReadsAsEnding;
+    };
+    if (!everyColumn(camera.PictureMaxScale()) || (!top && !foot)) return 0;
+    const float room = top && foot ? held : held - CameraRules::SoftEdges(size).y;
+    float cleanest = std::numeric_limits<float>::infinity();
+    for (float at = camera.PictureMaxScale(); everyColumn(at); at -= 1e-3f) {
+        const float past = top.value_or(0) + foot.value_or(0) + room * (1 - at / size);
+        cleanest = std::min(cleanest, top && foot ? OffBetweenLines(past) / 2 : OffBetweenLines(past));
+    }
+    return cleanest + SizesApart;
 }
 
 bool BoardTest::GoesOnPastTheSides() {
@@ -1039,9 +1059,17 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_LE(size, Board().CameraView().PictureMaxScale() + 1e-3f);
             const float hiddenLeft = -left / cell;
             const float hiddenRight = (right - Screen::Size().x) / cell;
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const bool everyColumn =
+                CameraRules::Hidden(variables, Board().CameraView().PictureMaxScale()).x <= CameraRules::ReadsAsEnding;
             if (columns + 0.4f <= Screen::Size().x / cell) {
                 EXPECT_LE(hiddenLeft, 0) << "the board starts whole across";
                 EXPECT_LE(hiddenRight, 0);
+            } else if (everyColumn) {
+                // One whose columns all fit where a tile can be touched shows every one, those at the sides only a
+                // little under the soft edges there.
+                EXPECT_LE(hiddenLeft, CameraRules::ReadsAsEnding) << "every column in view";
+                EXPECT_LE(hiddenRight, CameraRules::ReadsAsEnding);
             } else {
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
@@ -1058,8 +1086,10 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 // Its edge rows end in view, or whole rows lie past the grounds' solid ends, which fall between two.
                 const float top = (high - band) / cell;
                 const float foot = (bottom - low) / cell;
-                const auto whole = [](float past) {
-                    return past <= 0.01f || (past >= 0.9f && OffBetweenLines(past) <= 0.1f);
+                const auto cutAt = [](float past) { return past > 0.01f ? std::optional(past) : std::nullopt; };
+                const float cleanest = CleanestRowCut(cutAt(top), cutAt(foot), (band - bottom) / cell);
+                const auto whole = [&](float past) {
+                    return past <= 0.01f || (past >= 0.9f && OffBetweenLines(past) <= std::max(0.1f, cleanest));
                 };
                 EXPECT_TRUE(whole(top)) << "the top row under the icons' row: " << top << " rows";
                 EXPECT_TRUE(whole(foot)) << "the foot row under the boosters: " << foot << " rows";
@@ -1162,9 +1192,14 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                     if (off && GoesOnPastTheSides())
                         EXPECT_LE(*off, 0.1f) << "the window's margin lies off the line between two columns";
                 }
+                // Where only the few sizes that keep every column in view cut none of them between two rows, the
+                // cleanest of them will do.
+                const float cleanest = CleanestRowCut(
+                    cut.Top, cut.Bottom, Container::Current()->Resolve<GameVariables>()->ScreenRect.Size.y);
                 for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
                     if (past)
-                        EXPECT_TRUE(*past <= 0.05f || (*past >= 0.9f && OffBetweenLines(*past) <= 0.1f))
+                        EXPECT_TRUE(*past <= 0.05f ||
+                                    (*past >= 0.9f && OffBetweenLines(*past) <= std::max(0.1f, cleanest)))
                             << *past << " rows past a bar";
                 }
                 // A tile is at least as tall as a touch target, where the whole board shows too.
@@ -1418,12 +1453,14 @@ TEST_F(BoardTest, AWideBoardShownWholeKeepsClearOfTheWindowsSides) {
 
 // A board whose columns all lie between the window's sides as far out as a tile can be touched, but whose rows the
 // bars leave no room for, opens with every column in view and cut at its ends alone, between two rows there: drawn in
-// to cut its columns between two as well, it hid a column or two that a finger could have played at once.
+// to cut its columns between two as well, it hid a column or two that a finger could have played at once. Every
+// column wins over the row cut: the 15 columns at 750x1000 show only in a narrow band of sizes, none of which cuts its
+// 20 rows between two, so it opens at the cleanest of them, a part of the next row showing at the cut end.
 TEST_F(BoardTest, ABoardThatFitsAcrossButNotUpOpensWithEveryColumnCutAtItsEndsAlone) {
     const struct {
         Vector2Int Window;
         int Columns, Rows;
-    } boards[] = {{{450, 974}, 9, 17}, {{750, 1000}, 14, 16}};
+    } boards[] = {{{450, 974}, 9, 17}, {{750, 1000}, 14, 16}, {{750, 1000}, 15, 20}};
     for (const auto& [window, columns, rows] : boards) {
         SCOPED_TRACE(testing::Message() << columns << "x" << rows << " on " << window.x << "x" << window.y);
         Screen::SetWindowSize(window.x, window.y);
@@ -1443,8 +1480,13 @@ TEST_F(BoardTest, ABoardThatFitsAcrossButNotUpOpensWithEveryColumnCutAtItsEndsAl
         EXPECT_LE(tiles.Max().x, shown.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
         const EdgeTiles cut = EdgeTilesCut(*Data);
         EXPECT_TRUE(cut.Top || cut.Bottom) << "cut at its ends";
+        // Only the sizes that keep every column in view can move the cut, and where none of them puts it between two
+        // rows, the cleanest of them will do.
+        const float cleanest = CleanestRowCut(cut.Top, cut.Bottom, shown.Size.y);
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
-            if (past) EXPECT_LE(OffBetweenLines(*past), 0.1f) << "between two rows: " << *past << " rows past the bar";
+            if (past)
+                EXPECT_LE(OffBetweenLines(*past), std::max(0.1f, cleanest))
+                    << "between two rows, or as near as every column in view allows: " << *past << " rows past the bar";
         }
     }
 }
@@ -1477,11 +1519,15 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // out as far as play opens a board whole, cannot keep its last rows clear at both ends.
     // A view that glides to make room for the icons draws in or out a little where its size holds no whole number of
     // rows, so that its ends fall between two rows again, on a board that showed cut at both ends as on one cut at one.
+    // Where only the few sizes that keep every column in view cut none of them between two rows, the cleanest of them
+    // will do.
     const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole, float within) {
+        const float cleanest =
+            CleanestRowCut(cut.Top, cut.Bottom, Container::Current()->Resolve<GameVariables>()->ScreenRect.Size.y);
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
             if (!past || wasWhole) continue;
             EXPECT_GE(*past, 0.9f) << "the picture's last row at an end stands clear of the bar";
-            EXPECT_LE(OffBetweenLines(*past), within)
+            EXPECT_LE(OffBetweenLines(*past), std::max(within, cleanest))
                 << "the bar's solid end falls between two rows: " << *past << " rows past it";
         }
     };
@@ -1798,7 +1844,7 @@ TEST_P(ShippedOpeningTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight)
     for (const std::string& level : daily) EXPECT_TRUE(shipped.Contains(level)) << level;
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     LevelImageContext& cells = *Container::Current()->Resolve<LevelImageContext>();
-    List<std::string> small, idle, hidden;
+    List<std::string> small, idle, hidden, columns;
     const Vector2Int window = GetParam();
     for (const auto& [level, type] : levels) {
         Start->LevelId = level;
@@ -1835,12 +1881,22 @@ TEST_P(ShippedOpeningTest, EveryShippedLevelOpensAtTheTouchSizeWithAMoveInSight)
             !RectangleExtensions::RectInsideRectangle(
                 RectangleExtensions::AddRadiusTo(variables.ScreenRect, Vector2(Sliver)), board))
             hidden.Add(where);
+        // One whose columns alone fit so, cut up the view as it must be, still opens with every column in view: a
+        // cleaner cut of its rows a little closer in hid side columns that a finger could not reach without a drag.
+        const Rect view = variables.ScreenRect;
+        const bool columnsFit =
+            CameraRules::Hidden(variables, camera.PictureMaxScale()).x <= CameraRules::ReadsAsEnding;
+        if (columnsFit && (board.Min.x < view.Min.x - CameraRules::ReadsAsEnding ||
+                           board.Max().x > view.Max().x + CameraRules::ReadsAsEnding))
+            columns.Add(where);
     }
     EXPECT_GT(levels.Count(), 100);
     EXPECT_TRUE(small.IsEmpty()) << "rest with tiles smaller than a finger takes: " << Join(small, ", ");
     EXPECT_TRUE(idle.IsEmpty()) << "open with no arrow that can fly off in sight: " << Join(idle, ", ");
     EXPECT_TRUE(hidden.IsEmpty()) << "open cut though a view they can be touched at holds them whole: "
                                   << Join(hidden, ", ");
+    EXPECT_TRUE(columns.IsEmpty()) << "open with a column hidden though a view they can be touched at holds them all: "
+                                   << Join(columns, ", ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,

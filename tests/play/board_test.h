@@ -67,6 +67,12 @@ protected:
     static bool GoesOnPastTheSides();
     /// How far an edge that lines of tiles reach past by that much lies off the nearest line between two of them.
     static float OffBetweenLines(float past) { return std::abs(past - std::round(past)); }
+    /// How near the line between two rows the view's ends can be cut, over the sizes that keep every column in view of
+    /// a board whose columns fit as far out as a tile can be touched, where `top` and `foot` rows lie past the ends of
+    /// a room `held` rows tall now, to within the sizes that an opening tries; 0 where its columns do not fit so. Cut
+    /// at one end, the other stands whole at its soft edge, so that only the size moves the cut; cut at both, the two
+    /// ends share what lies past them.
+    static float CleanestRowCut(std::optional<float> top, std::optional<float> foot, float held);
 
     Code::ConfigsProvider& Configs() const;
     Code::LevelContext& Level() const;

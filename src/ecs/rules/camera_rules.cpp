@@ -1233,28 +1233,37 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // Whether it shows none of the arrows that can fly off now, clear of the bars, where there are some: a player
         // who opens on a board with nothing to tap has to search for a move before the first.
         bool Idle = false;
+        // Whether it hides columns past the window's sides of a board whose columns all show as far out as a tile can
+        // be touched: a clean cut there hides tiles that a finger could have played at once.
+        bool HidesColumns = false;
         // 0 for a view that cuts the board clearly at its sides and at its ends, and the higher the more it shows of a
         // tile cut at its edges, as `Grades` ranks them.
         int Grade = 0;
         int WaysCut = 0;
+        // Whether the rows at its ends, where it cuts them, fall between two, and whether it cuts both ends; and how
+        // many tiles lie out of view.
+        bool RowsClean = false;
+        bool BothEnds = false;
+        float TilesHidden = 0;
         float Cost = 0;
 
-        // One that shows a move, then the clearer cut, then the one cut fewer ways, then the nearest to the size given
-        // and the least moved across for its cut, with more moves in view.
+        // One that shows a move, then every column that can show, then the clearer cut, then the one cut fewer ways,
+        // then the nearest to the size given and the least moved across for its cut, with more moves in view.
         bool operator<(const Choice& other) const {
-            return std::tuple(Idle, Grade, WaysCut, Cost) <
-                   std::tuple(other.Idle, other.Grade, other.WaysCut, other.Cost);
+            return std::tuple(Idle, HidesColumns, Grade, WaysCut, Cost) <
+                   std::tuple(other.Idle, other.HidesColumns, other.Grade, other.WaysCut, other.Cost);
         }
     };
+    const bool columnsFit = Hidden(variables, farthest).x <= ReadsAsEnding;
     // From the view given, moved onto the most tiles; else from one on an arrow that can fly off, where no view from
     // the first shows any.
     std::optional<CameraPlacement> onMove;
-    const auto choose = [&](float size) {
+    // A view of the size, from the one given, moved onto the most tiles where `most` says so.
+    const auto frame = [&](float size, CameraPlacement from, bool most) {
         Choice choice;
         CameraPlacement& view = choice.View;
-        const CameraPlacement from = onMove.value_or(start);
         view = {from.Position + ShiftForBars(variables, size) - ShiftForBars(variables, from.Size), size};
-        if (!onMove) view.Position += ToMostTiles(variables, tiles, view);
+        if (most) view.Position += ToMostTiles(variables, tiles, view);
         view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
         const std::optional<float> up = ClearCutAtEnds(variables, view);
@@ -1303,8 +1312,12 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         const bool clean = !cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between));
         const bool quarter = !clean && !bothEnds && EndsCutClearly(variables, view, ends, clear, Quarter);
         const int rows = clean ? (bothEnds ? (wasteful ? 2 : 1) : 0) : quarter ? 3 : 4;
+        choice.RowsClean = clean;
+        choice.BothEnds = bothEnds;
+        choice.TilesHidden = tiles.Total() - tiles.In(shown);
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
+        choice.HidesColumns = columnsFit && !wholeAcross;
         const SidesCut sides = CutAcross(variables, view);
         choice.WaysCut = (cutUp ? 1 : 0) + (!wholeAcross && (sides.Left || sides.Right) ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
@@ -1321,6 +1334,22 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off -
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
+    };
+    const auto choose = [&](float size) {
+        const CameraPlacement from = onMove.value_or(start);
+        const Choice choice = frame(size, from, !onMove);
+        // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
+        // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
+        // board as wide at both ends, it is the cleaner.
+        if (!columnsFit || choice.HidesColumns || choice.RowsClean || choice.BothEnds) return choice;
+        constexpr float Worth = 0.5f;
+        const Rect board = Board(variables);
+        const CameraPlacement middle{{from.Position.x, board.Center().y + ShiftForBars(variables, from.Size).y},
+                                     from.Size};
+        const Choice both = frame(size, middle, false);
+        const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) &&
+                            both.TilesHidden < choice.TilesHidden - Worth;
+        return better ? both : choice;
     };
     // The clearest cut near the size given, a little closer, or a little farther out where its tiles can still be
     // touched.
