@@ -1488,6 +1488,25 @@ TEST_F(BoardTest, ABoardThatFitsAcrossButNotUpOpensWithEveryColumnCutAtItsEndsAl
                 EXPECT_LE(OffBetweenLines(*past), std::max(0.1f, cleanest))
                     << "between two rows, or as near as every column in view allows: " << *past << " rows past the bar";
         }
+        // The icons of three running offers come in under the top bar, and the view glides to make room: its rows cut
+        // anew, still with every column in view.
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+        const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 3), offers.AddOfferView({}, 2),
+                                                    offers.AddOfferView({}, 1)};
+        Do("wait 2");
+        {
+            SCOPED_TRACE("under three offers' icons");
+            const Rect under = variables.ScreenRect;
+            EXPECT_GE(tiles.Min.x, under.Min.x - CameraRules::ReadsAsEnding) << "the first column in view";
+            EXPECT_LE(tiles.Max().x, under.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
+            const EdgeTiles again = EdgeTilesCut(*Data);
+            const float cleanestUnder = CleanestRowCut(again.Top, again.Bottom, under.Size.y);
+            for (const std::optional<float> past : {again.Top, again.Bottom}) {
+                if (past) EXPECT_LE(OffBetweenLines(*past), std::max(0.1f, cleanestUnder)) << *past << " rows past";
+            }
+        }
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     }
 }
 
@@ -2871,11 +2890,20 @@ TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRest
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
         EXPECT_LE(Length(CameraRules::RestingMove(variables, CameraRules::ShownRect(variables))), 0.01f) << "at rest";
         const EdgeTiles cut = EdgeTilesCut(*Data);
-        for (const std::optional<float> off : {cut.Left, cut.Right}) {
-            if (off) EXPECT_LE(*off, 0.15f) << "the window's margin falls between two columns";
+        // One whose columns all fit where a tile can be touched shows every one, as it opens there; its rows cut as
+        // cleanly as the sizes that keep them allow.
+        if (CameraRules::Hidden(variables, Board().CameraView().PictureMaxScale()).x <= CameraRules::ReadsAsEnding) {
+            const Rect board = CameraRules::Board(variables);
+            EXPECT_GE(board.Min.x, variables.ScreenRect.Min.x - CameraRules::ReadsAsEnding) << "every column in view";
+            EXPECT_LE(board.Max().x, variables.ScreenRect.Max().x + CameraRules::ReadsAsEnding);
+        } else {
+            for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                if (off) EXPECT_LE(*off, 0.15f) << "the window's margin falls between two columns";
+            }
         }
+        const float cleanest = CleanestRowCut(cut.Top, cut.Bottom, variables.ScreenRect.Size.y);
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
-            if (past) EXPECT_LE(OffBetweenLines(*past), 0.1f) << *past << " rows past a bar";
+            if (past) EXPECT_LE(OffBetweenLines(*past), std::max(0.1f, cleanest)) << *past << " rows past a bar";
         }
     }
 }

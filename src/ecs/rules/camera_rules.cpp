@@ -1029,10 +1029,15 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     if (showedWhole && whole.Size <= farthest) return whole;
     const BarsMove kept = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom);
     if (kept.Rank <= ClearRank && !reshaped) return {kept.Position, now.Size};
+    // A board whose columns all fit where a tile can be touched keeps every one in view, as it opened, whatever a size
+    // that hides some would do for its rows: such a view stands on the board's middle across and needs no cut there.
+    const auto keepsColumns = [&](float size) { return Hidden(variables, size).x <= ReadsAsEnding; };
+    const bool everyColumn = keepsColumns(farthest);
     // A window of a new shape shows more or fewer columns at the same size: they are cut between two again where a
     // move across does that, as play opens.
     if (kept.Rank <= ClearRank) {
         const CameraPlacement view{kept.Position, now.Size};
+        if (everyColumn && keepsColumns(now.Size)) return view;
         if (const std::optional<float> move = ClearCutsAcross(variables, view).Clear) {
             return {view.Position + Vector2(*move, 0), view.Size};
         }
@@ -1051,13 +1056,26 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     };
     std::optional<CameraPlacement> atAPinch;
     std::optional<CameraPlacement> rowsOnly;
+    std::optional<CameraPlacement> rowsNearest;
     for (int step = 1; step <= steps; ++step) {
         for (const float way : {-1.0f, 1.0f}) {
             const float size = now.Size * (1 + way * static_cast<float>(step) * Step);
-            if (size > most || size < now.Size * Closest) continue;
+            if (size > most || size < now.Size * Closest || (everyColumn && !keepsColumns(size))) continue;
             const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom, true);
+            // Of the sizes that keep every column, the nearest whose rows cut between two where the view stands, or
+            // else cut at both ends from the board's middle up, as play opens such a board.
+            if (everyColumn && moved.Rank > ClearRank) {
+                CameraPlacement middle{{now.Position.x, Board(variables).Center().y + ShiftForBars(variables, size).y},
+                                       size};
+                middle.Position += KeepBoardInView(variables, ShownBetweenBars(variables, middle), true);
+                if (const std::optional<float> up = ClearCutAtEnds(variables, middle)) {
+                    middle.Position.y += *up;
+                    if (!rowsNearest) rowsNearest = middle;
+                }
+            }
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};
+            if (everyColumn) return view;
             const CutsAcross cuts = ClearCutsAcross(variables, view);
             if (const std::optional<CameraPlacement> clear = across(view, cuts.Clear)) return *clear;
             if (!atAPinch) atAPinch = across(view, cuts.AtAPinch);
@@ -1068,6 +1086,7 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     }
     if (atAPinch) return *atAPinch;
     if (rowsOnly) return *rowsOnly;
+    if (rowsNearest) return *rowsNearest;
     return {kept.Position, now.Size};
 }
 
