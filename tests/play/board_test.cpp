@@ -1500,6 +1500,14 @@ TEST_F(BoardTest, ABoardThatFitsAcrossButNotUpOpensWithEveryColumnCutAtItsEndsAl
             const Rect under = variables.ScreenRect;
             EXPECT_GE(tiles.Min.x, under.Min.x - CameraRules::ReadsAsEnding) << "the first column in view";
             EXPECT_LE(tiles.Max().x, under.Max().x + CameraRules::ReadsAsEnding) << "the last column in view";
+            // The end that showed whole, whose edge row holds the only arrows free to fly off, stays in view: a view
+            // that the icons pushed onto the board's middle would hide the rows of both ends, and every move with them.
+            const CameraPlacement view{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+            EXPECT_GT(CameraRules::FreeArrowsShown(
+                          variables, view,
+                          EcsExtensions::FreeArrowCells(Level(), *Container::Current()->Resolve<LevelImageContext>())),
+                      0)
+                << "a move still in sight";
             const EdgeTiles again = EdgeTilesCut(*Data);
             const float cleanestUnder = CleanestRowCut(again.Top, again.Bottom, under.Size.y);
             for (const std::optional<float> past : {again.Top, again.Bottom}) {

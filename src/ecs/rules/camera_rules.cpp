@@ -1056,22 +1056,49 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     };
     std::optional<CameraPlacement> atAPinch;
     std::optional<CameraPlacement> rowsOnly;
+    // Where no size that keeps every column cuts the rows between two where the view stands, the end that showed whole
+    // stays so, at its soft edge, and of those sizes, the size as it was first, the one whose other end is cut nearest
+    // between two rows: the rows that the player looks at stay in view, and the moves among them, where a cut at both
+    // ends would put the rows of each under a bar, and with them perhaps every arrow that can fly off. A view that
+    // showed neither end whole, as one framed from the board's middle, is framed from there again, at the nearest size
+    // that cuts both ends between two rows.
+    const float low = now.Position.y - now.Size * (1 - 2 * bottom);
+    const float high = now.Position.y + now.Size * (1 - 2 * top);
+    constexpr float ShowedWhole = 0.3f;
+    const bool topWhole = board.Max().y <= high + ShowedWhole;
+    const bool footWhole = board.Min.y >= low - ShowedWhole;
     std::optional<CameraPlacement> rowsNearest;
+    float nearestOff = 0;
+    const auto nearer = [&](float size) {
+        if (topWhole && footWhole) return;
+        if (!topWhole && !footWhole) {
+            if (rowsNearest) return;
+            CameraPlacement middle{{now.Position.x, board.Center().y + ShiftForBars(variables, size).y}, size};
+            middle.Position += KeepBoardInView(variables, ShownBetweenBars(variables, middle), true);
+            const std::optional<float> up = ClearCutAtEnds(variables, middle);
+            if (up) rowsNearest = CameraPlacement{middle.Position + Vector2(0, *up), size};
+            return;
+        }
+        const float half = size * ClearPerSize(variables).y;
+        const float soft = size * SoftPerSize().y;
+        const float middle = topWhole ? board.Max().y + soft - half : board.Min.y - soft + half;
+        CameraPlacement view{{now.Position.x, middle + ShiftForBars(variables, size).y}, size};
+        view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
+        constexpr float Tie = 0.01f;
+        const float off = EndsOffLines(variables, view);
+        if (rowsNearest && off >= nearestOff - Tie) return;
+        rowsNearest = view;
+        nearestOff = off;
+    };
+    if (everyColumn && keepsColumns(now.Size)) nearer(now.Size);
     for (int step = 1; step <= steps; ++step) {
         for (const float way : {-1.0f, 1.0f}) {
             const float size = now.Size * (1 + way * static_cast<float>(step) * Step);
             if (size > most || size < now.Size * Closest || (everyColumn && !keepsColumns(size))) continue;
             const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom, true);
-            // Of the sizes that keep every column, the nearest whose rows cut between two where the view stands, or
-            // else cut at both ends from the board's middle up, as play opens such a board.
+            // Of the sizes that keep every column, the nearest whose rows cut between two where the view stands.
             if (everyColumn && moved.Rank > ClearRank) {
-                CameraPlacement middle{{now.Position.x, Board(variables).Center().y + ShiftForBars(variables, size).y},
-                                       size};
-                middle.Position += KeepBoardInView(variables, ShownBetweenBars(variables, middle), true);
-                if (const std::optional<float> up = ClearCutAtEnds(variables, middle)) {
-                    middle.Position.y += *up;
-                    if (!rowsNearest) rowsNearest = middle;
-                }
+                nearer(size);
             }
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};

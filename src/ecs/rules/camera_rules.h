@@ -156,7 +156,10 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// board that showed whole draws out to show whole still, no farther than `farthest`; another view draws in or out, by
 /// as little as it can, no farther out than that, to where its rows and its columns at its sides are cut
 /// between two again. With `reshaped`, as after the window changed its shape, the columns at its sides are cut between
-/// two as well, by a move across where one does, else by such a change of size.
+/// two as well, by a move across where one does, else by such a change of size. A board whose columns all fit at
+/// `farthest` keeps every one in view: only sizes that keep them are tried, and where none of those cuts the rows
+/// between two where the view stands, the end that showed whole stays so, at the one whose other end is cut nearest
+/// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false);
 /// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at
