@@ -52,6 +52,7 @@
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/level_image_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"
@@ -1064,5 +1065,31 @@ TEST_F(WinTest, AClipGoesWithItsPictureOutFromUnderTheBubbleOfPraise) {
         EXPECT_NEAR(clip.Height(), picture.Height(), 1);
         Do("press WinScreenButtonsView/Claim");
         Driver().Wait(6);
+    }
+}
+
+// Each burst of confetti is heard and felt once as it goes off, however the camera moves with it: the glide of the
+// picture out from under the bubble of praise, or the fast win's draw back, no longer sound it again on every frame.
+TEST_F(WinTest, EachBurstOfConfettiSoundsOnce) {
+    PraiseOnWin(33.58f);
+    CongratulationsView& confetti = *Get<SceneObjectContainer>().TryGetObject<CongratulationsView>();
+    const auto announced = std::make_shared<int>(0);
+    const Handle<Node> listener = Node::World().AddChild("Listener");
+    confetti.OnParticlePlay.Connect(listener, [announced] { ++*announced; });
+    for (const bool picture : {true, false}) {
+        SCOPED_TRACE(picture ? "a picture's win" : "a fast win");
+        *announced = 0;
+        Model().CompletedLevels.Remove(Start->LevelId);
+        Play({"<....>"});
+        if (!picture) Level().LevelData()->MainSprite = {};
+        Do("solve");
+        Do("events");
+        if (picture) WaitForChoice();
+        Do("wait 3");
+        EXPECT_GE(*announced, 1) << "the confetti went off";
+        EXPECT_LE(*announced, 4) << "one for each of its bursts";
+        if (picture) Do("press WinScreenButtonsView/Claim");
+        Do("wait 3");
+        Do("dismiss");
     }
 }

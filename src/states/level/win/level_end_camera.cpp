@@ -91,7 +91,7 @@ void LevelEndController::KeepColumnsOffPicture() {
     if (share >= 1) return;
     const Tween zoom =
         CameraView().TweenCameraSizeAbout(DrawnPicture().Center(), CameraView().CameraSize() / share, PictureStepBack);
-    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
+    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { KeepCongratsViewOnCamera(); });
 }
 
 void LevelEndController::KeepPictureUnder(Rect bubble) {
@@ -110,7 +110,7 @@ void LevelEndController::KeepPictureUnder(Rect bubble) {
     const Vector2 position = Vector2(world.Center().x, world.Max().y) - (top - screen / 2.0f) * worldPerPixel;
     const Tween glide = MoveCamera(position, size, PictureStepBack);
     glide.OnUpdate(this, [this] {
-        if (_scaleParticlesWithCamera) SetCongratsViewToCamera();
+        if (_scaleParticlesWithCamera) KeepCongratsViewOnCamera();
         // The bubble may come only once its look has loaded, when the clip already stands in for the picture: it goes
         // with the picture, rather than stay under the bubble.
         if (_playerPromise) {
@@ -123,7 +123,7 @@ void LevelEndController::KeepPictureUnder(Rect bubble) {
 
 Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {
     const Tween zoom = MoveCamera(position, size, _configs.WinScreenAnimationConfig->ZoomOutDuration);
-    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
+    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { KeepCongratsViewOnCamera(); });
     return zoom;
 }
 
@@ -175,7 +175,7 @@ Promise<> LevelEndController::ZoomOutNew(float scale, float duration) {
     const float size = LongerSide(GetLevelRect(level).Size) * CameraScaleIncrease * scale;
     const Vector2 lift{0, size * _configs.NewStartConfig->WinAnimZoomCameraYOffsetMultiplier};
     return MoveCamera(MiddleOf(level) - lift, size, duration).OnUpdate(this, [this] {
-        SetSmallCongratsViewToCamera();
+        SetSmallCongratsViewToCamera(false);
     });
 }
 
@@ -208,7 +208,13 @@ void LevelEndController::SetCongratsViewToCamera() {
     _scene.TryGetObject<CongratulationsView>()->FitTo(CameraView().PictureCamera());
 }
 
-void LevelEndController::SetSmallCongratsViewToCamera() {
+// The confetti goes with the camera while it moves, frame by frame: a burst already in the air is the same burst, and
+// its sound and buzz are not played again on each frame.
+void LevelEndController::KeepCongratsViewOnCamera() {
+    _scene.TryGetObject<CongratulationsView>()->Follow(CameraView().PictureCamera());
+}
+
+void LevelEndController::SetSmallCongratsViewToCamera(bool afresh) {
     const NewStartConfig& config = *_configs.NewStartConfig;
     const Camera& camera = CameraView().PictureCamera();
     const float size = camera.OrthographicSize;
@@ -217,7 +223,11 @@ void LevelEndController::SetSmallCongratsViewToCamera() {
     CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
     view.Self().SetPosition(camera.Self().Position());
     view.SetScale(size / config.WinAnimParticleScaleDivisor);
-    view.SetParticlesSmallPositions({-right.x, right.y}, right);
+    if (afresh) {
+        view.SetParticlesSmallPositions({-right.x, right.y}, right);
+    } else {
+        view.MoveParticlesSmall({-right.x, right.y}, right);
+    }
 }
 
 void LevelEndController::ShowCongratsParticles() {
@@ -231,7 +241,7 @@ Promise<> LevelEndController::ShowFastCongratsParticles(float delay) {
     co_await Wait(delay);
     CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
     view.SetUseSmallParticle(true);
-    SetSmallCongratsViewToCamera();
+    SetSmallCongratsViewToCamera(true);
     view.SetActive(true);
 }
 

@@ -134,7 +134,8 @@ private:
     Promise<> MoveCameraToSeeStory();
     Promise<> MoveCameraToStoryFrame();
     void SetCongratsViewToCamera();
-    void SetSmallCongratsViewToCamera();
+    void KeepCongratsViewOnCamera();
+    void SetSmallCongratsViewToCamera(bool afresh);
     void ShowCongratsParticles();
     Promise<> ShowFastCongratsParticles(float delay);
 

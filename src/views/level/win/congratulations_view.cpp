@@ -138,27 +138,44 @@ void CongratulationsView::SetScale(float size) {
 void CongratulationsView::SetParticlePositions(Vector2 shower, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
                                                Vector2 bottomRight) {
     _shower->Self().SetLocalPosition(shower);
-    Place(TopLeft, topLeft);
-    Place(TopRight, topRight);
+    _bursts[TopLeft].Particles->Self().SetLocalPosition(topLeft);
+    _bursts[TopRight].Particles->Self().SetLocalPosition(topRight);
     SetParticlesSmallPositions(bottomLeft, bottomRight);
+    Forget({TopLeft, TopRight});
 }
 
 void CongratulationsView::FitTo(const Camera& camera) {
+    Spread(camera);
+    Forget({TopLeft, TopRight, BottomLeft, BottomRight});
+}
+
+void CongratulationsView::Follow(const Camera& camera) {
+    Spread(camera);
+}
+
+void CongratulationsView::Spread(const Camera& camera) {
     const float size = camera.OrthographicSize;
     const Vector2 corner = Vector2(camera.Aspect(), 1) * (0.7f * size);
     Self().SetPosition(camera.Self().Position());
     SetScale(size / 3.5f);
-    SetParticlePositions({0, size}, {-corner.x, corner.y}, corner, -corner, {corner.x, -corner.y});
+    _shower->Self().SetLocalPosition({0, size});
+    _bursts[TopLeft].Particles->Self().SetLocalPosition({-corner.x, corner.y});
+    _bursts[TopRight].Particles->Self().SetLocalPosition(corner);
+    MoveParticlesSmall(-corner, {corner.x, -corner.y});
 }
 
 void CongratulationsView::SetParticlesSmallPositions(Vector2 first, Vector2 second) {
-    Place(BottomLeft, first);
-    Place(BottomRight, second);
+    MoveParticlesSmall(first, second);
+    Forget({BottomLeft, BottomRight});
 }
 
-void CongratulationsView::Place(int corner, Vector2 position) {
-    _bursts[corner].Particles->Self().SetLocalPosition(position);
-    _bursts[corner].Played = false;
+void CongratulationsView::MoveParticlesSmall(Vector2 first, Vector2 second) {
+    _bursts[BottomLeft].Particles->Self().SetLocalPosition(first);
+    _bursts[BottomRight].Particles->Self().SetLocalPosition(second);
+}
+
+void CongratulationsView::Forget(std::initializer_list<int> corners) {
+    for (const int corner : corners) _bursts[corner].Played = false;
 }
 
 }  // namespace Code

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include "engine/scene/behaviour.h"
 #include "foundation/prelude.h"
@@ -24,11 +25,16 @@ public:
     void ShowClouds(bool isShown);
     void SetUseSmallParticle(bool isSmall);
     void SetScale(float size);
+    /// Places the show afresh: each burst is announced again when it goes off.
     void SetParticlePositions(Vector2 shower, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
                               Vector2 bottomRight);
     void SetParticlesSmallPositions(Vector2 first, Vector2 second);
+    /// Moves the small set's two bursts with the camera they follow; one already in the air is not announced again.
+    void MoveParticlesSmall(Vector2 first, Vector2 second);
     /// Spreads the full show over what the camera sees: the shower from its top, the bursts from its corners.
     void FitTo(const Camera& camera);
+    /// Keeps the full show spread over the camera's view as it moves, announcing no burst a second time.
+    void Follow(const Camera& camera);
     /// Announces a burst that has begun, and returns whether it now counts as played.
     bool CheckParticle(bool isPlayed, int particleCount);
 
@@ -47,7 +53,8 @@ private:
 
     void Awake() override;
     void Update() override;
-    void Place(int corner, Vector2 position);
+    void Spread(const Camera& camera);
+    void Forget(std::initializer_list<int> corners);
 
     Handle<ParticleSystem> _shower;
     Handle<Node> _clouds;
