@@ -903,6 +903,36 @@ TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) 
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+/// A cup that ends under its start popup, which is then closed by the named button.
+class CupEndingUnderItsStartPopupTest : public LeaguesTest, public testing::WithParamInterface<std::string> {};
+
+// A cup may end under its start popup, in a visit that began before its end: either button then tells the place and
+// pays its gift, as the end would at the next visit.
+TEST_P(CupEndingUnderItsStartPopupTest, StillPaysItsPlace) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Sunday);
+    ASSERT_TRUE(Shows("TournamentEventPopupView"));
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    for (int level = 0; level < 40; ++level) cup->AddEventPointsByLevel(1000);
+    ASSERT_EQ(cup->Progress()->Place, 1);
+    const int coins = Model().Coins;
+    const int gift = CoinsIn(cup->Data->GiftRewards[0].Rewards);
+    Do("skip " + std::to_string(SecondsPerDay / 2));
+    Do("wait 4");
+    ASSERT_TRUE(Shows("TournamentEventPopupView")) << "still the start popup";
+    Press("TournamentEventPopupView/" + GetParam());
+    Do("await TournamentClaimRewardPreView/Continue");
+    EXPECT_EQ(Model().Coins, coins + gift);
+    Press("TournamentClaimRewardPreView/Continue");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(Running<TournamentEvent>());
+    EXPECT_EQ(Model().Coins, coins + gift);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeaguesTest, CupEndingUnderItsStartPopupTest, testing::Values("Close", "Play"));
+
 }  // namespace
 
 namespace {

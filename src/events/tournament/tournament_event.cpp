@@ -200,9 +200,15 @@ Promise<PopupShowResult> TournamentEvent::ShowEventStart() {
     const Handle<EventPopupView> view = co_await SpawnPopup(StartPopupTemplate());
     MarkStartSeen();
     _playerData.Save();
-    const bool shown = co_await Present(view) && ShowMainView("pop_up");
-    if (NeedToCleanup) CompleteEvent();
-    co_return shown ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
+    const bool play = co_await Present(view);
+    // A cup that ended under its start popup tells its place and pays its gift there, by either button, rather than
+    // open a window that would close at once or go with nothing paid.
+    if (NeedToCleanup) {
+        co_await ShowCompleteView();
+        co_return PopupShowResult::Continue;
+    }
+    if (!play || !ShowMainView("pop_up")) co_return PopupShowResult::Continue;
+    co_return PopupShowResult::PopupChangedState;
 }
 
 Promise<PopupShowResult> TournamentEvent::ShowEventComplete() {
