@@ -293,6 +293,31 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(cup->Progress()->EventPoints, cup->GetLevelReward(tiles));
 }
 
+// A cup that ends during a level has nothing more to give: the lose screen puts none of its points at stake.
+TEST_F(EventLevelsTest, ACupThatEndedDuringTheLevelPutsNoPointsAtStake) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Sunday);
+    DismissPopups();
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(cup);
+    OpenCard("weekend_cup");
+    DismissPopups();
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Do("skip " + std::to_string(SecondsPerDay / 2));
+    Do("wait 2");
+    ASSERT_TRUE(cup->NeedToCleanup) << "the cup has ended under the level";
+    EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
+    Press("NoHeartsView/GiveUp");
+    Do("wait 2");
+    ASSERT_TRUE(CanPress("NoHeartsRestartView/Restart"));
+    const std::string point = TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint);
+    for (const auto& row : Node::World().GetAllInChildren<RestartDescriptionTp>()) {
+        if (row->Self().ActiveInHierarchy()) EXPECT_EQ(row->Text->Text().find(point), std::string::npos);
+    }
+}
+
 // Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.
 TEST_F(EventLevelsTest, TheCounterOfTheEventsScreenThatAWinLeadsBackToShowsTheCoinsItPaid) {
     KeepOnly({"sunny_islands"});

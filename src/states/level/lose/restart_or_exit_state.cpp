@@ -85,6 +85,8 @@ List<std::string> RestartOrExitState::AdditionalDescriptions() const {
     const LevelProgressPayload level = DataUtils::RunningLevel(_level);
     if (_level.hasLevelData() && !_levels.IsLevelCompleted(level) && !_levels.IsBeingRestarted(level)) {
         for (const Ref<TournamentEvent>& tournament : _events.Running<TournamentEvent>()) {
+            // A cup that has ended and only waits to tell its place takes no more points.
+            if (tournament->NeedToCleanup) continue;
             const int points = tournament->GetLevelReward(_level.LevelData()->CellIndices.Count());
             if (points < 1) continue;
             const std::string stake =
