@@ -504,7 +504,7 @@ TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
 }
 
 // The pass's card counts the stages as its window does: the stage beside its timer, named as one, is the one the window
-// shows, a star before the first stage is reached, and the last stage's once every one is.
+// shows, a star with a word for the start before the first stage is reached, and the last stage's once every one is.
 TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
     const Ref<PassEvent> pass = StartWithStagesReached(Tuesday, 0);
     const int last = pass->Data->Stages.Count() - 1;
@@ -521,12 +521,12 @@ TEST_F(PassTravelTest, ThePassCardShowsTheStageThatItsWindowShows) {
         DismissPopups();
         const auto card = Node::World().GetInChildren<PassEventCardView>();
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->StageShown(), shown == 0 ? "" : Format("Stage {0}", shown));
+        EXPECT_EQ(card->StageShown(), shown == 0 ? "Start" : Format("Stage {0}", shown));
     }
 }
 
-// Narrowed to share the carousel's first page, the pass's card keeps its stage, two digits long in every language,
-// clear of its picture's disc, on a phone's window and on a 3:4 one.
+// Narrowed to share the carousel's first page, the pass's card keeps its stage, two digits long or the star and its
+// word before the first stage, in every language, clear of its picture's disc, on a phone's window and on a 3:4 one.
 TEST_F(PassTravelTest, ThePassCardsStageKeepsClearOfItsPicture) {
     KeepOnly({"golden_meadow", "wheel"});
     StartAt(60, Tuesday);
@@ -544,15 +544,17 @@ TEST_F(PassTravelTest, ThePassCardsStageKeepsClearOfItsPicture) {
         }
         ASSERT_LT(room, TopCardView::CardWidth) << "a card is narrowed";
         for (const char* language : {"English", "French", "German", "Spanish", "Portuguese", "Russian"}) {
-            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language);
-            Localization::SetLanguage(language);
-            card->SetStage(12);
-            card->KeepWithin(room);
-            Do("wait 0.1");
-            const Rect stage = card->Self().Find("Counter")->WorldRect();
-            const Rect disc = card->Self().Find("Hero")->WorldRect();
-            const float unit = card->Self().WorldRect().Width() / card->Self().Width();
-            EXPECT_GE((disc.Min.x - stage.Max().x) / unit, Theme::Gap - 0.5f) << "the stage reaches the disc";
+            for (const int shown : {0, 12}) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " " << language << " stage " << shown);
+                Localization::SetLanguage(language);
+                card->SetStage(shown);
+                card->KeepWithin(room);
+                Do("wait 0.1");
+                const Rect stage = card->Self().Find("Counter")->WorldRect();
+                const Rect disc = card->Self().Find("Hero")->WorldRect();
+                const float unit = card->Self().WorldRect().Width() / card->Self().Width();
+                EXPECT_GE((disc.Min.x - stage.Max().x) / unit, Theme::Gap - 0.5f) << "the stage reaches the disc";
+            }
         }
     }
     Localization::SetLanguage("English");

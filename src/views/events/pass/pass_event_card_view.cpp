@@ -31,16 +31,17 @@ void PassEventCardView::Build() {
 }
 
 void PassEventCardView::SetStage(int stage) {
+    // Before the first stage the star stands for the track, with a word that says it has yet to be walked: alone, in
+    // a pill beside the timer, it would read as an empty counter. A bare number would not say what it counts.
     _stage->Icon->SetActive(stage == 0);
-    _stage->Caption->SetActive(stage != 0);
-    // A bare number would not say what it counts.
-    _stage->Caption->SetText(Format(Localization::Translate("pass_event.card_stage"), stage));
+    _stage->Caption->SetText(stage == 0 ? Localization::Translate("pass_event.card_start")
+                                        : Format(Localization::Translate("pass_event.card_stage"), stage));
     _stageNumber = stage;
     KeepPictureRightOfTimer();
 }
 
 std::string PassEventCardView::StageShown() const {
-    return _stage->Caption->Self().ActiveSelf() ? _stage->Caption->Text() : std::string();
+    return _stage->Caption->Text();
 }
 
 void PassEventCardView::Awake() {
@@ -52,7 +53,7 @@ void PassEventCardView::OnDestroy() {
 }
 
 void PassEventCardView::Translate() {
-    if (_stageNumber != 0) SetStage(_stageNumber);
+    SetStage(_stageNumber);
 }
 
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {

@@ -11,7 +11,7 @@ public:
 
     /// 0 shows a star, any other stage its number, named as a stage.
     void SetStage(int stage);
-    /// What the counter beside the timer reads: empty while it shows the star.
+    /// What the counter beside the timer reads: beside the star, before the first stage, a word for the start.
     std::string StageShown() const;
     /// The claim look, a glowing gift on the button, unless `isDefault`.
     void SetupButton(bool isDefault, std::string buttonTerm);
