@@ -475,6 +475,36 @@ TEST_F(CollectionsTest, ABoughtStoryBouncesAsItOpensAndComesBackAtItsSize) {
     }
 }
 
+// A collection bought for an ad has no coins to fly: once the ad has paid, rays burst from behind its play button as
+// the card swells, to the sound of a purchase, and are gone once it has settled.
+TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
+    Model().NonRestartCompleteCount = 64;
+    Model().Tickets = 0;
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Do("sounds");
+    auto& collections = Get<CollectionsController>();
+    const Handle<CollectionsItemView> bought = collections.ViewsMap().GetOr("collection_music");
+    ASSERT_TRUE(bought);
+    ASSERT_EQ(bought->State(), CollectionsItemState::AdLocked);
+    collections.BuyCollection(bought->CurrentCollectionData);
+    for (int frame = 0; frame < 100 && !Model().AcquiredCollections.Contains("collection_music"); ++frame)
+        Do("wait 0.1");
+    ASSERT_TRUE(Model().AcquiredCollections.Contains("collection_music")) << "the ad paid";
+
+    float brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Do("wait 0.05");
+        const Handle<Node> burst = bought->Self().Find("BoughtBurst");
+        if (burst && burst->ActiveInHierarchy()) brightest = std::max(brightest, burst->Get<Image>()->Color.A);
+    }
+    EXPECT_GT(brightest, 0.9f) << "the burst is seen";
+    EXPECT_EQ(bought->Self().Find("BoughtBurst")->Get<Image>()->Color.A, 0) << "and gone";
+    const Json sounds = Do("sounds")["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/booster_buy"), sounds.end()) << sounds.dump();
+    EXPECT_TRUE(CanPress("CollectionsItemView/Play"));
+}
+
 // The story's win leads back to the stories, and what its Claim paid flies into the bar there and then: the counter
 // does not wait for another tab to show it.
 TEST_F(CollectionsTest, AStorysClaimedCoinsLandOnTheStoriesItLeadsBackTo) {

@@ -381,7 +381,7 @@ void CollectionsController::ProcessPurchasedCollection(const ActiveCollectionDat
     if (const Handle<CollectionsItemView> item = ShownItem(collection.ID())) {
         SetupView(item, data, GetState(collection), _rewardedAds.AdReady(AdPlacement));
         // The card that has just been bought bounces as it takes its colours, so that the purchase is seen.
-        item->PlayPunchScale();
+        item->PlayBought();
     }
     _playerData.Save();
 }

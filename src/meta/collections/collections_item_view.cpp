@@ -5,6 +5,7 @@
 #include "engine/world/video_player.h"
 #include "foundation/utils/video_render_texture_pool.h"
 #include "playerdata/goods/currency.h"
+#include "ui/audio/audio_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ad_button.h"
 
@@ -206,6 +207,12 @@ void CollectionsItemView::SetLockedText() {
 void CollectionsItemView::PlayPunchScale() {
     _tween.Kill();
     _tween = Kit::BounceBought(Self(), CurrentUse(), _punchMultiplier, _punchDuration);
+}
+
+void CollectionsItemView::PlayBought() {
+    PlayPunchScale();
+    _burst.Kill();
+    _burst = Kit::BurstBought(_playButton->Self(), CurrentUse(), AudioController::PlayPurchaseFromInstance);
 }
 
 void CollectionsItemView::InitRt() {

@@ -55,6 +55,8 @@ public:
     int LockedLevels() const { return _levelsToUnlock; }
     void SetLockedText();
     void PlayPunchScale();
+    /// Bought just now: the card bounces as it takes its colours, and rays burst from behind its play button.
+    void PlayBought();
 
     void InitRt();
     void PlayVideo(const VideoClip& clip);
@@ -98,6 +100,7 @@ private:
     float _punchMultiplier = 0.15f;
     float _punchDuration = 0.5f;
     Tween _tween;
+    Tween _burst;
 };
 
 }  // namespace Code

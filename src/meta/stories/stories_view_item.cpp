@@ -2,6 +2,7 @@
 
 #include "content/data/story.h"
 #include "engine/text/localization.h"
+#include "ui/audio/audio_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/ad_button.h"
@@ -209,6 +210,8 @@ void StoriesViewItem::SetPurchased() {
 void StoriesViewItem::PlayPunchScale() {
     _tween.Kill();
     _tween = Kit::BounceBought(Self(), CurrentUse());
+    _burst.Kill();
+    _burst = Kit::BurstBought(_button->Self(), CurrentUse(), AudioController::PlayPurchaseFromInstance);
 }
 
 }  // namespace Code

@@ -53,7 +53,8 @@ public:
     /// A locked card whose condition tells no amount shows no stale label.
     void ClearLabel();
     void SetPurchased();
-    /// Bought just now: the card bounces as it takes its colours, as a collection's does.
+    /// Bought just now: the card bounces as it takes its colours, and rays burst from behind its button, as a
+    /// collection's do.
     void PlayPunchScale();
 
 private:
@@ -91,6 +92,7 @@ private:
     /// While the button tells how many stories are left to finish, that number, written again in another language.
     std::optional<int> _lockedAmount;
     Tween _tween;
+    Tween _burst;
 };
 
 namespace StoryLayers {

@@ -166,6 +166,10 @@ void AudioController::PlaySfxClipFromInstance(const SoundClip& clip) {
     if (const auto audio = *Instance) audio->PlaySfxClip(clip);
 }
 
+void AudioController::PlayPurchaseFromInstance() {
+    if (const auto audio = *Instance) audio->PlayBoosterPurchased();
+}
+
 void AudioController::PlayCollectionsCardDrop(int index) {
     if (const auto audio = *Instance) audio->PlayCollectionsDrop(index);
 }

@@ -62,6 +62,8 @@ public:
     static void PlaySoundTypeInstance(SoundType type);
     static void PlaySfxClipFromInstance(const SoundClip& clip);
     static void PlayButtonClickFromInstance() { PlaySoundTypeInstance(SoundType::ButtonClick); }
+    /// The sound of a thing bought, as a booster bought on the board makes.
+    static void PlayPurchaseFromInstance();
     static void PlayCollectionsCardDrop(int index);
     static void PlayStoriesPictureDrop(int index);
 

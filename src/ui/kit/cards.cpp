@@ -374,15 +374,17 @@ void LiftOutOfClip(Node& card, bool isLifted) {
     canvas->OverrideSorting = true;
 }
 
+/// What a card bought does waits this long, for what the tap opened to go.
+constexpr float BoughtBeat = 0.5f;
+
 }  // namespace
 
 Tween BounceBought(Node& card, Owner owner, float punch, float duration) {
-    constexpr float Beat = 0.5f;
     // At its peak the card is larger than the room its list keeps for it: while it swells it is drawn clear of the
     // list's clip, so that its corners and edges show whole. A card the list shows only in part stays clipped.
     const Handle<Node> node(&card);
     const Tween bounce = Tweens::Sequence(owner)
-                             .AppendInterval(Beat)
+                             .AppendInterval(BoughtBeat)
                              .AppendCallback([node] {
                                  if (node) LiftOutOfClip(*node, true);
                              })
@@ -392,6 +394,39 @@ Tween BounceBought(Node& card, Owner owner, float punch, float duration) {
         if (node) LiftOutOfClip(*node, false);
     });
     return bounce;
+}
+
+Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst) {
+    constexpr float From = 0.5f, To = 1.15f;
+    constexpr float Flash = 0.12f, Spread = 0.6f, FadeOut = 0.45f;
+    const Handle<Node> parent = opener.Parent();
+    if (!parent) return {};
+    // One burst to a card, kept in it for its next purchase: drawn on the card's face, under its texts and pictures,
+    // and no taller than the card, so that it lights the card rather than its neighbours in the list.
+    Handle<Image> burst;
+    if (const Handle<Node> kept = parent->Find("BoughtBurst")) burst = kept->Get<Image>();
+    if (!burst) burst = Rays(parent, 1, Theme::Gold.WithAlpha(0), 90).Named("BoughtBurst").Root->Get<Image>();
+    Node& rays = burst->Self();
+    const Handle<Node> face = parent->Find("Face");
+    rays.SetSiblingIndex(face && face->Parent() == parent ? face->SiblingIndex() + 1 : opener.SiblingIndex());
+    const float wide = opener.Width() * 1.25f;
+    rays.SetSize(Vector2(parent->Height() > 0 ? std::min(parent->Height(), wide) : wide));
+    rays.SetPosition(opener.WorldRect().Center());
+    rays.SetLocalScale(From);
+    burst->Color.A = 0;
+    const Tween shine = Tweens::Sequence(owner)
+                            .AppendInterval(BoughtBeat)
+                            .AppendCallback([onBurst = std::move(onBurst)] {
+                                if (onBurst) onBurst();
+                            })
+                            .Append(Tweens::Fade(burst, 1, Flash))
+                            .Join(Tweens::Scale(rays, To, Spread).SetEase(Ease::OutCubic))
+                            .Append(Tweens::Fade(burst, 0, FadeOut));
+    // A card given back to its pool mid-burst comes to its next use without it.
+    shine.WhenEnded().Then(burst, [burst] {
+        if (burst) burst->Color.A = 0;
+    });
+    return shine;
 }
 
 }  // namespace Code::Kit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/tween/tween.h"
 #include "ui/kit/basics.h"
 
@@ -166,5 +168,9 @@ RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip);
 /// that the change is seen where the player looks: half a second on, when what the tap opened has gone, by `punch` of
 /// its size over `duration`. Kill the one before, if it may still run.
 Tween BounceBought(Node& card, Owner owner, float punch = 0.15f, float duration = 0.5f);
+/// With `BounceBought`, on its beat: gold rays burst from behind `opener`, what the card now opens with, and fade as
+/// the card settles, so that a card bought for an ad or a ticket, which has no coins to fly, is seen taking its new
+/// face as one bought for coins is. `onBurst` runs as they burst: the card's owner plays the sound of a purchase there.
+Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst = {});
 
 }  // namespace Code::Kit
