@@ -402,16 +402,22 @@ Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst) {
     const Handle<Node> parent = opener.Parent();
     if (!parent) return {};
     // One burst to a card, kept in it for its next purchase: drawn on the card's face, under its texts and pictures,
-    // and no taller than the card, so that it lights the card rather than its neighbours in the list.
+    // and kept to the card, so that it lights the card rather than its neighbours in the list.
     Handle<Image> burst;
     if (const Handle<Node> kept = parent->Find("BoughtBurst")) burst = kept->Get<Image>();
     if (!burst) burst = Rays(parent, 1, Theme::Gold.WithAlpha(0), 90).Named("BoughtBurst").Root->Get<Image>();
     Node& rays = burst->Self();
     const Handle<Node> face = parent->Find("Face");
     rays.SetSiblingIndex(face && face->Parent() == parent ? face->SiblingIndex() + 1 : opener.SiblingIndex());
+    // Its faint tips may reach a little past the card's nearer edge, over or under what it opens with.
+    constexpr float PastEdge = 1.6f;
+    const Rect card = parent->WorldRect();
+    const Vector2 centre = opener.WorldRect().Center();
+    const float unit = card.Height() > 0 ? parent->Height() / card.Height() : 1;
+    const float room = std::min(centre.y - card.Min.y, card.Max().y - centre.y) * unit;
     const float wide = opener.Width() * 1.25f;
-    rays.SetSize(Vector2(parent->Height() > 0 ? std::min(parent->Height(), wide) : wide));
-    rays.SetPosition(opener.WorldRect().Center());
+    rays.SetSize(Vector2(room > 0 ? std::min(wide, 2 * room * PastEdge) : wide));
+    rays.SetPosition(centre);
     rays.SetLocalScale(From);
     burst->Color.A = 0;
     const Tween shine = Tweens::Sequence(owner)
