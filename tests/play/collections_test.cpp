@@ -28,6 +28,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/masks.h"
 #include "engine/world/sprite_renderer.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
@@ -499,7 +500,14 @@ TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
         if (burst && burst->ActiveInHierarchy()) brightest = std::max(brightest, burst->Get<Image>()->Color.A);
     }
     EXPECT_GT(brightest, 0.9f) << "the burst is seen";
-    EXPECT_EQ(bought->Self().Find("BoughtBurst")->Get<Image>()->Color.A, 0) << "and gone";
+    const Handle<Node> burst = bought->Self().Find("BoughtBurst");
+    EXPECT_EQ(burst->Get<Image>()->Color.A, 0) << "and gone";
+    // Cut to the card, whose swell lifts it over its neighbours: the rays reach past the card's lip otherwise.
+    const Handle<Mask> cut = burst->GetInParents<Mask>();
+    ASSERT_TRUE(cut && cut->Self().IsInside(bought->Self())) << "the burst is cut to its card";
+    const Rect card = bought->Self().WorldRect(), shown = cut->Self().WorldRect();
+    EXPECT_TRUE(shown.Min.x >= card.Min.x && shown.Min.y >= card.Min.y && shown.Max().x <= card.Max().x &&
+                shown.Max().y <= card.Max().y);
     const Json sounds = Do("sounds")["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/booster_buy"), sounds.end()) << sounds.dump();
     EXPECT_TRUE(CanPress("CollectionsItemView/Play"));

@@ -401,15 +401,31 @@ Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst) {
     constexpr float Flash = 0.12f, Spread = 0.6f, FadeOut = 0.45f;
     const Handle<Node> parent = opener.Parent();
     if (!parent) return {};
-    // One burst to a card, kept in it for its next purchase: drawn on the card's face, under its texts and pictures,
-    // and kept to the card, so that it lights the card rather than its neighbours in the list.
-    Handle<Image> burst;
-    if (const Handle<Node> kept = parent->Find("BoughtBurst")) burst = kept->Get<Image>();
-    if (!burst) burst = Rays(parent, 1, Theme::Gold.WithAlpha(0), 90).Named("BoughtBurst").Root->Get<Image>();
-    Node& rays = burst->Self();
     const Handle<Node> face = parent->Find("Face");
-    rays.SetSiblingIndex(face && face->Parent() == parent ? face->SiblingIndex() + 1 : opener.SiblingIndex());
-    // Its faint tips may reach a little past the card's nearer edge, over or under what it opens with.
+    const bool onFace = face && face->Parent() == parent;
+    // One burst to a card, kept in it for its next purchase: drawn on the card's face, under its texts and pictures,
+    // and cut to the face's shape, so that it lights the card and never its neighbours in the list, even as the card
+    // swells over them.
+    Handle<Node> cut = parent->Find("BoughtBurstCut");
+    if (!cut) {
+        const Item<Mask> shape = RoundedClip(parent).Floating().Named("BoughtBurstCut");
+        cut = shape.Root;
+        if (onFace) {
+            cut->SetAnchors(face->AnchorMin(), face->AnchorMax())
+                .SetPivot(face->Pivot())
+                .SetSizeDelta(face->SizeDelta())
+                .SetAnchoredPosition(face->AnchoredPosition());
+            if (const Handle<Image> faceShape = face->Get<Image>())
+                cut->Get<Image>()->PixelsPerUnitMultiplier = faceShape->PixelsPerUnitMultiplier;
+        } else {
+            cut->SetAnchors(Vector2(0), Vector2(1)).SetSizeDelta(Vector2(0)).SetAnchoredPosition(Vector2(0));
+        }
+        Rays(cut, 1, Theme::Gold.WithAlpha(0), 90).Named("BoughtBurst");
+    }
+    const Handle<Image> burst = cut->Find("BoughtBurst")->Get<Image>();
+    Node& rays = burst->Self();
+    cut->SetSiblingIndex(onFace ? face->SiblingIndex() + 1 : opener.SiblingIndex());
+    // Sized by the room about what it opens with; whatever of it reaches past the face is cut there.
     constexpr float PastEdge = 1.6f;
     const Rect card = parent->WorldRect();
     const Vector2 centre = opener.WorldRect().Center();
