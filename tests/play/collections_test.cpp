@@ -508,6 +508,7 @@ TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
     const Rect card = bought->Self().WorldRect(), shown = cut->Self().WorldRect();
     EXPECT_TRUE(shown.Min.x >= card.Min.x && shown.Min.y >= card.Min.y && shown.Max().x <= card.Max().x &&
                 shown.Max().y <= card.Max().y);
+    EXPECT_FALSE(cut->Self().ActiveSelf()) << "and off until the card's next purchase, spinning and cutting nothing";
     const Json sounds = Do("sounds")["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/booster_buy"), sounds.end()) << sounds.dump();
     EXPECT_TRUE(CanPress("CollectionsItemView/Play"));

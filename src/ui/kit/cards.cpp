@@ -424,6 +424,8 @@ Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst) {
     }
     const Handle<Image> burst = cut->Find("BoughtBurst")->Get<Image>();
     Node& rays = burst->Self();
+    // Off between bursts, so that a card bought long ago spins and cuts nothing in its frames.
+    cut->SetActive(true);
     cut->SetSiblingIndex(onFace ? face->SiblingIndex() + 1 : opener.SiblingIndex());
     // Sized by the room about what it opens with; whatever of it reaches past the face is cut there.
     constexpr float PastEdge = 1.6f;
@@ -445,8 +447,9 @@ Tween BurstBought(Node& opener, Owner owner, std::function<void()> onBurst) {
                             .Join(Tweens::Scale(rays, To, Spread).SetEase(Ease::OutCubic))
                             .Append(Tweens::Fade(burst, 0, FadeOut));
     // A card given back to its pool mid-burst comes to its next use without it.
-    shine.WhenEnded().Then(burst, [burst] {
+    shine.WhenEnded().Then(burst, [burst, cut] {
         if (burst) burst->Color.A = 0;
+        if (cut) cut->SetActive(false);
     });
     return shine;
 }
