@@ -1213,6 +1213,27 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
 
+// The window's OK lies behind the overlay, out of the driver's reach as of a touch's, yet `dismiss` closes it as a
+// player does, with a tap where the OK is.
+TEST_F(TutorialTest, DismissClosesTheRowsExplanationThroughTheOverlay) {
+    const Drive::Json shown = WinUntilTheRowsExplanation();
+    ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
+    const auto ok = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>()->Self().Find("Ok");
+    ASSERT_TRUE(ok);
+    const Engine::Vector2 onOk = Engine::ScreenSpace::CenterOf(*ok);
+    Do("taps");
+    EXPECT_GE(Do("dismiss")["pressed"], 1);
+    const Json taps = Do("taps")["taps"];
+    ASSERT_FALSE(taps.empty());
+    EXPECT_NEAR(taps[0]["x"].get<float>(), onOk.x, 1);
+    EXPECT_NEAR(taps[0]["y"].get<float>(), static_cast<float>(Engine::Screen::Height()) - onOk.y, 1)
+        << "window pixels count from the top";
+    const Json screen = Do("screen");
+    EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
+    EXPECT_FALSE(Shows(screen, "TutorialView")) << "nothing more stops the player";
+    EXPECT_EQ(std::ranges::count(Do("record")["record"]["CompletedTutorials"], Json("tutorial_row_remove")), 1);
+}
+
 // The tutorial's overlay stands in front of the window and waits for the player's tap: one anywhere, beside the card
 // as on its OK, closes the window and ends the tutorial; the menu then takes touches again.
 TEST_F(TutorialTest, TheRowsExplanationClosesAtATapOnTheTutorialsOverlay) {

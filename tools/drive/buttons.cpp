@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
+#include "meta/gallery/gallery_row_tutor_view.h"
+
 namespace Drive {
 
 using Engine::Inspector::ButtonInfo;
@@ -31,6 +35,17 @@ std::optional<ButtonInfo> FindButton(const std::string& wanted) {
 
 std::optional<ButtonInfo> FindButtonNamed(const std::string& wanted) {
     return Find(wanted, false);
+}
+
+std::optional<Engine::Vector2> LessonWindowOk() {
+    const auto window = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>();
+    if (!window || !window->Self().ActiveInHierarchy()) return std::nullopt;
+    const Engine::Handle<Engine::Node> ok = window->Self().Find("Ok");
+    if (!ok || !ok->ActiveInHierarchy()) return std::nullopt;
+    const Engine::Vector2 point = Engine::ScreenSpace::CenterOf(*ok);
+    const Engine::Handle<Engine::Node> reached = Engine::EventSystem::PressTargetAt(point);
+    if (!reached || reached->Name != "Blocker") return std::nullopt;
+    return point;
 }
 
 }  // namespace Drive

@@ -106,15 +106,18 @@ DRIVER_COMMAND(dismiss) {
     int pressed = 0;
     for (int quiet = 0, rounds = 0; quiet < 4 && rounds < 120; ++rounds) {
         driver.Wait(0.5);
-        const auto way = std::ranges::find_if(WaysOut, [](const char* button) { return NamedInReach(button); });
-        if (way != WaysOut.end()) {
-            driver.Tap(Drive::FindButtonNamed(*way)->Position);
+        // A lesson's window is closed where its OK is, through the lesson's cover that stands in front of it.
+        const std::optional<Engine::Vector2> lessonOk = Drive::LessonWindowOk();
+        const auto way = lessonOk ? WaysOut.end()
+                                  : std::ranges::find_if(WaysOut, [](const char* button) { return NamedInReach(button); });
+        if (lessonOk || way != WaysOut.end()) {
+            driver.Tap(lessonOk ? *lessonOk : Drive::FindButtonNamed(*way)->Position);
             ++pressed;
         }
         // A medal plate over the menu is no popup to close, but a tap meant for what lies under it would open the
         // rewards tab: it is waited out.
         const bool plate = NamedInReach("AchievementPlateView/Plate");
-        quiet = way != WaysOut.end() || plate || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
+        quiet = lessonOk || way != WaysOut.end() || plate || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
     }
     answer["pressed"] = pressed;
 }
