@@ -133,7 +133,8 @@ TEST_F(TutorialBoardTest, ATapBesideWhatALessonAsksForIsDropped) {
 // The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
 // covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
 // a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every
-// side that fits, it finds one that falls off it. Its fingertip presses on the middle of the arrow's tile.
+// side that fits, it finds one that falls off it. Its fingertip rests at the edge of the arrow's tile, leaving that
+// arrow in sight too.
 TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
     constexpr float SmallShare = 0.08f;
     const struct {
@@ -176,9 +177,12 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                     1.5);
                 return at.value_or(Vector2(-1));
             }();
-            ASSERT_TRUE(tile.Contains(press)) << "the hand has pressed on its arrow";
-            EXPECT_LT(glm::distance(press, tile.Center()), 0.05f * tile.Width()) << "off the middle of the tile";
-            List<Vector2Int> beside;
+            // How far the fingertip lies from the tile's edge, inside or out.
+            const Vector2 in = glm::min(press - tile.Min, tile.Max() - press);
+            const float fromEdge = tile.Contains(press) ? std::min(in.x, in.y)
+                                                        : glm::distance(glm::clamp(press, tile.Min, tile.Max()), press);
+            EXPECT_LE(fromEdge, 0.1f * tile.Width()) << "the hand taps its arrow, at its tile's edge";
+            List<Vector2Int> beside{target};
             for (const Vector2Int cell : BoardTargets::RemainingArrows(Get<LevelImageContext>())) {
                 const Rect around = inside(cell, 0);
                 const Vector2 nearest = glm::clamp(press, around.Min, around.Max());

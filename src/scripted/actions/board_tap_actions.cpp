@@ -18,10 +18,12 @@ namespace Code::Scripted {
 template <class T>
 class BoardTapAction : public WaitingAction<T> {
 protected:
-    /// The hand taps there, and keeps clear of the arrows around it but those of `pointedAt`.
-    void PointAt(Vector2 worldPoint, const List<Vector2Int>& pointedAt = {}) {
+    /// The hand taps there, and keeps clear of the arrows around it but those of `pointedAt`. On an arrow, its
+    /// fingertip rests at the edge of the tile it taps, so that the arrowhead drawn on it stays in sight.
+    void PointAt(Vector2 worldPoint, const List<Vector2Int>& pointedAt = {}, bool onArrow = false) {
         _target = worldPoint;
         _pointedAt = pointedAt;
+        _onArrow = onArrow;
         Press();
     }
 
@@ -54,7 +56,8 @@ protected:
 private:
     void Press() {
         if (!_target || !_input.hasCameraView()) return;
-        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround());
+        const std::optional<Rect> tile = _onArrow ? std::optional(CellOnScreen(*_target)) : std::nullopt;
+        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), tile);
     }
 
     /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight: most of all those
@@ -86,6 +89,7 @@ private:
 
     std::optional<Vector2> _target;
     List<Vector2Int> _pointedAt;
+    bool _onArrow = false;
 };
 
 class TapArrowAction : public BoardTapAction<TapArrow> {
@@ -97,14 +101,14 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         }
         if (Data.AllowSuccessClickOnAnyArrow) {
             AwaitArrowTap(BoardTargets::RemainingArrows(_cells), true);
-            return PointAt(arrow->GridPosition());
+            return PointAt(arrow->GridPosition(), {}, true);
         }
 
         const List<Vector2Int> cells = LinkedCells(*arrow);
         Vector2 sum{0, 0};
         for (const Vector2Int cell : cells) sum += Vector2(cell);
         AwaitArrowTap(cells, false);
-        PointAt(sum / static_cast<float>(cells.Count()), cells);
+        PointAt(sum / static_cast<float>(cells.Count()), cells, true);
     }
 
     List<Vector2Int> LinkedCells(const LevelImageEntity& arrow) const {
