@@ -108,8 +108,9 @@ DRIVER_COMMAND(dismiss) {
         driver.Wait(0.5);
         // A lesson's window is closed where its OK is, through the lesson's cover that stands in front of it.
         const std::optional<Engine::Vector2> lessonOk = Drive::LessonWindowOk();
-        const auto way = lessonOk ? WaysOut.end()
-                                  : std::ranges::find_if(WaysOut, [](const char* button) { return NamedInReach(button); });
+        const auto way = lessonOk
+                             ? WaysOut.end()
+                             : std::ranges::find_if(WaysOut, [](const char* button) { return NamedInReach(button); });
         if (lessonOk || way != WaysOut.end()) {
             driver.Tap(lessonOk ? *lessonOk : Drive::FindButtonNamed(*way)->Position);
             ++pressed;
@@ -117,7 +118,8 @@ DRIVER_COMMAND(dismiss) {
         // A medal plate over the menu is no popup to close, but a tap meant for what lies under it would open the
         // rewards tab: it is waited out.
         const bool plate = NamedInReach("AchievementPlateView/Plate");
-        quiet = lessonOk || way != WaysOut.end() || plate || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
+        quiet =
+            lessonOk || way != WaysOut.end() || plate || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
     }
     answer["pressed"] = pressed;
 }
