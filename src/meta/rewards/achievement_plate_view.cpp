@@ -693,10 +693,10 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
             // A title is words; a timer's plate is a picture with words on it, its time, which read as a title's.
             const Handle<Label> title = landmark->Self().Get<Label>();
             if (title && !title->Text().empty()) {
-                AddWords(shown, rect, title->LineCount(), HeadingCut);
+                AddWords(shown, rect, title->LineCount(), HeadingCut, landmark->ReadsToItsEnd);
                 continue;
             }
-            shown.Add({rect, 0});
+            shown.Add({rect, landmark->SeenWhole ? HeadingCut : 0});
             for (const Handle<Label>& words : landmark->Self().GetAllInChildren<Label>()) {
                 const Rect letters = Landmark::ShownOf(words->Self());
                 if (!words->Text().empty() && words->Self().ActiveInHierarchy() && letters.Width() > 0)
@@ -707,18 +707,21 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
     return shown;
 }
 
-void AchievementPlateViewsContainer::AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut) {
+void AchievementPlateViewsContainer::AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut,
+                                              bool toItsEnd) {
     // Each line is read on its own: a paragraph cut at the start of both its lines is cut twice. A heading cut at its
     // start reads worse than one cut anywhere else: its first letters, about as wide as the line is high, count again
-    // on their own, as much as the whole line.
+    // on their own, as much as the whole line. So do the last letters of one that its end tells from others.
     const int count = std::max(1, lines);
     const float high = shown.Height() / static_cast<float>(count);
     for (int line = 0; line < count; ++line) {
         const float low = shown.Max().y - high * static_cast<float>(line + 1);
         const Rect row = Rect::Between({shown.Min.x, low}, {shown.Max().x, low + high});
         marks.Add({row, cut});
-        if (cut >= HeadingCut && row.Width() > row.Height())
-            marks.Add({Rect::Between(row.Min, {row.Min.x + row.Height(), row.Max().y}), cut});
+        if (cut < HeadingCut || row.Width() <= row.Height()) continue;
+        marks.Add({Rect::Between(row.Min, {row.Min.x + row.Height(), row.Max().y}), cut});
+        if (toItsEnd && line == count - 1)
+            marks.Add({Rect::Between({row.Max().x - row.Height(), row.Min.y}, row.Max()), cut});
     }
 }
 

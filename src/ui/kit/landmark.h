@@ -17,6 +17,12 @@ public:
     /// than what stands over it, that may stand over its picture, leaving its words and its middle clear. A picture
     /// that is its card's whole face, as in a grid of them, is read on its own.
     bool WithItsCard = false;
+    /// A name that its end tells from others, such as a day's date: cut there, it reads as another, as any heading cut
+    /// at its start reads worst.
+    bool ReadsToItsEnd = false;
+    /// What the moment is about, such as the day just won as its picture lands in it: the player's eye is on all of
+    /// it, and any of it hidden counts as much as a heading cut.
+    bool SeenWhole = false;
 };
 
 namespace Kit {
