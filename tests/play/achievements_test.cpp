@@ -32,6 +32,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
+#include "meta/calendar/day_cell_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -1622,6 +1623,66 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheChosenDaysWordsToRead) {
         EXPECT_LT(hidden.Button, 1 / 4.0f);
     }
 }
+
+/// On the last day of a month that ends on a Thursday, at a window's size: in the grid's last row only two bare days
+/// stand beside it, too few for a stack of plates, and the month's five weeks leave the chosen day's card close under
+/// it.
+class PlatesOverALateDayTest : public AchievementsTest, public testing::WithParamInterface<Vector2Int> {
+protected:
+    void SetUp() override {
+        const DateTime now = DateTime::FromUnix(std::time(nullptr));
+        DateTime month(now.Year(), now.Month(), 1);
+        for (int ahead = 0; ahead < 12 && LastDayOf(month).DayOfWeek() != Engine::DayOfWeek::Thursday; ++ahead)
+            month = month.AddMonths(1);
+        Day = LastDayOf(month);
+        ASSERT_EQ(Day.DayOfWeek(), Engine::DayOfWeek::Thursday) << "a month of the calendar ends on a Thursday";
+        Options.Now = Day.Unix() + 12 * 3600;
+        Options.Width = GetParam().x;
+        Options.Height = GetParam().y;
+        Do("prepare 20");
+        Relaunch();
+        DismissPopups();
+        ASSERT_TRUE(Controller().IsInitialized());
+    }
+
+    static DateTime LastDayOf(DateTime month) { return month.AddMonths(1).AddDays(-1); }
+
+    DateTime Day;
+};
+
+// Won on the month's last day, the day's picture lands in the grid's last row and the card under the month names the
+// day: the plates that drop as it lands leave the day's picture and the card's date and state wholly in sight, and
+// none passes over the date's letters, at a phone's size and a wider window's. On a phone they stood over the day and
+// cut its date to "December 3".
+TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
+    Press("TabMainButton/Calendar");
+    Do("wait 1.5");
+    DismissPopups();
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+    PendOnly(ids);
+    Press("CalendarView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Press("WinScreenButtonsView/Claim");
+
+    const auto calendar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<CalendarView>();
+    ASSERT_TRUE(calendar);
+    List<Handle<Node>> watched;
+    for (const Handle<DayCellView>& cell : calendar->Self().GetAllInChildren<DayCellView>()) {
+        if (cell->LevelDate == Day && cell->Self().ActiveInHierarchy()) watched.Add(cell->IconRect);
+    }
+    ASSERT_EQ(watched.Count(), 1) << "the day just won";
+    for (const Handle<Label>& label : calendar->Self().Find("Words")->GetAllInChildren<Label>())
+        watched.Add(label->Self());
+    ASSERT_EQ(watched.Count(), 3) << "the day, the card's date and state";
+    const Hidden hidden = MostHidden(ids, watched, false);
+    EXPECT_EQ(hidden.Watched, 0) << "of the day just won or its card's words";
+    EXPECT_EQ(hidden.OverTitle, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverALateDayTest,
+                         testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)));
 
 TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {

@@ -5,6 +5,7 @@
 #include "meta/calendar/top_calendar_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/kit/lives.h"
 #include "ui/widgets/pointer_drag_handler.h"
 #include "ui/widgets/ui_extensions.h"
@@ -77,6 +78,10 @@ void CalendarView::Build() {
                            .Aligned(Kit::Align::Left);
     _chosenWords = words.Root;
     _chosenDate = Kit::Text(words, {}, Theme::Heading);
+    // The chosen day is read by its date as a screen by its title, after a win as its picture lands: "December 3"
+    // names another day.
+    Kit::MarkLandmark(_chosenDate->Self());
+    _chosenDate->Self().Get<Landmark>()->ReadsToItsEnd = true;
     _chosenState = Kit::Text(words, {}, Theme::Body);
     chosen.Hidden();
 

@@ -2,6 +2,7 @@
 
 #include "levels/position_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 
 namespace Code {
 namespace {
@@ -51,6 +52,12 @@ void DayCellView::Build() {
     const auto icon = Kit::Icon(_iconsRect, {}, IconSize);
     _icon = icon;
     IconRect = icon.Root;
+    // The day just won is what the player looks at as its picture lands and settles, however small the icons stand
+    // as they grow in: its whole tile, frame and check too, is the moment's point.
+    _landing = Kit::Group(_innerGo, "Landing").Fill(TileInset).Root;
+    Kit::MarkLandmark(*_landing);
+    _landing->Get<Landmark>()->SeenWhole = true;
+    _landing->SetActive(false);
     _text = Kit::Text(_innerGo, {}, Theme::Strong.Sized(54)).Fill();
 }
 
@@ -162,6 +169,7 @@ void DayCellView::Awake() {
 
 void DayCellView::Clear() {
     StopAnim();
+    _landing->SetActive(false);
     ClearEvents();
     LevelId.clear();
     HasProgress = false;
@@ -281,6 +289,7 @@ void DayCellView::ShowCompletionFirstPart() {
     Show(_doneMark, &DayCellView::DoneMark, false);
     SetFill(1);
     SetProgressObjectsState(true);
+    _landing->SetActive(true);
 
     const Handle<Node> ring = _progress->Self();
     const Handle<Node> circle = SelectCircle();

@@ -87,6 +87,8 @@ private:
     Handle<Image> _icon;
     Handle<Node> _tempIconGo;
     Handle<Node> _iconsRect;
+    /// The place of the picture just won, from the win's first part until the day is next cleared.
+    Handle<Node> _landing;
     Handle<Node> _selectCircleGo;
     Handle<Node> _selectRectGo;
     Handle<Kit::ProgressBar> _progress;
