@@ -1626,13 +1626,15 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheChosenDaysWordsToRead) {
 
 /// On the last day of a month that ends on a Thursday, at a window's size: in the grid's last row only two bare days
 /// stand beside it, too few for a stack of plates, and the month's five weeks leave the chosen day's card close under
-/// it.
+/// it. Some month ends on a Thursday in any fourteen in a row (from August 2031 the next is September 2032), and the
+/// calendar holds the months from two before the bake's to twelve after it: the first such month from two months
+/// back is always among them, also when the tests run in the month after the bake's.
 class PlatesOverALateDayTest : public AchievementsTest, public testing::WithParamInterface<Vector2Int> {
 protected:
     void SetUp() override {
         const DateTime now = DateTime::FromUnix(std::time(nullptr));
-        DateTime month(now.Year(), now.Month(), 1);
-        for (int ahead = 0; ahead < 12 && LastDayOf(month).DayOfWeek() != Engine::DayOfWeek::Thursday; ++ahead)
+        DateTime month = DateTime(now.Year(), now.Month(), 1).AddMonths(-2);
+        for (int tried = 1; tried < 14 && LastDayOf(month).DayOfWeek() != Engine::DayOfWeek::Thursday; ++tried)
             month = month.AddMonths(1);
         Day = LastDayOf(month);
         ASSERT_EQ(Day.DayOfWeek(), Engine::DayOfWeek::Thursday) << "a month of the calendar ends on a Thursday";
@@ -1651,9 +1653,9 @@ protected:
 };
 
 // Won on the month's last day, the day's picture lands in the grid's last row and the card under the month names the
-// day: the plates that drop as it lands leave the day's picture and the card's date and state wholly in sight, and
-// none passes over the date's letters, at a phone's size and a wider window's. On a phone they stood over the day and
-// cut its date to "December 3".
+// day: the plates that drop as it lands leave the day's tile, its picture on it, and the card's date and state wholly
+// in sight, and none passes over the date's letters, at a phone's size and a wider window's. On a phone they stood over
+// the day and cut its date to "December 3"; in the wider window they stood over the tile's side and its check.
 TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
     Press("TabMainButton/Calendar");
     Do("wait 1.5");
@@ -1670,9 +1672,10 @@ TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
     ASSERT_TRUE(calendar);
     List<Handle<Node>> watched;
     for (const Handle<DayCellView>& cell : calendar->Self().GetAllInChildren<DayCellView>()) {
-        if (cell->LevelDate == Day && cell->Self().ActiveInHierarchy()) watched.Add(cell->IconRect);
+        if (cell->LevelDate == Day && cell->Self().ActiveInHierarchy()) watched.Add(cell->Self().Find("Tile"));
     }
-    ASSERT_EQ(watched.Count(), 1) << "the day just won";
+    ASSERT_EQ(watched.Count(), 1) << "the tile of the day just won";
+    ASSERT_TRUE(watched[0]);
     for (const Handle<Label>& label : calendar->Self().Find("Words")->GetAllInChildren<Label>())
         watched.Add(label->Self());
     ASSERT_EQ(watched.Count(), 3) << "the day, the card's date and state";
