@@ -77,6 +77,12 @@ TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
                 << each.Amount << " at " << each.Discount << " off, in " << language;
         }
     }
+    // A discount of all of it or more, or below none, as a patch might set: the price itself, not a sum past the
+    // integers or below zero.
+    for (const float discount : {1.0f, 1.5f, -0.5f}) {
+        EXPECT_EQ(OfferViewBase::FullPriceText(300, discount), "300") << discount;
+        EXPECT_FALSE(OfferViewBase::TakesOff(discount)) << discount;
+    }
     Engine::Localization::SetLanguage("English");
 }
 

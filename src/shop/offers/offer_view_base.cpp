@@ -64,8 +64,13 @@ std::string ClockText(int seconds) {
 
 }  // namespace
 
+bool OfferViewBase::TakesOff(float discount) {
+    return discount > 0 && discount < 1;
+}
+
 std::string OfferViewBase::FullPriceText(int amount, float discount) {
-    const float multiplier = 1.0f / (1.0f - discount);
+    // A discount of all the price or more, or less than none, as a patch might give, has no price before it.
+    const float multiplier = TakesOff(discount) ? 1.0f / (1.0f - discount) : 1.0f;
     const double cents = std::nearbyint(static_cast<double>(static_cast<float>(amount) * multiplier) * 100);
     const auto whole = static_cast<long long>(cents) / 100;
     const auto rest = static_cast<long long>(cents) % 100;
@@ -224,7 +229,7 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     _titleTerm = data.TitleTerm;
     _titleText->SetTerm(_titleTerm);
     _discount = data.Discount;
-    _discountGo->SetActive(data.Discount > 0);
+    _discountGo->SetActive(TakesOff(data.Discount));
     _discountText->SetText(TextExtensions::ToDiscount(_discount));
 }
 
@@ -239,7 +244,7 @@ void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     _priceAmount = amount;
     _priceDiscount = discount;
     SetPrices(FullPriceText(amount, discount), PriceText(amount, sprite));
-    _fullPriceText->SetActive(discount > 0);
+    _fullPriceText->SetActive(TakesOff(discount));
     _buyButton->SetTone(Kit::PriceTone(sprite));
     _priceSprite = sprite;
     ShowShortNote();

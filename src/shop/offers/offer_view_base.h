@@ -62,6 +62,8 @@ public:
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
     static std::string FullPriceText(int amount, float discount);
+    /// Whether a discount takes part of the price off: more than none and less than all of it.
+    static bool TakesOff(float discount);
     /// The button's price: the amount in bare digits, then its coin or ticket a space apart.
     static std::string PriceText(int amount, TextSpriteID sprite);
 
