@@ -1043,6 +1043,30 @@ TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
     EXPECT_FALSE(Get<GameLostScreen>().StateData.Offer) << "the lose panel keeps no room for a card that went";
 }
 
+// Nor does it open its window at the gallery: it would stand for a second until the next tick closed it, its cool-down
+// spent and its show reported.
+TEST_F(OffersTest, AChainThatOutlivesThePassOpensNoWindowAtTheGallery) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Thursday);
+    DismissPopups();
+    Do("skip 50400");
+    Driver().Wait(3);
+    DismissPopups();
+    ASSERT_TRUE(Running<ChainedPassOfferEvent>("ChainedHoneyTrail"));
+    Model().PopupLastShownTimes.Clear();
+    Driver().TakeEvents();
+    auto& popups = Get<PopupShower>();
+    popups.ResetEventPopupsLimit();
+    popups.TryShowPopup(WindowShowPosition::GalleryEntered);
+    bool opened = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        Driver().Wait(0.05);
+        opened = opened || Shows("ChainedOfferPopupView");
+    }
+    EXPECT_FALSE(opened);
+    for (const Json& event : Driver().TakeEvents()) EXPECT_NE(event["name"], "offer_wall") << event.dump();
+}
+
 TEST_F(OffersTest, OffersReportThemselvesByTheNameOfTheirAsset) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);

@@ -248,8 +248,10 @@ void ChainedPassOfferEvent::DisplayOfferPopup(std::string_view placement, OfferV
     ShowOfferPopup(WindowShowPosition::GameplayStart);
 }
 
+// While no pass event runs the chain stands hidden, as on every other way in: its window would open only to be closed
+// at the next tick, spending its cool-down and reporting a show that nobody could use.
 void ChainedPassOfferEvent::OnPopupPosition(WindowShowPosition position) {
-    if (_blocked) return;
+    if (_blocked || !IsShown()) return;
     const auto entry = Data->PopupData.Find(
         [position](const PriorityPopupData& popup) { return popup.WindowShowPosition == position; });
     if (!entry) return;
@@ -264,7 +266,7 @@ void ChainedPassOfferEvent::OnPopupPosition(WindowShowPosition position) {
 }
 
 Promise<PopupShowResult> ChainedPassOfferEvent::ShowOfferPopup(WindowShowPosition position) {
-    if (_blocked) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    if (_blocked || !IsShown()) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     if (_popupPromise) return _popupPromise;
     if (_popupView) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     _banner.SetTmpBannerBlock(true);
