@@ -19,7 +19,25 @@
 namespace Code {
 namespace {
 
-using WindowTest = UiTest;
+class WindowTest : public UiTest {
+protected:
+    /// A layer of the screen at a drawing order, filling it.
+    Handle<Node> LayerAt(int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; }
+    /// A popup on a canvas of its own at a drawing order, as a popup not made from a template is.
+    ExitView& PopupOfItsOwn(int order) {
+        return *Node::Build("Popup", *Root, [order](Node& node) {
+                    Kit::Layer(Handle(&node), order).Fill();
+                    node.Add<ExitView>().Build();
+                }).Get<ExitView>();
+    }
+    /// Opens a popup and gives its panel once it stands.
+    static const Node& Open(ExitView& popup) {
+        popup.Enable();
+        popup.Show();
+        Loop::Run(0.1f);
+        return *popup.Self().Find("Panel");
+    }
+};
 
 /// Where a node is drawn in the frame: the place of the canvas that draws its part of the tree, then its way down from
 /// that canvas's node, as the canvas draws its tree in order.
@@ -314,25 +332,12 @@ TEST_F(WindowTest, TheScreenBeneathAPageDarkensAsThePageCoversIt) {
 // popup of a lower order that opens next. Over a window among others in one canvas, as those made from templates are,
 // it lies under one put there after it, and stays on as they close; one of another make counts too.
 TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
-    const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
-    const auto popupOfItsOwn = [this](int order) -> ExitView& {
-        return *Node::Build("Popup", *Root, [order](Node& node) {
-                    Kit::Layer(Handle(&node), order).Fill();
-                    node.Add<ExitView>().Build();
-                }).Get<ExitView>();
-    };
-    const auto open = [](ExitView& popup) -> const Node& {
-        popup.Enable();
-        popup.Show();
-        Loop::Run(0.1f);
-        return *popup.Self().Find("Panel");
-    };
     // Whatever the layer of the window that raises them, its texts are drawn where they belong.
-    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(layer(Layers::AboveTutorial));
+    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(LayerAt(Layers::AboveTutorial));
     Kit::Place(texts.Self()).Fill();
-    const Handle<Node> templates = layer(Layers::Popups);
-    ExitView& madeFirst = popupOfItsOwn(Layers::Overlays);
-    ExitView& over = popupOfItsOwn(Layers::Overlays);
+    const Handle<Node> templates = LayerAt(Layers::Popups);
+    ExitView& madeFirst = PopupOfItsOwn(Layers::Overlays);
+    ExitView& over = PopupOfItsOwn(Layers::Overlays);
     Layout::Refresh(*Root);
     // The text that comes, wherever it is put.
     const auto raise = [&texts]() -> const Node& {
@@ -349,11 +354,11 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     };
 
     const Node& overScreen = raise();
-    const Node& overPanel = open(over);
+    const Node& overPanel = Open(over);
     EXPECT_TRUE(IsInFront(overPanel, overScreen)) << "a popup after a text over the screen";
     const Node& overPopup = raise();
     EXPECT_TRUE(IsInFront(overPopup, overPanel)) << "a text over an open popup";
-    EXPECT_TRUE(IsInFront(open(madeFirst), overPopup)) << "the next popup, of the same order and made before";
+    EXPECT_TRUE(IsInFront(Open(madeFirst), overPopup)) << "the next popup, of the same order and made before";
     madeFirst.Hide();
     over.Hide();
     // Long enough for the popups to go and the text to have come in whole.
@@ -367,19 +372,19 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     EXPECT_TRUE(isWhole(overPopup)) << "it stays on as the popups under it close";
     // Then over the screen: a popup of a lower order that opens now comes in front of it, as a lesson's dim comes
     // over a sign raised as the lesson before ended.
-    ExitView& lower = popupOfItsOwn(Layers::Popups);
-    EXPECT_TRUE(IsInFront(open(lower), overPopup)) << "a popup of a lower order, opened once those have gone";
+    ExitView& lower = PopupOfItsOwn(Layers::Popups);
+    EXPECT_TRUE(IsInFront(Open(lower), overPopup)) << "a popup of a lower order, opened once those have gone";
     lower.Hide();
     Loop::Run(0.5f);
     lower.Disable();
 
     ExitView& first = AddView<ExitView>(*templates);
-    const Node& firstPanel = open(first);
+    const Node& firstPanel = Open(first);
     const Node& overTemplate = raise();
     EXPECT_TRUE(IsInFront(overTemplate, firstPanel)) << "a text over a window among others";
     EXPECT_NEAR(TipRoom::OnScreen(*overTemplate.Find("Shape")).Center().x, 0.5f, 0.01f) << "where it was asked";
     ExitView& second = AddView<ExitView>(*templates);
-    EXPECT_TRUE(IsInFront(open(second), overTemplate)) << "a window put there after it";
+    EXPECT_TRUE(IsInFront(Open(second), overTemplate)) << "a window put there after it";
     first.Hide();
     second.Hide();
     Loop::Run(0.75f);
@@ -388,7 +393,7 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
     EXPECT_TRUE(isWhole(overTemplate)) << "it stays on as the windows beside it close";
 
     // A view of another make that pops up in the kit's way, as an offer does, is a window to stand over too.
-    const Kit::PopupFrame offer = Kit::Popup(layer(Layers::Popups + 10), 960);
+    const Kit::PopupFrame offer = Kit::Popup(LayerAt(Layers::Popups + 10), 960);
     Loop::Frame();
     EXPECT_TRUE(IsInFront(raise(), *offer.Panel)) << "a text over an offer";
 }
@@ -397,28 +402,15 @@ TEST_F(WindowTest, AFloatingTextBelongsToWhatWasInFrontAsItWasRaised) {
 // is read, rather than dropping under it for the rest of its life; a popup that opens after it, under the lesson or
 // once it has gone, still covers it. So too over a popup among others in one canvas, as those made from templates are.
 TEST_F(WindowTest, AFloatingTextOverALessonGoneStandsOverThePopupThatStaysInFront) {
-    const auto layer = [this](int order) { return Kit::Layer(Kit::Group(Root).Fill(), order).Root; };
-    const auto popupAt = [this](int order) -> ExitView& {
-        return *Node::Build("Popup", *Root, [order](Node& node) {
-                    Kit::Layer(Handle(&node), order).Fill();
-                    node.Add<ExitView>().Build();
-                }).Get<ExitView>();
-    };
-    const auto open = [](ExitView& popup) -> const Node& {
-        popup.Enable();
-        popup.Show();
-        Loop::Run(0.1f);
-        return *popup.Self().Find("Panel");
-    };
     const auto close = [](ExitView& popup) {
         popup.Hide();
         Loop::Run(0.3f);
         popup.Disable();
         Loop::Frame();
     };
-    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(layer(Layers::FloatingTexts));
+    FloatingTextWindow& texts = *Kit::View<FloatingTextWindow>(LayerAt(Layers::FloatingTexts));
     Kit::Place(texts.Self()).Fill();
-    const Handle<Node> templates = layer(Layers::Popups);
+    const Handle<Node> templates = LayerAt(Layers::Popups);
     Layout::Refresh(*Root);
     const auto raise = [&texts]() -> const Node& {
         texts.ShowText(0.5f, 0.5f, "-1", 1.5f);
@@ -432,23 +424,23 @@ TEST_F(WindowTest, AFloatingTextOverALessonGoneStandsOverThePopupThatStaysInFron
         std::function<ExitView&()> Popup;
     };
     for (const Case& test :
-         {Case{"a popup of its own", [&]() -> ExitView& { return popupAt(Layers::Popups); }},
+         {Case{"a popup of its own", [&]() -> ExitView& { return PopupOfItsOwn(Layers::Popups); }},
           Case{"a popup among others", [&]() -> ExitView& { return AddView<ExitView>(*templates); }}}) {
         SCOPED_TRACE(test.Name);
         ExitView& popup = test.Popup();
-        const Node& panel = open(popup);
-        ExitView& lesson = popupAt(Layers::Tutorial);
-        open(lesson);
+        const Node& panel = Open(popup);
+        ExitView& lesson = PopupOfItsOwn(Layers::Tutorial);
+        Open(lesson);
         const Node& text = raise();
         ASSERT_TRUE(IsInFront(text, *lesson.Self().Find("Panel")));
         ExitView& later = test.Popup();
-        const Node& laterPanel = open(later);
+        const Node& laterPanel = Open(later);
         close(lesson);
         EXPECT_TRUE(IsInFront(text, panel)) << "over the popup that stays";
         EXPECT_TRUE(IsInFront(laterPanel, text)) << "under one that opened after it, under the lesson";
         close(later);
         ExitView& next = test.Popup();
-        EXPECT_TRUE(IsInFront(open(next), text)) << "under the popup that opens next";
+        EXPECT_TRUE(IsInFront(Open(next), text)) << "under the popup that opens next";
         close(next);
         close(popup);
         Loop::Run(2);
