@@ -88,7 +88,9 @@ TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
 
 TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     const auto row = Kit::View<PassEventItemView>(Root);
+    const Color& plate = row->Self().Find("Card")->Get<Kit::Plate>()->Face->Color;
     row->Setup(0, false, false, false, 1000);
+    EXPECT_NE(plate, Theme::White) << "a stage not reached yet stands on a greyed plate";
     EXPECT_FALSE(Shown(*row, "Claim"));
     EXPECT_FALSE(Shown(*row, "Check"));
     EXPECT_TRUE(Shown(*row, "Lock")) << "a stage not reached yet says so where its button will be";
@@ -100,6 +102,7 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     EXPECT_FALSE(Shown(*row, "Lock")) << "nor does the lock lie under an advert's button";
 
     row->Setup(3, true, false, true, 1000);
+    EXPECT_EQ(plate, Theme::White) << "and a reached one on white, in the same row as it comes back from its pool";
     EXPECT_TRUE(Shown(*row, "Claim"));
     EXPECT_FALSE(Shown(*row, "Lock"));
     EXPECT_FALSE(Shown(*row, "Line"));

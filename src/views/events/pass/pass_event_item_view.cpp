@@ -11,6 +11,8 @@ namespace {
 constexpr float MarkSize = 130;
 constexpr float LineX = 110;
 constexpr float LineWidth = 22;
+/// The plate of a stage not reached yet: greyed on the sheet, under its reward, which keeps its colours.
+constexpr Theme::Tone PlateColorDisabled{Color::Hex(0xE4E9F7), Color::Hex(0xCDD4EA), Theme::Ink};
 
 float GiftScale(GiftSize size) {
     switch (size) {
@@ -126,7 +128,7 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     StartFreeRewardSequence();
     _freeCheckGo->SetActive(isFreeClaimed);
     ShowActions(isOpened);
-    _plate->SetTone(Theme::Paper);
+    _plate->SetTone(isOpened ? Theme::Paper : PlateColorDisabled);
     _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
     _starGo->SetActive(index == 0);
     _numberText->SetActive(index != 0);
