@@ -99,8 +99,9 @@ TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     EXPECT_LE(darkest, Theme::Dim.A + 1e-4f);
 }
 
-// The rules of an event, or of the piggy bank, dim the screen behind them as every popup does, no darker.
-TEST_F(WindowTest, RulesDimTheScreenBehindAsEveryPopupDoes) {
+// The rules of an event, or of the piggy bank, dim the screen behind them deeper than a popup does, having the whole
+// screen to themselves until a tap.
+TEST_F(WindowTest, RulesDimTheScreenBehindDeeperThanAPopup) {
     const auto dim = [](const UiWindow& view) { return view.Self().Find("Back")->Get<Image>()->Color; };
     EventInfoView& rules =
         *Node::Build("Rules", *Root, [](Node& node) {
@@ -110,8 +111,8 @@ TEST_F(WindowTest, RulesDimTheScreenBehindAsEveryPopupDoes) {
     PiggyBankInfoView& piggy = *Kit::View<PiggyBankInfoView>(Root);
     piggy.Animate();
     Loop::Run(3);
-    EXPECT_EQ(dim(rules), Theme::Dim) << "an event's rules";
-    EXPECT_EQ(dim(piggy), Theme::Dim) << "the piggy bank's";
+    EXPECT_EQ(dim(rules), Theme::DeepDim) << "an event's rules";
+    EXPECT_EQ(dim(piggy), Theme::DeepDim) << "the piggy bank's";
 }
 
 // A back key pressed while a rules card still fades in is kept: the card closes as soon as it takes taps, where the

@@ -36,7 +36,7 @@ Promise<> PiggyBankInfoView::Animate() {
     _backHeld = false;
     _background->Color.A = _tapText->Color.A = 0;
 
-    const Tween reveal = Tweens::Sequence(this).Append(Tweens::Fade(_background, Theme::Dim.A, FadeDuration));
+    const Tween reveal = Tweens::Sequence(this).Append(Tweens::Fade(_background, Theme::DeepDim.A, FadeDuration));
     for (int i = 0; i < _steps.Count(); ++i) {
         _steps[i]->Alpha = 0;
         reveal.Append(Tweens::Fade(_steps[i], 1, StepDuration));

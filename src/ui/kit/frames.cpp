@@ -276,7 +276,9 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
 
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
                       std::string_view promptTerm) {
-    const Item<Image> back = Backdrop(Window(view));
+    // Deeper than a popup's dim: the rules hold the whole screen until a tap, and the window behind, with its own
+    // words and buttons, recedes under them.
+    const Item<Image> back = Backdrop(Window(view), Theme::DeepDim);
     // A card in the middle, the event's picture at its top and the prompt at its foot, where it stands over nothing
     // of the window beneath, whose buttons and map may lie anywhere around the card.
     // A little above the middle, as the buttons of a window stand at its foot.

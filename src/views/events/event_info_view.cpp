@@ -14,7 +14,6 @@ constexpr float StepPause = 0.1f;
 
 void EventInfoView::Build(std::string_view titleTerm, std::initializer_list<Kit::InfoStep> steps) {
     const Kit::InfoFrame frame = Kit::InfoOverlay(this, titleTerm, steps);
-    // The window beneath shows through the same dim as under every popup.
     _mainCanvasGroup = Kit::Place(this).With<CanvasGroup>();
     _bg = frame.Back;
     _title = frame.Title;
@@ -46,7 +45,7 @@ Promise<> EventInfoView::Animate() {
     _backHeld = false;
     _bg->Color.A = _tapText->Color.A = 0;
 
-    const Tween sequence = Tweens::Sequence(CurrentUse()).Append(Tweens::Fade(_bg, Theme::Dim.A, BackFade));
+    const Tween sequence = Tweens::Sequence(CurrentUse()).Append(Tweens::Fade(_bg, Theme::DeepDim.A, BackFade));
     for (const auto& groups : _stepGroups) {
         const float start = sequence.Duration();
         for (const Handle<CanvasGroup>& group : groups) {
