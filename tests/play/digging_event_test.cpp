@@ -288,6 +288,19 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     EXPECT_EQ(Model().Coins, coins + chest);
 }
 
+// A step whose term the cove's asset leaves empty, as a patch may, keeps the rules' own words for it.
+TEST_F(DiggingEventTest, ARulesStepLeftEmptyByTheAssetKeepsTheRulesOwnWords) {
+    StartInTheGallery();
+    Digging()->Data->Info3Term.clear();
+    OpenCard(Cove);
+    Do("wait 2");
+    Press("Info");
+    Do("await EventInfoView/Continue");
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("digging.info3"))), 1);
+    EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("digging.info1"))), 1);
+}
+
 // The hand of the first visit comes with a line that says what a tap does, and both go at the first touch: the
 // fingertip presses within one tile all through its stroke, that tile hides a treasure, and a tap on it digs the
 // treasure up, while the field stays where it stood, so that the next tap lands where it is aimed. On a 3:4 window,

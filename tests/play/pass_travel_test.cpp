@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
+#include "events/pass/pass_event_data.h"
 #include "events/travel/travel_event.h"
 #include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
@@ -202,6 +203,23 @@ TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFill
     Do("wait 6");
     EXPECT_NE(content.AnchoredPosition().y, atRules) << "the track ran on to the stage under way";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+// A step whose term the pass's asset leaves empty, as a patch may, keeps the rules' own words for it, beside the
+// asset's own for the others.
+TEST_F(PassTravelTest, ARulesStepLeftEmptyByTheAssetKeepsTheRulesOwnWords) {
+    StartWithStagesReached(Tuesday, 0);
+    PassEventData& data = *Running<PassEvent>()->Data;
+    data.Info1Term = "golden_meadow.title";
+    data.Info2Term.clear();
+    OpenCard("golden_meadow");
+    Do("await EventInfoView/Continue");
+    const Json texts = Do("screen")["texts"];
+    const auto shows = [&texts](std::string_view term) {
+        return std::ranges::count(texts, Json(Localization::Translate(term)));
+    };
+    EXPECT_EQ(shows("pass_event.info2"), 1);
+    EXPECT_EQ(shows("pass_event.info1"), 0) << "the asset's own term stands in the first step";
 }
 
 // Once the rules are read, the Claim of a row the track is carrying up pays as it shows: its good flies to its counter

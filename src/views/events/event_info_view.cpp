@@ -28,6 +28,10 @@ void EventInfoView::Build(std::string_view titleTerm, std::initializer_list<Kit:
     }
 }
 
+void EventInfoView::SetTerm(Label& label, std::string_view term) {
+    if (!term.empty()) label.SetTerm(term);
+}
+
 void EventInfoView::SetHero(const Sprite& hero) {
     _hero->Sprite = hero;
     _hero->Self().Parent()->SetActive(static_cast<bool>(hero));

@@ -11,7 +11,9 @@ class EventInfoView : public UiWindow {
 public:
     void Build(std::string_view titleTerm, std::initializer_list<Kit::InfoStep> steps);
 
-    void SetTitle(std::string_view term) { _title->SetTerm(term); }
+    /// A term that an event's asset leaves empty keeps the card's own words there.
+    void SetTitle(std::string_view term) { SetTerm(*_title, term); }
+    void SetStepTerm(int step, std::string_view term) { SetTerm(*_stepTexts[step], term); }
     /// The event's own picture, at the top of the card.
     void SetHero(const Sprite& hero);
     Image& StepIcon(int step) const { return *_stepIcons[step]; }
@@ -25,6 +27,7 @@ public:
     void OnBackKey();
 
 private:
+    static void SetTerm(Label& label, std::string_view term);
     void Awake() override;
     void Close();
 

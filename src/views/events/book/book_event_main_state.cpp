@@ -76,10 +76,9 @@ Promise<> BookEventMainState::ShowInfo() {
     const Ref<BookEventData> data = _payload.Event->Data;
     return _session.ShowInfo("BookEventInfoView", [data](EventInfoView& view) {
         view.SetTitle(data->TitleTerm);
-        const std::array terms{&data->Info1Term, &data->Info2Term, &data->Info3Term};
-        for (int step = 0; step < 3; ++step) {
-            if (!terms[step]->empty()) view.StepText(step).SetTerm(*terms[step]);
-        }
+        view.SetStepTerm(0, data->Info1Term);
+        view.SetStepTerm(1, data->Info2Term);
+        view.SetStepTerm(2, data->Info3Term);
         if (data->InfoViewIcon) view.StepIcon(0).Sprite = data->InfoViewIcon;
     });
 }

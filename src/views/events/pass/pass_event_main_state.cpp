@@ -112,9 +112,9 @@ Promise<> PassEventMainState::ShowInfo() {
     const Ref<PassEventData> data = _payload.Event->Data;
     return _session.ShowInfo("PassEventInfoView", [data](EventInfoView& view) {
         view.SetTitle(data->TitleTerm);
-        view.StepText(0).SetTerm(data->Info1Term);
-        view.StepText(1).SetTerm(data->Info2Term);
-        view.StepText(2).SetTerm(data->Info3Term);
+        view.SetStepTerm(0, data->Info1Term);
+        view.SetStepTerm(1, data->Info2Term);
+        view.SetStepTerm(2, data->Info3Term);
     });
 }
 
