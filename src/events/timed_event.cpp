@@ -27,7 +27,7 @@ void TimedEvent::Initialize() {
 void TimedEvent::ForgetEarlierRun() {
     PlayerModel& model = _playerData.Model();
     model.CompletedEvents.Remove(RemoteID);
-    for (const std::string& levelId : LevelIds()) model.LevelsBeingRestarted.Remove(levelId);
+    for (const std::string& levelId : ListedLevelIds()) model.LevelsBeingRestarted.Remove(levelId);
     _playerData.Save();
 }
 

@@ -91,6 +91,10 @@ protected:
     /// Grants one gift of the event under the place "<prefix><remote id>", and reports it.
     void ClaimRewards(const List<Ref<ICurrency>>& rewards, int index, std::string_view placePrefix = "common_event_");
 
+    /// Every level that the event's asset lists, with those beyond the ones a run plays: a new run starts them all
+    /// afresh.
+    virtual List<std::string> ListedLevelIds() const { return LevelIds(); }
+
     // The progress record, which `EventKind` looks after.
     virtual bool IsStartDue() const = 0;
     virtual void NoteUnclaimedAtEnd(bool hasUnclaimed) = 0;

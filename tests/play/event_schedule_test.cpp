@@ -157,6 +157,24 @@ TEST_F(EventScheduleTest, ARecordPatchedToAnotherAssetRunsThatAssetNextTime) {
     EXPECT_EQ(Model().RemoteEventStartCounts.At("coral_reef"), 2);
 }
 
+// A new run of a weekly event plays its levels afresh, also those its asset lists beyond the ones it counts, which a
+// patch may count again: none is left marked as restarted from the run before.
+TEST_F(EventScheduleTest, ANewRunStartsEveryListedLevelAfresh) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    CommonEventData& data = *RunningEvent()->Data;
+    ASSERT_GT(data.EventLevels.Count(), 4);
+    data.LevelsUsed = 4;
+    const std::string counted = data.EventLevels[1].Level, beyond = data.EventLevels.Last().Level;
+    Model().LevelsBeingRestarted.Add(counted);
+    Model().LevelsBeingRestarted.Add(beyond);
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 6");
+    ASSERT_EQ(Model().RemoteEventStartCounts.At("coral_reef"), 2);
+    EXPECT_FALSE(Model().LevelsBeingRestarted.Contains(counted));
+    EXPECT_FALSE(Model().LevelsBeingRestarted.Contains(beyond));
+}
+
 TEST_F(EventScheduleTest, ARunGoesOnInARecordFromTheCloudThatLacksIt) {
     KeepOnly({"coral_reef"});
     StartAt(10, Monday);

@@ -12,12 +12,12 @@ namespace Code {
 REGISTER_SUBTYPE(EventDataModel, CommonEventData);
 REGISTER_EVENT_KIND(CommonEvent);
 
-List<std::string> CommonEvent::ListedLevels() const {
+List<std::string> CommonEvent::ListedLevelIds() const {
     return Data->EventLevels.Select([](const CommonEventLevelData& level) { return level.Level; });
 }
 
 List<std::string> CommonEvent::LevelIds() const {
-    List<std::string> ids = ListedLevels();
+    List<std::string> ids = ListedLevelIds();
     ids.Resize(GetLevelCount());
     return ids;
 }
@@ -104,7 +104,7 @@ void CommonEvent::Finish() {
 }
 
 void CommonEvent::OnStarted() {
-    if (Data->HasPremiumLevels) _premiumLevels.Register(ListedLevels(), Data->PremiumLevelsStep);
+    if (Data->HasPremiumLevels) _premiumLevels.Register(ListedLevelIds(), Data->PremiumLevelsStep);
 }
 
 void CommonEvent::OpenWindow(const std::string& enterType) {

@@ -48,8 +48,9 @@ private:
     std::string CardTemplate() const override { return "CommonEventCardView"; }
     void FillCard(EventCardView& card) override;
 
+    List<std::string> ListedLevelIds() const override;
+
     void ClaimTier(int tier);
-    List<std::string> ListedLevels() const;
 
     ICommonEventScreens& _screens = Inject();
     PremiumLevelsHelper& _premiumHelper = Inject();
