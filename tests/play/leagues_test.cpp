@@ -555,6 +555,37 @@ TEST_F(LeaguesTest, AWeeksTableHoldsEachPlaceOnce) {
     EXPECT_EQ(std::set<int>(places.begin(), places.end()).size(), places.size()) << "no place is shown twice";
 }
 
+// A week whose rivals could not be set up, as when their configs fail to load, has no table and no place to pay or to
+// move by: it ends in its league with nothing to claim, under its window too, rather than wait for a claim that cannot
+// come, and the next won level begins a week with its rivals.
+TEST_F(LeaguesTest, AWeekWithoutATableEndsInItsLeagueAndTheNextOneBeginsWithItsRivals) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
+    const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    LeaguesEventProgress& week = *event->Progress();
+    Win(event, 1);
+    ASSERT_EQ(week.Status, LeaguesEventStatus::Active);
+    week.LeagueBotsData.Clear();
+    week.Place = 0;
+    week.EndTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp() + 2;
+    Do("wait 4");
+    EXPECT_EQ(week.Status, LeaguesEventStatus::Open);
+    EXPECT_EQ(week.CurrentLeague, LeagueType::Bronze);
+    EXPECT_EQ(week.EventPoints, 0);
+    const auto window = Node::World().GetInChildren<LeaguesEventMainView>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->Self().Find("Open")->ActiveInHierarchy()) << "the window shows the week to come";
+    EXPECT_FALSE(CanPress("LeaguesEventMainView/Continue"));
+
+    Win(event, 1);
+    EXPECT_EQ(week.Status, LeaguesEventStatus::Active);
+    EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
+    EXPECT_GE(week.Place, 1);
+}
+
 TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);

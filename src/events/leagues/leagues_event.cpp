@@ -139,12 +139,22 @@ std::string LeaguesEvent::GetTimer() const {
 void LeaguesEvent::OnEverySecond() {
     if (_loading || !HasProgress()) return;
     LeaguesEventProgress& progress = *Progress();
-    if (progress.Status != LeaguesEventStatus::Active || _timeProvider.GetTimeStamp() < progress.EndTimestamp) return;
+    if (progress.Status == LeaguesEventStatus::Active && _timeProvider.GetTimeStamp() >= progress.EndTimestamp) {
+        EndLeague();
+    }
+    // A cycle whose table never formed, as when its rivals' configs could not be read, has no place to pay or to move
+    // by, and would wait for a claim that cannot come: it ends in its league, and the next one opens.
+    if (progress.Status == LeaguesEventStatus::Finished && progress.Place < 1) OpenNextCycle(progress.CurrentLeague);
+}
+
+void LeaguesEvent::EndLeague() {
+    LeaguesEventProgress& progress = *Progress();
     _bots->Finish();
     progress.Status = LeaguesEventStatus::Finished;
-    const LeagueType next = GetLeagueAfterResult(progress.Place);
+    const bool placed = progress.Place >= 1;
+    const LeagueType next = placed ? GetLeagueAfterResult(progress.Place) : progress.CurrentLeague;
     Send(LeaguesAction::end_league, [&](LeaguesAnalyticsData& data) {
-        data.Zone = GetLeagueZone(progress.Place);
+        data.Zone = placed ? GetLeagueZone(progress.Place) : LeaguesZone::safe_zone;
         data.NextLeague = next;
         data.CycleResult = GetCycleResult(progress.CurrentLeague, next);
     });
@@ -279,10 +289,14 @@ void LeaguesEvent::CompleteResult() {
     if (!HasProgress()) return;
     LeaguesEventProgress& progress = *Progress();
     if (progress.Status != LeaguesEventStatus::Finished || progress.Place <= 0) return;
-    const LeagueType next = GetLeagueAfterResult(progress.Place);
-    if (next != progress.CurrentLeague) progress.TierCycleNumber = 0;
-    progress.CurrentLeague = next;
-    if (GetLeagueIndex(next) > GetLeagueIndex(progress.HighestLeague)) progress.HighestLeague = next;
+    OpenNextCycle(GetLeagueAfterResult(progress.Place));
+}
+
+void LeaguesEvent::OpenNextCycle(LeagueType league) {
+    LeaguesEventProgress& progress = *Progress();
+    if (league != progress.CurrentLeague) progress.TierCycleNumber = 0;
+    progress.CurrentLeague = league;
+    if (GetLeagueIndex(league) > GetLeagueIndex(progress.HighestLeague)) progress.HighestLeague = league;
     progress.EventPoints = progress.EndTimestamp = progress.Place = progress.AnalyticsEnterNumber = 0;
     progress.Status = LeaguesEventStatus::Open;
     progress.LeagueBotsData.Clear();

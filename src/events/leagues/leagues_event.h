@@ -73,6 +73,9 @@ private:
     /// Gives the end of a cycle begun at `now`, and whether it is a late one.
     std::pair<int, bool> CycleEndFrom(DateTime now) const;
     bool StartLeague();
+    void EndLeague();
+    /// Empties the record for the next cycle, in that league.
+    void OpenNextCycle(LeagueType league);
     void OnWinAnimationsStart();
     void OnPlaceChanged();
     void Send(LeaguesAction action, const Action<LeaguesAnalyticsData&>& fill = {}) const;

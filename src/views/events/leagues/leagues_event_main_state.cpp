@@ -48,12 +48,7 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     _shownStatus = progress.Status;
     _claiming = false;
     if (online && progress.Status != LeaguesEventStatus::Open) SetupLeaderboard();
-    if (progress.Status == LeaguesEventStatus::Open) {
-        List<Sprite> gifts;
-        for (const GiftReward& gift : _payload.Event->GetCurrentLeagueData().GiftRewards)
-            gifts.Add(_configs.GameConfig->GiftData.GetOr(gift.GiftSize).Icon);
-        view.ShowOpenStakes(gifts, *_payload.Event->Data, progress, _payload.Event->IsCurrentLeagueProtected());
-    }
+    if (progress.Status == LeaguesEventStatus::Open) ShowOpenStakes();
     OnSecondTick();
     if (isFirstVisit) return ShowInfo();
     return Promise<>::Resolved();
@@ -68,11 +63,23 @@ void LeaguesEventMainState::OnSecondTick() {
     // table as it stood when the window opened. The status comes first: the claim's bar that it shows shortens the
     // table, which then scrolls the player's row to the middle of what is left of it.
     MainView().SetStatus(status);
-    if (std::exchange(_shownStatus, status) != status && status != LeaguesEventStatus::Open &&
-        ConnectionCheckUtil::LastCheckHadInternet()) {
-        SetupLeaderboard();
+    if (std::exchange(_shownStatus, status) != status) {
+        // A week with no table ends into the next one at once, with nothing to claim.
+        if (status == LeaguesEventStatus::Open) {
+            ShowOpenStakes();
+        } else if (ConnectionCheckUtil::LastCheckHadInternet()) {
+            SetupLeaderboard();
+        }
     }
     MainView().UpdateTime(_payload.Event->GetTimer());
+}
+
+void LeaguesEventMainState::ShowOpenStakes() {
+    List<Sprite> gifts;
+    for (const GiftReward& gift : _payload.Event->GetCurrentLeagueData().GiftRewards)
+        gifts.Add(_configs.GameConfig->GiftData.GetOr(gift.GiftSize).Icon);
+    MainView().ShowOpenStakes(gifts, *_payload.Event->Data, *_payload.Progress,
+                              _payload.Event->IsCurrentLeagueProtected());
 }
 
 void LeaguesEventMainState::SetupLeaderboard() {

@@ -34,6 +34,8 @@ private:
     /// In place of the rows shown: the window's clock may set them up before the window is filled, which sets them up
     /// too.
     void SetupLeaderboard();
+    /// What the week not begun yet plays for: its gifts, and the zones that move the player.
+    void ShowOpenStakes();
     void OnGiftClick(Handle<LeaguesItemView> row);
     Promise<> OnContinueClick();
 
