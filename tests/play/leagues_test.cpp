@@ -424,9 +424,9 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
 }
 
 // The first places' gifts hold too many goods for a row of them between the names and the gifts. The first place's
-// bubble stands over the leagues' strip, the next places' stand beside their gifts with their goods in a column: each
-// points at its gift with its tail, and hides no name and no other place's gift.
-TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesPointAtTheirGiftsOffEveryNameAndOtherGift) {
+// bubble stands over the leagues' strip, the next places' over or under their gifts, over the gifts and points of the
+// rows beside: each shows its goods in a row, points at its gift with its tail, and hides no name.
+TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesShowTheirGoodsInARowPointingAtTheirGiftsOffEveryName) {
     KeepOnly({"weekly_leagues"});
     Options.Now = StartTime + Thursday * SecondsPerDay;
     Do("prepare 60");
@@ -459,12 +459,12 @@ TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesPointAtTheirGiftsOffEveryNameAndOth
         Do("wait 1");
         ASSERT_TRUE(bubble->Opened);
         const Rect body = bubble->Self().Find("Body")->WorldRect();
-        EXPECT_GT(std::max(body.Width(), body.Height()), gift.Width() * 2) << "a bubble of several goods";
+        EXPECT_GT(body.Width(), gift.Width() * 2) << "a bubble of several goods";
+        EXPECT_GT(body.Width(), body.Height()) << "in a row";
         EXPECT_TRUE(PointsAt(*bubble, gift));
+        EXPECT_FALSE(body.Overlaps(gift)) << "on its own gift";
         if (place == 1) EXPECT_FALSE(body.Overlaps(row->Self().Find("Card")->WorldRect())) << "the row stays in view";
         for (const Handle<LeaguesItemView>& other : rows) {
-            if (other != row && other->GiftRect()->ActiveInHierarchy())
-                EXPECT_FALSE(body.Overlaps(other->GiftRect()->WorldRect())) << "on the gift of " << other->Position();
             for (const Handle<Label>& label : other->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
                 if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
@@ -837,8 +837,9 @@ TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight)
     EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
-// A place's gift opens its bubble beside it, its tail on the gift, its goods in a row or, where a row of them would
-// hide the row's name, in a column: never over a name, its own row's or another's, and within the rows.
+// A place's gift opens its bubble with its tail on the gift, its goods in a row: beside the gift or, where a row of them
+// there would hide the row's name, over or under it: never over a name, its own row's or another's, and within the
+// rows.
 // A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
 TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
@@ -883,6 +884,7 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         ASSERT_TRUE(gifted);
         EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
         const Rect body = bubble->Self().Find("Body")->WorldRect();
+        EXPECT_GE(body.Width(), body.Height()) << "its goods in a row, which reads, rather than a narrow column";
         const Rect card = gifted->Self().Find("Card")->WorldRect();
         EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
         EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";

@@ -137,8 +137,16 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const bool above = at.Ceiling && (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach &&
                        at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
     if (above) return StandAboveGift();
-    // Elsewhere a row of several goods is too wide for the room between the names and the gifts, but a column of
-    // them fits there: it reaches up and down over the rows' blank middles, clear of their names and of every gift.
+    // Elsewhere the row of goods stands over the gift, or under it where the room above is short, its tail on the
+    // gift: over the gifts and points of the rows beside, which the tap that closes it still reaches, and clear of
+    // every name, as a narrow column of goods beside the gift is hard to read.
+    const float reach = (at.Edge + Reach + RoomGap) * at.Unit;
+    const bool clearOfNames = !at.ClearOfX || at.Gift.x + (OverGiftX() - _body->Width() / 2 - NameGap) * at.Unit >=
+                                                  *at.ClearOfX;
+    if (clearOfNames && at.Gift.y + reach <= at.Room.Max().y) return StandAboveGift();
+    if (clearOfNames && at.Gift.y - reach >= at.Room.Min.y) return StandAboveGift(false);
+    // Where names reach too far for that, a column of them still fits between the names and the gifts: it reaches up
+    // and down over the rows' blank middles, clear of their names and of every gift.
     LayItems(true);
     if (!reachesNames()) {
         StandBeside();
@@ -211,18 +219,23 @@ void CalendarGiftInfoView::StandOverBar() {
     _body->SetAnchoredPosition({side * (TailHeight + width / 2), lean});
 }
 
-void CalendarGiftInfoView::StandAboveGift() {
+void CalendarGiftInfoView::StandAboveGift(bool above) {
+    const Beside& at = _besideAt;
+    const float side = above ? 1 : -1;
+    Self().SetPosition(at.Gift);
+    Self().SetAnchoredY(Self().AnchoredPosition().y + side * at.Edge);
+    _tail->SetAnchoredPosition({0, side * 18}).SetLocalRotation(above ? 0 : 180);
+    _body->SetAnchoredPosition({OverGiftX(), side * (TailHeight + BodyHeight / 2)});
+}
+
+float CalendarGiftInfoView::OverGiftX() const {
     constexpr float Margin = 24;
     const Beside& at = _besideAt;
-    Self().SetPosition(at.Gift);
-    Self().SetAnchoredY(Self().AnchoredPosition().y + at.Edge);
-    _tail->SetAnchoredPosition({0, 18}).SetLocalRotation(0);
     const float width = _body->Width();
     const float right = (at.Room.Max().x - at.Gift.x) / at.Unit - Margin - width / 2;
     const float left = (at.Room.Min.x - at.Gift.x) / at.Unit + Margin + width / 2;
     const float reach = std::max(0.f, width / 2 - TailInset);
-    const float x = std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
-    _body->SetAnchoredPosition({x, TailHeight + BodyHeight / 2});
+    return std::clamp(std::max(left, std::min(0.f, right)), -reach, reach);
 }
 
 void CalendarGiftInfoView::StandUnderRoof() {

@@ -39,12 +39,13 @@ public:
     /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
     /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
     /// Where a row of its goods that wide would reach left of `clearOfX` (in world space: where the rows' names end),
-    /// its goods stand in a column beside the gift instead, over the blank middles of the rows, still clear of the
-    /// names and of every gift; but where the table lets it reach up to `ceiling` (in world space) over the area's
-    /// top, and the gift is in the first row in sight, it stands above the gift there with its tail on it, and leaves
-    /// the whole row in view. Only where names reach too far for a column too does it stand over the gift and the
-    /// points of its own row. Given `room` (in world space), the body keeps inside that part of the area instead: the
-    /// rows in sight between rows pinned at the table's edges.
+    /// it stands over the gift instead, with its tail on it, or under it where the room above is short, over the gifts
+    /// and points of the rows beside and still clear of the names; where the table lets it reach up to `ceiling` (in
+    /// world space) over the area's top, and the gift is in the first row in sight, it stands above the gift there, and
+    /// leaves the whole row in view. Where even that would reach over the names, its goods stand in a column beside
+    /// the gift, over the blank middles of the rows; and only where names reach too far for a column too does it stand
+    /// over the gift and the points of its own row. Given `room` (in world space), the body keeps inside that part of
+    /// the area instead: the rows in sight between rows pinned at the table's edges.
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
                      std::optional<float> ceiling = std::nullopt, std::optional<Rect> room = std::nullopt);
 
@@ -92,8 +93,11 @@ private:
     void StandBeside();
     /// Beside a gift on a bar, on the side with room, its foot over the floor; or over the gift, without room.
     void StandOverBar();
-    /// Over the gift, its tail down on the gift's top, the body kept inside the area's sides.
-    void StandAboveGift();
+    /// Over the gift, its tail down on the gift's top, or else under it, its tail up on the gift's foot; the body kept
+    /// inside the area's sides.
+    void StandAboveGift(bool above = true);
+    /// Where the body over or under the gift stands across from it, off the middle of the tail.
+    float OverGiftX() const;
     /// To the gift's left, its top under the roof.
     void StandUnderRoof();
     /// How far a body of that height moves up or down to stay within the area's top and foot.

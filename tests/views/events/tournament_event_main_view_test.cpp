@@ -1,5 +1,7 @@
 #include "views/events/tournament/tournament_event_main_view.h"
 
+#include <cctype>
+
 #include "content/configs/gift.h"
 #include "engine/text/label.h"
 #include "support/drawn_words.h"
@@ -200,9 +202,9 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
 }
 
 // However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
-// them half under a mark; and a gift's bubble opens beside its gift with its tail on it: off its own row's name, off
-// every other row's name, gift and points, and off the rows' sides.
-TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePointsAtItsGiftOffTheOtherRows) {
+// them half under a mark; and a gift's bubble opens with its tail on its gift: off its own row's name and gift, off
+// every other row's name, and off the rows' sides.
+TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsItsGoodsInARowOffEveryName) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto view = Kit::View<TournamentEventMainView>(root);
         view->Self().SetActive(true);
@@ -246,15 +248,17 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 return std::min(area.Max().y, cover.Max().y) - std::max(area.Min.y, cover.Min.y) > 0.5f;
             });
         };
-        // What the rows in sight show: their places, names and points, and their gifts.
+        // The names of the rows in sight. A bubble may stand over the gifts and points of the rows beside its own,
+        // which the tap that closes it still reaches.
         const auto shown = [&](const Handle<TournamentItemView>& except) {
             List<Rect> parts;
             for (const Handle<TournamentItemView>& row : rows) {
                 if (row == except || !row->Self().ActiveInHierarchy()) continue;
                 if (hidden(row)) continue;
-                if (row->GiftRect()->ActiveInHierarchy()) parts.Add(row->GiftRect()->WorldRect());
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
-                    if (!label->Text().empty() && label->Self().ActiveInHierarchy()) parts.Add(DrawnWords(*label));
+                    const std::string& text = label->Text();
+                    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                    if (label->Self().ActiveInHierarchy()) parts.Add(DrawnWords(*label));
                 }
             }
             return parts;
@@ -321,7 +325,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 ++opened;
                 for (const Rect& part : shown(row)) {
                     if (part.Max().y <= list.Min.y || part.Min.y >= list.Max().y) continue;
-                    EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on another row";
+                    EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on a name";
                 }
                 // Nor does it reach over a pinned row or a mark, onto rows from elsewhere in the table.
                 const Rect inner = Rect::Between(body.Min + Vector2(0.5f), body.Max() - Vector2(0.5f));
@@ -342,24 +346,33 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubblePoints
                 const Rect card = row->Self().Find("Card")->WorldRect();
                 EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
                 EXPECT_LE(body.Max().x, card.Max().x) << "the bubble of place " << row->Position() << " past the rows";
-                // Beside its gift, off the row's own name, with its tail on the gift: three goods stand in a column
-                // there, too wide for a row of them.
+                // Off the row's own name and gift, with its tail on the gift: three goods stand over or under it in
+                // a row, too wide for a row beside it.
                 const std::string name = row->Position() % 2 ? "Camille A." : "Morgan W.";
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
                     if (label->Text() != name) continue;
                     EXPECT_FALSE(body.Overlaps(DrawnWords(*label)))
                         << "the bubble of place " << row->Position() << " on its name";
                 }
-                EXPECT_LE(body.Max().x, gift.Min.x) << "the bubble of place " << row->Position() << " on its gift";
+                EXPECT_FALSE(body.Overlaps(gift)) << "the bubble of place " << row->Position() << " on its gift";
+                EXPECT_GT(body.Width(), body.Height()) << "the bubble of place " << row->Position() << " in a column";
                 const Node* tail = nullptr;
                 for (const Node* part : bubble->Self().Children()) {
                     if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
                 }
                 if (tail) {
+                    // On the middle of the gift's side that it points from: its left, its top or its foot.
                     const Rect pointer = tail->WorldRect();
-                    EXPECT_NEAR(pointer.Max().x, gift.Min.x, gift.Width() / 4) << "place " << row->Position();
-                    EXPECT_NEAR(pointer.Center().y, gift.Center().y, gift.Height() / 8)
-                        << "the tail of place " << row->Position() << " beside its gift";
+                    if (pointer.Max().x <= gift.Min.x + gift.Width() / 4) {
+                        EXPECT_NEAR(pointer.Max().x, gift.Min.x, gift.Width() / 4) << "place " << row->Position();
+                        EXPECT_NEAR(pointer.Center().y, gift.Center().y, gift.Height() / 8)
+                            << "the tail of place " << row->Position() << " beside its gift";
+                    } else {
+                        EXPECT_NEAR(pointer.Center().x, gift.Center().x, gift.Width() / 8) << "place " << row->Position();
+                        const float gap = std::min(std::abs(pointer.Min.y - gift.Max().y),
+                                                   std::abs(pointer.Max().y - gift.Min.y));
+                        EXPECT_LE(gap, gift.Height() / 4) << "the tail of place " << row->Position() << " on its gift";
+                    }
                     ++pointed;
                 }
                 EXPECT_GE(body.Min.y, list.Min.y - 0.5f)
