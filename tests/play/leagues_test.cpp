@@ -837,9 +837,9 @@ TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight)
     EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
-// A place's gift opens its bubble with its tail on the gift, its goods in a row: beside the gift or, where a row of them
-// there would hide the row's name, over or under it: never over a name, its own row's or another's, and within the
-// rows.
+// A place's gift opens its bubble with its tail on the gift, its goods in a row: beside the gift or, where a row of
+// them there would hide the row's name, over or under it; never over a name, its own row's or another's, and within
+// the rows.
 // A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
 TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());

@@ -141,8 +141,8 @@ void CalendarGiftInfoView::SetBodyBeside() {
     // gift: over the gifts and points of the rows beside, which the tap that closes it still reaches, and clear of
     // every name, as a narrow column of goods beside the gift is hard to read.
     const float reach = (at.Edge + Reach + RoomGap) * at.Unit;
-    const bool clearOfNames = !at.ClearOfX || at.Gift.x + (OverGiftX() - _body->Width() / 2 - NameGap) * at.Unit >=
-                                                  *at.ClearOfX;
+    const bool clearOfNames =
+        !at.ClearOfX || at.Gift.x + (OverGiftX() - _body->Width() / 2 - NameGap) * at.Unit >= *at.ClearOfX;
     if (clearOfNames && at.Gift.y + reach <= at.Room.Max().y) return StandAboveGift();
     if (clearOfNames && at.Gift.y - reach >= at.Room.Min.y) return StandAboveGift(false);
     // Where names reach too far for that, a column of them still fits between the names and the gifts: it reaches up

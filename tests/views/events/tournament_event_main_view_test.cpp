@@ -368,9 +368,10 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                         EXPECT_NEAR(pointer.Center().y, gift.Center().y, gift.Height() / 8)
                             << "the tail of place " << row->Position() << " beside its gift";
                     } else {
-                        EXPECT_NEAR(pointer.Center().x, gift.Center().x, gift.Width() / 8) << "place " << row->Position();
-                        const float gap = std::min(std::abs(pointer.Min.y - gift.Max().y),
-                                                   std::abs(pointer.Max().y - gift.Min.y));
+                        EXPECT_NEAR(pointer.Center().x, gift.Center().x, gift.Width() / 8)
+                            << "place " << row->Position();
+                        const float gap =
+                            std::min(std::abs(pointer.Min.y - gift.Max().y), std::abs(pointer.Max().y - gift.Min.y));
                         EXPECT_LE(gap, gift.Height() / 4) << "the tail of place " << row->Position() << " on its gift";
                     }
                     ++pointed;
