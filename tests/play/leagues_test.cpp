@@ -571,10 +571,23 @@ TEST_F(LeaguesTest, AWeekWithoutATableEndsInItsLeagueAndTheNextOneBeginsWithItsR
     week.LeagueBotsData.Clear();
     week.Place = 0;
     week.EndTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp() + 2;
+    Do("events");
     Do("wait 4");
     EXPECT_EQ(week.Status, LeaguesEventStatus::Open);
     EXPECT_EQ(week.CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(week.EventPoints, 0);
+    // Its end is reported as a week held in its league: a place of none is not the top of the table, whose promotion
+    // never comes.
+    List<Json> reported;
+    const Json sent = Do("events")["events"];
+    for (const Json& event : sent) {
+        if (event["name"] == "tournament") reported.Add(event["params"]);
+    }
+    ASSERT_EQ(reported.Count(), 1);
+    EXPECT_EQ(reported[0]["action"], "end_league");
+    EXPECT_EQ(reported[0]["zone"], "safe_zone");
+    EXPECT_EQ(reported[0]["cycle_result"], "hold");
+    EXPECT_EQ(reported[0]["tier_next"], "bronze");
     const auto window = Node::World().GetInChildren<LeaguesEventMainView>();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->Self().Find("Open")->ActiveInHierarchy()) << "the window shows the week to come";
