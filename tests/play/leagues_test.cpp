@@ -114,6 +114,13 @@ protected:
         return actions;
     }
 
+    /// Whether a row's label holds a name, in any script, rather than a place or points.
+    static bool IsName(const std::string& text) {
+        if (text.empty()) return false;
+        const auto first = static_cast<unsigned char>(text[0]);
+        return std::isalpha(first) || first >= 0x80;
+    }
+
     /// Whether a gift's bubble shows its tail, and the tail touches the gift.
     static bool PointsAt(const CalendarGiftInfoView& bubble, const Rect& gift) {
         for (const Node* part : bubble.Self().Children()) {
@@ -467,7 +474,7 @@ TEST_F(LeaguesTest, TheFirstPlacesGiftBubblesShowTheirGoodsInARowPointingAtTheir
         for (const Handle<LeaguesItemView>& other : rows) {
             for (const Handle<Label>& label : other->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
-                if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                if (!IsName(text)) continue;
                 EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "on " << text;
             }
         }
@@ -919,7 +926,7 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
             if (!inSight(row)) continue;
             for (const auto& label : row->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
-                if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                if (!IsName(text)) continue;
                 ++names;
                 EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "row " << row->Position() << " " << text;
             }
