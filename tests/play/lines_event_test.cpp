@@ -1055,6 +1055,20 @@ TEST_F(LinesEventTest, AWinWithoutAContinueConfigAndABrokenBoardBothEndInTheWind
     EXPECT_NE(Do("errors").dump().find("No lines data"), std::string::npos);
 }
 
+// As after a picture, the back key takes the win's plain way out once it shows, back to the event's window.
+TEST_F(LinesEventTest, TheBackKeyLeavesTheWinByItsPlainWayOut) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+    Do("wait 1");
+    Do("back");
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15));
+    EXPECT_EQ(Event()->Progress()->CompletedLevels.Count(), 1);
+}
+
 TEST_F(LinesEventTest, TheDaysSecretLevelStartsFromTheWinScreen) {
     KeepOnly({Trail});
     StartAt(46, Friday);

@@ -38,6 +38,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/layers.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/animation_window.h"
@@ -772,6 +773,35 @@ TEST_F(WinTest, OnlyTheFirstChoiceCounts) {
     EXPECT_EQ(StateAfter(5), "MetaGameState");
     EXPECT_EQ(Coins(), won + Get<LevelEndRewardController>().AddCoins);
     EXPECT_EQ(Model().Tickets, 1);
+}
+
+// The back key takes the way out that pays the plain reward, once that button shows: before it, and under a window
+// that holds the key, it does nothing; beside the Next button it leaves for the gallery, not for another level.
+TEST_F(WinTest, TheBackKeyTakesThePlainWayOutOnceItShows) {
+    for (const bool nextButton : {false, true}) {
+        SCOPED_TRACE(nextButton ? "beside Next" : "beside the offer");
+        Configs().GameConfig->MainLevelsNextButton = nextButton;
+        Start->CountsAsNewLevel = true;
+        const int before = Coins();
+        Clear();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("GameplayWinView/SpeedUp"); }, 30));
+        Do("back");
+        EXPECT_EQ(StateAfter(0.1), "MainGameState") << "nothing to press yet";
+
+        const Handle<Node> claim = Buttons().Self().Find("Claim");
+        ASSERT_TRUE(claim);
+        const auto whole = [&] { return CanvasWalk::GroupAlpha(*claim) * CanvasWalk::AlphaAbove(*claim) >= 1; };
+        ASSERT_TRUE(Driver().WaitUntil(whole, 30));
+        ExitViewMediator::HoldBackKey(true);
+        Do("back");
+        EXPECT_EQ(StateAfter(0.5), "MainGameState") << "a window holds the key";
+        ExitViewMediator::HoldBackKey(false);
+
+        Do("back");
+        EXPECT_EQ(StateAfter(8), "MetaGameState");
+        EXPECT_FALSE(Shows("AdPlaceholderView"));
+        EXPECT_EQ(Coins(), before + Get<LevelEndRewardController>().AddCoins) << "the plain reward";
+    }
 }
 
 TEST_F(WinTest, AReplayPaysOnlyWhenItCountsAsNew) {

@@ -44,6 +44,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -264,6 +265,10 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     }
     buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);
+    // The back key takes the way out without the offer, as after an arrow level.
+    _backKey.OnBack.Connect(_visit, [this] {
+        if (!ExitViewMediator::IsPopupActive() && _gameplayWinView) _gameplayWinView->WinScreenButtonsView->TakeBackKey();
+    });
     BindEventButtons(*view.WinScreenEventButtons);
     _nextLevelPanel.OnEndLevelAnimations();
 

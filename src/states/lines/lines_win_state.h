@@ -11,6 +11,7 @@ class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class EventsObserver;
+class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameStateMachine;
 class GameplayWinView;
@@ -84,6 +85,7 @@ private:
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
     CoinsController& _coins = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Tween _zoomSequence;
     Handle<GameplayWinView> _gameplayWinView;

@@ -14,6 +14,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/analytics/level_events.h"
@@ -26,6 +27,7 @@
 #include "states/level/win/level_end_state.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -46,6 +48,7 @@ void LevelEndState::BindChoices() {
     buttons.OnContinueExitClick.Connect(_visit, [this] { OnContinueExitClick(); });
     buttons.OnContinueExitRewardClick.Connect(_visit, [this](Vector2 at) { OnContinueExitRewardClick(at); });
     buttons.OnContinueNextClick.Connect(_visit, [this] { GoPlayNextMainLevel(); });
+    _backKey.OnBack.Connect(_visit, [this] { OnBack(); });
 
     const WinScreenEventButtonsContainer& events = *_gameplayWinView->WinScreenEventButtons;
     if (const auto book = events.BookEventWinButtonView) book->OnClick.Connect(_visit, [this] { OnWinWidgetClick(); });
@@ -185,6 +188,11 @@ void LevelEndState::OnDiggingEventWinButtonClick() {
         payload->Type = MetaStateType::DiggingEvent;
         payload->DiggingEvent = digging;
     });
+}
+
+void LevelEndState::OnBack() {
+    if (ExitViewMediator::IsPopupActive() || _tutorial.HasActiveSteps()) return;
+    _gameplayWinView->WinScreenButtonsView->TakeBackKey();
 }
 
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {

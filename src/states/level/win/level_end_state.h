@@ -14,6 +14,7 @@ class CoinsAnimationController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class EasterBasketsContext;
+class ExitViewMediator;
 class GameplayWinView;
 class GameStateMachine;
 class InterstitialAdsController;
@@ -32,6 +33,7 @@ class RestoreKeysButtonController;
 class RewardedAdsController;
 class SceneObjectContainer;
 class SecretLevelsListener;
+class TutorialController;
 class WinNextLevelSelectPanelHelper;
 enum class ResultWindowAction;
 enum class RewardedPlacementType;
@@ -71,6 +73,8 @@ private:
     void OnWinWidgetClick();
     void OnPassEventWinButtonClick();
     void OnDiggingEventWinButtonClick();
+    /// The way out without the offer, as the screen shows it, unless a window or a lesson stands in front.
+    void OnBack();
 
     void PayWithTicket(RewardedPlacementType placement, Vector2 position);
     void GiveMultipliedReward();
@@ -115,6 +119,8 @@ private:
     SecretLevelsListener& _secretLevels = Inject();
     LavaEventController& _lava = Inject();
     RestoreKeysButtonController& _restoreKeysButton = Inject();
+    ExitViewMediator& _backKey = Inject();
+    TutorialController& _tutorial = Inject();
 
     Lifetime _visit;
     Handle<GameplayWinView> _gameplayWinView;

@@ -204,4 +204,17 @@ bool WinScreenButtonsView::TakeTapWhileComingIn(Vector2 screenPoint) {
     return false;
 }
 
+bool WinScreenButtonsView::TakeBackKey() {
+    if (_buttonsCanvasGroup->Alpha <= 0) return false;
+    const bool smallShows = _smallContinueExitCanvasGroup->Alpha > 0;
+    for (const Handle<Kit::PushButton>& button : {_continueExitButton, _smallContinueExitButton}) {
+        if (!button->Self().ActiveInHierarchy() || (button == _smallContinueExitButton && !smallShows)) continue;
+        if (_buttonsFade.IsActive()) _buttonsFade.Complete(true);
+        if (!button->IsInteractable()) return false;
+        button->OnClick.Raise();
+        return true;
+    }
+    return false;
+}
+
 }  // namespace Code

@@ -61,6 +61,9 @@ public:
     /// show, it brings the block in at once and presses that button, so that a tap on a button the player can see is
     /// never lost. Whether it did.
     bool TakeTapWhileComingIn(Vector2 screenPoint);
+    /// The back key presses the way out without the offer, once that button is on show, as a tap on it would: a block
+    /// still coming in comes in at once. Whether it pressed.
+    bool TakeBackKey();
 
 private:
     void Awake() override;
