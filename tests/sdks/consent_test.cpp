@@ -141,6 +141,47 @@ TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsIsTitledForAReturningPlayer)
     EXPECT_EQ(texts.GetGDPRSettingsHeaderLocalized(), "Tervetuloa!");
 }
 
+// Reopened from the settings, the window asks for nothing: it says that the terms were accepted, and its button
+// closes it without writing an answer, even where none is stored any more.
+TEST_F(ConsentTest, TheWindowReopenedFromTheSettingsAsksNoAnswerAgain) {
+    const auto texts = [] {
+        List<std::string> shown;
+        for (const Handle<Label>& label : Shown<GDPRWindowController>()->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy()) shown.Add(label->Text());
+        }
+        return shown;
+    };
+    const auto caption = [] { return Node::World().Find("Accept")->GetInChildren<Label>()->Text(); };
+    Launch();
+    EXPECT_EQ(caption(), "Accept");
+    EXPECT_TRUE(texts().Any([](const std::string& text) { return Contains(text, "By tapping Accept"); }));
+    Press("Accept");
+    _manager->RemoveConsent();
+
+    const Promise<> closed = _manager->ShowGdprBuiltInUI(true);
+    Loop::Run(0.5f);
+    EXPECT_EQ(caption(), "OK");
+    EXPECT_FALSE(texts().Any([](const std::string& text) { return Contains(text, "Accept"); }));
+    EXPECT_TRUE(texts().Any([](const std::string& text) { return Contains(text, "You have accepted"); }));
+    Press("Accept");
+    EXPECT_TRUE(closed.IsResolved());
+    EXPECT_FALSE(_manager->GdprConsent()) << "no answer is written from the settings";
+
+    // Every language the window knows has both, and one without them keeps the first launch's.
+    UserConsentLocalization localization = _manager->Localization;
+    for (const UserConsentLanguage& language : List(localization.languages)) {
+        localization.SetLanguage(language.languageIso);
+        EXPECT_NE(localization.GetSettingsAcceptText(), localization.GetAcceptText()) << language.languageIso;
+        EXPECT_NE(localization.GetGDPRSettingsDescriptionLocalized("Plimsor"),
+                  localization.GetGDPRDescriptionLocalized("Plimsor"))
+            << language.languageIso;
+    }
+    localization.languages = {{.languageIso = "fi", .GDPRDescription = "Hyväksy", .GDPRAcceptButton = "Hyväksyn"}};
+    localization.SetLanguage("fi");
+    EXPECT_EQ(localization.GetGDPRSettingsDescriptionLocalized("Plimsor"), "Hyväksy");
+    EXPECT_EQ(localization.GetSettingsAcceptText(), "Hyväksyn");
+}
+
 // Hidden while its layout settles, the window then grows in as a popup does, and shrinks away once accepted.
 TEST_F(ConsentTest, TheWindowGrowsInOnceSettledAndShrinksAwayWhenAccepted) {
     _manager = New<UserConsentManager>();

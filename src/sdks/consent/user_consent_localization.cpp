@@ -68,8 +68,17 @@ std::string UserConsentLocalization::GetGDPRSettingsHeaderLocalized() const {
 }
 
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName) const {
-    const std::string text = Trim(Replace(Current().GDPRDescription, CompanyPlaceholder, companyName));
-    return GetIsArabic() ? BreakArabicLines(text, companyName) : text;
+    return Description(Current().GDPRDescription, companyName);
+}
+
+std::string UserConsentLocalization::GetGDPRSettingsDescriptionLocalized(const std::string& companyName) const {
+    const std::string& text = Current().GDPRSettingsDescription;
+    return Trim(text).empty() ? GetGDPRDescriptionLocalized(companyName) : Description(text, companyName);
+}
+
+std::string UserConsentLocalization::Description(std::string_view text, const std::string& companyName) const {
+    const std::string description = Trim(Replace(text, CompanyPlaceholder, companyName));
+    return GetIsArabic() ? BreakArabicLines(description, companyName) : description;
 }
 
 std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized() const {
@@ -82,6 +91,11 @@ std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized() const {
 
 std::string UserConsentLocalization::GetAcceptText() const {
     return Trim(Current().GDPRAcceptButton);
+}
+
+std::string UserConsentLocalization::GetSettingsAcceptText() const {
+    const std::string text = Trim(Current().GDPRSettingsAcceptButton);
+    return text.empty() ? GetAcceptText() : text;
 }
 
 }  // namespace Code

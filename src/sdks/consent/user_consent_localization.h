@@ -10,11 +10,15 @@ struct UserConsentLanguage {
     /// The title of the window reopened from the settings, where a returning player is not being welcomed.
     std::string GDPRSettingsHeader;
     std::string GDPRDescription;  ///< Holds "<companyname>".
+    /// The same window for a player who has already agreed: it says so, where the first one asks.
+    std::string GDPRSettingsDescription;
     std::string GDPRAcceptButton;
+    /// The button that closes that window, which takes no new answer.
+    std::string GDPRSettingsAcceptButton;
     std::string GDPRTermsButton;
     std::string GDPRPrivacyButton;
-    RECORD(languageIso, GDPRHeader, GDPRSettingsHeader, GDPRDescription, GDPRAcceptButton, GDPRTermsButton,
-           GDPRPrivacyButton);
+    RECORD(languageIso, GDPRHeader, GDPRSettingsHeader, GDPRDescription, GDPRSettingsDescription, GDPRAcceptButton,
+           GDPRSettingsAcceptButton, GDPRTermsButton, GDPRPrivacyButton);
 };
 
 /// The consent window's own texts, which follow the device's language rather than the game's. Arabic and Hebrew stay
@@ -40,13 +44,17 @@ public:
     /// The settings' own title, or the welcome where a language has none.
     std::string GetGDPRSettingsHeaderLocalized() const;
     std::string GetGDPRDescriptionLocalized(const std::string& companyName) const;
+    /// The settings' own description and button, or the first launch's where a language has none.
+    std::string GetGDPRSettingsDescriptionLocalized(const std::string& companyName) const;
     std::string GetGDPRTermsButtonTextLocalized() const;
     std::string GetGDPRPrivacyButtonTextLocalized() const;
     std::string GetAcceptText() const;
+    std::string GetSettingsAcceptText() const;
 
 private:
     const UserConsentLanguage& Current() const { return languages[_currentLanguageIndex]; }
     int IndexFor(const std::string& code) const;
+    std::string Description(std::string_view text, const std::string& companyName) const;
 
     int _currentLanguageIndex = 0;
 };

@@ -21,12 +21,13 @@ Static<Ref<UserConsentManager>> instance;
 GdprWindowContent WindowContent(const UserConsentSettings& settings, const UserConsentLocalization& texts,
                                 bool fromSettings) {
     return {.HeaderText = fromSettings ? texts.GetGDPRSettingsHeaderLocalized() : texts.GetGDPRHeaderLocalized(),
-            .MainText = texts.GetGDPRDescriptionLocalized(settings.companyName),
+            .MainText = fromSettings ? texts.GetGDPRSettingsDescriptionLocalized(settings.companyName)
+                                     : texts.GetGDPRDescriptionLocalized(settings.companyName),
             .TermsButton = texts.GetGDPRTermsButtonTextLocalized(),
             .PrivacyButton = texts.GetGDPRPrivacyButtonTextLocalized(),
             .LinkTerms = settings.termsLink,
             .LinkPrivacy = settings.privacyLink,
-            .Accept = texts.GetAcceptText(),
+            .Accept = fromSettings ? texts.GetSettingsAcceptText() : texts.GetAcceptText(),
             .IsHindi = texts.GetIsHindi(),
             .GoesOverflow = texts.IsOverflowRequired(),
             .IsThai = texts.GetIsThai(),
