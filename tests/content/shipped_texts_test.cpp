@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <span>
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/json.h"
@@ -127,34 +128,50 @@ TEST_F(ShippedTexts, EverySkinHasAName) {
     for (const std::string& skin : skins) EXPECT_TRUE(english.contains("skins.name." + skin)) << skin;
 }
 
-// Buttons that stand on one screen and do different things are told apart by their words, in every language: the win
-// screen's ways to take the level's reward, and the pass's widget beside them that leads to a gift of the pass.
-TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
-    const std::pair<const char*, const char*> apart[] = {
-        {"pass_event.get", "win.claim"},
-        {"pass_event.get", "win.multiply"},
-    };
-    const auto words = [](const std::string& text) {
-        std::set<std::string> found;
-        std::u32string word;
-        for (const char32_t code : ToCharacters(ToLower(text)) + U" ") {
-            // Latin letters, and those of other scripts; no marks, spaces or arguments.
-            const bool isLetter = (code >= U'a' && code <= U'z') || code >= 0xC0;
-            if (isLetter) word += code;
-            if (!isLetter && !word.empty()) found.insert(FromCharacters(std::exchange(word, {})));
-        }
-        return found;
-    };
+// The words of a text, lower-cased: Latin letters, and those of other scripts; no marks, spaces or arguments.
+std::set<std::string> WordsOf(const std::string& text) {
+    std::set<std::string> found;
+    std::u32string word;
+    for (const char32_t code : ToCharacters(ToLower(text)) + U" ") {
+        const bool isLetter = (code >= U'a' && code <= U'z') || code >= 0xC0;
+        if (isLetter) word += code;
+        if (!isLetter && !word.empty()) found.insert(FromCharacters(std::exchange(word, {})));
+    }
+    return found;
+}
+
+void ExpectNoSharedWord(std::span<const std::pair<const char*, const char*>> apart) {
     for (const std::string& code : ShippedCodes()) {
         const Table texts = TermsOf(code);
         for (const auto& [first, second] : apart) {
             std::set<std::string> shared;
-            std::ranges::set_intersection(words(texts.at(first)), words(texts.at(second)),
+            std::ranges::set_intersection(WordsOf(texts.at(first)), WordsOf(texts.at(second)),
                                           std::inserter(shared, shared.begin()));
             EXPECT_TRUE(shared.empty()) << code << ": " << first << " and " << second << " share "
                                         << Join(shared, ", ");
         }
     }
+}
+
+// Buttons that stand on one screen and do different things are told apart by their words, in every language: the win
+// screen's ways to take the level's reward, and the pass's widget beside them that leads to a gift of the pass; the
+// gallery's mark on a picture that an ad unlocks, and the buttons of the cards above it that open their screens.
+TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
+    const std::pair<const char*, const char*> apart[] = {
+        {"pass_event.get", "win.claim"},
+        {"pass_event.get", "win.multiply"},
+        {"gallery_item.unlock", "gallery_button_show_event"},
+        {"gallery_item.unlock", "tiles_rush.open"},
+        {"gallery_item.unlock", "pass_event.open"},
+        {"gallery_item.unlock", "piggy.open"},
+    };
+    ExpectNoSharedWord(apart);
+}
+
+// Two things are never named alike, so that neither reads as the other: the shop of coins and the piggy bank.
+TEST_F(ShippedTexts, TwoThingsShareNoWordOfTheirNames) {
+    const std::pair<const char*, const char*> apart[] = {{"bank.title", "piggy.title"}};
+    ExpectNoSharedWord(apart);
 }
 
 // One thing has one name: each tab of the works screen is named as the screen that its works come from, and that its
