@@ -267,7 +267,8 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);
     // The back key takes the way out without the offer, as after an arrow level.
     _backKey.OnBack.Connect(_visit, [this] {
-        if (!ExitViewMediator::IsPopupActive() && _gameplayWinView) _gameplayWinView->WinScreenButtonsView->TakeBackKey();
+        if (!ExitViewMediator::IsPopupActive() && _gameplayWinView)
+            _gameplayWinView->WinScreenButtonsView->TakeBackKey();
     });
     BindEventButtons(*view.WinScreenEventButtons);
     _nextLevelPanel.OnEndLevelAnimations();
