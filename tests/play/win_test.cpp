@@ -1,4 +1,5 @@
 #include "content/configs/game_config.h"
+#include "content/configs/level_reward_config.h"
 #include "content/configs/new_start_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/data/story.h"
@@ -776,8 +777,10 @@ TEST_F(WinTest, OnlyTheFirstChoiceCounts) {
 }
 
 // The back key takes the way out that pays the plain reward, once that button shows: before it, and under a window
-// that holds the key, it does nothing; beside the Next button it leaves for the gallery, not for another level.
+// that holds the key, it does nothing; beside the Next button it leaves for the gallery, not for another level. The
+// small button takes taps before its delay has shown it, and the key still waits for it to show.
 TEST_F(WinTest, TheBackKeyTakesThePlainWayOutOnceItShows) {
+    Configs().LevelRewardConfig->DeclineAnimationDelay = 2;
     for (const bool nextButton : {false, true}) {
         SCOPED_TRACE(nextButton ? "beside Next" : "beside the offer");
         Configs().GameConfig->MainLevelsNextButton = nextButton;
@@ -787,6 +790,10 @@ TEST_F(WinTest, TheBackKeyTakesThePlainWayOutOnceItShows) {
         ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("GameplayWinView/SpeedUp"); }, 30));
         Do("back");
         EXPECT_EQ(StateAfter(0.1), "MainGameState") << "nothing to press yet";
+        const std::string offer = nextButton ? "WinScreenButtonsView/Next" : "WinScreenButtonsView/Multiply";
+        ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(offer); }, 30));
+        Do("back");
+        EXPECT_EQ(StateAfter(0.5), "MainGameState") << "the small button is not on show yet";
 
         const Handle<Node> claim = Buttons().Self().Find("Claim");
         ASSERT_TRUE(claim);
