@@ -74,3 +74,18 @@ TEST_F(BookFlipperTest, ATurnTakesItsTimeAndRestoresTheLayers) {
     EXPECT_FALSE(_flipper->RightRect->ActiveSelf());
     EXPECT_EQ(_flipper->RightRect->Parent(), _flipper->BookPanel);
 }
+
+// A window put away in the middle of a turn shows no half-turned page when it is next opened.
+TEST_F(BookFlipperTest, ATurnStoppedHalfwayLeavesTheLayersAtRestAndAnnouncesNoEnd) {
+    int ends = 0;
+    _flipper->OnFlip.Connect(_flipper, [&] { ++ends; });
+    _flipper->FlipRightPage();
+    Loop::Run(0.4f);
+    _flipper->Cleanup();
+    Loop::Run(1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(_flipper->ClippingPlane->ActiveSelf());
+    EXPECT_FALSE(_flipper->RightRect->ActiveSelf());
+    EXPECT_FALSE(_flipper->Shadow->ActiveSelf());
+    EXPECT_EQ(_flipper->RightRect->Parent(), _flipper->BookPanel);
+}

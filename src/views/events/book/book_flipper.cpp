@@ -123,12 +123,21 @@ void BookFlipper::Flip(bool rightToLeft) {
 }
 
 void BookFlipper::End() {
+    Rest();
+    OnFlip.Raise();
+}
+
+void BookFlipper::Cleanup() {
+    _sequence.Kill();
+    Rest();
+}
+
+void BookFlipper::Rest() {
     RightRect->SetActive(false);
     RightRect->SetParent(BookPanel, Keep::World);
     if (RightNext->Parent() != BookPanel) RightNext->SetParent(BookPanel, Keep::World);
     Shadow->SetActive(false);
     ClippingPlane->SetActive(false);
-    OnFlip.Raise();
 }
 
 }  // namespace Code

@@ -44,7 +44,9 @@ public:
     /// Keeps the fold point on the corner's side of the spine.
     float ClampFoldX(float t1, Vector2 corner, Vector2 spineBottom) const;
     void PlaceLayers(Vector2 followLocation);
-    void Cleanup() { _sequence.Kill(); }
+    /// Stops a turn where it stands and lays the layers to rest, without announcing an end: a window put away in the
+    /// middle of a turn shows no half-turned page when it is next opened.
+    void Cleanup();
     bool IsTurning() const { return static_cast<bool>(_sequence); }
 
 private:
@@ -52,6 +54,7 @@ private:
     void BeginCurlAt(Vector2 point);
     Vector2 World(Vector2 local) const { return BookPanel->TransformPoint(local); }
     void End();
+    void Rest();
 
     Vector2 _sb, _st, _ebr, _ebl;
     float _radius1 = 0, _radius2 = 0, _height = 0;
