@@ -1192,14 +1192,16 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                     if (off && GoesOnPastTheSides())
                         EXPECT_LE(*off, 0.1f) << "the window's margin lies off the line between two columns";
                 }
-                // Where only the few sizes that keep every column in view cut none of them between two rows, the
-                // cleanest of them will do.
+                // At an end that is within the gap between two rows' faces, as the ground there cannot reach on to
+                // the line: the last row in view shows its face whole, and the next row none of its own. Where only
+                // the few sizes that keep every column in view cut none of them so, the cleanest of them will do.
+                constexpr float BetweenFaces = (1 - MetaCameraView::TileFace) / 2 + 0.005f;
                 const float cleanest = CleanestRowCut(
                     cut.Top, cut.Bottom, Container::Current()->Resolve<GameVariables>()->ScreenRect.Size.y);
                 for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
                     if (past)
                         EXPECT_TRUE(*past <= 0.05f ||
-                                    (*past >= 0.9f && OffBetweenLines(*past) <= std::max(0.1f, cleanest)))
+                                    (*past >= 0.9f && OffBetweenLines(*past) <= std::max(BetweenFaces, cleanest)))
                             << *past << " rows past a bar";
                 }
                 // A tile is at least as tall as a touch target, where the whole board shows too.

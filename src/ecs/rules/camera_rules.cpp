@@ -542,12 +542,15 @@ Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, Camer
 }
 
 // A view that opens on a part of the board has the solid end of the bar's ground at an end, and the window's margin at
-// a side, between two lines of tiles where they go on past it, within a tenth of a tile, so that the outermost line
-// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next line shows.
-// Where no size near the one given does so, a little more will do at a side; at an end, a cut of a quarter of the row
-// there, or else any. Each is a little within that, so that a view measured after the bars settle by a pixel still
-// holds to it.
-constexpr float Between = ReadsAsEnding - 0.02f;
+// a side, between two lines of tiles where they go on past it, so that the outermost line that shows is whole and
+// fades out there, which says that the board goes on, and no sliver of the next line shows. At an end that is within
+// the gap between two rows' faces: the ground there cannot reach on to meet the line, so a cut any farther off slices
+// the face of the last row in view or shows the edge of the next one's.
+constexpr float Between = (1 - MetaCameraView::TileFace) / 2;
+// Where no size near the one given does so, an end within a tenth of a tile reads as near the line, a little within
+// that, so that a view measured after the bars settle by a pixel still holds to it; else a cut of a quarter of the row
+// there, or any. At a side a little more will do.
+constexpr float NearBetween = ReadsAsEnding - 0.02f;
 // At a side the ground comes solid over the window's margin and fades out from there over the rim of the last column,
 // so that a cut a little off the line hides no more of that column than its rim under the solid ground, or leaves a
 // sliver of the next one where the fade is still nearly solid: the sides are near enough within a sixth of a tile.
@@ -577,7 +580,7 @@ bool AtRest(const GameVariables& variables, CameraPlacement view) {
 // on, or is cut.
 constexpr float NoCut = std::numeric_limits<float>::infinity();
 
-float EdgeOff(float pastClear, float pastShown, float within = Between) {
+float EdgeOff(float pastClear, float pastShown, float within = NearBetween) {
     if (pastClear <= Tolerance) return 0;
     if (pastShown < 1 - within - Tolerance) return NoCut;
     return std::abs(pastShown - std::round(pastShown));
@@ -598,7 +601,7 @@ std::optional<Move> LeastMoveAlong(float reach, std::initializer_list<float> tri
                                    std::initializer_list<float> ways) {
     constexpr float Pitch = 1.0f / 240;
     const int steps = static_cast<int>(std::round(reach / Pitch));
-    std::array<std::optional<float>, 4> found;
+    std::array<std::optional<float>, 5> found;
     for (int step = 0; step <= steps; ++step) {
         for (const float way : ways) {
             const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
@@ -764,8 +767,8 @@ bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const 
 
 namespace {
 
-// As `ClearCutAtEnds`, with the rows' cut found: 0 where they fall right between two rows, 1 near that; at a pinch 2
-// within a quarter of a row, and 3 anywhere.
+// As `ClearCutAtEnds`, with the rows' cut found: 0 where they fall right between two rows, 1 between their faces; at a
+// pinch 2 near that or within a quarter of a row, the nearer first, and 3 anywhere.
 std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
     const Rect from = ClearView(variables, view);
     // A move up shows the same columns.
@@ -780,9 +783,9 @@ std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement vi
         // Where the room holds half a row over whole ones, a quarter at each end is as near as it gets, so that the
         // cut falls as evenly at both ends as it can rather than at the least move that cuts either by half a row.
         std::optional<Move> move =
-            pinch ? LeastMoveAlong(1.0f, {Exactly, Quarter, EvenQuarters, AnyCut}, off, rests, {way})
+            pinch ? LeastMoveAlong(1.0f, {Exactly, NearBetween, Quarter, EvenQuarters, AnyCut}, off, rests, {way})
                   : LeastMoveAlong(1.0f, {Exactly, Between}, off, rests, {way});
-        if (move && pinch && move->Tier > 0) move->Tier = std::min(move->Tier + 1, 3);
+        if (move && pinch && move->Tier > 0) move->Tier = std::clamp(move->Tier, 2, 3);
         return move;
     };
     const std::optional<Move> up = along(1);
@@ -1172,12 +1175,13 @@ namespace {
 
 // How clearly a view cuts the board, from how it cuts the columns at its sides, between two of them with a move of
 // half a tile or of a tile, at a pinch, or not at all, and the rows at its ends: between two of them at one end, at
-// both, at both where that hides more of the picture than one end would, within a quarter of a row at one end, or not
-// at all: the lower the clearer. A tile cut at the window's side, where no bar covers it, shows the most; a row cut
-// partway under a bar's solid ground, which then fades out the rest of it, reads as lying under the bar by mistake, and
-// shows more than a column off the line between two by a fifth of a tile, or than a row of the picture's wider end
-// tucked under the bar whole.
-constexpr int Grades[4][5] = {{0, 2, 6, 9, 12}, {1, 3, 7, 10, 13}, {4, 5, 8, 11, 14}, {15, 16, 17, 18, 19}};
+// both, at both where that hides more of the picture than one end would, near that, within a quarter of a row at one
+// end, or not at all: the lower the clearer. A tile cut at the window's side, where no bar covers it, shows the most; a
+// row cut partway under a bar's solid ground, which then fades out the rest of it, reads as lying under the bar by
+// mistake, and shows more than a column off the line between two by a fifth of a tile, or than a row of the picture's
+// wider end tucked under the bar whole.
+constexpr int Grades[4][6] = {
+    {0, 2, 6, 9, 12, 15}, {1, 3, 7, 10, 13, 16}, {4, 5, 8, 11, 14, 17}, {18, 19, 20, 21, 22, 23}};
 
 }  // namespace
 
@@ -1356,8 +1360,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             wasteful = std::min(rowsIn(high - deep, high), rowsIn(low, low + deep)) < hidden - Worth;
         }
         const bool clean = !cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between));
-        const bool quarter = !clean && !bothEnds && EndsCutClearly(variables, view, ends, clear, Quarter);
-        const int rows = clean ? (bothEnds ? (wasteful ? 2 : 1) : 0) : quarter ? 3 : 4;
+        const bool nearRows = !clean && EndsCutClearly(variables, view, ends, clear, NearBetween);
+        const bool quarter = !clean && !nearRows && !bothEnds && EndsCutClearly(variables, view, ends, clear, Quarter);
+        const int rows = clean ? (bothEnds ? (wasteful ? 2 : 1) : 0) : nearRows ? 3 : quarter ? 4 : 5;
         choice.RowsClean = clean;
         choice.BothEnds = bothEnds;
         choice.TilesHidden = tiles.Total() - tiles.In(shown);
