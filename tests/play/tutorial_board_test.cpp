@@ -177,11 +177,18 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                     1.5);
                 return at.value_or(Vector2(-1));
             }();
-            // How far the fingertip lies from the tile's edge, inside or out.
-            const Vector2 in = glm::min(press - tile.Min, tile.Max() - press);
-            const float fromEdge = tile.Contains(press) ? std::min(in.x, in.y)
-                                                        : glm::distance(glm::clamp(press, tile.Min, tile.Max()), press);
-            EXPECT_LE(fromEdge, 0.1f * tile.Width()) << "the hand taps its arrow, at its tile's edge";
+            // How far the fingertip lies from the rim of the tile's face, drawn smaller than its cell, inside or out:
+            // on it, rather than out in the gap between tiles.
+            const Rect face = [&] {
+                const Rect world = LevelArrowView::FaceAround(Vector2(target));
+                const Vector2 a = camera.WorldToScreenPoint(world.Min);
+                const Vector2 b = camera.WorldToScreenPoint(world.Max());
+                return Rect::Between(glm::min(a, b), glm::max(a, b));
+            }();
+            const Vector2 in = glm::min(press - face.Min, face.Max() - press);
+            const float fromRim = face.Contains(press) ? std::min(in.x, in.y)
+                                                       : glm::distance(glm::clamp(press, face.Min, face.Max()), press);
+            EXPECT_LE(fromRim, 0.03f * tile.Width()) << "the hand taps its arrow, on its face's rim";
             List<Vector2Int> beside{target};
             for (const Vector2Int cell : BoardTargets::RemainingArrows(Get<LevelImageContext>())) {
                 const Rect around = inside(cell, 0);

@@ -9,6 +9,7 @@
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/register_kind.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/mechanics/easter_basket_level_view.h"
 #include "views/level/palette/bucket_view.h"
@@ -56,7 +57,7 @@ protected:
 private:
     void Press() {
         if (!_target || !_input.hasCameraView()) return;
-        const std::optional<Rect> tile = _onArrow ? std::optional(CellOnScreen(*_target)) : std::nullopt;
+        const std::optional<Rect> tile = _onArrow ? std::optional(FaceOnScreen(*_target)) : std::nullopt;
         this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), tile);
     }
 
@@ -75,9 +76,16 @@ private:
 
     Rect CellOnScreen(Vector2 center) const {
         constexpr Vector2 Half{0.5f, 0.5f};
+        return OnScreen(Rect::Between(center - Half, center + Half));
+    }
+
+    /// The face of the tile drawn there, smaller than its cell, whose rim the fingertip rests on.
+    Rect FaceOnScreen(Vector2 center) const { return OnScreen(LevelArrowView::FaceAround(center)); }
+
+    Rect OnScreen(const Rect& world) const {
         const Camera& camera = _input.CameraView()->PictureCamera();
-        const Vector2 low = camera.WorldToScreenPoint(center - Half);
-        const Vector2 high = camera.WorldToScreenPoint(center + Half);
+        const Vector2 low = camera.WorldToScreenPoint(world.Min);
+        const Vector2 high = camera.WorldToScreenPoint(world.Max());
         return Rect::Between(glm::min(low, high), glm::max(low, high));
     }
 

@@ -4,6 +4,7 @@
 #include "foundation/pools/object_pool.h"
 #include "views/level/board/connector_view.h"
 #include "views/level/board/level_arrow_and_shadow.h"
+#include "views/level/board/meta_camera_view.h"
 
 namespace Code {
 namespace {
@@ -52,6 +53,14 @@ void Show(SpriteRenderer& renderer, const Sprite& sprite) {
 }  // namespace
 
 REGISTER_TEMPLATE(LevelArrowView);
+
+Rect LevelArrowView::FaceAround(Vector2 cell) {
+    // The tile's picture holds its face 0.56 of a cell above its middle and 0.405 below, drawn at the square's place.
+    constexpr float Above = 0.56f + DefaultYOffset;
+    constexpr float Below = 0.405f - DefaultYOffset;
+    constexpr float Half = MetaCameraView::TileFace / 2;
+    return Rect::Between(cell - Vector2(Half, Below), cell + Vector2(Half, Above));
+}
 
 void LevelArrowView::Build() {
     _cellSprite = Self().AddChild("Square").SetLocalPosition({0, DefaultYOffset}).Add<SpriteRenderer>();

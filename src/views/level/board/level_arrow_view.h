@@ -30,6 +30,9 @@ public:
     static constexpr Color SquareColor = Color::White();
     /// An arrow stands out from its square by at least this contrast: a pale one is shaded darker, its hue kept.
     static constexpr float LeastArrowContrast = 2.3f;
+    /// Where the square's face reaches about its cell's middle, its rim included, in cells: it leaves the gap between
+    /// tiles around it, and stands a little low in its cell, over its shadow.
+    static Rect FaceAround(Vector2 cell);
 
     /// The cells that the view covers, across and up.
     Vector2 ViewScale{1, 1};
