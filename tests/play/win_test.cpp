@@ -553,6 +553,41 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
     }
 }
 
+// A tall picture is drawn on a square that is bare at its sides: beside widget columns it keeps the height that its
+// win frames it at, as wide as its tiles reach, and the columns keep clear of those, not of the bare sides, which
+// would draw it no larger than a square picture that fills the whole square.
+TEST_F(WinTest, ATallPictureBesideTheColumnsKeepsItsHeightAndTheColumnsKeepOffItsTiles) {
+    const int rows = 7;
+    const auto onScreen = [](const Node& node) {
+        return Rect::Between(ScreenSpace::FromLocal(node, node.LocalRect().Min),
+                             ScreenSpace::FromLocal(node, node.LocalRect().Max()));
+    };
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(size.x, size.y);
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        // One column across, on a square grid of seven.
+        Data->AlphaOffsets = {0, 0, 3, 3};
+        Play(List<std::string>::Filled(rows, "^"));
+        OffersContainerView& offers = *View().WinScreenOffersParent;
+        const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 1), offers.AddOfferView({}, 2)};
+        Do("solve");
+        WaitForChoice();
+        ASSERT_GT(offers.ViewsCount(), 0) << "the offers' column holds widgets";
+        const LevelBgImage& image = *Level().LevelBgImage();
+        const Camera& camera = Get<SceneObjectContainer>().TryGetObject<MetaCameraView>()->PictureCamera();
+        const float height = image.GetWorldHeight() / (2 * camera.OrthographicSize) * static_cast<float>(size.y);
+        EXPECT_GT(height, 0.29f * static_cast<float>(size.y)) << "the picture is drawn smaller than its win frames it";
+        const Rect tiles =
+            Rect::Between(camera.WorldToScreenPoint({-0.5f, -0.5f}), camera.WorldToScreenPoint({0.5f, rows - 0.5f}));
+        EXPECT_GT(onScreen(offers.Self()).Min.x, tiles.Max().x) << "the right column over the picture's tiles";
+        for (const char* leave : {"Claim", "Continue"}) {
+            if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
+        }
+        Driver().Wait(6);
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+    }
+}
+
 // The won picture stands on the sunburst on a white rim as wide on every side, over a shadow that lies under it rather
 // than beside it; a picture that moves in its clip has them made of the clip's own frames, which move with it, and
 // the still ones go, which would stand beside it.

@@ -142,7 +142,18 @@ Rect LevelEndController::DrawnPicture() const {
     const Rect board = Rect::Between(Vector2(_variables.PlayAreaMin) - 0.5f, Vector2(_variables.PlayAreaMax) - 0.5f);
     const Handle<LevelBgImage> picture = _level.hasLevelBgImage() ? _level.LevelBgImage() : nullptr;
     const Rect drawn = picture ? picture->DrawnRect() : Rect();
-    return drawn.Width() > 0 ? drawn : board;
+    if (drawn.Width() <= 0) return board;
+    // A picture taller than wide is drawn on a square, bare at its sides: across, it shows as far as its tiles reach,
+    // and a part too thin for a tile of its own, as a lone cell that the grid leaves out, a cell past them. The columns
+    // beside it keep clear of that rather than of the bare sides, which would else draw a tall animal no larger than
+    // a square picture that fills the whole square.
+    if (!_level.hasLevelData()) return drawn;
+    constexpr float ThinPart = 1;
+    const Rect tiles = GetLevelRect(*_level.LevelData());
+    const float left = std::max(drawn.Min.x, tiles.Min.x - ThinPart);
+    const float right = std::min(drawn.Max().x, tiles.Max().x + ThinPart);
+    if (right <= left) return drawn;
+    return Rect::Between({left, drawn.Min.y}, {right, drawn.Max().y});
 }
 
 // The whole picture is framed, not only its board: the leaves over a strawberry stand above the board's top row, and

@@ -116,7 +116,8 @@ private:
     MetaCameraView& CameraView() const;
     /// Where the camera shows the won picture, in screen pixels.
     Rect PictureOnScreen() const;
-    /// The level's picture in the world, as far as it is drawn, or its board while it has none.
+    /// The level's picture in the world, as far as it is drawn and across as far as its tiles reach, or its board
+    /// while it has none.
     Rect DrawnPicture() const;
     Tween MoveCamera(Vector2 position, float size, float duration);
     float ClearOfColumns(float size);
