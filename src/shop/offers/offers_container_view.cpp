@@ -50,9 +50,11 @@ constexpr float TimerSidePadding = BadgeHeight / 4;
 constexpr float BadgeAbove = 20;
 // A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
 constexpr float StackedBadgeHeight = 104;
-// The discount badge stands at its card's upper corner, off the picture's face: its inner edge no nearer the middle of
-// the card than this share of the card's width, however long the language writes it.
-constexpr float BadgeFaceClear = 0.15f;
+// The offer's picture on its card, at the win screen's size, and how far above the card's middle it stands.
+constexpr float PictureSize = 120;
+constexpr float PictureRise = 14;
+// How far into the picture's top the badge's foot may reach above the board: by a hair, as the art's edge is soft.
+constexpr float PictureTouch = 2;
 
 // The countdown's forms, each with its own longest time: minutes and seconds, hours and minutes, days and hours.
 enum class TimerForm { Minutes, Hours, Days };
@@ -105,7 +107,7 @@ void OfferIngameWidget::Build() {
     const auto button = Kit::CardButton(this, "Offer").Size(WidgetColumnView::WidgetSize).Top();
     Button = button;
     button->OnClick.Connect(this, OnClick);
-    Image = Kit::Icon(button, {}, 120).At(0, 14);
+    Image = Kit::Icon(button, {}, PictureSize).At(0, PictureRise);
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     timer.AsRow().Padding(TimerSidePadding, 0);
     Text = timer->Caption;
@@ -114,23 +116,22 @@ void OfferIngameWidget::Build() {
     DiscountText = badge->Caption;
 }
 
+float OfferIngameWidget::BadgeAboveCard(float cardScale) {
+    if (cardScale == 1) return BadgeAbove;
+    // The picture stands in the middle of the card's face, which its lip raises.
+    const float face = WidgetColumnView::WidgetSize - Theme::Lip;
+    const float pictureTop = ((face - PictureSize) / 2 - PictureRise) * cardScale;
+    return BadgeHeight - pictureTop - PictureTouch;
+}
+
 void OfferIngameWidget::PlaceBadge() {
-    // On the win screen's card the badge keeps its corner; above the board an icon may be narrower than the badge
-    // wants, and the badge then stands out further, rather than over the picture.
-    float overhang = BadgeOverhang;
-    if (_cardScale != 1) {
-        const float card = WidgetColumnView::WidgetSize * _cardScale;
-        const float badge = DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight);
-        overhang = std::max(overhang, card * BadgeFaceClear + badge - Self().Width() / 2);
-    }
-    Kit::Place(*DiscountGo).Right(-overhang);
+    // On the win screen's card the badge keeps its corner. Above the board the card is small beside the badge, which
+    // would cover the top of the picture there: it stands above the picture instead, where it reads as the card's.
+    Kit::Place(*DiscountGo).Top(-BadgeAboveCard(_cardScale)).Right(-BadgeOverhang);
 }
 
 float OfferIngameWidget::Reach(float width) const {
-    if (!DiscountGo->ActiveSelf()) return width / 2;
-    const float card = WidgetColumnView::WidgetSize * _cardScale;
-    const float badge = DiscountText->PreferredWidth() + 2 * Kit::BadgeSidePadding(BadgeHeight);
-    return std::max(width / 2 + BadgeOverhang, card * BadgeFaceClear + badge);
+    return DiscountGo->ActiveSelf() ? width / 2 + BadgeOverhang : width / 2;
 }
 
 void OfferIngameWidget::SetCardScale(float scale) {
@@ -246,7 +247,7 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
     // as their rows reach, across the whole window, and fades at its foot as the bars' ground does above the board,
     // so that the board plainly passes under it. `SetGroundColor` colours it.
     const auto ground = Kit::Group(this, "BandGround")
-                            .Top(-GroundPadding)
+                            .Top(-GroundAbove(cardScale))
                             .Left(-Theme::Margin - GroundOverhang)
                             .Width(Theme::ColumnWidth + 2 * GroundOverhang);
     _ground = ground;
@@ -453,7 +454,7 @@ void OffersContainerView::RefreshPositions() {
     }
     const int perRow = _fitted ? _views.Count() : PerRow();
     // A row's discount badges stand out above its cards: the row above keeps the kit's gap from them.
-    const float rowGap = Theme::Gap + BadgeAbove;
+    const float rowGap = Theme::Gap + OfferIngameWidget::BadgeAboveCard(_cardScale);
     const float rowStep = OfferIngameWidget::Height(_cardScale, _stacked) + rowGap;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
@@ -476,7 +477,8 @@ void OffersContainerView::RefreshPositions() {
         _ground->SetActive(!_views.IsEmpty());
         _ground->SetWidth(_rowsRoom + 2 * (Theme::Margin + GroundOverhang));
         const int rows = (_views.Count() + perRow - 1) / perRow;
-        _groundHeight = static_cast<float>(rows) * rowStep - rowGap + GroundPadding + FootPadding + GroundEdge;
+        _groundHeight =
+            static_cast<float>(rows) * rowStep - rowGap + GroundAbove(_cardScale) + FootPadding + GroundEdge;
         _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;

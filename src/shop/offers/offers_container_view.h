@@ -50,6 +50,9 @@ public:
     static float Width(float cardScale);
     /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
     static constexpr float BadgeOverhang = 28;
+    /// How far the discount badge stands out above the top of a card drawn at that scale: above the board, as far as
+    /// keeps it off the picture.
+    static float BadgeAboveCard(float cardScale);
 
     void Build();
     void SetCardScale(float scale);
@@ -57,7 +60,7 @@ public:
     void SetStacked(bool stacked, float timerRoom = 0);
     /// How far the countdown's badge keeps its words from its ends.
     void SetTimerPadding(float padding);
-    /// Puts the discount badge at the card's upper corner, clear of the picture, for the icon's width as it is now.
+    /// Puts the discount badge at the card's upper corner, clear of the picture above the board.
     void PlaceBadge();
     /// How far right of its middle an icon that wide reaches, with its discount badge if it has one.
     float Reach(float width) const;
@@ -155,10 +158,14 @@ public:
                         const List<Vector2>& reach = {}, const List<Vector2>& clear = {});
 
 private:
-    static constexpr float GroundPadding = 24;
+    /// The band reaches up past the tops of the discount badges above the cards by this much, under the bars' ground.
+    static constexpr float GroundAboveBadges = 4;
+    static float GroundAbove(float cardScale) {
+        return OfferIngameWidget::BadgeAboveCard(cardScale) + GroundAboveBadges;
+    }
     /// Below the countdowns the band reaches further, so that the board's first row comes out from under it clear of
-    /// them, with a strip of ground between, rather than touching their feet.
-    static constexpr float FootPadding = 60;
+    /// them, with a strip of ground between, rather than touching their feet, and the marks at its end keep off them.
+    static constexpr float FootPadding = 38;
     /// How far the band reaches past the content on either side: to the sides of the widest window.
     static constexpr float GroundOverhang = 400;
     /// The soft edge at the band's foot, where the board comes out from under it.

@@ -455,9 +455,9 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 // However long the countdowns run, every icon above the board counts down in full, the clock and two units, in every
 // language; its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone, still half
 // the gap apart, where that keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns
-// and stands at its card's corner, off the picture's face. Four, all that the offers bring, a day, an hour and a minute
-// long, stand in one row in the middle under the bar on every window, with their units side by side in every language,
-// as deep in every language, so that the board starts as high.
+// and stands at its card's corner, above the picture rather than over any of it. Four, all that the offers bring, a
+// day, an hour and a minute long, stand in one row in the middle under the bar on every window, with their units side
+// by side in every language, as deep in every language, so that the board starts as high.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in the first language whose countdowns stand so, by their lines.
@@ -494,8 +494,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 const Rect face = icon->Image->Self().WorldRect();
-                EXPECT_GE(icon->DiscountGo->WorldRect().Min.x, face.Center().x + face.Width() / 5 - 0.5f)
-                    << "the badge covers no more of the picture than its outer corner: " << icon->Text->Text();
+                // The art's soft edge may meet the badge's foot by a hair.
+                EXPECT_GE(icon->DiscountGo->WorldRect().Min.y, face.Max().y - 2 * unit - 0.5f)
+                    << "the badge stands above the picture, over none of it: " << icon->Text->Text();
                 EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
                     << "the countdown hangs at the card's foot";
                 rows[static_cast<int>(std::round(card.Center().y))].Add(timer);

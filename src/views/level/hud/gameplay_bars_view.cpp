@@ -22,6 +22,9 @@ REGISTER_SCENE_VIEW(GameplayBarsView, SceneRoot::Game, Layers::Level);
 
 namespace {
 
+// The offers' cards beside the board, as small as a finger still taps them by.
+constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
+
 Kit::Item<> RowAt(Kit::Box parent, float middle, std::string_view name) {
     constexpr float height = 100;
     return Kit::Group(parent, name).Size(Theme::ContentWidth, height).Top(middle - height / 2);
@@ -43,9 +46,8 @@ void GameplayBarsView::Build() {
                       .Top(HudMetrics::ButtonTop);
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
     // Small, in a row below the bars, on a band of their ground: the board starts below them on every window and kind
-    // of level, and passes under them as it does under the bars. As small as a finger still taps them by. Their rows
-    // take the room of the menu's column, which a 3:4 window grows, so that four stand side by side there.
-    constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
+    // of level, and passes under them as it does under the bars. Their rows take the room of the menu's column, which
+    // a 3:4 window grows, so that four stand side by side there.
     OffersParent = Kit::View<OffersContainerView>(Kit::MenuColumn(bars), true, OfferScale).Left(Theme::Margin);
     OffersParent->DrawIconsAt(Layers::LevelOffers);
     _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
@@ -73,9 +75,11 @@ void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float
         grounds->MarkLinesPast({}, false, 0, 0);
     }
     ShowBoardUnder(0, 0);
-    // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.
-    constexpr float BadgeRoom = 18;
-    Kit::Place(OffersParent->Self()).Top(depth + BadgeRoom);
+    // The band's ground begins where the bars' ends, the cards below it by the room of the discount badges above them,
+    // whose tops reach into the bars' ground, short of the combo bar, so that the band, and the board below it, need
+    // no more of the window for them.
+    constexpr float CardsBelowGround = 40;
+    Kit::Place(OffersParent->Self()).Top(depth + CardsBelowGround);
     Layout::Refresh(*_bars);
 }
 
