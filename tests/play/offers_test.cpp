@@ -211,6 +211,37 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
+// The pack's own booster counts in bare figures, as its coins would, and the boosters beside it as so many; a universal
+// offer's event points of a kind the art has no picture of say so in the log, as any good without its picture does.
+TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "UniversalTreasureChest"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    const auto amounts = [](const OfferViewBase& view) {
+        std::vector<std::string> shown;
+        for (const auto& good : view.Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (good->Self().ActiveInHierarchy()) shown.emplace_back(good->Amount->Text());
+        }
+        return shown;
+    };
+    const Ref<StarterPackOfferEvent> pack = Running<StarterPackOfferEvent>("StarterPackWelcome");
+    ASSERT_TRUE(pack);
+    OfferView& popup = pack->Data->PopupView.Instantiate();
+    popup.SetupCurrency(*pack->Data, pack->Data->Price, OfferViewType::Popup, *Get<ConfigsProvider>().OffersArtConfig,
+                        Get<CurrencyProcessor>());
+    Driver().Wait(0.5);
+    EXPECT_THAT(amounts(popup), ElementsAre("2", "x2", "x1")) << "two hammers, two hints and a bomb";
+
+    const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
+    ASSERT_TRUE(chest);
+    chest->Data->MainRewards[0].Reward = New<EventPoints>(EventDataType::BookEvent, 5);
+    UniversalOfferView& chestPopup = Template<UniversalOfferView>(UniversalOffer::PopupViewName).Instantiate();
+    chestPopup.SetupCurrency(*chest->Data, chest->Data->Price, OfferViewType::Popup,
+                             *Get<ConfigsProvider>().OffersArtConfig, Get<CurrencyProcessor>());
+    EXPECT_THAT(Driver().TakeErrors(),
+                ElementsAre(testing::HasSubstr(Format("No sprite for {0} in config", RewardType::EventPoints))));
+}
+
 // On the gallery's card a pack's goods read as pictures, not as specks: every shipped offer's card shows them in one
 // row of cells over a quarter of the card's height, whose amounts leave most of each picture clear, and a pack with
 // more goods than the row holds counts the rest in its last cell. The goods keep clear of the title and the discount,

@@ -24,7 +24,8 @@ List<int> BoostersShown(RewardsType layout) {
 /// A pack's main good: a booster shows its own picture, anything else the offer picture of its kind.
 OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art) {
     if (!item) return {};
-    if (item.Is<BoosterCurrency>()) return {.Good = item};
+    // A booster's count stands in bare figures on its own picture; other goods of several read "x5".
+    if (item.Is<BoosterCurrency>()) return {.Good = item, .UseX = false};
     return {.Good = item, .CustomSprite = art.RewardSprites.GetOr(item->RewardType()), .UseX = !item.Is<Coins>()};
 }
 
@@ -101,10 +102,10 @@ void UniversalOfferView::SetupRewards(const UniversalOffer& data, const OffersAr
             cell.CustomSprite = reward.CustomSprite;
             if (!cell.CustomSprite)
                 Log::Error(Format("No custom sprite for {0} in offer data", reward.Reward->RewardType()));
-        } else if (const Ref<EventPoints> points = reward.Reward.As<EventPoints>()) {
-            cell.CustomSprite = art.EventPointsSprites.GetOr(points->EventType());
         } else if (!reward.Reward.Is<BoosterCurrency>()) {
-            cell.CustomSprite = art.RewardSprites.GetOr(reward.Reward->RewardType());
+            const Ref<EventPoints> points = reward.Reward.As<EventPoints>();
+            cell.CustomSprite = points ? art.EventPointsSprites.GetOr(points->EventType())
+                                       : art.RewardSprites.GetOr(reward.Reward->RewardType());
             if (!cell.CustomSprite) Log::Error(Format("No sprite for {0} in config", reward.Reward->RewardType()));
         }
         cells.Add(cell);
