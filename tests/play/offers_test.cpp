@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
@@ -16,6 +17,7 @@
 #include "content/data/universal_offer.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -29,6 +31,7 @@
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -50,11 +53,14 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "support/shown_goods.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/floating_text_window.h"
 
 namespace {
@@ -86,8 +92,8 @@ protected:
         return nullptr;
     }
     /// Taps a link of the open chain, twice as an impatient player does, by its place among the links that still
-    /// have a button: claimed ones have none.
-    void TapLink(int index) {
+    /// have a button: claimed ones have none. Without `settle`, taps once and returns at once.
+    void TapLink(int index, bool settle = true) {
         std::vector<Json> links;
         const Json screen = Do("screen");
         for (const Json& button : screen["buttons"]) {
@@ -96,6 +102,7 @@ protected:
         std::ranges::sort(links, {}, [](const Json& link) { return link["y"].get<int>(); });
         ASSERT_LT(index, static_cast<int>(links.size()));
         Do(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
+        if (!settle) return;
         Try(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
         Driver().Wait(3);
     }
@@ -993,6 +1000,66 @@ TEST_F(OffersTest, AChainsCoinsAndTicketsCountUpInTheirBarsOnlyAsTheyLand) {
         EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
         EXPECT_EQ(shown.back(), before + each.Gained);
         EXPECT_GT(shown.size(), 2u) << "the bar counts up as the icons land";
+    }
+}
+
+// A link's boosters fly to the gallery's tab in the chain's own pictures, half as large again, from a level as from the
+// menu, and their button counts them only as they land: as many icons as boosters up to twenty, each then carrying its
+// share, and nothing held back once all have landed.
+TEST_F(OffersTest, AChainsBoostersFlyToTheGalleryTabInTheChainsPictures) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    PlayALevel();
+    const Ref<ChainedPassOfferEvent> chain = Running<ChainedPassOfferEvent>("ChainedHoneyTrail");
+    ASSERT_TRUE(chain);
+    const Handle<BottomPanelView> menu = Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
+    ASSERT_TRUE(menu);
+    const auto flying = [&] {
+        return Node::World().GetAllInChildren<FlyAnimationView>().Where([&](const Handle<FlyAnimationView>& view) {
+            const Handle<Image> image = view->Self().GetInChildren<Image>();
+            return view->Self().ActiveInHierarchy() && image && image->Sprite == chain->Data->HintBooster;
+        });
+    };
+    const struct {
+        int Amount;
+        int Icons;
+    } cases[] = {{7, 7}, {30, 20}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Amount << " hints");
+        SetClaimedLinks({0, 1});
+        chain->Data->Links[2].Rewards = {New<BoosterCurrency>(BoosterType::Hint, each.Amount)};
+        Press("OfferIngameWidget/Offer");
+        Driver().Wait(1);
+        int& held = Model().BoostersAmount[static_cast<int>(BoosterType::Hint)];
+        const int before = held;
+        TapLink(0, false);
+        int most = 0;
+        std::optional<int> shownAtTakeOff;
+        List<Vector2> last;
+        Driver().WaitUntil(
+            [&] {
+                const auto views = flying();
+                most = std::max(most, views.Count());
+                for (const Handle<FlyAnimationView>& view : views) {
+                    EXPECT_FLOAT_EQ(view->Self().LocalScale().x, ChainedPassOfferEvent::Scale);
+                }
+                if (!views.IsEmpty()) {
+                    last.Clear();
+                    for (const Handle<FlyAnimationView>& view : views) last.Add(view->Self().Position());
+                    if (!shownAtTakeOff) shownAtTakeOff = held - BoosterUtils::Reserved(BoosterType::Hint);
+                }
+                return most > 0 && views.IsEmpty();
+            },
+            5);
+        EXPECT_EQ(most, each.Icons);
+        EXPECT_EQ(shownAtTakeOff, before) << "the button counts them as they land";
+        EXPECT_EQ(held, before + each.Amount);
+        EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+        const Vector2 tab = menu->GalleryButton->Self().Position();
+        for (const Vector2 at : last) EXPECT_LT(Length(at - tab), 0.1f * Screen::Size().y) << "to the gallery's tab";
+        Do("back");
+        Driver().Wait(1);
     }
 }
 

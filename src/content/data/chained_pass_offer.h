@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configs/booster_type.h"
 #include "content/configs/window_show_position.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -64,6 +65,8 @@ struct ChainedPassOffer : EventDataModel {
     EventDataType Type() const override { return EventDataType::ChainedPassOffer; }
     /// The picture of a link's good; none for a kind the chain has no picture of.
     Sprite GetRewardSprite(const Ref<ICurrency>& good) const;
+    /// The chain's own picture of a booster of that type; none for a type it has no picture of.
+    Sprite BoosterSprite(BoosterType type) const;
 };
 
 }  // namespace Code

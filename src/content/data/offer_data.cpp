@@ -23,8 +23,11 @@ Sprite ChainedPassOffer::GetRewardSprite(const Ref<ICurrency>& good) const {
     if (const auto points = good.As<EventPoints>())
         return points->EventType() == EventDataType::PassEvent ? GoldenTiles : Sprite();
     const auto booster = good.As<BoosterCurrency>();
-    if (!booster || booster->Data.IsEmpty()) return {};
-    switch (booster->Data.First().BoosterType) {
+    return booster && !booster->Data.IsEmpty() ? BoosterSprite(booster->Data.First().BoosterType) : Sprite();
+}
+
+Sprite ChainedPassOffer::BoosterSprite(BoosterType type) const {
+    switch (type) {
         case BoosterType::Hint: return HintBooster;
         case BoosterType::Magnet: return MagnetBooster;
         case BoosterType::Bomb: return BombBooster;

@@ -14,6 +14,7 @@
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
+#include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/heart_restorer.h"
@@ -29,6 +30,8 @@
 #include "states/game/meta_game_state.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/win/level_end_controller.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/animation_window.h"
@@ -426,29 +429,59 @@ Promise<> ChainedPassOfferEvent::AnimateReward(const Ref<ICurrency>& good, Vecto
     if (const auto points = good.As<EventPoints>(); points && points->EventType() == EventDataType::PassEvent) {
         return AnimateGoldenTiles(points->Amount(), start);
     }
+    if (const auto booster = good.As<BoosterCurrency>()) return AnimateBoosters(booster, start);
     return _animator.AnimateReward(good, start, _game.IsIn<MetaGameState>());
 }
 
 Promise<> ChainedPassOfferEvent::AnimateGoldenTiles(int amount, Vector2 start) {
-    const auto window = _scene.TryGetObject<AnimationWindow>();
-    if (!window || amount == 0 || !_popupView) return Promise<>::Resolved();
+    if (!_scene.TryGetObject<AnimationWindow>() || amount == 0 || !_popupView) return Promise<>::Resolved();
     const Vector2 target = _popupView->TitleWorldPos();
-    const float unit = window->RootScale().x;
     List<Promise<>> flights;
-    for (int i = 0; i < std::min(amount, 20); ++i) {
-        const Handle<FlyAnimationView> view = window->GetCoinView(Data->GoldenTiles);
-        if (!view) continue;
-        view->Self().SetPosition(start).SetLocalScale(Scale);
-        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f) * unit;
-        const float duration = Length(target - control) / unit / 2436 + RewardFlyExtraDuration;
-        flights.Add(Tweens::Value(view, 0, 1, duration,
-                                  [view, start, control, target](float t) {
-                                      view->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, t));
-                                  })
-                        .SetEase(Ease::Linear)
-                        .OnComplete(view, [view] { ObjectPool::Recycle(view); }));
+    for (int i = 0; i < std::min(amount, MaxFlyingIcons); ++i) {
+        flights.Add(FlyIcon(Data->GoldenTiles, start, target, RewardFlyExtraDuration));
     }
     return Promises::All(flights);
+}
+
+// A chain's boosters fly to the gallery's tab, where the next level starts, in the chain's own pictures, wherever the
+// popup stands; the booster buttons hold them back until each icon lands.
+Promise<> ChainedPassOfferEvent::AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start) {
+    const auto menu = _scene.TryGetObject<BottomPanelView>();
+    const int amount = good->Amount();
+    if (!_scene.TryGetObject<AnimationWindow>() || !menu || amount == 0) co_return;
+    const BoosterType type = CurrencyProcessor::GetBoosterType(good);
+    const Vector2 target = menu->GalleryButton->Self().Position();
+    BoosterUtils::ReserveBooster(type, amount);
+    const int icons = std::min(amount, MaxFlyingIcons);
+    // Past as many as fly, each icon carries a share of the amount; what is left over lands with the last.
+    const int perIcon = amount <= MaxFlyingIcons ? 1 : RoundToInt(static_cast<double>(amount) / MaxFlyingIcons);
+    const Sprite sprite = Data->BoosterSprite(type);
+    List<Promise<>> flights;
+    for (int i = 0; i < icons; ++i) flights.Add(FlyBooster(sprite, type, perIcon, start, target));
+    co_await Promises::All(flights);
+    if (const int rest = amount - perIcon * icons; rest > 0) BoosterUtils::ReserveBooster(type, -rest);
+}
+
+Promise<> ChainedPassOfferEvent::FlyBooster(Sprite sprite, BoosterType type, int carried, Vector2 start,
+                                            Vector2 target) {
+    co_await FlyIcon(sprite, start, target, 0);
+    BoosterUtils::ReserveBooster(type, -carried);
+}
+
+Promise<> ChainedPassOfferEvent::FlyIcon(const Sprite& sprite, Vector2 start, Vector2 target, float extra) {
+    const auto window = _scene.TryGetObject<AnimationWindow>();
+    const Handle<FlyAnimationView> view = window ? window->GetCoinView(sprite) : nullptr;
+    if (!view) return Promise<>::Resolved();
+    const float unit = window->RootScale().x;
+    view->Self().SetPosition(start).SetLocalScale(Scale);
+    const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f) * unit;
+    const float duration = Length(target - control) / unit / 2436 + extra;
+    return Tweens::Value(view, 0, 1, duration,
+                         [view, start, control, target](float t) {
+                             view->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, t));
+                         })
+        .SetEase(Ease::Linear)
+        .OnComplete(view, [view] { ObjectPool::Recycle(view); });
 }
 
 void ChainedPassOfferEvent::SendOfferWallAnalytics(OfferViewAction action, const PassOfferLink* link) const {

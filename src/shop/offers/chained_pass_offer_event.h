@@ -1,6 +1,8 @@
 #pragma once
 
+#include "content/configs/booster_type.h"
 #include "content/configs/game_lost_offer_type.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "events/scheduled_event.h"
 
@@ -8,6 +10,7 @@ namespace Code {
 
 class AnalyticsFacade;
 class BannerAdsController;
+class BoosterCurrency;
 class ChainedOfferPopupView;
 class ChainedOfferView;
 class ExitViewMediator;
@@ -32,6 +35,8 @@ class ChainedPassOfferEvent : public ScheduledEvent {
 public:
     static constexpr float Scale = 1.5f;
     static constexpr float RewardFlyExtraDuration = 0.7f;
+    /// However large a reward, so many icons fly at most; each then stands for a share of it.
+    static constexpr int MaxFlyingIcons = 20;
 
     Ref<ChainedPassOffer> Data;
 
@@ -83,6 +88,11 @@ private:
     Promise<> AnimateReward(const Ref<ICurrency>& good, Vector2 start);
     static bool CountsUpInBar(const Ref<ICurrency>& good);
     Promise<> AnimateGoldenTiles(int amount, Vector2 start);
+    Promise<> AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start);
+    /// One booster icon's flight, which lets its button show the `carried` boosters it brings once it lands.
+    Promise<> FlyBooster(Sprite sprite, BoosterType type, int carried, Vector2 start, Vector2 target);
+    /// One icon's flight on a bend from `start` to `target`, over `extra` seconds more than its length takes.
+    Promise<> FlyIcon(const Sprite& sprite, Vector2 start, Vector2 target, float extra);
 
     void SendOfferWallAnalytics(OfferViewAction action, const PassOfferLink* link) const;
 
