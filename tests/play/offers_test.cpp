@@ -249,6 +249,76 @@ TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
                 ElementsAre(testing::HasSubstr(Format("No sprite for {0} in config", RewardType::EventPoints))));
 }
 
+// Each offer dresses its views in what its data gives them: the pack its rays, in its colour, behind its picture, and
+// its title and its own goods' amounts outlined in its colour; the chest its ribbon under its popup's title, as long
+// as the title in every language. A view back from the pool wears only what its next offer gives it.
+TEST_F(OffersTest, AnOffersRaysOutlineAndRibbonComeFromItsData) {
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "UniversalTreasureChest"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    const auto shownImages = [](const OfferViewBase& view, const Sprite& sprite) {
+        return view.Self().GetAllInChildren<Image>().Where(
+            [&](const Handle<Image>& image) { return image->Self().ActiveInHierarchy() && image->Sprite == sprite; });
+    };
+    const auto title = [](const OfferViewBase& view, std::string_view term) {
+        for (const auto& label : view.Self().GetAllInChildren<Label>()) {
+            if (label->Term() == term) return label;
+        }
+        return Handle<Label>();
+    };
+    const OffersArtConfig& art = *Get<ConfigsProvider>().OffersArtConfig;
+    const Ref<StarterPackOfferEvent> pack = Running<StarterPackOfferEvent>("StarterPackWelcome");
+    const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
+    ASSERT_TRUE(pack && chest);
+    const Offer& data = *pack->Data;
+    for (const OfferViewType use : {OfferViewType::Popup, OfferViewType::Gallery, OfferViewType::LivesLost}) {
+        SCOPED_TRACE(static_cast<int>(use));
+        const Template<OfferView>& kind = use == OfferViewType::Popup     ? data.PopupView
+                                          : use == OfferViewType::Gallery ? data.GalleryView
+                                                                          : data.NoLivesView;
+        OfferView& view = kind.Instantiate();
+        view.SetupCurrency(data, data.Price, use, art, Get<CurrencyProcessor>());
+        Driver().Wait(0.5);
+        const auto rays = shownImages(view, Sprite("ui/rays"));
+        ASSERT_EQ(rays.Count(), 1) << "rays behind the picture";
+        EXPECT_EQ(rays[0]->Color, data.BgRaysColor);
+        const Handle<Label> heading = title(view, data.TitleTerm);
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->FontMaterial.Properties().OutlineColor, data.FontOutlineColor);
+        EXPECT_GT(heading->FontMaterial.Properties().OutlineWidth, 0);
+        std::vector<bool> outlined;
+        for (const auto& good : view.Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (good->Self().ActiveInHierarchy())
+                outlined.push_back(good->Amount->FontMaterial.Properties().OutlineWidth > 0);
+        }
+        EXPECT_THAT(outlined, ElementsAre(true, false, false)) << "the pack's own good, not the boosters beside it";
+    }
+
+    UniversalOfferView& popup = Template<UniversalOfferView>(UniversalOffer::PopupViewName).Instantiate();
+    const UniversalOffer& offer = *chest->Data;
+    for (const std::string& language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        popup.SetupCurrency(offer, offer.Price, OfferViewType::Popup, art, Get<CurrencyProcessor>());
+        Driver().Wait(0.5);
+        EXPECT_TRUE(shownImages(popup, Sprite("ui/rays")).IsEmpty()) << "no rays of the pack's";
+        const Handle<Label> heading = title(popup, offer.TitleTerm);
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->FontMaterial.Properties().OutlineWidth, 0);
+        const auto ribbons = shownImages(popup, offer.PopupRibbonSprite).Where([&](const Handle<Image>& image) {
+            return image->Self().WorldRect().Contains(heading->Self().WorldRect().Center());
+        });
+        // The head behind both is of the same rounded sprite.
+        ASSERT_EQ(ribbons.Count(), 2) << "the ribbon under the title";
+        const auto width = [](const Handle<Image>& image) { return image->Self().WorldRect().Width(); };
+        const float ribbon = std::min(width(ribbons[0]), width(ribbons[1]));
+        const float words = heading->PreferredWidth() * heading->Self().WorldScale().x;
+        EXPECT_GT(ribbon, words) << "past the title's words";
+        EXPECT_LT(ribbon, std::max(width(ribbons[0]), width(ribbons[1]))) << "within the head";
+    }
+    Localization::SetLanguage("English");
+}
+
 // On the gallery's card a pack's goods read as pictures, not as specks: every shipped offer's card shows them in one
 // row of cells over a quarter of the card's height, whose amounts leave most of each picture clear, and a pack with
 // more goods than the row holds counts the rest in its last cell. The goods keep clear of the title and the discount,

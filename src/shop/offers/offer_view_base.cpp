@@ -57,6 +57,16 @@ constexpr float BannerPlateTop = 110;
 constexpr float BannerPlateHeight = 310;
 constexpr float BannerShortPlateHeight = BannerHeight - BannerPlateTop - SideMargin - ShortNoteHeight - 6;
 
+/// The popup's title, and the ribbon that a kind may lay under it, reaching this far past its words.
+constexpr float TitleTop = 40;
+constexpr float TitleWidth = 820;
+constexpr Vector2 RibbonPadding{40, 14};
+constexpr float RibbonAlpha = 0.18f;
+/// The rays behind the picture reach this far past its disc.
+constexpr float RaysShare = 1.6f;
+/// An outline that the offer colours, in ems.
+constexpr float OutlineWidth = 0.08f;
+
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
     return NumberExtensions::ToTimer(seconds);
@@ -93,7 +103,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _head = head;
         const auto headBack = Kit::Rounded(head, Theme::White, 60).Fill();
         _mainArt = Kit::Hero(head, {}, Theme::White.WithAlpha(0.35f), ArtSize).Top(ArtTop).Hidden();
-        _titleText = Kit::Text(head, {}, Theme::Title.In(Theme::White)).MaxWidth(820).Top(40);
+        // A ribbon of the offer's own, under the title, where the kind has one.
+        _ribbon =
+            Kit::Rounded(head, Theme::Ink.WithAlpha(RibbonAlpha), RibbonPadding.y).Top(TitleTop - RibbonPadding.y);
+        _ribbon->SetActive(false);
+        _titleText = Kit::Text(head, {}, Theme::Title.In(Theme::White)).MaxWidth(TitleWidth).Top(TitleTop);
         goodsParent = Kit::Rounded(head, Theme::White.WithAlpha(0.22f), 44).Size(840, 380).Bottom(36);
         _exitButton = Kit::CloseButton(popup);
         _gradientHolder = headBack;
@@ -134,6 +148,13 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         }
         SetGradient(colors.Top, colors.Bottom);
     }
+
+    // Rays of the offer's own colour behind its picture, where the kind has them, under the picture itself.
+    Node& disc = *_mainArt->Self().Parent();
+    const auto rays = Kit::Rays(disc, disc.Width() * RaysShare);
+    rays.Root->SetAsFirstSibling();
+    _rays = rays;
+    _rays->SetActive(false);
 
     // Every good takes a cell of one size, in one row or in two rows as even as they can be.
     _goodsArea = goodsParent;
@@ -228,6 +249,10 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     if (_exitButton) _exitButton->SetActive(viewType == OfferViewType::Popup);
     _titleTerm = data.TitleTerm;
     _titleText->SetTerm(_titleTerm);
+    // The kinds that have rays, a ribbon or outlined texts set them after.
+    _rays->SetActive(false);
+    if (_ribbon) _ribbon->SetActive(false);
+    SetTextsOutlineColor(Color(0, 0, 0, 0), 0);
     _discount = data.Discount;
     _discountGo->SetActive(TakesOff(data.Discount));
     _discountText->SetText(TextExtensions::ToDiscount(_discount));
@@ -422,8 +447,35 @@ Promise<> OfferViewBase::Hide() {
     return UiWindowsUtils::Hide(_bg, _popupRt, UiWindow::HideDuration, _defaultAlpha);
 }
 
+void OfferViewBase::SetRaysColor(Color color) {
+    _rays->Color = color;
+    _rays->SetActive(color.A > 0);
+}
+
+void OfferViewBase::SetRibbon(const Sprite& sprite) {
+    if (!_ribbon) return;
+    _ribbon->SetActive(static_cast<bool>(sprite));
+    if (!sprite) return;
+    _ribbon->Sprite = sprite;
+    FitRibbon();
+}
+
+void OfferViewBase::FitRibbon() {
+    if (!_ribbon || !_ribbon->Self().ActiveSelf()) return;
+    // As long and as deep as the title, however the language writes it.
+    const Vector2 title{std::min(_titleText->PreferredWidth(), TitleWidth), _titleText->PreferredHeight()};
+    _ribbon->Self().SetSize(title + 2.0f * RibbonPadding);
+}
+
+void OfferViewBase::SetTextsOutlineColor(Color color, int mainGoods) {
+    const float width = color.A > 0 ? OutlineWidth : 0;
+    _titleText->SetOutline(color, width);
+    for (int i = 0; i < _goodCells.Count(); ++i) _goodCells[i]->Amount->SetOutline(color, i < mainGoods ? width : 0);
+}
+
 void OfferViewBase::Translate() {
     _titleText->SetTerm(_titleTerm);
+    FitRibbon();
     // French and German set the percent sign apart.
     _discountText->SetText(TextExtensions::ToDiscount(_discount));
     // The prices are grouped in the language's own way.

@@ -81,6 +81,12 @@ protected:
     void SetGradient(Color top, Color bottom);
     /// The big picture of the card and the banner, when the kind has one.
     void SetMainArt(const Sprite& sprite);
+    /// Rays behind the picture, in the offer's colour; none while it is clear.
+    void SetRaysColor(Color color);
+    /// On the popup, the offer's ribbon under the title; none without a sprite.
+    void SetRibbon(const Sprite& sprite);
+    /// Outlines the title and the amounts of the first `mainGoods` goods in that colour; none while it is clear.
+    void SetTextsOutlineColor(Color color, int mainGoods);
 
     OfferViewType _viewType = OfferViewType::Gallery;
     bool _fullTimer = false;
@@ -93,6 +99,7 @@ protected:
 private:
     void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
     void ShowShortNote();
+    void FitRibbon();
     /// Sizes and places the cells of the goods on show, with room for the notes under them.
     void LayOutGoods();
     void OnBuyClick();
@@ -127,6 +134,8 @@ private:
     Tween _shortNod;
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
+    Handle<Image> _rays;
+    Handle<Image> _ribbon;
     Handle<Node> _goodsArea;
     Handle<Node> _goodsColumn;
     List<Handle<LayoutGroup>> _goodRows;

@@ -70,6 +70,8 @@ void OfferView::Setup(const Offer& data, OfferViewType viewType, const OffersArt
     if (data.LeftItem) items.Add(PackItem(data.LeftItem, art));
     if (data.LeftItem && data.RightItem) items.Add(PackItem(data.RightItem, art));
     ShowGoods(items, FirstBoosters(data.Boosters, BoostersShown(data.RewardsType)), currency);
+    SetRaysColor(data.BgRaysColor);
+    SetTextsOutlineColor(data.FontOutlineColor, items.Count());
 }
 
 void OfferView::SetupCurrency(const Offer& data, const Ref<ICurrency>& price, OfferViewType viewType,
@@ -82,7 +84,10 @@ void UniversalOfferView::Setup(const UniversalOffer& data, OfferViewType viewTyp
                                CurrencyProcessor& currency) {
     SetupFrame(data, viewType);
     switch (viewType) {
-        case OfferViewType::Popup: SetMainArt(data.PopupSprite); break;
+        case OfferViewType::Popup:
+            SetMainArt(data.PopupSprite);
+            SetRibbon(data.PopupRibbonSprite);
+            break;
         case OfferViewType::LivesLost: SetMainArt(data.NoLivesSprite); break;
         case OfferViewType::Gallery: SetMainArt(data.CardSprite); break;
     }
