@@ -49,6 +49,7 @@
 #include "shop/offers/starter_pack_offer_event.h"
 #include "shop/offers/text_extensions.h"
 #include "shop/offers/universal_offer_event.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
@@ -62,11 +63,21 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/floating_text_window.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/booster_button_view.h"
 
 namespace {
 
 using namespace Code;
 using testing::ElementsAre;
+
+/// How a link's boosters flew, from the claim until the last icon landed.
+struct BoosterFlight {
+    int Most = 0;
+    std::optional<int> ShownAtTakeOff;
+    List<float> Scales;
+    List<Vector2> Last;
+};
 
 class OffersTest : public EventPlayTest {
 protected:
@@ -118,6 +129,38 @@ protected:
         start->LevelId = Get<ConfigsProvider>().GameConfig->Levels[1];
         Get<LevelStartController>().TryPlayLevel(start);
         Driver().Wait(4);
+    }
+
+    /// Opens the chain's popup from its card in the gallery.
+    void OpenTheChainInTheMenu() {
+        Press("ChainedOfferView/Get");
+        Driver().Wait(1);
+    }
+    /// Claims the open chain's next link and watches the icons in that picture fly until the last has landed.
+    BoosterFlight ClaimAndWatchBoosters(BoosterType type, std::string_view picture) {
+        BoosterFlight flight;
+        const auto flying = [&] {
+            return Node::World().GetAllInChildren<FlyAnimationView>().Where([&](const Handle<FlyAnimationView>& view) {
+                const Handle<Image> image = view->Self().GetInChildren<Image>();
+                return view->Self().ActiveInHierarchy() && image && image->Sprite && image->Sprite.Key() == picture;
+            });
+        };
+        TapLink(0, false);
+        Driver().WaitUntil(
+            [&] {
+                const auto views = flying();
+                flight.Most = std::max(flight.Most, views.Count());
+                if (views.IsEmpty()) return flight.Most > 0;
+                flight.Last.Clear();
+                for (const Handle<FlyAnimationView>& view : views) {
+                    flight.Scales.Add(view->Self().LocalScale().x);
+                    flight.Last.Add(view->Self().Position());
+                }
+                if (!flight.ShownAtTakeOff) flight.ShownAtTakeOff = Boosters(type) - BoosterUtils::Reserved(type);
+                return false;
+            },
+            5);
+        return flight;
     }
 
     /// No shields, and each tap on the one blocked arrow costs a heart.
@@ -1073,64 +1116,71 @@ TEST_F(OffersTest, AChainsCoinsAndTicketsCountUpInTheirBarsOnlyAsTheyLand) {
     }
 }
 
-// A link's boosters fly to the gallery's tab in the chain's own pictures, half as large again, from a level as from the
-// menu, and their button counts them only as they land: as many icons as boosters up to twenty, each then carrying its
-// share, and nothing held back once all have landed.
+// A link's boosters fly to the gallery's tab in the chain's own pictures, half as large again, and their button counts
+// them only as they land: as many icons as boosters up to twenty, each then carrying its share, and nothing held back
+// once all have landed.
 TEST_F(OffersTest, AChainsBoostersFlyToTheGalleryTabInTheChainsPictures) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    const Ref<ChainedPassOfferEvent> chain = Running<ChainedPassOfferEvent>("ChainedHoneyTrail");
+    ASSERT_TRUE(chain);
+    const Handle<BottomPanelView> menu = Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
+    ASSERT_TRUE(menu);
+    const struct {
+        BoosterType Type;
+        int Amount;
+        int Icons;
+        const char* Picture;
+    } cases[] = {
+        {BoosterType::Hint, 7, 7, "emoji/light-bulb"},
+        {BoosterType::Hint, 30, 20, "emoji/light-bulb"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Amount << " of " << EnumName(each.Type));
+        SetClaimedLinks({0, 1});
+        chain->Data->Links[2].Rewards = {New<BoosterCurrency>(each.Type, each.Amount)};
+        OpenTheChainInTheMenu();
+        int& held = Model().BoostersAmount[static_cast<int>(each.Type)];
+        const int before = held;
+        const BoosterFlight flight = ClaimAndWatchBoosters(each.Type, each.Picture);
+        EXPECT_EQ(flight.Most, each.Icons);
+        EXPECT_THAT(flight.Scales, testing::Each(testing::FloatEq(ChainedPassOfferEvent::Scale)));
+        EXPECT_EQ(flight.ShownAtTakeOff, before) << "the button counts them as they land";
+        EXPECT_EQ(held, before + each.Amount);
+        EXPECT_EQ(BoosterUtils::Reserved(each.Type), 0);
+        const Vector2 tab = menu->GalleryButton->Self().Position();
+        for (const Vector2 at : flight.Last) EXPECT_LT(Length(at - tab), 0.1f * Screen::Size().y) << "to the tab";
+        Press("ChainedOfferPopupView/Close");
+        Driver().Wait(1);
+    }
+}
+
+// In a level the gallery's tab is not on the screen: a link's boosters land on their button in the booster bar, as any
+// granted booster does there, in the bar's picture at its own size.
+TEST_F(OffersTest, InALevelAChainsBoostersLandOnTheBoosterBar) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
     DismissPopups();
     PlayALevel();
     const Ref<ChainedPassOfferEvent> chain = Running<ChainedPassOfferEvent>("ChainedHoneyTrail");
     ASSERT_TRUE(chain);
-    const Handle<BottomPanelView> menu = Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
-    ASSERT_TRUE(menu);
-    const auto flying = [&] {
-        return Node::World().GetAllInChildren<FlyAnimationView>().Where([&](const Handle<FlyAnimationView>& view) {
-            const Handle<Image> image = view->Self().GetInChildren<Image>();
-            return view->Self().ActiveInHierarchy() && image && image->Sprite == chain->Data->HintBooster;
-        });
-    };
-    const struct {
-        int Amount;
-        int Icons;
-    } cases[] = {{7, 7}, {30, 20}};
-    for (const auto& each : cases) {
-        SCOPED_TRACE(testing::Message() << each.Amount << " hints");
-        SetClaimedLinks({0, 1});
-        chain->Data->Links[2].Rewards = {New<BoosterCurrency>(BoosterType::Hint, each.Amount)};
-        Press("OfferIngameWidget/Offer");
-        Driver().Wait(1);
-        int& held = Model().BoostersAmount[static_cast<int>(BoosterType::Hint)];
-        const int before = held;
-        TapLink(0, false);
-        int most = 0;
-        std::optional<int> shownAtTakeOff;
-        List<Vector2> last;
-        Driver().WaitUntil(
-            [&] {
-                const auto views = flying();
-                most = std::max(most, views.Count());
-                for (const Handle<FlyAnimationView>& view : views) {
-                    EXPECT_FLOAT_EQ(view->Self().LocalScale().x, ChainedPassOfferEvent::Scale);
-                }
-                if (!views.IsEmpty()) {
-                    last.Clear();
-                    for (const Handle<FlyAnimationView>& view : views) last.Add(view->Self().Position());
-                    if (!shownAtTakeOff) shownAtTakeOff = held - BoosterUtils::Reserved(BoosterType::Hint);
-                }
-                return most > 0 && views.IsEmpty();
-            },
-            5);
-        EXPECT_EQ(most, each.Icons);
-        EXPECT_EQ(shownAtTakeOff, before) << "the button counts them as they land";
-        EXPECT_EQ(held, before + each.Amount);
-        EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
-        const Vector2 tab = menu->GalleryButton->Self().Position();
-        for (const Vector2 at : last) EXPECT_LT(Length(at - tab), 0.1f * Screen::Size().y) << "to the gallery's tab";
-        Do("back");
-        Driver().Wait(1);
-    }
+    SetClaimedLinks({0, 1});
+    chain->Data->Links[2].Rewards = {New<BoosterCurrency>(BoosterType::Hint, 7)};
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    const int before = Boosters(BoosterType::Hint);
+    auto& boosters = Get<BoostersController>();
+    const BoosterFlight flight = ClaimAndWatchBoosters(BoosterType::Hint, "emoji/light-bulb");
+    EXPECT_EQ(flight.Most, 7);
+    EXPECT_THAT(flight.Scales, testing::Each(testing::FloatEq(1))) << "the bar's own size";
+    EXPECT_EQ(Boosters(BoosterType::Hint), before + 7);
+    EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+    const auto button = boosters.TryGetButton(BoosterType::Hint);
+    const auto camera = Get<SceneObjectContainer>().TryGetObject<MetaCameraView>();
+    ASSERT_TRUE(button && camera);
+    const Vector2 target = camera->PictureCamera().WorldToScreenPoint(button->Self().Position());
+    for (const Vector2 at : flight.Last) EXPECT_LT(Length(at - target), 0.05f * Screen::Size().y) << "to its button";
 }
 
 // The chain's popup opens, as every event's popup, on the picture its card shows, above its title, and keeps its last

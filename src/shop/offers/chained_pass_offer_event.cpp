@@ -429,7 +429,10 @@ Promise<> ChainedPassOfferEvent::AnimateReward(const Ref<ICurrency>& good, Vecto
     if (const auto points = good.As<EventPoints>(); points && points->EventType() == EventDataType::PassEvent) {
         return AnimateGoldenTiles(points->Amount(), start);
     }
-    if (const auto booster = good.As<BoosterCurrency>()) return AnimateBoosters(booster, start);
+    // Where the gallery's tab is not on the screen, as in a level, boosters land on the booster bar as any others do.
+    if (const auto booster = good.As<BoosterCurrency>()) {
+        if (const auto tab = GalleryTabOnScreen()) return AnimateBoosters(booster, start, tab->Self().Position());
+    }
     return _animator.AnimateReward(good, start, _game.IsIn<MetaGameState>());
 }
 
@@ -443,14 +446,18 @@ Promise<> ChainedPassOfferEvent::AnimateGoldenTiles(int amount, Vector2 start) {
     return Promises::All(flights);
 }
 
-// A chain's boosters fly to the gallery's tab, where the next level starts, in the chain's own pictures, wherever the
-// popup stands; the booster buttons hold them back until each icon lands.
-Promise<> ChainedPassOfferEvent::AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start) {
+Handle<TabMainButton> ChainedPassOfferEvent::GalleryTabOnScreen() const {
     const auto menu = _scene.TryGetObject<BottomPanelView>();
+    if (!menu || !menu->IsEnabled() || !menu->GalleryButton) return nullptr;
+    return menu->GalleryButton->Self().ActiveInHierarchy() ? menu->GalleryButton : nullptr;
+}
+
+// A chain's boosters fly to the gallery's tab, where the next level starts, in the chain's own pictures; the booster
+// buttons hold them back until each icon lands.
+Promise<> ChainedPassOfferEvent::AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start, Vector2 target) {
     const int amount = good->Amount();
-    if (!_scene.TryGetObject<AnimationWindow>() || !menu || amount == 0) co_return;
+    if (!_scene.TryGetObject<AnimationWindow>() || amount == 0) co_return;
     const BoosterType type = CurrencyProcessor::GetBoosterType(good);
-    const Vector2 target = menu->GalleryButton->Self().Position();
     BoosterUtils::ReserveBooster(type, amount);
     const int icons = std::min(amount, MaxFlyingIcons);
     // Past as many as fly, each icon carries a share of the amount; what is left over lands with the last.

@@ -21,6 +21,7 @@ class LevelEndController;
 class MetaStateMachine;
 class OfferIngameWidget;
 class RewardAnimator;
+class TabMainButton;
 enum class OfferViewAction;
 enum class OfferViewReason;
 struct ChainedOfferProgress;
@@ -88,7 +89,9 @@ private:
     Promise<> AnimateReward(const Ref<ICurrency>& good, Vector2 start);
     static bool CountsUpInBar(const Ref<ICurrency>& good);
     Promise<> AnimateGoldenTiles(int amount, Vector2 start);
-    Promise<> AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start);
+    /// The gallery's tab while it stands on the screen; none in a level, or wherever the menu's tabs are hidden.
+    Handle<TabMainButton> GalleryTabOnScreen() const;
+    Promise<> AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start, Vector2 target);
     /// One booster icon's flight, which lets its button show the `carried` boosters it brings once it lands.
     Promise<> FlyBooster(Sprite sprite, BoosterType type, int carried, Vector2 start, Vector2 target);
     /// One icon's flight on a bend from `start` to `target`, over `extra` seconds more than its length takes.
