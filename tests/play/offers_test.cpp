@@ -1116,9 +1116,9 @@ TEST_F(OffersTest, AChainsCoinsAndTicketsCountUpInTheirBarsOnlyAsTheyLand) {
     }
 }
 
-// A link's boosters fly to the gallery's tab in the chain's own pictures, half as large again, and their button counts
-// them only as they land: as many icons as boosters up to twenty, each then carrying its share, and nothing held back
-// once all have landed.
+// A link's boosters fly to the gallery's tab in the chain's own pictures, or in the booster's own for one the chain has
+// none of, half as large again, and their button counts them only as they land: as many icons as boosters up to
+// twenty, each then carrying its share, and nothing held back once all have landed.
 TEST_F(OffersTest, AChainsBoostersFlyToTheGalleryTabInTheChainsPictures) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
@@ -1135,6 +1135,7 @@ TEST_F(OffersTest, AChainsBoostersFlyToTheGalleryTabInTheChainsPictures) {
     } cases[] = {
         {BoosterType::Hint, 7, 7, "emoji/light-bulb"},
         {BoosterType::Hint, 30, 20, "emoji/light-bulb"},
+        {BoosterType::Hammer, 3, 3, "emoji/hammer"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.Amount << " of " << EnumName(each.Type));

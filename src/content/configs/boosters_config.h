@@ -70,6 +70,12 @@ struct BoostersConfig {
 
     RECORD(ActiveBoosters, SpritesForBoosters, BoostersData, ProgressivePrices);
 
+    /// The booster's own picture, the one its button and the goods of the offers show; none for a type without one.
+    Engine::Sprite SpriteOf(BoosterType type) const {
+        return SpritesForBoosters.FindOr([type](const BoosterAndSprite& entry) { return entry.Booster == type; })
+            .Sprite;
+    }
+
     /// A type that the list does not reach has no data: no start amount, price, tutorial or conditions.
     const BoosterConfigData& DataOf(BoosterType type) const {
         static const BoosterConfigData none;

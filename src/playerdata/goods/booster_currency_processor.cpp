@@ -109,9 +109,8 @@ void BoosterCurrencyProcessor::ReserveRemove(BoosterCurrency& currency) {
 CurrencyViewData BoosterCurrencyProcessor::GetViewData(BoosterCurrency& currency) const {
     const BoosterCurrencyData* option = ValidatedOption(currency);
     if (!option) return {};
-    const BoosterAndSprite picture = _configs.BoostersConfig->SpritesForBoosters.FindOr(
-        [&](const BoosterAndSprite& entry) { return entry.Booster == option->BoosterType; });
-    return {picture.Sprite, option->Amount, ToString(option->Amount), RewardType::Booster, option->BoosterType};
+    return {_configs.BoostersConfig->SpriteOf(option->BoosterType), option->Amount, ToString(option->Amount),
+            RewardType::Booster, option->BoosterType};
 }
 
 }  // namespace Code

@@ -1,6 +1,8 @@
 #include "shop/offers/chained_pass_offer_event.h"
 
 #include "content/configs/ad_placements.h"
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
 #include "content/data/chained_pass_offer.h"
 #include "engine/core/random.h"
 #include "engine/text/label.h"
@@ -452,8 +454,8 @@ Handle<TabMainButton> ChainedPassOfferEvent::GalleryTabOnScreen() const {
     return menu->GalleryButton->Self().ActiveInHierarchy() ? menu->GalleryButton : nullptr;
 }
 
-// A chain's boosters fly to the gallery's tab, where the next level starts, in the chain's own pictures; the booster
-// buttons hold them back until each icon lands.
+// A chain's boosters fly to the gallery's tab, where the next level starts, in the chain's own pictures, or in the
+// booster's own where the chain has none of it; the booster buttons hold them back until each icon lands.
 Promise<> ChainedPassOfferEvent::AnimateBoosters(Ref<BoosterCurrency> good, Vector2 start, Vector2 target) {
     const int amount = good->Amount();
     if (!_scene.TryGetObject<AnimationWindow>() || amount == 0) co_return;
@@ -462,7 +464,8 @@ Promise<> ChainedPassOfferEvent::AnimateBoosters(Ref<BoosterCurrency> good, Vect
     const int icons = std::min(amount, MaxFlyingIcons);
     // Past as many as fly, each icon carries a share of the amount; what is left over lands with the last.
     const int perIcon = amount <= MaxFlyingIcons ? 1 : RoundToInt(static_cast<double>(amount) / MaxFlyingIcons);
-    const Sprite sprite = Data->BoosterSprite(type);
+    const Sprite own = Data->BoosterSprite(type);
+    const Sprite sprite = own ? own : _configs.BoostersConfig->SpriteOf(type);
     List<Promise<>> flights;
     for (int i = 0; i < icons; ++i) flights.Add(FlyBooster(sprite, type, perIcon, start, target));
     co_await Promises::All(flights);

@@ -13,6 +13,7 @@ class BannerAdsController;
 class BoosterCurrency;
 class ChainedOfferPopupView;
 class ChainedOfferView;
+class ConfigsProvider;
 class ExitViewMediator;
 class GameLostActiveOffers;
 class GameStateMachine;
@@ -108,6 +109,7 @@ private:
     AnalyticsFacade& _analytics = Inject();
     HeartRestorer& _heartRestorer = Inject();
     BannerAdsController& _banner = Inject();
+    ConfigsProvider& _configs = Inject();
 
     Handle<ChainedOfferPopupView> _popupView;
     Handle<ChainedOfferView> _galleryView;

@@ -63,8 +63,7 @@ Handle<BoosterButtonView> BoostersController::TryGetButton(BoosterType type) con
 }
 
 Sprite BoostersController::TryGetBoosterSprite(BoosterType type) const {
-    const auto isOfType = [type](const BoosterAndSprite& entry) { return entry.Booster == type; };
-    return _configs.BoostersConfig->SpritesForBoosters.FindOr(isOfType).Sprite;
+    return _configs.BoostersConfig->SpriteOf(type);
 }
 
 void BoostersController::SpawnBoosterViews(LevelGameplayType gameplayType) {
