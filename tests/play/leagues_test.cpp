@@ -356,6 +356,7 @@ TEST_P(WeekEndingUnderItsWindowTest, ShowsTheFinalStandings) {
     ASSERT_EQ(Substate(), "LeaguesEventMainState");
     const LeaguesEventProgress& week = *event->Progress();
     const int opened = week.Place;
+    EXPECT_TRUE(CanPress("LeaguesEventMainView/Play")) << "a week under way plays on from its window";
 
     Do("skip " + std::to_string(week.EndTimestamp - Container::Current()->Resolve<TimeProvider>()->GetTimeStamp()));
     Do("wait 2");
@@ -372,6 +373,7 @@ TEST_P(WeekEndingUnderItsWindowTest, ShowsTheFinalStandings) {
     EXPECT_EQ(mine()->Position(), week.Place);
     EXPECT_EQ(mine()->Points(), week.EventPoints);
     EXPECT_TRUE(CanPress("LeaguesEventMainView/Continue"));
+    EXPECT_FALSE(CanPress("LeaguesEventMainView/Play")) << "a finished week's only way on is its claim";
 
     // The table, shortened by the claim's bar, holds the player's row where the window opened afresh would.
     const float under = mine()->Self().WorldRect().Center().y;
@@ -388,8 +390,9 @@ INSTANTIATE_TEST_SUITE_P(LeaguesTest, WeekEndingUnderItsWindowTest,
                          testing::Values(std::pair(5, 100), std::pair(1, 50)));
 
 // A week not begun yet says what begins it and offers the level that does.
-// On a phone with insets, the week's table ends on the menu's bar, and scrolled to its end its last row and the band of
-// its zone stand whole above the bar, with room before it, rather than run on under it.
+// On a phone with insets, the week's table ends on its play button, which stands whole above the menu's bar, and
+// scrolled to its end its last row and the band of its zone stand whole above the button, with room before it, rather
+// than run on under it.
 TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
     KeepOnly({"weekly_leagues"});
     Options.Now = StartTime + Thursday * SecondsPerDay;
@@ -414,7 +417,13 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
     const float unit = screen.Height() / bar->Self().Height();
     const float barTop = screen.Min.y + bar->GetBottomHeight() * unit;
     const Node& table = window->Self().Find("Table")->GetInChildren<ScrollRect>()->Self();
-    EXPECT_NEAR(table.WorldRect().Min.y, barTop, 0.5f) << "the table ends on the bar";
+    // The week's way on stands whole between the table's foot and the bar.
+    Rect play;
+    for (const Handle<Kit::PushButton>& button : window->Self().GetAllInChildren<Kit::PushButton>())
+        if (button->Self().Name == "Play" && button->Self().ActiveInHierarchy()) play = button->Self().WorldRect();
+    EXPECT_TRUE(CanPress("LeaguesEventMainView/Play"));
+    EXPECT_GE(play.Min.y, barTop);
+    EXPECT_LE(play.Max().y, table.WorldRect().Min.y) << "the table ends above its play button";
 
     Node& content = *table.Get<ScrollRect>()->Content;
     content.SetAnchoredPosition({0, std::max(0.f, content.Height() - table.Height())});
@@ -427,7 +436,8 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
         bands += row->Get<LeaguesZoneSeparatorView>() ? 1 : 0;
     }
     EXPECT_GT(bands, 0) << "the table shows its zones";
-    EXPECT_GE(lowest - barTop, Theme::Gap * unit - 0.5f) << "its last row stands whole, with room before the bar";
+    EXPECT_GE(lowest - table.WorldRect().Min.y, Theme::Gap * unit - 0.5f)
+        << "its last row stands whole, with room below";
 }
 
 // The first places' gifts hold too many goods for a row of them between the names and the gifts. The first place's
@@ -620,6 +630,19 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
                                                    Localization::Translate(data.Leagues[1].TitleTerm))));
     EXPECT_TRUE(shows("4") && shows("5")) << "the gifts of the places after the medals";
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+    ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
+}
+
+// Once its first points have begun the week, its window plays on from under the table, as the open card began it.
+TEST_F(LeaguesTest, AWeekUnderWayPlaysTheNextLevelFromUnderItsTable) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    Win(Running<LeaguesEvent>(), 1);
+    if (Substate() != "LeaguesEventMainState") OpenCard("weekly_leagues");
+    DismissPopups();
+    ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Active);
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
     ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 

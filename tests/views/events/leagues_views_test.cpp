@@ -219,7 +219,7 @@ TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerS
             }
             view->Clear();
         }
-        EXPECT_GE(fromTheTop, 7) << "down to the seventh place";
+        EXPECT_GE(fromTheTop, 5) << "down to the fifth place, above the week's play button";
         view->Self().Destroy();
     });
 }

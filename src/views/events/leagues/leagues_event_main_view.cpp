@@ -153,6 +153,10 @@ void LeaguesEventMainView::Build() {
     Kit::Icon(offline, "glyph/wifi-slash-bold", 200, Theme::Quiet);
     Kit::Paragraph(offline, "event.no_connection");
 
+    // The way on from a week under way, as the open card's own button began it.
+    _playButton = BuildPlayButton(sheet);
+    _playButton->OnClick.Connect(this, OnPlayClick);
+
     const auto continueGo = Kit::Group(sheet, "ContinueBar").FillWidth().Height(ContinueHeight).Bottom();
     _continueGo = continueGo;
     _continueButton = Kit::TextButton(continueGo, "Continue", "leagues.claim").At(0, 0);
@@ -251,7 +255,11 @@ void LeaguesEventMainView::UpdateState() {
     _connectionPanelGo->SetActive(!_hasInternet);
     const bool finished = _hasInternet && _status == LeaguesEventStatus::Finished;
     _continueGo->SetActive(finished);
-    _scrollGo->SetOffsets({_scrollGo->OffsetMin().x, finished ? ContinueHeight : 0}, _scrollGo->OffsetMax());
+    // A week under way plays on from under its table; a finished week's only way on is its claim.
+    const bool playOn = _hasInternet && _status == LeaguesEventStatus::Active;
+    _playButton->Self().SetActive(playOn);
+    const float foot = finished ? ContinueHeight : playOn ? PlayBand : 0;
+    _scrollGo->SetOffsets({_scrollGo->OffsetMin().x, foot}, _scrollGo->OffsetMax());
 }
 
 void LeaguesEventMainView::ApplyTexts() {

@@ -50,7 +50,7 @@ public:
     static constexpr Color DemotionPlaceColor = Color::Hex(0xFF5A6A);
 
     Event<> OnContinueClick;
-    /// The way on from a week not begun yet: a level, whose points begin it.
+    /// The way on into a level: the open card's button, whose points begin the week, or the one under the table.
     Event<> OnPlayClick;
 
     void Build();
@@ -102,6 +102,7 @@ private:
     /// The terms of the open week's zones and their arguments, again on a change of language.
     std::function<void()> _applyOpenStakes;
     Handle<Node> _connectionPanelGo;
+    Handle<Kit::PushButton> _playButton;
     Handle<Node> _continueGo;
     Handle<Kit::PushButton> _continueButton;
     Handle<Node> _content;
