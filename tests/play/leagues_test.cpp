@@ -646,6 +646,31 @@ TEST_F(LeaguesTest, AWeekUnderWayPlaysTheNextLevelFromUnderItsTable) {
     ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 
+// A week under way opened with no connection shows the notice alone: no table, and no play under it.
+TEST_F(LeaguesTest, AWeekUnderWayOpenedOfflineShowsItsConnectionNoticeAlone) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    Win(Running<LeaguesEvent>(), 1);
+    if (Substate() == "LeaguesEventMainState") Press("TopPanelView/Back");
+    DismissPopups();
+    Platform::StandIn::SetFailing(true);
+    ConnectionCheckUtil::Check(ConnectionCheckPlace::EntryPoint);
+    Do("wait 1");
+    ASSERT_FALSE(ConnectionCheckUtil::LastCheckHadInternet());
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    Platform::StandIn::SetFailing(false);
+    ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Active);
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
+    const auto window = Node::World().GetInChildren<LeaguesEventMainView>();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->Self().Find("Offline")->ActiveInHierarchy());
+    for (const char* part : {"Table", "Open", "ContinueBar"})
+        EXPECT_FALSE(window->Self().Find(part)->ActiveInHierarchy()) << part;
+    EXPECT_FALSE(CanPress("LeaguesEventMainView/Play"));
+}
+
 // The ladder of leagues, narrower than the sheet on a phone and more so in the wider column of a 3:4 window, stands in
 // the middle of its strip on every window the game opens in, not at its left end.
 TEST_F(LeaguesTest, TheLadderStandsInTheMiddleOfItsStripOnEveryWindow) {
