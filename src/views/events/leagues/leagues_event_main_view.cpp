@@ -20,13 +20,14 @@ constexpr float StripHeight = 210;
 constexpr float StripIcon = 150;
 constexpr float ContinueHeight = 220;
 constexpr float TopPadding = 12;
-/// Scrolled to its end, the table's last row stands whole above the menu's bar, with room before it.
+/// Scrolled to its end, the table's last row stands whole above what stands at its foot, the week's play button or
+/// its claim, with room before it.
 constexpr float BottomPadding = Theme::Margin;
 constexpr float DefaultScale = 0.8f;
 constexpr float SelectedScale = 1.05f;
 /// The first places whose gifts a week not begun yet shows.
 constexpr int MaxOpenPrizes = 5;
-/// A row that the table's edge cuts, under the ladder or above the menu's bar, fades whole into the sheet, so that it
+/// A row that the table's edge cuts, under the ladder or above its foot, fades whole into the sheet, so that it
 /// reads as the table running on rather than as a row or a zone's band cut short.
 constexpr float TableFade = LeaguesItemView::Height;
 /// The star of a week not begun yet, as small as it gives way to a longer text where the room is short, and as large
