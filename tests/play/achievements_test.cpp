@@ -191,14 +191,17 @@ protected:
                     }
                 }
             }
-            // The plates that have landed and stand still, whole.
+            // The plates that have landed and stand still, whole, in the room where they show: one waiting above it
+            // for its turn hides nothing.
             List<Rect> standing;
             for (const auto& plate : ShownPlates()) {
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
-                if (still && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) standing.Add(rect);
+                const bool inRoom = rect.Min.y >= room.Min.y - 0.5f && rect.Max().y <= room.Max().y + 0.5f;
+                if (still && inRoom && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) standing.Add(rect);
             }
-            if (standing.Count() < static_cast<int>(ids.size())) continue;
+            // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
+            if (standing.IsEmpty()) continue;
             ++looked;
             for (const Handle<Node>& node : watched)
                 most.Watched = std::max(most.Watched, hidden(Landmark::ShownOf(*node), standing));
@@ -231,7 +234,7 @@ protected:
                 }
             }
         }
-        EXPECT_GT(looked, 5) << "the plates stood together";
+        EXPECT_GT(looked, 5) << "the plates stood";
         return most;
     }
 
@@ -1019,8 +1022,11 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
             // Once it has landed whole, and those dropping below it have passed.
             const Rect rect = plate->Self().WorldRect();
             if (rect.Max().y > screenTop || plate->Self().LocalScale().x < 0.999f || seen.contains(&*plate)) return;
+            // One gone out of sight, or waiting for its turn above the room, covers nothing.
             for (const auto& other : ShownPlates()) {
-                if (other != plate && other->Self().WorldRect().Overlaps(rect)) return;
+                if (other != plate && other->Self().Get<CanvasGroup>()->Alpha > 0 &&
+                    other->Self().WorldRect().Overlaps(rect))
+                    return;
             }
             seen.insert(&*plate);
             for (const std::string& language : Localization::Languages()) {

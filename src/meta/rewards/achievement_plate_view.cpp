@@ -15,6 +15,7 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/landmark.h"
+#include "ui/windows/ui_window.h"
 
 namespace Code {
 
@@ -73,6 +74,8 @@ constexpr float ClimbTime = 0.3f;
 constexpr float TextCut = 1;
 constexpr float HeadingCut = 5;
 constexpr float PictureRead = 1 / 3.0f;
+/// A place is clear that cuts no line and hides no more than the edge of a picture or a button, a twentieth of one.
+constexpr float ClearEnough = 0.05f;
 
 }  // namespace
 
@@ -216,6 +219,8 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementData = achievementData;
     _shownProgress = New<AchievementProgress>(progress);
     _fillDuration = barDuration;
+    _lifted = false;
+    _comesBack = false;
     _countedAll = false;
     _cameOut = false;
     _currentProgress = progress.Progress;
@@ -464,6 +469,8 @@ Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Re
 /// land, so that the stack unfolds downwards. Each is drawn under those before it, which land before it: it comes out
 /// from under them on its way down, and nothing passes over a plate once it has landed, while its bar fills and for as
 /// long as it stands. Drawn over them, a later plate still falling covered the bar of the one above as it filled.
+/// Where the clear place found holds fewer plates than the stack, the plates past them wait above it, each for the one
+/// whose place it takes to start flying out.
 Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     List<Handle<AchievementPlateView>> plates = _views;
@@ -472,11 +479,15 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
         if (plates.IsEmpty()) co_return;
         const List<float> landings = PlaceStack(plates, room());
         const auto left = std::make_shared<List<bool>>();
+        const auto freed = std::make_shared<List<Promise<>>>();
+        for (int i = 0; i < plates.Count(); ++i) {
+            left->Add(false);
+            freed->Add(Promise<>::Pending());
+        }
         List<Promise<>> chains;
         for (int i = 0; i < plates.Count(); ++i) {
             plates[i]->Self().SetAsFirstSibling();
-            left->Add(false);
-            chains.Add(RunPlate(plates, landings, left, i, round));
+            chains.Add(RunPlate(plates, landings, left, freed, i, round));
         }
         co_await Promises::All(chains);
         // The plates that made way for a popup are shown again once the popup has closed.
@@ -493,11 +504,18 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
 
 /// One plate's drop and stay. Once it has left, those below it move up a place each, so that the stack keeps to the
 /// top bar and what stands under the bar, such as a tab's title, is covered no longer than the plates stand together.
+/// A plate that waits for a place drops into it as the plate there starts to fly out, and none moves up: the place
+/// below a clear one is not clear.
 Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
-                                                   std::shared_ptr<List<bool>> left, int index, int round) {
+                                                   std::shared_ptr<List<bool>> left,
+                                                   std::shared_ptr<List<Promise<>>> freed, int index, int round) {
+    const int places = landings.Count();
+    const bool inTurns = places < plates.Count();
     // As it starts to fly out, so that those below rise together into the places come free, under it as it goes.
-    const auto closeUp = [this, plates, landings, left, index, round] {
-        if (std::exchange((*left)[index], true) || round != _round) return;
+    const auto closeUp = [this, plates, landings, left, freed, index, round, places, inTurns] {
+        if (std::exchange((*left)[index], true)) return;
+        if (index + places < freed->Count()) (*freed)[index + places].Resolve();
+        if (round != _round || inTurns) return;
         int above = 0;
         for (int i = 0; i < plates.Count(); ++i) {
             if ((*left)[i]) {
@@ -507,7 +525,19 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
             }
         }
     };
-    co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1), closeUp);
+    if (index >= places) {
+        // Out of sight above the room until then, and out of every count of what stands there.
+        const Handle<CanvasGroup> shown = plates[index]->Self().Get<CanvasGroup>();
+        shown->Alpha = 0;
+        co_await (*freed)[index];
+        // A plate that made way for a popup or a flight before its turn came waits for the next plates.
+        if (round != _round || !plates[index] || plates[index]->IsLifted()) {
+            closeUp();
+            co_return;
+        }
+        shown->Alpha = 1;
+    }
+    co_await plates[index]->AnimateDrop(landings[index % places], DropTime * static_cast<float>(index + 1), closeUp);
     closeUp();
 }
 
@@ -525,10 +555,18 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
-    // Nothing under the plates changes while they look for their place: what a touch would reach there is read once.
+    // Nothing under the plates changes while they look for their place: what a touch would reach there is read once,
+    // through a window sliding out, as through a popup still closing over the tab.
     const std::vector<Canvas*> canvases = CanvasesUnder();
     EventSystem::FitToScreen(canvases);
+    List<Handle<CanvasGroup>> leaving;
+    for (const Handle<UiWindow>& window : Node::World().GetAllInChildren<UiWindow>()) {
+        const Handle<CanvasGroup> group = window->Self().Get<CanvasGroup>();
+        if (window->IsLeaving() && group && group->BlocksRaycasts) leaving.Add(group);
+    }
+    for (const Handle<CanvasGroup>& group : leaving) group->BlocksRaycasts = false;
     const EventSystem::PressTargets targets(canvases);
+    for (const Handle<CanvasGroup>& group : leaving) group->BlocksRaycasts = true;
     ButtonsFound buttons{targets, {}};
     const auto local = [](const Node& node, const Rect& world) {
         const Vector2 low = node.InverseTransformPoint(world.Min);
@@ -547,10 +585,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     }
     width = std::min({width, AchievementPlateView::Width, below.Width() - 2 * Theme::Margin});
     const float highest = below.Max().y - Gap;
-    float top = highest;
-    const auto places = [&](float x, Vector2 plate, float from) {
+    const auto places = [&](float x, Vector2 plate, float from, int count) {
         List<Rect> stack;
-        for (int i = 0; i < plates.Count(); ++i) {
+        for (int i = 0; i < count; ++i) {
             const float high = from - static_cast<float>(i) * (plate.y + _offset);
             stack.Add(Rect::Between({x - plate.x / 2, high - plate.y}, {x + plate.x / 2, high}));
         }
@@ -559,34 +596,19 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     const float margin = Theme::Margin;
     const auto atLeft = [&](float plate) { return below.Min.x + margin + plate / 2; };
     const auto atRight = [&](float plate) { return below.Max().x - margin - plate / 2; };
-    // The first place that hides the least wins: a side with the plates as wide as their names need, the right where
-    // both hide as many; then a side with narrower plates, their names on two lines; then a place between the sides.
     const Vector2 full{width, _plateHeight};
-    float x = atRight(width);
-    Vector2 size = full;
     const List<ReadMark> landmarks = Landmarks(width);
     // Under the bar the titles, heroes and gifts weigh; lower down, every other text on show as well, since there the
     // stack stands over what the screen holds rather than over its heading.
     List<ReadMark> read = landmarks;
     read.AddRange(Texts());
-    const List<ReadMark>* weighed = &landmarks;
-    float least = HiddenUnder(places(x, size, top), *weighed, buttons);
-    const auto placeAt = [&](float at, Vector2 plate, float from) {
-        const float hides = HiddenUnder(places(at, plate, from), *weighed, buttons);
-        if (hides >= least) return;
-        least = hides;
-        x = at;
-        size = plate;
-        top = from;
-    };
-    const auto consider = [&](float at, Vector2 plate) { placeAt(at, plate, highest); };
-    consider(atLeft(width), full);
     float oneLine = 0;
     for (const Handle<AchievementPlateView>& view : plates) oneLine = std::max(oneLine, view->WidthForName());
+    // The narrowest plates whose names still read in every language, their names on two lines where one no longer
+    // holds them.
     constexpr float Step = 10;
     float narrowest = width;
-    for (float narrower = width - Step; least > 0 && narrower >= AchievementPlateView::NarrowestWidth;
-         narrower -= Step) {
+    for (float narrower = width - Step; narrower >= AchievementPlateView::NarrowestWidth; narrower -= Step) {
         const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
         bool reads = true;
         for (const Handle<AchievementPlateView>& view : plates) {
@@ -597,36 +619,80 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         // A word that does not fit a line of a narrower plate fits none narrower still.
         if (!reads) break;
         narrowest = narrower;
-        consider(atRight(narrower), plate);
-        consider(atLeft(narrower), plate);
     }
-    // Beside the wheel, with a card's buttons at its right, the room between them.
-    constexpr float Slide = 20;
-    for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
-    // Where every place just under the bar still hides some of the screen's heading, lower: under its title, beside
-    // its hero, over a row of empty cells or a card's bare side, each height down to the room's foot in turn, the
-    // highest first, with the plates as wide as their names need and with the narrowest in which they read.
-    const auto stackHeight = [&](Vector2 plate) { return static_cast<float>(plates.Count()) * (plate.y + _offset); };
     const Vector2 slim{narrowest, narrowest >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
-    const auto hidesHeading = [&] {
-        List<Rect> covered;
-        for (const Rect& place : places(x, size, top))
-            covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
-        return landmarks.Any([&covered](const ReadMark& mark) { return CoveredShare(mark.Shown, covered) > 0; });
+    struct Placement {
+        float X = 0;
+        Vector2 Size;
+        float Top = 0;
+        /// What it hides by the measure that chose it: the heading and the buttons under the bar, every text too lower.
+        float Hides = 0;
+        /// Of everything the player reads and taps there, the heading and every other text alike.
+        float HidesAll = 0;
     };
-    const bool lower = least > 0 && hidesHeading();
-    if (lower) {
-        weighed = &read;
-        least = HiddenUnder(places(x, size, top), read, buttons);
+    // The first place that hides the least wins: a side with the plates as wide as their names need, the right where
+    // both hide as many; then a side with narrower plates, their names on two lines; then a place between the sides.
+    const auto search = [&](int count, bool strict) {
+        Placement best{atRight(width), full, highest, 0, 0};
+        const List<ReadMark>* weighed = strict ? &read : &landmarks;
+        float least = HiddenUnder(places(best.X, best.Size, best.Top, count), *weighed, buttons, strict);
+        const auto placeAt = [&](float at, Vector2 plate, float from) {
+            const float hides = HiddenUnder(places(at, plate, from, count), *weighed, buttons, strict);
+            if (hides >= least) return;
+            least = hides;
+            best = {at, plate, from, 0, 0};
+        };
+        const auto consider = [&](float at, Vector2 plate) { placeAt(at, plate, highest); };
+        consider(atLeft(width), full);
+        for (float narrower = width - Step; least > 0 && narrower >= narrowest; narrower -= Step) {
+            const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+            consider(atRight(narrower), plate);
+            consider(atLeft(narrower), plate);
+        }
+        // Beside the wheel, with a card's buttons at its right, the room between them.
+        constexpr float Slide = 20;
+        for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
+        // Where every place just under the bar still hides some of the screen's heading, lower: under its title,
+        // beside its hero, over a row of empty cells or a card's bare side, each height down to the room's foot in
+        // turn, the highest first, with the plates as wide as their names need and with the narrowest in which they
+        // read.
+        const auto stackHeight = [&](Vector2 plate) { return static_cast<float>(count) * (plate.y + _offset); };
+        const auto hidesHeading = [&] {
+            List<Rect> covered;
+            for (const Rect& place : places(best.X, best.Size, best.Top, count))
+                covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
+            return landmarks.Any([&covered](const ReadMark& mark) { return CoveredShare(mark.Shown, covered) > 0; });
+        };
+        const bool lower = least > 0 && (strict || hidesHeading());
+        if (lower && !strict) {
+            weighed = &read;
+            least = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons);
+        }
+        for (float from = highest - Step * 2; lower && least > 0 && from - stackHeight(full) > below.Min.y;
+             from -= Step * 2) {
+            placeAt(atRight(width), full, from);
+            placeAt(atLeft(width), full, from);
+            if (slim.x >= width || from - stackHeight(slim) <= below.Min.y) continue;
+            placeAt(atRight(slim.x), slim, from);
+            placeAt(atLeft(slim.x), slim, from);
+        }
+        best.Hides = least;
+        best.HidesAll = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons, true);
+        return best;
+    };
+    // Where the whole stack hides something the player reads or taps wherever it stands, as few plates as a clear
+    // place holds stand there at once, and the rest drop into it as those fade: the most that a place holds clear,
+    // and the whole stack where none holds even one.
+    int count = plates.Count();
+    Placement chosen = search(count, false);
+    for (int fewer = count - 1; chosen.Hides > ClearEnough && fewer > 0; --fewer) {
+        const Placement tried = search(fewer, true);
+        if (tried.HidesAll > ClearEnough) continue;
+        chosen = tried;
+        count = fewer;
+        break;
     }
-    for (float from = highest - Step * 2; lower && least > 0 && from - stackHeight(full) > below.Min.y;
-         from -= Step * 2) {
-        placeAt(atRight(width), full, from);
-        placeAt(atLeft(width), full, from);
-        if (slim.x >= width || from - stackHeight(slim) <= below.Min.y) continue;
-        placeAt(atRight(slim.x), slim, from);
-        placeAt(atLeft(slim.x), slim, from);
-    }
+    const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
         view->Arrange();
@@ -649,8 +715,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     List<float> landings;
     for (int i = 0; i < plates.Count(); ++i) {
         Node& node = plates[i]->Self();
-        node.SetLocalPosition({x, top - static_cast<float>(i) * (height + _offset) - height / 2});
-        landings.Add(node.AnchoredPosition().y);
+        if (i < count) {
+            node.SetLocalPosition({x, top - static_cast<float>(i) * (height + _offset) - height / 2});
+            landings.Add(node.AnchoredPosition().y);
+        }
         // It falls from just above the room's top, rather than from above the screen: the less it has to fall in its
         // time, the sooner it has come out from under the plates that land above it before it. A gap over the top
         // keeps it out of sight while the bar's counters swell as coins land in them.
@@ -668,6 +736,14 @@ std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {
     return canvases;
 }
 
+bool AchievementPlateViewsContainer::InLeavingWindow(const Node& node) {
+    for (Handle<UiWindow> window = node.GetInParents<UiWindow>(); window;
+         window = window->Self().Parent() ? window->Self().Parent()->GetInParents<UiWindow>() : nullptr) {
+        if (window->IsLeaving()) return true;
+    }
+    return false;
+}
+
 bool AchievementPlateViewsContainer::CountsWithItsCard(const Node& node, float plateWidth) const {
     const Handle<Button> card = node.GetInParents<Button>();
     return card && card->Self().WorldRect().Width() >
@@ -682,7 +758,7 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::L
             // Each once, in a canvas on show; one still fading in counts as it will stand.
             const Handle<Canvas> drawnBy = Canvas::Above(landmark->Self());
             if (seen.Contains(landmark.Get()) || !landmark->Self().ActiveInHierarchy() || !drawnBy ||
-                !drawnBy->IsShown())
+                !drawnBy->IsShown() || InLeavingWindow(landmark->Self()))
                 continue;
             seen.Add(landmark.Get());
             // A card's own picture counts with a card wider than a plate, by its middle: plates over it leave the card
@@ -733,7 +809,8 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::T
             const Handle<Canvas> drawnBy = Canvas::Above(label->Self());
             if (seen.Contains(label.Get()) || label->Text().empty() || label->Color.A <= 0 ||
                 !label->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() ||
-                label->Self().GetInParents<Landmark>() || label->Self().GetInParents<AchievementPlateViewsContainer>())
+                label->Self().GetInParents<Landmark>() ||
+                label->Self().GetInParents<AchievementPlateViewsContainer>() || InLeavingWindow(label->Self()))
                 continue;
             seen.Add(label.Get());
             const Rect rect = Landmark::ShownOf(label->Self());
@@ -744,7 +821,7 @@ List<AchievementPlateViewsContainer::ReadMark> AchievementPlateViewsContainer::T
 }
 
 float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, const List<ReadMark>& read,
-                                                  ButtonsFound& buttons) const {
+                                                  ButtonsFound& buttons, bool edges) const {
     // Finer than the smallest button a finger is meant to hit. The points lie on one grid, whatever the place, so
     // that each is asked once of the many places tried.
     constexpr float Step = 30;
@@ -784,7 +861,7 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
         const Rect rect = button->WorldRect();
         const float share = CoveredShare(rect, covered);
         const bool middle = covered.Any([&rect](const Rect& place) { return place.Contains(rect.Center()); });
-        if (share >= InReach || middle) hides += std::min(1.0f, share);
+        if (share >= InReach || middle || edges) hides += std::min(1.0f, share);
         // Hidden past a quarter, a button is as good as out of reach, as a line cut is unread.
         if (share > OutOfReach) hides += TextCut;
         if (middle && rect.Width() > covered[0].Width()) hides += CardsMiddle;
@@ -803,15 +880,23 @@ float AchievementPlateViewsContainer::HiddenUnder(const List<Rect>& places, cons
 }
 
 void AchievementPlateViewsContainer::LateUpdate() {
-    float foot = std::numeric_limits<float>::max();
     const float top = _room->WorldRect().Max().y;
-    for (const Handle<AchievementPlateView>& plate : _views) {
+    for (int i = 0; i < _views.Count(); ++i) {
+        const Handle<AchievementPlateView>& plate = _views[i];
         if (!plate || !plate->Self().ActiveInHierarchy()) continue;
+        // The foot of the plates before it that land above it or where it does: one that drops into a place come
+        // free as another flies out comes out from under that one, and is not cut by those standing below it.
+        float foot = std::numeric_limits<float>::max();
+        for (int above = 0; above < i; ++above) {
+            const Handle<AchievementPlateView>& over = _views[above];
+            if (over && over->Self().ActiveInHierarchy() && over->Self().Get<CanvasGroup>()->Alpha > 0 &&
+                over->Landing() >= plate->Landing())
+                foot = std::min(foot, over->Self().WorldRect().Min.y);
+        }
         plate->ShowBelow(foot);
         // Out of the foot of the plates above it as out of the room's top: faint while little of it shows, so that no
         // bar without its name hangs from the plate above.
         plate->FadeBelow(std::min(top, foot));
-        if (plate->Self().Get<CanvasGroup>()->Alpha > 0) foot = std::min(foot, plate->Self().WorldRect().Min.y);
     }
 }
 

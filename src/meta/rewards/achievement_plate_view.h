@@ -56,6 +56,10 @@ public:
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
     bool ComesBack() const { return _comesBack; }
+    /// Whether it has left, or made way, since it was last dropped.
+    bool IsLifted() const { return _lifted; }
+    /// Where it is to stand once it has landed, in its parent.
+    float Landing() const { return _landing; }
     /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
     void Climb(float positionY);
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
@@ -183,9 +187,10 @@ private:
     static constexpr float Gap = 20;
 
     Promise<> RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
-                       std::shared_ptr<List<bool>> left, int index, int round);
+                       std::shared_ptr<List<bool>> left, std::shared_ptr<List<Promise<>>> freed, int index, int round);
     /// Shuts the plates into the room, sizes them to it and sets them just above the room's top over where they land;
-    /// answers where each lands.
+    /// answers the places they land in, from the top: one for each plate, or as many as a clear place holds, where
+    /// the whole stack would hide some of what the player reads or taps wherever it stood.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
     /// Something the player reads under the plates, where it shows in the world, and what it counts for once the
     /// plates cover any of it, besides the share they cover: a line of words is not read at all once cut, where a
@@ -205,7 +210,9 @@ private:
     /// that a touch somewhere on them would reach through the plates' room, were nothing over it, such as a win screen
     /// or a popup still closing, and of what the player reads (`read`), the share of each that they cover, and words
     /// they cut as much again as whole. A card's middle under them counts for more than all the rest.
-    float HiddenUnder(const List<Rect>& places, const List<ReadMark>& read, ButtonsFound& buttons) const;
+    /// With `edges`, a button counts for what the plates cover of it however little, as what the player reads does.
+    float HiddenUnder(const List<Rect>& places, const List<ReadMark>& read, ButtonsFound& buttons,
+                      bool edges = false) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
@@ -217,6 +224,8 @@ private:
     /// Adds the lines of words that stand there, each counting that much once cut; `toItsEnd` for a heading whose
     /// last letters weigh as its first.
     static void AddWords(List<ReadMark>& marks, const Rect& shown, int lines, float cut, bool toItsEnd = false);
+    /// Whether that node is part of a window sliding out: what stands beneath it is what the plates will stand over.
+    static bool InLeavingWindow(const Node& node);
     /// Whether what is at that node is part of a card wider than plates that wide, which counts by its middle.
     bool CountsWithItsCard(const Node& node, float plateWidth) const;
 

@@ -107,6 +107,7 @@ Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool
     const float width = Self().Width();
     Self().SetAnchoredPosition({fromWidths * width, 0});
     HoldPressesWhileMoving(isPage);
+    _leaving = isPage && toWidths != 0;
     // A page that comes in under a finger, as the bank does under a tap on a price short of coins, pays for nothing
     // until it has stood a moment untouched.
     if (isPage && toWidths == 0) Kit::HoldWhatSpends(Self(), duration);
@@ -120,7 +121,9 @@ Promise<> UiWindow::Slide(float fromWidths, float toWidths, float duration, bool
     Tweens::Fade(shade, darkest * (1 - toWidths), duration);
     // However it ends, unless another slide has taken over meanwhile; so does whoever waits for it.
     return _showTween.WhenEnded().Then(this, [this] {
-        if (!_showTween.IsActive()) HoldPressesWhileMoving(false);
+        if (_showTween.IsActive()) return;
+        HoldPressesWhileMoving(false);
+        _leaving = false;
     });
 }
 

@@ -43,6 +43,8 @@ public:
     /// press on either way: it is not yet, or no longer, the screen it seems to be.
     Promise<> SlideIn();
     Promise<> SlideOut();
+    /// Whether it is sliding out: what stands beneath it is the screen the player is going back to.
+    bool IsLeaving() const { return _leaving; }
 
     /// The class names of the windows on show, in scene order.
     static List<std::string> ShownNames();
@@ -59,6 +61,7 @@ private:
     float _defaultAlpha = 0;
     Tween _showTween;
     bool _moving = false;
+    bool _leaving = false;
     /// What the window's touch handling comes back to once it stands.
     bool _interactableAfterMove = true;
 };
