@@ -145,6 +145,8 @@ protected:
         int OverTitle = 0;
         /// Of any of the nodes watched, whether marked or not.
         float Watched = 0;
+        /// How many plates stood whole in sight, together or in turns.
+        int Stood = 0;
     };
 
     /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while they
@@ -167,6 +169,7 @@ protected:
         };
         Hidden most;
         int looked = 0;
+        std::set<const AchievementPlateView*> stood;
         std::map<const AchievementPlateView*, Rect> lastRect;
         for (int frame = 0; frame < 600 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
             Do("wait 0.0167");
@@ -198,7 +201,9 @@ protected:
                 const Rect rect = plate->Self().WorldRect();
                 const bool still = std::exchange(lastRect[&*plate], rect) == rect;
                 const bool inRoom = rect.Min.y >= room.Min.y - 0.5f && rect.Max().y <= room.Max().y + 0.5f;
-                if (still && inRoom && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) standing.Add(rect);
+                if (!still || !inRoom || plate->Self().Get<CanvasGroup>()->Alpha <= 0.999f) continue;
+                standing.Add(rect);
+                stood.insert(&*plate);
             }
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
             if (standing.IsEmpty()) continue;
@@ -235,6 +240,7 @@ protected:
             }
         }
         EXPECT_GT(looked, 5) << "the plates stood";
+        most.Stood = static_cast<int>(stood.size());
         return most;
     }
 
@@ -1707,6 +1713,30 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_LT(hidden.Watched, 0.1f) << "of the timer";
     }
+}
+
+// On a phone the keys window has no clear place for four plates: beside its hero they stood over its description and
+// timer, and lower over its grid. As many as a clear place holds stand there, and the rest drop into it as those fly
+// out: no text, title or hero is cut and every plate stands whole in sight, in English and in German, whose names take
+// taller plates.
+TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhereTheyHideNothing) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
+                                       "achievement_tickets"};
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        ASSERT_EQ(Localization::CurrentLanguage(), language);
+        Do("card safari_secrets");
+        DismissPopups();
+        const Hidden hidden = MostHidden(ids);
+        EXPECT_LT(hidden.Heading, 0.05f) << "of a title, the hero or a picture";
+        EXPECT_EQ(hidden.Text, 0) << "of any other text";
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
+        EXPECT_EQ(hidden.OverTitle, 0);
+        EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
+    }
+    Localization::SetLanguage("English");
 }
 
 /// A Tuesday with the reef on, a common event whose window tells under its hero how long it has left.
