@@ -681,16 +681,24 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return best;
     };
     // Where the whole stack hides something the player reads or taps wherever it stands, as few plates as a clear
-    // place holds stand there at once, and the rest drop into it as those fade: the most that a place holds clear,
-    // and the whole stack where none holds even one.
+    // place holds stand there at once, and the rest drop into it as those fly out: the most that a place holds clear.
+    // Where none holds even one clear and the whole stack cuts some line, they come one at a time to where one hides
+    // least, so long as it cuts none there; and else all together, where they hide least.
     int count = plates.Count();
     Placement chosen = search(count, false);
+    std::optional<Placement> one;
     for (int fewer = count - 1; chosen.Hides > ClearEnough && fewer > 0; --fewer) {
         const Placement tried = search(fewer, true);
+        if (fewer == 1) one = tried;
         if (tried.HidesAll > ClearEnough) continue;
         chosen = tried;
         count = fewer;
+        one.reset();
         break;
+    }
+    if (one && one->HidesAll < TextCut && chosen.HidesAll >= TextCut) {
+        chosen = *one;
+        count = 1;
     }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
