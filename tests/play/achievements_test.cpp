@@ -149,8 +149,8 @@ protected:
         int Stood = 0;
     };
 
-    /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while they
-    /// stand together, answers the most they hide of what is under them.
+    /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while any of
+    /// them stands whole in sight, together or in turns, answers the most they hide of what is under them.
     Hidden MostHidden(const std::vector<std::string>& ids, const List<Handle<Node>>& watched = {}, bool drop = true) {
         if (drop) {
             PendOnly(ids);
@@ -1773,6 +1773,31 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerToRead) {
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
     }
+}
+
+// On a phone in German the reef's window has no place clear even for one plate, and wherever the stack stood after a
+// win it cut the description under the hero. One at a time, the plates stand where one cuts no line, each whole in
+// sight.
+TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
+    Localization::SetLanguage("German");
+    RelaunchAt(450, 974);
+    ASSERT_EQ(Localization::CurrentLanguage(), "German");
+    Do("card coral_reef");
+    DismissPopups();
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+    PendOnly(ids);
+    Press("CommonEventGalleryItemView/LevelCard");
+    Do("wait 2");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Press("WinScreenButtonsView/Claim");
+    const Hidden hidden = MostHidden(ids, {}, false);
+    EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
+    EXPECT_LT(hidden.Heading, 0.1f) << "of the title or the hero";
+    EXPECT_LT(hidden.Button, 1 / 4.0f);
+    EXPECT_EQ(hidden.OverTitle, 0);
+    EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+    Localization::SetLanguage("English");
 }
 
 // A tap on a standing plate opens the rewards tab, wherever it stands in the stack, on its face near its cut corner
