@@ -1800,6 +1800,59 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
     Localization::SetLanguage("English");
 }
 
+/// A Sunday with the digging event on and the weekend cup's card in the gallery.
+class PlatesBackFromTheDigTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"pirate_cove", "weekend_cup"});
+        StartAt(60, Sunday);
+        ASSERT_TRUE(Controller().IsInitialized());
+        DismissPopups();
+    }
+
+    struct Place {
+        float X = 0;
+        float Y = std::numeric_limits<float>::lowest();
+        float Width = 0;
+    };
+
+    /// Where the highest plate on its way in or standing lands, in its parent, and how wide it is.
+    static Place FirstPlatesPlace() {
+        Place place;
+        for (const auto& plate : ShownPlates()) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Landing() > place.Y)
+                place = {plate->Self().AnchoredPosition().x, plate->Landing(), plate->Self().Width()};
+        }
+        return place;
+    }
+};
+
+// Back in the gallery from the digging window, the plates drop while the window still slides out over the gallery:
+// they take the place they take over the gallery alone, as they drop there again once the window has gone. Weighing the
+// digging window's cells instead, they came one at a time low over the gallery's grid.
+TEST_F(PlatesBackFromTheDigTest, PlatesLookThroughAWindowSlidingOutForTheirPlace) {
+    RelaunchAt(450, 974);
+    OpenCard("pirate_cove");
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles"};
+    PendOnly(ids);
+    Press("TopPanelView/Back");
+    ASSERT_TRUE(Shows("DiggingEventMainView")) << "still sliding out";
+    Do("wait 0.5");
+    ASSERT_FALSE(ShownPlates().IsEmpty());
+    const Place sliding = FirstPlatesPlace();
+    PendOnly(ids);
+    ASSERT_FALSE(Shows("DiggingEventMainView"));
+    Plates().ShowAchievementPlates();
+    Do("wait 0.5");
+    ASSERT_FALSE(ShownPlates().IsEmpty());
+    const Place alone = FirstPlatesPlace();
+    EXPECT_NEAR(sliding.X, alone.X, 1) << "across";
+    EXPECT_NEAR(sliding.Y, alone.Y, 1) << "down";
+    EXPECT_NEAR(sliding.Width, alone.Width, 1);
+}
+
 // A tap on a standing plate opens the rewards tab, wherever it stands in the stack, on its face near its cut corner
 // too.
 TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
