@@ -537,7 +537,10 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
         }
         shown->Alpha = 1;
     }
-    co_await plates[index]->AnimateDrop(landings[index % places], DropTime * static_cast<float>(index + 1), closeUp);
+    // A plate falls for as long as the place it takes is deep in the stack: one that waited drops into a place as
+    // high as the first plates' and takes as long as they took.
+    const int place = index % places;
+    co_await plates[index]->AnimateDrop(landings[place], DropTime * static_cast<float>(place + 1), closeUp);
     closeUp();
 }
 
