@@ -28,6 +28,9 @@ struct Entry {
     /// clears `HasReach`.
     Rect Reach;
     bool HasReach = false;
+    /// Whether the reach lies off the screen, as the walk found it when it looked ahead to the entry in this frame. It
+    /// holds until the entry's turn, as the reach does: a drawable that lets go of its reach clears both.
+    bool Away = false;
 
     Drawable* Get() const { return Life.IsAlive() ? Shown : nullptr; }
 };
@@ -209,19 +212,28 @@ void LetGo() {
 // one that has gone may have been freed with it.
 constexpr std::size_t LookAhead = 8;
 
-void Prefetch(const std::vector<Entry>& listed, std::size_t index, const Rect& sight) {
+// Whether an entry lies off the screen is worked out here, once a frame, and kept in it for the rest of the walk.
+[[gnu::always_inline]] inline void Prefetch(std::vector<Entry>& listed, std::size_t index, const Rect& sight) {
     if (index + LookAhead < listed.size()) {
-        const Entry& ahead = listed[index + LookAhead];
-        if (IsOutOfSight(ahead, sight)) return;
-        __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
-        __builtin_prefetch(ahead.Shown);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
-        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
+        Entry& ahead = listed[index + LookAhead];
+        ahead.Away = IsOutOfSight(ahead, sight);
+        if (!ahead.Away) {
+            __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
+            __builtin_prefetch(ahead.Shown);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
+        }
     }
     if (index + LookAhead / 2 < listed.size()) {
         const Entry& near = listed[index + LookAhead / 2];
-        if (!IsOutOfSight(near, sight) && near.Life.IsAlive()) near.Place->Prefetch();
+        if (!near.Away && near.Life.IsAlive()) near.Place->Prefetch();
     }
+}
+
+/// The entries that the walk reaches before it first looks ahead, as `Prefetch` finds them for the others.
+void FindAwayAtFirst(std::vector<Entry>& listed, const Rect& sight) {
+    for (std::size_t index = 0; index < std::min(LookAhead, listed.size()); ++index)
+        listed[index].Away = IsOutOfSight(listed[index], sight);
 }
 
 // The walk that finds the drawables' places reads only their life, flags and place, which lie in their first two lines.
@@ -274,6 +286,7 @@ void Drawable::DrawLive(DrawList& list) {
     DropHidden();
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     *inOrder = true;
+    FindAwayAtFirst(*entries, sight);
     for (std::size_t index = 0; index < entries->size(); ++index) {
         Prefetch(*entries, index, sight);
         Entry& entry = (*entries)[index];
@@ -308,7 +321,7 @@ bool Drawable::Settle(Rect& box) {
 void Drawable::ReachChanged() {
     if (!std::exchange(_reachHeld, false) || _entry >= entries->size()) return;
     Entry& entry = (*entries)[_entry];
-    if (entry.Shown == this && entry.Life == Life()) entry.HasReach = false;
+    if (entry.Shown == this && entry.Life == Life()) entry.HasReach = entry.Away = false;
 }
 
 // Most frames move no drawable to another place in the frame and make none: the entries are then kept and drawn in
@@ -317,12 +330,13 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
     std::size_t kept = 0;
     std::size_t index = 0;
     bool inPlace = true;
+    FindAwayAtFirst(*entries, sight);
     for (; index < entries->size(); ++index) {
         Prefetch(*entries, index, sight);
         Entry& entry = (*entries)[index];
         // One known to lie off the screen keeps its place unread, whether it still lives or is shown: it draws nothing
         // either way, and the long walk finds out.
-        if (IsOutOfSight(entry, sight)) {
+        if (entry.Away) {
             // Entries move down only after one has been dropped, and then the drawable learns where its entry went.
             if (kept != index) {
                 (*entries)[kept] = entry;
