@@ -117,20 +117,31 @@ void Canvas::UpdateAll() {
 }
 
 void Canvas::FitToScreen() {
-    if (!IsRoot()) return;
-    Node& node = Self();
-    const Handle<Camera> camera = _mode == RenderMode::Camera ? Camera::Main() : nullptr;
-    const float pixelsPerUnit = ScaleFactor();
-    const float worldPerPixel = camera ? 2 * camera->OrthographicSize / Screen::Size().y : 1;
-    node.SetSizeDelta(Screen::Size() / pixelsPerUnit);
+    const Standing& standing = Stand();
+    if (!standing.IsRoot) return;
     // A root may stand inside another's tree, to follow its fades and its coming and going: it is scaled to the
     // screen in spite of the scale of what holds it. That root is fitted first, so that a zoom or a new window size
     // reaches both in the same frame, whichever of them was enabled first.
-    if (const Handle<Canvas> holder = Stand().Parent) holder->RootCanvas()->FitToScreen();
+    if (const Handle<Canvas> holder = standing.Parent) holder->RootCanvas()->FitToScreen();
+    Node& node = Self();
+    const Handle<Camera> camera = _mode == RenderMode::Camera ? Camera::Main() : nullptr;
+    const Fitted fitted{.Screen = Screen::Size(),
+                        .Reference = standing.Scaler->ReferenceResolution,
+                        .Mode = _mode,
+                        .ThroughCamera = static_cast<bool>(camera),
+                        .CameraSize = camera ? camera->OrthographicSize : 0,
+                        .CameraAt = camera ? camera->Self().Position() : Vector2()};
+    if (fitted == _fitted && node.IsPlaced()) return;
+    _fitted = fitted;
+    const float pixelsPerUnit = ScaleFactor();
+    const float worldPerPixel = camera ? 2 * fitted.CameraSize / fitted.Screen.y : 1;
+    node.SetSizeDelta(fitted.Screen / pixelsPerUnit);
     const Handle<Node> parent = node.Parent();
     const Vector2 held = parent ? parent->WorldScale() : Vector2(1);
     if (held.x != 0 && held.y != 0) node.SetLocalScale(Vector2(pixelsPerUnit * worldPerPixel) / held);
-    node.SetPosition(camera ? camera->Self().Position() : Screen::Size() / 2.f);
+    node.SetPosition(camera ? fitted.CameraAt : fitted.Screen / 2.f);
+    // Placed now, so that the next fit can tell whether anything has moved it since.
+    node.LocalToWorld();
 }
 
 void Canvas::OnEnable() {

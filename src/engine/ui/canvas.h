@@ -69,7 +69,21 @@ private:
     bool IsRoot() const { return Stand().IsRoot; }
     bool HasOwnPlace() const { return (OverrideSorting || IsRoot()) && IsShown(); }
 
+    /// What a root's last fit was worked out from. While all of it stands, and nothing has moved its node or a node
+    /// above it since, the fit stands too: the screen's positions are asked for many times a frame.
+    struct Fitted {
+        Vector2 Screen{-1};
+        Vector2 Reference;
+        RenderMode Mode = RenderMode::Overlay;
+        bool ThroughCamera = false;
+        float CameraSize = 0;
+        Vector2 CameraAt;
+
+        bool operator==(const Fitted&) const = default;
+    };
+
     mutable Standing _standing;
+    Fitted _fitted;
     RenderMode _mode = RenderMode::Overlay;
     ShownLayouts _layouts;
     DrawnBranch _drawn;

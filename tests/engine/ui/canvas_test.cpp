@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
 #include "ui/kit/frames.h"
@@ -260,6 +261,47 @@ TEST_F(CanvasTest, ARootHeldInAnotherFitsTheScreenInTheFrameTheScreenChanges) {
             EXPECT_NEAR(held->WorldRect().Height(), alone->WorldRect().Height(), 1e-3f) << seen;
         }
         holder.Root->Destroy();
+    }
+}
+
+// A canvas among the world's sprites covers the screen whenever its screen positions are asked for, as each of the
+// things that its fit follows changes within the frame, and also when nothing has changed since it was last fitted.
+TEST_F(CanvasTest, ACameraCanvasCoversTheScreenWhenAskedAfterAnythingItFollowsHasChanged) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    Node& holder = Node::Create("Holder");
+    const Kit::Item<Canvas> canvas = Kit::RootCanvas(holder.AddChild("Canvas"), 0, RenderMode::Camera);
+    Loop::Frame();
+    struct Case {
+        const char* Change;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"camera zoomed", [&] { camera.OrthographicSize = 11; }},
+        {"camera moved", [&] { camera.Self().SetPosition({40, -25}); }},
+        {"window resized", [] { Screen::SetWindowSize(750, 1000); }},
+        {"reference changed", [&] { canvas.Root->Get<CanvasScaler>()->ReferenceResolution = {900, 1600}; }},
+        {"holder scaled", [&] { holder.SetLocalScale({2, 0.5f}); }},
+        {"holder moved", [&] { holder.SetPosition({-300, 12}); }},
+        {"canvas moved", [&] { canvas.Root->SetLocalPosition({5, 5}).SetLocalScale(3); }},
+        {"canvas resized", [&] { canvas.Root->SetSizeDelta({10, 10}); }},
+        {"camera replaced", [&] {
+             camera.SetEnabled(false);
+             Camera& other = Node::Create("Other").Add<Camera>();
+             other.OrthographicSize = 3;
+             other.Self().SetPosition({7, 7});
+         }},
+    };
+    // Points at two corners of the canvas, which follow its size.
+    Node& low = canvas.Root->AddChild("Low").SetAnchor({0, 0});
+    Node& high = canvas.Root->AddChild("High").SetAnchor({1, 1});
+    for (const Case& each : cases) {
+        each.Make();
+        const Vector2 from = ScreenSpace::FromLocal(low, {}), to = ScreenSpace::FromLocal(high, {});
+        EXPECT_NEAR(from.x, 0, 0.01f) << each.Change;
+        EXPECT_NEAR(from.y, 0, 0.01f) << each.Change;
+        EXPECT_NEAR(to.x, Screen::Size().x, 0.01f) << each.Change;
+        EXPECT_NEAR(to.y, Screen::Size().y, 0.01f) << each.Change;
     }
 }
 
