@@ -285,7 +285,8 @@ TEST_F(CanvasTest, ACameraCanvasCoversTheScreenWhenAskedAfterAnythingItFollowsHa
         {"holder moved", [&] { holder.SetPosition({-300, 12}); }},
         {"canvas moved", [&] { canvas.Root->SetLocalPosition({5, 5}).SetLocalScale(3); }},
         {"canvas resized", [&] { canvas.Root->SetSizeDelta({10, 10}); }},
-        {"camera replaced", [&] {
+        {"camera replaced",
+         [&] {
              camera.SetEnabled(false);
              Camera& other = Node::Create("Other").Add<Camera>();
              other.OrthographicSize = 3;
