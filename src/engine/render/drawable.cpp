@@ -216,8 +216,7 @@ constexpr std::size_t LookAhead = 8;
 [[gnu::always_inline]] inline void Prefetch(std::vector<Entry>& listed, std::size_t index, const Rect& sight) {
     if (index + LookAhead < listed.size()) {
         Entry& ahead = listed[index + LookAhead];
-        // Written only as it changes: most of a steady frame's entries keep their lines of memory unchanged.
-        if (const bool away = IsOutOfSight(ahead, sight); away != ahead.Away) ahead.Away = away;
+        ahead.Away = IsOutOfSight(ahead, sight);
         if (!ahead.Away) {
             __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
             __builtin_prefetch(ahead.Shown);
@@ -233,9 +232,8 @@ constexpr std::size_t LookAhead = 8;
 
 /// The entries that the walk reaches before it first looks ahead, as `Prefetch` finds them for the others.
 void FindAwayAtFirst(std::vector<Entry>& listed, const Rect& sight) {
-    for (std::size_t index = 0; index < std::min(LookAhead, listed.size()); ++index) {
-        if (const bool away = IsOutOfSight(listed[index], sight); away != listed[index].Away) listed[index].Away = away;
-    }
+    for (std::size_t index = 0; index < std::min(LookAhead, listed.size()); ++index)
+        listed[index].Away = IsOutOfSight(listed[index], sight);
 }
 
 // The walk that finds the drawables' places reads only their life, flags and place, which lie in their first two lines.
