@@ -71,10 +71,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnMoved() override { ReachChanged(); }
     void ReachChanged();
 
 private:
-    void OnMoved() override { ReachChanged(); }
     /// Keeps the entries of those still shown, in their order, each with its present place; where each entry now lies
     /// is for the caller to tell its drawable.
     static void DropHidden();

@@ -131,7 +131,7 @@ void Canvas::FitToScreen() {
                         .ThroughCamera = static_cast<bool>(camera),
                         .CameraSize = camera ? camera->OrthographicSize : 0,
                         .CameraAt = camera ? camera->Self().Position() : Vector2()};
-    if (fitted == _fitted && node.IsPlaced()) return;
+    if (fitted == _fitted && !_moved) return;
     _fitted = fitted;
     const float pixelsPerUnit = ScaleFactor();
     const float worldPerPixel = camera ? 2 * fitted.CameraSize / fitted.Screen.y : 1;
@@ -140,8 +140,16 @@ void Canvas::FitToScreen() {
     const Vector2 held = parent ? parent->WorldScale() : Vector2(1);
     if (held.x != 0 && held.y != 0) node.SetLocalScale(Vector2(pixelsPerUnit * worldPerPixel) / held);
     node.SetPosition(camera ? fitted.CameraAt : fitted.Screen / 2.f);
-    // Placed now, so that the next fit can tell whether anything has moved it since.
+    // Placed now, and told of its next move, so that the next fit can tell whether anything has moved it since: a node
+    // reports only the first change after it was placed.
+    _moved = false;
+    node.ReportMoves();
     node.LocalToWorld();
+}
+
+void Canvas::OnMoved() {
+    Drawable::OnMoved();
+    _moved = true;
 }
 
 void Canvas::OnEnable() {

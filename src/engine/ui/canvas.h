@@ -52,6 +52,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
 
 private:
     /// Where the canvas stands in the tree, looked up again only once the tree has changed.
@@ -70,7 +71,7 @@ private:
     bool HasOwnPlace() const { return (OverrideSorting || IsRoot()) && IsShown(); }
 
     /// What a root's last fit was worked out from. While all of it stands, and nothing has moved its node or a node
-    /// above it since, the fit stands too: the screen's positions are asked for many times a frame.
+    /// above it since (`_moved`), the fit stands too: the screen's positions are asked for many times a frame.
     struct Fitted {
         Vector2 Screen{-1};
         Vector2 Reference;
@@ -84,6 +85,9 @@ private:
 
     mutable Standing _standing;
     Fitted _fitted;
+    /// Whether its node has moved since the last fit, as its node reports: whatever has read the node's place since
+    /// then does not hide the move.
+    bool _moved = true;
     RenderMode _mode = RenderMode::Overlay;
     ShownLayouts _layouts;
     DrawnBranch _drawn;

@@ -306,5 +306,39 @@ TEST_F(CanvasTest, ACameraCanvasCoversTheScreenWhenAskedAfterAnythingItFollowsHa
     }
 }
 
+// What moves a canvas, or what holds it, and is then read before the canvas is next asked about, as a late update or
+// a frame's drawing reads it, still finds the canvas back over the screen after the frame.
+TEST_F(CanvasTest, ACameraCanvasMovedAndReadBeforeItsNextFitCoversTheScreenAgain) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 9;
+    Node& holder = Node::Create("Holder");
+    Node& elsewhere = Node::Create("Elsewhere").SetPosition({60, -40}).SetLocalScale(0.25f);
+    const Kit::Item<Canvas> canvas = Kit::RootCanvas(holder.AddChild("Canvas"), 0, RenderMode::Camera);
+    Node& low = canvas.Root->AddChild("Low").SetAnchor({0, 0});
+    Node& high = canvas.Root->AddChild("High").SetAnchor({1, 1});
+    Loop::Frame();
+    struct Case {
+        const char* Change;
+        std::function<void()> Make;
+    };
+    const Case cases[] = {
+        {"holder scaled", [&] { holder.SetLocalScale({2, 0.5f}); }},
+        {"holder moved", [&] { holder.SetPosition({-300, 12}); }},
+        {"canvas moved", [&] { canvas.Root->SetLocalPosition({5, 5}).SetLocalScale(3); }},
+        {"canvas resized", [&] { canvas.Root->SetSizeDelta({10, 10}); }},
+        {"canvas reparented", [&] { canvas.Root->SetParent(&elsewhere); }},
+    };
+    for (const Case& each : cases) {
+        each.Make();
+        // Read as a late update or the frame's drawing reads it, before the frame's fit.
+        (void)high.Position();
+        Loop::Frame();
+        const Vector2 from = ScreenSpace::FromLocal(low, {}), to = ScreenSpace::FromLocal(high, {});
+        EXPECT_NEAR(from.x, 0, 0.01f) << each.Change;
+        EXPECT_NEAR(from.y, 0, 0.01f) << each.Change;
+        EXPECT_NEAR(to.x, Screen::Size().x, 0.01f) << each.Change;
+        EXPECT_NEAR(to.y, Screen::Size().y, 0.01f) << each.Change;
+    }
+}
+
 }  // namespace
 }  // namespace Code
