@@ -714,43 +714,63 @@ TEST_F(EventMapsTest, TheLinesMapsNextLevelBreathesAndNoOtherDoes) {
     window->Dispose();
 }
 
-// The glint that sweeps across the window's hero stays inside the round of its disc, over the picture, on every
-// window: nothing of it crosses the header or stops at a hard edge. It starts and rests beyond the disc's sides, so
-// that between sweeps no part of it shows.
+// The glint that sweeps across the hero of the Lines and the travel windows stays inside the round of its disc, over
+// the picture, on every window: nothing of it crosses the header or stops at a hard edge. It starts and rests beyond
+// the disc's sides, so that between sweeps no part of it shows, and it stops with the window.
 TEST_F(EventMapsTest, TheHerosGlintSweepsInsideItsDiscAndRestsOutOfSight) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto window = Kit::View<LinesEventMainView>(root);
-        window->SetupMap(false);
-        const Handle<LineAnimationView> sweep = window->Self().GetInChildren<LineAnimationView>();
-        ASSERT_TRUE(sweep);
-        const Handle<Mask> round = sweep->Self().GetInChildren<Mask>();
-        ASSERT_TRUE(round) << "the glint is cut to a round";
-        ASSERT_EQ(round->Self().ChildCount(), 1);
-        const Handle<Image> band = round->Self().Child(0).Get<Image>();
-        ASSERT_TRUE(band);
-        Layout::Refresh(*root);
-        // The hero's disc, where the coins won in a level start their flight too.
-        const Rect disc = window->CoinsSpawnRt->WorldRect();
-        const Rect clip = round->Self().WorldRect();
-        EXPECT_NEAR(clip.Min.x, disc.Min.x, 1);
-        EXPECT_NEAR(clip.Max().x, disc.Max().x, 1);
-        EXPECT_NEAR(clip.Min.y, disc.Min.y, 1);
-        EXPECT_NEAR(clip.Max().y, disc.Max().y, 1);
-
-        const float unit = root->WorldRect().Width() / root->Width();
-        const auto outOfSight = [&] {
+    // Each window opened as its state opens it, and the way its state is done with it.
+    using Opened = std::pair<Handle<EventMainView>, std::function<void()>>;
+    const std::pair<const char*, std::function<Opened(Handle<Node>)>> windows[] = {
+        {"lines",
+         [](Handle<Node> root) {
+             const auto window = Kit::View<LinesEventMainView>(root);
+             window->SetupMap(false);
+             return Opened(window, [window] { window->Dispose(); });
+         }},
+        {"travel",
+         [](Handle<Node> root) {
+             const auto window = Kit::View<TravelEventMainView>(root);
+             window->Setup(false, "sunny_islands.final_reward");
+             return Opened(window, [window] { window->Dispose(); });
+         }},
+    };
+    for (const auto& [name, open] : windows)
+        OnEveryWindow([&](Handle<Node> root, Vector2) {
+            SCOPED_TRACE(name);
+            const auto [window, dispose] = open(root);
+            const Handle<LineAnimationView> sweep = window->Self().GetInChildren<LineAnimationView>();
+            ASSERT_TRUE(sweep);
+            const Handle<Mask> round = sweep->Self().GetInChildren<Mask>();
+            ASSERT_TRUE(round) << "the glint is cut to a round";
+            ASSERT_EQ(round->Self().ChildCount(), 1);
+            const Handle<Image> band = round->Self().Child(0).Get<Image>();
+            ASSERT_TRUE(band);
             Layout::Refresh(*root);
-            const float middle = band->Self().WorldRect().Center().x;
-            const float reach = sweep->Reach() * unit * window->CoinsSpawnRt->LocalScale().x;
-            return middle - reach >= clip.Max().x - 0.5f || middle + reach <= clip.Min.x + 0.5f;
-        };
-        EXPECT_TRUE(outOfSight()) << "before the first sweep";
-        Loop::Run(0.5f);
-        EXPECT_FALSE(outOfSight()) << "while it sweeps";
-        Loop::Run(2.1f);
-        EXPECT_TRUE(outOfSight()) << "between sweeps";
-        window->Dispose();
-    });
+            // The hero's disc, where the coins won in a level start their flight too.
+            const Rect disc = window->CoinsSpawnRt->WorldRect();
+            const Rect clip = round->Self().WorldRect();
+            EXPECT_NEAR(clip.Min.x, disc.Min.x, 1);
+            EXPECT_NEAR(clip.Max().x, disc.Max().x, 1);
+            EXPECT_NEAR(clip.Min.y, disc.Min.y, 1);
+            EXPECT_NEAR(clip.Max().y, disc.Max().y, 1);
+
+            const float unit = root->WorldRect().Width() / root->Width();
+            const auto outOfSight = [&] {
+                Layout::Refresh(*root);
+                const float middle = band->Self().WorldRect().Center().x;
+                const float reach = sweep->Reach() * unit * window->CoinsSpawnRt->LocalScale().x;
+                return middle - reach >= clip.Max().x - 0.5f || middle + reach <= clip.Min.x + 0.5f;
+            };
+            EXPECT_TRUE(outOfSight()) << "before the first sweep";
+            Loop::Run(0.5f);
+            EXPECT_FALSE(outOfSight()) << "while it sweeps";
+            Loop::Run(2.1f);
+            EXPECT_TRUE(outOfSight()) << "between sweeps";
+            dispose();
+            // Where the next sweep would be halfway across.
+            Loop::Run(1.3f);
+            EXPECT_TRUE(outOfSight()) << "once the window is done with";
+        });
 }
 
 // The last visit's message stands clear of the field and the found treasures while it shows, in the chests' strip's

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "views/events/lines/line_animation_view.h"
 #include "views/events/travel/travel_level_view.h"
 
 namespace Code {
@@ -39,6 +40,9 @@ REGISTER_TEMPLATE(TravelEventMainView);
 
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
+    // A glint crosses the hero's picture, inside its disc, and under the small pictures beside it.
+    _lineAnimationView = Kit::View<LineAnimationView>(_heroDisc, _heroDisc->Width());
+    _lineAnimationView->Self().SetSiblingIndex(1);
     _sheet->Color = Sea;
     const auto map = Kit::Group(sheet, "Map").FillWidth(-Theme::Margin).FillHeight(230, ButtonStrip);
     _map = map;
@@ -105,6 +109,8 @@ void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm
     const float strip = allCompleted ? ButtonStrip + FinishedNote : ButtonStrip;
     _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
     PlayButtonRect->SetLocalScale(1);
+    _lineAnimationView->StopLineAnim();
+    _lineAnimationView->StartLineAnim();
 }
 
 Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {
@@ -376,6 +382,7 @@ List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     }
     PlayButtonRect->SetLocalScale(1);
     _scrollRect->SetEnabled(true);
+    _lineAnimationView->StopLineAnim();
     return std::exchange(_views, {});
 }
 

@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class LineAnimationView;
 class TravelEventMainItemView;
 struct EventArtPositionSettings;
 
@@ -61,6 +62,7 @@ private:
     Handle<Node> _content;
     Handle<CanvasGroup> _clouds;
     Handle<Node> _waves;
+    Handle<LineAnimationView> _lineAnimationView;
     Handle<Kit::PushButton> _playButton;
     Handle<Node> _finished;
     Handle<Label> _finishedText;
