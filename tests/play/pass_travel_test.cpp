@@ -1020,6 +1020,14 @@ TEST_F(PassTravelTest, AStageCompletionWithNothingLeftToPayOrNoEnergyBarEndsAndF
     Do("wait 4");
     EXPECT_FALSE(progress.ShowLevelCompletion);
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    // The win shown is the journey's last level, the one in focus at the top of the map, not its first.
+    const auto items =
+        Node::World().GetInChildren<TravelEventMainView>()->Self().GetAllInChildren<TravelEventMainItemView>();
+    int focused = -1;
+    for (const auto& item : items) {
+        if (item->LevelView()->Self().LocalScale().x > 1.1f) focused = item->Index();
+    }
+    EXPECT_EQ(focused, items.Count() - 1);
     Do("back");
     Do("wait 1");
     EXPECT_EQ(Substate(), "GalleryState");

@@ -216,9 +216,10 @@ void TravelEventMainView::FadeStopsUnderTheFoot() const {
 
 Promise<Handle<TravelEventMainItemView>> TravelEventMainView::ShowLevelCompletion(
     Handle<TravelEventMainItemView> openedView, bool hasUnclaimedRewards) {
-    Handle<TravelEventMainItemView> completed;
+    // With no level opened after it, the level won is the journey's last, at the top of the map.
+    Handle<TravelEventMainItemView> completed = openedView || _views.IsEmpty() ? nullptr : _views[0];
     for (const auto& item : _views) {
-        if (item->Index() == (openedView ? openedView->Index() - 1 : 0)) completed = item;
+        if (openedView && item->Index() == openedView->Index() - 1) completed = item;
     }
     if (!completed) co_return openedView;
     _scrollRect->SetEnabled(false);
