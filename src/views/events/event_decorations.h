@@ -28,11 +28,11 @@ public:
     Handle<Engine::Image> Image;
 
     void Build(float size = 360);
+    /// Takes where it stands now as the place `Reset` puts it back to: its owner calls it once it has placed it.
+    void RememberPlace() { _defaultPosition = Self().AnchoredPosition(); }
     void Reset();
 
 private:
-    void Awake() override { _defaultPosition = Self().AnchoredPosition(); }
-
     Vector2 _defaultPosition{0, 0};
 };
 

@@ -13,6 +13,7 @@
 #include "views/events/common/event_progression_level_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_progress_view.h"
+#include "views/events/event_decorations.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/lines/line_animation_view.h"
 #include "views/events/lines/lines_event_main_view.h"
@@ -400,6 +401,71 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     };
     // A tall window leaves the islands room to stand well apart.
     OnEveryWindow(check, {Vector2(450, 1400)});
+}
+
+// As the next stage opens, the bank of clouds stands over it, fades, and its clouds part to the sides, fading out on
+// the way; once they have gone, the bank stands whole again over the stage after it, its clouds back in their places.
+TEST_F(EventMapsTest, TheNextStagesCloudsPartFromOverItAsItOpens) {
+    const auto window = Kit::View<TravelEventMainView>(Root);
+    window->Self().SetActive(true);
+    window->Setup(false, "sunny_islands.final_reward");
+    window->SpawnView(6)->SetEmpty();
+    Handle<TravelEventMainItemView> current;
+    for (int index = 5; index >= 0; --index) {
+        const auto item = window->SpawnView(index);
+        item->Setup("level", index < 3, index % 3 == 2, index == 3, index);
+        item->LevelView()->SetIndexes(index / 3, index % 3);
+        if (index == 3) current = item;
+    }
+    window->Rebuild(true, false);
+    window->SetCloudsState(true);
+    Layout::Refresh(*Root);
+    const Handle<Node> clouds = window->Self().Find("Clouds");
+    const Handle<CanvasGroup> bank = clouds->Find("Bank")->Get<CanvasGroup>();
+    ASSERT_TRUE(bank);
+    const List<Handle<CloudView>> puffs = clouds->GetAllInChildren<CloudView>();
+    ASSERT_EQ(puffs.Count(), 2);
+    const auto x = [](const Handle<CloudView>& cloud) { return cloud->Self().WorldRect().Center().x; };
+    const float middle = clouds->WorldRect().Center().x;
+    const std::vector<float> home = {x(puffs[0]), x(puffs[1])};
+    const auto slotOf = [&](int index) {
+        const auto items = window->Self().GetAllInChildren<TravelEventMainItemView>();
+        return (*std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; }))
+            ->Self()
+            .WorldRect()
+            .Center();
+    };
+    EXPECT_TRUE(bank->Self().WorldRect().Contains(slotOf(6))) << "over the place of the stage to come";
+
+    const auto finished = window->SetStageOpen(1, true);
+    Layout::Refresh(*Root);
+    EXPECT_TRUE(bank->Self().WorldRect().Contains(slotOf(3))) << "over the stage just opened";
+    Loop::Run(2);
+    ASSERT_FALSE(finished.IsPending());
+
+    const Promise<> opened = window->ShowStageOpen(1, current, true);
+    Loop::Run(0.5f);
+    Layout::Refresh(*Root);
+    EXPECT_NEAR(bank->Alpha, 0, 0.02f) << "the bank fades out in half a second";
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const bool isLeft = home[i] < middle;
+        EXPECT_GT(std::abs(x(puffs[i]) - home[i]), 100) << "the cloud parts";
+        EXPECT_EQ(x(puffs[i]) < home[i], isLeft) << "to its own side";
+        EXPECT_GT(puffs[i]->Image->Color.A, 0.05f) << "still fading";
+        EXPECT_LT(puffs[i]->Image->Color.A, 0.95f);
+    }
+    Loop::Run(0.6f);
+    Layout::Refresh(*Root);
+    EXPECT_TRUE(clouds->ActiveSelf()) << "over the stage after it";
+    EXPECT_EQ(bank->Alpha, 1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(x(puffs[i]), home[i], 0.5f) << "back in its place";
+        EXPECT_EQ(puffs[i]->Image->Color.A, 1);
+    }
+    Loop::Run(5);
+    EXPECT_FALSE(opened.IsPending());
+    for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
 }
 
 // A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "views/events/event_decorations.h"
 #include "views/events/lines/line_animation_view.h"
 #include "views/events/travel/travel_level_view.h"
 
@@ -69,13 +70,18 @@ void TravelEventMainView::Build() {
     _spacing = ItemHeight;
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);
     _clouds = clouds;
-    const auto bank =
-        Kit::Rounded(clouds, Theme::White.WithAlpha(0.85f), 80).FillWidth(40).FillHeight(BankTop, BankFoot);
-    Kit::Icon(bank, "emoji/cloud", 200).Left(30).AtY(10);
-    Kit::Icon(bank, "emoji/cloud", 160).Right(40).AtY(30);
+    // The bank and its words fade away as its two clouds part to the sides.
+    const auto bank = Kit::Fader(clouds, "Bank").FillWidth(40).FillHeight(BankTop, BankFoot);
+    _cloudsBack = bank;
+    Kit::Rounded(bank, Theme::White.WithAlpha(0.85f), 80).Fill();
     const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
     Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
     Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
+    const auto puffs = Kit::Group(clouds, "Puffs").FillWidth(40).FillHeight(BankTop, BankFoot);
+    _leftClouds = {Kit::View<CloudView>(puffs, 200).Left(30).AtY(10)};
+    _rightClouds = {Kit::View<CloudView>(puffs, 160).Right(40).AtY(30)};
+    for (const auto& cloud : _leftClouds) cloud->RememberPlace();
+    for (const auto& cloud : _rightClouds) cloud->RememberPlace();
 
     // The clouds scrolled half out of the map's top do not end on a cut; at its foot the islands fade out whole
     // instead, as they slip past it, since a shade there would wash out the sand of one that stands above the foot.
@@ -153,10 +159,14 @@ void TravelEventMainView::SetCloudsState(bool isActive) {
     // Over the place of the next stage, at the top of the map.
     const Handle<TravelEventMainItemView> next = _views[0];
     const float itemY = next->Self().AnchoredPosition().y;
-    const float top = std::max(0.f, _content->Height() - (itemY + _spacing / 2) - BankTop);
-    _clouds->Self().SetAnchoredY(-top);
-    const float foot = _content->Height() - top - _spacing + BankFoot;
+    const float foot = PlaceCloudsOver(itemY);
     if (!next->LevelView()->Self().ActiveSelf()) next->RunRouteUpTo(foot - itemY + RouteUnderBank);
+}
+
+float TravelEventMainView::PlaceCloudsOver(float slotY) {
+    const float top = std::max(0.f, _content->Height() - (slotY + _spacing / 2) - BankTop);
+    _clouds->Self().SetAnchoredY(-top);
+    return _content->Height() - top - _spacing + BankFoot;
 }
 
 float TravelEventMainView::EndPosition() const {
@@ -267,8 +277,10 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int o
         co_return finished;
     }
     _scrollRect->SetEnabled(false);
+    // The stage just opened lies under the clouds, which part from over it as its islands come out.
     _clouds->SetActive(true);
     _clouds->Alpha = 1;
+    PlaceCloudsOver(finished->Self().AnchoredPosition().y + _spacing);
     ScrollTo(finished);
     HideStageViews(openedStage);
     co_await finished->LevelView()->ShowCompletion(true);
@@ -291,10 +303,14 @@ Promise<> TravelEventMainView::ShowStageOpen(int openedStage, Handle<TravelEvent
 }
 
 Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> currentView) {
+    constexpr float PartTo = 500;
     _cloudsTween.Kill();
-    _cloudsTween = Tweens::Sequence(CurrentUse())
-                       .Append(Tweens::Fade(_clouds, 0, 1))
-                       .Join(Tweens::Scale(_clouds->Self(), 1.3f, 1));
+    _cloudsTween = Tweens::Sequence(CurrentUse()).Append(Tweens::Fade(_cloudsBack, 0, 0.5f));
+    for (const auto& [clouds, x] : {std::pair{&_leftClouds, -PartTo}, std::pair{&_rightClouds, PartTo}}) {
+        for (const Handle<CloudView>& cloud : *clouds) {
+            _cloudsTween.Join(Tweens::AnchorMoveX(cloud->Self(), x, 1)).Join(Tweens::Fade(cloud->Image, 0, 1));
+        }
+    }
     if (currentView) _cloudsTween.Append(Tweens::AnchorMoveY(_content, GetScrollToPosY(currentView), 1));
     return _cloudsTween;
 }
@@ -302,7 +318,15 @@ Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> cur
 void TravelEventMainView::ResetClouds() {
     _cloudsTween.Kill();
     _clouds->Alpha = 1;
-    _clouds->Self().SetLocalScale(1);
+    Tweens::Kill(*_cloudsBack);
+    _cloudsBack->Alpha = 1;
+    for (const List<Handle<CloudView>>* clouds : {&_leftClouds, &_rightClouds}) {
+        for (const Handle<CloudView>& cloud : *clouds) {
+            Tweens::Kill(cloud->Self());
+            Tweens::Kill(*cloud->Image);
+            cloud->Reset();
+        }
+    }
 }
 
 void TravelEventMainView::HideStageViews(int stage) {

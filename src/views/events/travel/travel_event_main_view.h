@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class CloudView;
 class LineAnimationView;
 class TravelEventMainItemView;
 struct EventArtPositionSettings;
@@ -53,6 +54,8 @@ private:
     void FadeStopsUnderTheFoot() const;
     float EndPosition() const;
     void Place(TravelEventMainItemView& item, int index) const;
+    /// Lays the bank of clouds over the map's slot whose middle stands that high; gives the height of its foot.
+    float PlaceCloudsOver(float slotY);
     /// The clouds fly off, and the map then moves to the item given, when one is.
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
@@ -61,6 +64,10 @@ private:
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _content;
     Handle<CanvasGroup> _clouds;
+    /// The bank under the clouds, with its words.
+    Handle<CanvasGroup> _cloudsBack;
+    List<Handle<CloudView>> _leftClouds;
+    List<Handle<CloudView>> _rightClouds;
     Handle<Node> _waves;
     Handle<LineAnimationView> _lineAnimationView;
     Handle<Kit::PushButton> _playButton;
