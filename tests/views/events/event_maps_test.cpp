@@ -428,18 +428,28 @@ TEST_F(EventMapsTest, TheNextStagesCloudsPartFromOverItAsItOpens) {
     const auto x = [](const Handle<CloudView>& cloud) { return cloud->Self().WorldRect().Center().x; };
     const float middle = clouds->WorldRect().Center().x;
     const std::vector<float> home = {x(puffs[0]), x(puffs[1])};
-    const auto slotOf = [&](int index) {
+    const auto itemOf = [&](int index) {
         const auto items = window->Self().GetAllInChildren<TravelEventMainItemView>();
-        return (*std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; }))
-            ->Self()
-            .WorldRect()
-            .Center();
+        return *std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; });
+    };
+    const auto slotOf = [&](int index) { return itemOf(index)->Self().WorldRect().Center(); };
+    // How strongly the route that leads up to a slot is drawn.
+    const auto routeTo = [&](int index) {
+        float alpha = 0;
+        for (const Node* child : itemOf(index)->Self().Children()) {
+            const Handle<Image> dash = child->Get<Image>();
+            if (dash && dash->Sprite == Sprite("ui/circle") && child->ActiveSelf())
+                alpha = std::max(alpha, dash->Color.A);
+        }
+        return alpha;
     };
     EXPECT_TRUE(bank->Self().WorldRect().Contains(slotOf(6))) << "over the place of the stage to come";
 
     const auto finished = window->SetStageOpen(1, true);
     Layout::Refresh(*Root);
     EXPECT_TRUE(bank->Self().WorldRect().Contains(slotOf(3))) << "over the stage just opened";
+    EXPECT_EQ(routeTo(3), 1) << "the route into the clouds";
+    for (int index = 4; index <= 6; ++index) EXPECT_EQ(routeTo(index), 0) << "a route past the clouds to " << index;
     Loop::Run(2);
     ASSERT_FALSE(finished.IsPending());
 
@@ -465,6 +475,7 @@ TEST_F(EventMapsTest, TheNextStagesCloudsPartFromOverItAsItOpens) {
     }
     Loop::Run(5);
     EXPECT_FALSE(opened.IsPending());
+    for (int index = 3; index <= 6; ++index) EXPECT_GT(routeTo(index), 0.4f) << "the route drawn on to " << index;
     for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
 }
 

@@ -283,6 +283,11 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int o
     PlaceCloudsOver(finished->Self().AnchoredPosition().y + _spacing);
     ScrollTo(finished);
     HideStageViews(openedStage);
+    // Nothing of the stage shows past the clouds over its first island: the routes on up from there, which its
+    // islands draw as they come out, wait unseen rather than run on into open sea.
+    for (const auto& item : _views) {
+        if (item->Index() > finished->Index() + 1) item->SetDashesAlpha(0);
+    }
     co_await finished->LevelView()->ShowCompletion(true);
     co_return finished;
 }
