@@ -12,6 +12,7 @@
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_main_view.h"
 #include "views/events/book/book_event_popup_view.h"
@@ -167,8 +168,14 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     Press("BookEventMainView/PlayPage");
     Do("wait 2");
     EXPECT_EQ(Do("board")["level"], book->Data->Pages[0].Level);
+    int entered = 0;
+    const Lifetime asked;
+    Container::Current()->Resolve<PopupShower>()->OnPositionTriggered.Connect(
+        asked, [&entered](WindowShowPosition position) { entered += position == WindowShowPosition::EventEntered; });
     Win({"RateUsView/Close", "Claim", "Continue"});
     ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
+    EXPECT_EQ(entered, 1) << "the book's popups have their turn on a return to the page just finished, too";
+    DismissPopups();
     EXPECT_EQ(book->PagesCompleted(), 1);
     EXPECT_TRUE(book->HasUnclaimedRewards());
     const Handle<Node> text = Node::World().Find("Description");

@@ -26,7 +26,6 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     if (!_payload.AfterRestartCompletion) _pageIndex = OpeningPage();
     _pageIndex = std::clamp(_pageIndex, 0, std::max(0, book.PageCount() - 1));
     const bool animate = _payload.AfterLevelCompletion && !_payload.AfterRestartCompletion;
-    const bool onFinishedPage = _pageIndex < book.PagesCompleted();
     ShowPage(animate);
     SetArrows();
     for (const BookEventPage& page : book.Data->Pages) _session.PreloadBadges(page.Rewards);
@@ -53,7 +52,6 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     if (isFirstVisit) return ShowInfo();
-    if (onFinishedPage && animate) return Promise<>::Resolved();
     return _popupShower.TryShowPopup(WindowShowPosition::EventEntered).Then(visit, [](PopupShowResult) {});
 }
 
