@@ -791,6 +791,24 @@ TEST_F(EventMapsTest, TheLinesMapsNextLevelBreathesAndNoOtherDoes) {
     window->Dispose();
 }
 
+// A level still to come shows its grey picture whole, as the next one does; its padlock is what tells it apart.
+TEST_F(EventMapsTest, TheLinesMapsGreyPicturesAreDrawnWholeOnLockedLevelsToo) {
+    const auto window = LinesMap(Root);
+    const List<Handle<LinesEventMainItemView>>& items = window->Items();
+    for (int i = 0; i < items.Count(); ++i) items[i]->LevelView->Setup("level", i + 1, i / 5, false, i == 0, false);
+    for (const int level : {0, 1, 4}) {
+        int grey = 0;
+        for (const Handle<Image>& image : items[level]->LevelView->Self().GetAllInChildren<Image>()) {
+            if (image->Material.Shader != Material::GreyOnWhite().Shader || !image->Self().ActiveInHierarchy())
+                continue;
+            ++grey;
+            EXPECT_EQ(image->Color.A, 1) << "level " << level + 1;
+        }
+        EXPECT_EQ(grey, 1) << "level " << level + 1 << " shows its grey picture";
+    }
+    window->Dispose();
+}
+
 // The glint that sweeps across the hero of the Lines and the travel windows stays inside the round of its disc, over
 // the picture, on every window: nothing of it crosses the header or stops at a hard edge. It starts and rests beyond
 // the disc's sides, so that between sweeps no part of it shows, and it stops with the window.

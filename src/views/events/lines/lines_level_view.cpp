@@ -159,7 +159,7 @@ void LinesLevelView::ApplyState() {
     _levelIcon->Self().SetActive(IsCompleted);
     _lockedIcon->Self().SetActive(!IsCompleted);
     _levelIcon->Color = _levelIcon->Color.WithAlpha(1);
-    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(IsCurrent ? 1 : 0.6f);
+    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(1);
     _lockGo->SetActive(!IsCompleted && !IsCurrent);
     _doneRect->SetActive(IsCompleted);
     _doneRect->SetLocalScale(1);
