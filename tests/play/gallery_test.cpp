@@ -35,6 +35,7 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/splash_progress.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
@@ -829,6 +830,20 @@ TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {
     Do("wait 0.6");
     EXPECT_EQ(x(), -632);
     EXPECT_TRUE(Driver().WaitUntil([&] { return x() != -632; }, 1));
+}
+
+// A lesson on the gallery, such as the first visit's, which waits for a tap on a picture: the cards stand still under
+// it, and move on the usual wait after it has ended.
+TEST_F(GalleryTest, TheCarouselWaitsOutALesson) {
+    StartCarousel(0.2f);
+    const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+    Get<TutorialController>().StartCustomActions();
+    Do("wait 3");
+    EXPECT_EQ(x(), 0);
+    Get<TutorialController>().EndCustomActions();
+    Do("wait 0.5");
+    EXPECT_EQ(x(), 0) << "a whole wait after the lesson";
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
 }
 
 // A card that has just slid in takes no tap for a moment, so that a finger already on its way to the card that stood

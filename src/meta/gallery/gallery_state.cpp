@@ -16,6 +16,7 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/popup_state_machine.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/meta_game_state.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
@@ -205,8 +206,9 @@ void GalleryState::Update() {
         HoldMenu(true);
         ShowPopups();
     }
-    // Nor does it turn behind a popup, which the player reads while its cards would slip by.
-    _galleryView->AutoScrollBlocked = _popupMachine.IsOpen() || _popups.ShowingPopups || _settings.IsSettingsOpened();
+    // Nor does it turn behind a popup or under a lesson, which the player reads while its cards would slip by.
+    _galleryView->AutoScrollBlocked =
+        _popupMachine.IsOpen() || _popups.ShowingPopups || _settings.IsSettingsOpened() || _tutorials.HasActiveSteps();
     FollowCarousel();
 }
 

@@ -26,6 +26,7 @@ class SecretLevelsListener;
 class SettingsViewController;
 class TicketsAnimationController;
 class TilesRushController;
+class TutorialController;
 
 /// The gallery tab, the menu's home. It holds the menu still until its entrance and its popups are over.
 class GalleryState : public TabState, public IState, public IUpdatable {
@@ -71,6 +72,7 @@ private:
     ClaimRewardViewController& _claimWindow = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
     SettingsViewController& _settings = Inject();
+    TutorialController& _tutorials = Inject();
     MainMenuTopPanelController& _topPanel = Inject();
     /// On demand, since they watch the gallery in turn.
     IFactory<SecretLevelsListener>& _secretLevels = Inject();
