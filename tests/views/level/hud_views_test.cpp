@@ -338,6 +338,11 @@ TEST_F(HudViewsTest, ACaretAtASideStandsWholeOnTheWindowWhereverTheGroundMeetsTh
                     EXPECT_GE(middle - half, -0.5f) << "whole on the window";
                     const float solid = (HudMetrics::SideEdge + std::max(0.0f, toLine)) * unit;
                     EXPECT_LE(middle + half, solid + 0.5f) << "within the margin or the ground that reaches past it";
+                    // Where the ground reaches the margin or past it, a hairline off the tiles that show beside it
+                    // and off the window's edge, as on a board that fills the window's width.
+                    if (toLine < 0) continue;
+                    EXPECT_GE(middle - half, 4 * unit) << "off the window's edge";
+                    EXPECT_LE(middle + half, solid - 4 * unit) << "off the tiles";
                 }
                 EXPECT_EQ(shown, 1);
             }

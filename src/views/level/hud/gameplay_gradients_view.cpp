@@ -185,9 +185,12 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
                                           const List<Vector2>& bottomClear) {
     // At the sides the marks stand in the middle of the window's margin: where the board goes on past the side, that
     // is solid and no tile shows there; where its last column only reaches in under the soft edge, they stand over the
-    // outer half of that edge, where it has all but hidden the tiles. Its caret is as deep as the margin holds, and
-    // about as tall as an arrow's head.
+    // outer half of that edge, where it has all but hidden the tiles. Its caret is about as tall as an arrow's head,
+    // and as deep as the room between the window's edge and the tiles holds with a little clear on either side, so
+    // that on a board that fills the width it stands apart from the outer tiles rather than against their rims.
     constexpr float SideSize = 100;
+    constexpr float SideLeast = 76;
+    constexpr float SideClear = 5;
     const std::array<const List<float>*, 4> along{&lines.Top, &lines.Bottom, &lines.Left, &lines.Right};
     for (int end = 0; end < 4; ++end) Ease(_marked[end], settled && along[end]->Count() > 0, seconds);
     for (const GroundWash& wash : _tops) wash.End.Mark(topBelow ? 0.0f : _marked[0], lines.Top, row, heldAtTop);
@@ -195,15 +198,17 @@ void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool set
         wash.End.Mark(_marked[1], lines.Bottom, row, heldAtBottom, bottomReach, bottomClear);
     for (int side = 0; side < _sideMarks.Count(); ++side) {
         // In the middle of the solid ground, which reaches a little past the margin or short of it to meet the line
-        // between two columns, though no nearer the window's edge than the margin's middle, so that the caret stands
-        // whole within the margin rather than against the window's edge. The row stands at the soft edge, where the
-        // solid ground ends, so a ground short of the margin would carry a place taken from there out past the window.
+        // between two columns, smaller where that ground is narrow, and never against the window's edge. The row
+        // stands at the soft edge, where the solid ground ends, so a ground short of the margin would carry a place
+        // taken from there out past the window.
         const float past = side == 0 ? _leftPast : _rightPast;
-        const float middle = std::max(HudMetrics::SideEdge / 2, (HudMetrics::SideEdge + _toLines[side]) / 2);
-        const float fromWindow = HudMetrics::SideEdge / 2 + past * (middle - HudMetrics::SideEdge / 2);
+        // From the window's edge to where the tiles show: the margin, or the solid ground that meets the line.
+        const float room = HudMetrics::SideEdge + past * _toLines[side];
+        const float size = std::clamp((room - 2 * SideClear) / EdgeMarks::Caret.y, SideLeast, SideSize);
+        const float fromWindow = std::max(room / 2, size * EdgeMarks::Caret.y / 2 + SideClear);
         const float solid = past * std::max(0.0f, HudMetrics::SideEdge + _toLines[side]);
         const float at = solid - fromWindow;
-        _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, at);
+        _sideMarks[side].Show(_marked[2 + side], *along[2 + side], size, at);
     }
 }
 
