@@ -6,6 +6,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
@@ -13,8 +14,10 @@
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/popups/rate_us_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_main_view.h"
+#include "views/events/book/book_event_page_view.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
@@ -172,9 +175,21 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     const Lifetime asked;
     Container::Current()->Resolve<PopupShower>()->OnPositionTriggered.Connect(
         asked, [&entered](WindowShowPosition position) { entered += position == WindowShowPosition::EventEntered; });
+    // The popup that is due then, the rating's, waits until the page has uncovered its picture.
+    bool rated = false, overReveal = false;
+    Container::Current()->Resolve<TimeProvider>()->OnEveryTick.Connect(asked, [&rated, &overReveal] {
+        const auto popups = Node::World().GetAllInChildren<RateUsView>();
+        if (popups.Count() == 0 || !popups[0]->IsEnabled()) return;
+        rated = true;
+        const auto books = Node::World().GetAllInChildren<BookEventMainView>();
+        const Handle<Node> reveal = books.Count() > 0 ? books[0]->PageView->Self().Find("Reveal") : nullptr;
+        overReveal |= reveal && reveal->ActiveInHierarchy();
+    });
     Win({"RateUsView/Close", "Claim", "Continue"});
     ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
     EXPECT_EQ(entered, 1) << "the book's popups have their turn on a return to the page just finished, too";
+    EXPECT_TRUE(Driver().WaitUntil([&rated] { return rated; }, 5));
+    EXPECT_FALSE(overReveal) << "no popup hides the picture of the page just finished as it uncovers";
     DismissPopups();
     EXPECT_EQ(book->PagesCompleted(), 1);
     EXPECT_TRUE(book->HasUnclaimedRewards());

@@ -52,6 +52,10 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     if (isFirstVisit) return ShowInfo();
+    // A popup due on this visit waits while a page just finished uncovers its picture and types its text, so that it
+    // does not hide the page's moment; with none due nothing waits, and the book is the player's at once.
+    const Handle<BookEventPageView> page = view.PageView;
+    _popupShower.BeforePopup = [page](PopupViewType) { return page ? page->Revealed() : Promise<>::Resolved(); };
     return _popupShower.TryShowPopup(WindowShowPosition::EventEntered).Then(visit, [](PopupShowResult) {});
 }
 
@@ -250,6 +254,7 @@ void BookEventMainState::OnWindowClosing() {
 }
 
 void BookEventMainState::Exit() {
+    _popupShower.BeforePopup = nullptr;
     if (_payload.Event) _payload.Event->SetAfterLevelMetaStatePayload(nullptr);
     EventMainState::Exit();
     _payload = {};
