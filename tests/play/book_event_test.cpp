@@ -585,6 +585,9 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
         Win({"RateUsView/Close", "Claim", "Continue"});
         ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
         EXPECT_EQ(book->PagesCompleted(), page + 1);
+        // A popup due on the visit, such as the rating's, comes once the page has uncovered its picture.
+        Do("wait 5");
+        DismissPopups();
         if (page + 1 < book->PageCount()) {
             Press("BookEventMainView/Play");
             Do("wait 2");
