@@ -148,6 +148,8 @@ void ChainedOfferPopupView::Build() {
     _timer = stage.Timer->Caption;
     Kit::Space(popup, 1);
     _title = Kit::Title(popup);
+    // The one line that says how a chain is taken: in order, each gift opening the one after it.
+    _claim = Kit::Paragraph(popup, ClaimTerm).Named("Claim");
     const auto rows = Kit::Group(popup, "Rows").Width(880).AsColumn(0).HugHeight();
     for (int i = 0; i < Rows; ++i) {
         if (i > 0)
@@ -172,6 +174,7 @@ void ChainedOfferPopupView::OnDestroy() {
 
 void ChainedOfferPopupView::Translate() {
     if (!_titleTerm.empty()) _title->SetTerm(_titleTerm);
+    _claim->SetTerm(ClaimTerm);
 }
 
 int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, int linksCount) {

@@ -66,6 +66,7 @@ private:
 class ChainedOfferPopupView : public Behaviour {
 public:
     static constexpr int Rows = 5;
+    static constexpr std::string_view ClaimTerm = "offers.chain.claim";
 
     Event<> OnExit;
     Event<int> OnLinkClicked;
@@ -96,6 +97,7 @@ private:
     Handle<Node> _panel;
     Handle<Kit::PushButton> _exitButton;
     Handle<Label> _title;
+    Handle<Label> _claim;
     Handle<Label> _timer;
     Handle<Image> _hero;
     List<Handle<ChainedOfferLinkView>> _rows;
