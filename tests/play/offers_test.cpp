@@ -1221,6 +1221,39 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
     }
 }
 
+// Under its title the chain's popup says, in the language on show and again after a change of language, that its gifts
+// are taken in order, each one opening the next; the line stands whole between the title and the first link.
+TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguage) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    PlayALevel();
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    const auto popup = Node::World().GetInChildren<ChainedOfferPopupView>();
+    ASSERT_TRUE(popup && popup->Self().ActiveInHierarchy());
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Driver().Wait(0.1f);
+        const std::string line = Localization::Translate(ChainedOfferPopupView::ClaimTerm);
+        ASSERT_NE(line, ChainedOfferPopupView::ClaimTerm) << "the line has a text of its own";
+        const auto labels = popup->Self().GetAllInChildren<Label>();
+        const auto claims = labels.Where([&](const Handle<Label>& label) { return label->Text() == line; });
+        const auto titles = labels.Where(
+            [](const Handle<Label>& label) { return label->Text() == Localization::Translate("offers.chain.title"); });
+        ASSERT_EQ(claims.Count(), 1);
+        ASSERT_EQ(titles.Count(), 1);
+        const Rect claim = claims[0]->Self().WorldRect();
+        const Rect firstRow = popup->Self().GetInChildren<ChainedOfferLinkView>()->Self().WorldRect();
+        EXPECT_GT(titles[0]->Self().WorldRect().Min.y, claim.Max().y) << "under the title";
+        EXPECT_GT(claim.Min.y, firstRow.Max().y) << "above the first link";
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
+            EXPECT_NE(label.Text, line) << label.Name << " " << label.FontSize << " of " << label.FullSize;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
