@@ -827,6 +827,33 @@ TEST_F(DiggingEventTest, TheHelpersForTryingItUncoverAFieldAndPayItsChest) {
     EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
 }
 
+// A field whose treasures fit nowhere, here after a patch made them larger than the field, keeps its tiles and
+// nothing to find: no counters wait for treasures that are not there, and its chest is paid once it has faded in.
+TEST_F(DiggingEventTest, AFieldWhoseTreasuresFitNowhereCountsNoneAndPaysItsChest) {
+    StartInTheGallery();
+    const Ref<DiggingEvent> event = Digging();
+    for (const auto& [key, treasure] : event->Treasures) {
+        const auto huge = New<DiggingTreasureData>(*treasure);
+        huge->Size = {99, 1};
+        event->Treasures.Set(key, huge);
+    }
+    Driver().TakeErrors();
+    OpenCard(Cove);
+    Do("wait 1");
+    const auto errors = Driver().TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& error) { return error.find("Cannot Place Treasures") != std::string::npos; }));
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(view);
+    int counters = 0;
+    for (const Handle<FoundTreasureView>& counter : view->Self().GetAllInChildren<FoundTreasureView>())
+        counters += counter->Self().ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(counters, 0);
+    Do("wait 2");
+    EXPECT_TRUE(event->Progress()->ClaimedRewardsIndexes.Contains(0));
+    EXPECT_TRUE(Shows("ClaimRewardView"));
+}
+
 TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSetsNothingUp) {
     KeepOnly({Cove});
     StartAt(30, Saturday);

@@ -202,9 +202,8 @@ Promise<> DiggingEventMainViewController::ShowField(bool isChangingField) {
     ClearField();
     _field = _data->DiggingFieldsData[_fieldIndex];
     CreateField();
-    List<TreasurePlaceData> placed;
-    TryPlaceRewards(placed);
-    CreateRewards(placed);
+    // A field whose treasures fit nowhere keeps its tiles alone, with nothing to find; its chest is paid as it shows.
+    if (List<TreasurePlaceData> placed; TryPlaceRewards(placed)) CreateRewards(placed);
     if (_fieldIndex > 0) SetChestVisual(_fieldIndex - 1);
     SetChestVisual(_fieldIndex);
     Save();
