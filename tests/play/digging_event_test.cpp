@@ -622,6 +622,24 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     EXPECT_FALSE(ShowsTerm("digging.no_pickaxes"));
 }
 
+// A patch that names a term the game has no words for leaves the tap without pickaxes silent, rather than showing
+// the term's key to the player; the tile stays.
+TEST_F(DiggingEventTest, ATapWithoutPickaxesUnderAnUntranslatedTermShowsNoKey) {
+    StartInTheGallery();
+    Digging()->Data->NoPickaxesTerm = "digging.no_such_words";
+    OpenCard(Cove);
+    Do("wait 2");
+    Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] != "DiggingEventCellView/Cell") continue;
+        Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
+        break;
+    }
+    EXPECT_FALSE(Contains(Do("screen")["texts"].dump(), "digging.no_such_words"));
+    EXPECT_TRUE(Digging()->Progress()->OpenedCells.IsEmpty());
+}
+
 // The first dig of the last showing takes its banner away, and the field stays where it stood as it goes: a quick next
 // tap lands on the tile the player saw under the finger.
 TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) {

@@ -109,7 +109,11 @@ void DiggingEventMainViewController::OnCellClick(Handle<DiggingEventCellView> ce
             const float y = (cell->Self().Position().y + MaxCellSize * cell->Self().WorldScale().y - view.Min.y) /
                             std::max(1.f, view.Size.y);
             const std::string term = _lastShowing ? std::string(NoPickaxesLastTerm) : _data->NoPickaxesTerm;
-            floating->ShowText(0.5f, y, Localization::Translate(term), _data->NoPickaxesTextScale);
+            // A term the game has no words for, as a patch may name, says nothing rather than show its key: not even
+            // an empty plate rises.
+            if (Localization::HasTerm(term)) {
+                floating->ShowText(0.5f, y, Localization::Translate(term), _data->NoPickaxesTextScale);
+            }
         }
         return;
     }
