@@ -294,7 +294,8 @@ TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
 
 // Each offer dresses its views in what its data gives them: the pack its rays, in its colour, behind its picture, and
 // its title and its own goods' amounts outlined in its colour; the chest its ribbon under its popup's title, as long
-// as the title in every language. A view back from the pool wears only what its next offer gives it.
+// as the title in every language, and the title outlined on it. A view back from the pool wears only what its next
+// offer gives it.
 TEST_F(OffersTest, AnOffersRaysOutlineAndRibbonComeFromItsData) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "UniversalTreasureChest"});
     StartAt(45, Wednesday);
@@ -347,17 +348,14 @@ TEST_F(OffersTest, AnOffersRaysOutlineAndRibbonComeFromItsData) {
         EXPECT_TRUE(shownImages(popup, Sprite("ui/rays")).IsEmpty()) << "no rays of the pack's";
         const Handle<Label> heading = title(popup, offer.TitleTerm);
         ASSERT_TRUE(heading);
-        EXPECT_EQ(heading->FontMaterial.Properties().OutlineWidth, 0);
-        const auto ribbons = shownImages(popup, offer.PopupRibbonSprite).Where([&](const Handle<Image>& image) {
-            return image->Self().WorldRect().Contains(heading->Self().WorldRect().Center());
-        });
-        // The head behind both is of the same rounded sprite.
-        ASSERT_EQ(ribbons.Count(), 2) << "the ribbon under the title";
-        const auto width = [](const Handle<Image>& image) { return image->Self().WorldRect().Width(); };
-        const float ribbon = std::min(width(ribbons[0]), width(ribbons[1]));
-        const float words = heading->PreferredWidth() * heading->Self().WorldScale().x;
-        EXPECT_GT(ribbon, words) << "past the title's words";
-        EXPECT_LT(ribbon, std::max(width(ribbons[0]), width(ribbons[1]))) << "within the head";
+        EXPECT_GT(heading->FontMaterial.Properties().OutlineWidth, 0) << "the title written on the ribbon";
+        const auto ribbons = shownImages(popup, offer.PopupRibbonSprite);
+        ASSERT_EQ(ribbons.Count(), 1) << "the ribbon under the title";
+        const Rect ribbon = ribbons[0]->Self().WorldRect();
+        const Rect head = popup.Self().Find("Head")->WorldRect();
+        EXPECT_TRUE(ribbon.Contains(heading->Self().WorldRect().Center()));
+        EXPECT_GT(ribbon.Width(), heading->PreferredWidth() * heading->Self().WorldScale().x) << "past the words";
+        EXPECT_LE(ribbon.Width(), head.Width() + 0.01f) << "within the head";
     }
     Localization::SetLanguage("English");
 }

@@ -57,11 +57,17 @@ constexpr float BannerPlateTop = 110;
 constexpr float BannerPlateHeight = 310;
 constexpr float BannerShortPlateHeight = BannerHeight - BannerPlateTop - SideMargin - ShortNoteHeight - 6;
 
-/// The popup's title, and the ribbon that a kind may lay under it, reaching this far past its words.
+/// The popup's title, and the ribbon that a kind may lay under it: a banner picture of this height, sliced so that its
+/// notched ends keep their shape, whose face reaches this far past the words and is written on this far from its top.
+/// Its ends stand out as far as its tails reach, and with them it spans the head at most.
 constexpr float TitleTop = 40;
 constexpr float TitleWidth = 820;
-constexpr Vector2 RibbonPadding{40, 14};
-constexpr float RibbonAlpha = 0.18f;
+constexpr float RibbonHeight = 150;
+constexpr float RibbonPadding = 44;
+constexpr float RibbonFaceMiddle = 66;
+constexpr float RibbonTails = 40;
+constexpr float RibbonReach = 900;
+constexpr float RibbonTitleWidth = RibbonReach - 2 * (RibbonPadding + RibbonTails);
 /// The rays behind the picture reach this far past its disc.
 constexpr float RaysShare = 1.6f;
 /// An outline that the offer colours, in ems.
@@ -104,9 +110,9 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const auto headBack = Kit::Rounded(head, Theme::White, 60).Fill();
         _mainArt = Kit::Hero(head, {}, Theme::White.WithAlpha(0.35f), ArtSize).Top(ArtTop).Hidden();
         // A ribbon of the offer's own, under the title, where the kind has one.
-        _ribbon =
-            Kit::Rounded(head, Theme::Ink.WithAlpha(RibbonAlpha), RibbonPadding.y).Top(TitleTop - RibbonPadding.y);
-        _ribbon->SetActive(false);
+        _ribbon = Kit::Icon(head, {}, RibbonHeight).Named("Ribbon").Top(TitleTop).Hidden();
+        _ribbon->PreserveAspect = false;
+        _ribbon->Type = ImageType::Sliced;
         _titleText = Kit::Text(head, {}, Theme::Title.In(Theme::White)).MaxWidth(TitleWidth).Top(TitleTop);
         goodsParent = Kit::Rounded(head, Theme::White.WithAlpha(0.22f), 44).Size(840, 380).Bottom(36);
         _exitButton = Kit::CloseButton(popup);
@@ -251,7 +257,7 @@ void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewTy
     _titleText->SetTerm(_titleTerm);
     // The kinds that have rays, a ribbon or outlined texts set them after.
     _rays->SetActive(false);
-    if (_ribbon) _ribbon->SetActive(false);
+    SetRibbon({});
     SetTextsOutlineColor(Color(0, 0, 0, 0), 0);
     _discount = data.Discount;
     _discountGo->SetActive(TakesOff(data.Discount));
@@ -455,16 +461,23 @@ void OfferViewBase::SetRaysColor(Color color) {
 void OfferViewBase::SetRibbon(const Sprite& sprite) {
     if (!_ribbon) return;
     _ribbon->SetActive(static_cast<bool>(sprite));
+    // On a gold ribbon the white title wears the deep brown that gold is written in, and leaves its tails room.
+    Kit::Box(_titleText->Self()).With<ContentSizeFitter>()->MaxSize.x = sprite ? RibbonTitleWidth : TitleWidth;
+    _titleText->SetOutline(sprite ? Theme::Gold.Text : Color(0, 0, 0, 0), sprite ? OutlineWidth : 0);
     if (!sprite) return;
     _ribbon->Sprite = sprite;
+    // However wide the picture was drawn, its slices keep their shape at the ribbon's height.
+    _ribbon->PixelsPerUnitMultiplier = sprite.PixelSize().y / RibbonHeight;
     FitRibbon();
 }
 
 void OfferViewBase::FitRibbon() {
     if (!_ribbon || !_ribbon->Self().ActiveSelf()) return;
-    // As long and as deep as the title, however the language writes it.
-    const Vector2 title{std::min(_titleText->PreferredWidth(), TitleWidth), _titleText->PreferredHeight()};
-    _ribbon->Self().SetSize(title + 2.0f * RibbonPadding);
+    // As long as the title, however the language writes it.
+    const float title = std::min(_titleText->PreferredWidth(), RibbonTitleWidth);
+    Node& ribbon = _ribbon->Self();
+    ribbon.SetSize({title + 2 * (RibbonPadding + RibbonTails), RibbonHeight});
+    ribbon.SetAnchoredPosition({0, RibbonFaceMiddle - TitleTop - _titleText->PreferredHeight() / 2});
 }
 
 void OfferViewBase::SetTextsOutlineColor(Color color, int mainGoods) {
