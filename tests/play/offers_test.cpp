@@ -358,6 +358,15 @@ TEST_F(OffersTest, AnOffersRaysOutlineAndRibbonComeFromItsData) {
         EXPECT_LE(ribbon.Width(), head.Width() + 0.01f) << "within the head";
     }
     Localization::SetLanguage("English");
+    // The same popup, back from the pool for an offer that has no ribbon, writes its title plainly again.
+    UniversalOffer plain = offer;
+    plain.PopupRibbonSprite = {};
+    popup.SetupCurrency(plain, plain.Price, OfferViewType::Popup, art, Get<CurrencyProcessor>());
+    Driver().Wait(0.5);
+    EXPECT_TRUE(shownImages(popup, offer.PopupRibbonSprite).IsEmpty()) << "no ribbon left over";
+    const Handle<Label> heading = title(popup, offer.TitleTerm);
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->FontMaterial.Properties().OutlineWidth, 0) << "no outline left over";
 }
 
 // On the gallery's card a pack's goods read as pictures, not as specks: every shipped offer's card shows them in one
