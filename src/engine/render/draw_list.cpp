@@ -216,8 +216,83 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
         onScreen, plainLevels);
 }
 
+// Most of an interface stands upright: its cells' corners on the screen are then four numbers, and their box is found
+// without comparing corners.
+void DrawList::AddUprightCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh,
+                              Vector2 onScreenLow, Vector2 onScreenHigh, const std::array<std::uint8_t, 4>& packed,
+                              int plainLevels) {
+    const Vector2 screenMin{std::min(onScreenLow.x, onScreenHigh.x), std::min(onScreenLow.y, onScreenHigh.y)};
+    const Vector2 screenMax{std::max(onScreenLow.x, onScreenHigh.x), std::max(onScreenLow.y, onScreenHigh.y)};
+    const auto detail = [&] {
+        return OverPlainLevels(
+            TexelsPerPixelOf(texture, Rect::Between(low, high),
+                             {.Left = uvLow.x, .Bottom = uvLow.y, .Right = uvHigh.x, .Top = uvHigh.y}, _toScreen),
+            plainLevels);
+    };
+    if (Cull(texture, screenMin, screenMax, detail)) return;
+    const std::uint8_t slot = SlotFor(OrWhite(texture));
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
+    Vertex* quad = GrowVertices(4);
+    const bool spread = SpreadsOverBounds();
+    const Vector2 placeLow = spread ? PlaceInBounds(low) : Vector2(0.5f);
+    const Vector2 placeHigh = spread ? PlaceInBounds(high) : Vector2(0.5f);
+    // Corners run bottom left, bottom right, top right, top left, as `AddQuad` takes them.
+    const Vector2 positions[] = {
+        onScreenLow, {onScreenHigh.x, onScreenLow.y}, onScreenHigh, {onScreenLow.x, onScreenHigh.y}};
+    const Vector2 uvs[] = {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
+    const Vector2 places[] = {placeLow, {placeHigh.x, placeLow.y}, placeHigh, {placeLow.x, placeHigh.y}};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        Vertex& vertex = quad[corner];
+        vertex.Position = positions[corner];
+        vertex.Uv = uvs[corner];
+        vertex.Detail = places[corner];
+        vertex.Color = packed;
+        vertex.TextureSlot = slot;
+        vertex.IsGlyph = 0;
+        vertex.Padding = 0;
+    }
+    AppendQuadIndices(first);
+    if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
+    NoteDetail(slot, detail());
+}
+
+void DrawList::AddSlices(const Texture* texture, const std::array<Vector2, 4>& stops, const std::array<Vector2, 4>& uvs,
+                         Color color, int centrePlainLevels) {
+    const bool upright = KeepsUpright();
+    std::array<float, 4> xs{}, ys{};
+    if (upright) {
+        for (std::size_t stop = 0; stop < 4; ++stop) {
+            xs[stop] = _toScreen.X.x * stops[stop].x + _toScreen.Origin.x;
+            ys[stop] = _toScreen.Y.y * stops[stop].y + _toScreen.Origin.y;
+        }
+    }
+    const std::array packed = Pack(color);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            if (stops[column + 1].x <= stops[column].x || stops[row + 1].y <= stops[row].y) continue;
+            const Vector2 low{stops[column].x, stops[row].y}, high{stops[column + 1].x, stops[row + 1].y};
+            const Vector2 uvLow{uvs[column].x, uvs[row].y}, uvHigh{uvs[column + 1].x, uvs[row + 1].y};
+            const int plainLevels = row == 1 && column == 1 ? centrePlainLevels : 0;
+            if (upright) {
+                AddUprightCell(texture, low, high, uvLow, uvHigh, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]},
+                               packed, plainLevels);
+            } else {
+                AddCell(texture, low, high, uvLow, uvHigh, color, plainLevels);
+            }
+        }
+    }
+}
+
 void DrawList::AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, Color color,
                        int plainLevels) {
+    // Upright, the terms that cross the axes are zeros: left out, they change no place, but for the sign of a zero.
+    if (KeepsUpright()) {
+        const Affine& toScreen = _toScreen;
+        return AddUprightCell(texture, low, high, uvLow, uvHigh,
+                              {toScreen.X.x * low.x + toScreen.Origin.x, toScreen.Y.y * low.y + toScreen.Origin.y},
+                              {toScreen.X.x * high.x + toScreen.Origin.x, toScreen.Y.y * high.y + toScreen.Origin.y},
+                              Pack(color), plainLevels);
+    }
     // Corners run bottom left, bottom right, top right, top left, as `AddQuad` takes them.
     const std::array<Vector2, 4> places{low, {high.x, low.y}, high, {low.x, high.y}};
     const std::array<Vector2, 4> uvs{uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
@@ -492,20 +567,30 @@ void DrawList::OpenCall() {
 }
 
 bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin) const {
-    auto [low, high] = ExtentOf(corners);
+    const auto [low, high] = ExtentOf(corners);
+    return IsOutsideClip(low, high, margin);
+}
+
+bool DrawList::IsOutsideClip(Vector2 low, Vector2 high, float margin) const {
     low -= margin;
     high += margin;
     return high.x <= static_cast<float>(_scissor.Left) || low.x >= static_cast<float>(_scissor.Right) ||
            high.y <= static_cast<float>(_scissor.Bottom) || low.y >= static_cast<float>(_scissor.Top);
 }
 
-/// Whether a quad can be left out. One that only just misses a clip has its texture noted as upcoming.
 template <class TexelsPerPixel>
 bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners,
                     const TexelsPerPixel& texelsPerPixel) {
-    if (!IsOutsideClip(corners)) return false;
+    const auto [low, high] = ExtentOf(corners);
+    return Cull(texture, low, high, texelsPerPixel);
+}
+
+/// Whether a quad can be left out. One that only just misses a clip has its texture noted as upcoming.
+template <class TexelsPerPixel>
+bool DrawList::Cull(const Texture* texture, Vector2 low, Vector2 high, const TexelsPerPixel& texelsPerPixel) {
+    if (!IsOutsideClip(low, high)) return false;
     const float nearby = static_cast<float>(_screen.Top) / 10;
-    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) {
+    if (texture && !_clips.empty() && !IsOutsideClip(low, high, nearby)) {
         texture->NoteDrawn();
         _upcoming.push_back({texture, texelsPerPixel()});
     }

@@ -99,6 +99,12 @@ public:
     /// running from `uvLow` to `uvHigh` along its sides: a cell of an interface's image, made without its corners.
     void AddCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh, Color color,
                  int plainLevels = 0);
+    /// The nine cells of a sliced image in one colour, bottom row first and each row from the left: the cell of
+    /// column `i` and row `j` runs from `stops[i].x, stops[j].y` to `stops[i + 1].x, stops[j + 1].y`, and its texture
+    /// coordinates alike along `uvs`. It lists what `AddCell` would list for each cell that has a width and a height,
+    /// the centre one plain in `centrePlainLevels` levels, with what they share worked out once.
+    void AddSlices(const Texture* texture, const std::array<Vector2, 4>& stops, const std::array<Vector2, 4>& uvs,
+                   Color color, int centrePlainLevels);
 
     /// A null sprite draws plain colour. `unitsPerPixel` is how large borders and tiles come out.
     void AddSprite(const Sprite& sprite, const Rect& area, Color color);
@@ -217,9 +223,21 @@ private:
     std::uint8_t AddSlot(const Texture* texture);
     void OpenCall();
     bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;
+    /// The same for the screen's box from `low` to `high`.
+    bool IsOutsideClip(Vector2 low, Vector2 high, float margin = 0) const;
     /// `texelsPerPixel()` is only asked for a quad that is left out but upcoming.
     template <class TexelsPerPixel>
     bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners, const TexelsPerPixel& texelsPerPixel);
+    /// The same for a quad that covers the screen's box from `low` to `high`.
+    template <class TexelsPerPixel>
+    bool Cull(const Texture* texture, Vector2 low, Vector2 high, const TexelsPerPixel& texelsPerPixel);
+    /// Whether the present transform neither turns nor skews, so that each side of a cell stays on one line of the
+    /// screen.
+    bool KeepsUpright() const { return _toScreen.X.y == 0 && _toScreen.Y.x == 0; }
+    /// `AddCell` under an upright transform, whose cell lies on the screen from `onScreenLow` to `onScreenHigh`.
+    void AddUprightCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh,
+                        Vector2 onScreenLow, Vector2 onScreenHigh, const std::array<std::uint8_t, 4>& packed,
+                        int plainLevels);
     void NoteDetail(std::uint8_t slot, float texelsPerPixel);
     /// Whether an effect spreads over bounds of its own, and so each vertex has its place in them.
     bool SpreadsOverBounds() const;

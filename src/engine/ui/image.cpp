@@ -69,11 +69,20 @@ private:
                 Stop{high.Position - after[axis] * unitsPerPixel, high.Uv - after[axis] * uvPerPixel}, high};
         };
         const std::array xs = stops(0), ys = stops(1);
+        const int centrePlainLevels = _image.Sprite.Frame().PlainCentreLevels;
+        // Cells of one colour share the list's work on them, as most do.
+        if (!_image.Gradient) {
+            std::array<Vector2, 4> places, uvs;
+            for (std::size_t stop = 0; stop < 4; ++stop) {
+                places[stop] = {xs[stop].Position, ys[stop].Position};
+                uvs[stop] = {xs[stop].Uv, ys[stop].Uv};
+            }
+            return _list.AddSlices(_texture, places, uvs, _color, centrePlainLevels);
+        }
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const bool isCentre = row == 1 && column == 1;
-                PaintCell(xs[column], xs[column + 1], ys[row], ys[row + 1],
-                          isCentre ? _image.Sprite.Frame().PlainCentreLevels : 0);
+                PaintCell(xs[column], xs[column + 1], ys[row], ys[row + 1], isCentre ? centrePlainLevels : 0);
             }
         }
     }

@@ -764,7 +764,8 @@ TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
 }
 
 // A cell of an image is the quad of its four corners in every way that the rasteriser and the uploads ahead see:
-// turned, mipmapped, plain in its coarser levels, swept by an effect, or left out just outside a clip.
+// upright, mirrored or turned, mipmapped, plain in its coarser levels, swept by an effect, or left out just outside a
+// clip.
 TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
     const Sprite noise = Noise(64);
     struct Case {
@@ -776,45 +777,92 @@ TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
         bool Clipped;
     };
     const Texture* mipmapped = noise.Texture().get();
-    for (const Case& test : {Case{"plain", nullptr, {}, {2, 3}, {40, 30}, 0, false},
-                             Case{"mipmapped", mipmapped, {}, {-3.3f, 1.7f}, {27.1f, 19.9f}, 0, false},
-                             Case{"plain levels", mipmapped, {}, {2, 3}, {40, 30}, 2, false},
-                             Case{"effect", mipmapped, Material::Wipe(), {2, 3}, {40, 30}, 0, false},
-                             Case{"inside a clip", mipmapped, {}, {2, 3}, {9, 8}, 0, true},
-                             Case{"just outside a clip", mipmapped, {}, {2, 23}, {9, 26}, 0, true},
-                             Case{"out of sight", mipmapped, {}, {200, 3}, {240, 30}, 0, false}}) {
-        const Color color{1, 0.5f, 0.25f, 0.5f};
-        const Vector2 uvLow{0.1f, 0.9f}, uvHigh{0.8f, 0.2f};
-        const std::array corners{
-            MeshVertex{test.Low, uvLow, color}, MeshVertex{{test.High.x, test.Low.y}, {uvHigh.x, uvLow.y}, color},
-            MeshVertex{test.High, uvHigh, color}, MeshVertex{{test.Low.x, test.High.y}, {uvLow.x, uvHigh.y}, color}};
-        DrawList cell, quad;
-        for (DrawList* list : {&cell, &quad}) {
-            list->Reset(Screen::Width(), Screen::Height());
-            list->SetTransform(Affine::From({5, 10}, 20, {0.5f, 1.5f}));
-            if (test.Clipped) list->PushClip({{0, 0}, {20, 20}});
-            list->SetMaterial(test.Effect, {{0, 0}, {40, 30}});
-        }
-        cell.AddCell(test.Texture, test.Low, test.High, uvLow, uvHigh, color, test.PlainLevels);
-        quad.AddQuad(test.Texture, corners, test.PlainLevels);
-        EXPECT_EQ(cell.Fingerprint(), quad.Fingerprint()) << test.Name;
-        ASSERT_EQ(cell.Calls().size(), quad.Calls().size()) << test.Name;
-        // The cell reckons its detail from its rectangle, the quad from its triangles: the same but for rounding,
-        // far finer than the margin by which a level is chosen.
-        const auto expectSameDetail = [&](float fromCell, float fromQuad) {
-            if (std::isinf(fromQuad)) {
-                EXPECT_EQ(fromCell, fromQuad) << test.Name;
-            } else {
-                EXPECT_NEAR(fromCell, fromQuad, fromQuad * 1e-5f) << test.Name;
+    const std::pair<const char*, Affine> placements[] = {{"turned", Affine::From({5, 10}, 20, {0.5f, 1.5f})},
+                                                         {"upright", Affine::From({5, 10}, 0, {0.5f, 1.5f})},
+                                                         {"mirrored", Affine::From({35, 10}, 0, {-0.5f, 1.5f})}};
+    for (const auto& [turn, placement] : placements) {
+        for (const Case& test : {Case{"plain", nullptr, {}, {2, 3}, {40, 30}, 0, false},
+                                 Case{"mipmapped", mipmapped, {}, {-3.3f, 1.7f}, {27.1f, 19.9f}, 0, false},
+                                 Case{"plain levels", mipmapped, {}, {2, 3}, {40, 30}, 2, false},
+                                 Case{"effect", mipmapped, Material::Wipe(), {2, 3}, {40, 30}, 0, false},
+                                 Case{"inside a clip", mipmapped, {}, {2, 3}, {9, 8}, 0, true},
+                                 Case{"just outside a clip", mipmapped, {}, {2, 23}, {9, 26}, 0, true},
+                                 Case{"out of sight", mipmapped, {}, {200, 3}, {240, 30}, 0, false}}) {
+            const std::string name = std::string(turn) + ", " + test.Name;
+            const Color color{1, 0.5f, 0.25f, 0.5f};
+            const Vector2 uvLow{0.1f, 0.9f}, uvHigh{0.8f, 0.2f};
+            const std::array corners{MeshVertex{test.Low, uvLow, color},
+                                     MeshVertex{{test.High.x, test.Low.y}, {uvHigh.x, uvLow.y}, color},
+                                     MeshVertex{test.High, uvHigh, color},
+                                     MeshVertex{{test.Low.x, test.High.y}, {uvLow.x, uvHigh.y}, color}};
+            DrawList cell, quad;
+            for (DrawList* list : {&cell, &quad}) {
+                list->Reset(Screen::Width(), Screen::Height());
+                list->SetTransform(placement);
+                if (test.Clipped) list->PushClip({{0, 0}, {20, 20}});
+                list->SetMaterial(test.Effect, {{0, 0}, {40, 30}});
             }
-        };
-        for (std::size_t call = 0; call < cell.Calls().size(); ++call) {
-            for (int slot = 0; slot < DrawList::TexturesPerCall; ++slot)
-                expectSameDetail(cell.Calls()[call].TexelsPerPixel[slot], quad.Calls()[call].TexelsPerPixel[slot]);
+            cell.AddCell(test.Texture, test.Low, test.High, uvLow, uvHigh, color, test.PlainLevels);
+            quad.AddQuad(test.Texture, corners, test.PlainLevels);
+            EXPECT_EQ(cell.Fingerprint(), quad.Fingerprint()) << name;
+            ASSERT_EQ(cell.Calls().size(), quad.Calls().size()) << name;
+            // The cell reckons its detail from its rectangle, the quad from its triangles: the same but for rounding,
+            // far finer than the margin by which a level is chosen.
+            const auto expectSameDetail = [&](float fromCell, float fromQuad) {
+                if (std::isinf(fromQuad)) {
+                    EXPECT_EQ(fromCell, fromQuad) << name;
+                } else {
+                    EXPECT_NEAR(fromCell, fromQuad, fromQuad * 1e-5f) << name;
+                }
+            };
+            for (std::size_t call = 0; call < cell.Calls().size(); ++call) {
+                for (int slot = 0; slot < DrawList::TexturesPerCall; ++slot)
+                    expectSameDetail(cell.Calls()[call].TexelsPerPixel[slot], quad.Calls()[call].TexelsPerPixel[slot]);
+            }
+            ASSERT_EQ(cell.Upcoming().size(), quad.Upcoming().size()) << name;
+            for (std::size_t index = 0; index < cell.Upcoming().size(); ++index)
+                expectSameDetail(cell.Upcoming()[index].TexelsPerPixel, quad.Upcoming()[index].TexelsPerPixel);
         }
-        ASSERT_EQ(cell.Upcoming().size(), quad.Upcoming().size()) << test.Name;
-        for (std::size_t index = 0; index < cell.Upcoming().size(); ++index)
-            expectSameDetail(cell.Upcoming()[index].TexelsPerPixel, quad.Upcoming()[index].TexelsPerPixel);
+    }
+}
+
+// The nine cells of a sliced image, listed together, are the cells listed one by one: a column of no width left out,
+// the centre plain in its coarser levels, and the cells that a clip cuts off noted as upcoming, however it is placed.
+TEST_F(RendererTest, ASlicedImageListsEachOfItsCellsAsACellAlone) {
+    const Sprite noise = Noise(64);
+    const Texture* mipmapped = noise.Texture().get();
+    const std::array<Vector2, 4> stops{Vector2{-6, 2}, Vector2{4, 10}, Vector2{4, 24}, Vector2{30, 40}};
+    const std::array<Vector2, 4> uvs{Vector2{0, 1}, Vector2{0.25f, 0.75f}, Vector2{0.75f, 0.25f}, Vector2{1, 0}};
+    const Color color{0.2f, 0.6f, 1, 0.75f};
+    const Affine upright = Affine::From({5, 10}, 0, {1.25f, 1.5f});
+    for (const auto& [name, placement] :
+         {std::pair{"upright", upright}, std::pair{"mirrored", Affine::From({45, 82}, 0, {-1.25f, -1.5f})},
+          std::pair{"turned", Affine::From({5, 10}, 8, {1.25f, 1.5f})}}) {
+        DrawList together, alone;
+        for (DrawList* list : {&together, &alone}) {
+            list->Reset(Screen::Width(), Screen::Height());
+            list->SetTransform(upright);
+            list->PushClip({{-10, 0}, {40, 20}});
+            list->SetTransform(placement);
+        }
+        together.AddSlices(mipmapped, stops, uvs, color, 2);
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                if (stops[column + 1].x <= stops[column].x) continue;
+                alone.AddCell(mipmapped, {stops[column].x, stops[row].y}, {stops[column + 1].x, stops[row + 1].y},
+                              {uvs[column].x, uvs[row].y}, {uvs[column + 1].x, uvs[row + 1].y}, color,
+                              row == 1 && column == 1 ? 2 : 0);
+            }
+        }
+        ASSERT_FALSE(together.Vertices().empty()) << name;
+        EXPECT_EQ(together.Fingerprint(), alone.Fingerprint()) << name;
+        ASSERT_EQ(together.Calls().size(), alone.Calls().size()) << name;
+        for (std::size_t call = 0; call < together.Calls().size(); ++call)
+            EXPECT_EQ(together.Calls()[call].TexelsPerPixel, alone.Calls()[call].TexelsPerPixel) << name;
+        ASSERT_EQ(together.Upcoming().size(), alone.Upcoming().size()) << name;
+        EXPECT_FALSE(together.Upcoming().empty()) << name;
+        for (std::size_t index = 0; index < together.Upcoming().size(); ++index)
+            EXPECT_EQ(together.Upcoming()[index].TexelsPerPixel, alone.Upcoming()[index].TexelsPerPixel) << name;
     }
 }
 
