@@ -764,8 +764,8 @@ TEST_F(RendererTest, ASpriteUnderManyPlacementsIsListedAsEachPlacementAlone) {
 }
 
 // A cell of an image is the quad of its four corners in every way that the rasteriser and the uploads ahead see:
-// upright, mirrored or turned, mipmapped, plain in its coarser levels, swept by an effect, or left out just outside a
-// clip.
+// upright, mirrored, turned or skewed, mipmapped, plain in its coarser levels, swept by an effect, or left out just
+// outside a clip.
 TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
     const Sprite noise = Noise(64);
     struct Case {
@@ -777,9 +777,12 @@ TEST_F(RendererTest, ACellIsListedAsTheQuadOfItsCorners) {
         bool Clipped;
     };
     const Texture* mipmapped = noise.Texture().get();
+    // A skew may lean one axis alone and leave the other upright.
     const std::pair<const char*, Affine> placements[] = {{"turned", Affine::From({5, 10}, 20, {0.5f, 1.5f})},
                                                          {"upright", Affine::From({5, 10}, 0, {0.5f, 1.5f})},
-                                                         {"mirrored", Affine::From({35, 10}, 0, {-0.5f, 1.5f})}};
+                                                         {"mirrored", Affine::From({35, 10}, 0, {-0.5f, 1.5f})},
+                                                         {"leaning sideways", {{0.5f, 0}, {0.3f, 1.5f}, {5, 10}}},
+                                                         {"leaning up", {{0.5f, 0.2f}, {0, 1.5f}, {5, 10}}}};
     for (const auto& [turn, placement] : placements) {
         for (const Case& test : {Case{"plain", nullptr, {}, {2, 3}, {40, 30}, 0, false},
                                  Case{"mipmapped", mipmapped, {}, {-3.3f, 1.7f}, {27.1f, 19.9f}, 0, false},
