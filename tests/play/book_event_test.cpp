@@ -6,18 +6,14 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
-#include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
-#include "ui/popups/popup_shower.h"
-#include "ui/popups/rate_us_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_main_view.h"
-#include "views/events/book/book_event_page_view.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
@@ -171,26 +167,8 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     Press("BookEventMainView/PlayPage");
     Do("wait 2");
     EXPECT_EQ(Do("board")["level"], book->Data->Pages[0].Level);
-    int entered = 0;
-    const Lifetime asked;
-    Container::Current()->Resolve<PopupShower>()->OnPositionTriggered.Connect(
-        asked, [&entered](WindowShowPosition position) { entered += position == WindowShowPosition::EventEntered; });
-    // The popup that is due then, the rating's, waits until the page has uncovered its picture.
-    bool rated = false, overReveal = false;
-    Container::Current()->Resolve<TimeProvider>()->OnEveryTick.Connect(asked, [&rated, &overReveal] {
-        const auto popups = Node::World().GetAllInChildren<RateUsView>();
-        if (popups.Count() == 0 || !popups[0]->IsEnabled()) return;
-        rated = true;
-        const auto books = Node::World().GetAllInChildren<BookEventMainView>();
-        const Handle<Node> reveal = books.Count() > 0 ? books[0]->PageView->Self().Find("Reveal") : nullptr;
-        overReveal |= reveal && reveal->ActiveInHierarchy();
-    });
     Win({"RateUsView/Close", "Claim", "Continue"});
     ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
-    EXPECT_EQ(entered, 1) << "the book's popups have their turn on a return to the page just finished, too";
-    EXPECT_TRUE(Driver().WaitUntil([&rated] { return rated; }, 5));
-    EXPECT_FALSE(overReveal) << "no popup hides the picture of the page just finished as it uncovers";
-    DismissPopups();
     EXPECT_EQ(book->PagesCompleted(), 1);
     EXPECT_TRUE(book->HasUnclaimedRewards());
     const Handle<Node> text = Node::World().Find("Description");
@@ -585,9 +563,6 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
         Win({"RateUsView/Close", "Claim", "Continue"});
         ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
         EXPECT_EQ(book->PagesCompleted(), page + 1);
-        // A popup due on the visit, such as the rating's, comes once the page has uncovered its picture.
-        Do("wait 5");
-        DismissPopups();
         if (page + 1 < book->PageCount()) {
             Press("BookEventMainView/Play");
             Do("wait 2");

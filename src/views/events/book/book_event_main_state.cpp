@@ -26,6 +26,7 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     if (!_payload.AfterRestartCompletion) _pageIndex = OpeningPage();
     _pageIndex = std::clamp(_pageIndex, 0, std::max(0, book.PageCount() - 1));
     const bool animate = _payload.AfterLevelCompletion && !_payload.AfterRestartCompletion;
+    const bool onFinishedPage = _pageIndex < book.PagesCompleted();
     ShowPage(animate);
     SetArrows();
     for (const BookEventPage& page : book.Data->Pages) _session.PreloadBadges(page.Rewards);
@@ -52,10 +53,8 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     if (isFirstVisit) return ShowInfo();
-    // A popup due on this visit waits while a page just finished uncovers its picture and types its text, so that it
-    // does not hide the page's moment; with none due nothing waits, and the book is the player's at once.
-    const Handle<BookEventPageView> page = view.PageView;
-    _popupShower.BeforePopup = [page](PopupViewType) { return page ? page->Revealed() : Promise<>::Resolved(); };
+    // A page just won has the visit to itself: its moment plays with no popup over it.
+    if (onFinishedPage && animate) return Promise<>::Resolved();
     return _popupShower.TryShowPopup(WindowShowPosition::EventEntered).Then(visit, [](PopupShowResult) {});
 }
 
@@ -254,7 +253,6 @@ void BookEventMainState::OnWindowClosing() {
 }
 
 void BookEventMainState::Exit() {
-    _popupShower.BeforePopup = nullptr;
     if (_payload.Event) _payload.Event->SetAfterLevelMetaStatePayload(nullptr);
     EventMainState::Exit();
     _payload = {};

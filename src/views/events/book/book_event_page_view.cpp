@@ -461,12 +461,6 @@ void BookEventPageView::TypeDescription(int characters) {
         }).SetEase(Ease::Linear);
 }
 
-Promise<> BookEventPageView::Revealed() const {
-    if (_showSequence.IsActive()) co_await _showSequence.WhenEnded();
-    // The text types in once the picture is uncovered, from the end of the reveal.
-    if (_textTween.IsActive()) co_await _textTween.WhenEnded();
-}
-
 void BookEventPageView::Cleanup() {
     _showSequence.Kill();
     _textTween.Kill();

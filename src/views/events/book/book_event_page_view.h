@@ -92,9 +92,6 @@ public:
     /// The rays that a waiting gift shines with. They lie on the page, under its text, so that where they reach the
     /// text's last line they shine behind it rather than over it. Hidden until the gift waits.
     Handle<Node> GiftRays() const { return _giftRays; }
-    /// Resolves once a finished page has uncovered its picture and typed its text, or at once when it plays nothing,
-    /// however the reveal ends.
-    Promise<> Revealed() const;
     void Cleanup();
 
 protected:
