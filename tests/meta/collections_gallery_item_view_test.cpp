@@ -1,6 +1,7 @@
 #include "meta/collections/collections_gallery_item_view.h"
 
 #include "engine/ui/canvas_group.h"
+#include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -23,6 +24,29 @@ TEST_F(CollectionsGalleryItemViewTest, AWinThatLandsEarlyLeavesTheRingWhole) {
     const Handle<CanvasGroup> ring = card->Self().GetAllInChildren<CanvasGroup>().Last();
     ASSERT_TRUE(ring);
     EXPECT_EQ(ring->Alpha, 1);
+}
+
+// The screen may be left while a won card's ring has faded and its picture is still flying: the card goes back to its
+// pool with the pulse's end undone, and its next level in play must still show its ring.
+TEST_F(CollectionsGalleryItemViewTest, ACardLeftMidWinShowsAWholeRingOnItsNextUse) {
+    const auto card = ObjectPool::CreatePoolAndSpawn<CollectionsGalleryItemView>(Root);
+    card->SetState(LevelState::Active, true);
+    card->ShowCompletionAnimFirst();
+    Loop::Run(1);
+    card->ShowCompletionLast();
+    Loop::Run(0.1f);
+    ObjectPool::Recycle(card->Self());
+    Loop::Run(1);
+
+    const auto again = ObjectPool::CreatePoolAndSpawn<CollectionsGalleryItemView>(Root);
+    ASSERT_EQ(again.Get(), card.Get()) << "the pool gives the same card back";
+    again->SetState(LevelState::Active, true);
+    again->SetFill(0.4f);
+    again->ToggleFill(true);
+    const Handle<CanvasGroup> ring = again->Self().GetAllInChildren<CanvasGroup>().Last();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->Alpha, 1);
+    EXPECT_EQ(again->Self().LocalScale(), Vector2(1, 1));
 }
 
 }  // namespace

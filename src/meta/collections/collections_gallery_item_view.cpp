@@ -87,6 +87,8 @@ void CollectionsGalleryItemView::SetState(LevelState state, bool toggleIcons) {
     if (!toggleIcons) return;
     _checkGo->SetActive(false);
     _nextGo->SetActive(false);
+    // A card left mid-win comes back from the pool with its ring faded out and the win's end undone.
+    _fillCanvasGroup->Alpha = 1;
     ToggleLevelIcon(state == LevelState::Completed, true);
     ToggleLockedIcon(state == LevelState::Active, true);
     _button->Self().Name = state == LevelState::Completed ? "WonCard" : "LevelCard";
