@@ -52,6 +52,8 @@
 #include "scripted/conditions/levels_completed.h"
 #include "shop/skins/skin_shop_view.h"
 #include "states/level/level_start_controller.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -1339,6 +1341,27 @@ TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
     Model().NonRestartCompleteCount = 60;
     Get<SkinsController>().CheckForNewSkins();
     EXPECT_EQ(marksInTheShop(), 1);
+}
+
+// The shop's own tab, where the bar has one, loses its mark for new skins once the shop has shown them, from the
+// settings as well.
+TEST_F(CollectionsWindowsTest, TheSkinShopTabsMarkGoesOnceTheShopHasShownTheNewSkins) {
+    TabMainButton& tab = *Get<SceneObjectContainer>().TryGetObject<BottomPanelView>()->SkinShopButton;
+    tab.SetIsActive(true);
+    Do("wait 1.5");
+    const auto marked = [&tab] { return tab.Self().Find("Dot")->ActiveSelf(); };
+    ASSERT_FALSE(Model().NewSkins.IsEmpty());
+    ASSERT_TRUE(marked());
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    Do("back");
+    Do("wait 1.5");
+    Do("back");
+    Do("wait 1.5");
+    ASSERT_TRUE(Model().NewSkins.IsEmpty());
+    EXPECT_FALSE(marked());
 }
 
 // Coins bought for a skin turn its price green as they reach the counter, not while they are still flying there, and

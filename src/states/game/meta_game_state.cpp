@@ -113,7 +113,7 @@ void MetaGameState::InitMainView() {
 /// The marks for news on the tabs.
 void MetaGameState::ProcessInformers() {
     const PlayerModel& model = _playerData.Model();
-    if (!model.NewSkins.IsEmpty()) _bottomPanelView->SkinShopButton->ToggleInformer(true);
+    _bottomPanelView->SkinShopButton->ToggleInformer(!model.NewSkins.IsEmpty());
     _bottomPanelView->StoriesButton->ToggleInformer(_collections.HasUnseenCollections() ||
                                                     _storiesUnlocked.AreStoriesRecentlyUnlocked());
     _calendar.SetInformer();
