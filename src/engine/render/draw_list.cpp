@@ -231,27 +231,13 @@ void DrawList::AddUprightCell(const Texture* texture, Vector2 low, Vector2 high,
     };
     if (Cull(texture, screenMin, screenMax, detail)) return;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
-    const auto first = static_cast<std::uint32_t>(_vertices.Count());
-    Vertex* quad = GrowVertices(4);
     const bool spread = SpreadsOverBounds();
     const Vector2 placeLow = spread ? PlaceInBounds(low) : Vector2(0.5f);
     const Vector2 placeHigh = spread ? PlaceInBounds(high) : Vector2(0.5f);
     // Corners run bottom left, bottom right, top right, top left, as `AddQuad` takes them.
-    const Vector2 positions[] = {
-        onScreenLow, {onScreenHigh.x, onScreenLow.y}, onScreenHigh, {onScreenLow.x, onScreenHigh.y}};
-    const Vector2 uvs[] = {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}};
-    const Vector2 places[] = {placeLow, {placeHigh.x, placeLow.y}, placeHigh, {placeLow.x, placeHigh.y}};
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        Vertex& vertex = quad[corner];
-        vertex.Position = positions[corner];
-        vertex.Uv = uvs[corner];
-        vertex.Detail = places[corner];
-        vertex.Color = packed;
-        vertex.TextureSlot = slot;
-        vertex.IsGlyph = 0;
-        vertex.Padding = 0;
-    }
-    AppendQuadIndices(first);
+    AppendPlainQuad({onScreenLow, {onScreenHigh.x, onScreenLow.y}, onScreenHigh, {onScreenLow.x, onScreenHigh.y}},
+                    {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}},
+                    {placeLow, {placeHigh.x, placeLow.y}, placeHigh, {placeLow.x, placeHigh.y}}, packed, slot);
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
     NoteDetail(slot, detail());
 }
@@ -640,13 +626,19 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     const bool spread = SpreadsOverBounds();
     const Vector2 low = spread ? PlaceInBounds(area.Min) : Vector2(0.5f);
     const Vector2 high = spread ? PlaceInBounds(area.Max()) : Vector2(0.5f);
+    return AppendPlainQuad(corners,
+                           {Vector2{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}},
+                           {low, {high.x, low.y}, high, {low.x, high.y}}, packed, slot);
+}
+
+DrawList::Vertex* DrawList::AppendPlainQuad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs,
+                                            const std::array<Vector2, 4>& places,
+                                            const std::array<std::uint8_t, 4>& packed, std::uint8_t slot) {
     const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
-    const Vector2 places[] = {low, {high.x, low.y}, high, {low.x, high.y}};
-    const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
     for (std::size_t corner = 0; corner < 4; ++corner) {
         Vertex& vertex = quad[corner];
-        vertex.Position = corners[corner];
+        vertex.Position = positions[corner];
         vertex.Uv = uvs[corner];
         vertex.Detail = places[corner];
         vertex.Color = packed;

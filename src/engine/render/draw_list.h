@@ -262,6 +262,11 @@ private:
                     std::span<const std::uint16_t> indices);
     /// The two triangles of the quad whose corners begin at that vertex.
     void AppendQuadIndices(std::uint32_t first);
+    /// Four corners of one texture and colour, none a glyph: their place on the screen, in the texture and in the
+    /// effect's bounds, bottom left first and on round.
+    Vertex* AppendPlainQuad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs,
+                            const std::array<Vector2, 4>& places, const std::array<std::uint8_t, 4>& packed,
+                            std::uint8_t slot);
     Vertex* GrowVertices(std::size_t count);
     std::uint32_t* GrowIndices(std::size_t count);
     void AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color, Vector2 offset,
