@@ -43,11 +43,13 @@ bool Answers(int number) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x1200x24 -nolisten tcp", "r")) {
+    : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x1200x24 -nolisten tcp -noreset", "r")) {
     int number = 0;
     if (!_output || std::fscanf(_output, "%d %d", &_process, &number) != 2)
         throw std::runtime_error("Xvfb does not start");
-    // A busy machine may name the display a moment before its socket takes connections.
+    // A busy machine may name the display a moment before its socket takes connections. The server keeps running
+    // between clients (`-noreset`): one that resets as the last client leaves, as the check below is, refuses whoever
+    // comes next while it does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!Answers(number)) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("Xvfb does not answer");
