@@ -832,28 +832,38 @@ TEST_F(BoardTest, ATimedLevelsTimeComesFromItsDifficultyEvenWhenAPatchLeavesTheB
     }
 }
 
-TEST_F(BoardTest, ComboCellsGoToTheCellsInViewFirstAndTheViewsEdgesCount) {
-    const struct {
-        const char* Name;
-        Function<PlacedCells(TapChainCells&)> Place;
-    } rewards[] = {
-        {"gold", [](TapChainCells& cells) { return cells.PlaceGold(2); }},
-        {"timers", [](TapChainCells& cells) { return cells.PlaceTimers(2); }},
-        {"bombs", [](TapChainCells& cells) { return cells.PlaceBombs(BombCellType::Default, 2); }},
-    };
-    for (const auto& [name, place] : rewards) {
-        // Every cell has a neighbour, so only the view sets the bombs apart.
-        Play({"<<<<<<<<"});
-        // The view is the last two cells of the row, exactly on its far and upper edges.
-        Container::Current()->Resolve<GameVariables>()->ScreenRect = {{6, 0}, {1, 0}};
-        const PlacedCells placed = place(*Container::Current()->Resolve<TapChainCells>());
-        ASSERT_EQ(placed.Cells.Count(), 2) << name;
+TEST_F(BoardTest, ComboTimersSeekTheViewBombsACoveredNeighbourAndGoldAnyPlainCell) {
+    const auto columnsOf = [](const PlacedCells& placed) {
         List<int> columns =
             placed.Cells.Select([](const Handle<LevelImageEntity>& cell) { return cell->GridPosition().x; });
         columns.Sort();
-        EXPECT_EQ(columns, List<int>({6, 7})) << name;
-        Progress().HeartsRemaining = 0;  // the next start makes a new record
+        return columns;
+    };
+    const auto view = [] { return &Container::Current()->Resolve<GameVariables>()->ScreenRect; };
+
+    Play({"<<<<<<<<"});
+    // The view is the last two cells of the row, exactly on its far and upper edges.
+    *view() = {{6, 0}, {1, 0}};
+    EXPECT_EQ(columnsOf(Container::Current()->Resolve<TapChainCells>()->PlaceTimers(2)), List<int>({6, 7}));
+
+    // Golden cells take no heed of the view: one at a time on the plain cells left, put back each time, they fall
+    // outside it as well.
+    *view() = {{0, 0}, {0, 0}};
+    int outOfView = 0;
+    for (int round = 0; round < 24; ++round) {
+        const PlacedCells placed = Container::Current()->Resolve<TapChainCells>()->PlaceGold(1);
+        ASSERT_EQ(placed.Cells.Count(), 1);
+        if (placed.Cells[0]->GridPosition().x != 0) ++outOfView;
+        placed.Cells[0]->isGoldenArrow(false);
     }
+    EXPECT_GT(outOfView, 0);
+
+    // The one cell in view has nothing covered beside it; the two out of view have each other.
+    Progress().HeartsRemaining = 0;  // the next start makes a new record
+    Play({"<.<<"});
+    *view() = {{0, 0}, {0, 0}};
+    const PlacedCells bombs = Container::Current()->Resolve<TapChainCells>()->PlaceBombs(BombCellType::Default, 2);
+    EXPECT_EQ(columnsOf(bombs), List<int>({2, 3}));
 }
 
 TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {

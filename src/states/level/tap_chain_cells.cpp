@@ -42,31 +42,26 @@ bool IsOfStraightArrow(const Cell& cell) {
     return cell->hasLongArrow() && cell->longArrow().IsStraightArrow;
 }
 
-/// At random, the cells of the lowest rank first.
-PlacedCells Pick(List<Cell> cells, int amount, const Function<int(Cell)>& rank) {
+/// Up to `amount` of the cells at random, those that `isPreferred` picks out before the others; with no preference,
+/// any of them alike.
+PlacedCells Pick(List<Cell> cells, int amount, const Function<bool(Cell)>& isPreferred = {}) {
     RandomExtensions::Shuffle(cells);
-    cells.SortBy(rank);
+    if (isPreferred) cells.SortBy([&](Cell cell) { return !isPreferred(cell); });
     cells.Resize(std::clamp(amount, 0, cells.Count()));
     return {cells, std::max(0, amount - cells.Count())};
 }
 
 }  // namespace
 
-/// A cell on the view's edge counts as seen.
 bool TapChainCells::IsInView(Cell cell) const {
     const Rect& view = _variables.ScreenRect;
     const Vector2 point(cell->GridPosition());
     return point.x >= view.Min.x && point.x <= view.Max().x && point.y >= view.Min.y && point.y <= view.Max().y;
 }
 
-int TapChainCells::OffView(Cell cell) const {
-    return IsInView(cell) ? 0 : 1;
-}
-
 PlacedCells TapChainCells::PlaceGold(int amount) {
     LevelProgress& progress = *_level.LevelProgress();
-    const PlacedCells placed =
-        Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount, [this](Cell cell) { return OffView(cell); });
+    const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount);
     for (const Cell& picked : placed.Cells) {
         for (const Cell& cell : WholeArrow(picked)) {
             cell->isGoldenArrow(true);
@@ -80,7 +75,7 @@ PlacedCells TapChainCells::PlaceGold(int amount) {
 
 PlacedCells TapChainCells::PlaceTimers(int amount) {
     const PlacedCells placed =
-        Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount, [this](Cell cell) { return OffView(cell); });
+        Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount, [this](Cell cell) { return IsInView(cell); });
     for (const Cell& picked : placed.Cells) {
         picked->isTimerCellAnimation(true);
         for (const Cell& cell : WholeArrow(picked)) {
@@ -98,15 +93,14 @@ PlacedCells TapChainCells::PlaceTimers(int amount) {
 }
 
 PlacedCells TapChainCells::PlaceBombs(BombCellType type, int amount) {
-    // A bomb out of sight would go off unseen: the view comes first, then something beside it to blow up.
-    const auto rank = [this](Cell cell) {
-        const bool hasNeighbour = PositionExtensions::HasNeighbour(*cell, _cells, PositionExtensions::Neighbours);
-        return OffView(cell) * 2 + (hasNeighbour ? 0 : 1);
+    // A bomb does most where a covered cell beside it is left to blow up.
+    const auto hasNeighbour = [this](Cell cell) {
+        return PositionExtensions::HasNeighbour(*cell, _cells, PositionExtensions::Neighbours);
     };
     LevelProgress& progress = *_level.LevelProgress();
     const Cells candidates =
         _cells.GetGroup(BombSites()).GetEntities().Where([](const Cell& cell) { return !IsOfStraightArrow(cell); });
-    const Cells sites = Pick(candidates, amount, rank).Cells;
+    const Cells sites = Pick(candidates, amount, hasNeighbour).Cells;
     for (const Cell& picked : sites) {
         for (const Cell& cell : WholeArrow(picked)) {
             cell->ReplaceBombCell(type);

@@ -21,10 +21,11 @@ struct PlacedCells {
 /// Turns covered cells into the golden, timer and bomb cells that combos earn, and notes them in the level's progress.
 class TapChainCells : public Service {
 public:
-    /// All of them prefer cells in view, so that the player sees the reward land.
+    /// Any covered plain cells alike.
     PlacedCells PlaceGold(int amount);
+    /// Prefers cells that are in view.
     PlacedCells PlaceTimers(int amount);
-    /// Then prefers cells with something beside them to blow up. Bombs without a cell are lost.
+    /// Prefers cells with a covered cell beside them to blow up, wherever they lie. Bombs without a cell are lost.
     PlacedCells PlaceBombs(BombCellType type, int amount);
 
 private:
@@ -32,9 +33,8 @@ private:
 
     /// The cell itself, or all cells of its big arrow.
     Cells WholeArrow(Handle<LevelImageEntity> cell) const;
+    /// A cell on the view's edge counts as seen.
     bool IsInView(Handle<LevelImageEntity> cell) const;
-    /// 0 for a cell in view, 1 for one out of it: the rank that sorts seen cells first.
-    int OffView(Handle<LevelImageEntity> cell) const;
 
     LevelContext& _level = Inject();
     LevelImageContext& _cells = Inject();
