@@ -1192,7 +1192,7 @@ TEST_F(OffersTest, InALevelAChainsBoostersLandOnTheBoosterBar) {
 }
 
 // The chain's popup opens, as every event's popup, on the picture its card shows, above its title, and keeps its last
-// link inside the window on a phone and on a 3:4 tablet.
+// link and its way back inside the window on a phone and on a 3:4 tablet.
 TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
@@ -1222,6 +1222,8 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
             const Rect rect = row->Self().WorldRect();
             EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max()));
         }
+        const Rect back = popup->Self().Find("Close")->WorldRect();
+        EXPECT_TRUE(screen.Contains(back.Min) && screen.Contains(back.Max())) << "the way back under the last link";
         // A locked link's shade lies under its rewards and price, not over them.
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
             EXPECT_EQ(label.Covered, "") << label.Name << " " << label.Text;
@@ -1229,8 +1231,9 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
 }
 
 // Under its title the chain's popup says, in the language on show and again after a change of language, that its gifts
-// are taken in order, each one opening the next; the line stands whole between the title and the first link.
-TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguage) {
+// are taken in order, each one opening the next; the line stands whole between the title and the first link. Under the
+// last link its way back is worded in that language too, and takes the player out of the popup.
+TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextAndWordsItsWayBackInEveryLanguage) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
     DismissPopups();
@@ -1239,6 +1242,9 @@ TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguage) {
     Driver().Wait(1);
     const auto popup = Node::World().GetInChildren<ChainedOfferPopupView>();
     ASSERT_TRUE(popup && popup->Self().ActiveInHierarchy());
+    const auto back = popup->Self().Find("Close");
+    ASSERT_TRUE(back && back->Get<Kit::PushButton>()->Caption);
+    const Label& backCaption = *back->Get<Kit::PushButton>()->Caption;
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
@@ -1252,13 +1258,25 @@ TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguage) {
         ASSERT_EQ(claims.Count(), 1);
         ASSERT_EQ(titles.Count(), 1);
         const Rect claim = claims[0]->Self().WorldRect();
-        const Rect firstRow = popup->Self().GetInChildren<ChainedOfferLinkView>()->Self().WorldRect();
+        const auto rows = popup->Self().GetAllInChildren<ChainedOfferLinkView>().Where(
+            [](const Handle<ChainedOfferLinkView>& row) { return row->Self().ActiveInHierarchy(); });
+        ASSERT_FALSE(rows.IsEmpty());
         EXPECT_GT(titles[0]->Self().WorldRect().Min.y, claim.Max().y) << "under the title";
-        EXPECT_GT(claim.Min.y, firstRow.Max().y) << "above the first link";
-        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
+        EXPECT_GT(claim.Min.y, rows[0]->Self().WorldRect().Max().y) << "above the first link";
+
+        const std::string backWords = Localization::Translate(ChainedOfferPopupView::BackTerm);
+        ASSERT_NE(backWords, ChainedOfferPopupView::BackTerm) << "the way back has words of its own";
+        EXPECT_EQ(backCaption.Text(), backWords);
+        EXPECT_GT(rows[rows.Count() - 1]->Self().WorldRect().Min.y, back->WorldRect().Max().y) << "under the last link";
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             EXPECT_NE(label.Text, line) << label.Name << " " << label.FontSize << " of " << label.FullSize;
+            EXPECT_NE(label.Text, backWords) << label.Name << " " << label.FontSize << " of " << label.FullSize;
+        }
     }
     Localization::SetLanguage("English");
+    Press("ChainedOfferPopupView/Close");
+    Driver().Wait(1);
+    EXPECT_FALSE(popup && popup->Self().ActiveInHierarchy()) << "the way back closes the popup";
 }
 
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {

@@ -157,7 +157,9 @@ void ChainedOfferPopupView::Build() {
                 Kit::Icon(Kit::Group(rows, "Arrow").Size(880, 56), "glyph/arrow-fat-down-fill", 52, Theme::Line));
         _rows.Add(Kit::View<ChainedOfferLinkView>(rows));
     }
-    _exitButton = Kit::CloseButton(popup);
+    // The way back is worded under the chain, as the lesser choice of the game's other popups is.
+    _exitButton = Kit::LinkButton(popup, "Close", BackTerm);
+    _backLabel = _exitButton->Caption;
 }
 
 void ChainedOfferPopupView::Awake() {
@@ -175,6 +177,7 @@ void ChainedOfferPopupView::OnDestroy() {
 void ChainedOfferPopupView::Translate() {
     if (!_titleTerm.empty()) _title->SetTerm(_titleTerm);
     _claim->SetTerm(ClaimTerm);
+    _backLabel->SetTerm(BackTerm);
 }
 
 int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, int linksCount) {

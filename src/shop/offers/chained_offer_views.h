@@ -67,6 +67,7 @@ class ChainedOfferPopupView : public Behaviour {
 public:
     static constexpr int Rows = 5;
     static constexpr std::string_view ClaimTerm = "offers.chain.claim";
+    static constexpr std::string_view BackTerm = "offers.chain.back";
 
     Event<> OnExit;
     Event<int> OnLinkClicked;
@@ -98,6 +99,7 @@ private:
     Handle<Kit::PushButton> _exitButton;
     Handle<Label> _title;
     Handle<Label> _claim;
+    Handle<Label> _backLabel;
     Handle<Label> _timer;
     Handle<Image> _hero;
     List<Handle<ChainedOfferLinkView>> _rows;
