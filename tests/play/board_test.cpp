@@ -846,24 +846,32 @@ TEST_F(BoardTest, ComboTimersSeekTheViewBombsACoveredNeighbourAndGoldAnyPlainCel
     *view() = {{6, 0}, {1, 0}};
     EXPECT_EQ(columnsOf(Container::Current()->Resolve<TapChainCells>()->PlaceTimers(2)), List<int>({6, 7}));
 
-    // Golden cells take no heed of the view: one at a time on the plain cells left, put back each time, they fall
-    // outside it as well.
-    *view() = {{0, 0}, {0, 0}};
-    int outOfView = 0;
+    // Golden cells take no heed of the view: one at a time on the six plain cells left, put back each time, they fall
+    // on the half in view and on the half out of it alike, not always on one cell or one side.
+    *view() = {{0, 0}, {2, 0}};
+    int inView = 0;
     for (int round = 0; round < 24; ++round) {
         const PlacedCells placed = Container::Current()->Resolve<TapChainCells>()->PlaceGold(1);
         ASSERT_EQ(placed.Cells.Count(), 1);
-        if (placed.Cells[0]->GridPosition().x != 0) ++outOfView;
+        if (placed.Cells[0]->GridPosition().x <= 2) ++inView;
         placed.Cells[0]->isGoldenArrow(false);
     }
-    EXPECT_GT(outOfView, 0);
+    EXPECT_GE(inView, 4);
+    EXPECT_LE(inView, 20);
 
-    // The one cell in view has nothing covered beside it; the two out of view have each other.
+    // The one cell in view has nothing covered beside it, and the one above the gap touches others only at corners;
+    // the two out of view have each other at their sides, and a golden one among them takes its bomb as well.
     Progress().HeartsRemaining = 0;  // the next start makes a new record
-    Play({"<.<<"});
+    Play({".<..", "<.<<"});
     *view() = {{0, 0}, {0, 0}};
+    LevelImageEntity& golden = Cell(3, 0);
+    golden.isGoldenArrow(true);
+    Progress().GoldCells.Add(golden.GridPosition());
     const PlacedCells bombs = Container::Current()->Resolve<TapChainCells>()->PlaceBombs(BombCellType::Default, 2);
     EXPECT_EQ(columnsOf(bombs), List<int>({2, 3}));
+    EXPECT_TRUE(golden.hasBombCell());
+    EXPECT_FALSE(golden.isGoldenArrow());
+    EXPECT_FALSE(Progress().GoldCells.Contains(golden.GridPosition()));
 }
 
 TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {
