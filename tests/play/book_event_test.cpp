@@ -1,19 +1,24 @@
 #include "events/book/book_event.h"
 
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
+#include "ui/popups/rate_us_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_main_view.h"
+#include "views/events/book/book_event_page_view.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
@@ -206,6 +211,45 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     const Json texts = Do("screen")["texts"];
     const std::string pages = "1/" + std::to_string(Book()->PageCount());
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
+}
+
+TEST_F(BookEventTest, APopupDueOnTheReturnFromAWonLevelOpensOnceThePieceItUncoveredIsGone) {
+    KeepOnly({ThisWeeksBook});
+    // The rating falls due on the next win, on the visit it brings back to the book.
+    StartAt(23, Monday);
+    Press("BookEventPopupView/Play");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    const Ref<BookEvent> book = Book();
+    book->Progress()->RegularLevelsCompleted = book->Data->PagesLevels[0].LevelsToOpen[0] - 1;
+
+    // Frame by frame: when a piece of the page's picture was last seen fading, and when the rating opened.
+    float fadedAt = -1, ratedAt = -1;
+    bool overPiece = false;
+    const Lifetime watch;
+    Container::Current()->Resolve<TimeProvider>()->OnEveryTick.Connect(watch, [&] {
+        bool fading = false;
+        for (const auto& view : Node::World().GetAllInChildren<BookEventMainView>()) {
+            if (!view->IsEnabled()) continue;
+            for (const auto& group : view->PageView->Self().GetAllInChildren<CanvasGroup>()) {
+                fading |= group->Self().ActiveInHierarchy() && group->Alpha > 0 && group->Alpha < 1;
+            }
+        }
+        if (fading) fadedAt = Time::Now();
+        const auto popups = Node::World().GetAllInChildren<RateUsView>();
+        if (popups.IsEmpty() || !popups[0]->IsEnabled()) return;
+        if (ratedAt < 0) ratedAt = Time::Now();
+        overPiece |= fading;
+    });
+    Press("BookEventMainView/Play");
+    Win({"Claim"});
+    ASSERT_TRUE(Shows("BookEventMainView")) << "the win goes back to the book";
+    ASSERT_TRUE(Driver().WaitUntil([&ratedAt] { return ratedAt >= 0; }, 5)) << "the visit's popup still comes";
+    EXPECT_GT(fadedAt, 0) << "the won level uncovers a piece of the picture";
+    EXPECT_FALSE(overPiece) << "no popup stands over the piece as it fades";
+    EXPECT_LT(ratedAt - fadedAt, 0.1f) << "and none waits once it has gone";
+    DismissPopups();
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
 TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWithinTheBook) {

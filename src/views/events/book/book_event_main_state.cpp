@@ -55,6 +55,10 @@ Promise<> BookEventMainState::OnWindowLoaded() {
     if (isFirstVisit) return ShowInfo();
     // A page just won has the visit to itself: its moment plays with no popup over it.
     if (onFinishedPage && animate) return Promise<>::Resolved();
+    // The visit's popups wait for the page to show what the level won, its check mark and the piece of the picture
+    // that comes out; with nothing playing they come at once.
+    const Handle<BookEventPageView> page = view.PageView;
+    _popupShower.BeforePopup = [page](PopupViewType) { return page ? page->Played() : Promise<>::Resolved(); };
     return _popupShower.TryShowPopup(WindowShowPosition::EventEntered).Then(visit, [](PopupShowResult) {});
 }
 
@@ -253,6 +257,7 @@ void BookEventMainState::OnWindowClosing() {
 }
 
 void BookEventMainState::Exit() {
+    _popupShower.BeforePopup = nullptr;
     if (_payload.Event) _payload.Event->SetAfterLevelMetaStatePayload(nullptr);
     EventMainState::Exit();
     _payload = {};

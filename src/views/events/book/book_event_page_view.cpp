@@ -461,6 +461,15 @@ void BookEventPageView::TypeDescription(int characters) {
         }).SetEase(Ease::Linear);
 }
 
+Promise<> BookEventPageView::Played() const {
+    List<Promise<>> playing{_showSequence.WhenEnded()};
+    for (const auto& part : _parts) playing.Add(part->Played());
+    for (const auto& circle : _circles) playing.Add(circle->Played());
+    co_await Promises::All(playing);
+    // The text starts typing only once the picture is out.
+    if (_textTween.IsActive()) co_await _textTween.WhenEnded();
+}
+
 void BookEventPageView::Cleanup() {
     _showSequence.Kill();
     _textTween.Kill();

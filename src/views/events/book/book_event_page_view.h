@@ -13,6 +13,8 @@ public:
     void SetIsHidden(bool isHidden);
     void SetText(int level);
     void ShowCompletion(Color partColor, bool afterWin);
+    /// Resolves once its uncovering has played, or at once when it plays none.
+    Promise<> Played() const { return _showSequence.WhenEnded(); }
     void Cleanup() { _showSequence.Kill(); }
 
 private:
@@ -36,6 +38,8 @@ public:
     /// "?" for 0.
     void SetText(int level);
     void ShowCompletion();
+    /// Resolves once its check mark has come in, or at once when none is coming.
+    Promise<> Played() const { return _sequence.WhenEnded(); }
     void Cleanup() { _sequence.Kill(); }
 
 private:
@@ -92,6 +96,10 @@ public:
     /// The rays that a waiting gift shines with. They lie on the page, under its text, so that where they reach the
     /// text's last line they shine behind it rather than over it. Hidden until the gift waits.
     Handle<Node> GiftRays() const { return _giftRays; }
+    /// Resolves once the page's moment has played: a won level's check mark and the piece it uncovers, or a finished
+    /// page's picture coming out of its grey and its text typing in; one cut short counts as played. At once when
+    /// nothing plays.
+    Promise<> Played() const;
     void Cleanup();
 
 protected:
