@@ -49,16 +49,18 @@ Promise<> BookEventMainState::OnWindowLoaded() {
         MainView().GiftInfoView->Hide(true);
     });
 
+    // The visit's popups, and any that comes while it lasts, wait for the page to show what the level won: its check
+    // mark and the piece of the picture that comes out, or a finished page's picture and text. With nothing playing
+    // they come at once.
+    const Handle<BookEventPageView> page = view.PageView;
+    _popupShower.BeforePopup = [page](PopupViewType) { return page ? page->Played() : Promise<>::Resolved(); };
+
     BookEventProgress& progress = *_payload.Progress;
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     if (isFirstVisit) return ShowInfo();
     // A page just won has the visit to itself: its moment plays with no popup over it.
     if (onFinishedPage && animate) return Promise<>::Resolved();
-    // The visit's popups wait for the page to show what the level won, its check mark and the piece of the picture
-    // that comes out; with nothing playing they come at once.
-    const Handle<BookEventPageView> page = view.PageView;
-    _popupShower.BeforePopup = [page](PopupViewType) { return page ? page->Played() : Promise<>::Resolved(); };
     return _popupShower.TryShowPopup(WindowShowPosition::EventEntered).Then(visit, [](PopupShowResult) {});
 }
 
