@@ -57,7 +57,9 @@ public:
     /// the menu. A control that starts a level or opens a screen asks first, so that none opens under a popup.
     bool HoldsMenu() const;
     /// Awaited before each popup of a chain that may open a window; the screen below uses it to hold the popup back
-    /// until what flies into its bars has landed, so that no window's dim is crossed by a flight or cuts it short.
+    /// until what it is playing has played, so that no window's dim falls over it: the gallery's flights into its
+    /// bars, the book's page ticking off a won level. The current screen sets it and clears it as it is left; it
+    /// must resolve however that screen ends, or the chain and the menu stay held.
     Engine::Function<Promise<>(PopupViewType)> BeforePopup;
 
     void Enqueue(const PopupData& data) { _pendingPopups.Add(data); }
