@@ -62,6 +62,28 @@ TEST_F(AssetProviderTest, AnUnknownKeyIsReportedAndGivesNothing) {
     EXPECT_EQ(TakeErrors().CountIf([](const auto& line) { return Contains(line, "No key found: nowhere"); }), 2);
 }
 
+// The win rates come from a table of their own after the config's load, over the patches kept from the last run:
+// neither the next set of patches nor the end of all patches takes them away again.
+TEST_F(AssetProviderTest, TheWinRatesStayThroughEveryLaterSetOfPatches) {
+    StartAssets();
+    const float shipped = ReadAsset<WinRatesConfig>("WinRatesConfig")->DifficultyMotivationPercent;
+    ASSERT_NE(shipped, 33);
+    Assets().Mutate({{"WinRatesConfig", {R"({"DifficultyMotivationPercent": 33})"}}});
+    ConfigsProvider& configs = Get<ConfigsProvider>();
+    Await(configs.Initialize());
+    const WinRatesConfig& rates = *configs.WinRatesConfig;
+    ASSERT_FALSE(rates.LevelsWinRates.IsEmpty());
+    const std::string table = ToJson(rates.LevelsWinRates);
+    EXPECT_EQ(rates.DifficultyMotivationPercent, 33);
+
+    for (const float percent : {44.0f, shipped}) {
+        Assets().Mutate(percent == shipped ? PatchSet()
+                                           : PatchSet{{"WinRatesConfig", {R"({"DifficultyMotivationPercent": 44})"}}});
+        EXPECT_EQ(rates.DifficultyMotivationPercent, percent);
+        EXPECT_EQ(ToJson(rates.LevelsWinRates), table) << percent;
+    }
+}
+
 TEST_F(AssetProviderTest, ALevelNothingHoldsIsLetGoAndReadAgainWithThePatchesInForce) {
     StartAssets();
     const int shipped = Await(Assets().Load<LevelData>("level_fox"))->Moves;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/assets/bundle_handle_data.h"
 #include "content/assets/load_list_item.h"
 #include "content/remote/patch_set.h"
@@ -111,6 +113,9 @@ public:
 
     /// Undoes the patches in force and applies these, now to the loaded configs and later to the others.
     void Mutate(const PatchSet& mutatedData);
+    /// Changes a loaded config underneath the patches in force, as if it had shipped so: a later set of patches, or
+    /// none, starts from it with the change. For what a config gets after its load, from outside its asset.
+    void ChangeAsShipped(const std::string& key, const std::function<void()>& change);
 
     static std::string GetCdnToUse();
     static void OnWebRequestOverride(AssetWebRequest& request);

@@ -43,6 +43,16 @@ void AssetProvider::CheckMutation(const std::string& key, const IHandleData& han
     MutationUtils::PopulateList(patches, *fields);
 }
 
+void AssetProvider::ChangeAsShipped(const std::string& key, const std::function<void()>& change) {
+    const auto fields = FindLoadedFields(key);
+    const List<std::string>* shipped = _defaultData.Find(key);
+    if (!fields || !shipped) return change();
+    MutationUtils::PopulateList(*shipped, *fields);
+    change();
+    _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
+    MutationUtils::PopulateList(_mutatedData.GetOr(key), *fields);
+}
+
 std::optional<RecordFields> AssetProvider::FindLoadedFields(const std::string& key) const {
     return GetAssetState(key) == AssetState::Loaded ? _handles.At(key)->ResultFields() : std::nullopt;
 }

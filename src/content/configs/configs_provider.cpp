@@ -109,7 +109,8 @@ Promise<> ConfigsProvider::LoadAudioConfig() {
 Promise<> ConfigsProvider::LoadWinRates() {
     co_await Load(&ConfigsProvider::WinRatesConfig);
     const auto table = co_await _assetProvider.Load<TextAsset>("WinRates");
-    WinRatesConfig->Initialize(table->Text);
+    // The rates are no patch: they stay through every later set of patches, as the config's own values do.
+    _assetProvider.ChangeAsShipped(NameOf<Code::WinRatesConfig>(), [&] { WinRatesConfig->Initialize(table->Text); });
 }
 
 Promise<> ConfigsProvider::LoadLevelDifficulties() {
