@@ -84,6 +84,19 @@ TEST_F(AssetProviderTest, TheWinRatesStayThroughEveryLaterSetOfPatches) {
     }
 }
 
+// A broken table, say, rejects the configs' load, but the config it was meant for stays as the patches made it.
+TEST_F(AssetProviderTest, AChangeUnderThePatchesThatFailsLeavesTheConfigPatched) {
+    StartAssets();
+    Assets().Mutate({{"CoinsConfig", {R"({"_startCoins": 7})"}}});
+    const Ref<CoinsConfig> coins = Await(Assets().LoadSingleConfig<CoinsConfig>());
+    const auto fail = [&] {
+        coins->StartCoins = 9;
+        throw std::runtime_error("broken");
+    };
+    EXPECT_THROW(Assets().ChangeAsShipped("CoinsConfig", fail), std::runtime_error);
+    EXPECT_EQ(coins->StartCoins, 7);
+}
+
 TEST_F(AssetProviderTest, ALevelNothingHoldsIsLetGoAndReadAgainWithThePatchesInForce) {
     StartAssets();
     const int shipped = Await(Assets().Load<LevelData>("level_fox"))->Moves;

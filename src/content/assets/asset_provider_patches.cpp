@@ -48,7 +48,13 @@ void AssetProvider::ChangeAsShipped(const std::string& key, const std::function<
     const List<std::string>* shipped = _defaultData.Find(key);
     if (!fields || !shipped) return change();
     MutationUtils::PopulateList(*shipped, *fields);
-    change();
+    try {
+        change();
+    } catch (...) {
+        // A change that fails leaves the config patched as it was.
+        MutationUtils::PopulateList(_mutatedData.GetOr(key), *fields);
+        throw;
+    }
     _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
     MutationUtils::PopulateList(_mutatedData.GetOr(key), *fields);
 }
