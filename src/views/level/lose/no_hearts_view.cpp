@@ -8,9 +8,9 @@ namespace Code {
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    // The level's hearts are gone, so its picture is a broken heart, grey as the spent hearts of the level's bar and
-    // apart from the pink heart of the stock that starts levels; what it gives back is drawn as the bar's hearts left.
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Muted, true});
+    // The level's hearts are gone, so its picture is a broken heart, red on a pink disc as the hearts it gives back;
+    // what it gives back is drawn as the bar's hearts left.
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     const Sprite heart(Lives::Picture(LivesKind::Hearts));

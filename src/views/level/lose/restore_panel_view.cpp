@@ -29,7 +29,6 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     SpawnParentRect = middle;
     DisableGo = Kit::Group(middle, "Content").Fill();
     const auto hero = Kit::Hero(DisableGo, look.Picture, look.Disc, look.HeroSize).Top().AtX(-look.ShiftLeft);
-    if (look.IsSpent) hero->Material = Material::Grey();
     _hero = hero;
     _heroSize = look.HeroSize;
     _description = Kit::Text(DisableGo, _descriptionTerm, Theme::Body).Bottom(DescriptionLift);

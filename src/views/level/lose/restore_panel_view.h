@@ -46,8 +46,6 @@ protected:
         const char* DescriptionTerm;
         const char* Picture;
         Color Disc;
-        /// The picture is drawn used up, greyed as the level's bar draws its spent lives.
-        bool IsSpent = false;
         /// How far left of the panel's middle the picture stands, so that it and what stands beside it are
         /// centred together.
         float ShiftLeft = 0;

@@ -18,8 +18,8 @@ void TimerModeTimeoutView::Build() {
     // The strip stands on the description, so that the two rise together when the panel gives up height; the badge
     // under the clock and the strip keep their room, and the air above the strip goes first.
     constexpr float UnderHero = BadgeHeight / 2 + Theme::Gap + StripHeight + StripGap;
-    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, false, 0, HeroSize,
-                       560, UnderHero});
+    BuildRestorePanel(
+        {"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, 0, HeroSize, 560, UnderHero});
     _ticketGap = "";
     _addTimeText = Kit::Badge(_hero, {}, Theme::Blue, BadgeHeight).Bottom(-BadgeHeight / 2)->Caption;
     // The words say what the count buys, so they read in full ink beside it rather than as a grey footnote.
