@@ -66,7 +66,8 @@ std::vector<std::string> Offers(const Drive::Json& texts) {
 
 // On the shipped tuning, the top bar and the refill window tell the same stock and the same time to the next heart, and
 // the window's offers are the shipped ones: a rewarded ad for its few hearts, and the coins of every missing heart, its
-// card counting them as the ad's counts its own, even where one heart is missing and the two counts are the same.
+// card counting them as the ad's counts its own, even where one heart is missing and the two counts are the same, and
+// its note naming the full stock that it fills up to, so that its count reads as the hearts missing.
 TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     const EnergyConfig& config = *Configs().EnergyConfig;
     ASSERT_GE(config.MaxEnergy, 3) << "a loss must cost one of a few hearts";
@@ -90,9 +91,13 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     EXPECT_EQ(Count(texts, timer()), 2) << texts.dump();
     const std::string free = Localization::Translate("common.free");
     EXPECT_EQ(Offers(texts),
-              (std::vector<std::string>{
-                  std::to_string(config.AdRestoreAmount), Localization::Translate("hearts.refill.for_ad"), free, "3",
-                  Localization::Translate("hearts.refill.fill_up"), std::to_string(3 * config.CoinSinglePrice)}));
+              (std::vector<std::string>{std::to_string(config.AdRestoreAmount),
+                                        Localization::Translate("hearts.refill.for_ad"), free, "3",
+                                        Localization::TranslateCount("hearts.refill.fill_up", config.MaxEnergy),
+                                        std::to_string(3 * config.CoinSinglePrice)}));
+    const std::vector<std::string> offers = Offers(texts);
+    ASSERT_EQ(offers.size(), 6u);
+    EXPECT_NE(offers[4].find(std::to_string(config.MaxEnergy)), std::string::npos) << offers[4];
 
     // Before the first refill is claimed both offers cost nothing, and their notes tell what each gives for it; the
     // refill's tag says it comes once.
@@ -103,8 +108,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     EXPECT_EQ(Offers(Do("screen")["texts"]),
               (std::vector<std::string>{std::to_string(config.AdRestoreAmount),
                                         Localization::Translate("hearts.refill.for_ad"), free, "3",
-                                        Localization::Translate("hearts.refill.fill_up_free"), free,
-                                        Localization::Translate("hearts.refill.once")}));
+                                        Localization::TranslateCount("hearts.refill.fill_up_free", config.MaxEnergy),
+                                        free, Localization::Translate("hearts.refill.once")}));
 }
 
 // The sign of the heart that a start spends stands at the middle of the window, as no card is given for it, and rises

@@ -149,7 +149,7 @@ void EnergyController::UpdatePriceItem() {
     const PlayerModel& model = _playerData.Model();
     const int price = Config().CoinSinglePrice * MissingEnergy();
     _restoreView->SetCoinOffer(model.EnergyFreeClaimed ? std::optional(price) : std::nullopt, MissingEnergy(),
-                               !model.EnergyFreeClaimed || model.Coins >= price);
+                               Config().MaxEnergy, !model.EnergyFreeClaimed || model.Coins >= price);
 }
 
 void EnergyController::RefillByCoins() {

@@ -47,6 +47,10 @@ void EnergyRestoreItemView::SetPrice(std::string_view price, int amount, std::st
     _noteText->SetTerm(noteTerm);
 }
 
+void EnergyRestoreItemView::SetNote(std::string_view note) {
+    _noteText->SetText(note);
+}
+
 void EnergyRestoreView::Build() {
     const auto popup = BuildPopup();
     // It comes up as a level is lost, while the player may still be tapping at the board.
@@ -80,11 +84,14 @@ void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
                      hasTickets ? "hearts.refill.for_ticket" : "hearts.refill.for_ad");
 }
 
-void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool payable) {
+void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, int full, bool payable) {
     PriceItem->Button->SetPayable(payable, true);
     PriceItem->ShowOnce(!price);
     PriceItem->SetPrice(price ? TextSpriteIds::Amount(TextSpriteID::Coin, *price) : Localization::Translate(FreeTerm),
-                        amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
+                        amount, {});
+    // The window is set up again each time it opens, and no language can be chosen while it is open.
+    PriceItem->SetNote(
+        Localization::TranslateCount(price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free", full));
 }
 
 void EnergyRestoreView::StandLow(std::optional<float> foot) {

@@ -19,6 +19,8 @@ public:
     void Build(std::string_view buttonName, bool isFillUp);
     /// The note under the amount says what the offer gives and costs.
     void SetPrice(std::string_view price, int amount, std::string_view noteTerm);
+    /// A note that counts, in place of the term's.
+    void SetNote(std::string_view note);
     /// A tag at the card's corner says that the offer is there once, so that a free refill beside a free video reads
     /// as an offer of its own.
     void ShowOnce(bool isShown);
@@ -58,9 +60,10 @@ public:
     /// The ad offer costs a ticket when the player has one.
     void SetAdOffer(bool hasTickets, int amount);
     /// The refill counts the hearts it fills, as the ad's card counts its own, also where the two counts are the same:
-    /// the cards tell themselves apart by their hearts, their notes and their buttons. Without a price it is free. A
-    /// price the player cannot pay greys; its tap opens the bank.
-    void SetCoinOffer(std::optional<int> price, int amount, bool payable);
+    /// the cards tell themselves apart by their hearts, their notes and their buttons, and the refill's note says
+    /// that it fills the stock up to its `full` count, so that "+1" beside it reads as the one heart that is missing.
+    /// Without a price it is free. A price the player cannot pay greys; its tap opens the bank.
+    void SetCoinOffer(std::optional<int> price, int amount, int full, bool payable);
     /// Lays the window's hearts, tickets and coins exactly over those of the screen it opens on, so that one bar
     /// shows, none of it under the window's dim. On a screen that shows no hearts, its own stand just before the coins
     /// and grow into the room that the menu's bar leaves them, clear of its buttons at the other end.
