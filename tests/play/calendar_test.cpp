@@ -639,7 +639,8 @@ TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
 }
 
 // Before the calendar opens no day stands on a tile to be pressed, today's neither, even once it is tapped: all lie
-// flat and faint over the notice of what opens them.
+// flat over the notice of what opens them. The month still reads as one: the days gone by in ink, today framed, the
+// days to come faint.
 TEST_F(CalendarTest, ALockedCalendarsDaysLookLocked) {
     Config().UnlockCondition->LevelsCompleted = 1000;
     OpenCalendar();
@@ -651,11 +652,12 @@ TEST_F(CalendarTest, ALockedCalendarsDaysLookLocked) {
         if (!cell->Self().ActiveInHierarchy() || cell->LevelDate == DateTime{}) continue;
         SCOPED_TRACE(cell->LevelDate.Day());
         ++days;
-        for (const char* part : {"Tile", "Today"}) {
-            const Handle<Node> node = cell->Self().Find(part);
-            EXPECT_FALSE(node && node->ActiveInHierarchy()) << part;
-        }
-        EXPECT_EQ(cell->CurrentCachedColor, Theme::Muted);
+        const Handle<Node> tile = cell->Self().Find("Tile");
+        EXPECT_FALSE(tile && tile->ActiveInHierarchy());
+        const Handle<Node> today = cell->Self().Find("Today");
+        const int day = cell->LevelDate.DayNumber();
+        EXPECT_EQ(today && today->ActiveInHierarchy(), day == Today.DayNumber());
+        EXPECT_EQ(cell->CurrentCachedColor, day <= Today.DayNumber() ? Theme::Ink : Theme::Muted);
     }
     EXPECT_GT(days, 27);
     const std::string texts = Do("screen")["texts"].dump();

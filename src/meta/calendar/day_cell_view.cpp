@@ -198,19 +198,21 @@ void DayCellView::SetSelectedState(bool isSelected) {
         if (node) node->SetLocalScale(1);
     }
     PaintRing(isSelected);
-    // In a locked calendar no day stands out as one to press: the notice under the month says what opens them.
+    // In a locked calendar no day stands out as one to press: the notice under the month says what opens them. The
+    // month still reads as one: the days gone by in ink, today in its frame, the days to come faint.
     const bool hasTile = !IsLocked && (LevelIsPlayable || IsCompleted);
     _tile->SetActive(hasTile);
     _aheadGo->SetActive(!hasTile);
     Show(_lockMark, &DayCellView::LockMark, !hasTile && !IsLocked);
-    Show(_todayGo, &DayCellView::Today, !IsLocked && IsBought && LevelIsPlayable);
+    Show(_todayGo, &DayCellView::Today, IsBought && LevelIsPlayable);
     Show(_doneMark, &DayCellView::DoneMark, IsCompleted);
     Show(_adMark, &DayCellView::AdMark,
          !IsLocked && PlaysByAd && LevelIsPlayable && !IsBought && !IsCompleted && !HasProgress);
 
     Color color = InactiveColor;
     if (IsLocked) {
-        // Chosen or not, it stays as faint as a day still to come.
+        // Chosen or not, it stays as it is.
+        if (LevelIsPlayable) color = ActiveColor;
     } else if (isSelected) {
         color = SelectedColor;
         const bool framesPicture = IsCompleted && !HasProgress;

@@ -8,7 +8,7 @@ namespace Code {
 
 /// One day of a calendar month: its number, or its picture and a check once it is won, the ring of a started level, a
 /// frame on today, a lock on a day still to come and a play sign on a missed day that an ad plays. While the calendar
-/// is locked, every day lies flat and faint.
+/// is locked, every day lies flat: those gone by in ink, today framed, those to come faint.
 class DayCellView : public Behaviour {
 public:
     static constexpr float Size = 148;

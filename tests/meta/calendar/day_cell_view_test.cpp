@@ -37,5 +37,33 @@ TEST_F(DayCellViewTest, MarksMadeLateLieInTheirOwnLayers) {
     for (const char* hidden : {"Today", "Lock", "Ad"}) EXPECT_FALSE(inner.Find(hidden)->ActiveSelf()) << hidden;
 }
 
+// A locked calendar keeps its days flat, with nothing to press, yet still tells the days gone by from those to come
+// and frames today, as an open one does.
+TEST_F(DayCellViewTest, LockedMonthStillMarksTodayAndThePast) {
+    DayCellView& day = Template<DayCellView>::Default().Instantiate(Root);
+    const Node& inner = *day.Self().Find("Inner");
+    struct Case {
+        const char* Name;
+        bool Locked, Playable, Bought;
+        bool Framed;
+        Color Number;
+    };
+    for (const Case& c : {Case{"locked past", true, true, false, false, Theme::Ink},
+                          Case{"locked today", true, true, true, true, Theme::Ink},
+                          Case{"locked ahead", true, false, false, false, Theme::Muted},
+                          Case{"open today", false, true, true, true, Theme::Green.Lip},
+                          Case{"open ahead", false, false, false, false, Theme::Muted}}) {
+        day.Clear();
+        day.IsLocked = c.Locked;
+        day.LevelIsPlayable = c.Playable;
+        day.IsBought = c.Bought;
+        day.SetSelectedState(false);
+        const Handle<Node> today = inner.Find("Today");
+        EXPECT_EQ(today && today->ActiveSelf(), c.Framed) << c.Name;
+        EXPECT_EQ(day.CurrentCachedColor, c.Number) << c.Name;
+        EXPECT_EQ(inner.Find("Tile")->ActiveSelf(), !c.Locked && c.Playable) << c.Name;
+    }
+}
+
 }  // namespace
 }  // namespace Code
