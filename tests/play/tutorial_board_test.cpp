@@ -142,15 +142,23 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
         List<std::string> Rows;
         std::string Level;
         Vector2Int Target;
+        /// Sent off first, as a lesson does before it points at the arrow it freed: its dot is to stay in sight too,
+        /// so that the fingertip does not seem to mean it.
+        std::optional<Vector2Int> Opened;
     } cases[] = {
         {"the top of a column", {"^", "^", "^"}, "", {0, 2}},
         {"the first level's first arrow", {}, "tutorial_1", {2, 1}},
         {"the third level's crowded corner", {}, "tutorial_3", {0, 5}},
         {"the second level's blocked arrow", {}, "tutorial_2", {3, 0}},
+        {"the second level's arrow freed by it", {}, "tutorial_2", {3, 1}, Vector2Int(3, 0)},
     };
-    for (const auto& [story, rows, level, target] : cases) {
+    for (const auto& [story, rows, level, target, opened] : cases) {
         SCOPED_TRACE(story);
-        const std::function<void()> check = [&, target] {
+        const std::function<void()> check = [&, target, opened] {
+            if (opened) {
+                Do(Format("cell {0} {1}", opened->x, opened->y));
+                Driver().Wait(0.5);
+            }
             const Promise<> tap = TapArrow(target);
             const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
             ASSERT_TRUE(overlay);
@@ -190,7 +198,9 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                                                        : glm::distance(glm::clamp(press, face.Min, face.Max()), press);
             EXPECT_LE(fromRim, 0.03f * tile.Width()) << "the hand taps its arrow, on its face's rim";
             List<Vector2Int> beside{target};
-            for (const Vector2Int cell : BoardTargets::RemainingArrows(Get<LevelImageContext>())) {
+            List<Vector2Int> around = BoardTargets::RemainingArrows(Get<LevelImageContext>());
+            if (opened) around.Add(*opened);
+            for (const Vector2Int cell : around) {
                 const Rect around = inside(cell, 0);
                 const Vector2 nearest = glm::clamp(press, around.Min, around.Max());
                 if (cell != target && glm::distance(nearest, press) < tile.Width()) beside.Add(cell);

@@ -62,7 +62,9 @@ private:
     }
 
     /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight: most of all those
-    /// that the player could tap, which the hand would seem to point at.
+    /// that the player could tap, which the hand would seem to point at. The dots of the cells opened near the target
+    /// count too, as the one just left by the arrow that made the way free, so that the fingertip rests on the side
+    /// of the tile where nothing else could be meant.
     List<TutorialHandAnimator::Sight> ArrowsAround() const {
         List<TutorialHandAnimator::Sight> areas;
         for (const Vector2Int cell : BoardTargets::RemainingArrows(_cells)) {
@@ -71,8 +73,17 @@ private:
             const auto arrow = _cells.GetEntityWithGridPosition(cell);
             areas.Add({CellOnScreen(center), arrow && IsFree(*arrow) ? 1 : TutorialHandAnimator::Sight::Blocked});
         }
+        for (const Vector2Int cell : BoardTargets::OpenedCells(_cells)) {
+            const Vector2 center(cell);
+            const Vector2 off = glm::abs(center - *_target);
+            if (std::max(off.x, off.y) > OpenedReach) continue;
+            areas.Add({CellOnScreen(center), TutorialHandAnimator::Sight::Opened});
+        }
         return areas;
     }
+
+    /// How many cells from the target an opened one lies within the hand's reach.
+    static constexpr float OpenedReach = 2.5f;
 
     Rect CellOnScreen(Vector2 center) const {
         constexpr Vector2 Half{0.5f, 0.5f};

@@ -14,6 +14,14 @@ List<Vector2Int> RemainingArrows(LevelImageContext& cells) {
     return positions;
 }
 
+List<Vector2Int> OpenedCells(LevelImageContext& cells) {
+    using Cell = LevelImageMatcher;
+    const auto opened = Cell::AllOf(Cell::GridPosition, Cell::UnlockedArrow).NoneOf(Cell::Cleanup);
+    List<Vector2Int> positions;
+    for (const auto cell : cells.GetGroup(opened)) positions.Add(cell->GridPosition());
+    return positions;
+}
+
 Handle<LevelImageEntity> TutorialEgg(LevelImageContext& cells) {
     for (const auto egg : cells.GetGroup(LevelImageMatcher::TutorialEasterEgg)) {
         if (egg->hasLevelArrowView() && !egg->isArrowFlying() && !egg->isUnlockedArrow()) return egg;

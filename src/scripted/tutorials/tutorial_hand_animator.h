@@ -26,8 +26,10 @@ public:
     /// An area of the screen that the hand is to leave in sight, as an arrow around the one that it points at. One of
     /// more weight, as an arrow that the player could tap, is kept clear first.
     struct Sight {
-        /// The weight of an arrow that cannot leave yet.
+        /// The weight of an arrow that cannot leave yet, and of a cell already opened, whose dot a fingertip resting
+        /// beside it would seem to mean.
         static constexpr float Blocked = 0.3f;
+        static constexpr float Opened = 0.3f;
         Rect Area;
         float Weight = 1;
         /// Never to lie under the hand, not even a corner of its palm, where some side keeps off it, as a button or
