@@ -22,9 +22,14 @@
 #include "content/configs/tournament_event_bot_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/content_test.h"
+#include "content/data/chained_pass_offer.h"
+#include "content/data/universal_offer.h"
 #include "engine/assets/catalog.h"
 #include "engine/text/inline_sprites.h"
 #include "engine/text/localization.h"
+#include "events/book/book_event_data.h"
+#include "events/digging/digging_event_data.h"
+#include "events/pass/pass_event_data.h"
 #include "levels/data_utils.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -224,6 +229,33 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
         }
     }
     EXPECT_GT(owners.size(), 10u);
+}
+
+// The win screen sets the events' buttons and the offers' timers side by side: each wears a picture of its own, so
+// that a player tells the dig from the chest on sale. Book events share their look, as one of them runs at a time.
+TEST_F(ShippedConfigsTest, TheWinsButtonsAndOffersEachWearAPictureOfTheirOwn) {
+    std::map<std::string, std::string> owners;
+    const auto wear = [&](const std::string& owner, const Sprite& picture) {
+        if (!picture) return;
+        const auto [first, added] = owners.emplace(picture.Key(), owner);
+        EXPECT_TRUE(added || first->second == owner)
+            << owner << " wears the picture of " << first->second << ": " << picture.Key();
+    };
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const Ref<EventDataModel> data = Await(Assets().Load<EventDataModel>(key));
+        if (const auto book = data.As<BookEventData>()) {
+            for (const Sprite& icon : {book->WinIcon, book->WinIconPlay}) wear("the book", icon);
+        } else if (const auto digging = data.As<DiggingEventData>()) {
+            for (const Sprite& icon : {digging->WinIcon, digging->WinIconActive}) wear(key, icon);
+        } else if (const auto pass = data.As<PassEventData>()) {
+            for (const Sprite& icon : {pass->WinIcon, pass->WinIconActive}) wear(key, icon);
+        } else if (const auto offer = data.As<UniversalOffer>(); offer && offer->ShowWinIcon) {
+            wear(key, offer->IngameButtonSprite);
+        } else if (const auto trail = data.As<ChainedPassOffer>(); trail && trail->ShowWinIcon) {
+            wear(key, trail->IngameSprite);
+        }
+    }
+    EXPECT_GE(owners.size(), 6u);
 }
 
 // Nothing sold for a currency gives that currency back: an offer, or a link of a chain of offers, priced in coins
