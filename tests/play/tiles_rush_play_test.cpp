@@ -2,6 +2,7 @@
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "content/configs/tap_chain_data.h"
 #include "content/configs/tile_rush_config.h"
 #include "ecs/level_context.h"
 #include "engine/text/label.h"
@@ -92,6 +93,80 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     Do("wait 2");
     EXPECT_EQ(Model().TileRushIndex, 0);
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
+}
+
+// The rush's row on a win stands for the golden tiles that the board paid, on a level of any kind: those that its
+// combo's steps turned golden among them, which may lie out of view on a large board. It counts them up and pours them
+// into the level's coins; a board that paid none has no such row, rather than one that reads 0 throughout.
+TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAndOnlyWithThem) {
+    struct Kind {
+        const char* Name;
+        const char* Card;
+        const char* Play;
+    };
+    const auto rushFigure = [] {
+        const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+        if (!win) return -1;
+        for (const auto& row : win->WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
+            const auto labels = row->Self().GetAllInChildren<Label>();
+            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("tiles_rush.title")) continue;
+            const std::string& amount = labels[1]->Text();
+            return std::stoi(amount.substr(amount.rfind(' ') + 1));
+        }
+        return -1;
+    };
+    for (const Kind& kind : {Kind{"a gallery level", nullptr, "GalleryView/Play"},
+                             Kind{"a journey's level", "sunny_islands", "TravelEventMainView/Play"},
+                             Kind{"a keys level", "safari_secrets", "LevelCard"}}) {
+        for (const bool combosGold : {true, false}) {
+            SCOPED_TRACE(std::string(kind.Name) + (combosGold ? ", the combo paying golden tiles" : ", without"));
+            KeepOnly({"tiles_rush", "sunny_islands", "safari_secrets"});
+            StartAt(60, Thursday);
+            GameConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->GameConfig;
+            config.UseLessCoinsForTile = false;
+            if (!combosGold) {
+                const auto coinsOnly = New<TapChainData>();
+                const auto coins = New<CoinsTapChainReward>();
+                coins->Amount = 1;
+                coinsOnly->RepeatChains = {{10, coins}};
+                for (const auto type : {TapChainType::Regular, TapChainType::Premium, TapChainType::TimerModeRegular,
+                                        TapChainType::TimerModePremium})
+                    config.TapChainsDict.Set(type, coinsOnly);
+            }
+            ASSERT_TRUE(TilesRush().IsCounting());
+            const int counted = Model().TileRushClaimedTiles;
+            DismissPopups();
+            if (Substate() != "GalleryState") Press("TopPanelView/Back");
+            DismissPopups();
+            if (kind.Card) {
+                OpenCard(kind.Card);
+                DismissPopups();
+            }
+            Press(kind.Play);
+            Do("wait 3");
+            ASSERT_EQ(Do("screen")["state"], "MainGameState");
+            EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->LevelProgress()->CollectedGold, 0)
+                << "no golden tiles at the start";
+            Do("solve");
+            int peak = -1;
+            for (int step = 0; step < 80 && !CanPress("WinScreenButtonsView/Claim"); ++step) {
+                peak = std::max(peak, rushFigure());
+                Do("wait 0.1");
+            }
+            Do("await WinScreenButtonsView/Claim 20");
+            Do("wait 2");
+            const int taken = Model().TileRushClaimedTiles - counted;
+            if (combosGold) {
+                EXPECT_GT(taken, 0) << "the combo's golden tiles went to the rush";
+                EXPECT_EQ(peak, taken) << "the row counted them up";
+                EXPECT_EQ(rushFigure(), 0) << "and poured their coins into the level's";
+            } else {
+                EXPECT_EQ(taken, 0);
+                EXPECT_EQ(peak, -1) << "a row for no tiles";
+                EXPECT_EQ(rushFigure(), -1) << "a row for no tiles";
+            }
+        }
+    }
 }
 
 // The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
