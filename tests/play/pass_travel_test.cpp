@@ -21,6 +21,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "states/level/golden_tile_skin_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -683,6 +684,34 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     Press("TravelEventMainView/Done");
     Do("wait 1.5");
     EXPECT_EQ(Substate(), "GalleryState");
+}
+
+// The next stage's islands pop in as the finished stage's coins land in their counter, in sight of it, rather than
+// after a moment of still sea that waits for the counter as if the screen were about to leave.
+TEST_F(PassTravelTest, TheNextStageOpensAsTheStagesCoinsLand) {
+    StartWithTheFirstStageFinished(Thursday);
+    Reopen("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 3));
+    Press("ClaimRewardView/Claim");
+    const Promise<> landed = Container::Current()->Resolve<CoinsAnimationController>()->Landed();
+    ASSERT_TRUE(landed.IsPending()) << "the stage's coins are on their way";
+    Handle<TravelLevelView> next;
+    for (const Handle<TravelLevelView>& island : Node::World().GetAllInChildren<TravelLevelView>()) {
+        if (island->IndexStage() == 1 && island->IndexLevel() == 0) next = island;
+    }
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->Self().LocalScale().x, 0) << "the next stage waits under its clouds";
+
+    int landedAt = -1;
+    int frame = 0;
+    for (; frame < 300 && next->Self().LocalScale().x == 0; ++frame) {
+        if (landedAt < 0 && landed.IsResolved()) landedAt = frame;
+        Driver().Wait(1 / 60.f);
+    }
+    ASSERT_GE(landedAt, 0) << "the island grew before the coins landed, or never";
+    EXPECT_LE(frame - landedAt, 3) << "the sea stood still for " << (frame - landedAt) << " frames after the coins";
 }
 
 // A stage whose gift holds energy, as the shipped ones do not, pays it into a bar that has room for it.

@@ -46,11 +46,13 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
                                                     const std::string& altTitleTerm,
                                                     const std::optional<CollectionsStackData>& collectionsStack) {
     const std::optional<ClaimRewardOrigin> origin = std::exchange(_nextOrigin, std::nullopt);
+    const bool staysInView = std::exchange(_nextStaysInView, false);
     if (_promise) return KeepUnshown(currency);
     _services.Resolve<BoostersController>()->CancelBoosterUse();
     if (const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>()) bars->LevelTapChainBar->SetIconVisible(false);
 
     Prepare(currency);
+    _staysInView = staysInView;
     for (int i = 0; i < _views.Count(); ++i) {
         if (collectionsStack && i == collectionsStack->RewardIndex) {
             _views[i]->SetupCollectionsStack(collectionsStack->Pictures, collectionsStack->LevelCounts,
@@ -103,6 +105,7 @@ void ClaimRewardViewController::Prepare(const List<Ref<ICurrency>>& rewards) {
     _rewardView->OnGift.Connect(this, &ClaimRewardViewController::OnGiftClick);
     _showing.Renew();
     _showParticleCongrat = false;
+    _staysInView = false;
     _rewards = rewards;
     _views.Clear();
     for (const Ref<ICurrency>& reward : rewards) {
@@ -224,9 +227,9 @@ Promise<> ClaimRewardViewController::OnClaimClick() {
 }
 
 Promise<> ClaimRewardViewController::FlyCards(bool isInLevel) {
-    const auto claim = isInLevel ? &RewardViewController::AnimateRewardClaim : &RewardViewController::ClaimMenuReward;
     co_await Promises::All(_views.Select([&](Handle<ClaimRewardViewItem> card) {
-        return (_flights.*claim)(card->Reward, card, RewardViewType::ClaimRewardView);
+        return isInLevel ? _flights.AnimateRewardClaim(card->Reward, card, RewardViewType::ClaimRewardView)
+                         : _flights.ClaimMenuReward(card->Reward, card, RewardViewType::ClaimRewardView, !_staysInView);
     }));
 }
 

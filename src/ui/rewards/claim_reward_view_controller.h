@@ -45,6 +45,9 @@ public:
     Sprite GiftIcon(GiftSize giftSize) const;
     /// The next gift that shows comes out of that bar, which the window draws full over itself.
     void SetNextOrigin(ClaimRewardOrigin origin) { _nextOrigin = std::move(origin); }
+    /// The next window closes onto a screen that stays and goes on with it: it resolves as its goods land, without
+    /// waiting for their counters to stand a moment at their new amounts.
+    void SetNextStaysInView() { _nextStaysInView = true; }
     /// One good, without a gift to open.
     Promise<> ShowRewardView(const Ref<ICurrency>& currency, const Sprite& overrideCurrencyIcon = {},
                              bool isFromLoseScreen = false);
@@ -112,6 +115,8 @@ private:
     bool _showParticleCongrat = false;
     std::optional<Home> _home;
     std::optional<ClaimRewardOrigin> _nextOrigin;
+    bool _nextStaysInView = false;
+    bool _staysInView = false;
 
     Handle<ClaimRewardPreView> _preView;
     /// Set while the panel is a league's.

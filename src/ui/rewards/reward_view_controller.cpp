@@ -42,13 +42,14 @@ void ReleaseBooster(const Ref<BoosterCurrency>& booster) {
 REGISTER_SERVICE(RewardViewController);
 
 Promise<> RewardViewController::ClaimMenuReward(const Ref<ICurrency>& reward, Handle<IRewardView> view,
-                                                RewardViewType rewardViewType) {
+                                                RewardViewType rewardViewType, bool settle) {
     const Ref<ICurrency> good = Resolve(reward);
     if (good.Is<Coins>() || good.Is<Ticket>()) {
         const Vector2 position = PositionOf(view);
         if (rewardViewType == RewardViewType::PassEvent) view->RecycleView();
-        return Settled(good.Is<Coins>() ? HideViewCoins(position, good->Amount(), true)
-                                        : HideViewTickets(position, good->Amount(), true));
+        const Promise<> flight = good.Is<Coins>() ? HideViewCoins(position, good->Amount(), true)
+                                                  : HideViewTickets(position, good->Amount(), true);
+        return settle ? Settled(flight) : flight;
     }
     if (good.Is<EventEnergy>() && _energyAnimation.IsHasActiveViews()) {
         return _energyAnimation.Animate(good->Amount(), PositionOf(view));

@@ -27,7 +27,10 @@ enum class RewardViewType { ClaimRewardView, AchievementRewardView, TileRush, Pa
 /// it. It grants nothing. Both claims throw `std::out_of_range` for a good that no window shows.
 class RewardViewController : public Service {
 public:
-    Promise<> ClaimMenuReward(const Ref<ICurrency>& reward, Handle<IRewardView> view, RewardViewType rewardViewType);
+    /// Coins and tickets resolve once their counter has stood at its new amount a moment, for a window that closes
+    /// onto the next screen; without `settle`, as they land, for a screen that stays in view and goes on at once.
+    Promise<> ClaimMenuReward(const Ref<ICurrency>& reward, Handle<IRewardView> view, RewardViewType rewardViewType,
+                              bool settle = true);
     /// The same while a level is loaded, where only coins, tickets and boosters have somewhere to go.
     Promise<> AnimateRewardClaim(const Ref<ICurrency>& reward, Handle<IRewardView> view, RewardViewType rewardViewType);
 

@@ -192,7 +192,11 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     finished->LevelView()->HideGift();
     const Vector2 at = finished->LevelView()->GiftRect->WorldRect().Center();
     if (hasNextStage) {
-        if (hasRewards) co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
+        // The map opens the next stage as the goods land, in sight of their counters, with no still sea between.
+        if (hasRewards) {
+            _claimRewardView.SetNextStaysInView();
+            co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
+        }
         ReleaseEnterBlock();
         co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         co_return;
