@@ -40,8 +40,9 @@ namespace {
 constexpr float BadgeHeight = 60;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
-// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
-// language that writes its units out at more length gets the room that its own longest countdown takes.
+// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. Above
+// the board a language that writes its units out at more length gets the room that its own longest countdown takes;
+// on the win screen such a countdown sets its units one above the other within it.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
 // take no more room above the board than they need.
@@ -236,7 +237,8 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
         for (const Handle<OfferIngameWidget>& view : _views) {
             if (view) view->WriteDiscount();
         }
-        if (InRows()) PlaceRows();
+        // A language that writes a countdown at more length may set its units one above the other.
+        PlaceRows();
     });
     if (!InRows()) {
         Self().SetSize({WidgetSize, WidgetSize});
@@ -442,6 +444,14 @@ void OffersContainerView::RefreshPositions() {
         _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom) >= _views.Count();
         if (_stacked) _timerRoom = stackedRoom;
     }
+    if (!InRows() && !_views.IsEmpty()) {
+        // On the win screen the columns keep one width in every language, so that the won picture between them keeps
+        // its size: a countdown whose form reads longer than a tag there sets its units one above the other.
+        const float stackedRoom = _views[0]->TimerRoom(longest, true);
+        for (const Handle<OfferIngameWidget>& view : _views)
+            view->SetStacked(view->OwnTimerRoom(TimerSidePadding) > TimerWidth, stackedRoom);
+        _timerRoom = std::min(_timerRoom, TimerWidth);
+    }
     if (InRows()) {
         // Its icons stand by their middles in its own box, which grows downwards from under the bars.
         Self().SetHeight(OfferIngameWidget::Height(_cardScale, _stacked));
@@ -469,7 +479,9 @@ void OffersContainerView::RefreshPositions() {
                                    -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
-            view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
+            // A stacked countdown reaches further down, and its card stays level with its neighbours'.
+            const float lower = (OfferIngameWidget::Height(1, view.Stacked()) - OfferIngameWidget::Height(1)) / 2;
+            view.TargetPosition = RowDirection() * (_placeToTop ? step : -step) - Vector2(0, lower);
         }
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }

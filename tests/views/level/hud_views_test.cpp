@@ -816,7 +816,8 @@ TEST_F(HudViewsTest, AnOffersDiscountFollowsTheLanguage) {
 }
 
 // An icon whose countdown stood stacked in a phone's full row above the board, as German ones do, comes back from the
-// pool to the win screen's card with its units side by side again, in a badge of one line.
+// pool to the win screen's card laid out as that card lays out its own: in a language whose countdowns fit a tag
+// there, with its units side by side again, in a badge of one line.
 TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScreen) {
     Localization::SetLanguage("German");
     const auto bars = Kit::View<GameplayBarsView>(Root);
@@ -830,6 +831,7 @@ TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScree
     ASSERT_EQ(icons[0]->Text->LineCount(), 2) << "stacked in the row above the board";
     bars->OffersParent->RemoveOfferView(icons[0]);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    Localization::SetLanguage("English");
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
     won->SetTimer(23 * 3600 + 59 * 60);
@@ -871,6 +873,7 @@ TEST_F(HudViewsTest, WhatFliesOverTheBoardPassesBehindTheOffersCountdowns) {
 
     bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    Localization::SetLanguage("English");
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> won = column->AddOfferView({}, 1);
     ASSERT_EQ(won, icon) << "the same icon, back from the pool";

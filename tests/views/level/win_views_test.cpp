@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "content/configs/gift.h"
 #include "engine/render/camera.h"
@@ -114,6 +115,51 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
             }
         });
     }
+    Localization::SetLanguage("English");
+}
+
+// The won picture keeps one size between the same widgets in every language: a countdown that a language writes at
+// more length takes two lines under its card, inside the tag's width, rather than pushing the columns in towards the
+// picture. German wrote "1 Tg. 23 h" wide enough to make the picture a quarter smaller than in English.
+TEST_F(WinViewsTest, TheWonPictureKeepsItsSizeBesideTheSameWidgetsInEveryLanguage) {
+    using NumberExtensions::OneDayInSeconds;
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, OneDayInSeconds + 23 * 3600}) {
+            std::optional<float> english;
+            std::optional<Vector2> card;
+            for (const std::string& language : {"English", "German", "Russian", "French"}) {
+                SCOPED_TRACE(testing::Message() << language << " " << seconds);
+                Localization::SetLanguage(language);
+                const auto win = Kit::View<GameplayWinView>(root);
+                win->Self().Stretch();
+                WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+                buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
+                buttons.Refresh();
+                const Handle<OfferIngameWidget> offer = win->WinScreenOffersParent->AddOfferView({}, 1);
+                offer->SetTimer(seconds);
+                Loop::Frame();
+                Layout::Refresh(*root);
+                const float room = win->RoomBetweenColumns();
+                if (!english) english = room;
+                EXPECT_NEAR(room, *english, 0.5f) << "the room between the columns";
+                // A picture framed to that room stands clear between the columns.
+                const Rect picture = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
+                EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+                Loop::Run(0.3f);
+                Layout::Refresh(*root);
+                const Rect timer = offer->Text->Self().Parent()->WorldRect();
+                const float unit = root->WorldRect().Width() / root->Width();
+                EXPECT_LE(timer.Width(), WidgetColumnView::TagWidth * unit + 0.5f) << offer->Text->Text();
+                EXPECT_TRUE(offer->Text->FitsItsRect()) << offer->Text->Text();
+                EXPECT_FALSE(timer.Overlaps(picture)) << offer->Text->Text();
+                const Vector2 place = offer->Button->Self().WorldRect().Center();
+                if (!card) card = place;
+                EXPECT_NEAR(place.x, card->x, 0.5f) << "the offer's card stays where it stands in English";
+                EXPECT_NEAR(place.y, card->y, 0.5f) << "the offer's card stays where it stands in English";
+                win->Self().Destroy();
+            }
+        }
+    });
     Localization::SetLanguage("English");
 }
 

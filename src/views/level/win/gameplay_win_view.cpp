@@ -22,8 +22,8 @@ namespace {
 constexpr float ScrollWithDotsOffset = 0;
 // From the rewards card's top to the cards, with the carousel's dots in the middle between them.
 constexpr float DotsRoom = 2 * CardsScrollWinView::DotsBelow;
-// The tags and the countdowns under the widgets are a little wider than the widgets, and a language that writes its
-// units at length makes its countdowns wider still.
+// The tags and the countdowns under the widgets are a little wider than the widgets; a countdown that a language
+// writes at more length takes two lines rather than more width.
 constexpr float LeastOverhang = (WidgetColumnView::TagWidth - WidgetColumnView::WidgetSize) / 2;
 constexpr float SpeedUpHintDelay = 1;
 // How far, in screen pixels, a picture framed to the room between the columns may run past it and still stand clear.
