@@ -1,6 +1,7 @@
 #include "events/lines/lines_event.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -480,32 +481,45 @@ TEST_F(LinesEventTest, TheHeadlineComesOnceThePiecesHaveFlownAndTheBarsHaveGone)
     EXPECT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
 }
 
-// The widgets beside a won Lines picture join its screen only once the picture is uncovered. On a phone they crowd it,
-// and it steps back between them as they come in, as after an arrow level, rather than shrink on its own for no reason
-// the player can see and have them turn up after.
-TEST_F(LinesEventTest, TheWonPictureStepsBackOnlyAsTheWidgetsBesideItComeIn) {
+// The widgets beside a won Lines picture join its screen only once the picture is uncovered, after the buttons, but the
+// picture keeps their room from the start: as they land it stands where it was uncovered, at its size, clear of them.
+// On a phone it used to shrink between them and slide aside as the very last thing the screen did.
+TEST_F(LinesEventTest, TheWonPictureStandsStillAsTheWidgetsBesideItLand) {
     StartAt(60, Friday);
     DismissPopups();
     if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
     EnterLevel();
     GameplayWinView& win = *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
     const CanvasGroup& columns = *win.Self().Find("Columns")->Get<CanvasGroup>();
-    const MetaCameraView& camera = *Board()->MetaCameraView;
+    const auto shown = [] {
+        const Camera& camera = Board()->MetaCameraView->PictureCamera();
+        const Rect drawn = Board()->BgImage->DrawnRect();
+        return Rect::Between(camera.WorldToScreenPoint(drawn.Min), camera.WorldToScreenPoint(drawn.Max()));
+    };
     Do("solve");
-    float drawnBack = 0;   // the camera's size once it has drawn back from the board
-    float asTheyCome = 0;  // and as the widgets' columns come in
-    for (int frame = 0; frame < 60 * 15 && asTheyCome == 0; ++frame) {
-        if (drawnBack == 0 && Board()->EndAnimationView->Self().ActiveSelf()) drawnBack = camera.CameraSize();
-        if (columns.Alpha > 0) asTheyCome = camera.CameraSize();
+    std::optional<Rect> uncovered;
+    bool came = false;
+    for (int frame = 0; frame < 60 * 15 && !came; ++frame) {
+        if (!uncovered && Board()->EndAnimationView->Self().ActiveSelf()) uncovered = shown();
+        came = columns.Alpha > 0;
         Do("wait 0.016");
     }
-    ASSERT_GT(drawnBack, 0) << "the picture is uncovered";
-    ASSERT_GT(asTheyCome, 0) << "the columns come in";
+    ASSERT_TRUE(uncovered) << "the picture is uncovered";
+    ASSERT_TRUE(came) << "the columns come in";
     ASSERT_GT(win.WinScreenOffersParent->ViewsCount() + win.WinScreenEventButtons->ViewsCount(), 0)
         << "a widget stands beside the picture";
-    EXPECT_NEAR(asTheyCome, drawnBack, drawnBack * 0.01f) << "the picture steps back before the widgets come";
-    Do("wait 1");
-    EXPECT_GT(camera.CameraSize(), drawnBack * 1.05f) << "the picture steps back between the widgets";
+    Do("wait 1.5");
+    const Rect landed = shown();
+    for (const float edge : {landed.Min.x - uncovered->Min.x, landed.Min.y - uncovered->Min.y,
+                             landed.Max().x - uncovered->Max().x, landed.Max().y - uncovered->Max().y})
+        EXPECT_NEAR(edge, 0, 1) << "the picture moves as the widgets land";
+    for (const Handle<OfferIngameWidget>& widget :
+         win.WinScreenOffersParent->Self().GetAllInChildren<OfferIngameWidget>()) {
+        const Node& icon = widget->Button->Self();
+        const Rect place = Rect::Between(ScreenSpace::FromLocal(icon, icon.LocalRect().Min),
+                                         ScreenSpace::FromLocal(icon, icon.LocalRect().Max()));
+        EXPECT_FALSE(place.Overlaps(landed)) << "the picture runs under an offer's icon";
+    }
 }
 
 // The tutorial's note and its hand keep clear of each other, and the hand taps the head of its piece with its fingertip

@@ -129,6 +129,9 @@ void BookEvent::OnStarted() {
     });
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { AddWinButton(); });
     _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinButton(); });
+    _levelEnd.OnForecastWidgets.Connect(_run, [this](WinWidgetsForecast& forecast) {
+        if (ShowsWinButton()) ++forecast.EventButtons;
+    });
     _screens.LoadWinButton().Then(_run, [this] { _hasWinButtonTemplate = true; });
 }
 
@@ -272,6 +275,11 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
     if (co_await Present(opened)) ShowMainView("pop_up");
 }
 
+bool BookEvent::ShowsWinButton() {
+    return HasProgress() && _hasWinButtonTemplate && _screens.IsWinScreenShown() && !IsEventCompleted() &&
+           _status == BookEventStatus::Playable && !(Data->IsEarlyAccess && !CanAccessEarlyContent());
+}
+
 void BookEvent::AddWinButton() {
     if (!HasProgress() || !_hasWinButtonTemplate || !_screens.IsWinScreenShown()) return;
     if (IsEventCompleted()) {
@@ -279,7 +287,7 @@ void BookEvent::AddWinButton() {
         SetCompletedState();
         return;
     }
-    if (_status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
+    if (!ShowsWinButton()) return;
 
     _levelWon = true;
     const int page = PagesCompleted();

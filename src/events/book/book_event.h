@@ -93,6 +93,8 @@ private:
     bool IsPushDue() const;
     Promise<PopupShowResult> ShowPushPopup();
     Promise<> ShowEarlyAccessPopup();
+    /// Its button comes to the win screen at this win.
+    bool ShowsWinButton();
     void AddWinButton();
     void RemoveWinButton();
 

@@ -95,6 +95,9 @@ void DiggingEvent::OnStarted() {
     _timeProvider.OnEveryTick.Connect(_run, [this] { OnEveryTick(); });
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { AddWinButton(); });
     _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinButton(false); });
+    _levelEnd.OnForecastWidgets.Connect(_run, [this](WinWidgetsForecast& forecast) {
+        if (HasProgress() && _hasWinButtonTemplate && !IsCompleted()) ++forecast.EventButtons;
+    });
 }
 
 void DiggingEvent::OnStopped() {

@@ -18,6 +18,9 @@ void PassEvent::Initialize() {
     EventKind::Initialize();
     if (!Data->GoldenTileSkinID.empty()) _goldenTileSkin.SetSkin(Data->GoldenTileSkinID, RemoteID);
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { SetupWinWidget(); });
+    _levelEnd.OnForecastWidgets.Connect(_run, [this](WinWidgetsForecast& forecast) {
+        if (_hasWinButtonTemplate && HasProgress() && !NeedToCleanup && !IsEventCompleted()) ++forecast.EventButtons;
+    });
     _screens.LoadWinButton().Then(_run, [this] { _hasWinButtonTemplate = true; });
 }
 

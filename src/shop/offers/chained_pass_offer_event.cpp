@@ -74,6 +74,9 @@ int ChainedPassOfferEvent::FreeLinksCount() const {
 void ChainedPassOfferEvent::OnStarted() {
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { SpawnWinView(); });
     _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinView(); });
+    _levelEnd.OnForecastWidgets.Connect(_run, [this](WinWidgetsForecast& forecast) {
+        if (_winView || ShowsWinView()) ++forecast.Offers;
+    });
     auto& chains = _playerData.Model().ChainedOffersProgress;
     if (!chains.ContainsKey(RemoteID)) {
         chains.Set(RemoteID, New<ChainedOfferProgress>());
@@ -208,9 +211,13 @@ void ChainedPassOfferEvent::ShowIngameIcon() {
     UpdateViewTimers();
 }
 
+bool ChainedPassOfferEvent::ShowsWinView() const {
+    return Data->ShowWinIcon && OfferColumns::Win(_scene) && IsShown();
+}
+
 void ChainedPassOfferEvent::SpawnWinView() {
     const auto column = OfferColumns::Win(_scene);
-    if (!Data->ShowWinIcon || _winView || !column || !IsShown()) return;
+    if (_winView || !ShowsWinView()) return;
     _winView = column->AddOfferView(Data->IngameSprite, Data->Priority);
     _winView->OnClick.Connect(_run, [this] { DisplayOfferPopup("in_level", OfferViewReason::GameIconClick); });
     UpdateViewTimers();

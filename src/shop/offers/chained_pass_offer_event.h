@@ -68,6 +68,8 @@ private:
 
     void ShowGalleryBanner();
     void ShowIngameIcon();
+    /// Its icon comes to the win screen, when it has none there yet.
+    bool ShowsWinView() const;
     void SpawnWinView();
     void RemoveWinView();
     void CleanupViews();

@@ -51,6 +51,9 @@ void OfferEvent::OnStarted() {
     if (ShowsWinIcon()) {
         _levelEnd.OnAnimationsStart.Connect(_run, [this] { SpawnWinView(); });
         _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinView(); });
+        _levelEnd.OnForecastWidgets.Connect(_run, [this](WinWidgetsForecast& forecast) {
+            if (_winView || WinOffersColumn()) ++forecast.Offers;
+        });
     }
     _lastReason = OfferViewReason::GameIconClick;
     UpdateTime();

@@ -165,8 +165,10 @@ Promise<> LinesWinState::ZoomOut(int version) {
     float zoom = config.WinZoomOutScale * std::max(level.Width() * config.WinCameraScaleIncrease,
                                                    level.Height() * config.WinCameraScaleIncrease);
     // As on every win, the picture keeps clear of the widget columns beside it, the view widening where they crowd it.
+    // Their widgets come only with the win screen, after the picture has been uncovered: it keeps room for those that
+    // will come from the start, so that it need not step back as they land.
     if (const auto win = _scene.TryGetObject<GameplayWinView>())
-        zoom = win->CameraSizeClearOfColumns(zoom, DrawnPicture().Width());
+        zoom = win->CameraSizeClearOfColumns(zoom, DrawnPicture().Width(), _levelEnd.ForecastWidgets().Any());
     const Vector2 size = FatArrowsUtils::CellPositionSize *
                          Vector2(context->GameplayData->LevelWidth, context->GameplayData->LevelHeight);
     const Vector2 target{(size.x - 1) * 0.5f, (size.y - 1) * 0.5f - config.WinPosYModifier * zoom};
@@ -280,8 +282,9 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         co_await buttons.AnimateGetButton(config.DeclineAnimationDelay, config.DeclineAnimationDuration).While(context);
         if (version != _enterVersion) co_return;
     }
-    // The widgets join the screen only here, after the picture has stood uncovered: where the columns have no room
-    // for them beside it nor under it, it steps back between them as they come in, not before.
+    // The widgets join the screen only here, after the picture has stood uncovered, in the room that it kept for them.
+    // One that no forecast told of, where the columns have no room for it beside the picture nor under it, has the
+    // picture step back between them as it comes in, not before.
     if (context->MetaCameraView) {
         MetaCameraView& meta = *context->MetaCameraView;
         const Camera& camera = meta.PictureCamera();

@@ -36,6 +36,13 @@ class SecretLevelsListener;
 class WinNextLevelSelectPanelHelper;
 struct StoryInfo;
 
+/// The widgets that features mean to add to the win screen's columns when its animations start.
+struct WinWidgetsForecast {
+    int EventButtons = 0;
+    int Offers = 0;
+    bool Any() const { return EventButtons > 0 || Offers > 0; }
+};
+
 /// Runs the win of an arrow level: records it, then plays the presentation that suits the kind of level.
 class LevelEndController : public Service, public ITickable {
 public:
@@ -43,6 +50,10 @@ public:
     Event<> OnAnimationsStart;
     /// The moment to take them away again.
     Event<> OnCleanUp;
+    /// Each feature that will add a widget at `OnAnimationsStart` counts it here, asked by a win that frames its
+    /// picture before that moment, so that the picture keeps their room from the start rather than stepping back
+    /// as they come.
+    Event<WinWidgetsForecast&> OnForecastWidgets;
     /// The win has completed every day of a calendar month.
     Event<> OnMonthCompleted;
 
@@ -58,6 +69,11 @@ public:
     // For the win of a Lines level, which has a sequence of its own.
     void NotifyAnimationsStart() { OnAnimationsStart.Raise(); }
     void NotifyCleanUp() { OnCleanUp.Raise(); }
+    WinWidgetsForecast ForecastWidgets() const {
+        WinWidgetsForecast forecast;
+        OnForecastWidgets.Raise(forecast);
+        return forecast;
+    }
     /// Resolves at once when none is due, or when it has been shown already.
     Promise<> ShowDailyStreakReward();
     /// On the win of any kind, after the video that was to multiply its coins could not show: the buttons leave, the

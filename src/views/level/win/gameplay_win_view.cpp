@@ -219,9 +219,10 @@ void GameplayWinView::RestStoryFrameAboveCards() {
     StoryAnimationView->RestAt(std::max(MinPictureShare, 2 * (framed.Center().y - lowest) / framed.Height()));
 }
 
-float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) {
-    // Columns with nothing in them crowd nothing: the picture keeps the size its win frames it at.
-    if (WinScreenEventButtons->ViewsCount() == 0 && WinScreenOffersParent->ViewsCount() == 0) return size;
+float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome) {
+    // Columns with nothing in them, and nothing to come, crowd nothing: the picture keeps the size its win frames it.
+    if (!widgetsToCome && WinScreenEventButtons->ViewsCount() == 0 && WinScreenOffersParent->ViewsCount() == 0)
+        return size;
     const float room = RoomBetweenColumns();
     if (room <= 0) return size;
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));

@@ -95,8 +95,8 @@ public:
     /// columns beside it.
     float RoomBetweenColumns();
     /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to the room
-    /// between the columns, as long as either holds a widget.
-    float CameraSizeClearOfColumns(float size, float pictureWidth);
+    /// between the columns, as long as either holds a widget or `widgetsToCome` says that one will.
+    float CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome = false);
     /// How long the headline takes to come in. The confetti flies behind it, and only once it stands whole, so that
     /// nothing shows through its letters as they come.
     static constexpr float HeadlineFadeIn = 0.3f;
