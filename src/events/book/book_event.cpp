@@ -275,9 +275,11 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
     if (co_await Present(opened)) ShowMainView("pop_up");
 }
 
-bool BookEvent::ShowsWinButton() {
+bool BookEvent::ShowsWinButton() const {
+    // Content held back for early access is not asked after here, since asking may unlock it: a win that the lock
+    // keeps the button from only keeps room for it.
     return HasProgress() && _hasWinButtonTemplate && _screens.IsWinScreenShown() && !IsEventCompleted() &&
-           _status == BookEventStatus::Playable && !(Data->IsEarlyAccess && !CanAccessEarlyContent());
+           _status == BookEventStatus::Playable;
 }
 
 void BookEvent::AddWinButton() {
@@ -287,7 +289,7 @@ void BookEvent::AddWinButton() {
         SetCompletedState();
         return;
     }
-    if (!ShowsWinButton()) return;
+    if (_status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
 
     _levelWon = true;
     const int page = PagesCompleted();

@@ -93,8 +93,8 @@ private:
     bool IsPushDue() const;
     Promise<PopupShowResult> ShowPushPopup();
     Promise<> ShowEarlyAccessPopup();
-    /// Its button comes to the win screen at this win.
-    bool ShowsWinButton();
+    /// Its button comes to the win screen at this win, as far as can be told without unlocking anything.
+    bool ShowsWinButton() const;
     void AddWinButton();
     void RemoveWinButton();
 
