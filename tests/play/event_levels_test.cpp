@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
+#include "content/configs/combined_events_list.h"
 #include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
+#include "events/book/book_event.h"
+#include "events/book/book_event_progress.h"
 #include "events/digging/digging_event.h"
 #include "events/digging/digging_event_progress.h"
 #include "events/events_observer.h"
@@ -25,6 +28,8 @@
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_data.h"
 #include "events/pass/pass_event_progress.h"
+#include "events/schedule/activation_rules.h"
+#include "events/schedule/event_data.h"
 #include "events/tournament/tournament_event.h"
 #include "events/tournament/tournament_event_progress.h"
 #include "events/travel/travel_event.h"
@@ -39,7 +44,9 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
+#include "shop/offers/offers_container_view.h"
 #include "shop/piggy/piggy_bank_win_button_view.h"
+#include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -964,5 +971,90 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         DismissPopups();
     }
 }
+
+/// A Lines win frames its picture before the features bring their widgets to the columns beside it, on what they say
+/// they will bring: each says so of exactly what it then brings, and one that brings nothing says nothing.
+struct LinesWinWith;
+
+class LinesWinForecastTest : public EventLevelsTest, public testing::WithParamInterface<LinesWinWith> {
+public:
+    using EventPlayTest::Day;
+    using EventPlayTest::Monday;
+    using EventPlayTest::Saturday;
+    using EventPlayTest::Tuesday;
+
+protected:
+    /// Opens the Lines event on every day of the week, so that it runs beside the events of the first days.
+    static void LinesEveryDay() {
+        const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+        const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
+                                          configs->ScheduledCollectionsConfig);
+        for (const Ref<EventData>& record : schedule.Records()) {
+            if (record->EventRefKey != "tangle_trail") continue;
+            auto& days = record->Activation.As<DaysActivationData>()->DaysPicker;
+            days.StartDay.WeekDay = 1;
+            days.EndDay.WeekDay = 7;
+        }
+    }
+};
+
+struct LinesWinWith {
+    const char* Name;
+    std::vector<std::string> Kept;  // none: every event of the shipped schedule
+    int Levels;
+    LinesWinForecastTest::Day Day;
+    int Buttons;  // the event buttons and the offers' icons that the win brings
+    int Offers;
+    int WeeksEarlier = 0;  // the first week of an early book, which its lock holds back
+};
+
+void PrintTo(const LinesWinWith& with, std::ostream* out) {
+    *out << with.Name;
+}
+
+TEST_P(LinesWinForecastTest, TheWidgetsThatAFeatureForetellsAreTheOnesItBrings) {
+    const LinesWinWith& with = GetParam();
+    if (!with.Kept.empty()) KeepOnly(with.Kept);
+    Options.Now = StartTime + (with.Day - 7 * with.WeeksEarlier) * SecondsPerDay;
+    Do("prepare " + std::to_string(with.Levels));
+    Relaunch();
+    LinesEveryDay();
+    Do("wait 6");
+    ASSERT_TRUE(Running<LinesEvent>());
+    if (with.WeeksEarlier > 0) ASSERT_TRUE(Running<BookEvent>() && Running<BookEvent>()->IsEarlyAccessLocked());
+    Model().LinesTutorialCompleted = true;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LinesGameplayState");
+    Do("solve");
+    const WinWidgetsForecast forecast = Container::Current()->Resolve<LevelEndController>()->ForecastWidgets();
+    SolveToTheChoice();
+    Do("wait 2");
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    EXPECT_EQ(win->WinScreenEventButtons->ViewsCount(), with.Buttons);
+    EXPECT_EQ(win->WinScreenOffersParent->ViewsCount(), with.Offers);
+    EXPECT_EQ(forecast.EventButtons, with.Buttons) << "the event buttons foretold";
+    EXPECT_EQ(forecast.Offers, with.Offers) << "the offers' icons foretold";
+}
+
+using Week = LinesWinForecastTest;
+
+INSTANTIATE_TEST_SUITE_P(
+    EventLevelsTest, LinesWinForecastTest,
+    testing::Values(LinesWinWith{"Alone", {"tangle_trail"}, 60, Week::Saturday, 0, 0},
+                    LinesWinWith{"Digging", {"tangle_trail", "pirate_cove"}, 60, Week::Saturday, 1, 0},
+                    LinesWinWith{"Offer", {"tangle_trail", "UniversalTreasureChest"}, 60, Week::Saturday, 0, 1},
+                    LinesWinWith{"Saturday", {}, 60, Week::Saturday, 1, 1},
+                    LinesWinWith{"Book", {"tangle_trail", "book_sea_chains"}, 45, Week::Monday, 1, 0},
+                    LinesWinWith{"EarlyBook", {"tangle_trail", "book_sweet_hearts"}, 45, Week::Monday, 0, 0, 4},
+                    LinesWinWith{
+                        "Pass", {"tangle_trail", "golden_meadow", "ChainedHoneyTrail"}, 45, Week::Tuesday, 1, 1},
+                    LinesWinWith{"Tuesday", {}, 45, Week::Tuesday, 2, 2}),
+    [](const testing::TestParamInfo<LinesWinWith>& info) { return std::string(info.param.Name); });
 
 }  // namespace

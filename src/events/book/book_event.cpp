@@ -85,14 +85,19 @@ int BookEvent::GetEarlyAccessEndTimestamp() const {
 
 bool BookEvent::CanAccessEarlyContent() {
     if (!HasProgress()) return false;
-    BookEventProgress& progress = *Progress();
-    if (progress.IsEarlyAccessUnlocked) return true;
-    if (progress.IsEarlyAccessStarted || SecondsLeft() > Data->EarlyAccessMinimumRemainTime * SecondsPerHour) {
-        return _timeProvider.GetTimeStamp() >= GetEarlyAccessEndTimestamp();
-    }
     // Too little of the event would be left after the lock.
-    UnlockEarlyAccess();
-    return true;
+    if (!Progress()->IsEarlyAccessUnlocked && !EarlyLockHolds()) UnlockEarlyAccess();
+    return EarlyContentOpen();
+}
+
+bool BookEvent::EarlyLockHolds() const {
+    return Progress()->IsEarlyAccessStarted || SecondsLeft() > Data->EarlyAccessMinimumRemainTime * SecondsPerHour;
+}
+
+bool BookEvent::EarlyContentOpen() const {
+    if (!HasProgress()) return false;
+    return Progress()->IsEarlyAccessUnlocked || !EarlyLockHolds() ||
+           _timeProvider.GetTimeStamp() >= GetEarlyAccessEndTimestamp();
 }
 
 void BookEvent::UnlockEarlyAccess() {
@@ -276,10 +281,9 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
 }
 
 bool BookEvent::ShowsWinButton() const {
-    // Content held back for early access is not asked after here, since asking may unlock it: a win that the lock
-    // keeps the button from only keeps room for it.
+    // A lock that too little time left would lift counts as lifted: it is, once the button is asked for.
     return HasProgress() && _hasWinButtonTemplate && _screens.IsWinScreenShown() && !IsEventCompleted() &&
-           _status == BookEventStatus::Playable;
+           _status == BookEventStatus::Playable && (!Data->IsEarlyAccess || EarlyContentOpen());
 }
 
 void BookEvent::AddWinButton() {

@@ -89,11 +89,15 @@ private:
     void OnCardClick() override;
 
     void CheckStatus();
+    /// The early-access lock holds only where it held already, or where enough of the event is left after it.
+    bool EarlyLockHolds() const;
+    /// What `CanAccessEarlyContent` answers, without lifting the lock where it would.
+    bool EarlyContentOpen() const;
     void UnlockEarlyAccess();
     bool IsPushDue() const;
     Promise<PopupShowResult> ShowPushPopup();
     Promise<> ShowEarlyAccessPopup();
-    /// Its button comes to the win screen at this win, as far as can be told without unlocking anything.
+    /// Its button comes to the win screen at this win.
     bool ShowsWinButton() const;
     void AddWinButton();
     void RemoveWinButton();
