@@ -24,6 +24,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/assets/asset_files.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -316,6 +317,33 @@ TEST_F(BoardTest, ABlockedArrowBouncesHomeAndTheBoardCanStillBeWon) {
 
     EXPECT_EQ(Do("solve")["tapped"], 2);
     EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+// An arrow leaves at its set pace, slow for its first three cells and fast after; a blocked one runs up slowly, dashes
+// on to the blocking cell and back if it is far, or only flashes where it has no room.
+TEST_F(BoardTest, FlightsAndBouncesTakeTheirSetTimes) {
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+        Vector2Int Tap;
+        float Seconds;
+    } cases[] = {
+        {"a flight off the top row", {"^....", ".....", ".....", ".....", "....^"}, {0, 4}, 3 / 10.0f + 47 / 24.0f},
+        {"a bounce four cells out", {">", ".", ".", ".", ".", "^"}, {0, 0}, 2 * 3 / 7.0f + 2 * 1 / 20.0f},
+        {"a bounce two cells out", {">", ".", ".", "^"}, {0, 0}, 2 * 2 / 7.0f},
+        {"a flash against the next cell", {">", "^"}, {0, 0}, 0.15f},
+    };
+    for (const auto& [name, rows, tap, seconds] : cases) {
+        SCOPED_TRACE(name);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(rows);
+        Do("wait 1");
+        Board().TapCell(tap, true);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return Cell(tap.x, tap.y).isArrowFlying(); }, 1));
+        const float start = Time::Now();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return !Cell(tap.x, tap.y).isArrowFlying(); }, 5));
+        EXPECT_NEAR(Time::Now() - start, seconds + Time::DeltaTime() / 2, Time::DeltaTime() / 2 + 1e-3f);
+    }
 }
 
 TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing) {
