@@ -447,6 +447,41 @@ void DrawList::AddSpritesColoured(const Sprite& sprite, std::span<const Affine> 
     }
 }
 
+/// With a `color`, the glyphs only keep their own alpha. Each glyph is listed as `AppendQuad` would list it, with its
+/// edge in place of a place in bounds; a label's glyphs share their atlas, so its slot is found once for the layer.
+void DrawList::AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color,
+                             Vector2 offset, float edge) {
+    const bool isMipmapped = atlas.Filter == TextureFilter::Mipmapped;
+    int slot = -1;
+    for (const GlyphQuad& glyph : glyphs) {
+        const Color shade = color ? color->WithAlpha(color->A * glyph.Color.A) : glyph.Color;
+        if (shade.A <= 0 && _stencil.Written == 0) continue;
+        const Rect area{glyph.Area.Min + offset, glyph.Area.Size};
+        const ScreenCorners corners = CornersOf(area, _toScreen);
+        const float texelsPerPixel = isMipmapped ? TexelsPerPixelOf(&atlas, area, glyph.Uv, _toScreen) : Unseen;
+        if (Cull(&atlas, corners, [texelsPerPixel] { return texelsPerPixel; })) continue;
+        // Nothing in the loop changes the call, so the atlas keeps the slot that the first glyph found for it.
+        if (slot < 0) slot = SlotFor(&atlas);
+        if (texelsPerPixel != Unseen) NoteDetail(static_cast<std::uint8_t>(slot), texelsPerPixel);
+        const std::array packed = Pack(shade);
+        const UvRect& uv = glyph.Uv;
+        const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
+        const auto first = static_cast<std::uint32_t>(_vertices.Count());
+        Vertex* quad = GrowVertices(4);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            Vertex& vertex = quad[corner];
+            vertex.Position = corners[corner];
+            vertex.Uv = uvs[corner];
+            vertex.Detail = {edge, 0};
+            vertex.Color = packed;
+            vertex.TextureSlot = static_cast<std::uint8_t>(slot);
+            vertex.IsGlyph = 1;
+            vertex.Padding = 0;
+        }
+        AppendQuadIndices(first);
+    }
+}
+
 void DrawList::PushClip(const Rect& area) {
     const std::array corners = CornersOf(area, _toScreen);
     const Scissor outer = _scissor;

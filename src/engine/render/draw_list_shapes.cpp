@@ -94,17 +94,4 @@ void DrawList::AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs
     AddGlyphLayer(atlas, glyphs, nullptr, {0, 0}, edgeAt(0));
 }
 
-/// With a `color`, the glyphs only keep their own alpha.
-void DrawList::AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color,
-                             Vector2 offset, float edge) {
-    for (const GlyphQuad& glyph : glyphs) {
-        const Color shade = color ? color->WithAlpha(color->A * glyph.Color.A) : glyph.Color;
-        Vertex* quad = AppendQuad(&atlas, {glyph.Area.Min + offset, glyph.Area.Size}, glyph.Uv, shade);
-        for (Vertex& vertex : std::span(quad, quad ? 4 : 0)) {
-            vertex.Detail = {edge, 0};
-            vertex.IsGlyph = 1;
-        }
-    }
-}
-
 }  // namespace Engine

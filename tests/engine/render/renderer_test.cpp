@@ -894,6 +894,79 @@ TEST_F(RendererTest, AListFilledAgainIsTheListThatANewOneWouldBe) {
     EXPECT_EQ(reused.Fingerprint(), fresh.Fingerprint());
 }
 
+// A label's glyphs are listed layer by layer as quads of their own would be, each with its edge and marked as a glyph:
+// in their places, colours and slot, with their detail, and with a glyph that lies just outside a clip noted as
+// upcoming. One of no opacity adds nothing to any layer.
+TEST_F(RendererTest, GlyphsAreListedAsQuadsOfTheirOwnWithTheirEdges) {
+    const Sprite red = Plain(Red);
+    const Sprite noise = Noise(64);
+    const Texture plainAtlas(8, 8);
+    const GlyphQuad glyphs[] = {{{{2, 4}, {6, 9}}, {0, 0, 0.5f, 0.5f}, Red},
+                                {{{9, 4}, {6, 9}}, {0.5f, 0, 1, 0.5f}, {0, 1, 0, 0.5f}},
+                                {{{16, 4}, {6, 9}}, {0, 0.5f, 0.5f, 1}, Color::Clear()},
+                                {{{30, 4}, {6, 9}}, {0.5f, 0.5f, 1, 1}, Blue}};
+    Material style = Material::Text();
+    style.Set(&Material::Values::UnderlayColor, Color{0, 0, 0, 0.5f})
+        .Set(&Material::Values::UnderlayOffset, Vector2{0.1f, -0.1f})
+        .Set(&Material::Values::OutlineColor, Color::White())
+        .Set(&Material::Values::OutlineWidth, 0.1f);
+    constexpr float EmSize = 20;
+    const Color* layerColors[] = {&style.Properties().UnderlayColor, &style.Properties().OutlineColor, nullptr};
+    const Vector2 offsets[] = {style.Properties().UnderlayOffset * EmSize, {0, 0}, {0, 0}};
+    struct Case {
+        const char* Name;
+        const Texture* Atlas;
+        bool Clipped;
+    };
+    for (const Case& test :
+         {Case{"plain atlas", &plainAtlas, false}, Case{"mipmapped atlas", noise.Texture().get(), false},
+          Case{"in a clip", noise.Texture().get(), true}}) {
+        DrawList glyphList, quadList;
+        for (DrawList* list : {&glyphList, &quadList}) {
+            list->Reset(Screen::Width(), Screen::Height());
+            // Something before them, so that the atlas finds its slot after another's.
+            list->AddSprite(red, {{0, 0}, {2, 2}}, Color::White());
+            list->SetTransform(Affine::From({2, 3}, 0, {1.5f, 1.5f}));
+            if (test.Clipped) list->PushClip({{0, 0}, {28, 40}});
+        }
+        glyphList.AddGlyphs(*test.Atlas, glyphs, style, EmSize, 0.25f);
+        quadList.SetMaterial({});
+        for (std::size_t layer = 0; layer < 3; ++layer) {
+            for (const GlyphQuad& glyph : glyphs) {
+                const Color* color = layerColors[layer];
+                const Color shade = color ? color->WithAlpha(color->A * glyph.Color.A) : glyph.Color;
+                quadList.AddQuad(test.Atlas, {glyph.Area.Min + offsets[layer], glyph.Area.Size}, glyph.Uv, shade);
+            }
+        }
+        const std::span<const DrawList::Vertex> listed = glyphList.Vertices(), expected = quadList.Vertices();
+        const std::size_t perLayer = test.Clipped ? 2 : 3;
+        ASSERT_EQ(listed.size(), expected.size()) << test.Name;
+        ASSERT_EQ(listed.size(), (1 + 3 * perLayer) * 4) << test.Name;
+        for (std::size_t index = 0; index < listed.size(); ++index) {
+            const DrawList::Vertex &vertex = listed[index], &quad = expected[index];
+            EXPECT_EQ(vertex.Position, quad.Position) << test.Name << " vertex " << index;
+            EXPECT_EQ(vertex.Uv, quad.Uv) << test.Name << " vertex " << index;
+            EXPECT_EQ(vertex.Color, quad.Color) << test.Name << " vertex " << index;
+            EXPECT_EQ(vertex.TextureSlot, quad.TextureSlot) << test.Name << " vertex " << index;
+            EXPECT_EQ(vertex.IsGlyph, index < 4 ? 0 : 1) << test.Name << " vertex " << index;
+            if (index >= 4) EXPECT_EQ(vertex.Detail.y, 0) << test.Name << " vertex " << index;
+            // Each layer's glyphs share one edge.
+            const std::size_t layerStart = 4 + (index - 4) / (4 * perLayer) * 4 * perLayer;
+            if (index >= 4) EXPECT_EQ(vertex.Detail, listed[layerStart].Detail) << test.Name << " vertex " << index;
+        }
+        // The outline's edge lies further out than the face's.
+        EXPECT_LT(listed[4 + 4 * perLayer].Detail.x, listed.back().Detail.x) << test.Name;
+        EXPECT_TRUE(std::ranges::equal(glyphList.Indices(), quadList.Indices())) << test.Name;
+        ASSERT_EQ(glyphList.Calls().size(), quadList.Calls().size()) << test.Name;
+        for (std::size_t call = 0; call < quadList.Calls().size(); ++call)
+            EXPECT_EQ(glyphList.Calls()[call].TexelsPerPixel, quadList.Calls()[call].TexelsPerPixel) << test.Name;
+        ASSERT_EQ(glyphList.Upcoming().size(), quadList.Upcoming().size()) << test.Name;
+        EXPECT_EQ(glyphList.Upcoming().empty(), !test.Clipped) << test.Name;
+        for (std::size_t index = 0; index < quadList.Upcoming().size(); ++index)
+            EXPECT_EQ(glyphList.Upcoming()[index].TexelsPerPixel, quadList.Upcoming()[index].TexelsPerPixel);
+    }
+}
+
 // A texture drawn small is uploaded without the levels of detail that are too fine to be seen, and comes out as it
 // would with all of them; drawn larger later, it is uploaded again with more.
 TEST_F(RendererTest, AMipmappedTextureIsHeldOnlyAsFineAsItIsDrawnAndLooksTheSame) {
