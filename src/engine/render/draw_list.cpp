@@ -216,6 +216,29 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
         onScreen, plainLevels);
 }
 
+// Made within each caller, so that the corners that it is handed go straight into the vertices rather than through
+// arrays on the stack.
+[[gnu::always_inline]] inline DrawList::Vertex* DrawList::AppendPlainQuad(const std::array<Vector2, 4>& positions,
+                                                                          const std::array<Vector2, 4>& uvs,
+                                                                          const std::array<Vector2, 4>& places,
+                                                                          const std::array<std::uint8_t, 4>& packed,
+                                                                          std::uint8_t slot) {
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
+    Vertex* quad = GrowVertices(4);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        Vertex& vertex = quad[corner];
+        vertex.Position = positions[corner];
+        vertex.Uv = uvs[corner];
+        vertex.Detail = places[corner];
+        vertex.Color = packed;
+        vertex.TextureSlot = slot;
+        vertex.IsGlyph = 0;
+        vertex.Padding = 0;
+    }
+    AppendQuadIndices(first);
+    return quad;
+}
+
 // Most of an interface stands upright: its cells' corners on the screen are then four numbers, and their box is found
 // without comparing corners.
 void DrawList::AddUprightCell(const Texture* texture, Vector2 low, Vector2 high, Vector2 uvLow, Vector2 uvHigh,
@@ -635,14 +658,17 @@ Vector2 DrawList::PlaceInBounds(Vector2 position) const {
 // Colours are premultiplied, so light that adds is just colour that covers nothing.
 std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
     if (_stencil.Written != 0) return {255, 255, 255, 255};
-    PackedColor& last = _lastPacked;
-    if (color == last.Straight && _additive == last.Additive) return last.Bytes;
+    for (const PackedColor& last : _lastPacked) {
+        if (color == last.Straight && _additive == last.Additive) return last.Bytes;
+    }
+    PackedColor& replaced = _lastPacked[_olderPacked];
+    _olderPacked ^= 1;
     const float alpha = Saturate(color.A);
-    last = {color,
-            _additive,
-            {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha), ToByte(Saturate(color.B) * alpha),
-             ToByte(_additive ? 0 : alpha)}};
-    return last.Bytes;
+    replaced = {color,
+                _additive,
+                {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha),
+                 ToByte(Saturate(color.B) * alpha), ToByte(_additive ? 0 : alpha)}};
+    return replaced.Bytes;
 }
 
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
@@ -664,25 +690,6 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     return AppendPlainQuad(corners,
                            {Vector2{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}},
                            {low, {high.x, low.y}, high, {low.x, high.y}}, packed, slot);
-}
-
-DrawList::Vertex* DrawList::AppendPlainQuad(const std::array<Vector2, 4>& positions, const std::array<Vector2, 4>& uvs,
-                                            const std::array<Vector2, 4>& places,
-                                            const std::array<std::uint8_t, 4>& packed, std::uint8_t slot) {
-    const auto first = static_cast<std::uint32_t>(_vertices.Count());
-    Vertex* quad = GrowVertices(4);
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        Vertex& vertex = quad[corner];
-        vertex.Position = positions[corner];
-        vertex.Uv = uvs[corner];
-        vertex.Detail = places[corner];
-        vertex.Color = packed;
-        vertex.TextureSlot = slot;
-        vertex.IsGlyph = 0;
-        vertex.Padding = 0;
-    }
-    AppendQuadIndices(first);
-    return quad;
 }
 
 }  // namespace Engine

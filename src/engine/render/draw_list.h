@@ -290,14 +290,17 @@ private:
     Stencil _stencil;
     int _maskDepth = 0;
     bool _stateChanged = true;
-    /// The colour that was packed last and what it packed into: most of a frame's quads are of one colour. The first
-    /// holds what that colour, which has no opacity, packs into.
+    /// The two colours that were packed last and what they packed into: most of a frame's quads are of one colour, or
+    /// take turns in two, as a board's tinted arrows and their white outlines do. Each begins as a colour of no
+    /// opacity, whose bytes are what it packs into.
     struct PackedColor {
         Color Straight{-1, -1, -1, -1};
         bool Additive = false;
         std::array<std::uint8_t, 4> Bytes{};
     };
-    mutable PackedColor _lastPacked;
+    mutable std::array<PackedColor, 2> _lastPacked;
+    /// The one of them that a colour not among them replaces: the one packed longer ago.
+    mutable std::uint8_t _olderPacked = 0;
 };
 
 }  // namespace Engine
