@@ -895,10 +895,11 @@ TEST_F(RendererTest, AListFilledAgainIsTheListThatANewOneWouldBe) {
 }
 
 // A label's glyphs are listed layer by layer as quads of their own would be, each with its edge and marked as a glyph:
-// in their places, colours and slot, with their detail, and with a glyph that lies just outside a clip noted as
-// upcoming. One of no opacity adds nothing to any layer.
+// in their places, colours and slot, with their detail and in the same calls, and with a glyph that lies just outside a
+// clip noted as upcoming. One of no opacity adds nothing to any layer, but for the shape of a mask. A label wholly out
+// of a clip takes no slot, and one that comes after a call's last slot is taken opens the next call.
 TEST_F(RendererTest, GlyphsAreListedAsQuadsOfTheirOwnWithTheirEdges) {
-    const Sprite red = Plain(Red);
+    const Sprite red = Plain(Red), green = Plain(Green), blue = Plain(Blue), white = Plain(Color::White());
     const Sprite noise = Noise(64);
     const Texture plainAtlas(8, 8);
     const GlyphQuad glyphs[] = {{{{2, 4}, {6, 9}}, {0, 0, 0.5f, 0.5f}, Red},
@@ -913,21 +914,35 @@ TEST_F(RendererTest, GlyphsAreListedAsQuadsOfTheirOwnWithTheirEdges) {
     constexpr float EmSize = 20;
     const Color* layerColors[] = {&style.Properties().UnderlayColor, &style.Properties().OutlineColor, nullptr};
     const Vector2 offsets[] = {style.Properties().UnderlayOffset * EmSize, {0, 0}, {0, 0}};
+    enum class Before { Nothing, Clip, FarClip, Mask, FourTextures };
     struct Case {
         const char* Name;
         const Texture* Atlas;
-        bool Clipped;
+        Before Opened;
+        std::size_t PerLayer;  // glyphs listed in each layer
+        std::size_t Calls;
     };
-    for (const Case& test :
-         {Case{"plain atlas", &plainAtlas, false}, Case{"mipmapped atlas", noise.Texture().get(), false},
-          Case{"in a clip", noise.Texture().get(), true}}) {
+    const Texture* const mipmapped = noise.Texture().get();
+    for (const Case& test : {
+             Case{"plain atlas", &plainAtlas, Before::Nothing, 3, 1},
+             Case{"mipmapped atlas", mipmapped, Before::Nothing, 3, 1},
+             Case{"in a clip", mipmapped, Before::Clip, 2, 2},
+             Case{"out of a clip", mipmapped, Before::FarClip, 0, 1},
+             Case{"the shape of a mask", mipmapped, Before::Mask, 4, 2},
+             Case{"after a call's last slot", mipmapped, Before::FourTextures, 3, 2},
+         }) {
         DrawList glyphList, quadList;
         for (DrawList* list : {&glyphList, &quadList}) {
             list->Reset(Screen::Width(), Screen::Height());
             // Something before them, so that the atlas finds its slot after another's.
             list->AddSprite(red, {{0, 0}, {2, 2}}, Color::White());
+            if (test.Opened == Before::FourTextures) {
+                for (const Sprite* other : {&green, &blue, &white}) list->AddSprite(*other, {{0, 0}, {2, 2}}, Blue);
+            }
             list->SetTransform(Affine::From({2, 3}, 0, {1.5f, 1.5f}));
-            if (test.Clipped) list->PushClip({{0, 0}, {28, 40}});
+            if (test.Opened == Before::Clip) list->PushClip({{0, 0}, {28, 40}});
+            if (test.Opened == Before::FarClip) list->PushClip({{0, 16}, {40, 10}});
+            if (test.Opened == Before::Mask) list->BeginMask();
         }
         glyphList.AddGlyphs(*test.Atlas, glyphs, style, EmSize, 0.25f);
         quadList.SetMaterial({});
@@ -939,31 +954,47 @@ TEST_F(RendererTest, GlyphsAreListedAsQuadsOfTheirOwnWithTheirEdges) {
             }
         }
         const std::span<const DrawList::Vertex> listed = glyphList.Vertices(), expected = quadList.Vertices();
-        const std::size_t perLayer = test.Clipped ? 2 : 3;
+        const std::size_t first = test.Opened == Before::FourTextures ? 16 : 4, perLayer = test.PerLayer;
         ASSERT_EQ(listed.size(), expected.size()) << test.Name;
-        ASSERT_EQ(listed.size(), (1 + 3 * perLayer) * 4) << test.Name;
+        ASSERT_EQ(listed.size(), first + 3 * perLayer * 4) << test.Name;
         for (std::size_t index = 0; index < listed.size(); ++index) {
             const DrawList::Vertex &vertex = listed[index], &quad = expected[index];
             EXPECT_EQ(vertex.Position, quad.Position) << test.Name << " vertex " << index;
             EXPECT_EQ(vertex.Uv, quad.Uv) << test.Name << " vertex " << index;
             EXPECT_EQ(vertex.Color, quad.Color) << test.Name << " vertex " << index;
             EXPECT_EQ(vertex.TextureSlot, quad.TextureSlot) << test.Name << " vertex " << index;
-            EXPECT_EQ(vertex.IsGlyph, index < 4 ? 0 : 1) << test.Name << " vertex " << index;
-            if (index >= 4) EXPECT_EQ(vertex.Detail.y, 0) << test.Name << " vertex " << index;
+            EXPECT_EQ(vertex.IsGlyph, index < first ? 0 : 1) << test.Name << " vertex " << index;
+            if (index < first) continue;
+            EXPECT_EQ(vertex.Detail.y, 0) << test.Name << " vertex " << index;
             // Each layer's glyphs share one edge.
-            const std::size_t layerStart = 4 + (index - 4) / (4 * perLayer) * 4 * perLayer;
-            if (index >= 4) EXPECT_EQ(vertex.Detail, listed[layerStart].Detail) << test.Name << " vertex " << index;
+            const std::size_t layerStart = first + (index - first) / (4 * perLayer) * 4 * perLayer;
+            EXPECT_EQ(vertex.Detail, listed[layerStart].Detail) << test.Name << " vertex " << index;
         }
         // The outline's edge lies further out than the face's.
-        EXPECT_LT(listed[4 + 4 * perLayer].Detail.x, listed.back().Detail.x) << test.Name;
+        if (perLayer > 0) EXPECT_LT(listed[first + 4 * perLayer].Detail.x, listed.back().Detail.x) << test.Name;
         EXPECT_TRUE(std::ranges::equal(glyphList.Indices(), quadList.Indices())) << test.Name;
-        ASSERT_EQ(glyphList.Calls().size(), quadList.Calls().size()) << test.Name;
-        for (std::size_t call = 0; call < quadList.Calls().size(); ++call)
-            EXPECT_EQ(glyphList.Calls()[call].TexelsPerPixel, quadList.Calls()[call].TexelsPerPixel) << test.Name;
+        ASSERT_EQ(glyphList.Calls().size(), test.Calls) << test.Name;
+        ASSERT_EQ(quadList.Calls().size(), test.Calls) << test.Name;
+        for (std::size_t index = 0; index < test.Calls; ++index) {
+            const DrawList::Call &call = glyphList.Calls()[index], &quadCall = quadList.Calls()[index];
+            EXPECT_EQ(call.Textures, quadCall.Textures) << test.Name << " call " << index;
+            EXPECT_EQ(call.TextureCount, quadCall.TextureCount) << test.Name << " call " << index;
+            EXPECT_EQ(call.TexelsPerPixel, quadCall.TexelsPerPixel) << test.Name << " call " << index;
+            EXPECT_EQ(call.Scissor, quadCall.Scissor) << test.Name << " call " << index;
+            EXPECT_EQ(call.Stencil, quadCall.Stencil) << test.Name << " call " << index;
+            EXPECT_EQ(call.FirstIndex, quadCall.FirstIndex) << test.Name << " call " << index;
+            EXPECT_EQ(call.IndexCount, quadCall.IndexCount) << test.Name << " call " << index;
+        }
+        if (test.Opened == Before::FarClip) EXPECT_EQ(glyphList.Calls().back().TextureCount, 1) << test.Name;
+        if (test.Opened == Before::FourTextures) EXPECT_EQ(glyphList.Calls().back().Textures[0], test.Atlas);
         ASSERT_EQ(glyphList.Upcoming().size(), quadList.Upcoming().size()) << test.Name;
-        EXPECT_EQ(glyphList.Upcoming().empty(), !test.Clipped) << test.Name;
-        for (std::size_t index = 0; index < quadList.Upcoming().size(); ++index)
-            EXPECT_EQ(glyphList.Upcoming()[index].TexelsPerPixel, quadList.Upcoming()[index].TexelsPerPixel);
+        EXPECT_EQ(glyphList.Upcoming().empty(), test.Opened != Before::Clip && test.Opened != Before::FarClip)
+            << test.Name;
+        for (std::size_t index = 0; index < quadList.Upcoming().size(); ++index) {
+            EXPECT_EQ(glyphList.Upcoming()[index].Texture, quadList.Upcoming()[index].Texture) << test.Name;
+            EXPECT_EQ(glyphList.Upcoming()[index].TexelsPerPixel, quadList.Upcoming()[index].TexelsPerPixel)
+                << test.Name;
+        }
     }
 }
 
