@@ -2963,3 +2963,63 @@ TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRest
         }
     }
 }
+
+// At 3:4 a board whose columns all fit at the touch size leaves the view only the few sizes that keep them, and where
+// the room between the bars holds no whole number of rows at any of them, as over a banner's strip under the boosters,
+// it still opens cut between two rows: at one end, the other end whole and clear of the bar with a little more room
+// past it, never a row of empty cells; not through the faces of a row at both ends. So for the shipped yarn ball, with
+// a banner or none, under the combo bar alone or a row of offers, and for a drawn board whose only free arrows lie at
+// its ends, which only a cut at one end shows, under the combo bar.
+TEST_F(BoardTest, ABoardThatFitsAcrossOpensCutBetweenTwoRowsOverAnyStripUnderTheBoosters) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    List<std::string> ends = List<std::string>::Filled(10, std::string(15, '^'));
+    ends.AddRange(List<std::string>::Filled(10, std::string(15, 'v')));
+    const auto check = [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() + 1e-3f) << "with tiles a finger takes";
+        const Rect shown = variables.ScreenRect;
+        if (CameraRules::Hidden(variables, camera.PictureMaxScale()).x <= CameraRules::ReadsAsEnding) {
+            List<std::string> hidden;
+            for (const short index : Data->CellIndices) {
+                const int x = index % Data->Width;
+                const int y = index / Data->Width;
+                if (y < shown.Min.y || y > shown.Max().y) continue;
+                if (x - 0.5f < shown.Min.x - CameraRules::ReadsAsEnding ||
+                    x + 0.5f > shown.Max().x + CameraRules::ReadsAsEnding)
+                    hidden.Add(std::to_string(x) + "," + std::to_string(y));
+            }
+            EXPECT_EQ(Join(hidden, " "), "") << "every tile of the rows in view shows across";
+        }
+        const EdgeTiles cut = EdgeTilesCut(*Data);
+        ASSERT_TRUE(cut.Top || cut.Bottom) << "cut at its ends";
+        for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+            if (!past) continue;
+            EXPECT_GE(*past, 0.9f) << "the picture's last row at an end stands clear of the bar";
+            EXPECT_LE(OffBetweenLines(*past), 0.1f) << "the bar's solid end falls between two rows: " << *past;
+        }
+        EXPECT_EQ(Join(EmptyLinesInView(*Data), ", "), "") << "no row of empty cells past a whole end";
+    };
+    const struct {
+        bool Banner;
+        int Offers;
+        bool Drawn;
+    } boards[] = {{false, 0, false}, {false, 2, false}, {true, 0, false},
+                  {true, 2, false},  {false, 0, true},  {true, 0, true}};
+    for (const auto& [banner, count, drawn] : boards) {
+        SCOPED_TRACE(testing::Message() << (drawn ? "drawn" : "level_yarn") << (banner ? " over a banner" : "") << ", "
+                                        << count << " offers");
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        if (banner) Configs().BannerAdsConfig->Conditions.Clear();
+        List<Handle<OfferIngameWidget>> icons;
+        for (int icon = 0; icon < count; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+        if (drawn) {
+            PlayOnEachWindow(ends, check);
+        } else {
+            PlayOnEachWindow("level_yarn", check);
+        }
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+    }
+}

@@ -207,7 +207,12 @@ float ClearOfLastRows(float at, float least, float most, float low, float high, 
 
 }  // namespace
 
-Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting) {
+float RoomPastEnd(float size) {
+    constexpr float ShortOfARow = 0.02f;
+    return std::max(0.0f, 1 - size * SoftPerSize().y - ShortOfARow);
+}
+
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting, float roomPastEnd) {
     // The tiles, which may fill only a part of the grid and of its rows and columns: the view never shows the grid's
     // empty part in their stead. Its edges go past the tiles by no more than the soft edges at the window's sides and
     // the bars' grounds reach into it, so that the last tile comes out clear of them and no row or column of empty
@@ -231,15 +236,19 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         const float slack = resting ? 0 : reach[axis];
         const float least = middle ? low - over / 2 - slack : low - reach[axis];
         const float most = middle ? low - over / 2 + slack : high + reach[axis] - view.Size[axis];
-        float at = std::clamp(moved.Min[axis], least, most);
+        // Up the view, a framing may keep a little room past a whole end, where the other end then falls between two
+        // rows; a finger never takes the view there.
+        const float room = resting && !middle && axis == 1 ? roomPastEnd : 0;
+        float at = std::clamp(moved.Min[axis], least - room, most + room);
         if (resting && !middle && axis == 1) at = ClearOfLastRows(at, least, most, low, high, view.Size[axis]);
         // Nor past the picture's own edges, though the tiles of the lines in view lie in its middle, as a thin part of
         // it that the view holds whole, standing out at its edge.
         const Rect board = Board(variables);
         const float spare = view.Size[axis] - board.Size[axis];
-        const float first = spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis];
-        const float last =
-            spare >= 0 ? board.Min[axis] - spare / 2 + reach[axis] : board.Max()[axis] + reach[axis] - view.Size[axis];
+        const float first =
+            spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis] - room;
+        const float last = spare >= 0 ? board.Min[axis] - spare / 2 + reach[axis]
+                                      : board.Max()[axis] + reach[axis] + room - view.Size[axis];
         const float step = std::clamp(at, first, last) - moved.Min[axis];
         shift[axis] += step;
         Vector2 along{0, 0};
@@ -259,8 +268,8 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
     return shift;
 }
 
-Vector2 RestingMove(const GameVariables& variables, const Rect& view) {
-    const Vector2 back = KeepBoardInView(variables, view, true);
+Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd) {
+    const Vector2 back = KeepBoardInView(variables, view, true, roomPastEnd);
     return back + CentreWholeBoard(variables, RectangleExtensions::MoveCenter(view, back));
 }
 
@@ -569,9 +578,16 @@ float OffBetween(float pastClear, float pastShown) {
 }
 
 // Whether a view stays where it is once let go, as a drag leaves it: the first touch moves nothing but what it moves.
-bool AtRest(const GameVariables& variables, CameraPlacement view) {
+bool AtRest(const GameVariables& variables, CameraPlacement view, float roomPastEnd = 0) {
     constexpr float Still = 0.01f;
-    return Length(KeepBoardInView(variables, ShownBetweenBars(variables, view), true)) <= Still;
+    return Length(KeepBoardInView(variables, ShownBetweenBars(variables, view), true, roomPastEnd)) <= Still;
+}
+
+// How much room a view that the game framed keeps past a whole end, where it stands: none for one that rests on the
+// tiles as a view let go does, or that would not rest with that room either.
+float RoomKeptPastEnd(const GameVariables& variables, CameraPlacement view) {
+    if (!AtRest(variables, view, RoomPastEnd(view.Size))) return 0;
+    return std::abs(KeepBoardInView(variables, ShownBetweenBars(variables, view), true).y);
 }
 
 // How far an edge of a view lies off the nearest line between two lines of tiles, from how far the tiles reach past
@@ -684,15 +700,16 @@ float SidesOff(const SidesCut& cut) {
 // The least move across, of half a tile or `reach` at most, that leaves each side that the view cuts between two
 // columns, and one that it does not with the picture's edge clear of the soft edge there.
 std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacement view, float within,
-                                    float reach = 0.5f) {
+                                    float reach = 0.5f, float room = 0) {
     // A move across shows the same rows.
     const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
     const Framing framing(variables, view.Size);
+    // A view framed with room past a whole end keeps it as it moves across.
     return LeastMove(
         reach, {Exactly, within},
         [&](float move) { return SidesOff(CutAcross(framing.ClearAt(moved(move).Position), tiles)); },
-        [&](float move) { return AtRest(variables, moved(move)); });
+        [&](float move) { return AtRest(variables, moved(move), room); });
 }
 
 // The moves across that `ClearCutAcross` finds for a cut between two columns at the sides and for one at a pinch,
@@ -703,7 +720,7 @@ struct CutsAcross {
     std::optional<float> AtAPinch;
 };
 
-CutsAcross ClearCutsAcross(const GameVariables& variables, CameraPlacement view) {
+CutsAcross ClearCutsAcross(const GameVariables& variables, CameraPlacement view, float room = 0) {
     const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
     const Framing framing(variables, view.Size);
@@ -723,7 +740,7 @@ CutsAcross ClearCutsAcross(const GameVariables& variables, CameraPlacement view)
             const auto meets = [&](size_t tier) { return !found[tier] && off <= Tries[tier] + Tolerance; };
             bool wanted = false;
             for (size_t tier = 0; tier < Tries.size(); ++tier) wanted = wanted || meets(tier);
-            if (wanted && AtRest(variables, moved(move))) {
+            if (wanted && AtRest(variables, moved(move), room)) {
                 for (size_t tier = 0; tier < Tries.size(); ++tier) {
                     if (meets(tier)) found[tier] = Found{step, move};
                 }
@@ -744,15 +761,15 @@ CutsAcross ClearCutsAcross(const GameVariables& variables, CameraPlacement view)
 // How far each end of what a view shows between the bars lies off the line between two rows where the tiles of the
 // columns that it shows go on past it; none will do where the picture's last row at an end that they do not stands
 // under the grounds' soft edge, or an end shows more of the grid's empty cells beyond the tiles than `from` does.
-float EndsOff(const Framing& framing, Vector2 position, const Reach& tiles, const Rect& from) {
+float EndsOff(const Framing& framing, Vector2 position, const Reach& tiles, const Rect& from, float roomPastEnd = 0) {
     if (!tiles) return 0;
     const Rect shown = framing.ShownAt(position);
     const Rect clear = framing.ClearAt(position);
     // A sliver of the empty cells under the soft edge is none: the picture's last row stands clear of that edge only
     // within the pitch of the moves tried, and the view would else open with it lost under the bar.
     constexpr float Sliver = 0.01f;
-    const auto off = [](float past, float pastBefore, float pastShown) {
-        return past < std::min(pastBefore, 0.0f) - Sliver ? NoCut : EdgeOff(past, pastShown);
+    const auto off = [roomPastEnd](float past, float pastBefore, float pastShown) {
+        return past < std::min(pastBefore, 0.0f) - Sliver - roomPastEnd ? NoCut : EdgeOff(past, pastShown);
     };
     return std::max(off(tiles->second - clear.Max().y, tiles->second - from.Max().y, tiles->second - shown.Max().y),
                     off(clear.Min.y - tiles->first, from.Min.y - tiles->first, shown.Min.y - tiles->first));
@@ -768,15 +785,17 @@ bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const 
 namespace {
 
 // As `ClearCutAtEnds`, with the rows' cut found: 0 where they fall right between two rows, 1 between their faces; at a
-// pinch 2 near that or within a quarter of a row, the nearer first, and 3 anywhere.
-std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
+// pinch 2 near that or within a quarter of a row, the nearer first, and 3 anywhere. The view moved may keep that much
+// room past a whole end, as a framing may.
+std::optional<Move> CutAtEndsKeeping(const GameVariables& variables, CameraPlacement view, bool pinch,
+                                     float roomPastEnd) {
     const Rect from = ClearView(variables, view);
     // A move up shows the same columns.
     const Reach tiles = TilesAcrossView(variables, from, 1);
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(0, move), view.Size}; };
     const Framing framing(variables, view.Size);
-    const auto off = [&](float move) { return EndsOff(framing, moved(move).Position, tiles, from); };
-    const auto rests = [&](float move) { return AtRest(variables, moved(move)); };
+    const auto off = [&](float move) { return EndsOff(framing, moved(move).Position, tiles, from, roomPastEnd); };
+    const auto rests = [&](float move) { return AtRest(variables, moved(move), roomPastEnd); };
     // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
     // most where it can be.
     const auto along = [&](float way) {
@@ -800,6 +819,16 @@ std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement vi
     const float downTiles = TilesIn(variables, ClearView(variables, moved(down->By)));
     if (std::abs(upTiles - downTiles) > Tie) return upTiles > downTiles ? up : down;
     return std::abs(down->By) < std::abs(up->By) ? down : up;
+}
+
+// As `CutAtEndsKeeping` with no room, and where no move cuts the rows between two and the game frames the board for
+// play, one that keeps a little room past a whole end so that the other falls between two: bars that leave room for
+// no whole number of rows at the sizes a view may take, as over a banner's strip under the boosters, would else cut a
+// row through its face under a bar. Any other view let go keeps to the tiles.
+std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch, bool framed = false) {
+    const std::optional<Move> move = CutAtEndsKeeping(variables, view, pinch, 0);
+    if (move || pinch || !framed) return move;
+    return CutAtEndsKeeping(variables, view, false, RoomPastEnd(view.Size));
 }
 
 }  // namespace
@@ -947,7 +976,7 @@ constexpr int ClearRank = 1;
 constexpr int NoClearCut = std::numeric_limits<int>::max();
 
 BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
-                              float bottom, bool clearOnly = false) {
+                              float bottom, bool clearOnly = false, bool framed = true) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
     const float low = position.y - before * (1 - 2 * bottom);
@@ -983,7 +1012,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         view.Position.y += KeepBoardInView(variables, ShownBetweenBars(variables, view), true).y;
         // The rows at the ends cut clearly, or at a pinch as well as they can be. A cut at a pinch ranks past a clear
         // one whatever else the view shows, so where only a clear one will do, a middle that cuts none is passed over.
-        const std::optional<Move> clear = CutAtEnds(variables, view, false);
+        const std::optional<Move> clear = CutAtEnds(variables, view, false, framed);
         if (clearOnly && !clear) continue;
         const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
@@ -1009,7 +1038,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
 }  // namespace
 
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom) {
-    return ReframedOnceBarsMove(variables, position, size, size, top, bottom).Position;
+    return ReframedOnceBarsMove(variables, position, size, size, top, bottom, false, false).Position;
 }
 
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
@@ -1041,7 +1070,8 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     if (kept.Rank <= ClearRank) {
         const CameraPlacement view{kept.Position, now.Size};
         if (everyColumn && keepsColumns(now.Size)) return view;
-        if (const std::optional<float> move = ClearCutsAcross(variables, view).Clear) {
+        if (const std::optional<float> move =
+                ClearCutsAcross(variables, view, RoomKeptPastEnd(variables, view)).Clear) {
             return {view.Position + Vector2(*move, 0), view.Size};
         }
     }
@@ -1106,7 +1136,7 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};
             if (everyColumn) return view;
-            const CutsAcross cuts = ClearCutsAcross(variables, view);
+            const CutsAcross cuts = ClearCutsAcross(variables, view, RoomKeptPastEnd(variables, view));
             if (const std::optional<CameraPlacement> clear = across(view, cuts.Clear)) return *clear;
             if (!atAPinch) atAPinch = across(view, cuts.AtAPinch);
             // Where no size near cuts the columns near the line, the rows cut between two still read better than a
@@ -1308,6 +1338,10 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     // From the view given, moved onto the most tiles; else from one on an arrow that can fly off, where no view from
     // the first shows any.
     std::optional<CameraPlacement> onMove;
+    // Where no size cuts the rows between two, the search is made once more with views that keep a little room past a
+    // whole end for it, as a banner's strip under the boosters may leave the room between the bars for no whole number
+    // of rows at the sizes that show every column.
+    bool roomy = false;
     // A view of the size, from the one given, moved onto the most tiles where `most` says so.
     const auto frame = [&](float size, CameraPlacement from, bool most) {
         Choice choice;
@@ -1316,8 +1350,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         if (most) view.Position += ToMostTiles(variables, tiles, view);
         view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
-        const std::optional<float> up = ClearCutAtEnds(variables, view);
-        view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
+        const std::optional<Move> up = CutAtEnds(variables, view, false, roomy);
+        view.Position.y += up ? up->By : ClearCutAtEnds(variables, view, true).value_or(0);
+        const float room = roomy ? RoomKeptPastEnd(variables, view) : 0;
         // A view whose window holds every column, those at its sides only a little under the soft edges there, cuts
         // none: it stands on the board's middle across, as it comes to rest, and needs no cut between two there.
         const bool wholeAcross = Hidden(variables, size).x <= ReadsAsEnding;
@@ -1327,11 +1362,11 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // As far as a tile across where half of one will not do, as where the tiles at a side reach just past the
         // soft edge there.
         std::optional<float> across =
-            amongEmpty ? std::optional(0.0f) : ClearCutAcross(variables, view, BetweenAtSides);
+            amongEmpty ? std::optional(0.0f) : ClearCutAcross(variables, view, BetweenAtSides, 0.5f, room);
         const bool near = across.has_value();
-        if (!near) across = ClearCutAcross(variables, view, BetweenAtSides, 1);
+        if (!near) across = ClearCutAcross(variables, view, BetweenAtSides, 1, room);
         const bool pinch = !across;
-        if (pinch) across = ClearCutAcross(variables, view, BetweenAtSidesAtAPinch);
+        if (pinch) across = ClearCutAcross(variables, view, BetweenAtSidesAtAPinch, 0.5f, room);
         if (across) view.Position.x += *across;
         // The move across may bring longer columns into view.
         const bool cutUp = Overflow(variables, size).y > Slack;
@@ -1368,7 +1403,14 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.TilesHidden = tiles.Total() - tiles.In(shown);
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
-        choice.HidesColumns = columnsFit && !wholeAcross;
+        // A view that shows an end whole shows only the rows there, which on a ragged outline may not reach every
+        // column, and stands on the middle of their tiles, which may lie off the board's middle: it must still hold
+        // every column.
+        const Rect board = Board(variables);
+        const bool everyColumn =
+            board.Min.x >= shown.Min.x - ReadsAsEnding && board.Max().x <= shown.Max().x + ReadsAsEnding;
+        const bool atOneEnd = cutUp && !bothEnds;
+        choice.HidesColumns = columnsFit && !(wholeAcross && (everyColumn || !atOneEnd));
         const SidesCut sides = CutAcross(variables, view);
         choice.WaysCut = (cutUp ? 1 : 0) + (!wholeAcross && (sides.Left || sides.Right) ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
@@ -1382,7 +1424,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         constexpr int Moves = 5;
         const int moves = FreeArrowsShown(variables, view, free);
         choice.Idle = !free.IsEmpty() && moves == 0;
-        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off -
+        // And the less room kept past a whole end for a cut between two rows at the other, the better.
+        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off + room -
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
@@ -1392,15 +1435,33 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
         // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
         // board as wide at both ends, it is the cleaner.
-        if (!columnsFit || choice.HidesColumns || choice.RowsClean || choice.BothEnds) return choice;
+        if (!columnsFit || choice.HidesColumns || choice.RowsClean) return choice;
         constexpr float Worth = 0.5f;
         const Rect board = Board(variables);
-        const CameraPlacement middle{{from.Position.x, board.Center().y + ShiftForBars(variables, from.Size).y},
-                                     from.Size};
-        const Choice both = frame(size, middle, false);
-        const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) &&
-                            both.TilesHidden < choice.TilesHidden - Worth;
-        return better ? both : choice;
+        if (!choice.BothEnds) {
+            const CameraPlacement middle{{from.Position.x, board.Center().y + ShiftForBars(variables, from.Size).y},
+                                         from.Size};
+            const Choice both = frame(size, middle, false);
+            const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) &&
+                                both.TilesHidden < choice.TilesHidden - Worth;
+            return better ? both : choice;
+        }
+        // Nor may those sizes cut both ends between two rows, as where a banner's strip under the boosters leaves room
+        // for none: the board is cut at one end only, between two rows, its other end whole, at the end with fewer
+        // tiles where both will do, rather than through a row's face at both.
+        if (!roomy) return choice;
+        std::optional<Choice> atOneEnd;
+        for (const bool top : {true, false}) {
+            const float half = size * ClearPerSize(variables).y;
+            const float soft = size * SoftPerSize().y;
+            const float middle = top ? board.Max().y + soft - half : board.Min.y - soft + half;
+            const Choice end = frame(size, {{from.Position.x, middle + ShiftForBars(variables, size).y}, size}, false);
+            if (end.HidesColumns || !end.RowsClean || end.BothEnds || (end.Idle && !choice.Idle)) continue;
+            const bool fewer = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden - Worth;
+            const bool alike = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden + Worth;
+            if (!atOneEnd || fewer || (alike && end < *atOneEnd)) atOneEnd = end;
+        }
+        return atOneEnd ? *atOneEnd : choice;
     };
     // The clearest cut near the size given, a little closer, or a little farther out where its tiles can still be
     // touched.
@@ -1429,7 +1490,15 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         }
         return nearer ? *nearer : best;
     };
-    const Choice best = search();
+    const auto searchClean = [&] {
+        Choice best = search();
+        if (best.RowsClean && !best.HidesColumns) return best;
+        roomy = true;
+        const Choice withRoom = search();
+        roomy = false;
+        return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best ? withRoom : best;
+    };
+    const Choice best = searchClean();
     if (!best.Idle) return best.View;
     // None from the bulk of the tiles shows a move: the view stands on the one nearest the middle of what it showed,
     // as far out as a tile can be touched, and is framed from there.
@@ -1439,7 +1508,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     });
     const Vector2 arrow(static_cast<float>(nearest->x), static_cast<float>(nearest->y));
     onMove = CameraPlacement{start.Position + arrow - ShownBetweenBars(variables, start).Center(), start.Size};
-    return std::min(best, search()).View;
+    return std::min(best, searchClean()).View;
 }
 
 }  // namespace Code::CameraRules

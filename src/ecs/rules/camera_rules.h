@@ -67,14 +67,19 @@ float DragThreshold(const Engine::Camera& camera);
 /// at an end lies either clear of the soft edge of the bar's ground there or past the view's end by more than a sliver,
 /// where it reads as going on under the ground, never all in view and half faded. One that follows a finger looks a
 /// little past them too, so that it follows a ragged outline without a jump, and may take whole tiles off their middle
-/// by as much as those edges.
-Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);
+/// by as much as those edges. One at rest may also show `roomPastEnd` of the grid's empty cells, in rows, beyond a
+/// whole end of tiles that fill it up, as the game frames a view so that its other end falls between two rows.
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false, float roomPastEnd = 0);
+/// How much of the grid's empty cells, in rows, a view of that size that the game frames may show beyond a whole end
+/// of the tiles, past the soft edge of the bar's ground there, so that the rows at its other end are cut between two:
+/// less than, with that soft edge, makes a row, so that no row of empty cells shows.
+float RoomPastEnd(float size);
 /// The move that takes a view that comes to rest onto the middle of the board's tiles along each way that it holds all
 /// of them, as after a pinch out, where `KeepBoardInView` lets a finger take it a little off there.
 Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
 /// that it shows, and onto the board's middle along a way that it holds the whole board.
-Vector2 RestingMove(const GameVariables& variables, const Rect& view);
+Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd = 0);
 /// Whether every tile of the board lies in what the view shows between the bars and the window's sides, or past its
 /// edges by no more than reads as ending there: a board that it shows so has nothing more to bring into view.
 bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view);

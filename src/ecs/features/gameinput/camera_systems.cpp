@@ -169,15 +169,19 @@ void UpdateCameraOffsetsSystem::Execute() {
         if (Input::TouchCount() > 0) return;
         // A view rests as well between the bars as in the room kept for a button over the board's foot, where a drag
         // brought the tiles from under it: the button's coming moves no view, and one dragged clear of it stays.
-        const Vector2 between = CameraRules::RestingMove(_variables, CameraRules::ShownRect(_variables));
-        const Vector2 beside = CameraRules::RestingMove(_variables, ScreenRectOf(_variables));
+        // One that stands where the game framed it may keep a little room past a whole end, which the framing left for
+        // a cut between two rows at its other end.
+        const float room = standsFramed() ? CameraRules::RoomPastEnd(_variables.CameraView->CameraSize()) : 0;
+        const Vector2 between = CameraRules::RestingMove(_variables, CameraRules::ShownRect(_variables), room);
+        const Vector2 beside = CameraRules::RestingMove(_variables, ScreenRectOf(_variables), room);
         Vector2 back = Length(beside) < Length(between) ? beside : between;
         // The magnet's view framed above the quick solve's button rests there before the button is up, too.
         if (_variables.MagnetSideShown && _variables.MagnetAboveQuickSolve) {
             const Vector2 above = CameraRules::RestingMove(
                 _variables,
                 RectangleExtensions::GetScreenRect(_variables.CameraView->PictureCamera(),
-                                                   _variables.QuickSolveSafeAreaBottom, _variables.SafeAreaTop));
+                                                   _variables.QuickSolveSafeAreaBottom, _variables.SafeAreaTop),
+                room);
             if (Length(above) < Length(back)) back = above;
         }
         constexpr float Still = 0.01f;
@@ -317,7 +321,17 @@ void MoveFieldOnTouchSystem::Execute() {
         _input.ReplaceZoomDelta(0);
     }
     // A board that shows whole along a way is not dragged out of the view along it.
-    shift += CameraRules::KeepBoardInView(_variables, RectangleExtensions::MoveCenter(_variables.ScreenRect, shift));
+    const Vector2 back =
+        CameraRules::KeepBoardInView(_variables, RectangleExtensions::MoveCenter(_variables.ScreenRect, shift));
+    // A view that the game framed with a little room past a whole end is not pulled in as the drag begins: it moves
+    // with the finger toward the tiles, and no farther out.
+    const float standing = CameraRules::KeepBoardInView(_variables, _variables.ScreenRect).y;
+    if (standing * back.y > 0) {
+        shift.y = shift.y * standing > 0 ? shift.y : 0;
+        shift.x += back.x;
+    } else {
+        shift += back;
+    }
     MoveCamera(*_input.CameraView(), shift);
 }
 
