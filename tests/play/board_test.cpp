@@ -2967,9 +2967,10 @@ TEST_F(BoardTest, ALevelTakenUpOnAWindowOfAnotherShapeKeepsItsViewWhereItCanRest
 // At 3:4 a board whose columns all fit at the touch size leaves the view only the few sizes that keep them, and where
 // the room between the bars holds no whole number of rows at any of them, as over a banner's strip under the boosters,
 // it still opens cut between two rows: at one end, the other end whole and clear of the bar with a little more room
-// past it, never a row of empty cells; not through the faces of a row at both ends. So for the shipped yarn ball, with
-// a banner or none, under the combo bar alone or a row of offers, and for a drawn board whose only free arrows lie at
-// its ends, which only a cut at one end shows, under the combo bar.
+// past it, never a row of empty cells; not through the faces of a row at both ends. So too once a banner comes in
+// under a board that opened without one. So for the shipped yarn ball, with a banner or none, under the combo bar alone
+// or a row of offers, and for a drawn board whose only free arrows lie at its ends, which only a cut at one end shows,
+// under the combo bar.
 TEST_F(BoardTest, ABoardThatFitsAcrossOpensCutBetweenTwoRowsOverAnyStripUnderTheBoosters) {
     OffersContainerView& offers =
         *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
@@ -3015,10 +3016,21 @@ TEST_F(BoardTest, ABoardThatFitsAcrossOpensCutBetweenTwoRowsOverAnyStripUnderThe
         if (banner) Configs().BannerAdsConfig->Conditions.Clear();
         List<Handle<OfferIngameWidget>> icons;
         for (int icon = 0; icon < count; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+        const auto checkThenBanner = [&] {
+            check();
+            if (banner) return;
+            SCOPED_TRACE("once a banner came in");
+            Configs().BannerAdsConfig->Conditions.Clear();
+            Do("wait 3");
+            ASSERT_GT(Container::Current()->Resolve<BannerAdsController>()->GetBannerPixelHeight(), 0);
+            check();
+            Configs().BannerAdsConfig->Conditions = withoutBanner;
+            Do("wait 3");
+        };
         if (drawn) {
-            PlayOnEachWindow(ends, check);
+            PlayOnEachWindow(ends, checkThenBanner);
         } else {
-            PlayOnEachWindow("level_yarn", check);
+            PlayOnEachWindow("level_yarn", checkThenBanner);
         }
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     }

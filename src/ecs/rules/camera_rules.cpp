@@ -976,7 +976,7 @@ constexpr int ClearRank = 1;
 constexpr int NoClearCut = std::numeric_limits<int>::max();
 
 BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
-                              float bottom, bool clearOnly = false, bool framed = true) {
+                              float bottom, bool clearOnly = false, bool framed = true, bool eitherEnd = false) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
     const float low = position.y - before * (1 - 2 * bottom);
@@ -1003,7 +1003,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         float Moved = 0;
     };
     std::optional<Choice> best;
-    for (const float middle : middles) {
+    const auto weigh = [&](float middle, bool onlyClear) {
         CameraPlacement view{CameraExtensions::FrameOnBoard(variables, size, {position.x, middle}), size};
         // Across, the view frames the board as ever. Up, it stands on that middle, which keeps the edge of an end that
         // stays whole clear of the soft edge where a frame on the board would take it under that, and comes to rest on
@@ -1013,7 +1013,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         // The rows at the ends cut clearly, or at a pinch as well as they can be. A cut at a pinch ranks past a clear
         // one whatever else the view shows, so where only a clear one will do, a middle that cuts none is passed over.
         const std::optional<Move> clear = CutAtEnds(variables, view, false, framed);
-        if (clearOnly && !clear) continue;
+        if (onlyClear && !clear) return;
         const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
@@ -1030,6 +1030,12 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
             (choice.Rank == best->Rank &&
              (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
         if (better) best = choice;
+    };
+    for (const float middle : middles) weigh(middle, clearOnly);
+    // Where none of those cuts the rows between two, the view may stand with either end whole instead, as asked.
+    if (eitherEnd && !(topWhole && footWhole) && (!best || best->Rank > ClearRank)) {
+        weigh(board.Max().y + soft - half, true);
+        weigh(board.Min.y - soft + half, true);
     }
     if (!best) return {position, NoClearCut};
     return {best->Position, best->Rank};
@@ -1146,6 +1152,12 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     }
     if (atAPinch) return *atAPinch;
     if (rowsOnly) return *rowsOnly;
+    // Where no size that it may take cuts the rows between two, as where bars that came in, a banner's strip under the
+    // boosters among them, leave room for no whole number of rows at the sizes that keep every column, the view keeps
+    // its size and stands with either end whole, and a little room past it, for a cut between two rows at the other.
+    const BarsMove atAnEnd =
+        ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom, true, true, true);
+    if (atAnEnd.Rank <= ClearRank) return {atAnEnd.Position, now.Size};
     if (rowsNearest) return *rowsNearest;
     return {kept.Position, now.Size};
 }

@@ -117,10 +117,11 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// window's margin or the solid end of the bar's ground falls between two lines of tiles, so that the outermost line
 /// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next one shows; the
 /// view draws in a little for it, or out no farther than `farthest`, where a board that it would cut both ways is cut
-/// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. Before all
-/// that it shows a move: at least one of `free`, the cells of the arrows that can fly off now, clear of the bars and
-/// the soft edges, where a view of those sizes can, and a few rather than one. From `cells`, those that the picture's
-/// tiles lie on.
+/// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. Where no
+/// size that it may take cuts its rows between two so, it is cut at one end, its other end whole with a little room
+/// past it. Before all that it shows a move: at least one of `free`, the cells of the arrows that can fly off now,
+/// clear of the bars and the soft edges, where a view of those sizes can, and a few rather than one. From `cells`,
+/// those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
                         CameraPlacement start, float farthest);
 /// How many of `free`, cells of the board, have their middles where the view shows clear of the bars and of the soft
@@ -164,7 +165,9 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// two as well, by a move across where one does, else by such a change of size. A board whose columns all fit at
 /// `farthest` keeps every one in view: only sizes that keep them are tried, and where none of those cuts the rows
 /// between two where the view stands, the end that showed whole stays so, at the one whose other end is cut nearest
-/// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both.
+/// that; a view that showed neither end whole is framed from the board's middle, cut between two rows at both. Where
+/// none of that cuts the rows between two, the view keeps its size and stands with either end whole, and a little room
+/// past it, so that the other end is.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false);
 /// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at
