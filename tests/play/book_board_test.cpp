@@ -552,3 +552,31 @@ INSTANTIATE_TEST_SUITE_P(Pages, BookPageTest,
                                          "BookHiddenGarden", "BookSeaChains", "BookSpookyBrew", "BookSweetHearts",
                                          "BookTrainRide"),
                          [](const auto& book) { return std::string(book.param); });
+
+// A hidden arrow cannot be tapped, but the hammer and the bomb break it where it stands. Its stage was never worn down,
+// so it stays on record, and the level taken up again keeps the cell open and can still be won.
+class BreakingBoosterTest : public BookBoardTest, public testing::WithParamInterface<BoosterType> {};
+
+TEST_P(BreakingBoosterTest, BreaksAHardSecretThatStaysOpenOnReturn) {
+    const BoosterType booster = GetParam();
+    UseMechanic(EventMechanic::HardSecret);
+    Start->HardSecretData = {.Valid = true, .SecretCellsData = {{10, 2}}};
+    Play({"^^^^^^^", "<<^^^>>", "vvvvvvv"});
+    Use(booster);
+    Do("cell 3 1");
+    Do("wait 1");
+    EXPECT_EQ(Stock(booster), 2);
+    const std::string covered = Covered();
+    EXPECT_EQ(covered[3 + 8], '.');
+    EXPECT_TRUE(Progress().HardSecretCells->ContainsKey(10));
+
+    Reenter();
+    EXPECT_EQ(Covered(), covered);
+    EXPECT_FALSE(Cell(3, 1).hasLevelArrowView());
+    Do("solve");
+    EXPECT_EQ(Substate(), "LevelEndState");
+    EXPECT_EQ(Do("errors")["errors"].size(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(HammerAndBomb, BreakingBoosterTest, testing::Values(BoosterType::Hammer, BoosterType::Bomb),
+                         [](const auto& info) { return ToString(info.param); });
