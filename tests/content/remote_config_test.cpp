@@ -5,6 +5,7 @@
 #include "content/remote/ab_group_utils.h"
 #include "content/remote/mutation_utils.h"
 #include "content/remote/remote_config_wrapper.h"
+#include "engine/assets/asset_reader.h"
 #include "foundation/utils/build_info.h"
 #include "platform/preferences.h"
 #include "platform/stand_in.h"
@@ -43,6 +44,12 @@ protected:
         Loop::Run(1);
     }
 
+    /// Stops the game and starts it again, which reads its configs afresh.
+    static void Relaunch() {
+        RestartServices();
+        Engine::Detail::ForgetAsset("EnergyConfig", typeid(EnergyConfig));
+    }
+
     static void PublishPatch(const std::string& key, const std::string& patch) {
         Publish(R"({"active": ["tuning"], "tuning": [{"ConfigKey": ")" + key + R"(", "Json": )" + patch + "}]}");
     }
@@ -75,6 +82,29 @@ TEST_F(RemoteConfigTest, TheRemotePatchesSurviveARestartAndTheDebugOnesWin) {
     RestartServices();
     StartAssets();
     EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, 3);
+}
+
+// The set kept from the last run is in force from the start, so the first fetch that reaches the server is weighed
+// against it: a set that the server emptied while the game was closed is undone then, where it stayed on for good.
+// While the server cannot be reached the kept set stays.
+TEST_F(RemoteConfigTest, ASetTheServerEmptiedWhileTheGameWasClosedIsUndoneAtTheNextStart) {
+    Start();
+    const int shipped = Loaded<EnergyConfig>().MaxEnergy;
+    PublishPatch("EnergyConfig", R"({"MaxEnergy": 3})");
+    ASSERT_EQ(Loaded<EnergyConfig>().MaxEnergy, 3);
+
+    Relaunch();
+    ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("remote_config.json"), "{}"));
+    StartAssets();
+    Await(Remote().Initialize());
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, 3) << "without the cloud services";
+
+    Relaunch();
+    Start();
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, shipped);
+    Relaunch();
+    StartAssets();
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, shipped) << "at the start after";
 }
 
 TEST_F(RemoteConfigTest, WhatIsMalformedIsLoggedAndChangesNothing) {

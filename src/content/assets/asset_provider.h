@@ -113,6 +113,8 @@ public:
 
     /// Undoes the patches in force and applies these, now to the loaded configs and later to the others.
     void Mutate(const PatchSet& mutatedData);
+    /// The patches of the last `Mutate`: from the start, those kept from the last run.
+    const PatchSet& MutationsInForce() const { return _mutatedData; }
     /// Changes a loaded config underneath the patches in force, as if it had shipped so: a later set of patches, or
     /// none, starts from it with the change. For what a config gets after its load, from outside its asset.
     void ChangeAsShipped(const std::string& key, const std::function<void()>& change);

@@ -82,7 +82,10 @@ void RemoteConfigWrapper::ApplyABTests() {
 
 void RemoteConfigWrapper::ApplyMutations() {
     const PatchSet remote = _firebaseRemoteConfig.GetActiveMutations();
-    const PatchSet oldMutations = std::exchange(_currentMutations, remote);
+    PatchSet oldMutations = std::exchange(_currentMutations, remote);
+    // Until the server has answered, the set kept from the last run is in force: its first answer is weighed against
+    // that, so that a set it emptied while the game was closed is undone rather than kept on for good.
+    if (!FetchedAtLeastOnce && _firebaseRemoteConfig.Initialized) oldMutations = _assetProvider.MutationsInForce();
     MutationUtils::AppendDictToDict(_currentMutations, _debugMutations);
     if (!MutationUtils::CheckNeedMutate(oldMutations, _currentMutations)) return;
 
