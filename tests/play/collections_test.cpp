@@ -695,6 +695,8 @@ TEST_F(CollectionsTest, AStoryThatWaitsForOthersSaysSoReadably) {
     };
     Model().Coins = 235;
     Press("TabMainButton/Stories");
+    // The stories' sub-tab comes second in the row, which is within reach once the tab has come in.
+    Try("await BadgesButtonView/Stories");
     Try("press BadgesButtonView/Stories");
     Do("wait 1");
     expectReadable("as the tab opens");
@@ -709,6 +711,8 @@ TEST_F(CollectionsTest, AStoryThatWaitsForOthersSaysSoReadably) {
 // Every story's card names its story under its scene, in every language, each name its own and at the type scale.
 TEST_F(CollectionsTest, EveryStorysCardNamesItsStory) {
     Press("TabMainButton/Stories");
+    // The stories' sub-tab comes second in the row, which is within reach once the tab has come in.
+    Try("await BadgesButtonView/Stories");
     Try("press BadgesButtonView/Stories");
     Do("wait 1");
     std::set<std::string> names;
@@ -760,6 +764,7 @@ TEST_F(CollectionsTest, ALockedSetsWaitReadsOnOneLineOfItsPill) {
 
 TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {
     Press("TabMainButton/Stories");
+    Do("await BadgesButtonView/Stories");
     for (int i = 0; i < 4; ++i) {
         Do("press BadgesButtonView/Stories");
         Do("press BadgesButtonView/Collections");
@@ -1680,6 +1685,8 @@ TEST_F(LockedStoriesTest, ALockedModeSellsNoStory) {
     Model().Tickets = 0;
     Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
     Press("TabMainButton/Stories");
+    // The stories' sub-tab comes second in the row, which is within reach once the tab has come in.
+    Try("await BadgesButtonView/Stories");
     Try("press BadgesButtonView/Stories");
     Do("wait 1");
     Handle<StoriesViewItem> winter;

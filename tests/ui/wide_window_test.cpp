@@ -434,6 +434,37 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     });
 }
 
+// My works' German row, the most crowded of the Latin ones once, has the room for its words on every window, so that
+// none of them moves as another tab opens: the open pill's room beside its word is taken from none of its neighbours.
+TEST_F(WideWindowTest, MyWorksGermanTabsStayPutWhicheverTabIsOpen) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
+        works->Self().SetActive(true);
+        const auto wordsAt = [&works, &root] {
+            Loop::Frame();
+            Layout::Refresh(*root);
+            Loop::Frame();
+            std::vector<float> centres;
+            for (const auto& button : works->TopButtons) centres.push_back(button->Text->Self().WorldRect().Center().x);
+            return centres;
+        };
+        for (const std::string language : {"German", "English"}) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            works->SetTabState(MyWorksTabState::Common);
+            const std::vector<float> first = wordsAt();
+            for (const MyWorksTabState open : {MyWorksTabState::Collections, MyWorksTabState::Stories}) {
+                works->SetTabState(open);
+                const std::vector<float> now = wordsAt();
+                for (size_t i = 0; i < first.size(); ++i)
+                    EXPECT_NEAR(now[i], first[i], 0.5f) << works->TopButtons[i]->Text->Text();
+            }
+        }
+        Localization::SetLanguage("English");
+        works->Self().Destroy();
+    });
+}
+
 // An event window's own picture is its hero: on every window it takes most of the room between the title and the
 // sheet below, and keeps clear of the title.
 TEST_F(WideWindowTest, AnEventWindowsPictureTakesTheRoomBetweenItsTitleAndItsSheet) {

@@ -32,8 +32,9 @@ void BadgesView::Build() {
                           .Top(TabsTop);
     _topBarObj = tabs;
     tabs.AsRow(8).Padding(6, 6);
-    _storiesButton = Kit::View<BadgesButtonView>(tabs, "Stories", "badges.stories_tab").Grow();
+    // In the order of My works' sub-tabs, and the first is where the menu's tab opens.
     _collectionButton = Kit::View<BadgesButtonView>(tabs, "Collections", "badges.collections_tab").Grow();
+    _storiesButton = Kit::View<BadgesButtonView>(tabs, "Stories", "badges.stories_tab").Grow();
 
     const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
     _scrollRect = scroll;
