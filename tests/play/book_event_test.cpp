@@ -157,17 +157,17 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_EQ(book->LevelsOnPage(0), book->Quota(0));
     EXPECT_TRUE(book->HasUncompletedPages());
     // The open page has one clear way on, its own big green button under the book; a gallery picture is the second
-    // choice under the page's picture, in bare blue words that do not vie with it.
+    // choice, a smaller blue button over it that does not vie with it.
     const Handle<Node> window = Node::World().Find("PlayPage")->GetInParents<BookEventMainView>()->Self();
     const auto button = [&window](std::string_view name) { return window->Find(name)->Get<Kit::PushButton>(); };
     EXPECT_EQ(button("PlayPage")->Face->Color, Theme::Green.Face);
     EXPECT_FALSE(button("Play")->Self().ActiveInHierarchy());
-    EXPECT_FALSE(button("Another")->Face) << "no button face of its own";
-    EXPECT_EQ(button("Another")->Caption->Color, Theme::Blue.Face);
+    EXPECT_EQ(button("Another")->Face->Color, Theme::Blue.Face);
     EXPECT_EQ(button("Another")->Caption->Text(), Localization::Translate("book.another_picture"));
     const Rect big = button("PlayPage")->Self().WorldRect(), small = button("Another")->Self().WorldRect();
-    EXPECT_GT(big.Width() * big.Height(), 2 * small.Width() * small.Height()) << "the way on is the big one";
-    EXPECT_GT(small.Min.y, big.Max().y) << "the second choice stands in the book, over the way on";
+    EXPECT_GT(big.Height(), 1.3f * small.Height()) << "the way on is the big one";
+    EXPECT_GT(big.Width() * big.Height(), small.Width() * small.Height()) << "the way on is the big one";
+    EXPECT_GT(small.Min.y, big.Max().y) << "the second choice stands over the way on";
 
     Press("BookEventMainView/PlayPage");
     Do("wait 2");

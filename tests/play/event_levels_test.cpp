@@ -6,6 +6,7 @@
 #include "content/configs/combined_events_list.h"
 #include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/piggy_bank_config.h"
@@ -235,6 +236,62 @@ TEST_F(EventLevelsTest, TheTournamentsCardKeepsTheGallerysButtonTermWhenOpeningR
     cards.SetCustomPlayButtonTerm("");
     EXPECT_EQ(shown(), Running<TournamentEvent>()->Data->CardButtonTerm);
 }
+
+/// An event's window, on a day of its run, and its way on into a level.
+struct PlayingWindow {
+    /// Days after the Monday.
+    int On;
+    /// Its event's remote id.
+    std::string Event;
+    /// What opens it: its card, or where its invitation comes at the launch, the invitation's button.
+    std::string Opener;
+    std::string Play;
+};
+
+class EventWindowsPlayTest : public EventLevelsTest, public testing::WithParamInterface<PlayingWindow> {};
+
+// Every event window's Play wears what a press takes, as the gallery's does: "-1" beside a heart where the start takes
+// one by the level's entry rules, and nothing where it takes none. A press then takes just that.
+TEST_P(EventWindowsPlayTest, ThePlayWearsTheHeartsThatItsStartTakes) {
+    const PlayingWindow& window = GetParam();
+    KeepOnly({window.Event});
+    StartAt(60, static_cast<Day>(window.On));
+    const int price = Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig->LevelPrice;
+    ASSERT_GT(price, 0);
+    if (window.Opener.ends_with("/Play")) {
+        Press(window.Opener);
+    } else {
+        DismissPopups();
+        OpenCard(window.Opener);
+    }
+    Do("wait 8");
+    DismissPopups();
+    Do("await " + window.Play);
+    const Json screen = Do("screen");
+    std::string face;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == window.Play) face = button["text"];
+    }
+    ASSERT_FALSE(face.empty());
+    const int hearts = Model().Energy;
+    Press(window.Play);
+    Do("wait 3");
+    const int spent = hearts - Model().Energy;
+    EXPECT_EQ(face.ends_with(Format(" -{0}", price)), spent == price) << face << " took " << spent;
+    EXPECT_EQ(face.find('-') == std::string::npos, spent == 0) << face << " took " << spent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEventWindow, EventWindowsPlayTest,
+    testing::Values(PlayingWindow{0, "lava", "LavaEventPopupView/Play", "LavaEventMainView/Play"},
+                    PlayingWindow{3, "weekly_leagues", "LeaguesEventPopupView/Play", "LeaguesEventMainView/Play"},
+                    PlayingWindow{0, "book_sea_chains", "BookEventPopupView/Play", "BookEventMainView/Play"},
+                    PlayingWindow{3, "sunny_islands", "sunny_islands", "TravelEventMainView/Play"},
+                    PlayingWindow{4, "tangle_trail", "tangle_trail", "LinesEventMainView/Play"},
+                    PlayingWindow{5, "weekend_cup", "weekend_cup", "TournamentEventMainView/Play"}),
+    [](const testing::TestParamInfo<PlayingWindow>& info) {
+        return info.param.Play.substr(0, info.param.Play.find("EventMainView"));
+    });
 
 TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackToItsWindow) {
     KeepOnly({"weekend_cup"});

@@ -60,11 +60,7 @@ Promise<> GalleryPlayButton::FindLevel() {
 
 /// A gallery level starts at once, and its start may take hearts; any other opens its own screen first.
 int GalleryPlayButton::PlayLevelCost() const {
-    if (!_galleryButtonPlayLevel.Valid || _galleryButtonPlayLevel.LevelType != LevelType::Main) return 0;
-    LevelStartData start;
-    start.LevelId = _galleryButtonPlayLevel.LevelID;
-    start.Type = LevelType::Main;
-    return _levelStart.EnergyToStart(start);
+    return _levelStart.EnergyToOpen(_galleryButtonPlayLevel);
 }
 
 void GalleryPlayButton::ShowCost(int hearts) {

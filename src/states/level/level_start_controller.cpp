@@ -95,6 +95,23 @@ int LevelStartController::EnergyToStart(const LevelStartData& data) const {
     return isPaid && !data.IgnoreCost ? _configs.EnergyConfig->LevelPrice : 0;
 }
 
+int LevelStartController::EnergyToOpen(const GetFirstLevelResult& found) const {
+    if (!found.Valid || found.LevelType != LevelType::Main) return 0;
+    LevelStartData start;
+    start.LevelId = found.LevelID;
+    start.Type = LevelType::Main;
+    return EnergyToStart(start);
+}
+
+int LevelStartController::EnergyToPlayFromGalleryPlayButton() const {
+    return EnergyToOpen(_levels.GetGalleryPlayButtonLevel());
+}
+
+int LevelStartController::EnergyToPlayFreeLevelFromEvent() const {
+    const GetFirstLevelResult found = _levels.GetIncompleteLevel();
+    return found.IsIncomplete ? EnergyToOpen(found) : 0;
+}
+
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {
     // A restart or a next level taken after the event went leads to the gallery, and takes no entry price.
     if (IsOfGoneEvent(*data)) {

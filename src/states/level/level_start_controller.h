@@ -40,6 +40,11 @@ public:
     LevelEntryState GetEntryState(const LevelStartData& data, bool isLevelPremium, bool checkProgress) const;
     /// The hearts that starting this level would take now: none for a free start or one paid otherwise.
     int EnergyToStart(const LevelStartData& data) const;
+    /// The hearts that a way on to `found` takes now: a gallery level's start, and none where it opens a screen first.
+    int EnergyToOpen(const GetFirstLevelResult& found) const;
+    /// The hearts that `PlayLevelFromGalleryPlayButton()` and `PlayFreeLevelFromEvent` would take now.
+    int EnergyToPlayFromGalleryPlayButton() const;
+    int EnergyToPlayFreeLevelFromEvent() const;
     /// The level asks no price of its own, any energy it takes is there, and its event has not gone: nothing stands
     /// between a tap and its start.
     bool StartsWithoutAsking(const LevelStartData& data) const;

@@ -4,6 +4,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
@@ -47,7 +48,11 @@ Promise<> EventMainState::LoadWindow(std::string key) {
     });
     TakeBars();
 
-    _timeProvider.OnCountdowns.Connect(visit, [this] { OnSecondTick(); });
+    _timeProvider.OnCountdowns.Connect(visit, [this] {
+        OnSecondTick();
+        RefreshPlayCost();
+    });
+    _energy.OnShownChange.Connect(visit, [this] { RefreshPlayCost(); });
     OnSecondTick();
     // Coins won in the level that led here fly into the counter from the event's hero, whichever event it was, so
     // that the counter never stays behind the balance.
@@ -55,6 +60,17 @@ Promise<> EventMainState::LoadWindow(std::string key) {
     // Opened from a screen of the menu, it comes in over it; the menu, its bars and the back key wait until it stands.
     if (_slidesIn) _session.EnterWith(_window->SlideIn());
     co_await OnWindowLoaded();
+    RefreshPlayCost();
+}
+
+void EventMainState::RefreshPlayCost() {
+    if (!_window) return;
+    const int hearts = PlayCost();
+    _window->ShowPlayCost(hearts, IsShortOf(hearts));
+}
+
+bool EventMainState::IsShortOf(int hearts) const {
+    return hearts > 0 && !_energy.IsEnoughShownEnergy();
 }
 
 void EventMainState::TakeBars() {

@@ -7,6 +7,7 @@
 namespace Code {
 
 class CoinsAnimationController;
+class EnergyController;
 class ExitViewMediator;
 class GameStateMachine;
 class LevelRestartController;
@@ -41,6 +42,13 @@ protected:
     /// The back key, when no window lies over this one: the close button's step.
     virtual void OnBackKey() { CloseWindowButton(); }
     virtual void OnSecondTick();
+    /// The hearts that a press on the window's Play takes now, as the level's entry rules ask them: none by default,
+    /// where the window has no Play or its start is free.
+    virtual int PlayCost() const { return 0; }
+    /// Shows that on the Play, as it is kept each second; a state whose Play comes to lead elsewhere calls it at once.
+    virtual void RefreshPlayCost();
+    /// A start that takes these hearts opens the refill instead, as the hearts stand in the counter.
+    bool IsShortOf(int hearts) const;
     virtual int SecondsLeft() const;
     /// To the gallery.
     virtual void CloseWindow();
@@ -58,6 +66,7 @@ protected:
     TimeProvider& _timeProvider = Inject();
     GameStateMachine& _game = Inject();
     MainMenuTopPanelController& _topPanel = Inject();
+    EnergyController& _energy = Inject();
     ExitViewMediator& _exitMediator = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
     /// Asks whether a finished picture of the event is to be played again.

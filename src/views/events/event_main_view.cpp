@@ -2,6 +2,7 @@
 
 #include "events/event_theme.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 
@@ -53,7 +54,17 @@ void EventMainView::GrowHeader(float extra) {
 }
 
 Handle<Kit::PushButton> EventMainView::BuildPlayButton(Kit::Box sheet, std::string_view term) {
-    return Kit::TextButton(sheet, "Play", term).Bottom(50);
+    const auto play = Kit::TextButton(sheet, "Play", term).Bottom(50);
+    TagPlayCost(*play);
+    return play;
+}
+
+void EventMainView::TagPlayCost(Kit::PushButton& play) {
+    _playCosts.Add(Kit::CostTag(play, Lives::TopBarHeart()));
+}
+
+void EventMainView::ShowPlayCost(int hearts, bool isShort) {
+    for (const Handle<Label>& tag : _playCosts) Kit::ShowCost(*tag, hearts, isShort);
 }
 
 void EventMainView::Setup(const ThemedEventData& data) {

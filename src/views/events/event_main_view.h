@@ -22,6 +22,9 @@ public:
     Sprite Hero() const;
     /// Words before the time that say what it counts down to, such as "Next run in"; an empty term shows none.
     void SetTimerLead(std::string_view term);
+    /// What a press on the window's Play takes, on the button as the gallery's Play shows it: "-N" beside a heart, the
+    /// refill's plus where the player `isShort` of it, and nothing for a free start.
+    void ShowPlayCost(int hearts, bool isShort);
 
 protected:
     /// What a play button takes at the foot of the sheet: what lies above it ends this high.
@@ -33,8 +36,11 @@ protected:
     /// and the sheet starts that much lower; 0 gives it back.
     void GrowHeader(float extra);
     float HeaderGrowth() const { return _headerGrowth; }
-    /// The window's way on into a level, at the foot of its sheet.
+    /// The window's way on into a level, at the foot of its sheet, with the tag of what it takes.
     Handle<Kit::PushButton> BuildPlayButton(Kit::Box sheet, std::string_view term = "common.play");
+    /// Gives a play button of the window's own making the tag of what a press takes: every way on into the level that
+    /// the window's Play starts wears it.
+    void TagPlayCost(Kit::PushButton& play);
 
     Handle<Node> _header;
     Handle<Label> _titleText;
@@ -47,6 +53,7 @@ protected:
     Handle<Image> _gradient;
 
 private:
+    List<Handle<Label>> _playCosts;
     /// What shows behind a notch.
     Handle<Image> _page;
     /// What shows beside the sheet on a window wider than the menu's column.

@@ -300,9 +300,9 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
         bool Ready = false;
         bool ClaimAll = false;
     };
-    for (const Case c : {Case{0, 0, "book.play_description"}, Case{1, 0, "book.play_description"},
-                         Case{0, 1, "book.hint_page_done"}, Case{2, 3, "book.hint_book_done"},
-                         Case{1, 3, "book.hint_book_done", false, true}, Case{0, 0, "book.hint_page_open", true}}) {
+    for (const Case c :
+         {Case{0, 0, "book.play_description"}, Case{1, 0, "book.play_description"}, Case{0, 1, "book.hint_page_done"},
+          Case{2, 3, "book.hint_book_done"}, Case{1, 3, "book.hint_book_done", false, true}, Case{0, 0, {}, true}}) {
         SCOPED_TRACE(testing::Message() << "page " << c.Page << " with " << c.Completed << " finished"
                                         << (c.Ready ? ", its picture open" : "") << (c.ClaimAll ? ", to claim" : ""));
         int viewed = -1;
@@ -321,14 +321,19 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
             if (child->Name == "Left" || child->Name == "Right") anArrowShows |= child->ActiveSelf();
         }
         EXPECT_TRUE(anArrowShows);
-        EXPECT_TRUE(hint->ActiveInHierarchy()) << "a page arrow stands without its hint";
-        const Handle<Label> text = hint->GetInChildren<Label>();
-        EXPECT_EQ(text->Term(), c.Term);
+        const Handle<Node> another = window->Self().Find("Another");
         if (c.Ready) {
-            const Handle<Node> another = window->Self().Find("Another");
-            EXPECT_EQ(another->Get<Kit::PushButton>()->Caption->Color, Theme::Blue.Face)
-                << "another picture is not the second choice's blue words";
+            // The open picture's page says so under it, and the hint's place between the arrows is the gallery's way
+            // on: a button of the second choice's blue, the picture's own green one under it.
+            EXPECT_FALSE(hint->ActiveInHierarchy());
+            EXPECT_TRUE(window->Self().Find("PageOpen")->ActiveInHierarchy());
+            EXPECT_EQ(another->Get<Kit::PushButton>()->Face->Color, Theme::Blue.Face);
             EXPECT_TRUE(another->ActiveInHierarchy() && !play->Self().ActiveInHierarchy());
+            EXPECT_EQ(another->WorldRect().Center().y, hint->WorldRect().Center().y) << "it stands in the hint's row";
+        } else {
+            EXPECT_TRUE(hint->ActiveInHierarchy()) << "a page arrow stands without its hint";
+            EXPECT_EQ(hint->GetInChildren<Label>()->Term(), c.Term);
+            EXPECT_FALSE(another->ActiveInHierarchy() || window->Self().Find("PageOpen")->ActiveInHierarchy());
         }
         // The page's own button, once it is the way on, takes the play button's place.
         const Handle<Node> page = window->Self().Find("PlayPage");
@@ -461,9 +466,13 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
     for (const auto& [term, spread] : cases) {
         SCOPED_TRACE(term);
         int viewed = -1;
-        window->SetupPage(
-            {.Index = spread.PageIndex, .PageCount = 3, .PagesCompleted = spread.PagesCompleted, .Thresholds = {1, 2}},
-            viewed, false, "book.closed", spread);
+        // A page whose picture is open has won the levels that uncover it.
+        window->SetupPage({.Index = spread.PageIndex,
+                           .PageCount = 3,
+                           .PagesCompleted = spread.PagesCompleted,
+                           .LevelsDone = spread.IsPageReady ? 2 : 0,
+                           .Thresholds = {1, 2}},
+                          viewed, false, "book.closed", spread);
         Loop::Frame();
         Layout::Refresh(window->Self());
         std::set<std::string> hints;
@@ -538,7 +547,7 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         const Rect hunt = page->Find("Hunt")->WorldRect();
         EXPECT_TRUE(inside(hunt));
         EXPECT_FALSE(hunt.Overlaps(picture));
-        for (const Handle<Node> foot : {page->Find("Foot"), window->Self().Find("Another")}) {
+        for (const Handle<Node> foot : {page->Find("Foot"), window->Self().Find("PageOpen")}) {
             if (!foot->ActiveInHierarchy()) continue;
             EXPECT_TRUE(inside(foot->WorldRect())) << foot->Name;
             EXPECT_FALSE(foot->WorldRect().Overlaps(picture)) << foot->Name;

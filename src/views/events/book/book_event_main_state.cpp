@@ -125,6 +125,7 @@ void BookEventMainState::ShowPage(bool showCheckProgress) {
     MainView().SetupPage(page, _payload.Progress->LastPartViewed, showCheckProgress, book.Data->ClosedTerm, spread);
     MainView().ShowGiftContents(book.Data->Pages[index].Rewards, _currency);
     LoadPicture(index, MainView().PageView);
+    RefreshPlayCost();
 }
 
 void BookEventMainState::LoadPicture(int page, Handle<BookEventPageView> view) {
@@ -220,8 +221,19 @@ Promise<> BookEventMainState::Claim() {
 }
 
 void BookEventMainState::StartPageLevel() {
+    const auto start = PageStart();
+    if (!start) return;
+    const BookEventProgress& progress = *_payload.Progress;
+    if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId)) {
+        _levelRestart.Show(start);
+    } else {
+        _levelStart.TryPlayLevel(start);
+    }
+}
+
+Ref<LevelStartData> BookEventMainState::PageStart() const {
     const Ref<BookEvent> book = _payload.Event;
-    if (book->PageCount() == 0) return;
+    if (book->PageCount() == 0) return nullptr;
     const BookEventPage& page = book->Data->Pages[std::clamp(_pageIndex, 0, book->PageCount() - 1)];
     const auto start = New<LevelStartData>();
     start->LevelId = page.Level;
@@ -232,12 +244,23 @@ void BookEventMainState::StartPageLevel() {
     if (book->Data->EventMechanic == EventMechanic::HardSecret) {
         start->HardSecretData = {.Valid = true, .SecretCellsData = page.SecretCellsData};
     }
-    const BookEventProgress& progress = *_payload.Progress;
-    if (progress.CompletedLevels.Contains(page.Level) && !progress.LevelProgress.ContainsKey(page.Level)) {
-        _levelRestart.Show(start);
-    } else {
-        _levelStart.TryPlayLevel(start);
-    }
+    return start;
+}
+
+/// The big button plays a gallery level while the page still has wins to uncover, or while its picture waits beside
+/// it; it turns the page or closes the book otherwise, which is free.
+int BookEventMainState::PlayCost() const {
+    const BookEvent& book = *_payload.Event;
+    if (book.IsEventCompleted() || _pageIndex < book.PagesCompleted()) return 0;
+    return _levelStart.EnergyToPlayFreeLevelFromEvent();
+}
+
+void BookEventMainState::RefreshPlayCost() {
+    EventMainState::RefreshPlayCost();
+    if (!_window) return;
+    const auto start = IsClaimAll() ? nullptr : PageStart();
+    const int hearts = start ? _levelStart.EnergyToStart(*start) : 0;
+    MainView().ShowPageCost(hearts, IsShortOf(hearts));
 }
 
 void BookEventMainState::CloseWindow() {

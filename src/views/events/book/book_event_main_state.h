@@ -12,6 +12,7 @@ class LevelStartController;
 class LevelUtilsProvider;
 class PopupShower;
 struct BookEventProgress;
+struct LevelStartData;
 
 struct BookEventPayload {
     Ref<BookEvent> Event;
@@ -52,6 +53,11 @@ private:
     void OnGiftClick();
     Promise<> Claim();
     void StartPageLevel();
+    /// The level of the open page's picture; null in a book without pages.
+    Ref<LevelStartData> PageStart() const;
+    int PlayCost() const override;
+    /// The page's own button wears what its picture's start takes, too.
+    void RefreshPlayCost() override;
 
     CurrencyProcessor& _currency = Inject();
     LevelStartController& _levelStart = Inject();

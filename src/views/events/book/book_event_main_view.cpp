@@ -4,6 +4,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_page_view.h"
 #include "views/events/book/book_flipper.h"
@@ -22,6 +23,8 @@ constexpr float ColumnGap = 30;
 /// Two lines of the hint, for a language that needs them.
 constexpr float PlayInfoHeight = 120;
 constexpr float ArrowSize = 124;
+/// What stands under a page's picture, down to the page's foot.
+constexpr float FootHeight = 140;
 /// The hint reaches out to a gap from the page arrows on either side of it.
 constexpr float PlayInfoWidth = BookWidth - 2 * (ArrowSize + ColumnGap);
 /// Of the height a tall phone has to spare beside the book, what the header takes, up to a disc half as large again.
@@ -70,11 +73,13 @@ void BookEventMainView::Build() {
     constexpr Vector2 picture = BookEventPageView::PictureCentre;
     constexpr Vector2 foot = BookEventPageView::FootCentre;
     _artAreaButton = Kit::TapArea(panel, "Art").Size(BookEventPageView::PictureSide).At(picture.x, picture.y);
-    // While a page's picture is open, another gallery picture still counts towards the next page: the lesser choice,
-    // in bare words under the picture, where the page's count of wins to go stood.
-    _anotherButton = Kit::LinkButton(panel, "Another", "book.another_picture").Size(400, 140).At(foot.x, foot.y);
-    // In two lines where it does not fit in one, at the link's size.
-    _anotherButton->Caption->Wraps = true;
+    // Under an open picture, where the page's count of wins to go stood, the words say that it waits to be played.
+    _pageOpenText = Kit::Text(panel, "book.hint_page_open", Theme::Body)
+                        .Named("PageOpen")
+                        .Size(BookEventPageView::PictureSide, FootHeight)
+                        .At(foot.x, foot.y)
+                        .Hidden();
+    _pageOpenText->Wraps = true;
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     constexpr Vector2 giftCentre = BookEventPageView::GiftCentre;
@@ -103,10 +108,16 @@ void BookEventMainView::Build() {
     Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
     _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10).FillWidth(30);
     _playButtonDescriptionText->Wraps = true;
+    // While a page's picture is open, another gallery picture still counts towards the next page: the lesser way on,
+    // a blue button in the hint's place, above the picture's own.
+    _anotherButton = Kit::SmallButton(slot, "Another", "book.another_picture", Theme::Blue).Fill().Hidden();
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Top(0).AtX(0);
     // Once the page's picture opens, or the finished book's gifts wait, the page's own button is the way on, and takes
     // the big button's place under the book.
     _playPageButton = Kit::TextButton(sheet, "PlayPage", "book.play_page").Top(0).AtX(0).Hidden();
+    TagPlayCost(*_playButton);
+    TagPlayCost(*_anotherButton);
+    _playPageCost = Kit::CostTag(*_playPageButton, Lives::TopBarHeart());
     Arrange();
 
     _giftButton->OnClick.Connect(this, OnGiftClick);
@@ -165,7 +176,7 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
             // The page's own button stands in the big one's place; a gallery picture is the small second choice.
             _playButton->Self().SetActive(false);
             _anotherButton->Self().SetActive(true);
-            _anotherButton->Caption->Color = spread.HasLevels ? Theme::Blue.Face : Theme::Muted.Lip;
+            _anotherButton->SetTone(spread.HasLevels ? Theme::Blue : Theme::Muted);
         } else if (i == c) {
             _playButton->Self().SetActive(true);
             if (!spread.HasLevels) _playButton->SetTone(Theme::Muted);
@@ -182,17 +193,22 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
     ApplyPlayTexts();
 }
 
+void BookEventMainView::ShowPageCost(int hearts, bool isShort) {
+    Kit::ShowCost(*_playPageCost, hearts, isShort);
+}
+
 void BookEventMainView::ApplyPlayTexts() {
     // The hint under the book says where the page stands, between the page arrows that go with it: how a page still to
     // uncover opens, that its picture is open, that it is finished, or that the whole book is.
     const bool pageIsOpen = _anotherButton->Self().ActiveSelf();
+    _pageOpenText->Self().SetActive(pageIsOpen);
     std::string_view hint = _playDescriptionTerm;
     if (_isGalleryText || _isClaimText) {
         hint = "book.hint_book_done";
     } else if (_isContinueText) {
         hint = "book.hint_page_done";
     } else if (pageIsOpen) {
-        hint = "book.hint_page_open";
+        hint = {};
     }
     _playInfoPanel->SetActive(!hint.empty());
     _playButtonDescriptionText->SetTerm(hint);
@@ -217,7 +233,8 @@ void BookEventMainView::FitHintBetweenArrows() {
     // allows, a gap from what stands on either side of it.
     const bool left = _leftButton->Self().ActiveSelf();
     const bool right = _rightButton->Self().ActiveSelf();
-    _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
+    for (const Handle<Node> between : {_playInfoPanel, Handle<Node>(_anotherButton->Self())})
+        between->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
 }
 
 void BookEventMainView::LateUpdate() {

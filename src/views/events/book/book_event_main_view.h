@@ -56,6 +56,8 @@ public:
     /// What the page's gift holds, laid out under it.
     void ShowGiftContents(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
     void RaySequenceStart();
+    /// What the page's own button takes while it plays the picture, as the big one's tag shows its own.
+    void ShowPageCost(int hearts, bool isShort);
     /// Where the gift's rewards fly from.
     Vector2 GiftPosition() const;
     void FlipToRight();
@@ -92,8 +94,10 @@ private:
     Handle<Button> _giftButton;
     Handle<Kit::PushButton> _playButton;
     Handle<Kit::PushButton> _playPageButton;
+    Handle<Label> _playPageCost;
     /// Plays a gallery picture from under a page whose own picture is open.
     Handle<Kit::PushButton> _anotherButton;
+    Handle<Label> _pageOpenText;
     Handle<Kit::PushButton> _leftButton;
     Handle<Kit::PushButton> _rightButton;
     Handle<Button> _artAreaButton;

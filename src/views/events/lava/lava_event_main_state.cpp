@@ -189,4 +189,8 @@ void LavaEventMainState::OnWindowClosing() {
     if (_window) MainView().Clear();
 }
 
+int LavaEventMainState::PlayCost() const {
+    return _levelStart.EnergyToPlayFreeLevelFromEvent();
+}
+
 }  // namespace Code

@@ -28,6 +28,7 @@ public:
     LavaEventMainState() : EventWindowState(MetaGameInputBlockSource::LavaEventEnter) {}
 
 private:
+    int PlayCost() const override;
     Promise<> OnWindowLoaded() override;
     void OnWindowClosing() override;
     void OnInfoClick() override { ShowInfo(); }

@@ -136,6 +136,7 @@ void LavaEventMainView::Build() {
     const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
+    TagPlayCost(*_playButton);
     // The prompt stands below the row on the beach: dark words on a white pill, as a lesson's, which read on the sand
     // where white letters would not.
     const auto tap = Kit::Fader(sheet, "Tap").Size(Theme::ContentWidth - 2 * Theme::Margin, 150).Bottom(45);

@@ -178,4 +178,8 @@ void LeaguesEventMainState::OnWindowClosing() {
     MainView().Clear();
 }
 
+int LeaguesEventMainState::PlayCost() const {
+    return _levelStart.EnergyToPlayFromGalleryPlayButton();
+}
+
 }  // namespace Code

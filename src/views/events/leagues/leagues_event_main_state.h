@@ -24,6 +24,7 @@ public:
     void Update() override;
 
 private:
+    int PlayCost() const override;
     Promise<> OnEnter() override;
     Promise<> OnWindowLoaded() override;
     void OnWindowClosing() override;

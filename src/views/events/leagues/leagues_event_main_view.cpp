@@ -147,6 +147,7 @@ void LeaguesEventMainView::Build() {
     _openPromotion = zone(0, PromotionPlaceColor);
     _openDemotion = zone(180, DemotionPlaceColor);
     const auto play = Kit::TextButton(card, "Play", "common.play", Theme::Green).Width(640);
+    TagPlayCost(*play);
     play->OnClick.Connect(this, OnPlayClick);
 
     const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(StripHeight, 0).AsColumn(Theme::Gap);

@@ -373,4 +373,8 @@ void PassEventMainState::SendPass(PassEventAction action, int stage, const List<
                                  rewards, isAd);
 }
 
+int PassEventMainState::PlayCost() const {
+    return _levelStart.EnergyToPlayFromGalleryPlayButton();
+}
+
 }  // namespace Code

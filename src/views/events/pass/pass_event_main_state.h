@@ -33,6 +33,7 @@ public:
     void Update() override;
 
 private:
+    int PlayCost() const override;
     /// The pass's end closes the window from the moment it is asked for, also while it still loads.
     Promise<> OnEnter() override;
     Promise<> OnWindowLoaded() override;

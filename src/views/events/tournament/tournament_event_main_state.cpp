@@ -207,4 +207,8 @@ void TournamentEventMainState::Exit() {
     EventMainState::Exit();
 }
 
+int TournamentEventMainState::PlayCost() const {
+    return _levelStart.EnergyToPlayFreeLevelFromEvent();
+}
+
 }  // namespace Code

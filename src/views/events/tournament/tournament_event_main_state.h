@@ -29,6 +29,7 @@ public:
     void Exit() override;
 
 private:
+    int PlayCost() const override;
     Promise<> OnEnter() override;
     Promise<> OnWindowLoaded() override;
     void OnWindowClosing() override;

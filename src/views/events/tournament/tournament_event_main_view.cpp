@@ -54,6 +54,7 @@ void TournamentEventMainView::Build() {
     Kit::Paragraph(offline, "event.no_connection");
 
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Bottom(60);
+    TagPlayCost(*_playButton);
     _playButton->OnClick.Connect(this, OnPlayClick);
     _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
 }

@@ -232,19 +232,26 @@ void TravelEventMainState::OnPlayClick() {
         PlusClicked();
         return;
     }
-    const TravelEventProgress& progress = *event.Progress();
-    int stage = progress.CurrentStage;
-    int level = progress.CurrentStageLevel;
-    if (!event.Data->Stages.HasIndex(stage)) {
-        stage = event.Data->Stages.Count() - 1;
-        level = INT32_MAX;
-    }
-    const auto start = StartDataOf(stage, level);
+    const auto start = CurrentStart();
     if (!start) return;
     // The journey's own place is a new win even when its level was won before, as when a shortened stage holds the
     // place past its end, so that the win moves the journey on. A level played again from the map moves nothing.
     start->CountsAsNewLevel = true;
     _levelStart.TryPlayLevel(start);
+}
+
+/// The level of the journey's own place: past the last stage, the last one's end.
+Ref<LevelStartData> TravelEventMainState::CurrentStart() const {
+    const TravelEvent& event = *_payload.Event;
+    const TravelEventProgress& progress = *event.Progress();
+    if (!event.Data->Stages.HasIndex(progress.CurrentStage))
+        return StartDataOf(event.Data->Stages.Count() - 1, INT32_MAX);
+    return StartDataOf(progress.CurrentStage, progress.CurrentStageLevel);
+}
+
+int TravelEventMainState::PlayCost() const {
+    const auto start = CurrentStart();
+    return start ? _levelStart.EnergyToStart(*start) : 0;
 }
 
 void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {

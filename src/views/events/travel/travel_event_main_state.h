@@ -55,6 +55,8 @@ private:
     void OnGiftClick(Handle<TravelLevelView> levelView);
     /// Empty for a stage without levels.
     Ref<LevelStartData> StartDataOf(int stage, int level) const;
+    Ref<LevelStartData> CurrentStart() const;
+    int PlayCost() const override;
 
     // The energy: travel_event_energy.cpp
     Promise<> SpawnEnergyView();

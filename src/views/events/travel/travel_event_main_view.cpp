@@ -88,6 +88,7 @@ void TravelEventMainView::Build() {
     Kit::EdgeFades(scroll, _sheet, MapEdgeFade);
 
     const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(40).Pivot(0.5f, 0.5f);
+    TagPlayCost(*play);
     _playButton = play;
     PlayButtonRect = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
