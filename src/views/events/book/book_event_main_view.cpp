@@ -110,7 +110,13 @@ void BookEventMainView::Build() {
     _playButtonDescriptionText->Wraps = true;
     // While a page's picture is open, another gallery picture still counts towards the next page: the lesser way on,
     // a blue button in the hint's place, above the picture's own.
-    _anotherButton = Kit::SmallButton(slot, "Another", "book.another_picture", Theme::Blue).Fill().Hidden();
+    // A small button's height, a touch above its lip, standing out of the row by a hair at its top and foot.
+    constexpr float overhang = (Kit::SmallButtonHeight - PlayInfoHeight) / 2;
+    _anotherButton = Kit::SmallButton(slot, "Another", "book.another_picture", Theme::Blue)
+                         .Floating()
+                         .FillWidth()
+                         .FillHeight(-overhang, -overhang)
+                         .Hidden();
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Top(0).AtX(0);
     // Once the page's picture opens, or the finished book's gifts wait, the page's own button is the way on, and takes
     // the big button's place under the book.
@@ -233,8 +239,10 @@ void BookEventMainView::FitHintBetweenArrows() {
     // allows, a gap from what stands on either side of it.
     const bool left = _leftButton->Self().ActiveSelf();
     const bool right = _rightButton->Self().ActiveSelf();
-    for (const Handle<Node> between : {_playInfoPanel, Handle<Node>(_anotherButton->Self())})
-        between->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
+    for (const Handle<Node> between : {_playInfoPanel, Handle<Node>(_anotherButton->Self())}) {
+        between->SetOffsets({left ? 0 : -ArrowSize, between->OffsetMin().y},
+                            {right ? 0 : ArrowSize, between->OffsetMax().y});
+    }
 }
 
 void BookEventMainView::LateUpdate() {
