@@ -213,6 +213,28 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
 }
 
+// The big Play wears a heart only on the page being worked on, where a press starts a level: on the locked page beyond
+// it the button stands greyed, takes no press, and so asks nothing.
+TEST_F(BookEventTest, OnlyTheWorkingPagesPlayWearsAHeart) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    Press("BookEventPopupView/Play");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    const Handle<Node> window = Node::World().Find("PlayPage")->GetInParents<BookEventMainView>()->Self();
+    const auto play = window->Find("Play")->Get<Kit::PushButton>();
+    const auto wearsAHeart = [this, &play] {
+        Do("wait 1.5");
+        return play->Self().Find("Picture")->Parent()->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(wearsAHeart()) << "the working page's Play starts a level";
+    Press("BookEventMainView/Right");
+    EXPECT_FALSE(play->Interactable);
+    EXPECT_FALSE(wearsAHeart()) << "the locked page's Play takes no press";
+    Press("BookEventMainView/Left");
+    EXPECT_TRUE(wearsAHeart()) << "back on the working page";
+}
+
 TEST_F(BookEventTest, APopupDueOnTheReturnFromAWonLevelOpensOnceThePieceItUncoveredIsGone) {
     KeepOnly({ThisWeeksBook});
     // The rating falls due on the next win, on the visit it brings back to the book.

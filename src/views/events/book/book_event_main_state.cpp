@@ -247,11 +247,12 @@ Ref<LevelStartData> BookEventMainState::PageStart() const {
     return start;
 }
 
-/// The big button plays a gallery level while the page still has wins to uncover, or while its picture waits beside
-/// it; it turns the page or closes the book otherwise, which is free.
+/// The big button plays a gallery level on the page being worked on, while it still has wins to uncover or while its
+/// picture waits beside it; it turns the page or closes the book otherwise, which is free, and beyond the working page
+/// it stands greyed and takes no press at all.
 int BookEventMainState::PlayCost() const {
     const BookEvent& book = *_payload.Event;
-    if (book.IsEventCompleted() || _pageIndex < book.PagesCompleted()) return 0;
+    if (book.IsEventCompleted() || _pageIndex != book.PagesCompleted()) return 0;
     return _levelStart.EnergyToPlayFreeLevelFromEvent();
 }
 
