@@ -145,8 +145,13 @@ protected:
         int OverTitle = 0;
         /// Of any of the nodes watched, whether marked or not.
         float Watched = 0;
-        /// How many plates stood whole in sight, together or in turns.
+        /// How many plates stood whole in sight, together or in turns, and the most of them at once.
         int Stood = 0;
+        int AtOnce = 0;
+        /// How much narrower than their names need a standing plate was, at the most, and whether one stood taller
+        /// than a plate of one line or broke its name.
+        float Squeezed = 0;
+        bool Broken = false;
     };
 
     /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while any of
@@ -204,7 +209,12 @@ protected:
                 if (!still || !inRoom || plate->Self().Get<CanvasGroup>()->Alpha <= 0.999f) continue;
                 standing.Add(rect);
                 stood.insert(&*plate);
+                const float needs = std::min(plate->WidthForName(), AchievementPlateView::Width);
+                most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
+                most.Broken = most.Broken || plate->Self().Height() > AchievementPlateView::Height ||
+                              plate->Title()->LineCount() > 1;
             }
+            most.AtOnce = std::max(most.AtOnce, standing.Count());
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
             if (standing.IsEmpty()) continue;
             ++looked;
@@ -1735,6 +1745,8 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
+        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";
+        EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
     }
     Localization::SetLanguage("English");
 }
@@ -1775,28 +1787,36 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerToRead) {
     }
 }
 
-// On a phone in German the reef's window has no place clear even for one plate, and wherever the stack stood after a
-// win it cut the description under the hero. One at a time, the plates stand where one cuts no line, each whole in
-// sight.
+// On a phone the reef's window has no place clear even for one plate, and wherever the stack stood after a win it cut
+// the description under the hero in German. One at a time, the plates stand where one cuts no line, each whole in
+// sight, as wide as its name needs and low, its name on one line, in English and in German. Taking whichever place hid
+// least, they stood narrowed beside the timer in the hero's band, their names broken in two; as wide as their names
+// need, they stand beside the hero, over a little of its side.
 TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
-    Localization::SetLanguage("German");
-    RelaunchAt(450, 974);
-    ASSERT_EQ(Localization::CurrentLanguage(), "German");
-    Do("card coral_reef");
-    DismissPopups();
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
-    PendOnly(ids);
-    Press("CommonEventGalleryItemView/LevelCard");
-    Do("wait 2");
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    Press("WinScreenButtonsView/Claim");
-    const Hidden hidden = MostHidden(ids, {}, false);
-    EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
-    EXPECT_LT(hidden.Heading, 0.1f) << "of the title or the hero";
-    EXPECT_LT(hidden.Button, 1 / 4.0f);
-    EXPECT_EQ(hidden.OverTitle, 0);
-    EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+    for (const std::string language : {"English", "German"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        RelaunchAt(450, 974);
+        ASSERT_EQ(Localization::CurrentLanguage(), language);
+        Do("card coral_reef");
+        DismissPopups();
+        PendOnly(ids);
+        Press("CommonEventGalleryItemView/LevelCard");
+        Do("wait 2");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
+        const Hidden hidden = MostHidden(ids, {}, false);
+        EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
+        EXPECT_LT(hidden.Heading, 1 / 4.0f) << "of the title or the hero";
+        EXPECT_LT(hidden.Button, 1 / 4.0f);
+        EXPECT_EQ(hidden.OverTitle, 0);
+        EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.AtOnce, 1) << "one at a time";
+        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";
+        EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
+    }
     Localization::SetLanguage("English");
 }
 

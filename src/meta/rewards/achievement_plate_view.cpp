@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "content/data/achievement_data.h"
 #include "engine/ui/button.h"
@@ -608,22 +611,41 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     float oneLine = 0;
     for (const Handle<AchievementPlateView>& view : plates) oneLine = std::max(oneLine, view->WidthForName());
     // The narrowest plates whose names still read in every language, their names on two lines where one no longer
-    // holds them.
+    // holds them; and of those, the narrowest in which each name, in the language on show, still stands on one line
+    // as large as in plates as wide as the names need.
     constexpr float Step = 10;
+    List<float> nameSizes;
+    for (const Handle<AchievementPlateView>& view : plates) {
+        view->Self().SetSize({width, _plateHeight});
+        view->Arrange();
+        nameSizes.Add(view->Title()->FittedFontSize());
+    }
     float narrowest = width;
+    float whole = width;
+    bool stood = true;
     for (float narrower = width - Step; narrower >= AchievementPlateView::NarrowestWidth; narrower -= Step) {
         const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
         bool reads = true;
-        for (const Handle<AchievementPlateView>& view : plates) {
-            view->Self().SetSize(plate);
-            view->Arrange();
-            reads = reads && view->NameReadsInEveryLanguage();
+        bool stands = stood;
+        for (int i = 0; i < plates.Count(); ++i) {
+            plates[i]->Self().SetSize(plate);
+            plates[i]->Arrange();
+            reads = reads && plates[i]->NameReadsInEveryLanguage();
+            const Label& name = *plates[i]->Title();
+            stands = stands && name.LineCount() == 1 && name.FittedFontSize() >= nameSizes[i] - 0.01f;
         }
         // A word that does not fit a line of a narrower plate fits none narrower still.
         if (!reads) break;
         narrowest = narrower;
+        stood = stands;
+        if (stands) whole = narrower;
     }
-    const Vector2 slim{narrowest, narrowest >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+    // The narrowest of the plates no narrower than `least`: those that the places lower down are tried with.
+    const auto slimmest = [&](float least) {
+        float slim = width;
+        for (float narrower = width - Step; narrower >= std::max(least, narrowest); narrower -= Step) slim = narrower;
+        return Vector2{slim, slim >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+    };
     struct Placement {
         float X = 0;
         Vector2 Size;
@@ -635,26 +657,28 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     };
     // The first place that hides the least wins: a side with the plates as wide as their names need, the right where
     // both hide as many; then a side with narrower plates, their names on two lines; then a place between the sides.
-    const auto search = [&](int count, bool strict) {
+    // No plate is narrower than `least`.
+    const auto search = [&](int count, bool strict, float least) {
+        const Vector2 slim = slimmest(least);
         Placement best{atRight(width), full, highest, 0, 0};
         const List<ReadMark>* weighed = strict ? &read : &landmarks;
-        float least = HiddenUnder(places(best.X, best.Size, best.Top, count), *weighed, buttons, strict);
+        float fewest = HiddenUnder(places(best.X, best.Size, best.Top, count), *weighed, buttons, strict);
         const auto placeAt = [&](float at, Vector2 plate, float from) {
             const float hides = HiddenUnder(places(at, plate, from, count), *weighed, buttons, strict);
-            if (hides >= least) return;
-            least = hides;
+            if (hides >= fewest) return;
+            fewest = hides;
             best = {at, plate, from, 0, 0};
         };
         const auto consider = [&](float at, Vector2 plate) { placeAt(at, plate, highest); };
         consider(atLeft(width), full);
-        for (float narrower = width - Step; least > 0 && narrower >= narrowest; narrower -= Step) {
+        for (float narrower = width - Step; fewest > 0 && narrower >= slim.x; narrower -= Step) {
             const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
             consider(atRight(narrower), plate);
             consider(atLeft(narrower), plate);
         }
         // Beside the wheel, with a card's buttons at its right, the room between them.
         constexpr float Slide = 20;
-        for (float at = atRight(width) - Slide; least > 0 && at > atLeft(width); at -= Slide) consider(at, full);
+        for (float at = atRight(width) - Slide; fewest > 0 && at > atLeft(width); at -= Slide) consider(at, full);
         // Where every place just under the bar still hides some of the screen's heading, lower: under its title,
         // beside its hero, over a row of empty cells or a card's bare side, each height down to the room's foot in
         // turn, the highest first, with the plates as wide as their names need and with the narrowest in which they
@@ -666,12 +690,12 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
                 covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
             return landmarks.Any([&covered](const ReadMark& mark) { return CoveredShare(mark.Shown, covered) > 0; });
         };
-        const bool lower = least > 0 && (strict || hidesHeading());
+        const bool lower = fewest > 0 && (strict || hidesHeading());
         if (lower && !strict) {
             weighed = &read;
-            least = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons);
+            fewest = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons);
         }
-        for (float from = highest - Step * 2; lower && least > 0 && from - stackHeight(full) > below.Min.y;
+        for (float from = highest - Step * 2; lower && fewest > 0 && from - stackHeight(full) > below.Min.y;
              from -= Step * 2) {
             placeAt(atRight(width), full, from);
             placeAt(atLeft(width), full, from);
@@ -679,7 +703,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             placeAt(atRight(slim.x), slim, from);
             placeAt(atLeft(slim.x), slim, from);
         }
-        best.Hides = least;
+        best.Hides = fewest;
         best.HidesAll = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons, true);
         return best;
     };
@@ -687,21 +711,53 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // place holds stand there at once, and the rest drop into it as those fly out: the most that a place holds clear.
     // Where none holds even one clear and the whole stack cuts some line, they come one at a time to where one hides
     // least, so long as it cuts none there; and else all together, where they hide least.
+    // Plates in turns stand as wide as their names need, or narrower with each name still on one line as large, so
+    // long as some place holds them so, clear or cutting no line; only where none does, narrower still, their names
+    // on two lines. Taking whichever place hid least, they stood squeezed beside a window's timer with their names
+    // broken, or over the edges of a month's card.
     int count = plates.Count();
-    Placement chosen = search(count, false);
-    std::optional<Placement> one;
-    for (int fewer = count - 1; chosen.Hides > ClearEnough && fewer > 0; --fewer) {
-        const Placement tried = search(fewer, true);
-        if (fewer == 1) one = tried;
-        if (tried.HidesAll > ClearEnough) continue;
-        chosen = tried;
-        count = fewer;
-        one.reset();
-        break;
-    }
-    if (one && one->HidesAll < TextCut && chosen.HidesAll >= TextCut) {
-        chosen = *one;
-        count = 1;
+    Placement chosen = search(count, false, narrowest);
+    // Plates in turns no narrower than each of `floors` in turn: the most that a clear place holds, and one at a time
+    // where it hides least and cuts no line.
+    struct Turns {
+        std::optional<std::pair<Placement, int>> Clear;
+        std::optional<Placement> One;
+    };
+    float tried = std::numeric_limits<float>::max();
+    const auto inTurns = [&](std::initializer_list<float> floors) {
+        Turns turns;
+        for (const float least : floors) {
+            // Where no name can be narrowed, or none be broken, some of the ways are one.
+            const float slim = slimmest(least).x;
+            if (slim == tried) continue;
+            tried = slim;
+            for (int fewer = count - 1; fewer > 0; --fewer) {
+                const Placement place = search(fewer, true, least);
+                if (place.HidesAll <= ClearEnough) {
+                    turns.Clear = {place, fewer};
+                    return turns;
+                }
+                if (fewer == 1 && !turns.One && place.HidesAll < TextCut) turns.One = place;
+            }
+        }
+        return turns;
+    };
+    if (chosen.Hides > ClearEnough) {
+        const Turns wide = inTurns({width, whole});
+        const Turns narrow = wide.Clear ? Turns{} : inTurns({narrowest});
+        const bool cuts = chosen.HidesAll >= TextCut;
+        if (wide.Clear) {
+            std::tie(chosen, count) = *wide.Clear;
+        } else if (wide.One && (cuts || narrow.Clear)) {
+            // They come in turns either way: one at a time at their width before more of them squeezed.
+            chosen = *wide.One;
+            count = 1;
+        } else if (narrow.Clear) {
+            std::tie(chosen, count) = *narrow.Clear;
+        } else if (narrow.One && cuts) {
+            chosen = *narrow.One;
+            count = 1;
+        }
     }
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
