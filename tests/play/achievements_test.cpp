@@ -1065,6 +1065,20 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     }
 }
 
+// With every medal to show in a wider window, no place holds the whole stack clear. As many at once as a clear place
+// holds stand there, narrowed where only narrowed plates fit so many: one at a time at full width, the fifteen took
+// twice as long to show.
+TEST_F(AchievementsTest, EveryMedalInAWiderWindowComesAsManyAtATimeAsAClearPlaceHolds) {
+    Screen::SetWindowSize(750, 1000);
+    std::vector<std::string> ids;
+    for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
+    ASSERT_GE(ids.size(), 10u);
+    const Hidden hidden = MostHidden(ids);
+    EXPECT_GE(hidden.AtOnce, 2) << "plates standing at once";
+    EXPECT_EQ(hidden.Text, 0) << "of any text";
+    EXPECT_EQ(hidden.OverTitle, 0);
+}
+
 // Two medals of one name would read as one medal listed twice.
 TEST_F(AchievementsTest, NoTwoMedalsShareANameInAnyLanguage) {
     for (const std::string& language : Localization::Languages()) {

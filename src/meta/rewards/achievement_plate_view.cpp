@@ -711,51 +711,36 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // place holds stand there at once, and the rest drop into it as those fly out: the most that a place holds clear.
     // Where none holds even one clear and the whole stack cuts some line, they come one at a time to where one hides
     // least, so long as it cuts none there; and else all together, where they hide least.
-    // Plates in turns stand as wide as their names need, or narrower with each name still on one line as large, so
-    // long as some place holds them so, clear or cutting no line; only where none does, narrower still, their names
-    // on two lines. Taking whichever place hid least, they stood squeezed beside a window's timer with their names
-    // broken, or over the edges of a month's card.
+    // Of as many at once, plates in turns stand as wide as their names need, or narrower with each name still on one
+    // line as large; only where no place holds them so, narrower still, their names on two lines. One at a time at
+    // full width gives way to more at once narrowed: with all the medals to show, one at a time took twice as long.
     int count = plates.Count();
     Placement chosen = search(count, false, narrowest);
-    // Plates in turns no narrower than each of `floors` in turn: the most that a clear place holds, and one at a time
-    // where it hides least and cuts no line.
-    struct Turns {
-        std::optional<std::pair<Placement, int>> Clear;
-        std::optional<Placement> One;
-    };
-    float tried = std::numeric_limits<float>::max();
-    const auto inTurns = [&](std::initializer_list<float> floors) {
-        Turns turns;
-        for (const float least : floors) {
-            // Where no name can be narrowed, or none be broken, some of the ways are one.
+    if (chosen.Hides > ClearEnough) {
+        // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
+        // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
+        // where it cuts no line, of the widest plates that find such a place.
+        std::optional<std::pair<Placement, int>> clear;
+        std::optional<Placement> one;
+        float searched = std::numeric_limits<float>::max();
+        for (const float least : {width, whole, narrowest}) {
+            // A floor that comes to the same plates as the last one searched would find what that one found.
             const float slim = slimmest(least).x;
-            if (slim == tried) continue;
-            tried = slim;
-            for (int fewer = count - 1; fewer > 0; --fewer) {
+            if (slim == searched) continue;
+            searched = slim;
+            for (int fewer = count - 1; fewer > (clear ? clear->second : 0); --fewer) {
                 const Placement place = search(fewer, true, least);
                 if (place.HidesAll <= ClearEnough) {
-                    turns.Clear = {place, fewer};
-                    return turns;
+                    clear = {place, fewer};
+                    break;
                 }
-                if (fewer == 1 && !turns.One && place.HidesAll < TextCut) turns.One = place;
+                if (fewer == 1 && !one && place.HidesAll < TextCut) one = place;
             }
         }
-        return turns;
-    };
-    if (chosen.Hides > ClearEnough) {
-        const Turns wide = inTurns({width, whole});
-        const Turns narrow = wide.Clear ? Turns{} : inTurns({narrowest});
-        const bool cuts = chosen.HidesAll >= TextCut;
-        if (wide.Clear) {
-            std::tie(chosen, count) = *wide.Clear;
-        } else if (wide.One && (cuts || narrow.Clear)) {
-            // They come in turns either way: one at a time at their width before more of them squeezed.
-            chosen = *wide.One;
-            count = 1;
-        } else if (narrow.Clear) {
-            std::tie(chosen, count) = *narrow.Clear;
-        } else if (narrow.One && cuts) {
-            chosen = *narrow.One;
+        if (clear) {
+            std::tie(chosen, count) = *clear;
+        } else if (one && chosen.HidesAll >= TextCut) {
+            chosen = *one;
             count = 1;
         }
     }
