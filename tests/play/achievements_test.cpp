@@ -1765,6 +1765,25 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
     Localization::SetLanguage("English");
 }
 
+// Two plates in the gallery on a phone, as it opens on the keys event's card, stand a little narrower than their
+// names need in every language, to keep clear of the card. Their names, in English, still stand on one line as large,
+// and the plates stand as low as plates of their full width. Narrowed, they stood tall, with a line's room left empty
+// under each name; too tall to stand together there, they came one at a time at full width.
+TEST_F(PlatesOverAnEventTest, NarrowedPlatesWhoseNamesKeepToOneLineStandLow) {
+    // Dropped again at once, while the carousel still shows the card it opened on.
+    Plates().DisposePlateViews();
+    Controller().PendingAchievements.Clear();
+    for (const std::string id : {"achievement_wins_cat", "achievement_wins_birds"}) {
+        Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
+        Controller().AddPending(id);
+    }
+    Plates().ShowAchievementPlates();
+    const Hidden hidden = MostHidden({}, {}, false);
+    EXPECT_EQ(hidden.Stood, 2);
+    EXPECT_GT(hidden.Squeezed, 0) << "the plates stood narrowed";
+    EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
+}
+
 /// A Tuesday with the reef on, a common event whose window tells under its hero how long it has left.
 class PlatesOverTheReefTest : public AchievementsTest {
 protected:

@@ -624,27 +624,34 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     float whole = width;
     bool stood = true;
     for (float narrower = width - Step; narrower >= AchievementPlateView::NarrowestWidth; narrower -= Step) {
-        const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
-        bool reads = true;
-        bool stands = stood;
-        for (int i = 0; i < plates.Count(); ++i) {
-            plates[i]->Self().SetSize(plate);
+        // Each name on one line as large, in a plate as low as one of the full width.
+        for (int i = 0; stood && i < plates.Count(); ++i) {
+            plates[i]->Self().SetSize({narrower, _plateHeight});
             plates[i]->Arrange();
-            reads = reads && plates[i]->NameReadsInEveryLanguage();
             const Label& name = *plates[i]->Title();
-            stands = stands && name.LineCount() == 1 && name.FittedFontSize() >= nameSizes[i] - 0.01f;
+            stood = name.LineCount() == 1 && name.FittedFontSize() >= nameSizes[i] - 0.01f;
+        }
+        bool reads = true;
+        for (const Handle<AchievementPlateView>& view : plates) {
+            view->Self().SetSize({narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight});
+            view->Arrange();
+            reads = reads && view->NameReadsInEveryLanguage();
         }
         // A word that does not fit a line of a narrower plate fits none narrower still.
         if (!reads) break;
         narrowest = narrower;
-        stood = stands;
-        if (stands) whole = narrower;
+        if (stood) whole = narrower;
     }
+    // A plate as wide as `whole` or wider shows its name on one line, and stands as low as one of the full width;
+    // narrower, it is tall enough for the name on two.
+    const auto plateOf = [&](float plate) {
+        return Vector2{plate, plate >= whole ? _plateHeight : AchievementPlateView::TallHeight};
+    };
     // The narrowest of the plates no narrower than `least`: those that the places lower down are tried with.
     const auto slimmest = [&](float least) {
         float slim = width;
         for (float narrower = width - Step; narrower >= std::max(least, narrowest); narrower -= Step) slim = narrower;
-        return Vector2{slim, slim >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+        return plateOf(slim);
     };
     struct Placement {
         float X = 0;
@@ -672,7 +679,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         const auto consider = [&](float at, Vector2 plate) { placeAt(at, plate, highest); };
         consider(atLeft(width), full);
         for (float narrower = width - Step; fewest > 0 && narrower >= slim.x; narrower -= Step) {
-            const Vector2 plate{narrower, narrower >= oneLine ? _plateHeight : AchievementPlateView::TallHeight};
+            const Vector2 plate = plateOf(narrower);
             consider(atRight(narrower), plate);
             consider(atLeft(narrower), plate);
         }
