@@ -1634,6 +1634,7 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) 
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
+        EXPECT_EQ(hidden.AtOnce, 2) << "the two plates together, where a place lower down holds both clear";
     }
 }
 

@@ -663,8 +663,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         float HidesAll = 0;
     };
     // The first place that hides the least wins: a side with the plates as wide as their names need, the right where
-    // both hide as many; then a side with narrower plates, their names on two lines; then a place between the sides.
-    // No plate is narrower than `least`.
+    // both hide as many; then a side with narrower plates, low while each name keeps to one line and tall below that,
+    // their names on two lines; then a place between the sides. No plate is narrower than `least`.
     const auto search = [&](int count, bool strict, float least) {
         const Vector2 slim = slimmest(least);
         Placement best{atRight(width), full, highest, 0, 0};
@@ -727,6 +727,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
         // where it cuts no line, of the widest plates that find such a place.
+        // A stack of more than one is searched whole again first, by every text: the search above goes lower only
+        // where its best place under the bar hides some heading, and one that hides only a button there may have a
+        // clear place lower down, where all the plates stand together.
         std::optional<std::pair<Placement, int>> clear;
         std::optional<Placement> one;
         float searched = std::numeric_limits<float>::max();
@@ -735,7 +738,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             const float slim = slimmest(least).x;
             if (slim == searched) continue;
             searched = slim;
-            for (int fewer = count - 1; fewer > (clear ? clear->second : 0); --fewer) {
+            for (int fewer = count > 1 ? count : 0; fewer > (clear ? clear->second : 0); --fewer) {
                 const Placement place = search(fewer, true, least);
                 if (place.HidesAll <= ClearEnough) {
                     clear = {place, fewer};
