@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "engine/render/screen.h"
@@ -1040,7 +1042,8 @@ namespace {
 
 class LeaguesWinTest : public LeaguesTest {
 protected:
-    void ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer);
+    /// `table` gives the event's own standings, place by place: the points of each, and -1 for the player's.
+    void ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer, const std::function<std::map<int, int>()>& table);
 };
 
 // The week's card comes before the quests' on the win screen, and the quests still tick by the time the player can
@@ -1074,10 +1077,11 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // none of the three slots empties, and the places in sight read one after another from the top down, each row's points
 // no more than those of the row above, and each place with its own gift. No place whose figures show beside the
 // player's card reads on the wrong side of the player's, nor shows them cut by its edge, and while the rows stand still
-// those beside it read in full. A row still behind the player's holds its place: the one under it reads the place
-// after. The gain counts in full before any row moves, and the climb that follows is over within its second and a
-// half and at no frame carries the player's place by more than one.
-void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
+// those beside it read in full. A row still behind the player's takes its number only as it comes out: the one
+// under the player's reads the place after it. The gain counts in full before any row moves, and the climb that follows
+// is over within its second and a half and at no frame carries the player's place by more than one.
+void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer,
+                                                  const std::function<std::map<int, int>()>& table) {
     Press("GalleryView/Play");
     Do("wait 3");
     Do("solve");
@@ -1108,9 +1112,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         const Rect mine = player->Self().WorldRect();
         const float height = mine.Height();
         List<Seen> rows;
-        // The places whose figures show, where they stand, and those whose figures the player's row hides.
+        // The places whose figures show, and where they stand.
         List<std::pair<float, int>> shownPlaces;
-        List<int> hiddenPlaces;
         // No two other rows overlap, and those the player passes go behind its row.
         List<Rect> others;
         bool moved = false;
@@ -1162,11 +1165,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
             if (row == player) {
                 shownPlaces.Add({figures, row->Position()});
             } else if (alpha >= 0.5f && figures < list.Max().y && figures > list.Min.y) {
-                if (figuresShow && (figures > card.Max().y || figures < card.Min.y)) {
+                if (figuresShow && (figures > card.Max().y || figures < card.Min.y))
                     shownPlaces.Add({figures, row->Position()});
-                } else {
-                    hiddenPlaces.Add(row->Position());
-                }
             }
             if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints(), row == player});
             // A row mostly in sight beside the player's reads as itself: none stands there as an empty card.
@@ -1208,14 +1208,11 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         for (const Seen& row : rows) {
             if (row.Alpha >= 0.5f && row.Top - row.Bottom >= height / 2) read.Add(row);
         }
-        // From the top down the places that read follow one another, but for those hidden behind the player's row.
+        // From the top down the places that read follow one another: a row hidden behind the player's leaves no gap.
         std::ranges::sort(shownPlaces, [](const auto& a, const auto& b) { return a.first > b.first; });
         for (int i = 1; i < shownPlaces.Count(); ++i) {
             const int from = shownPlaces[i - 1].second, to = shownPlaces[i].second;
-            const int between = static_cast<int>(
-                std::ranges::count_if(hiddenPlaces, [&](int place) { return place > from && place < to; }));
-            EXPECT_EQ(to, from + 1 + between)
-                << "the places in sight read " << from << " then " << to << ", at " << step;
+            EXPECT_EQ(to, from + 1) << "the places in sight read " << from << " then " << to << ", at " << step;
         }
         const bool climbing = player->Position() < lowest;
         for (int i = 1; i < read.Count(); ++i) {
@@ -1232,13 +1229,35 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     EXPECT_LT(highest, lowest) << "the player climbed";
     ASSERT_GE(firstMove, 0) << "the rows moved";
     EXPECT_LE(static_cast<float>(lastMove - firstMove) * 0.016f, 1.65f) << "the climb drags on";
+    // At rest the card reads the event's own table, as its window does: the player's place, and the points of the
+    // places beside it.
+    const auto panel = Node::World().GetInChildren<LeaguesWinPanelView>();
+    ASSERT_TRUE(panel);
+    const std::map<int, int> standings = table();
+    int rows = 0;
+    for (const auto& row : panel->Self().GetAllInChildren<LeaguesItemView>()) {
+        const auto group = row->Self().Get<CanvasGroup>();
+        if (!row->Self().ActiveInHierarchy() || (group && group->Alpha < 0.5f)) continue;
+        ++rows;
+        ASSERT_TRUE(standings.contains(row->Position())) << "place " << row->Position();
+        EXPECT_EQ(row->IsPlayer() ? -1 : row->ShownPoints(), standings.at(row->Position()))
+            << "place " << row->Position() << " at rest";
+    }
+    EXPECT_EQ(rows, 3) << "three rows in sight at rest";
 }
 
 TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
     KeepOnly({"weekend_cup"});
     StartAt(60, Saturday);
     DismissPopups();
-    ExpectTheClimbToReadAsATable(false);
+    // The cup's first score, from none, past the many still at none.
+    ASSERT_EQ(Running<TournamentEvent>()->Progress()->EventPoints, 0);
+    ExpectTheClimbToReadAsATable(false, [] {
+        const auto& progress = *Running<TournamentEvent>()->Progress();
+        std::map<int, int> standings{{progress.Place, -1}};
+        for (const auto& bot : progress.TournamentBotsData) standings[bot.Place] = bot.EventPoints;
+        return standings;
+    });
 }
 
 // A tap on the win screen hurries the cup's climb under way with the rest of the screen, where the card went on at its
@@ -1272,7 +1291,12 @@ TEST_F(LeaguesWinTest, TheLeaguesClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
     DismissPopups();
     Press("TopPanelView/Back");
     DismissPopups();
-    ExpectTheClimbToReadAsATable(true);
+    ExpectTheClimbToReadAsATable(true, [] {
+        const auto& progress = *Running<LeaguesEvent>()->Progress();
+        std::map<int, int> standings{{progress.Place, -1}};
+        for (const auto& bot : progress.LeagueBotsData) standings[bot.Place] = bot.EventPoints;
+        return standings;
+    });
 }
 
 }  // namespace

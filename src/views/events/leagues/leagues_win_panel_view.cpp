@@ -116,16 +116,29 @@ void LeaguesWinPanelView::LateUpdate() {
 void LeaguesWinPanelView::KeepFiguresInSight(LeaguesItemView& item, const Rect& player, float height) {
     item.SetFiguresLift(0);
     const Rect figures = item.FiguresRect();
+    const bool above = item.Self().Find("Card")->WorldRect().Center().y >= player.Center().y;
+    const float edge = above ? player.Max().y : player.Min.y;
+    const float lift = above ? std::max(0.f, edge - figures.Min.y) : std::min(0.f, edge - figures.Max().y);
+    item.SetFiguresLift(lift);
+    item.SetFiguresShown(FiguresShownBeside(item, player, height));
+}
+
+float LeaguesWinPanelView::FiguresShownBeside(const LeaguesItemView& item, const Rect& player, float height) {
     const Rect card = item.Self().Find("Card")->WorldRect();
     const bool above = card.Center().y >= player.Center().y;
     // The part of the row's card that the player's leaves in sight, on its own side.
     const float strip =
         above ? card.Max().y - std::max(card.Min.y, player.Max().y) : std::min(card.Max().y, player.Min.y) - card.Min.y;
-    const float edge = above ? player.Max().y : player.Min.y;
-    const float lift = above ? std::max(0.f, edge - figures.Min.y) : std::min(0.f, edge - figures.Max().y);
-    item.SetFiguresLift(lift);
-    const float overhang = figures.Height() - strip - height * FiguresOverhang;
-    item.SetFiguresShown(std::clamp(1 - overhang / (height * FiguresFade), 0.f, 1.f));
+    const float overhang = item.FiguresRect().Height() - strip - height * FiguresOverhang;
+    return std::clamp(1 - overhang / (height * FiguresFade), 0.f, 1.f);
+}
+
+bool LeaguesWinPanelView::ReadsBesidePlayer(const LeaguesItemView& row) const {
+    const Handle<LeaguesItemView> player = _items.FindOr([](const auto& item) { return item && item->IsPlayer(); });
+    if (!player || &*player == &row) return true;
+    const float height = row.Self().WorldRect().Height();
+    if (height <= 0) return true;
+    return FiguresShownBeside(row, player->Self().Find("Card")->WorldRect(), height) >= 0.5f;
 }
 
 void LeaguesWinPanelView::RecycleItems() {

@@ -32,6 +32,9 @@ public:
 
     /// The height of a row, in the card's units.
     float RowHeight() const;
+    /// A row beside the player's reads as itself: its figures stand out of the player's card enough to be read, as
+    /// every frame fades them. Any row reads so when there is no player's row.
+    bool ReadsBesidePlayer(const LeaguesItemView& row) const;
 
 protected:
     virtual std::string RowTemplate() const { return "LeaguesItemView"; }
@@ -48,6 +51,8 @@ protected:
 
 private:
     static void KeepFiguresInSight(LeaguesItemView& item, const Engine::Rect& player, float height);
+    /// How much of a row's figures shows beside the player's card, from 0 to 1, by the strip of the row in sight.
+    static float FiguresShownBeside(const LeaguesItemView& item, const Engine::Rect& player, float height);
 
     List<Handle<LeaguesItemView>> _items;
     Function<Tween()> _winAnimFunc;

@@ -16,9 +16,6 @@ namespace Code {
 namespace {
 
 constexpr float Hold = 0.8f;
-/// Of a row's height, how near above the player's row another row comes before the figures of its place have gone:
-/// they keep to the strip of its card still in sight until it is too thin to hold them.
-constexpr float PlaceHidden = 0.2f;
 
 }  // namespace
 
@@ -218,16 +215,16 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
 void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first) {
     if (!_playerView) return;
     const float playerY = _playerView->Self().AnchoredPosition().y;
-    const float h = _winPanelView->RowHeight();
-    // A row is passed as soon as its place has gone out of sight behind the player's row, and the player takes that
-    // place at once: no place reads out of order, above the player's or below it, while its figures show. The rows
-    // in sight below count on from the player's, a row still behind it holding the place after the player's.
-    const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY > h * PlaceHidden; };
+    // A row is passed as soon as its figures no longer read beside the player's row, and the player takes that place
+    // at once: no place reads out of order, above the player's or below it, while its figures show. The rows in sight
+    // below count on from the player's; a row behind it keeps what it read until it comes out, and only then takes
+    // its number, so the places in sight read one after another with no gap where the hidden one stands.
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
     List<int> below;
     for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
-        if (isAbove(i)) {
+        if (!_winPanelView->ReadsBesidePlayer(*_botViews[i])) continue;
+        if (_botViews[i]->Self().AnchoredPosition().y > playerY) {
             ++above;
             if (_botViews[i]->Position() != places[i]) ShowPlace(*_botViews[i], places[i]);
             continue;
@@ -236,8 +233,7 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     }
     const int place = above + 1;
     if (_playerView->Position() != place) ShowPlace(*_playerView, place);
-    // Below the player, from the top down, one place after another: a row still behind the player's comes first and
-    // reads the place it comes out at, and those under it count on from it.
+    // Below the player, from the top down, one place after another.
     std::ranges::sort(below, [this](int a, int b) {
         return _botViews[a]->Self().AnchoredPosition().y > _botViews[b]->Self().AnchoredPosition().y;
     });

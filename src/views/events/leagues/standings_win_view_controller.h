@@ -58,7 +58,8 @@ private:
     Tween AnimateWinCard();
     Tween AnimatePlaceMove();
     /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes as
-    /// each goes behind it, and the rows below read on from the player's. `places` are the rows' places before the
+    /// each goes behind it, and the rows in sight below read on from the player's, one hidden behind it taking its
+    /// number as it comes out. `places` are the rows' places before the
     /// slide, and `first` the place of the topmost row made.
     void LabelRowsWhereTheyStand(const List<int>& places, int first);
     void OnGiftClick(Handle<LeaguesItemView> item);
