@@ -26,6 +26,12 @@ constexpr float CutRowFade = 1.0f / 3;
 constexpr float FiguresOverhang = 0.2f;
 constexpr float FiguresFade = 0.25f;
 
+/// How far a row has slid out past the top or the foot of the list; a row that meets an edge, to within a rounding of
+/// its place, is whole.
+float Cut(const Engine::Rect& row, const Engine::Rect& list, float unit) {
+    return std::max(row.Max().y - list.Max().y, list.Min.y - row.Min.y) - 0.5f * unit;
+}
+
 /// A row that has faded to less than half takes no touch: its gift, out of sight under the title or at the card's
 /// edge, opens no bubble.
 void SetAlpha(LeaguesItemView& row, float alpha) {
@@ -102,9 +108,7 @@ void LeaguesWinPanelView::LateUpdate() {
         const Rect row = item->Self().WorldRect();
         const float height = row.Height();
         if (height <= 0) continue;
-        // A row that meets an edge, to within a rounding of its place, is whole.
-        const float cut = std::max(row.Max().y - list.Max().y, list.Min.y - row.Min.y) - 0.5f * unit;
-        SetAlpha(*item, std::clamp(1 - cut / (height * CutRowFade), 0.f, 1.f));
+        SetAlpha(*item, std::clamp(1 - Cut(row, list, unit) / (height * CutRowFade), 0.f, 1.f));
         if (item == player || !playerCard) continue;
         KeepFiguresInSight(*item, playerCard->WorldRect(), height);
     }
@@ -131,6 +135,12 @@ float LeaguesWinPanelView::FiguresShownBeside(const LeaguesItemView& item, const
         above ? card.Max().y - std::max(card.Min.y, player.Max().y) : std::min(card.Max().y, player.Min.y) - card.Min.y;
     const float overhang = item.FiguresRect().Height() - strip - height * FiguresOverhang;
     return std::clamp(1 - overhang / (height * FiguresFade), 0.f, 1.f);
+}
+
+bool LeaguesWinPanelView::ShowsInList(const LeaguesItemView& row) const {
+    if (!_list) return true;
+    const Rect area = row.Self().WorldRect();
+    return Cut(area, _list->WorldRect(), _list->WorldScale().y) < area.Height() * CutRowFade;
 }
 
 bool LeaguesWinPanelView::ReadsBesidePlayer(const LeaguesItemView& row) const {

@@ -35,6 +35,8 @@ public:
     /// A row beside the player's reads as itself: its figures stand out of the player's card enough to be read, as
     /// every frame fades them. Any row reads so when there is no player's row.
     bool ReadsBesidePlayer(const LeaguesItemView& row) const;
+    /// Some of the row shows in the list: it has not slid out past the top or the foot of it.
+    bool ShowsInList(const LeaguesItemView& row) const;
 
 protected:
     virtual std::string RowTemplate() const { return "LeaguesItemView"; }

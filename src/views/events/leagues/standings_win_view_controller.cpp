@@ -217,26 +217,35 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     const float playerY = _playerView->Self().AnchoredPosition().y;
     // A row is passed as soon as its figures no longer read beside the player's row, and the player takes that place
     // at once: no place reads out of order, above the player's or below it, while its figures show. The rows in sight
-    // below count on from the player's; a row behind it keeps what it read until it comes out, and only then takes
-    // its number, so the places in sight read one after another with no gap where the hidden one stands.
+    // below count on from the player's, and a row behind it only after them, until it comes out: the places in
+    // sight read one after another with no gap where the hidden one stands, and what of its figures still shows faint
+    // reads the place after the last in sight, those slid out of the list coming after it.
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
-    List<int> below;
+    List<int> below, behind, gone;
     for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
-        if (!_winPanelView->ReadsBesidePlayer(*_botViews[i])) continue;
+        if (!_winPanelView->ReadsBesidePlayer(*_botViews[i])) {
+            behind.Add(i);
+            continue;
+        }
         if (_botViews[i]->Self().AnchoredPosition().y > playerY) {
             ++above;
             if (_botViews[i]->Position() != places[i]) ShowPlace(*_botViews[i], places[i]);
             continue;
         }
-        below.Add(i);
+        (_winPanelView->ShowsInList(*_botViews[i]) ? below : gone).Add(i);
     }
     const int place = above + 1;
     if (_playerView->Position() != place) ShowPlace(*_playerView, place);
     // Below the player, from the top down, one place after another.
-    std::ranges::sort(below, [this](int a, int b) {
+    const auto fromTheTop = [this](int a, int b) {
         return _botViews[a]->Self().AnchoredPosition().y > _botViews[b]->Self().AnchoredPosition().y;
-    });
+    };
+    std::ranges::sort(below, fromTheTop);
+    std::ranges::sort(behind, fromTheTop);
+    std::ranges::sort(gone, fromTheTop);
+    below.AddRange(behind);
+    below.AddRange(gone);
     for (int n = 0; n < below.Count(); ++n) {
         const int label = place + 1 + n;
         if (_botViews[below[n]]->Position() != label) ShowPlace(*_botViews[below[n]], label);
