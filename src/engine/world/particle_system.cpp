@@ -92,28 +92,23 @@ void ParticleSystem::Begin() {
     _time = _owedByTime = _owedByDistance = 0;
 }
 
+// One pass ages, moves and keeps: a board's trails hold hundreds of particles, and each is fetched once a frame.
+// The birthplaces are moved only from the first particle let go on, and most frames let none go.
 void ParticleSystem::Move(float seconds) {
     const float slowing = std::exp(-Settings.Drag * seconds);
-    for (Particle& particle : _particles) {
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < _particles.size(); ++index) {
+        Particle& particle = _particles[index];
         particle.Age += seconds;
+        if (particle.Age >= particle.Lifetime) continue;
         particle.Velocity.y -= Settings.Gravity * seconds;
         particle.Velocity *= slowing;
         particle.Position += particle.Velocity * seconds;
         particle.Rotation += particle.Spin * seconds;
-    }
-    RemoveExpired();
-}
-
-// The birthplaces are moved only from the first particle let go on, and most frames let none go.
-void ParticleSystem::RemoveExpired() {
-    const auto isExpired = [](const Particle& particle) { return particle.Age >= particle.Lifetime; };
-    const auto first = std::ranges::find_if(_particles, isExpired);
-    if (first == _particles.end()) return;
-    std::size_t kept = static_cast<std::size_t>(first - _particles.begin());
-    for (std::size_t index = kept + 1; index < _particles.size(); ++index) {
-        if (isExpired(_particles[index])) continue;
-        _particles[kept] = _particles[index];
-        _birthplaces[kept] = _birthplaces[index];
+        if (kept != index) {
+            _particles[kept] = particle;
+            _birthplaces[kept] = _birthplaces[index];
+        }
         ++kept;
     }
     _particles.resize(kept);

@@ -52,9 +52,8 @@ private:
     };
 
     void Begin();
+    /// Ages and moves the particles, and lets go of those whose time is up, keeping the rest in order.
     void Move(float seconds);
-    /// Lets go of the particles whose time is up, keeping the rest in order.
-    void RemoveExpired();
     void RunSchedule(float seconds);
     void FireBursts(float from, float to);
     void EmitAlongPath();

@@ -90,20 +90,23 @@ TEST_F(EffectsTest, ASwitchedOffSystemKeepsNoRoomForParticles) {
     EXPECT_EQ(system.ParticleCount(), 3) << "it emits again once switched on";
 }
 
-// Particles that outlive one born between them stay where each of them was born.
+// Particles that outlive one born between them stay with where each of them was born, and keep moving, the later
+// one as the earlier.
 TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
     Node& node = Node::Create("Sparks");
     ParticleSystem& system = node.Add<ParticleSystem>();
-    system.Settings = {.PlayOnEnable = false, .WorldSpace = true};
+    system.Settings = {.PlayOnEnable = false, .WorldSpace = true, .Direction = 0, .Spread = 0, .StartSpeed = 40};
     for (const auto [x, lifetime] : {std::pair{0.f, 9.f}, {50.f, 0.1f}, {100.f, 9.f}}) {
         node.SetPosition({x, 0});
         system.Settings.StartLifetime = lifetime;
         system.Emit(1);
     }
-    const float width = DrawnExtent().Width();
+    const Rect before = DrawnExtent();
     Loop::Run(0.5f);
     ASSERT_EQ(system.ParticleCount(), 2);
-    EXPECT_NEAR(DrawnExtent().Width(), width, 0.01f);
+    const Rect after = DrawnExtent();
+    EXPECT_NEAR(after.Width(), before.Width(), 0.01f);
+    EXPECT_GT(after.Min.x, before.Min.x + 1) << "both have moved on";
 }
 
 // A particle out of the window is passed over, but one that reaches in only with a corner of its turned square, or
