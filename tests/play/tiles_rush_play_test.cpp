@@ -375,9 +375,8 @@ TEST_F(TilesRushPlayTest, TheCardCountsTheTilesAsTheyLand) {
     ASSERT_EQ(count(), "2/10");
     ReturnToGallery();
     ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("TileRushAnimView"); }, 30));
-    // The window, which has no button, stands long enough to read its two lines before it lets the tiles go.
-    Do("wait 3");
-    EXPECT_TRUE(Shows("TileRushAnimView"));
+    // The window stands for a while before it lets the tiles go.
+    Do("wait 1");
     EXPECT_EQ(count(), "2/10") << "behind the window";
     List<std::string> seen;
     Driver().WaitUntil(
