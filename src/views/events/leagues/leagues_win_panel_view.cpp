@@ -140,7 +140,7 @@ float LeaguesWinPanelView::FiguresShownBeside(const LeaguesItemView& item, const
 bool LeaguesWinPanelView::ShowsInList(const LeaguesItemView& row) const {
     if (!_list) return true;
     const Rect area = row.Self().WorldRect();
-    return Cut(area, _list->WorldRect(), _list->WorldScale().y) < area.Height() * CutRowFade;
+    return Cut(area, _list->WorldRect(), _list->WorldScale().y) < area.Height() * CutRowFade / 2;
 }
 
 bool LeaguesWinPanelView::ReadsBesidePlayer(const LeaguesItemView& row) const {

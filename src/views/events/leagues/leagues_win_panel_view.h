@@ -35,7 +35,8 @@ public:
     /// A row beside the player's reads as itself: its figures stand out of the player's card enough to be read, as
     /// every frame fades them. Any row reads so when there is no player's row.
     bool ReadsBesidePlayer(const LeaguesItemView& row) const;
-    /// Some of the row shows in the list: it has not slid out past the top or the foot of it.
+    /// The row shows in the list: the top or the foot of it has not faded the row to less than half, as one that no
+    /// longer takes a touch.
     bool ShowsInList(const LeaguesItemView& row) const;
 
 protected:
