@@ -1980,6 +1980,61 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShippedOpeningTest,
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
+// A board cut at its ends opens with the bars' grounds right between two rows, not at the edge of the gap between two
+// faces, where a face stood flush with the ground and read as tucked under it; and as far out as a clean cut lets it,
+// keeping a little room past a whole end where that shows a column more than the clean cut closer in did, its tiles
+// still big enough to touch. So for shipped boards, one of them under the combo bar, a row of offers and a banner, as
+// the gallery plays it.
+TEST_F(BoardTest, ABigBoardOpensAsFarOutAsItCutsCleanlyWithItsEndsRightBetweenTwoRows) {
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    const List<Ref<IConditionData>> withoutBanner = Configs().BannerAdsConfig->Conditions;
+    const struct {
+        const char* Level;
+        Vector2Int Window;
+        int Columns;
+        bool InTheGallery;
+    } boards[] = {{"level_orangutan", {450, 974}, 8, false},
+                  {"level_orangutan", {750, 1000}, 13, false},
+                  {"level_cooking", {750, 1000}, 14, false},
+                  {"level_hot_beverage", {450, 974}, 9, false},
+                  {"level_peach", {450, 974}, 8, true}};
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    for (const auto& board : boards) {
+        SCOPED_TRACE(testing::Message() << board.Level << " at " << board.Window.x << "x" << board.Window.y);
+        Screen::SetWindowSize(board.Window.x, board.Window.y);
+        const Ref<LevelData> shipped = LoadLevel(board.Level);
+        ASSERT_TRUE(shipped);
+        *Data = *shipped;
+        Data->id = HostLevel;
+        List<Handle<OfferIngameWidget>> icons;
+        if (board.InTheGallery) {
+            Configs().GameConfig->ChainDisabledLevels.Remove(HostLevel);
+            Configs().BannerAdsConfig->Conditions.Clear();
+            for (int icon = 0; icon < 3; ++icon) icons.Add(offers.AddOfferView({}, icon + 1));
+        }
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Reenter();
+        Do("wait 3");
+        const MetaCameraView& camera = *variables.CameraView;
+        const CameraPlacement view{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+        EXPECT_TRUE(variables.StartsCut);
+        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() + 1e-3f) << "its tiles can be touched";
+        EXPECT_LE(CameraRules::EndsOffLines(variables, view), 0.011f) << "the grounds fall between two rows";
+        const Rect shown = variables.ScreenRect;
+        const Rect tiles = CameraRules::Board(variables);
+        int columns = 0;
+        for (float column = tiles.Min.x + 0.5f; column < tiles.Max().x; ++column) {
+            columns += column - 0.5f >= shown.Min.x - CameraRules::ReadsAsEnding &&
+                       column + 0.5f <= shown.Max().x + CameraRules::ReadsAsEnding;
+        }
+        EXPECT_GE(columns, board.Columns) << "columns in view";
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        Configs().BannerAdsConfig->Conditions = withoutBanner;
+        Configs().GameConfig->ChainDisabledLevels.Add(HostLevel);
+    }
+}
+
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the
 // rows and columns in view reach at least the middle of what the bars leave clear, so that the corner never fills the
 // view, or show whole across where they are narrower than it. So for a picture in the lower left of its grid, and for

@@ -1487,28 +1487,64 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     // be touched holds gives way to one that shows a line fewer at most and is cut as clearly, or near enough, where
     // there is one: a clean cut a little closer in hid a column and more that a finger could have played at once.
     const float fewest = FewestLinesLost(variables, farthest);
+    // The sizes tried lie a little apart, so that the rows between the bars of a view cut at its ends fill them only to
+    // within the gap between two tiles' faces, and a face can stand flush with a bar's ground: drawn in or out by less
+    // than that step, where it cuts the board as clearly, the bars' grounds fall right between two rows.
+    const auto onTheLines = [&](const Choice& chosen) {
+        constexpr int Fine = 10;
+        Choice best = chosen;
+        float bestOff = EndsOffLines(variables, chosen.View);
+        const auto tier = [](const Choice& choice) {
+            return std::tuple(choice.Idle, choice.HidesColumns, choice.Grade, choice.WaysCut);
+        };
+        for (int nth = 1; nth <= Fine && chosen.RowsClean && bestOff > Exactly; ++nth) {
+            for (const int way : {1, -1}) {
+                const float size = chosen.View.Size + static_cast<float>(way * nth) * start.Size * Step / Fine;
+                if (size > most) continue;
+                const Choice near = choose(size);
+                const float off = EndsOffLines(variables, near.View);
+                if (near.RowsClean && tier(near) <= tier(chosen) && off < bestOff - Tolerance) {
+                    best = near;
+                    bestOff = off;
+                }
+            }
+        }
+        return best;
+    };
     const auto search = [&] {
         Choice best = choose(start.Size);
         for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
             // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
             if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
         }
-        if (best.View.Size >= fewest - Slack) return best;
+        if (best.View.Size >= fewest - Slack) return onTheLines(best);
         std::optional<Choice> nearer;
         for (float size = fewest; size <= most + Step * start.Size; size += start.Size * Step) {
             const Choice choice = choose(std::min(size, most));
             if (choice.WaysCut == 0 || choice.Idle || choice.Grade > std::max(best.Grade, NearAtSides)) continue;
             if (!nearer || choice < *nearer) nearer = choice;
         }
-        return nearer ? *nearer : best;
+        return onTheLines(nearer ? *nearer : best);
     };
+    // The columns that a view shows whole between the window's sides.
+    const auto columnsShown = [&](const Choice& choice) {
+        const Rect shown = ShownBetweenBars(variables, choice.View);
+        const Rect board = Board(variables);
+        const float from = std::max(std::ceil(shown.Min.x - 0.5f), board.Min.x + 0.5f);
+        const float to = std::min(std::floor(shown.Max().x + 0.5f), board.Max().x + 0.5f);
+        return static_cast<int>(std::max(to - from, 0.0f));
+    };
+    // Where the rows between the bars are cut between two only at a size closer in, one that hides a column, a view
+    // that keeps a little room past a whole end may stand farther out with that column in view, its tiles still big
+    // enough to touch, so long as it cuts the board as clearly.
     const auto searchClean = [&] {
-        Choice best = search();
-        if (best.RowsClean && !best.HidesColumns) return best;
+        const Choice best = search();
         roomy = true;
         const Choice withRoom = search();
         roomy = false;
-        return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best ? withRoom : best;
+        const bool clean = best.RowsClean && !best.HidesColumns;
+        const bool wider = columnsShown(withRoom) > columnsShown(best);
+        return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best && (wider || !clean) ? withRoom : best;
     };
     const Choice best = searchClean();
     if (!best.Idle) return best.View;
