@@ -133,8 +133,8 @@ TEST_F(TutorialBoardTest, ATapBesideWhatALessonAsksForIsDropped) {
 // The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
 // covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
 // a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every
-// side that fits, it finds one that falls off it. Its fingertip rests at the edge of the arrow's tile, leaving that
-// arrow in sight too.
+// side that fits, it finds one that falls off it. Its fingertip presses well inside the face of the arrow's tile, so
+// that it points at no neighbour, off its middle, leaving that arrow in sight too.
 TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
     constexpr float SmallShare = 0.08f;
     const struct {
@@ -185,8 +185,8 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                     1.5);
                 return at.value_or(Vector2(-1));
             }();
-            // How far the fingertip lies from the rim of the tile's face, drawn smaller than its cell, inside or out:
-            // on it, rather than out in the gap between tiles.
+            // How far inside the rim of the tile's face, drawn smaller than its cell, the fingertip presses: on the
+            // face, rather than at its rim by the gap between tiles, as near a neighbour there as its own arrow.
             const Rect face = [&] {
                 const Rect world = LevelArrowView::FaceAround(Vector2(target));
                 const Vector2 a = camera.WorldToScreenPoint(world.Min);
@@ -195,8 +195,9 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
             }();
             const Vector2 in = glm::min(press - face.Min, face.Max() - press);
             const float fromRim = face.Contains(press) ? std::min(in.x, in.y)
-                                                       : glm::distance(glm::clamp(press, face.Min, face.Max()), press);
-            EXPECT_LE(fromRim, 0.03f * tile.Width()) << "the hand taps its arrow, on its face's rim";
+                                                       : -glm::distance(glm::clamp(press, face.Min, face.Max()), press);
+            EXPECT_GE(fromRim, 0.1f * tile.Width()) << "the hand taps its arrow, well inside its face";
+            EXPECT_GE(glm::distance(press, face.Center()), 0.15f * tile.Width()) << "off its middle";
             List<Vector2Int> beside{target};
             List<Vector2Int> around = BoardTargets::RemainingArrows(Get<LevelImageContext>());
             if (opened) around.Add(*opened);

@@ -815,8 +815,8 @@ TEST_F(TutorialTest, AGameQuitOverTheWrongMovesLessonResumesWithTheComboBroken) 
     EXPECT_EQ(progress["Fails"], 1);
 }
 
-// The hand points at the arrow to tap from below it: its fingertip presses at the edge of the arrow's tile, and the
-// hand hangs under it.
+// The hand points at the arrow to tap from below it: its fingertip presses on the face of the arrow's tile, off its
+// middle but nowhere near the gap beside the next arrow, and the hand hangs under it.
 TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
     using Code::Length;
     Do("await GDPRWindowController/Accept");
@@ -859,9 +859,9 @@ TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
         2.5);
     ASSERT_GT(frames, 0);
     ASSERT_TRUE(press.has_value()) << "the hand pressed";
-    // At the edge of the arrow's tile, on the side the hand comes from, so that the arrow shows beside the finger.
-    EXPECT_LE(Length(*press - target) / pitch, 0.75f) << "on the arrow's tile";
-    EXPECT_GE(Length(*press - target) / pitch, 0.4f) << "at its edge, off its middle";
+    // On the arrow's face, toward the side the hand comes from, so that the arrow shows beside the finger.
+    EXPECT_LE(Length(*press - target) / pitch, 0.45f) << "on the arrow's face";
+    EXPECT_GE(Length(*press - target) / pitch, 0.2f) << "off its middle";
     EXPECT_EQ(hangingBelow, frames) << "the hand hangs below the arrow";
 }
 
@@ -1515,7 +1515,7 @@ TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
-// Wherever the board stands once the view has settled on it, the hand's fingertip presses at the edge of the arrow the
+// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the face of the arrow the
 // level waits for, the only one it takes, and not on a neighbour.
 TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
     using Code::Length;
@@ -1553,8 +1553,8 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
             return false;
         },
         2.5);
-    // At the edge of the arrow's tile, on the side the hand comes from, so that the arrow shows beside the finger.
-    EXPECT_LE(Length(pressed - target) / pitch, 0.75f) << "off the arrow's tile";
+    // On the arrow's face, toward the side the hand comes from, so that the arrow shows beside the finger.
+    EXPECT_LE(Length(pressed - target) / pitch, 0.45f) << "off the arrow's face";
     for (const Engine::Vector2 other : cells) {
         if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
     }

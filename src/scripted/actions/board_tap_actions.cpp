@@ -6,6 +6,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
 #include "engine/render/camera.h"
+#include "levels/rectangle_extensions.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/register_kind.h"
@@ -20,7 +21,8 @@ template <class T>
 class BoardTapAction : public WaitingAction<T> {
 protected:
     /// The hand taps there, and keeps clear of the arrows around it but those of `pointedAt`. On an arrow, its
-    /// fingertip rests at the edge of the tile it taps, so that the arrowhead drawn on it stays in sight.
+    /// fingertip presses on the face of the tile it taps, off its middle, so that the arrowhead drawn on it stays in
+    /// sight.
     void PointAt(Vector2 worldPoint, const List<Vector2Int>& pointedAt = {}, bool onArrow = false) {
         _target = worldPoint;
         _pointedAt = pointedAt;
@@ -57,7 +59,7 @@ protected:
 private:
     void Press() {
         if (!_target || !_input.hasCameraView()) return;
-        const std::optional<Rect> tile = _onArrow ? std::optional(FaceOnScreen(*_target)) : std::nullopt;
+        const std::optional<Rect> tile = _onArrow ? std::optional(PressedOnScreen(*_target)) : std::nullopt;
         this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), tile);
     }
 
@@ -90,8 +92,14 @@ private:
         return OnScreen(Rect::Between(center - Half, center + Half));
     }
 
-    /// The face of the tile drawn there, smaller than its cell, whose rim the fingertip rests on.
-    Rect FaceOnScreen(Vector2 center) const { return OnScreen(LevelArrowView::FaceAround(center)); }
+    /// The middle of the face of the tile drawn there, on whose rim the fingertip presses: well inside the face, so
+    /// that the finger plainly points at that arrow, where at the face's rim it came down in the gap between tiles,
+    /// as near a neighbour as the arrow.
+    Rect PressedOnScreen(Vector2 center) const {
+        constexpr float Share = 0.6f;
+        const Rect face = OnScreen(LevelArrowView::FaceAround(center));
+        return RectangleExtensions::RectCenterDim(face.Center(), face.Size * Share);
+    }
 
     Rect OnScreen(const Rect& world) const {
         const Camera& camera = _input.CameraView()->PictureCamera();
