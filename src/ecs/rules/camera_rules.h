@@ -119,9 +119,11 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// view draws in a little for it, or out no farther than `farthest`, where a board that it would cut both ways is cut
 /// one way only if it can be, and the picture's own last row at an end stands clear of the bar's soft edge. Where no
 /// size that it may take cuts its rows between two so, it is cut at one end, its other end whole with a little room
-/// past it. Before all that it shows a move: at least one of `free`, the cells of the arrows that can fly off now,
-/// clear of the bars and the soft edges, where a view of those sizes can, and a few rather than one. From `cells`,
-/// those that the picture's tiles lie on.
+/// past it, as it is too where that lets it stand farther out with a column more in view than the clean cut closer in;
+/// and it is drawn in or out by a hair where that puts the bars' grounds right between two rows rather than at the
+/// edge of the gap between two faces. Before all that it shows a move: at least one of `free`, the cells of the arrows
+/// that can fly off now, clear of the bars and the soft edges, where a view of those sizes can, and a few rather than
+/// one. From `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
                         CameraPlacement start, float farthest);
 /// How many of `free`, cells of the board, have their middles where the view shows clear of the bars and of the soft
