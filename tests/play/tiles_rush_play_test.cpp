@@ -95,7 +95,7 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
 }
 
-// The rush's row on a win stands for the golden tiles that the board paid, on a level of any kind: those that its
+// The golden tiles row on a win stands for the tiles that the board paid, on a level of any kind: those that its
 // combo's steps turned golden among them, which may lie out of view on a large board. It counts them up and pours them
 // into the level's coins; a board that paid none has no such row, rather than one that reads 0 throughout.
 TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAndOnlyWithThem) {
@@ -109,7 +109,7 @@ TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAnd
         if (!win) return -1;
         for (const auto& row : win->WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
             const auto labels = row->Self().GetAllInChildren<Label>();
-            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("tiles_rush.title")) continue;
+            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("win.golden_tiles")) continue;
             const std::string& amount = labels[1]->Text();
             return std::stoi(amount.substr(amount.rfind(' ') + 1));
         }
@@ -171,11 +171,12 @@ TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAnd
 
 // The card gives the time left as its road's popup does, hours and minutes on the last day, and its count of rewards
 // keeps the type scale in every language beside the longest of those times.
-// While the rush takes a won level's golden tiles, their row on the win is titled with the rush, as a pass's row is
-// with the pass, and reads as the tiles that its bar takes. While a pass runs too, the win's one tiles row is the
-// pass's and says its points: the rush takes the same tiles at the gallery, where its road counts them in. The level
-// whose win opens the rush gives it none of its tiles, and its row says what they were: golden tiles, paid as coins.
-TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
+// While the rush takes a won level's golden tiles, their row on the win is still called golden tiles, as the rush's
+// window that greets them in the gallery calls them, and reads as the tiles that its bar takes. While a pass runs too,
+// the win's one tiles row is the pass's and says its points: the rush takes the same tiles at the gallery, where its
+// road counts them in. The level whose win opens the rush gives it none of its tiles, and its row says what they were:
+// golden tiles, paid as coins.
+TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushTakesThemAndAPassTitlesItsPoints) {
     enum class Row { Rush, Pass, Tiles };
     struct Case {
         const char* Name;
@@ -208,13 +209,13 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
-        // The rush's row counts the tiles up, and then down as their coins pour into the total.
+        // The tiles' row counts them up, and then down as their coins pour into the total.
         const auto rushFigure = [] {
             const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
             if (!win) return -1;
             for (const auto& row : win->WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
                 const auto labels = row->Self().GetAllInChildren<Label>();
-                if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("tiles_rush.title")) continue;
+                if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("win.golden_tiles")) continue;
                 const std::string& amount = labels[1]->Text();
                 return std::stoi(amount.substr(amount.rfind(' ') + 1));
             }
@@ -260,8 +261,10 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
             case Row::Rush: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 EXPECT_EQ(rushPeak, Model().TileRushClaimedTiles - counted) << "the tiles the rush took";
-                EXPECT_EQ(figureAfter("tiles_rush.title"), "0") << "poured into the coins: " << texts.dump();
-                EXPECT_EQ(pictureOf("tiles_rush.title"), won) << "the rush's row wears the level's golden tiles too";
+                EXPECT_EQ(figureAfter("win.golden_tiles"), "0") << "poured into the coins: " << texts.dump();
+                EXPECT_EQ(pictureOf("win.golden_tiles"), won) << "the row wears the level's golden tiles";
+                EXPECT_EQ(figureAfter("tiles_rush.title"), "")
+                    << "not the rush's name beside a window that calls them golden tiles";
                 break;
             }
             case Row::Tiles:
@@ -271,7 +274,7 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsTitledWithTheRushThatTakesThem) {
                 EXPECT_NE(figureAfter("win.golden_tiles"), "") << texts.dump();
                 break;
         }
-        if (that.Titled != Row::Tiles) EXPECT_EQ(figureAfter("win.golden_tiles"), "");
+        if (that.Titled == Row::Pass) EXPECT_EQ(figureAfter("win.golden_tiles"), "");
     }
 }
 

@@ -13,7 +13,6 @@
 #include "events/leagues/leagues_event.h"
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_data.h"
-#include "events/tiles_rush/tiles_rush_controller.h"
 #include "events/tournament/tournament_event.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
@@ -37,10 +36,7 @@ REGISTER_SERVICE(LevelEndRewardController);
 
 void LevelEndRewardController::CalculateAndGiveRewards(bool isAlreadyCompleted, LevelType levelType) {
     AddCoins = AddGolden = AddPickaxes = AddPassEventPoints = 0;
-    GoldenTilesToRush = false;
     if (isAlreadyCompleted) return;
-    const auto rush = _tilesRush.Resolve<TilesRushController>();
-    GoldenTilesToRush = rush && rush->IsCounting();
 
     const int goldenTiles = CountGoldenTiles();
     AddGolden = goldenTiles * (_level.hasMultiplyGoldenTiles() ? _level.MultiplyGoldenTiles() : 1);
@@ -88,11 +84,10 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
     if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
-    // While the tile rush takes the tiles, their row is titled with it, as a pass's and the keys' are with theirs, so
-    // long as it reads as the tiles the rush took: a coin for each tile tapped.
-    if (CalculateGoldAmount() == CountGoldenTiles() && GoldenTilesToRush) return "tiles_rush.title";
     // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
     // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
+    // It keeps its name while the tiles rush counts the tiles too, as the rush's window that greets them back in the
+    // gallery calls them golden tiles.
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 

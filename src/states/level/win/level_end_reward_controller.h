@@ -13,7 +13,6 @@ class ICurrency;
 class LevelContext;
 class LevelUtilsProvider;
 class PlayerDataController;
-class TilesRushController;
 enum class LevelType;
 struct LevelData;
 
@@ -37,9 +36,6 @@ public:
     int AddGolden = 0;
     int AddPickaxes = 0;
     int AddPassEventPoints = 0;
-    /// The tiles rush takes the won level's golden tiles: it was counting when they were counted, before the win
-    /// itself is, which may open the rush only for the levels after it.
-    bool GoldenTilesToRush = false;
     /// What the multiplying offer adds.
     int MultipliedCoinsReward = 0;
     int MultipliedPassEventReward = 0;
@@ -76,7 +72,6 @@ private:
     LevelUtilsProvider& _levels = Inject();
     EventsObserver& _events = Inject();
     GameVariables& _variables = Inject();
-    IFactory<TilesRushController>& _tilesRush = Inject();
 };
 
 }  // namespace Code
