@@ -55,6 +55,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/ad_button.h"
@@ -1056,16 +1057,45 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));
 }
 
-// A collection that still asks its price is celebrated in the words of a free one; its price waits in the collections.
-TEST_F(CollectionsWindowsTest, APricedCollectionsWindowSaysWhatAFreeOnesDoes) {
+// A collection that still asks its price is not called open: the window says what opens it in Albums, and its button
+// offers a look there. A free one is celebrated as open.
+TEST_F(CollectionsWindowsTest, ANewCollectionsWindowSaysWhatOpensIt) {
+    struct Case {
+        const char* Name;
+        Ref<ICurrency> Price;
+        std::string Description;
+        const char* Button;
+    };
+    const std::vector<Case> cases{
+        {"free", New<FreePrice>(), Localization::Translate("collections.unlocked_description"), "collections.open"},
+        {"for coins", New<Coins>(300),
+         Format(Localization::Translate("collections.unlocked_description_price"),
+                TextSpriteIds::Amount(TextSpriteID::Coin, 300)),
+         "collections.see"},
+        {"for ads", New<AdPrice>(), Localization::Translate("collections.unlocked_description_ads"), "collections.see"},
+    };
     const Ref<LevelCollection> kitchen = Active("collection_kitchen").Collection;
-    kitchen->Price = New<Coins>(300);
-    ASSERT_TRUE(Get<CollectionsController>().AsksPrice(*kitchen));
-    Model().UnseenCollectionsWindows.Add("collection_kitchen");
-    EnterGallery();
-    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
-    const Json texts = Do("screen")["texts"];
-    EXPECT_EQ(std::ranges::count(texts, Json(Localization::Translate("collections.unlocked_description"))), 1);
+    for (const Case& that : cases) {
+        SCOPED_TRACE(that.Name);
+        kitchen->Price = that.Price;
+        Model().UnseenCollectionsWindows.Add("collection_kitchen");
+        EnterGallery();
+        ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+        const auto view = Get<SceneObjectContainer>().TryGetObject<CollectionsUnlockedView>();
+        const List<Handle<Label>> labels = view->Self().GetAllInChildren<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Handle<Label>& label) {
+            return label->Text() == that.Description;
+        })) << Do("screen")["texts"].dump();
+        Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Open"); }, 10);
+        const Json buttons = Do("screen")["buttons"];
+        const auto open = std::ranges::find_if(
+            buttons, [](const Json& button) { return button["name"] == "CollectionsUnlockedView/Open"; });
+        ASSERT_NE(open, buttons.end());
+        EXPECT_EQ((*open)["text"], Localization::Translate(that.Button));
+        Press("CollectionsUnlockedView/Later");
+        Do("wait 1");
+        ASSERT_FALSE(Shows("CollectionsUnlockedView"));
+    }
 }
 
 // What the windows of a new collection and of the stories play on their stage comes in from above: it may pass behind

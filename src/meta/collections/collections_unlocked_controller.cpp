@@ -14,9 +14,24 @@
 #include "scripted/conditions/levels_completed.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "ui/audio/audio_controller.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {
+
+namespace {
+
+/// A collection comes on offer when its condition holds; one with a price still asks it in its card.
+CollectionCost CostOf(const CollectionsController& collections, const LevelCollection& collection) {
+    switch (collections.GetState(collection)) {
+        case CollectionsItemState::PriceLocked:
+            return {.Price = TextSpriteIds::Amount(collection.Price->SpriteId(), collection.Price->Amount())};
+        case CollectionsItemState::AdLocked: return {.ByAds = true};
+        default: return {};
+    }
+}
+
+}  // namespace
 
 REGISTER_SERVICE(CollectionsUnlockedController);
 
@@ -124,7 +139,8 @@ Promise<> CollectionsUnlockedController::Present(Ref<LevelCollection> collection
     _collectionsUnlockedView = _scene.TryGetObject<CollectionsUnlockedView>();
     if (!_collectionsUnlockedView) co_return Answer(PopupShowResult::Continue);
     _collectionsUnlockedView->Enable();
-    _collectionsUnlockedView->Setup(_collectionTerm);
+    _collectionsUnlockedView->Setup(_collectionTerm,
+                                    CostOf(*_collections.Resolve<CollectionsController>(), *collection));
 
     const int count = std::min(MaxLevelCardCount - 1, collection->Levels.Count());
     List<Promise<>> loads;

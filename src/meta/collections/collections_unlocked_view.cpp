@@ -124,8 +124,9 @@ void CollectionsUnlockedView::Awake() {
     Localization::OnLanguageChanged().Connect(this, &CollectionsUnlockedView::Translate);
 }
 
-void CollectionsUnlockedView::Setup(std::string collectionTerm) {
+void CollectionsUnlockedView::Setup(std::string collectionTerm, CollectionCost cost) {
     _collectionTerm = std::move(collectionTerm);
+    _cost = std::move(cost);
     ResetParameters();
     Translate();
 }
@@ -137,6 +138,15 @@ void CollectionsUnlockedView::ResetParameters() {
 void CollectionsUnlockedView::Translate() {
     if (_collectionTerm.empty()) return;
     _titleText->SetText(Format(Localization::Translate(_titleTerm), Localization::Translate(_collectionTerm)));
+    if (_cost.IsOpen()) {
+        _descriptionText->SetTerm("collections.unlocked_description");
+    } else if (_cost.ByAds) {
+        _descriptionText->SetTerm("collections.unlocked_description_ads");
+    } else {
+        _descriptionText->SetText(
+            Format(Localization::Translate("collections.unlocked_description_price"), _cost.Price));
+    }
+    _openButton->Caption->SetTerm(_cost.IsOpen() ? "collections.open" : "collections.see");
 }
 
 void CollectionsUnlockedView::CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm,

@@ -43,12 +43,23 @@ private:
     float _endPositionY = 0;
 };
 
+/// What a collection that has come on offer still asks before its levels can be played.
+struct CollectionCost {
+    /// The amount to pay, as a label writes it; empty when nothing is to pay.
+    std::string Price;
+    /// It opens for adverts watched in the collection's card.
+    bool ByAds = false;
+
+    bool IsOpen() const { return Price.empty() && !ByAds; }
+};
+
 /// Celebrates a newly opened collection: its pictures fall onto a stack, the cover last.
 class CollectionsUnlockedView : public UnlockedPopupView {
 public:
     void Build();
 
-    void Setup(std::string collectionTerm);
+    /// A collection that is still to buy says what it costs, and its button offers a look rather than to open it.
+    void Setup(std::string collectionTerm, CollectionCost cost = {});
     void ResetParameters();
     void Translate();
     void CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelCount,
@@ -63,6 +74,7 @@ private:
     Handle<Node> _cardsParentRt;
     std::string _titleTerm = "collections.unlocked_title";
     std::string _collectionTerm;
+    CollectionCost _cost;
     List<Handle<CollectionsUnlockedCardView>> _cardViews;
 
     // A full stack, its ripple included, settles as the buttons finish fading in: buttons in full view take a touch.
