@@ -86,7 +86,9 @@ protected:
     /// Once the plates of the start have gone, only these achievements wait for a plate, each with progress to show.
     void PendOnly(const std::vector<std::string>& ids) {
         Do("wait 8");
+        // The start introduces every medal, which may outlast the wait: those still standing leave first.
         Plates().DisposePlateViews();
+        Do("wait 1");
         Controller().PendingAchievements.Clear();
         for (const std::string& id : ids) {
             Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
@@ -1501,6 +1503,42 @@ TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
 }
 
 /// A Thursday with the keys event on: its card in the gallery, its window one tap away.
+/// A record one win short of the medals.
+class MedalsOpeningTest : public AchievementsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(16, Monday);
+    }
+};
+
+// The win that opens the medals introduces each of them back in the gallery, with a plate whatever it has counted, as
+// a start that builds them for the first time does; a later start, with nothing new, drops none.
+TEST_F(MedalsOpeningTest, TheWinThatOpensTheMedalsBringsAPlateForEachAndALaterStartNone) {
+    ASSERT_FALSE(Controller().IsInitialized());
+    DismissPopups();
+    Press("GalleryView/Play");
+    WinAndReturn();
+    ASSERT_TRUE(Controller().IsInitialized()) << "the seventeenth win opens them";
+    const auto& assets = *Container::Current()->Resolve<GameAssets>();
+    std::set<std::string> open;
+    for (const auto& [id, progress] : Model().AchievementsProgress) {
+        if (progress->CompletedStages < assets.Achievements.At(id)->Stages.Count())
+            open.insert(Localization::Translate(assets.Achievements.At(id)->Name));
+    }
+    ASSERT_GT(open.size(), 5u);
+    Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 10);
+    std::set<std::string> plated;
+    WatchPlates(60 * 60,
+                [&](const Handle<AchievementPlateView>& plate, int) { plated.insert(plate->Title()->Text()); });
+    EXPECT_EQ(plated, open);
+
+    Relaunch();
+    DismissPopups();
+    Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 5);
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "the medals were introduced already";
+}
+
 class PlatesOverAnEventTest : public AchievementsTest {
 protected:
     void SetUp() override {

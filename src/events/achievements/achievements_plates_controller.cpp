@@ -52,9 +52,11 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
         int stage = 0;
         if (!data || !progress || !TryGetAchievementStageIndex(*data, *progress, stage)) continue;
-        // Building the achievements marks them all; a plate is only for what it has not shown yet. One that the
-        // player saw full on a finished stage, before it could mark it, has its marks moved on all the same.
-        const bool nothingNew = AchievementPlateView::HasNothingToShow(*data, *progress);
+        // Building the achievements marks them all; a plate is only for what it has not shown yet, or for one that
+        // the player has not met before. One that the player saw full on a finished stage, before it could mark it,
+        // has its marks moved on all the same.
+        const bool isNew = _achievementsController.NewlyOpened.Remove(id);
+        const bool nothingNew = !isNew && AchievementPlateView::HasNothingToShow(*data, *progress);
         if (nothingNew && stage >= progress->CompletedStages) continue;
         if (!nothingNew)
             _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
