@@ -1502,13 +1502,32 @@ TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
     }
 }
 
-/// A Thursday with the keys event on: its card in the gallery, its window one tap away.
 /// A record one win short of the medals.
 class MedalsOpeningTest : public AchievementsTest {
 protected:
     void SetUp() override {
         KeepOnly({});
         StartAt(16, Monday);
+    }
+
+    /// The names of the medals with stages left.
+    std::set<std::string> Open() {
+        const auto& assets = *Container::Current()->Resolve<GameAssets>();
+        std::set<std::string> open;
+        for (const auto& [id, progress] : Model().AchievementsProgress) {
+            if (progress->CompletedStages < assets.Achievements.At(id)->Stages.Count())
+                open.insert(Localization::Translate(assets.Achievements.At(id)->Name));
+        }
+        return open;
+    }
+
+    /// Adds the names of the plates that come into sight within so many seconds, or until none is left; a plate
+    /// still waiting for its place above the room is not in sight.
+    void Introduced(std::set<std::string>& names, double seconds) {
+        Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 10);
+        WatchPlates(static_cast<int>(seconds * 60), [&](const Handle<AchievementPlateView>& plate, int) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha > 0) names.insert(plate->Title()->Text());
+        });
     }
 };
 
@@ -1520,17 +1539,10 @@ TEST_F(MedalsOpeningTest, TheWinThatOpensTheMedalsBringsAPlateForEachAndALaterSt
     Press("GalleryView/Play");
     WinAndReturn();
     ASSERT_TRUE(Controller().IsInitialized()) << "the seventeenth win opens them";
-    const auto& assets = *Container::Current()->Resolve<GameAssets>();
-    std::set<std::string> open;
-    for (const auto& [id, progress] : Model().AchievementsProgress) {
-        if (progress->CompletedStages < assets.Achievements.At(id)->Stages.Count())
-            open.insert(Localization::Translate(assets.Achievements.At(id)->Name));
-    }
+    const std::set<std::string> open = Open();
     ASSERT_GT(open.size(), 5u);
-    Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 10);
     std::set<std::string> plated;
-    WatchPlates(60 * 60,
-                [&](const Handle<AchievementPlateView>& plate, int) { plated.insert(plate->Title()->Text()); });
+    Introduced(plated, 60);
     EXPECT_EQ(plated, open);
 
     Relaunch();
@@ -1539,6 +1551,24 @@ TEST_F(MedalsOpeningTest, TheWinThatOpensTheMedalsBringsAPlateForEachAndALaterSt
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "the medals were introduced already";
 }
 
+// The medals come in one after another, and the menu takes taps meanwhile: a player who goes on to the next level
+// before the last of them has come meets the rest on the way back, rather than never.
+TEST_F(MedalsOpeningTest, MedalsStillToComeWhenThePlayerLeavesComeOnTheReturn) {
+    DismissPopups();
+    Press("GalleryView/Play");
+    WinAndReturn();
+    const std::set<std::string> open = Open();
+    std::set<std::string> plated;
+    Introduced(plated, 4);
+    ASSERT_FALSE(plated.empty());
+    ASSERT_LT(plated.size(), open.size()) << "some are still to come as the player leaves";
+    Press("GalleryView/Play");
+    WinAndReturn();
+    Introduced(plated, 60);
+    EXPECT_EQ(plated, open);
+}
+
+/// A Thursday with the keys event on: its card in the gallery, its window one tap away.
 class PlatesOverAnEventTest : public AchievementsTest {
 protected:
     void SetUp() override {

@@ -59,7 +59,7 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
         const bool nothingNew = !isNew && AchievementPlateView::HasNothingToShow(*data, *progress);
         if (nothingNew && stage >= progress->CompletedStages) continue;
         if (!nothingNew)
-            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
+            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration), isNew});
         // A plate counts on through the stages it finishes into the one under way, so it shows all there is.
         if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
         progress->SeenProgress = progress->Progress;
@@ -146,13 +146,21 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
 
 /// A plate is marked shown as it is made, and it may then wait for its turn or make way and be gone before it has
 /// counted up what changed: that progress is marked unseen again, from the stage and count the player saw, and the
-/// achievement waits for the next plates.
+/// achievement waits for the next plates. So does a medal met for the first time whose plate has not had its whole
+/// turn in sight, as when the player leaves the gallery while the medals that have just opened are still coming in:
+/// it has counted nothing yet, but it is still to be introduced.
 void AchievementsPlatesController::PutBackUnseen() {
     bool rewound = false;
     const auto& saved = _playerDataController.Model().AchievementsProgress;
-    for (const auto& [id, plate] : std::exchange(_plates, {})) {
+    for (const auto& [id, plate, introduces] : std::exchange(_plates, {})) {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
-        if (!plate || plate->HasShownAll() || !progress) continue;
+        if (!plate || !progress) continue;
+        const bool unmet = introduces && !plate->HasCountedAll();
+        if (unmet) {
+            _achievementsController.NewlyOpened.Add(id);
+            _achievementsController.AddPending(id);
+        }
+        if (plate->HasShownAll()) continue;
         const AchievementProgress seen = plate->Seen();
         progress->CurrentStagePlateIndex = seen.CurrentStagePlateIndex;
         progress->SeenProgress = seen.SeenProgress;
