@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/configs/continue_config.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/quick_solve_config.h"
@@ -8,6 +10,7 @@
 #include "engine/assets/asset_reader.h"
 #include "foundation/utils/build_info.h"
 #include "platform/preferences.h"
+#include "platform/reporting/crash_reports.h"
 #include "platform/stand_in.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "sdks/services/firebase_initializer.h"
@@ -145,6 +148,40 @@ TEST_F(RemoteConfigTest, GroupChangesAreReportedAndKeptForTheNextRun) {
 
     AbGroupUtils::LoadGroups();
     EXPECT_EQ(AbGroupUtils::CurrentAbGroupString(), "T2:c/T1:b");
+}
+
+// A fetch that fails lists every cause in one log line; a cause other than the device being offline also goes to the
+// crash reports' context, and the values in force stay.
+TEST_F(RemoteConfigTest, AFailedFetchIsReportedCauseByCause) {
+    Platform::CrashReports::EnableCollection();
+    List<std::string> info;
+    const Log::Listener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Info && line.starts_with("Failed to fetch")) info.Add(std::string(line));
+    });
+    const auto crashLog = [] {
+        Loop::Run(1);
+        return Platform::Files::Read(Platform::StandIn::File("crash_reports.jsonl")).value_or("");
+    };
+    Start();
+    Publish(R"({"recommended_build_android": 7})");
+
+    Publish("{broken");
+    ASSERT_EQ(info.Count(), 1);
+    EXPECT_THAT(info[0], testing::StartsWith("Failed to fetch remote config, errors:\nRemote values error 2: "));
+    EXPECT_EQ(Split(info[0], "\n").Count(), 3);
+    EXPECT_THAT(crashLog(), testing::HasSubstr("FirebaseError, code:2, m:"));
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(Remote().GetBuildVersionStatus().Builds.RecommendedBuild, 7);
+
+    const std::string logged = crashLog();
+    Platform::StandIn::SetFailing(true);
+    Publish(R"({"recommended_build_android": 8})");
+    Platform::StandIn::SetFailing(false);
+    ASSERT_EQ(info.Count(), 2);
+    EXPECT_EQ(info[1], "Failed to fetch remote config, errors:\nRemote values error 1: No connection\nNo connection");
+    EXPECT_EQ(crashLog(), logged) << "an offline device is no fault to report";
+    EXPECT_EQ(TakeErrors().Count(), 1);
+    EXPECT_EQ(Remote().GetBuildVersionStatus().Builds.RecommendedBuild, 7);
 }
 
 TEST_F(RemoteConfigTest, CloudServicesThatNeverComeUpDoNotHoldTheGame) {

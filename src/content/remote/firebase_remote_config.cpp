@@ -8,6 +8,7 @@
 #include "platform/backend/local_remote_values.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
+#include "platform/reporting/crash_reports.h"
 #include "sdks/services/crash_reporting.h"
 #include "sdks/services/firebase_initializer.h"
 
@@ -42,6 +43,20 @@ Platform::RemoteValues::Values Defaults() {
         {"testName", ""},
         {"testVariant", ""},
     };
+}
+
+// Every cause of a failure the service reports goes to the log; those that are not the device being offline also go
+// to the crash reports' context.
+void ReportFetchErrors(const Platform::RemoteValuesErrors& errors) {
+    std::string report = "Failed to fetch remote config, errors:";
+    for (const Platform::RemoteValuesErrors::Cause& cause : errors.Causes()) {
+        report += "\n" + cause.FullText() + "\n" + cause.Message;
+        if (cause.ServiceCode && *cause.ServiceCode != Platform::RemoteValuesErrors::NoConnection) {
+            Platform::CrashReports::Log(Format("FirebaseError, code:{0}, m:{1}", *cause.ServiceCode, cause.Message));
+        }
+        Log::Exception(Error(cause.FullText()));
+    }
+    Log::Info(report);
 }
 
 }  // namespace
@@ -80,6 +95,8 @@ Promise<> FirebaseRemoteConfig::Fetch(int cacheExpirationSeconds) {
         co_await (*RemoteConfig)->Fetch(cacheExpirationSeconds);
         co_await (*RemoteConfig)->Activate();
         Log::Info("[RemoteConfigController] Fetch completed");
+    } catch (const Platform::RemoteValuesErrors& errors) {
+        ReportFetchErrors(errors);
     } catch (const std::exception& exception) {
         Log::Info(Format("Failed to fetch remote config : {0}", exception.what()));
         Log::Exception(exception);

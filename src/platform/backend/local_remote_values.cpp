@@ -23,6 +23,15 @@ RemoteValues::Values ReadValues(const char* file) {
 
 }  // namespace
 
+RemoteValuesErrors::RemoteValuesErrors(std::vector<Cause> causes)
+    : std::runtime_error(causes.size() == 1 ? causes.front().Message
+                                            : Format("{0} errors", static_cast<int>(causes.size()))),
+      _causes(std::move(causes)) {}
+
+std::string RemoteValuesErrors::Cause::FullText() const {
+    return ServiceCode ? Format("Remote values error {0}: {1}", *ServiceCode, Message) : Message;
+}
+
 LocalRemoteValues::LocalRemoteValues() {
     Guarded([this] { _active = ReadValues(ActiveFile); });
 }
@@ -33,8 +42,16 @@ Promise<> LocalRemoteValues::SetDefaults(Values defaults) {
 }
 
 Promise<> LocalRemoteValues::Fetch(int) {
-    co_await StandIn::RoundTrip();
-    _fetched = ReadValues(ServerFile);
+    std::vector<RemoteValuesErrors::Cause> causes;
+    try {
+        co_await StandIn::RoundTrip();
+        _fetched = ReadValues(ServerFile);
+    } catch (const JsonError& error) {
+        causes.push_back({RemoteValuesErrors::UnreadableAnswer, error.what()});
+    } catch (const std::exception& error) {
+        causes.push_back({RemoteValuesErrors::NoConnection, error.what()});
+    }
+    if (!causes.empty()) throw RemoteValuesErrors(std::move(causes));
 }
 
 Promise<> LocalRemoteValues::Activate() {
