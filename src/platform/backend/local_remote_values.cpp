@@ -41,17 +41,19 @@ Promise<> LocalRemoteValues::SetDefaults(Values defaults) {
     return StandIn::Latency();
 }
 
+// Only a trip that does not reach the server is the device being offline, and only an answer that does not read is
+// the server's fault; anything else that goes wrong here is the game's own and is passed on as it is.
 Promise<> LocalRemoteValues::Fetch(int) {
-    std::vector<RemoteValuesErrors::Cause> causes;
     try {
         co_await StandIn::RoundTrip();
+    } catch (const std::exception& error) {
+        throw RemoteValuesErrors({{RemoteValuesErrors::NoConnection, error.what()}});
+    }
+    try {
         _fetched = ReadValues(ServerFile);
     } catch (const JsonError& error) {
-        causes.push_back({RemoteValuesErrors::UnreadableAnswer, error.what()});
-    } catch (const std::exception& error) {
-        causes.push_back({RemoteValuesErrors::NoConnection, error.what()});
+        throw RemoteValuesErrors({{RemoteValuesErrors::UnreadableAnswer, error.what()}});
     }
-    if (!causes.empty()) throw RemoteValuesErrors(std::move(causes));
 }
 
 Promise<> LocalRemoteValues::Activate() {
