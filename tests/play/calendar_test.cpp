@@ -19,6 +19,7 @@
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/calendar/top_calendar_view.h"
+#include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
@@ -675,6 +676,49 @@ TEST_F(CalendarTest, ALockedCalendarsDaysLookLocked) {
         EXPECT_NEAR(notice->WorldRect().Max().x, month->Self().WorldRect().Max().x, 3);
     }
     EXPECT_EQ(months, 1);
+}
+
+// Locked, the calendar still frames the day that a tap chose, which the card under the month then tells of; a day from
+// before the player had the game is an earlier one there, not a missed one. The gallery's locked card answers a tap
+// with a shake, as it opens nothing.
+TEST_F(CalendarTest, ALockedCalendarFramesTheTappedDayAndMissedNoneBeforeTheInstall) {
+    Config().UnlockCondition->LevelsCompleted = 1000;
+    Model().RegDateTimeStamp = static_cast<int>(Month.AddDays(9).Unix()) + 3600;
+    OpenCalendar();
+    Do("wait 1");
+    struct Case {
+        int Day;
+        const char* Term;
+    };
+    for (const Case& c : {Case{Today.Day(), "calendar.day_today"}, Case{15, "calendar.day_missed"},
+                          Case{10, "calendar.day_missed"}, Case{9, "calendar.day_earlier"}}) {
+        SCOPED_TRACE(c.Day);
+        TapDay(c.Day);
+        Do("wait 0.5");
+        EXPECT_TRUE(Contains(Do("screen")["texts"].dump(), Localization::Translate(c.Term)));
+        int framed = 0;
+        for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+            if (!cell->Self().ActiveInHierarchy() || cell->LevelDate == DateTime{}) continue;
+            const Handle<Node> frame = cell->Self().Find("ChosenFrame");
+            if (!frame || !frame->ActiveInHierarchy()) continue;
+            ++framed;
+            EXPECT_EQ(cell->LevelDate.Day(), c.Day);
+        }
+        EXPECT_EQ(framed, 1);
+    }
+
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
+    DismissPopups();
+    const Handle<Node> card = Node::World().GetInChildren<DailyLevelWidget>()->Self().Find("Card");
+    ASSERT_TRUE(card && card->ActiveInHierarchy());
+    const float restingX = card->WorldRect().Center().x;
+    Driver().Tap(card->WorldRect().Center());
+    Driver().Wait(0.1);
+    EXPECT_NE(card->WorldRect().Center().x, restingX) << "the tap is not answered";
+    Driver().Wait(1);
+    EXPECT_FLOAT_EQ(card->WorldRect().Center().x, restingX);
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
 }
 
 // A window leaves no empty band between the month and its Play button: the chosen day stands there, with its picture,

@@ -82,9 +82,13 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
 void CalendarState::ShowChosenDay(const DayCellView& cell) {
     const bool isWon = _playerData.Model().CompletedCalendarDays.Contains(cell.LevelDate.DayNumber());
     const bool hasProgress = _playerData.Model().CalendarLevelProgress.ContainsKey(cell.LevelId);
+    // A day from before the player had the game was not missed, only not theirs yet.
+    const int installed = _playerData.GetRegDateTimeStamp();
+    const bool beforeInstall = installed > 0 && cell.LevelDate.DayNumber() < DateTime::FromUnix(installed).DayNumber();
     const char* state = hasProgress     ? "calendar.day_started"
                         : isWon         ? "calendar.day_won"
                         : cell.IsBought ? "calendar.day_today"
+                        : beforeInstall ? "calendar.day_earlier"
                                         : "calendar.day_missed";
     const Sprite picture = cell.LevelLoaded ? cell.IconRect->Get<Image>()->Sprite : Sprite();
     const bool onDevice = _months.IsEmpty() || _calendar.IsMonthLoaded(Current().MonthID);

@@ -75,7 +75,7 @@ void DayCellView::Layer(Node& part, std::initializer_list<Handle<Node>> below) {
 
 Node& DayCellView::SelectCircle() {
     if (!_selectCircleGo) {
-        _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+        _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Named("Chosen").Fill(TileInset);
         Layer(*_selectCircleGo, {_tile});
     }
     return *_selectCircleGo;
@@ -83,7 +83,7 @@ Node& DayCellView::SelectCircle() {
 
 Node& DayCellView::SelectRect() {
     if (!_selectRectGo) {
-        _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+        _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, TileRadius).Named("ChosenFrame").Fill(TileInset);
         Layer(*_selectRectGo, {_tile, _selectCircleGo});
     }
     return *_selectRectGo;
@@ -211,8 +211,9 @@ void DayCellView::SetSelectedState(bool isSelected) {
 
     Color color = InactiveColor;
     if (IsLocked) {
-        // Chosen or not, it stays as it is.
+        // The day that the card under the month tells of is framed, yet lies as flat as the rest.
         if (LevelIsPlayable) color = ActiveColor;
+        if (isSelected) SelectRect().SetActive(true);
     } else if (isSelected) {
         color = SelectedColor;
         const bool framesPicture = IsCompleted && !HasProgress;

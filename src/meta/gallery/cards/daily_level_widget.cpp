@@ -63,6 +63,8 @@ void DailyLevelWidget::SetState(bool isComplete, bool isAvailable) {
     _lockedGo->SetActive(!isAvailable && !isComplete);
     _button->Interactable = isAvailable;
     _bgButton->Interactable = isAvailable;
+    // Locked, the card plays nothing, yet a tap on it is answered: it shakes over the notice of what opens it.
+    _bgButton->ShakesWhileLocked = !isAvailable && !isComplete;
 }
 
 void DailyLevelWidget::SetLevelsCondition(int levels) {
