@@ -16,6 +16,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/play_test.h"
+#include "sdks/consent/gdpr_window_controller.h"
 #include "states/game/required_bundles_downloader.h"
 #include "ui/popups/no_internet_view.h"
 #include "ui/splash/splash_view.h"
@@ -59,6 +60,33 @@ TEST_F(StartUpTest, TheConsentsButtonsClick) {
         Do("press GDPRWindowController/" + button);
         EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/button_click"})) << button;
     }
+}
+
+// The first consent must be answered: the back key leaves it standing and shakes it, so that the key is not
+// lost, and the game neither quits nor goes on.
+TEST_F(StartUpTest, TheBackKeyShakesTheFirstConsent) {
+    Do("await GDPRWindowController/Accept");
+    const auto accept = [] {
+        const Code::Handle<Code::GDPRWindowController> window = Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
+        return window ? window->Self().Find("Accept") : Code::Handle<Engine::Node>();
+    };
+    ASSERT_TRUE(accept());
+    const float restingX = accept()->WorldRect().Center().x;
+    Do("back");
+    float swing = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        swing = std::max(swing, std::abs(accept()->WorldRect().Center().x - restingX));
+        Do("wait 0.016");
+    }
+    EXPECT_GT(swing, 2) << "the key is not answered";
+    Do("wait 1");
+    ASSERT_TRUE(accept());
+    EXPECT_FLOAT_EQ(accept()->WorldRect().Center().x, restingX);
+    EXPECT_FALSE(Engine::Loop::IsQuitRequested());
+    EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 5");
+    EXPECT_NE(Do("screen")["state"], "GameLoadingState");
 }
 
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {

@@ -1,6 +1,7 @@
 #include "sdks/consent/gdpr_window_controller.h"
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "platform/desktop.h"
 #include "sdks/consent/unicode_to_kruti.h"
 #include "ui/kit/buttons.h"
@@ -53,6 +54,7 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
     SetTexts(content);
 
     _acceptButton->OnClick.Connect(this, &GDPRWindowController::Accept);
+    _closable = content.Closable;
     _closeButton->SetActive(content.Closable);
     _closeButton->OnClick.Connect(this, &GDPRWindowController::Close);
     for (const auto& [button, link] :
@@ -71,6 +73,15 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
         _canvasGroup->Alpha = 1;
         UiWindowsUtils::Show(_back, _panel, UiWindow::ShowDuration, _defaultAlpha);
     });
+}
+
+// Asked at the first start, the window must be answered before anything else: the back key leaves it standing, and
+// it shakes, as a refused tap does, to say that it waits. Opened from the settings, the settings close it on the key.
+void GDPRWindowController::Update() {
+    if (_closable || _canvasGroup->Alpha == 0 || !_canvasGroup->Interactable || !Input::BackPressed()) return;
+    // A shake cut short by the next is completed first, so that the window ends where it stood.
+    _refusal.Kill(true);
+    _refusal = Tweens::ShakePosition(_panel, 0.35f, {14, 0}, 18, 0);
 }
 
 void GDPRWindowController::SetTexts(const GdprWindowContent& content) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 #include "foundation/prelude.h"
 #include "ui/windows/popup_window.h"
 
@@ -78,6 +79,7 @@ protected:
     void OnDestroy() override { Close(); }
 
 private:
+    void Update() override;
     void SetTexts(const GdprWindowContent& content);
     void SuitScript(const GdprWindowContent& content);
 
@@ -96,9 +98,11 @@ private:
 
     Action<bool> _onClose;
     Lifetime _setUp;
+    Tween _refusal;
     /// Opened from the settings, the window takes their place over the one dim.
     PopupCover _cover;
     bool _accepted = false;
+    bool _closable = false;
 };
 
 }  // namespace Code
