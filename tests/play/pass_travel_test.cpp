@@ -925,6 +925,34 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
 
 // A first visit's islands pop in one by one once the rules are read; the play button comes with the first of them, and
 // the back key and the bar's back button leave the window while the rest still pop in.
+// Back from a win, the map shows the ship sail on to the next island before it takes a tap: all that while the play
+// button waits grey, and it turns ready as the map does, to start the next level at the first tap.
+TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    Do("solve");
+    while (Substate() != "TravelEventMainState") {
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 20));
+        Press("WinScreenButtonsView/Claim");
+        Do("wait 0.2");
+    }
+    const Handle<Node> node = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Play");
+    ASSERT_TRUE(node);
+    const Kit::PushButton& play = *node->Get<Kit::PushButton>();
+    int greyFrames = 0;
+    while (MetaGameInputBlocker::StateTransitionBlocked() && greyFrames < 600) {
+        EXPECT_EQ(play.Face->Color, Theme::Muted.Face) << "ready before the ship has landed";
+        ++greyFrames;
+        Do("wait 0.016");
+    }
+    EXPECT_GT(greyFrames, 30) << "the ship sails on for a while";
+    EXPECT_EQ(play.Face->Color, Theme::Green.Face);
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], travel->Data->Stages[0].Levels[1]);
+}
+
 TEST_F(PassTravelTest, WhileAFirstVisitsIslandsPopInPlayAndBothBacksAnswer) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Thursday);

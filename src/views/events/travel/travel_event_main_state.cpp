@@ -146,8 +146,10 @@ Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView
     TravelEventProgress& progress = *_payload.Event->Progress();
     if (progress.ShowLevelCompletion) {
         progress.ShowLevelCompletion = false;
+        MainView().SetPlayReady(false);
         const auto completed = co_await MainView().ShowLevelCompletion(current, false);
         co_await MainView().ShowNextLevel(current, completed);
+        MainView().SetPlayReady(true);
     } else if (progress.ShowStageCompletion) {
         co_await ShowStageCompletion(current, hasNextStage);
     } else {

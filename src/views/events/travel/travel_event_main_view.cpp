@@ -400,8 +400,21 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
     return _showSequence;
 }
 
+void TravelEventMainView::SetPlayReady(bool isReady) {
+    if (std::exchange(_playWaits, !isReady) == !isReady) return;
+    _playButton->SetTone(isReady ? Theme::Green : Theme::Muted);
+    if (!isReady) return;
+    Tweens::Kill(*PlayButtonRect);
+    PlayButtonRect->SetLocalScale(1);
+    Tweens::Sequence(CurrentUse())
+        .Append(Tweens::Scale(PlayButtonRect, 1.15f, 0.2f))
+        .Append(Tweens::Scale(PlayButtonRect, 1, 0.1f));
+}
+
 List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
+    _playWaits = false;
+    _playButton->SetTone(Theme::Green);
     _cloudsTween.Kill();
     ResetClouds();
     for (const auto& item : _views) {

@@ -44,6 +44,9 @@ public:
     Promise<> ShowStageAnimation(int stage, bool spawnClouds);
     void HideStageViews(int stage);
     void HideDashes(int stage);
+    /// While the ship sails on to its next island, the play button waits grey, as a tap on it would; it turns ready
+    /// with a pop once the ship has landed.
+    void SetPlayReady(bool isReady);
     /// Gives the items back for recycling.
     List<Handle<TravelEventMainItemView>> Dispose();
 
@@ -81,6 +84,7 @@ private:
     float _spacing;
     Tween _showSequence;
     Tween _cloudsTween;
+    bool _playWaits = false;
 };
 
 }  // namespace Code
