@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
@@ -38,20 +39,67 @@ public:
         if (amount < 1 && _image.FillMethod == FillMethod::Radial) return PaintSector(amount);
 
         const bool sliced = _image.Sprite && _image.Type == ImageType::Sliced;
-        if (amount < 1) Shorten(_image.FillMethod == FillMethod::Horizontal ? 0 : 1, amount, sliced);
+        const int axis = _image.FillMethod == FillMethod::Horizontal ? 0 : 1;
+        if (amount < 1 && sliced) ShortenSliced(axis, amount);
+        if (amount < 1 && !sliced) Shorten(axis, amount);
         if (sliced) return PaintSlices();
         if (_image.Sprite && _image.Type == ImageType::Tiled) return PaintTiles();
         PaintCell(_low[0], _high[0], _low[1], _high[1]);
     }
 
 private:
-    void Shorten(int axis, float amount, bool keepWholeSprite) {
+    void Shorten(int axis, float amount) {
         Stop& moving = _image.FillReversed ? _low[axis] : _high[axis];
-        const Stop end = Between(_image.FillReversed ? _high[axis] : _low[axis], moving, amount);
-        moving = {end.Position, keepWholeSprite ? moving.Uv : end.Uv};
+        moving = Between(_image.FillReversed ? _high[axis] : _low[axis], moving, amount);
+    }
+
+    // A sliced shape that fills shortens as a whole, its ends kept, down to the length of its two ends; shorter than
+    // that it is cut, so that what it shows keeps within the shape it fills, as a bar's fill within the bar's round end.
+    void ShortenSliced(int axis, float amount) {
+        const bool reversed = _image.FillReversed;
+        const Stop fixed = reversed ? _high[axis] : _low[axis];
+        Stop& moving = reversed ? _low[axis] : _high[axis];
+        const float full = Length(axis);
+        const float shown = full * amount;
+        const float kept = std::min(full, std::max(shown, EndsLength(axis)));
+        moving.Position = fixed.Position + (reversed ? -kept : kept);
+        if (shown < kept) _cut = Cut{axis, fixed.Position + (reversed ? -shown : shown), reversed};
     }
 
     float Length(int axis) const { return _high[axis].Position - _low[axis].Position; }
+
+    // How long the two ends along an axis are drawn, at the scale that the other axis leaves them.
+    float EndsLength(int axis) const {
+        const SpriteBorder& border = _image.Sprite.Border();
+        const Vector2 before{border.Left, border.Bottom}, after{border.Right, border.Top};
+        const int across = 1 - axis;
+        float unitsPerPixel = 1 / _image.PixelsPerUnitMultiplier;
+        if (before[across] + after[across] > 0)
+            unitsPerPixel = std::min(unitsPerPixel, Length(across) / (before[across] + after[across]));
+        return (before[axis] + after[axis]) * unitsPerPixel;
+    }
+
+    // Brings the stops past the cut back to it, each with the texture coordinate that the cut meets on its way.
+    void CutStops(std::array<Stop, 4>& stops) const {
+        const float at = _cut->At;
+        if (!_cut->Reversed) {
+            for (std::size_t stop = 1; stop < 4; ++stop) {
+                const Stop before = stops[stop - 1];
+                if (stops[stop].Position <= at) continue;
+                stops[stop] = before.Position >= at ? before
+                                                    : Between(before, stops[stop], (at - before.Position) /
+                                                                                       (stops[stop].Position - before.Position));
+            }
+            return;
+        }
+        for (std::size_t stop = 3; stop-- > 0;) {
+            const Stop after = stops[stop + 1];
+            if (stops[stop].Position >= at) continue;
+            stops[stop] = after.Position <= at ? after
+                                               : Between(after, stops[stop], (after.Position - at) /
+                                                                                 (after.Position - stops[stop].Position));
+        }
+    }
 
     void PaintSlices() {
         const SpriteBorder& border = _image.Sprite.Border();
@@ -68,7 +116,8 @@ private:
                 low, Stop{low.Position + before[axis] * unitsPerPixel, low.Uv + before[axis] * uvPerPixel},
                 Stop{high.Position - after[axis] * unitsPerPixel, high.Uv - after[axis] * uvPerPixel}, high};
         };
-        const std::array xs = stops(0), ys = stops(1);
+        std::array xs = stops(0), ys = stops(1);
+        if (_cut) CutStops(_cut->Axis == 0 ? xs : ys);
         const int centrePlainLevels = _image.Sprite.Frame().PlainCentreLevels;
         // Cells of one colour share the list's work on them, as most do.
         if (!_image.Gradient) {
@@ -138,6 +187,13 @@ private:
     const Texture* _texture = nullptr;
     std::array<Stop, 2> _low{};
     std::array<Stop, 2> _high{};
+    struct Cut {
+        int Axis;
+        float At;
+        /// The fill runs from the high end, and the cut keeps what lies above it.
+        bool Reversed;
+    };
+    std::optional<Cut> _cut;
 };
 
 }  // namespace

@@ -33,7 +33,8 @@ public:
     /// Multiplies `Color` across the rectangle.
     std::optional<CornerColors> Gradient;
 
-    /// A sliced image fills by growing, any other by being uncovered.
+    /// A sliced image fills by growing, ends and all, once it is as long as its two ends; until then, and any other
+    /// image always, by being uncovered, so that a short fill keeps within the shape it fills.
     Engine::FillMethod FillMethod = FillMethod::None;
     float FillAmount = 1;
     bool FillReversed = false;
