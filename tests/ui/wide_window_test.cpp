@@ -397,26 +397,28 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
             const Rect clip = strip->Self().WorldRect();
             EXPECT_NEAR(clip.Min.x, left, 1);
             EXPECT_NEAR(clip.Max().x, right, 1);
+            const auto wordsOf = [unit](const Handle<Label>& caption) {
+                const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize * unit;
+                const Rect rect = caption->Self().WorldRect();
+                return std::pair{rect.Center().x - words / 2, rect.Center().x + words / 2};
+            };
+            // The open pill stands clear of its word, close to the kit's gap where the row is crowded, and the closed
+            // words keep clear of it and of one another.
+            const Rect pill = works->TopButtons[0]->Self().GetInChildren<Kit::PushButton>()->Face->Self().WorldRect();
+            EXPECT_GE(wordsOf(works->TopButtons[0]->Text).first - pill.Min.x, (Theme::Gap - 1) * unit);
+            EXPECT_GE(pill.Max().x - wordsOf(works->TopButtons[0]->Text).second, (Theme::Gap - 7) * unit);
+            EXPECT_GE(wordsOf(works->TopButtons[1]->Text).first - pill.Max().x, (strip->LeastInset - 1) * unit);
             for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
                 EXPECT_EQ(caption->FittedFontSize(), Kit::SegmentTextSize) << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
-                // The open pill stands clear of its word by the kit's gap, and the closed words keep clear of it and
-                // of one another.
                 const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize;
-                const bool open = caption == works->TopButtons[0]->Text;
-                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, (open ? Theme::Gap : strip->LeastInset) - 1)
-                    << caption->Text();
+                EXPECT_GE((caption->Self().Parent()->Width() - words) / 2, strip->LeastInset - 1) << caption->Text();
             }
             for (const Handle<Node>& page : otherRows) {
                 for (const Handle<BadgesButtonView>& tab : page->GetAllInChildren<BadgesButtonView>())
                     EXPECT_EQ(tab->Text()->FittedFontSize(), Kit::SegmentTextSize) << tab->Text()->Text();
             }
             // The words at the track's ends keep the kit's gap from its round ends, as the open pill's do.
-            const auto wordsOf = [unit](const Handle<Label>& caption) {
-                const float words = caption->PreferredWidth() * caption->FittedFontSize() / caption->FontSize * unit;
-                const Rect rect = caption->Self().WorldRect();
-                return std::pair{rect.Center().x - words / 2, rect.Center().x + words / 2};
-            };
             const Rect track = strip->Content->WorldRect();
             EXPECT_GE(wordsOf(works->TopButtons[0]->Text).first - track.Min.x, (strip->Side + Theme::Gap - 1) * unit);
             EXPECT_GE(track.Max().x - wordsOf(works->TopButtons.Last()->Text).second,
@@ -434,9 +436,9 @@ TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndTheTabsSizeInEveryLanguage) {
     });
 }
 
-// My works' German row, the most crowded of the Latin ones once, has the room for its words on every window, so that
-// none of them moves as another tab opens: the open pill's room beside its word is taken from none of its neighbours.
-TEST_F(WideWindowTest, MyWorksGermanTabsStayPutWhicheverTabIsOpen) {
+// None of My works' words moves as another tab opens, in any language, on every window, however crowded the row: the
+// open pill's room beside its word is taken from none of its neighbours' words.
+TEST_F(WideWindowTest, MyWorksTabsStayPutWhicheverTabIsOpen) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
         works->Self().SetActive(true);
@@ -448,12 +450,13 @@ TEST_F(WideWindowTest, MyWorksGermanTabsStayPutWhicheverTabIsOpen) {
             for (const auto& button : works->TopButtons) centres.push_back(button->Text->Self().WorldRect().Center().x);
             return centres;
         };
-        for (const std::string language : {"German", "English"}) {
+        for (const std::string& language : Localization::Languages()) {
             SCOPED_TRACE(language);
             Localization::SetLanguage(language);
             works->SetTabState(MyWorksTabState::Common);
             const std::vector<float> first = wordsAt();
-            for (const MyWorksTabState open : {MyWorksTabState::Collections, MyWorksTabState::Stories}) {
+            for (const MyWorksTabState open :
+                 {MyWorksTabState::Daily, MyWorksTabState::Collections, MyWorksTabState::Stories}) {
                 works->SetTabState(open);
                 const std::vector<float> now = wordsAt();
                 for (size_t i = 0; i < first.size(); ++i)

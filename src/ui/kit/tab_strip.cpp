@@ -12,25 +12,23 @@ void TabStrip::Add(Handle<Node> tab, Handle<Label> caption) {
     tab->SetAnchors({0, 0.5f}, {0, 0.5f});
     tab->SetPivot({0, 0.5f});
     if (!tab->Get<SizedByItsText>()) tab->Add<SizedByItsText>();
-    _tabs.Add({tab, caption});
+    const Handle<PushButton> button = tab->GetInChildren<PushButton>();
+    _tabs.Add({tab, caption, button && button->Face ? Handle<Node>(button->Face->Self()) : Handle<Node>()});
     _arrangedFor.Clear();
 }
 
-// What the layout depends on: the row's width, the open tab where it takes more room, and each tab's words.
+// What the layout depends on: the row's width and each tab's words. Which tab is open moves none of them.
 List<float> TabStrip::Signature() const {
-    List<float> signature{Self().Width(), OpenInset > 0 ? static_cast<float>(_revealed) : -1};
+    List<float> signature{Self().Width()};
     for (const Tab& tab : _tabs) signature.Add(tab.Caption->PreferredWidth());
     return signature;
 }
 
 bool TabStrip::IsArrangedForNow() const {
     // Compared in place, so that a frame in which nothing changed allocates nothing.
-    const float open = OpenInset > 0 ? static_cast<float>(_revealed) : -1;
-    if (_arrangedFor.Count() != _tabs.Count() + 2 || _arrangedFor[0] != Self().Width() || _arrangedFor[1] != open) {
-        return false;
-    }
+    if (_arrangedFor.Count() != _tabs.Count() + 1 || _arrangedFor[0] != Self().Width()) return false;
     for (int i = 0; i < _tabs.Count(); ++i) {
-        if (_arrangedFor[i + 2] != _tabs[i].Caption->PreferredWidth()) return false;
+        if (_arrangedFor[i + 1] != _tabs[i].Caption->PreferredWidth()) return false;
     }
     return true;
 }
@@ -81,23 +79,19 @@ void TabStrip::Arrange() {
         captionInsets.Add(inset);
     }
     List<float> captionLefts = captionInsets, captionRights = captionInsets;
-    // Some sides of the tabs want more room beside their words than the layout gave them: the open tab's pill stands
-    // clear of its words, and the words at the row's ends clear of its round ends, by the room asked for. Where the
-    // row holds the words at their size, the other sides give it of theirs, each as much as it has over the least, so
-    // that no pill wraps its word edge to edge, nor does a word run into the row's end, where a language's words fill
-    // the row.
-    const int open = _revealed;
+    // The words at the row's ends want more room beside them than the layout gave them, clear of its round ends by the
+    // room asked for. Where the row holds the words at their size, the other sides give it of theirs, each as much as
+    // it has over the least, so that no word runs into the row's end where a language's words fill the row. The open
+    // pill's own room asks for none of theirs (see `WidenOpenPill`), so that no words move as another tab opens.
     const bool shrunk = fullSum > room && leastSum <= room;
     if (!shrunk) {
         const auto words = [&](int i) { return (fullSum <= room ? full[i] : least[i]) - 2 * Inset; };
         List<float> sides, wants;
         for (int i = 0; i < count; ++i) {
-            const bool isOpen = OpenInset > Inset && i == open;
-            const float opened = isOpen ? OpenInset : 0;
             sides.Add((widths[i] - words(i)) / 2);
             sides.Add(sides.Last());
-            wants.Add(std::max(opened, i == 0 ? EndInset : 0.f));
-            wants.Add(std::max(opened, i == count - 1 ? EndInset : 0.f));
+            wants.Add(i == 0 ? EndInset : 0.f);
+            wants.Add(i == count - 1 ? EndInset : 0.f);
         }
         float wanted = 0, spare = 0;
         for (int side = 0; side < sides.Count(); ++side) {
@@ -129,15 +123,37 @@ void TabStrip::Arrange() {
         _tabs[i].Node->SetWidth(widths[i]);
         Place(_tabs[i].Caption->Self()).FillWidth(captionLefts[i], captionRights[i]);
         _tabs[i].Node->SetAnchoredPosition({x, 0});
+        // The words stand in the middle of the room their caption leaves them.
+        const float words = (fullSum <= room ? full[i] : least[i]) - 2 * Inset;
+        const float left = captionLefts[i] + (widths[i] - captionLefts[i] - captionRights[i] - words) / 2;
+        _tabs[i].Sides = {left, widths[i] - words - left};
         x += widths[i] + spacing;
     }
     Content->SetWidth(std::max(Self().Width(), x - spacing + Side));
     if (_revealed >= 0) Reveal(_revealed);
 }
 
+// Where the row is too crowded for every tab to keep the open pill's room beside its words, the open pill reaches into
+// its neighbours' room instead, short of their words by the least a crowded tab keeps, and at the row's ends no
+// further than the track: so its words, and all the others, stay where they stand.
+void TabStrip::WidenOpenPill() {
+    for (int i = 0; i < _tabs.Count(); ++i) {
+        const Tab& tab = _tabs[i];
+        if (!tab.Pill) continue;
+        float left = 0, right = 0;
+        if (i == _revealed && OpenInset > Inset) {
+            const float leftRoom = i == 0 ? Side : _tabs[i - 1].Sides.y - LeastInset;
+            const float rightRoom = i == _tabs.Count() - 1 ? Side : _tabs[i + 1].Sides.x - LeastInset;
+            left = std::clamp(OpenInset - tab.Sides.x, 0.f, std::max(leftRoom, 0.f));
+            right = std::clamp(OpenInset - tab.Sides.y, 0.f, std::max(rightRoom, 0.f));
+        }
+        Place(tab.Pill).FillWidth(-left, -right);
+    }
+}
+
 void TabStrip::Reveal(int index) {
-    // A row whose open tab takes more room than the others is laid out anew for the one opened.
-    if (std::exchange(_revealed, index) != index && OpenInset > 0) return Arrange();
+    _revealed = index;
+    WidenOpenPill();
     if (index < 0 || index >= _tabs.Count()) return;
     const float view = Self().Width(), length = Content->Width();
     ScrollRect& scroll = *Self().Get<ScrollRect>();

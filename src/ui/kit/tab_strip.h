@@ -24,8 +24,8 @@ public:
     /// that the words stay clear of the pill's round ends.
     float LeastInset = 12;
     /// Where more than `Inset`, the room that the open tab, the one last revealed, keeps on either side of its words,
-    /// as a segment's pill round them: where the row falls short of it, the others give it of theirs, down to
-    /// `LeastInset`.
+    /// as a segment's pill round them. Any tab may open, and no words move as one does: every tab asks it, and where
+    /// the row falls short, the open pill reaches into its neighbours' room, down to their `LeastInset`.
     float OpenInset = 0;
     /// Where more than the room beside a tab's words, what the words of the first and the last tab keep from the
     /// row's ends: where the row falls short of it, the others give it of theirs, down to `LeastInset`.
@@ -51,6 +51,10 @@ private:
     struct Tab {
         Handle<Node> Node;
         Handle<Label> Caption;
+        /// A segment's pill, which the open one may widen past its tab.
+        Handle<Engine::Node> Pill;
+        /// The room beside its words, left and right.
+        Vector2 Sides{};
     };
     List<Tab> _tabs;
     List<float> _arrangedFor;
@@ -58,6 +62,7 @@ private:
 
     List<float> Signature() const;
     bool IsArrangedForNow() const;
+    void WidenOpenPill();
 };
 
 /// A strip of tabs across its parent within the column's margins: put the tabs into its `Content`, and `Add` each.
