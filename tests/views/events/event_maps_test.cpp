@@ -170,6 +170,16 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             EXPECT_TRUE(ahead->ActiveSelf());
             EXPECT_EQ(ahead->GetInChildren<Label>()->Text(),
                       Localization::TranslateCount("timed_event.more_levels", 6 - won));
+            // The road's steps add up to the levels left: those past the stops on show are counted where the track
+            // runs on under the finish.
+            int onShowAhead = 0;
+            for (int i = current; i < 6; ++i) onShowAhead += road->Level(i)->Self().ActiveSelf() ? 1 : 0;
+            const Handle<Node> beyond = road->Self().Find("BeyondCount");
+            ASSERT_TRUE(beyond);
+            const int hidden = 6 - current - onShowAhead;
+            EXPECT_EQ(beyond->ActiveSelf(), hidden > 0);
+            if (hidden > 0) EXPECT_EQ(beyond->GetInChildren<Label>()->Text(), "+" + std::to_string(hidden));
+            if (hidden > 0) EXPECT_TRUE(beyond->WorldRect().Overlaps(road->Self().Find("Track")->WorldRect()));
 
             // Rolled on, the next stop stands whole too.
             if (current < 5) {

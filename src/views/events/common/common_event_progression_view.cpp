@@ -162,6 +162,9 @@ void CommonEventProgressionView::Build() {
     const auto beyond = Kit::Solid(finish, Theme::White).Size(TrackWidth, FinishLineHeight).Bottom(0).Named("Beyond");
     beyond->Gradient = CornerColors::Vertical(Theme::Ground, Theme::Ground.WithAlpha(0));
     _beyond = beyond->Self();
+    // The levels past the stops that the road shows whole are counted where the track runs on under the plate, so
+    // that the steps on the road add up to the levels the plate says are left.
+    _beyondCount = Kit::Badge(finish, {}, Theme::Violet, 56).Bottom(4).Named("BeyondCount");
     const auto plate = Kit::Card(finish, Theme::Paper).FillWidth().Height(FinishPlateHeight).Top(0);
     const auto row = Kit::Row(plate, 16).HugWidth().Height(FinishPlateHeight).AtY(Theme::Lip / 2);
     _finishPrize = Kit::Icon(row, {}, 96);
@@ -217,6 +220,7 @@ bool CommonEventProgressionView::InView(int index, int current) const {
 
 void CommonEventProgressionView::ShowWholeStops(int current) {
     for (int i = 0; i < _levels.Count(); ++i) _levels[i]->Self().SetActive(InView(i, current));
+    CountStopsBeyond(current);
     ShowFinishLine();
     ShowWholeSights(TrackTop(_levels.Count(), current));
 }
@@ -252,6 +256,13 @@ void CommonEventProgressionView::FadeSights() {
     }
 }
 
+void CommonEventProgressionView::CountStopsBeyond(int current) {
+    int beyond = 0;
+    for (int i = current + 1; i < _levels.Count(); ++i) beyond += InView(i, current) ? 0 : 1;
+    _beyondCount->SetActive(beyond > 0);
+    _beyondCount->Caption->SetText("+" + ToString(beyond));
+}
+
 void CommonEventProgressionView::ShowFinishLine() {
     const bool reached = _levels.Count() == 0 || _levels[_levels.Count() - 1]->Self().ActiveSelf();
     _finishLine->Self().SetActive(reached);
@@ -277,6 +288,7 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
     for (int i = 0; i < _levels.Count(); ++i) {
         if (InView(i, current)) _levels[i]->Self().SetActive(true);
     }
+    CountStopsBeyond(current);
     ShowFinishLine();
     for (int i = 0; i < _levels.Count(); ++i) {
         Node& stop = _levels[i]->Self();

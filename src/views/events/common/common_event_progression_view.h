@@ -46,6 +46,7 @@ private:
     void WriteAhead();
     /// The checkered line once the road's last stop is on show, else the track fading out towards it.
     void ShowFinishLine();
+    void CountStopsBeyond(int current);
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
@@ -62,6 +63,8 @@ private:
     Handle<Image> _finishLine;
     Handle<Node> _beyond;
     Handle<Kit::Plate> _ahead;
+    /// How many levels lie past the stops shown whole, on the track under the finish.
+    Handle<Kit::Plate> _beyondCount;
     /// The levels still to win before the finish, the one to play too: with those the gifts' bar counts as won, the
     /// road's length.
     int _aheadCount = 0;
