@@ -114,9 +114,11 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
         top = std::min(top, _timer->Self().WorldRect().Min.y - TimerGap * unit);
     }
     room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
-    // The pinned rows stand under the list's own node, beside its content.
+    // The pinned rows stand under the list's own node, beside its content. Over the list's top, a bubble may reach up
+    // over the timer and the cup's picture, short of the title, rather than down over the standings below its row.
+    const float ceiling = _titleText->Self().WorldRect().Min.y;
     _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
-                           atTop ? std::optional(_sheet->Self().WorldRect().Max().y) : std::nullopt, room);
+                           atTop ? std::optional(ceiling) : std::nullopt, room);
     return _giftInfo;
 }
 
