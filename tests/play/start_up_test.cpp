@@ -67,7 +67,8 @@ TEST_F(StartUpTest, TheConsentsButtonsClick) {
 TEST_F(StartUpTest, TheBackKeyShakesTheFirstConsent) {
     Do("await GDPRWindowController/Accept");
     const auto accept = [] {
-        const Code::Handle<Code::GDPRWindowController> window = Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
+        const Code::Handle<Code::GDPRWindowController> window =
+            Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
         return window ? window->Self().Find("Accept") : Code::Handle<Engine::Node>();
     };
     ASSERT_TRUE(accept());

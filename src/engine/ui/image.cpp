@@ -54,7 +54,8 @@ private:
     }
 
     // A sliced shape that fills shortens as a whole, its ends kept, down to the length of its two ends; shorter than
-    // that it is cut, so that what it shows keeps within the shape it fills, as a bar's fill within the bar's round end.
+    // that it is cut, so that what it shows keeps within the shape it fills, as a bar's fill within the bar's round
+    // end.
     void ShortenSliced(int axis, float amount) {
         const bool reversed = _image.FillReversed;
         const Stop fixed = reversed ? _high[axis] : _low[axis];
@@ -86,18 +87,20 @@ private:
             for (std::size_t stop = 1; stop < 4; ++stop) {
                 const Stop before = stops[stop - 1];
                 if (stops[stop].Position <= at) continue;
-                stops[stop] = before.Position >= at ? before
-                                                    : Between(before, stops[stop], (at - before.Position) /
-                                                                                       (stops[stop].Position - before.Position));
+                stops[stop] = before.Position >= at
+                                  ? before
+                                  : Between(before, stops[stop],
+                                            (at - before.Position) / (stops[stop].Position - before.Position));
             }
             return;
         }
         for (std::size_t stop = 3; stop-- > 0;) {
             const Stop after = stops[stop + 1];
             if (stops[stop].Position >= at) continue;
-            stops[stop] = after.Position <= at ? after
-                                               : Between(after, stops[stop], (after.Position - at) /
-                                                                                 (after.Position - stops[stop].Position));
+            stops[stop] =
+                after.Position <= at
+                    ? after
+                    : Between(after, stops[stop], (after.Position - at) / (after.Position - stops[stop].Position));
         }
     }
 

@@ -395,7 +395,8 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                         for (const Handle<Label>& label : other->Self().GetAllInChildren<Label>()) {
                             if (label->Self().ActiveInHierarchy() && !label->Text().empty())
                                 EXPECT_FALSE(body.Overlaps(DrawnWords(*label)))
-                                    << "the bubble of place 1 on " << label->Text() << " of place " << other->Position();
+                                    << "the bubble of place 1 on " << label->Text() << " of place "
+                                    << other->Position();
                         }
                     }
                     for (const Handle<Label>& title : view->Self().GetAllInChildren<Label>()) {
