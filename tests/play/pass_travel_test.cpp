@@ -923,8 +923,6 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
-// A first visit's islands pop in one by one once the rules are read; the play button comes with the first of them, and
-// the back key and the bar's back button leave the window while the rest still pop in.
 // Back from a win, the map shows the ship sail on to the next island before it takes a tap: all that while the play
 // button waits grey, and it turns ready as the map does, to start the next level at the first tap.
 TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHasLanded) {
@@ -953,6 +951,8 @@ TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHa
     EXPECT_EQ(Do("board")["level"], travel->Data->Stages[0].Levels[1]);
 }
 
+// A first visit's islands pop in one by one once the rules are read; the play button comes with the first of them, and
+// the back key and the bar's back button leave the window while the rest still pop in.
 TEST_F(PassTravelTest, WhileAFirstVisitsIslandsPopInPlayAndBothBacksAnswer) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Thursday);
