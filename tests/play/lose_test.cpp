@@ -47,6 +47,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -181,6 +182,29 @@ TEST_F(LoseTest, TheCoinsOpenTheBankOverTheLoseWindow) {
     EXPECT_EQ(Substate(), "NoHeartsState");
     Press("NoHeartsView/Price");
     EXPECT_EQ(Substate(), "GameplayState") << "the price is paid from what the bank left";
+}
+
+// A price short of coins opens the bank at its end, the coins in sight, with a card's head under the bar rather than a
+// card cut through there, and nothing shaded over it.
+TEST_F(LoseTest, ThePriceShortOfCoinsOpensTheBankAtItsEndOnACardsHead) {
+    Play();
+    Model().Coins = 0;
+    Lose();
+    Press("NoHeartsView/Price");
+    ASSERT_TRUE(Shows("BankView"));
+    const auto bank = Engine::Node::World().GetInChildren<BankView>();
+    const Rect list = bank->ScrollView()->WorldRect();
+    int above = 0;
+    for (const Node* card : bank->ContentRect()->Children()) {
+        const Rect area = card->WorldRect();
+        above += area.Min.y >= list.Max().y;
+        EXPECT_FALSE(area.Max().y > list.Max().y + 0.5f && area.Min.y < list.Max().y) << "a card is cut under the bar";
+    }
+    EXPECT_GT(above, 0) << "the list is scrolled";
+    const Node& last = *bank->ContentRect()->Children().Last();
+    EXPECT_GE(last.WorldRect().Min.y, list.Min.y - 0.5f) << "the list's end is in sight";
+    const Handle<ScrollEdgeFade> fades = bank->ScrollView()->GetInChildren<ScrollEdgeFade>();
+    EXPECT_LT(fades->Top->Gradient.value_or(CornerColors{}).TopLeft.A, 0.05f) << "the card under the bar is shaded";
 }
 
 // Hearts given back stand empty while the lose window goes, and then fill one after another.

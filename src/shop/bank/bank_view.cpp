@@ -1,5 +1,7 @@
 #include "shop/bank/bank_view.h"
 
+#include <limits>
+
 #include "foundation/pools/object_pool.h"
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_item_view.h"
@@ -7,6 +9,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 
 namespace Code {
 
@@ -17,6 +20,9 @@ REGISTER_TEMPLATE(BankEmptyHorizontalView);
 namespace {
 
 constexpr float ListTopFade = 120;
+/// Over the first card, and under the last.
+constexpr float ListTop = 20;
+constexpr float ListFoot = Theme::Margin;
 
 }  // namespace
 
@@ -34,8 +40,9 @@ void BankView::Build() {
     _scrollRect = list;
     // Scrolled, the cards run on under the bar: one that the list's top cuts fades into the page over a card's head
     // instead of being sliced.
-    Kit::EdgeFades(list, page.Back, ListTopFade);
-    ContentRect()->Get<LayoutGroup>()->Padding = {0, 0, 20, Theme::Margin};
+    // At rest the list's top lies between two cards, where nothing is shaded.
+    Kit::EdgeFades(list, page.Back, ListTopFade)->OverCutRowsOnly = true;
+    ContentRect()->Get<LayoutGroup>()->Padding = {0, 0, ListTop, ListFoot};
     BuildTopBar(page);
 }
 
@@ -81,6 +88,7 @@ Handle<BankItemView> BankView::GetItemView(Handle<Node> parent) const {
 
 void BankView::Rebuild(bool needBannerPadding, float offset) {
     Kit::Place(ScrollView()).FillHeight(Theme::TopBarHeight, needBannerPadding ? offset : 0);
+    ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot;
     Layout::Refresh(*ContentRect());
 }
 
@@ -92,13 +100,30 @@ void BankView::ScrollToTop() {
     ContentRect()->SetAnchoredY(0);
 }
 
+/// The end of the list in sight, with the head of a card just under the bar as at its top, never a card cut through
+/// there: where the end falls inside a card, the list takes room under its last row to come to rest on the next head.
 void BankView::ScrollToBot() {
-    ContentRect()->SetAnchoredY(std::max(0.0f, ContentRect()->Height() - ScrollView()->Height()));
+    const float end = std::max(0.0f, ContentRect()->Height() - ScrollView()->Height());
+    float rest = std::numeric_limits<float>::max();
+    for (const Node* card : ContentRect()->Children()) {
+        const float head = HeadOf(*card) - ListTop;
+        if (card->ActiveSelf() && head >= end) rest = std::min(rest, head);
+    }
+    if (rest == std::numeric_limits<float>::max()) rest = end;
+    if (rest > end) {
+        ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot + rest - end;
+        Layout::Refresh(*ContentRect());
+    }
+    ContentRect()->SetAnchoredY(rest);
+}
+
+float BankView::HeadOf(const Node& card) {
+    return -card.LocalPosition().y - card.Height() * (1 - card.Pivot().y);
 }
 
 bool BankView::ShowsWhole(const Node& card) const {
     const float scrolled = ContentRect()->AnchoredPosition().y;
-    const float top = -card.LocalPosition().y - card.Height() * (1 - card.Pivot().y);
+    const float top = HeadOf(card);
     return scrolled <= top && top + card.Height() <= scrolled + ScrollView()->Height();
 }
 

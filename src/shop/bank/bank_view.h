@@ -44,6 +44,8 @@ public:
     bool ShowsWhole(const Node& card) const;
 
 private:
+    /// How far down the list a card's top edge stands.
+    static float HeadOf(const Node& card);
     void BuildTopBar(Kit::Box page);
     void Awake() override;
 

@@ -35,13 +35,38 @@ void ScrollEdgeFade::LateUpdate() {
         right = std::max(right, area.Max().x);
     }
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
-    if (Top) Shade(*Top, TopCover.Get(), TopGuard.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
-    if (Bottom)
-        Shade(*Bottom, BottomCover.Get(), BottomGuard.Get(), Bottom->Self().WorldRect().Min.y - bottom, false,
-              BottomLength);
+    if (Top) {
+        const float edge = Top->Self().WorldRect().Max().y;
+        Shade(*Top, TopCover.Get(), TopGuard.Get(), OverCutRowsOnly ? CutPast(edge, true) : top - edge, true,
+              TopLength);
+    }
+    if (Bottom) {
+        const float edge = Bottom->Self().WorldRect().Min.y;
+        Shade(*Bottom, BottomCover.Get(), BottomGuard.Get(), OverCutRowsOnly ? CutPast(edge, false) : edge - bottom,
+              false, BottomLength);
+    }
     if (TopRowFade > 0 || BottomRowFade > 0) FadeCutRows();
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
+}
+
+namespace {
+
+/// A cut row's shade is whole once a sixth of the length of the shade lies past the edge, or still shows within it.
+constexpr float CutRowSteepness = 3;
+
+}  // namespace
+
+float ScrollEdgeFade::CutPast(float edge, bool fromTop) const {
+    float past = 0;
+    for (const Node* row : Scroll->Content->Children()) {
+        if (!row->ActiveSelf()) continue;
+        const Rect area = row->WorldRect();
+        const float beyond = fromTop ? area.Max().y - edge : edge - area.Min.y;
+        const float shown = fromTop ? edge - area.Min.y : area.Max().y - edge;
+        if (beyond > 0 && shown > 0) past = std::max(past, CutRowSteepness * std::min(beyond, shown));
+    }
+    return past;
 }
 
 void ScrollEdgeFade::Shade(Image& fade, Image* cover, Image* guard, float hidden, bool fromTop, float length) const {

@@ -40,6 +40,10 @@ public:
     /// pinned one is not shaded, and they keep their whole length, so that a row that only begins to slide under the
     /// pinned one lies under the shade whole, faint at first.
     bool FromRows = false;
+    /// For a list that comes to rest with an edge between two rows: `Top` and `Bottom` shade only a row that the edge
+    /// cuts, the more the deeper the cut and the more of the row still shows, so that a row standing whole at the edge
+    /// is not shaded and one slipping out of sight takes its shade with it.
+    bool OverCutRowsOnly = false;
     Handle<Image> Left;
     Handle<Image> Right;
     /// Over this length a row that the list's top edge cuts, as it slips under a bar there, fades out whole, so that
@@ -68,6 +72,9 @@ private:
     float HiddenRowsDepth(float outerEdge, bool fromTop, float strength, float length, float coverLength) const;
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
     void FadeCutRows() const;
+    /// How much a row that the edge at that height of the world cuts has its shade show, by the rule of
+    /// `OverCutRowsOnly`, as a length of the list hidden past the edge; 0 where the edge falls between rows.
+    float CutPast(float edge, bool fromTop) const;
 };
 
 }  // namespace Code
