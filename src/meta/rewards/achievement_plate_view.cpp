@@ -637,8 +637,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             view->Arrange();
             reads = reads && view->NameReadsInEveryLanguage();
         }
-        // A word that does not fit a line of a narrower plate fits none narrower still.
-        if (!reads) break;
+        // A word that does not fit a line of a narrower plate fits none narrower still. A name that fits one line of
+        // the column keeps to one: broken in two in a narrow plate, it read worse than a wider plate hid.
+        if (!reads || (narrower < oneLine && oneLine <= width)) break;
         narrowest = narrower;
         if (stood) whole = narrower;
     }
