@@ -1702,7 +1702,8 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) 
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
-        EXPECT_EQ(hidden.AtOnce, 2) << "the two plates together, where a place lower down holds both clear";
+        // Lower down, the only place that held both stood over the chosen day's card, which the plates keep off.
+        EXPECT_EQ(hidden.Stood, 2) << "the two plates, in turns";
     }
 }
 
@@ -1741,8 +1742,9 @@ protected:
         DateTime month = DateTime(now.Year(), now.Month(), 1).AddMonths(-2);
         for (int tried = 1; tried < 14 && LastDayOf(month).DayOfWeek() != Engine::DayOfWeek::Thursday; ++tried)
             month = month.AddMonths(1);
-        Day = LastDayOf(month);
-        ASSERT_EQ(Day.DayOfWeek(), Engine::DayOfWeek::Thursday) << "a month of the calendar ends on a Thursday";
+        ASSERT_EQ(LastDayOf(month).DayOfWeek(), Engine::DayOfWeek::Thursday)
+            << "a month of the calendar ends on a Thursday";
+        Day = LastDayOf(month).AddDays(-BeforeTheEnd);
         Options.Now = Day.Unix() + 12 * 3600;
         Options.Width = GetParam().x;
         Options.Height = GetParam().y;
@@ -1755,6 +1757,8 @@ protected:
     static DateTime LastDayOf(DateTime month) { return month.AddMonths(1).AddDays(-1); }
 
     DateTime Day;
+    /// The day played, counted back from the month's last.
+    int BeforeTheEnd = 0;
 };
 
 // Won on the month's last day, the day's picture lands in the grid's last row and the card under the month names the
@@ -1790,6 +1794,39 @@ TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverALateDayTest,
+                         testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)));
+
+/// Two days before the end of that month: the grid's last row holds the day won and two locked days after it.
+class PlatesOverADayBeforeTheLockedOnesTest : public PlatesOverALateDayTest {
+protected:
+    PlatesOverADayBeforeTheLockedOnesTest() { BeforeTheEnd = 2; }
+};
+
+// Won there, the medal plates keep off the chosen day's card, its bare side as well as its words, and each keeps its
+// name on one line. On a phone "Steady hand" was narrowed until it broke in two, and the plates stood over the card's
+// right, in the wider window over its side.
+TEST_P(PlatesOverADayBeforeTheLockedOnesTest, PlatesAfterADailyWinKeepOffTheChosenDaysCardAndTheirNamesWhole) {
+    Press("TabMainButton/Calendar");
+    Do("wait 1.5");
+    DismissPopups();
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles"};
+    PendOnly(ids);
+    Press("CalendarView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Press("WinScreenButtonsView/Claim");
+
+    const auto calendar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<CalendarView>();
+    ASSERT_TRUE(calendar && calendar->ChosenDay());
+    const Hidden hidden = MostHidden(ids, {calendar->ChosenDay()}, false);
+    EXPECT_EQ(hidden.Stood, 2);
+    EXPECT_EQ(hidden.Watched, 0) << "of the chosen day's card";
+    EXPECT_FALSE(hidden.Broken) << "a name broken in two";
+    EXPECT_EQ(hidden.OverTitle, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverADayBeforeTheLockedOnesTest,
                          testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)));
 
 TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {

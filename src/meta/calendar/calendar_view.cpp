@@ -64,6 +64,10 @@ void CalendarView::Build() {
     // It is sized to the room as the window is known, on the first frames.
     const auto chosen = Kit::Card(page).FillWidth(Theme::Margin).Height(LeastChosenDayHeight).Bottom(ButtonBottom);
     _chosenDay = chosen.Root;
+    // It is read as a whole, its bare side too: what stands over the tab for a while, as the medal plates after a win,
+    // keeps off all of it.
+    Kit::MarkLandmark(*_chosenDay);
+    _chosenDay->Get<Landmark>()->SeenWhole = true;
     const float picture = LeastChosenDayHeight - ChosenPictureInset;
     const auto frame = Kit::Group(chosen, "Picture").Size(picture).Left(36).AtY(Theme::Lip / 2);
     _chosenFrame = frame;

@@ -637,9 +637,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             view->Arrange();
             reads = reads && view->NameReadsInEveryLanguage();
         }
-        // A word that does not fit a line of a narrower plate fits none narrower still. A name that fits one line of
-        // the column keeps to one: broken in two in a narrow plate, it read worse than a wider plate hid.
-        if (!reads || (narrower < oneLine && oneLine <= width)) break;
+        // A word that does not fit a line of a narrower plate fits none narrower still.
+        if (!reads) break;
         narrowest = narrower;
         if (stood) whole = narrower;
     }
@@ -722,8 +721,14 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // Of as many at once, plates in turns stand as wide as their names need, or narrower with each name still on one
     // line as large; only where no place holds them so, narrower still, their names on two lines. One at a time at
     // full width gives way to more at once narrowed: with all the medals to show, one at a time took twice as long.
+    // A plate narrowed until its name breaks in two earns that only where it finds a clear place by it: where the
+    // plates hide something wherever they stand, each name keeps to its line.
     int count = plates.Count();
-    Placement chosen = search(count, false, narrowest);
+    Placement chosen = search(count, false, whole);
+    if (chosen.Hides > ClearEnough && narrowest < whole) {
+        const Placement narrowed = search(count, false, narrowest);
+        if (narrowed.Hides <= ClearEnough) chosen = narrowed;
+    }
     if (chosen.Hides > ClearEnough) {
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
