@@ -1511,15 +1511,17 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         }
         return best;
     };
-    const auto search = [&] {
-        Choice best = choose(start.Size);
-        for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
+    // Of the sizes from `closest` out.
+    const auto search = [&](float closest) {
+        Choice best = choose(std::max(start.Size, closest));
+        for (float size = std::max(start.Size * Closest, closest); size <= most + Step * start.Size;
+             size += start.Size * Step) {
             // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
             if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
         }
         if (best.View.Size >= fewest - Slack) return onTheLines(best);
         std::optional<Choice> nearer;
-        for (float size = fewest; size <= most + Step * start.Size; size += start.Size * Step) {
+        for (float size = std::max(fewest, closest); size <= most + Step * start.Size; size += start.Size * Step) {
             const Choice choice = choose(std::min(size, most));
             if (choice.WaysCut == 0 || choice.Idle || choice.Grade > std::max(best.Grade, NearAtSides)) continue;
             if (!nearer || choice < *nearer) nearer = choice;
@@ -1536,13 +1538,15 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     };
     // Where the rows between the bars are cut between two only at a size closer in, one that hides a column, a view
     // that keeps a little room past a whole end may stand farther out with that column in view, its tiles still big
-    // enough to touch, so long as it cuts the board as clearly.
+    // enough to touch, so long as it cuts the board as clearly. Only a view farther out can hold more columns, so
+    // beside a clean cut that search looks no closer in, as each size tried costs a framing of the board.
     const auto searchClean = [&] {
-        const Choice best = search();
-        roomy = true;
-        const Choice withRoom = search();
-        roomy = false;
+        const Choice best = search(0);
         const bool clean = best.RowsClean && !best.HidesColumns;
+        if (clean && best.View.Size >= most - Slack) return best;
+        roomy = true;
+        const Choice withRoom = search(clean ? best.View.Size + Slack : 0);
+        roomy = false;
         const bool wider = columnsShown(withRoom) > columnsShown(best);
         return withRoom.RowsClean && !withRoom.HidesColumns && withRoom < best && (wider || !clean) ? withRoom : best;
     };
