@@ -207,6 +207,37 @@ TEST_F(LoseTest, ThePriceShortOfCoinsOpensTheBankAtItsEndOnACardsHead) {
     EXPECT_LT(fades->Top->Gradient.value_or(CornerColors{}).TopLeft.A, 0.05f) << "the card under the bar is shaded";
 }
 
+// The blank room that the bank takes under its last row to rest on a card's head is that rest's alone: scrolled up and
+// back down, the list ends at its last row, and the next opening from the price rests as the first did.
+TEST_F(LoseTest, TheRoomUnderTheBanksLastRowGoesOnceScrolledAway) {
+    Play();
+    Model().Coins = 0;
+    Lose();
+    Press("NoHeartsView/Price");
+    ASSERT_TRUE(Shows("BankView"));
+    const auto bank = Engine::Node::World().GetInChildren<BankView>();
+    // Between the last row's foot and the list's, in the canvas's units.
+    const auto underLast = [&bank] {
+        const Rect list = bank->ScrollView()->WorldRect();
+        const float scale = list.Height() / bank->ScrollView()->Height();
+        return (bank->ContentRect()->Children().Last()->WorldRect().Min.y - list.Min.y) / scale;
+    };
+    const float rested = underLast();
+    ASSERT_GT(rested, Theme::Margin + 1) << "the end falls inside a card here, and the list takes room to rest";
+
+    Do("wheel 225 500 3");
+    Driver().Wait(1);
+    Do("wheel 225 500 -30");
+    Driver().Wait(1);
+    EXPECT_NEAR(underLast(), Theme::Margin, 1) << "the room stayed under the last row";
+
+    Do("back");
+    Driver().Wait(1);
+    Press("NoHeartsView/Price");
+    ASSERT_TRUE(Shows("BankView"));
+    EXPECT_NEAR(underLast(), rested, 1) << "the next opening rests as the first";
+}
+
 // Hearts given back stand empty while the lose window goes, and then fill one after another.
 TEST_F(LoseTest, HeartsGivenBackFillOneAfterAnother) {
     Play();

@@ -58,6 +58,7 @@ void BankView::BuildTopBar(Kit::Box page) {
 
 void BankView::Awake() {
     _closeButton->OnClick.Connect(this, OnClose);
+    _scrollRect->OnValueChanged.Connect(this, &BankView::DropRestRoom);
     ToggleScroll(false);
     Disable();
 }
@@ -88,6 +89,7 @@ Handle<BankItemView> BankView::GetItemView(Handle<Node> parent) const {
 
 void BankView::Rebuild(bool needBannerPadding, float offset) {
     Kit::Place(ScrollView()).FillHeight(Theme::TopBarHeight, needBannerPadding ? offset : 0);
+    _restRoom = 0;
     ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot;
     Layout::Refresh(*ContentRect());
 }
@@ -111,10 +113,22 @@ void BankView::ScrollToBot() {
     }
     if (rest == std::numeric_limits<float>::max()) rest = end;
     if (rest > end) {
-        ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot + rest - end;
+        _restRoom = rest - end;
+        ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot + _restRoom;
         Layout::Refresh(*ContentRect());
     }
     ContentRect()->SetAnchoredY(rest);
+}
+
+/// The room is the rest's alone: once the player has scrolled it out of sight it goes, unseen, and the list ends at
+/// its last row again, as it does on every other opening.
+void BankView::DropRestRoom() {
+    if (_restRoom <= 0) return;
+    const float end = ContentRect()->Height() - _restRoom - ScrollView()->Height();
+    if (ContentRect()->AnchoredPosition().y > end) return;
+    _restRoom = 0;
+    ContentRect()->Get<LayoutGroup>()->Padding.Bottom = ListFoot;
+    Layout::Refresh(*ContentRect());
 }
 
 float BankView::HeadOf(const Node& card) {

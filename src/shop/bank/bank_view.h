@@ -46,11 +46,14 @@ public:
 private:
     /// How far down the list a card's top edge stands.
     static float HeadOf(const Node& card);
+    void DropRestRoom();
     void BuildTopBar(Kit::Box page);
     void Awake() override;
 
     Handle<Button> _closeButton;
     Handle<ScrollRect> _scrollRect;
+    /// Taken under the last row for the list to rest at its end on a card's head.
+    float _restRoom = 0;
 };
 
 }  // namespace Code
