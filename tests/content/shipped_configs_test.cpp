@@ -436,6 +436,7 @@ TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
         ++skins;
         EXPECT_NE(skin.Root().Member("Reward").String(), combo);
         EXPECT_NE(skin.Root().Member("MultiReward").String(), combo);
+        EXPECT_NE(skin.Root().Member("MultiplyTile").String(), combo);
         const auto inText = ParseEnum<TextSpriteID>(skin.Root().Member("TextSpriteID").String());
         ASSERT_TRUE(inText);
         const std::string tag = TextSpriteIds::GetSpriteText(*inText);

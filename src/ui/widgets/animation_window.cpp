@@ -26,7 +26,7 @@ REGISTER_SCENE_VIEW(AnimationWindow, SceneRoot::Master, Layers::Flights);
 REGISTER_TEMPLATE_AS(FlyAnimationView, CoinKey, Showing("emoji/coin", 88));
 REGISTER_TEMPLATE_AS(FlyAnimationView, TicketKey, Showing("emoji/admission-tickets", 96));
 REGISTER_TEMPLATE_AS(FlyAnimationView, BoosterKey, Showing("emoji/light-bulb", 140));
-REGISTER_TEMPLATE_AS(FlyAnimationView, TileRushKey, Showing("ui/golden_tile", 88));
+REGISTER_TEMPLATE_AS(FlyAnimationView, TileRushKey, Showing("ui/golden_tile_won", 88));
 REGISTER_TEMPLATE_AS(FlyAnimationView, HeartKey, Showing(Lives::StockHeart, 96));
 
 void AnimationWindow::Start() {

@@ -13,11 +13,37 @@
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
+#include "views/level/hud/multiply_golden_tiles_view.h"
+#include "views/level/win/golden_tiles_reward_view.h"
 
 namespace Code {
 namespace {
 
 using TilesRushViewsTest = UiTest;
+
+// Golden tiles won are one picture wherever they are counted: the rush's window, its card and its step's popup, the
+// "Golden tiles!" popup and the win screen's tiles show the tile won that the win rows show, never the combo bar's
+// arrow tile.
+template <class View>
+void ExpectGoldenTilesWon(const Handle<Node>& root) {
+    SCOPED_TRACE(typeid(View).name());
+    const auto view = Kit::View<View>(root);
+    int won = 0;
+    for (const Handle<Image>& image : view->Self().template GetAllInChildren<Image>()) {
+        EXPECT_NE(image->Sprite.Key(), "ui/golden_tile") << image->Self().Name;
+        won += image->Sprite.Key() == "ui/golden_tile_won" ? 1 : 0;
+    }
+    EXPECT_GE(won, 1);
+}
+
+TEST_F(TilesRushViewsTest, GoldenTilesWonWearOnePictureWhereverTheyAreCounted) {
+    ExpectGoldenTilesWon<TilesRushMainView>(Root);
+    ExpectGoldenTilesWon<TileRushCardView>(Root);
+    ExpectGoldenTilesWon<TileRushAnimView>(Root);
+    ExpectGoldenTilesWon<MultiplyGoldenTilesView>(Root);
+    ExpectGoldenTilesWon<GoldenTilesRewardView>(Root);
+    ExpectGoldenTilesWon<GoldenTileSeparateWinView>(Root);
+}
 
 TEST_F(TilesRushViewsTest, TheDescriptionShrinksIntoTheRoomAboveItsBarHoweverLongItIs) {
     const auto view = Kit::View<TilesRushMainView>(Root);

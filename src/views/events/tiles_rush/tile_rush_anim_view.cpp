@@ -24,7 +24,7 @@ void TileRushAnimView::Build() {
     const auto tile = Kit::Group(stage, "Tiles").Size(300);
     TileRect = tile;
     _tileRays = Kit::Rays(tile, 420, Theme::Gold.WithAlpha(0.45f));
-    Kit::Icon(tile, "ui/golden_tile", 220).AtY(20);
+    Kit::Icon(tile, "ui/golden_tile_won", 220).AtY(20);
     _tilesText = Kit::OutlinedText(tile, {}, 88, Theme::Gold.Lip).Width(300).AtY(-130);
 
     const auto coins = Kit::Group(stage, "Coins").Size(300).AtX(200);

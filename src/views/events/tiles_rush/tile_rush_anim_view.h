@@ -11,7 +11,7 @@ class TileRushAnimView : public PopupWindow {
 public:
     Handle<Node> TileRect;
     Handle<Node> CoinsRect;
-    Sprite FlyTileIcon{"ui/golden_tile"};
+    Sprite FlyTileIcon{"ui/golden_tile_won"};
 
     void Build();
     void Setup(int tilesAmount, int coinsAmount);

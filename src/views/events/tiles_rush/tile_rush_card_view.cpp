@@ -53,7 +53,7 @@ void TileRushCardView::Build() {
                 .FillWidth(buttonRight + Theme::Gap + TileSize / 2, discRight + RewardSize / 2)
                 .Bottom(BarFoot - BarHeight / 2);
     _fill->Track->Color = Theme::Shade;
-    TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", TileSize).Left(-TileSize / 2).AtY(0).Pivot(0.5f, 0.5f);
+    TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile_won", TileSize).Left(-TileSize / 2).AtY(0).Pivot(0.5f, 0.5f);
     const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(0);
     RewardParentRect = rewardParent;
     // The card has no room under its bar for a plate hung from the reward's foot.

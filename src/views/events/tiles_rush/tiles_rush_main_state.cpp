@@ -22,7 +22,7 @@ namespace Code {
 REGISTER_SERVICE(TilesRushMainState);
 
 REGISTER_TEMPLATE_AS(EventInfoView, TilesRushMainState::InfoTemplate, [](EventInfoView& view) {
-    view.Build("tiles_rush.title", {{"ui/golden_tile", "tiles_rush.step1"},
+    view.Build("tiles_rush.title", {{"ui/golden_tile_won", "tiles_rush.step1"},
                                     {"emoji/wrapped-gift", "tiles_rush.step2"},
                                     {"emoji/stopwatch", "tiles_rush.step3"}});
 });

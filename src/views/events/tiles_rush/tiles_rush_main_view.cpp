@@ -48,7 +48,7 @@ void TilesRushMainItem::Build() {
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
     const auto need = Kit::Row(row, 12).HugWidth().Height(80).Right(36).AtY(Theme::Lip / 2).Named("Need");
-    Kit::Icon(need, "ui/golden_tile", 60);
+    Kit::Icon(need, "ui/golden_tile_won", 60);
     _needText = Kit::Text(need, {}, Theme::Strong);
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
@@ -120,7 +120,7 @@ void TilesRushMainView::BuildHeader(Kit::Box popup) {
         .Top(TextTop);
     _fill = Kit::Bar(stage, Theme::Gold, BarHeight).FillWidth(100, 150).Bottom(BarBottom);
     _fill->Track->Color = Theme::Shade;
-    Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
+    Kit::Icon(_fill->Self(), "ui/golden_tile_won", 90).Left(-45).AtY(0);
     const auto reward = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(8);
     RewardView = Kit::View<TileRushRewardItemView>(reward, RewardSize);
     _timerText = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40)->Caption;

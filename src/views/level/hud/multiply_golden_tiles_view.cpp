@@ -9,7 +9,7 @@ REGISTER_TEMPLATE(MultiplyGoldenTilesView);
 void MultiplyGoldenTilesView::Build() {
     const auto popup = BuildPopup();
     Kit::Title(popup, "level.golden_boost.title");
-    const auto hero = Kit::Hero(popup, "ui/golden_tile", Theme::Gold);
+    const auto hero = Kit::Hero(popup, "ui/golden_tile_won", Theme::Gold);
     _tile = hero;
     _multiplier = Kit::OutlinedText(hero, {}, 110).Size(220, 130).At(120, -110);
     _timer = Kit::TimerPlate(popup, Theme::Mist)->Caption;

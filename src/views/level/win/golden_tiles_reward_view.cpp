@@ -9,7 +9,7 @@ REGISTER_TEMPLATE(GoldenTilesRewardView);
 
 void GoldenTileSeparateWinView::Build() {
     const auto row = Kit::Place(this).Size(320, 120).AsRow(16);
-    const auto icon = Kit::Icon(row, "ui/golden_tile", 112);
+    const auto icon = Kit::Icon(row, "ui/golden_tile_won", 112);
     _rewardIcon = icon;
     _glow = Kit::Glow(Kit::Clip(icon), 112);
     _amountText = Kit::Text(row, {}, Theme::Heading);
@@ -48,7 +48,7 @@ void GoldenTileSeparateWinView::ShowAmount(int amount) {
 void GoldenTilesRewardView::Build() {
     const auto button = Kit::BareButton(Kit::Place(this).Size(190, 210), "Multiplier").Fill();
     button->OnClick.Connect(this, OnClick);
-    _goldenTileImage = Kit::Icon(button, "ui/golden_tile", 140).AtY(30);
+    _goldenTileImage = Kit::Icon(button, "ui/golden_tile_won", 140).AtY(30);
     _multiplierText = Kit::OutlinedText(button).AtY(-10);
     const auto timer = Kit::TimerPlate(button, Theme::Paper, 60).Bottom();
     _timerText = timer->Caption;
