@@ -213,6 +213,47 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
 }
 
+// Turning past a finished page's gift leaves it waiting: back on that page its gift pays, and a later finished page's
+// gift pays every gift still due along with its own. The finished page's Play turns the page and pays nothing.
+TEST_F(BookEventTest, AGiftTurnedPastStaysDueBackOnItsPageAndALaterFinishedPagePaysItToo) {
+    struct Case {
+        int finished;
+        int claimedOn;
+    };
+    for (const Case& test : {Case{1, 0}, Case{2, 1}}) {
+        SCOPED_TRACE(test.finished);
+        KeepOnly({ThisWeeksBook});
+        StartAt(22, Monday);
+        DismissPopups();
+        const Ref<BookEvent> book = Book();
+        ASSERT_GE(book->PageCount(), 3);
+        book->Progress()->PagesCompleted = test.finished;
+        book->Progress()->PageRewardsClaimed = 0;
+        book->Progress()->ShowLastCompleted = true;
+        OpenCard(ThisWeeksBook);
+        Do("wait 2");
+        if (CanPress("EventInfoView/Continue")) Press("EventInfoView/Continue");
+        Do("wait 1");
+        ASSERT_TRUE(Shows("BookEventMainView"));
+        const int coins = Model().Coins;
+        Press("BookEventMainView/Play");
+        Do("wait 2");
+        EXPECT_EQ(Model().Coins, coins) << "the page turns and pays nothing";
+        EXPECT_EQ(book->Progress()->PageRewardsClaimed, 0);
+        for (int page = test.finished; page > test.claimedOn; --page) {
+            Press("BookEventMainView/Left");
+            Do("wait 2");
+        }
+        Press("BookEventMainView/Gift");
+        DismissPopups();
+        int due = 0;
+        for (int page = 0; page < test.finished; ++page) due += CoinsIn(book->Data->Pages[page].Rewards);
+        EXPECT_EQ(Model().Coins, coins + due) << "every gift due, paid once";
+        EXPECT_EQ(book->Progress()->PageRewardsClaimed, test.finished);
+        EXPECT_FALSE(book->HasUnclaimedRewards());
+    }
+}
+
 // The big Play wears a heart only on the page being worked on, where a press starts a level: on the locked page beyond
 // it the button stands greyed, takes no press, and so asks nothing.
 TEST_F(BookEventTest, OnlyTheWorkingPagesPlayWearsAHeart) {
