@@ -71,6 +71,7 @@
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 
 using namespace Code;
@@ -479,6 +480,20 @@ TEST_F(LinesEventTest, TheHeadlineComesOnceThePiecesHaveFlownAndTheBarsHaveGone)
     }
     EXPECT_TRUE(stood) << "the headline comes";
     EXPECT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
+}
+
+// A story's finale leaves its framed picture on the win screen, which the next win shares: a Lines win that comes after
+// it shows its own picture, not the story's frame over it.
+TEST_F(LinesEventTest, AWinAfterAStorysFinaleShowsNoStoryFrame) {
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+    EnterLevel();
+    GameplayWinView& win = *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    win.StoryAnimationView->SetState(true);
+    Do("solve");
+    ASSERT_TRUE(Try("await WinScreenButtonsView/Claim 20")["ok"] == true);
+    EXPECT_FALSE(CanvasWalk::IsOnShow(win.StoryAnimationView->Self())) << "the story's frame stands on the win";
 }
 
 // The widgets beside a won Lines picture join its screen only once the picture is uncovered, after the buttons, but the

@@ -58,6 +58,7 @@
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -234,6 +235,8 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false, "win.pickaxes");
     view.SetupBotPanelOffset(_rewardButtonActive, view.CardsScrollWinView->PendingViews > 1);
     view.ToggleOffersPanel(false);
+    // A story's finale leaves its frame standing on the shared win screen.
+    view.StoryAnimationView->SetState(false);
     view.ToggleCongratsText(true);
     view.AnimateCongratsText();
     view.ShowSunburst();
