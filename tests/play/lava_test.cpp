@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
@@ -489,6 +490,26 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     EXPECT_FALSE(Run().IsStarted);
     EXPECT_FALSE(Shows("LavaEventMainView"));
     EXPECT_TRUE(Shows("LavaEventPopupView"));
+}
+
+// However long its countdown reads, as German writes it, the run's level count on the card stands beside it.
+TEST_F(LavaTest, TheCardsLevelCountStandsClearOfALongCountdown) {
+    JoinRace();
+    Do("back");
+    DismissPopups();
+    const auto card = Node::World().GetInChildren<LavaCardView>();
+    ASSERT_TRUE(card);
+    const Handle<Node> levels = card->Self().Find("Levels");
+    ASSERT_TRUE(levels && levels->ActiveInHierarchy());
+    for (const char* countdown : {"7h 59m", "7 h 59 min", "23 Std. 59 Min."}) {
+        card->UpdateTime(countdown);
+        Layout::Refresh(card->Self());
+        Rect clock;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
+            if (label->Text() == countdown) clock = label->Self().WorldRect();
+        ASSERT_GT(clock.Width(), 0) << countdown;
+        EXPECT_GE(levels->WorldRect().Min.x, clock.Max().x) << countdown;
+    }
 }
 
 // A player tapping on at the board as the last heart breaks taps on into the lose window. The first tap on its way out

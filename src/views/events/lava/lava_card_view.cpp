@@ -2,12 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
 namespace {
 
 constexpr float RestartTop = 150;
+/// Where the run's level count stands when the timer leaves it room.
+constexpr float LevelsLeft = 300;
 
 }  // namespace
 
@@ -19,7 +22,7 @@ void LavaCardView::Build() {
     _prizeStandGo = prize;
     _prizeText = prize->Caption;
 
-    const auto levels = Kit::Group(card, "Levels").Size(210, 56).Left(300).Top(154);
+    const auto levels = Kit::Group(card, "Levels").Size(210, 56).Left(LevelsLeft).Top(154);
     _levelsProgressGo = levels;
     _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
     _levelFill->Track->Color = Theme::Shade;
@@ -93,6 +96,16 @@ void LavaCardView::SetLevelProgress(int current, int max) {
 void LavaCardView::UpdateTime(std::string_view timer) {
     _timerText = timer;
     _timer->Caption->SetText(timer);
+    KeepLevelsBesideTimer();
+}
+
+// A longer countdown, as German writes it, pushes the level count on along the row rather than run under it.
+void LavaCardView::KeepLevelsBesideTimer() {
+    Layout::Refresh(Self());
+    const Rect card = Self().WorldRect();
+    if (card.Width() <= 0) return;
+    const float timerEnd = (_timer->Self().WorldRect().Max().x - card.Min.x) * Self().Width() / card.Width();
+    Kit::Place(*_levelsProgressGo).Left(std::max(LevelsLeft, timerEnd + Theme::Gap));
 }
 
 void LavaCardView::Translate() {

@@ -21,6 +21,7 @@ public:
 
 private:
     void Translate();
+    void KeepLevelsBesideTimer();
 
     Handle<Node> _prizeStandGo;
     Handle<Label> _prizeText;
