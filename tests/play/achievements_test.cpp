@@ -86,9 +86,7 @@ protected:
     /// Once the plates of the start have gone, only these achievements wait for a plate, each with progress to show.
     void PendOnly(const std::vector<std::string>& ids) {
         Do("wait 8");
-        // The start introduces every medal, which may outlast the wait: those still standing leave first.
         Plates().DisposePlateViews();
-        Do("wait 1");
         Controller().PendingAchievements.Clear();
         for (const std::string& id : ids) {
             Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
@@ -1500,72 +1498,6 @@ TEST_F(AchievementsTest, ATapBesideTheStandingPlatesReachesTheButtonThere) {
         Do("wait 1");
         DismissPopups();
     }
-}
-
-/// A record one win short of the medals.
-class MedalsOpeningTest : public AchievementsTest {
-protected:
-    void SetUp() override {
-        KeepOnly({});
-        StartAt(16, Monday);
-    }
-
-    /// The names of the medals with stages left.
-    std::set<std::string> Open() {
-        const auto& assets = *Container::Current()->Resolve<GameAssets>();
-        std::set<std::string> open;
-        for (const auto& [id, progress] : Model().AchievementsProgress) {
-            if (progress->CompletedStages < assets.Achievements.At(id)->Stages.Count())
-                open.insert(Localization::Translate(assets.Achievements.At(id)->Name));
-        }
-        return open;
-    }
-
-    /// Adds the names of the plates that come into sight within so many seconds, or until none is left; a plate
-    /// still waiting for its place above the room is not in sight.
-    void Introduced(std::set<std::string>& names, double seconds) {
-        Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 10);
-        WatchPlates(static_cast<int>(seconds * 60), [&](const Handle<AchievementPlateView>& plate, int) {
-            if (plate->Self().Get<CanvasGroup>()->Alpha > 0) names.insert(plate->Title()->Text());
-        });
-    }
-};
-
-// The win that opens the medals introduces each of them back in the gallery, with a plate whatever it has counted, as
-// a start that builds them for the first time does; a later start, with nothing new, drops none.
-TEST_F(MedalsOpeningTest, TheWinThatOpensTheMedalsBringsAPlateForEachAndALaterStartNone) {
-    ASSERT_FALSE(Controller().IsInitialized());
-    DismissPopups();
-    Press("GalleryView/Play");
-    WinAndReturn();
-    ASSERT_TRUE(Controller().IsInitialized()) << "the seventeenth win opens them";
-    const std::set<std::string> open = Open();
-    ASSERT_GT(open.size(), 5u);
-    std::set<std::string> plated;
-    Introduced(plated, 60);
-    EXPECT_EQ(plated, open);
-
-    Relaunch();
-    DismissPopups();
-    Driver().WaitUntil([] { return !ShownPlates().IsEmpty(); }, 5);
-    EXPECT_TRUE(ShownPlates().IsEmpty()) << "the medals were introduced already";
-}
-
-// The medals come in one after another, and the menu takes taps meanwhile: a player who goes on to the next level
-// before the last of them has come meets the rest on the way back, rather than never.
-TEST_F(MedalsOpeningTest, MedalsStillToComeWhenThePlayerLeavesComeOnTheReturn) {
-    DismissPopups();
-    Press("GalleryView/Play");
-    WinAndReturn();
-    const std::set<std::string> open = Open();
-    std::set<std::string> plated;
-    Introduced(plated, 4);
-    ASSERT_FALSE(plated.empty());
-    ASSERT_LT(plated.size(), open.size()) << "some are still to come as the player leaves";
-    Press("GalleryView/Play");
-    WinAndReturn();
-    Introduced(plated, 60);
-    EXPECT_EQ(plated, open);
 }
 
 /// A Thursday with the keys event on: its card in the gallery, its window one tap away.

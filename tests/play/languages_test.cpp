@@ -11,7 +11,6 @@
 #include "engine/text/markup.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
-#include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
@@ -36,10 +35,6 @@ protected:
         Do("prepare 60");
         Relaunch();
         DismissPopups();
-        // The record's first launch introduces every medal, and their plates would stand over the carousel that the
-        // screens are read through.
-        Code::Container::Current()->Resolve<Code::AchievementsPlatesController>()->DisposePlateViews();
-        Do("wait 1");
     }
 
     /// Reaches a screen. A tab or a sub-tab already on show takes no touch.
@@ -68,15 +63,11 @@ protected:
         const auto gallery =
             Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::GalleryView>();
         if (!gallery) return;
-        // Only a card in the carousel's window stands among the screen's texts; another screen text alike, such as the
-        // gallery's Play beside a card's, stays.
-        const Engine::Rect window = gallery->WidgetContent->Parent()->WorldRect();
         for (const Engine::Handle<Engine::Label>& label : gallery->WidgetContent->GetAllInChildren<Engine::Label>()) {
             if (!label->Self().ActiveInHierarchy() || !label->Enabled()) continue;
             const std::string text = Engine::StripMarkup(label->Text());
             if (text.empty()) continue;
-            const bool inView = window.Contains(label->Self().WorldRect().Center());
-            if (const auto shown = std::ranges::find(texts, text); inView && shown != texts.end()) texts.erase(shown);
+            if (const auto shown = std::ranges::find(texts, text); shown != texts.end()) texts.erase(shown);
             texts.push_back(text);
         }
     }

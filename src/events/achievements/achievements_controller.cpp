@@ -55,11 +55,9 @@ void AchievementsController::InitAchievements() {
 
         if (!saved.ContainsKey(id)) saved.Set(id, New<AchievementProgress>());
         AchievementProgress& progress = *saved.At(id);
-        const bool isNew = !progress.IsInitialized;
-        if (isNew) InitializeMigrationProgress(*data, progress);
+        if (!progress.IsInitialized) InitializeMigrationProgress(*data, progress);
         // A finished achievement counts nothing more.
         if (progress.CompletedStages < data->Stages.Count()) {
-            if (isNew) NewlyOpened.Add(id);
             achievement->Initialize(data, *this, _playerDataController);
         }
     }

@@ -21,9 +21,6 @@ class AchievementsController : public Service {
 public:
     /// Changed since their last plate; the plates read and clear it.
     HashSet<std::string> PendingAchievements;
-    /// Met by the player for the first time in this run, as the achievements open: each has a plate at the next tab,
-    /// however little it has counted, so that the player sees what there is to earn. The plates take them out.
-    HashSet<std::string> NewlyOpened;
     /// By id; empty until they are built.
     Dictionary<std::string, Ref<IAchievement>> Achievements;
 

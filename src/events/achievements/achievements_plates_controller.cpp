@@ -52,14 +52,12 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
         int stage = 0;
         if (!data || !progress || !TryGetAchievementStageIndex(*data, *progress, stage)) continue;
-        // Building the achievements marks them all; a plate is only for what it has not shown yet, or for one that
-        // the player has not met before. One that the player saw full on a finished stage, before it could mark it,
-        // has its marks moved on all the same.
-        const bool isNew = _achievementsController.NewlyOpened.Remove(id);
-        const bool nothingNew = !isNew && AchievementPlateView::HasNothingToShow(*data, *progress);
+        // Building the achievements marks them all; a plate is only for what it has not shown yet. One that the
+        // player saw full on a finished stage, before it could mark it, has its marks moved on all the same.
+        const bool nothingNew = AchievementPlateView::HasNothingToShow(*data, *progress);
         if (nothingNew && stage >= progress->CompletedStages) continue;
         if (!nothingNew)
-            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration), isNew});
+            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
         // A plate counts on through the stages it finishes into the one under way, so it shows all there is.
         if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
         progress->SeenProgress = progress->Progress;
@@ -146,21 +144,13 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
 
 /// A plate is marked shown as it is made, and it may then wait for its turn or make way and be gone before it has
 /// counted up what changed: that progress is marked unseen again, from the stage and count the player saw, and the
-/// achievement waits for the next plates. So does a medal met for the first time whose plate has not had its whole
-/// turn in sight, as when the player leaves the gallery while the medals that have just opened are still coming in:
-/// it has counted nothing yet, but it is still to be introduced.
+/// achievement waits for the next plates.
 void AchievementsPlatesController::PutBackUnseen() {
     bool rewound = false;
     const auto& saved = _playerDataController.Model().AchievementsProgress;
-    for (const auto& [id, plate, introduces] : std::exchange(_plates, {})) {
+    for (const auto& [id, plate] : std::exchange(_plates, {})) {
         const Ref<AchievementProgress> progress = saved.GetOr(id);
-        if (!plate || !progress) continue;
-        const bool unmet = introduces && !plate->HasCountedAll();
-        if (unmet) {
-            _achievementsController.NewlyOpened.Add(id);
-            _achievementsController.AddPending(id);
-        }
-        if (plate->HasShownAll()) continue;
+        if (!plate || plate->HasShownAll() || !progress) continue;
         const AchievementProgress seen = plate->Seen();
         progress->CurrentStagePlateIndex = seen.CurrentStagePlateIndex;
         progress->SeenProgress = seen.SeenProgress;

@@ -61,8 +61,6 @@ private:
     struct ShownPlate {
         std::string Id;
         Handle<AchievementPlateView> View;
-        /// It introduces a medal that the player meets for the first time.
-        bool Introduces = false;
     };
     /// The plates made for the ids on screen, by id.
     List<ShownPlate> _plates;
