@@ -9,8 +9,9 @@ namespace Code {
 namespace {
 
 constexpr float RestartTop = 150;
-/// Where the run's level count stands when the timer leaves it room.
+/// Where the run's level count stands when the timer leaves it room, and how wide: it ends short of the picture.
 constexpr float LevelsLeft = 300;
+constexpr float LevelsWidth = 210;
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void LavaCardView::Build() {
     _prizeStandGo = prize;
     _prizeText = prize->Caption;
 
-    const auto levels = Kit::Group(card, "Levels").Size(210, 56).Left(LevelsLeft).Top(154);
+    const auto levels = Kit::Group(card, "Levels").Size(LevelsWidth, 56).Left(LevelsLeft).Top(154);
     _levelsProgressGo = levels;
     _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
     _levelFill->Track->Color = Theme::Shade;
@@ -91,6 +92,7 @@ void LavaCardView::SetLevelsLocked(int levelsToUnlock) {
 void LavaCardView::SetLevelProgress(int current, int max) {
     _levelFill->Caption->SetText(Format("{0}/{1}", current, max));
     _levelFill->Fill->FillAmount = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
+    KeepLevelsBesideTimer();
 }
 
 void LavaCardView::UpdateTime(std::string_view timer) {
@@ -99,13 +101,16 @@ void LavaCardView::UpdateTime(std::string_view timer) {
     KeepLevelsBesideTimer();
 }
 
-// A longer countdown, as German writes it, pushes the level count on along the row rather than run under it.
+// A longer countdown, as German writes it, starts the level count further along the row rather than run under it. The
+// count keeps its end short of the picture, narrower, while its bar still holds its numbers with room at each side.
 void LavaCardView::KeepLevelsBesideTimer() {
     Layout::Refresh(Self());
     const Rect card = Self().WorldRect();
     if (card.Width() <= 0) return;
     const float timerEnd = (_timer->Self().WorldRect().Max().x - card.Min.x) * Self().Width() / card.Width();
-    Kit::Place(*_levelsProgressGo).Left(std::max(LevelsLeft, timerEnd + Theme::Gap));
+    const float left = std::max(LevelsLeft, timerEnd + Theme::Gap);
+    const float least = _levelFill->Caption->PreferredWidth() + 2 * Theme::Gap;
+    Kit::Place(*_levelsProgressGo).Left(left).Width(std::max(LevelsLeft + LevelsWidth - left, least));
 }
 
 void LavaCardView::Translate() {
