@@ -105,67 +105,44 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     Localization::SetLanguage("English");
 }
 
-// The share of hearts held fills the pill from the left in proportion: 3 of 5 three fifths of the way, none leaves it
-// empty, full reaches the end. On one line it is a calm tint of the pill's own face, behind the heart and the words,
-// cut to the face's round shape inside the pill, and its end is round as the face is, short of full as well: a deeper
-// rim of the same round shape stands behind it, just past its end. On two it is a slim gauge under the count,
-// between the heart and the plus and above the time, so that no edge runs through the digits of either line.
-TEST_F(EnergyPanelViewTest, TheFaceFillsWithTheShareOfHeartsHeld) {
+// The share of hearts held fills a slim gauge from the left in proportion: 17 of 25 that share of the way, none leaves
+// it empty, full reaches the end. It is cut to its own round shape inside the pill, under the heart and the words, and
+// stands clear of the letters' ink on one line and on two, so that its end never runs through the digits of the count
+// or the time as the hearts run down.
+TEST_F(EnergyPanelViewTest, AGaugeUnderTheWordsFillsWithTheShareOfHeartsHeld) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     Node& pill = panel->Self();
     for (const bool roomy : {false, true}) {
         panel->SetWidest(roomy ? 2000 : 280);
-        for (const auto& [energy, share] : {std::pair{3, 0.6f}, {1, 0.2f}, {0, 0.0f}, {4, 0.8f}, {5, 1.0f}}) {
-            SCOPED_TRACE(Format("{0}/5 {1}", energy, roomy ? "on one line" : "on two"));
-            panel->SetProgress(energy, 5, energy > 0);
-            ShowWait(*panel, 1799, 1800);
+        for (const auto& [energy, share] : {std::pair{3, 0.12f}, {1, 0.04f}, {0, 0.0f}, {17, 0.68f}, {25, 1.0f}}) {
+            SCOPED_TRACE(Format("{0}/25 {1}", energy, roomy ? "on one line" : "on two"));
+            panel->SetProgress(energy, 25, energy > 0);
+            ShowWait(*panel, 448, 600);
             Layout::Refresh(*Root);
             const Handle<Node> track = pill.Find("Track");
-            const Rect face = track->WorldRect();
+            const Rect gauge = track->WorldRect();
             const Handle<Node> fill = pill.Find("Fill");
-            const float end = face.Min.x + share * face.Width();
             EXPECT_EQ(fill->ActiveInHierarchy(), energy > 0);
-            // Cut to its round shape, inside the pill and under all that stands on it.
             EXPECT_TRUE(track->Get<Mask>());
-            EXPECT_TRUE(Inside(face, pill.WorldRect()));
+            EXPECT_TRUE(Inside(gauge, pill.WorldRect()));
             EXPECT_LT(track->SiblingIndex(), panel->Icon()->SiblingIndex());
-            const bool stacked = energy < 5 && !roomy;
-            if (stacked) {
-                const Rect heart = panel->Icon()->WorldRect();
-                EXPECT_GE(face.Min.x, heart.Max().x - 0.5f);
-                for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
-                    if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
-                    const Rect text = label->Self().WorldRect();
-                    const bool isCount = text.Center().y > face.Center().y;
-                    // Clear of the letters' ink, which stands within the font's size about the label's middle.
-                    if (isCount) EXPECT_GE(text.Center().y - label->FontSize / 2, face.Max().y) << label->Text();
-                    if (!isCount) EXPECT_LE(text.Center().y + label->FontSize / 2, face.Min.y) << label->Text();
+            EXPECT_GE(gauge.Min.x, panel->Icon()->WorldRect().Max().x - 0.5f);
+            EXPECT_LE(gauge.Height(), 10) << "a gauge, not a background";
+            for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                const Rect text = label->Self().WorldRect();
+                // Clear of the letters' ink, which stands within the font's size about the label's middle.
+                if (text.Center().y > gauge.Center().y) {
+                    EXPECT_GE(text.Center().y - label->FontSize / 2, gauge.Max().y) << label->Text();
+                } else {
+                    EXPECT_LE(text.Center().y + label->FontSize / 2, gauge.Min.y) << label->Text();
                 }
-                EXPECT_FALSE(pill.Find("Stick")->ActiveInHierarchy());
             }
             if (energy == 0) continue;
             const Rect filled = fill->WorldRect();
-            EXPECT_NEAR(filled.Min.x, face.Min.x, 0.5f);
-            EXPECT_NEAR(filled.Max().x, end, 0.5f);
-            EXPECT_TRUE(Inside(filled, face));
+            EXPECT_NEAR(filled.Min.x, gauge.Min.x, 0.5f);
+            EXPECT_NEAR(filled.Max().x, gauge.Min.x + share * gauge.Width(), 0.5f);
             EXPECT_NE(fill->Get<Image>()->Color, Theme::Red.Face) << "a stock of hearts is no danger";
-            if (stacked) continue;
-            const Image& shape = *track->Get<Image>();
-            const Handle<Node> rim = pill.Find("Stick");
-            for (const Image* round : {fill->Get<Image>().Get(), rim->Get<Image>().Get()}) {
-                EXPECT_EQ(round->Type, ImageType::Sliced);
-                EXPECT_EQ(round->Sprite, shape.Sprite);
-                EXPECT_FLOAT_EQ(round->PixelsPerUnitMultiplier, shape.PixelsPerUnitMultiplier);
-            }
-            EXPECT_GT(rim->WorldRect().Max().x, end + 0.5f);
-            EXPECT_LT(rim->WorldRect().Max().x, end + 10);
-            EXPECT_LT(rim->SiblingIndex(), fill->SiblingIndex());
-            // As tall as the words it lies behind, not a line under them.
-            for (const Handle<Label>& label : pill.GetAllInChildren<Label>()) {
-                if (!label->Self().ActiveInHierarchy()) continue;
-                EXPECT_LE(filled.Min.y, label->Self().WorldRect().Center().y - label->FontSize / 2) << label->Text();
-                EXPECT_GE(filled.Max().y, label->Self().WorldRect().Center().y + label->FontSize / 2) << label->Text();
-            }
         }
     }
 }

@@ -39,23 +39,17 @@ constexpr float LowerRow = -31;
 constexpr float LowerHeight = 42;
 /// What the round ends take from the time's line at the foot.
 constexpr float LowerEnds = 26;
-/// On two lines the share of hearts held is a slim gauge under the count, in the heart's pink, in the gap above the
-/// time: a tint over the whole face would have its edge run through the digits of one or the other.
+/// The share of hearts held is a slim gauge in the heart's pink on a groove of the quiet line, under the words: on one
+/// line along the pill's foot under the count and the time, on two under the count, in the gap above the time. A tint
+/// over the whole face, or any edge standing among the words, would have its end run through the digits of the count or
+/// the time as the hearts run down, and read as a background too short for them.
 constexpr float GaugeHeight = 6;
-constexpr float GaugeY = -5;
+constexpr float StackedGaugeY = -5;
+constexpr float GaugeY = -30;
 constexpr Color GaugeColor = Color::Hex(0xFF7EAA);
-
-/// The share of hearts held, as the pill's own face filling from its left end with a pale tint of the heart: a calm
-/// colour, since a stock that is nearly full is no warning, under the heart and the words. It is cut to the face's
-/// round shape a little inside the pill's edge, so that it never reads as a line under them nor reaches past the pill,
-/// and it ends round, as the pill does, a deeper rim along that end marking where.
-constexpr Color FillColor = Color::Hex(0xFFE6EF);
-constexpr Color FillEdgeColor = Color::Hex(0xFFD3E2);
-constexpr float FillInset = 7;
-constexpr float FillEdge = 6;
-/// The fill's width with no hearts held, and how far its rim stands past its end.
+/// The gauge's width with no hearts held, and how far its end marker stands past its end.
 constexpr float FillMinX = 0;
-constexpr float StickPaddingX = FillEdge;
+constexpr float StickPaddingX = 6;
 
 /// `text` with every digit written as the one that is widest in `label`'s letters: no number of as many digits takes
 /// more room.
@@ -96,17 +90,15 @@ void EnergyPanelView::Build() {
     _timerText = timer.Hidden();
     _plus = Kit::PillPlus(pill).Hidden();
 
-    // On the face, under the heart and the words.
+    // On the face, under the heart and the words, and cut to its own round ends.
     const auto track = Kit::RoundedClip(pill, Theme::FullyRound).Named("Track");
     track.Content->SetSiblingIndex(pill->Face->Self().SiblingIndex() + 1);
     _track = track.Content;
-    // The rim is a round cap behind the fill's round end, showing only as a crescent past it.
-    _groove = Kit::Rounded(track, Theme::Line, Theme::FullyRound).Named("Groove").Fill().Hidden();
+    Kit::Rounded(track, Theme::Line, Theme::FullyRound).Named("Groove").Fill();
     _stickRect =
-        Kit::Rounded(track, FillEdgeColor, Theme::FullyRound).Named("Stick").FillHeight().Left(0).Pivot(1, 0.5f);
-    const auto fill = Kit::Rounded(track, FillColor, Theme::FullyRound).Named("Fill").Left(0).FillHeight();
+        Kit::Rounded(track, GaugeColor, Theme::FullyRound).Named("Stick").FillHeight().Left(0).Pivot(1, 0.5f).Hidden();
+    const auto fill = Kit::Rounded(track, GaugeColor, Theme::FullyRound).Named("Fill").Left(0).FillHeight();
     _fillMaskRect = fill;
-    _fill = fill;
     Arrange();
 }
 
@@ -233,28 +225,24 @@ void EnergyPanelView::Arrange() {
                 .AtY(Face);
         }
     }
-    FillFace(width, height, stacked);
+    FillFace(width, stacked);
 }
 
-void EnergyPanelView::FillFace(float width, float height, bool stacked) {
-    _groove->SetActive(stacked);
-    float fillMaxX = width - 2 * FillInset;
-    _fill->Color = stacked ? GaugeColor : FillColor;
+void EnergyPanelView::FillFace(float width, bool stacked) {
+    float left = Kit::PillTextLeft;
+    float right = _isFull ? FullTextRight : Kit::PillPlusRoom + LineGap / 2;
     if (stacked) {
         // Under the count, between the heart and the plus.
-        const float left = StackedHeartLeft + StackedHeart + StackedGap;
-        const float right = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
-        Kit::Place(*_track).FillWidth(left, right).Height(GaugeHeight).AtY(GaugeY);
-        fillMaxX = width - left - right;
-    } else {
-        // The face stands above the pill's lip.
-        Kit::Place(*_track).FillWidth(FillInset, FillInset).Height(height - 2 * Face - 2 * FillInset).AtY(Face);
+        left = StackedHeartLeft + StackedHeart + StackedGap;
+        right = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
     }
+    Kit::Place(*_track).FillWidth(left, right).Height(GaugeHeight).AtY(stacked ? StackedGaugeY : GaugeY);
+    const float fillMaxX = width - left - right;
     const float fill = FillMinX + std::clamp(_share, 0.0f, 1.0f) * (fillMaxX - FillMinX);
     _fillMaskRect->SetWidth(fill);
     _fillMaskRect->SetActive(fill > 0);
-    // The gauge's own groove marks where its fill ends.
-    _stickRect->SetActive(fill > 0 && !stacked);
+    // The groove shows where the gauge would end, so its own end needs no marker.
+    _stickRect->SetActive(false);
     _stickRect->SetWidth(_track->Size().y);
     _stickRect->SetAnchoredX(fill + StickPaddingX);
 }

@@ -49,7 +49,7 @@ private:
     /// The widest time the pill may show for the wait it was told of, or for the time it was given.
     float LongestTimer() const;
     void Arrange();
-    void FillFace(float width, float height, bool stacked);
+    void FillFace(float width, bool stacked);
 
     Handle<Button> _button;
     Handle<Image> _energyIcon;
@@ -59,8 +59,6 @@ private:
     Handle<Node> _track;
     Handle<Node> _fillMaskRect;
     Handle<Node> _stickRect;
-    Handle<Node> _groove;
-    Handle<Image> _fill;
     bool _isFull = true;
     float _share = 1;
     float _widest = Width;
