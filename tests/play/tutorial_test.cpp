@@ -30,6 +30,7 @@
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "scripted/tutorials/tutorial_hand_animator.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "shop/offers/offers_container_view.h"
@@ -897,9 +898,28 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
 
 // A new booster's count comes with its claim: until then the window shows the booster alone, and its button on the bar
 // keeps its lock, though the lesson has given one already; the claim brings the count onto the picture that flies to
-// the button, which opens with it.
-TEST_F(TutorialTest, ANewBoostersCountComesWithItsClaim) {
+// the button, which opens with it. So it goes too where the lesson was held back past the level the booster opened on,
+// which finds the button open, and where the back key claims, as the window's only way out.
+struct GiftCase {
+    const char* Name;
+    bool HeldBack;
+    const char* Claim;
+};
+
+class BoosterGiftTest : public TutorialTest, public testing::WithParamInterface<GiftCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, BoosterGiftTest,
+                         testing::Values(GiftCase{"OnItsLevel", false, "press Claim"},
+                                         GiftCase{"HeldBack", true, "press Claim"},
+                                         GiftCase{"ByTheBackKey", false, "back"},
+                                         GiftCase{"HeldBackByTheBackKey", true, "back"}),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_P(BoosterGiftTest, ANewBoostersCountComesWithItsClaim) {
     Do("advance 5");
+    if (GetParam().HeldBack) {
+        ++Code::Container::Current()->Resolve<Code::PlayerDataController>()->Model().NonRestartCompleteCount;
+    }
     Do("press GalleryView/Play");
     Do("wait 3");
     const Json before = Do("screen");
@@ -912,13 +932,16 @@ TEST_F(TutorialTest, ANewBoostersCountComesWithItsClaim) {
     const Code::Handle<Code::BoosterButtonView> button = bar->TryGetBoosterView(Code::BoosterType::Hint);
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->IsLocked()) << "the lesson's gift opened the button before its claim";
+    EXPECT_FALSE(button->CountShows()) << "the button counts the gift before its claim";
 
-    Do("press Claim");
+    Do(GetParam().Claim);
     const Json flying = Do("screen");
     EXPECT_NE(std::ranges::find(flying["texts"], count), flying["texts"].end()) << "the claimed picture has no count";
     EXPECT_TRUE(button->IsLocked()) << "the button opened before the picture reached it";
     Do("wait 2");
+    EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_FALSE(button->IsLocked());
+    EXPECT_TRUE(button->CountShows());
 }
 
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,
@@ -983,6 +1006,18 @@ TEST_F(TutorialTest, TheHandPointingAtTheHintKeepsOffTheNextBoosters) {
         EXPECT_FALSE(Code::TipRoom::OnScreen(hand).Overlaps(Code::TipRoom::OnScreen(button->Self())))
             << "the hand lies over the next booster";
     }
+    // Through its whole stroke it presses at the edge of the bulb, which shows beside the finger.
+    const auto view = scene->TryGetObject<Code::TutorialView>()->TutorialHandView;
+    const Engine::Rect bulb = bar->TryGetBoosterView(Code::BoosterType::Hint)->PictureOnScreen();
+    auto& animator = *Code::Container::Current()->Resolve<Code::TutorialHandAnimator>();
+    float most = 0;
+    Driver().WaitUntil(
+        [&] {
+            most = std::max(most, animator.CoveredShare(*view, bulb));
+            return false;
+        },
+        2);
+    EXPECT_LT(most, 0.05f) << "the hand covers the bulb it points at";
 }
 
 // A tutorial level lost and begun again, by the loss's own restart or by closing the game on the loss and starting

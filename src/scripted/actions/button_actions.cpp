@@ -22,10 +22,10 @@ namespace Code::Scripted {
 template <class T>
 class ProxyAction : public WaitingAction<T> {
 protected:
-    /// Without a button it ends the action, and gives false. The hand presses on the button's middle and keeps
-    /// `keepInSight` in view where it can.
+    /// Without a button it ends the action, and gives false. The hand presses on the button's middle, or at the edge
+    /// of the `picture` on it, and keeps `keepInSight` in view where it can.
     bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless,
-               const List<TutorialHandAnimator::Sight>& keepInSight = {}) {
+               const List<TutorialHandAnimator::Sight>& keepInSight = {}, std::optional<Rect> picture = {}) {
         if (!button) {
             this->Finish();
             return false;
@@ -34,7 +34,7 @@ protected:
         _proxy = this->Overlay()->SpawnProxy(button);
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
-        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight);
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps, keepInSight, picture);
         return true;
     }
 
@@ -42,7 +42,7 @@ protected:
     bool Guide(const Ref<IUiData>& element, Vector2 handOffset, int taps) {
         const Ref<IUiDataProvider> provider = _factory.Create(element);
         const Handle<Button> button = provider->GetButton();
-        if (!Guide(button, handOffset, taps, Neighbours(button))) return false;
+        if (!Guide(button, handOffset, taps, Neighbours(button), PictureOf(button))) return false;
         if (provider->HasAdditionalActionOnTap()) {
             _proxy->OnAdditionalClick.Connect(this->_run, [this, provider] { RunAdditionalAction(*provider); });
         }
@@ -72,6 +72,14 @@ protected:
         if (!neighbours.IsEmpty() && shown->CountShows()) neighbours.Add({shown->CountOnScreen(), NeighbourWeight});
         for (auto& other : neighbours) other.Firm = true;
         return neighbours;
+    }
+
+    /// A booster's picture, which the fingertip presses at the edge of, so that the player sees what the button is
+    /// for under the finger.
+    static std::optional<Rect> PictureOf(const Handle<Button>& button) {
+        const Handle<BoosterButtonView> shown = button ? button->Self().GetInParents<BoosterButtonView>() : nullptr;
+        if (!shown) return std::nullopt;
+        return shown->PictureOnScreen();
     }
 
     /// Where a node lies on the screen, in window pixels, as the hand measures what it covers.

@@ -3,6 +3,7 @@
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "states/level/boosters/boosters_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/boosters/boosters_view.h"
 
 namespace Code::Scripted {
@@ -34,6 +35,7 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         const auto window = _scene.TryGetObject<TutorialBoosterView>();
         if (!picture || !window) co_return;
 
+        _boosters.HoldForTutorialGift(Data.BoosterType);
         window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
         window->SetAmount(_boosters.AmountOf(Data.BoosterType));
         window->Enable();
@@ -42,7 +44,13 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
 
         const Promise<> claimed = Promise<>::Pending();
         window->OnClaim.Connect(this, "claim", [claimed] { claimed.Resolve(); });
+        // Claiming is the window's only way out, so the back key claims too, unless a popup stands over it.
+        _backKey.OnBack.Connect(this, "claim", [claimed] {
+            if (!ExitViewMediator::IsPopupActive() && claimed.IsPending()) claimed.Resolve();
+        });
         co_await claimed;
+        window->OnClaim.Disconnect(this, "claim");
+        _backKey.OnBack.Disconnect(this, "claim");
 
         window->OverrideCanvas(false);
         co_await Promises::All({window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale)});
@@ -57,6 +65,7 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
     }
 
     BoostersController& _boosters = Inject();
+    ExitViewMediator& _backKey = Inject();
 };
 REGISTER_SCRIPTED_KIND(ShowTutorialBoosterViewAction);
 

@@ -59,6 +59,9 @@ public:
     void UnsubscribeTickets();
     /// A booster looks locked until its tutorial has shown it.
     void SetTutorialLocked();
+    /// Its button looks locked, without its count, until the lesson's gift reaches it, as it does on the level where it
+    /// opens: a lesson held back to a later level finds the button open and its count already raised by the gift.
+    void HoldForTutorialGift(BoosterType type);
     void SetTutorialUnlocked(BoosterType type);
 
     /// The bar takes taps between these two.

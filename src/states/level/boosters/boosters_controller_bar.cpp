@@ -208,6 +208,15 @@ void BoostersController::SetTutorialLocked() {
     }
 }
 
+void BoostersController::HoldForTutorialGift(BoosterType type) {
+    BoosterUtils::DataOf(type).TutorialLocked = true;
+    const auto button = TryGetButton(type);
+    if (!button) return;
+    button->ToggleLocked(true);
+    button->ToggleAmount(false, true);
+    button->ToggleAutoPlate(false, true);
+}
+
 bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
     const BoosterConfigData& config = ConfigOf(type);
     const PlayerModel& model = _playerData.Model();

@@ -181,6 +181,10 @@ Rect BoosterButtonView::CountOnScreen() const {
     return ScreenSpace::RectOf(_amount.Group->Self());
 }
 
+Rect BoosterButtonView::PictureOnScreen() const {
+    return ScreenSpace::RectOf(_icon->Self());
+}
+
 bool BoosterButtonView::CountShows() const {
     return _amount.Group->Self().ActiveInHierarchy() && _amount.Group->Alpha > 0;
 }

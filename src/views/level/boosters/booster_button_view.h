@@ -56,6 +56,8 @@ public:
     void ToggleAmount(bool isActive, bool isInstant);
     /// Where the count's badge lies on the screen, and whether it shows there now.
     Rect CountOnScreen() const;
+    /// Where the booster's picture lies on the screen.
+    Rect PictureOnScreen() const;
     bool CountShows() const;
     void TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant);
     void ToggleAutoPlate(bool isActive, bool isInstant);
