@@ -1524,7 +1524,7 @@ TEST_F(BoostersTest, ALockedBoosterTellsWhenItUnlocks) {
     Play({"><"});
     EXPECT_TRUE(Boosters().TryGetButton(Hammer)->IsLocked()) << "its tutorial is behind the player, its level is not";
     Use(Hammer);
-    EXPECT_TRUE(Shows("Unlocks in"));
+    EXPECT_TRUE(Shows("to unlock"));
     EXPECT_FALSE(Input().isProcessHammerBooster());
 }
 

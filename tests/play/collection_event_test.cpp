@@ -71,7 +71,7 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     // Analytics know the collection by the name of its asset, which may differ from its id.
     const std::string name = event->Data->name = "FunFairAsset";
     EXPECT_TRUE(Shows("CollectionEventPopupView"));
-    EXPECT_TRUE(Texts().contains("Win 6 more levels")) << "the popup tells what opens the collection";
+    EXPECT_TRUE(Texts().contains("6 more wins")) << "the popup tells what opens the collection";
     EXPECT_FALSE(Texts().contains("6 pictures"));
     DismissPopups();
 
@@ -80,7 +80,7 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     // The asset asks for 43 levels won without a restart.
     EXPECT_EQ(event->LevelsToWin(), 6);
     ShowInCarousel(card->Self());
-    EXPECT_TRUE(Texts().contains("Win 6 more levels"));
+    EXPECT_TRUE(Texts().contains("6 more wins"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Play"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Card"));
 

@@ -1590,7 +1590,7 @@ TEST_F(CollectionsRulesTest, TheStoriesLockCountsTheLastLevelsConditionOfTheirLi
     Press("BadgesButtonView/Stories");
     Do("wait 1");
     const Json texts = Do("screen")["texts"];
-    EXPECT_NE(std::ranges::find(texts, Json("Complete 10 more levels to open stories")), texts.end()) << texts.dump();
+    EXPECT_NE(std::ranges::find(texts, Json("10 more wins to open stories")), texts.end()) << texts.dump();
 }
 
 TEST_F(CollectionsRulesTest, GiftsAndNewSkinsFollowTheShop) {
