@@ -564,7 +564,8 @@ TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighbour
     ASSERT_TRUE(hand.Self().ActiveInHierarchy()) << "the hand is on show";
     EXPECT_LT(onOthers, 0.05f) << "the hand lies over another booster's button";
     ASSERT_TRUE(press.has_value()) << "the hand pressed";
-    EXPECT_LT(glm::distance(*press, button.Center()), 0.05f * button.Width()) << "off the button's middle";
+    // It presses on the button, at the edge of the booster's picture, which shows beside the finger.
+    EXPECT_TRUE(button.Contains(*press)) << "off the button";
     const Code::List<Engine::Rect> after = tutorial->TextsOnScreen();
     ASSERT_EQ(after.Count(), 1);
     EXPECT_NEAR(after[0].Min.y, notes[0].Min.y, 1) << "the note moved once the hand came";
