@@ -132,15 +132,19 @@ public:
     /// with no clip open: a cheap look before a quad's own transform is made. False wherever it might be seen.
     bool IsOutOfSight(const Affine& toScreen, Vector2 center, float radius) const {
         if (!_clips.empty()) return false;
-        const Vector2 middle = toScreen.Point(center);
-        // No length grows under the transform by more than the root of its axes' squares; the reach is widened a
-        // little past that, so that rounding in the quad's own corners never brings one into sight that this left out.
-        const float stretch = std::sqrt(glm::dot(toScreen.X, toScreen.X) + glm::dot(toScreen.Y, toScreen.Y));
-        const float reach = radius * stretch * 1.001f + 1;
-        return middle.x + reach <= static_cast<float>(_scissor.Left) ||
-               middle.x - reach >= static_cast<float>(_scissor.Right) ||
-               middle.y + reach <= static_cast<float>(_scissor.Bottom) ||
-               middle.y - reach >= static_cast<float>(_scissor.Top);
+        return IsOutside(toScreen.Point(center), radius * StretchOf(toScreen));
+    }
+    /// The same look at a point in the world, whose reach on the screen the caller has bounded, as by the view's
+    /// stretch: many places under transforms of their own are looked at without a transform to the screen for each.
+    bool IsOutOfSightInWorld(Vector2 center, float reachOnScreen) const {
+        if (!_clips.empty()) return false;
+        return IsOutside(_view.Point(center), reachOnScreen);
+    }
+    /// No length in the world grows on the screen by more than this.
+    float ViewStretch() const { return StretchOf(_view); }
+    /// No length grows under the transform by more than this, the root of its axes' squares.
+    static float StretchOf(const Affine& transform) {
+        return std::sqrt(glm::dot(transform.X, transform.X) + glm::dot(transform.Y, transform.Y));
     }
     /// Whether quads of no opacity still leave their mark, as the shapes of a mask do.
     bool WritesMask() const { return _stencil.Written != 0; }
@@ -179,6 +183,16 @@ public:
     std::size_t Fingerprint() const;
 
 private:
+    /// Whether a disc of that reach on the screen lies outside the scissor. The reach is widened a little, so that
+    /// rounding in the quad's own corners never brings one into sight that this left out.
+    bool IsOutside(Vector2 middle, float reach) const {
+        reach = reach * 1.001f + 1;
+        return middle.x + reach <= static_cast<float>(_scissor.Left) ||
+               middle.x - reach >= static_cast<float>(_scissor.Right) ||
+               middle.y + reach <= static_cast<float>(_scissor.Bottom) ||
+               middle.y - reach >= static_cast<float>(_scissor.Top);
+    }
+
     /// Storage that a frame fills and the next one fills again over the top, neither clearing nor zeroing it: whoever
     /// takes items from it writes them whole.
     template <class T>

@@ -60,6 +60,7 @@ void ParticleSystem::Clear() {
     for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) {
         system->_particles.clear();
         system->_birthplaces.clear();
+        system->_largestBirthStretch = 0;
     }
 }
 
@@ -78,6 +79,7 @@ void ParticleSystem::OnDisable() {
     _emitting = false;
     _particles = std::vector<Particle>();
     _birthplaces = std::vector<Affine>();
+    _largestBirthStretch = 0;
 }
 
 // Playing on enable waits for the end of the frame, by when the system has been set up and placed.
@@ -113,6 +115,7 @@ void ParticleSystem::Move(float seconds) {
     }
     _particles.resize(kept);
     _birthplaces.resize(kept);
+    if (kept == 0) _largestBirthStretch = 0;
 }
 
 void ParticleSystem::RunSchedule(float seconds) {
@@ -162,6 +165,7 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
     const Color hue = Settings.Colors.empty() ? Color{1, 1, 1, 1} : Settings.Colors[PickIndex(Settings.Colors.size())];
     _birthplaces.push_back(birthplace);
+    _largestBirthStretch = std::max(_largestBirthStretch, DrawList::StretchOf(birthplace));
     _particles.push_back({.Position = inBox + way * (Settings.Radius * std::sqrt(Pick({0, 1}))),
                           .Velocity = way * Pick(Settings.StartSpeed),
                           .Age = 0,
@@ -210,15 +214,26 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
     // A look of no pixels draws nothing and adds no reach (the maximum passes over its NaN); a reach that runs to
     // infinity gives no bound, and its particles are looked at one by one.
     if (!std::isfinite(reachPerSize)) reachPerSize = DrawList::Unseen;
+    // In the world, a particle is looked at where it lies there, its reach bounded by the largest stretch of the
+    // birthplaces and the view's: most of a trail's lie out of the window, and are passed over before their own way
+    // to the screen is made.
+    const float reachOnScreenPerSize = reachPerSize * _largestBirthStretch * list.ViewStretch();
     for (std::size_t each = 0; each < _particles.size(); ++each) {
         const Particle& particle = _particles[each];
         const std::size_t index = std::min<std::size_t>(particle.SpriteIndex, Settings.Sprites.size());
-        const Affine& frame = Settings.WorldSpace ? _birthplaces[each] : placement;
-        const Affine onScreen = Settings.WorldSpace ? list.ToScreen(frame) : placed;
         const bool isLookedUp = index <= lookedUp;
-        if (isLookedUp && list.IsOutOfSight(onScreen, particle.Position, reachPerSize * std::abs(particle.Size)))
-            continue;
-        DrawParticle(list, particle, alpha, isLookedUp ? looks[index] : LookOf(index), frame, onScreen);
+        const Look& look = isLookedUp ? looks[index] : LookOf(index);
+        const float size = std::abs(particle.Size);
+        if (Settings.WorldSpace) {
+            const Affine& birthplace = _birthplaces[each];
+            if (isLookedUp &&
+                list.IsOutOfSightInWorld(birthplace.Point(particle.Position), reachOnScreenPerSize * size))
+                continue;
+            DrawParticle(list, particle, alpha, look, birthplace, list.ToScreen(birthplace));
+        } else {
+            if (isLookedUp && list.IsOutOfSight(placed, particle.Position, reachPerSize * size)) continue;
+            DrawParticle(list, particle, alpha, look, placement, placed);
+        }
     }
 }
 

@@ -74,6 +74,9 @@ private:
     std::vector<Particle> _particles;
     /// Where each particle was born, by its index: only a system in world space draws from it.
     std::vector<Affine> _birthplaces;
+    /// At least the stretch of every live particle's birthplace, for the look at whether it is in sight: it grows
+    /// with each particle born, and starts again once none is left.
+    float _largestBirthStretch = 0;
     /// Its own chance, so that decoration never changes what a seed means for the game.
     RandomStream _random{Order().Sequence};
     bool _emitting = false;

@@ -110,7 +110,7 @@ TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
 }
 
 // A particle out of the window is passed over, but one that reaches in only with a corner of its turned square, or
-// with the length that it is stretched or has grown to, is drawn.
+// with the length that it is stretched or has grown to, or that its birthplace's scale gives it, is drawn.
 TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
     Node& node = Node::Create("Confetti");
     ParticleSystem& system = node.Add<ParticleSystem>();
@@ -121,6 +121,7 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         float Degrees;
         Vector2 Stretch{1, 1};
         std::vector<float> SizeOverLife{};
+        float Scale = 1;
         std::size_t Quads;
     };
     const Case cases[] = {
@@ -136,6 +137,9 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         {.X = -25, .Degrees = 0, .SizeOverLife = {3, 3}, .Quads = 1},
         {.X = right + 25, .Degrees = 0, .SizeOverLife = {-3, -3}, .Quads = 1},
         {.X = -35, .Degrees = 0, .SizeOverLife = {3, 3}, .Quads = 0},
+        {.X = -25, .Degrees = 0, .Scale = 3, .Quads = 1},
+        {.X = right + 25, .Degrees = 0, .Scale = -3, .Quads = 1},
+        {.X = -35, .Degrees = 0, .Scale = 3, .Quads = 0},
     };
     for (const Case& each : cases) {
         system.Clear();
@@ -146,12 +150,23 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
                            .Stretch = each.Stretch,
                            .StartRotation = each.Degrees,
                            .SizeOverLife = each.SizeOverLife};
-        node.SetPosition({each.X, middle});
+        node.SetPosition({each.X, middle}).SetLocalScale(each.Scale);
         system.Emit(1);
         DrawList list;
         Drawable::DrawAll(list);
-        EXPECT_EQ(list.Vertices().size() / 4, each.Quads) << "at " << each.X << ", stretched " << each.Stretch.x;
+        EXPECT_EQ(list.Vertices().size() / 4, each.Quads)
+            << "at " << each.X << ", stretched " << each.Stretch.x << ", scaled " << each.Scale;
     }
+
+    // Born after a small one far away, a particle ten times as large reaches in as far as it alone would.
+    system.Clear();
+    node.SetPosition({-1000, middle}).SetLocalScale(1);
+    system.Emit(1);
+    node.SetPosition({-90, middle}).SetLocalScale(10);
+    system.Emit(1);
+    DrawList list;
+    Drawable::DrawAll(list);
+    EXPECT_EQ(list.Vertices().size() / 4, 1u);
 }
 
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
