@@ -38,6 +38,9 @@ Sprite SmoothSquare() {
     return Sprite::Create(texture);
 }
 
+/// How many particles a system makes room for as its first is born.
+constexpr int RoomOnFirstBirth = 32;
+
 /// Takes the whole part out of a running total.
 int TakeWhole(float& owed, int most) {
     const float whole = std::floor(owed);
@@ -159,7 +162,14 @@ void ParticleSystem::EmitAlongPath() {
 
 void ParticleSystem::Spawn(const Affine& birthplace) {
     if (ParticleCount() >= Settings.MaxParticles) return;
-    if (_particles.empty()) _inInterface = ParticleGraphic::AttachIfUnderCanvas(*this);
+    if (_particles.empty()) {
+        _inInterface = ParticleGraphic::AttachIfUnderCanvas(*this);
+        // A trail or a burst comes to some dozens at once: made room for together, rather than step by step as the
+        // first are born.
+        const auto room = static_cast<std::size_t>(std::min(Settings.MaxParticles, RoomOnFirstBirth));
+        _particles.reserve(room);
+        _birthplaces.reserve(room);
+    }
     const float heading = (Settings.Direction + Pick({-0.5f, 0.5f}) * Settings.Spread) * DegToRad;
     const Vector2 way{std::cos(heading), std::sin(heading)};
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
