@@ -140,11 +140,18 @@ public:
         if (!_clips.empty()) return false;
         return IsOutside(_view.Point(center), reachOnScreen);
     }
-    /// No length in the world grows on the screen by more than this.
-    float ViewStretch() const { return StretchOf(_view); }
+    /// How much the view lengthens a line of the world at most.
+    float ViewStretch() const { return LargestStretchOf(_view); }
     /// No length grows under the transform by more than this, the root of its axes' squares.
     static float StretchOf(const Affine& transform) {
         return std::sqrt(glm::dot(transform.X, transform.X) + glm::dot(transform.Y, transform.Y));
+    }
+    /// How much the transform lengthens a line at most: under a turn and one scale, that scale, where `StretchOf`
+    /// gives the root of twice its square. Worked out from sums of squares, which round only a little.
+    static float LargestStretchOf(const Affine& transform) {
+        const Vector2 even{transform.X.x + transform.Y.y, transform.X.y - transform.Y.x};
+        const Vector2 odd{transform.X.x - transform.Y.y, transform.X.y + transform.Y.x};
+        return (std::sqrt(glm::dot(even, even)) + std::sqrt(glm::dot(odd, odd))) / 2;
     }
     /// Whether quads of no opacity still leave their mark, as the shapes of a mask do.
     bool WritesMask() const { return _stencil.Written != 0; }

@@ -175,7 +175,7 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
     const Color hue = Settings.Colors.empty() ? Color{1, 1, 1, 1} : Settings.Colors[PickIndex(Settings.Colors.size())];
     _birthplaces.push_back(birthplace);
-    _largestBirthStretch = std::max(_largestBirthStretch, DrawList::StretchOf(birthplace));
+    _largestBirthStretch = std::max(_largestBirthStretch, DrawList::LargestStretchOf(birthplace));
     _particles.push_back({.Position = inBox + way * (Settings.Radius * std::sqrt(Pick({0, 1}))),
                           .Velocity = way * Pick(Settings.StartSpeed),
                           .Age = 0,

@@ -1434,3 +1434,26 @@ TEST(PictureLevelsTest, PremultiplyingAndHalvingGiveWhatEachPixelsOwnSumsGive) {
             << width << " x " << height;
     }
 }
+
+// The bound that the look at a place out of sight takes for a transform's stretch: never below what it makes of a line
+// in any direction, and no more than that under a turn, a scale, a mirror, a skew or a transform that flattens.
+TEST_F(RendererTest, NoLineGrowsPastTheLargestStretchOfItsTransform) {
+    const Affine cases[] = {
+        {},
+        Affine::From({5, -7}, 0, {3, 1}),
+        Affine::From({0, 0}, 30, {2, 2}),
+        Affine::From({1, 1}, 200, {-3, 0.5f}),
+        {{1, 0}, {4, 1}, {0, 0}},
+        {{2, 1}, {4, 2}, {0, 0}},
+    };
+    for (const Affine& transform : cases) {
+        float longest = 0;
+        for (int step = 0; step < 3600; ++step) {
+            const float turn = static_cast<float>(step) / 10 * DegToRad;
+            longest = std::max(longest, Length(transform.Direction({std::cos(turn), std::sin(turn)})));
+        }
+        const float bound = DrawList::LargestStretchOf(transform);
+        EXPECT_GE(bound * 1.0001f, longest) << "at " << &transform - cases;
+        EXPECT_LE(bound, longest * 1.0001f) << "at " << &transform - cases;
+    }
+}
