@@ -134,8 +134,9 @@ public:
         if (!_clips.empty()) return false;
         return IsOutside(toScreen.Point(center), radius * StretchOf(toScreen));
     }
-    /// The same look at a point in the world, whose reach on the screen the caller has bounded, as by the view's
-    /// stretch: many places under transforms of their own are looked at without a transform to the screen for each.
+    /// The same look at a point in the world, whose reach on the screen the caller has bounded, as through
+    /// `ViewStretch`: many places under transforms of their own are looked at without a transform to the screen for
+    /// each.
     bool IsOutOfSightInWorld(Vector2 center, float reachOnScreen) const {
         if (!_clips.empty()) return false;
         return IsOutside(_view.Point(center), reachOnScreen);

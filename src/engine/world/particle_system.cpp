@@ -232,18 +232,14 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
         const Particle& particle = _particles[each];
         const std::size_t index = std::min<std::size_t>(particle.SpriteIndex, Settings.Sprites.size());
         const bool isLookedUp = index <= lookedUp;
-        const Look& look = isLookedUp ? looks[index] : LookOf(index);
         const float size = std::abs(particle.Size);
-        if (Settings.WorldSpace) {
-            const Affine& birthplace = _birthplaces[each];
-            if (isLookedUp &&
-                list.IsOutOfSightInWorld(birthplace.Point(particle.Position), reachOnScreenPerSize * size))
-                continue;
-            DrawParticle(list, particle, alpha, look, birthplace, list.ToScreen(birthplace));
-        } else {
-            if (isLookedUp && list.IsOutOfSight(placed, particle.Position, reachPerSize * size)) continue;
-            DrawParticle(list, particle, alpha, look, placement, placed);
-        }
+        const Affine& frame = Settings.WorldSpace ? _birthplaces[each] : placement;
+        if (isLookedUp &&
+            (Settings.WorldSpace ? list.IsOutOfSightInWorld(frame.Point(particle.Position), reachOnScreenPerSize * size)
+                                 : list.IsOutOfSight(placed, particle.Position, reachPerSize * size)))
+            continue;
+        DrawParticle(list, particle, alpha, isLookedUp ? looks[index] : LookOf(index), frame,
+                     Settings.WorldSpace ? list.ToScreen(frame) : placed);
     }
 }
 
