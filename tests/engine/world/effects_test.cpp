@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/trail_renderer.h"
@@ -158,15 +159,39 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
             << "at " << each.X << ", stretched " << each.Stretch.x << ", scaled " << each.Scale;
     }
 
-    // Born after a small one far away, a particle ten times as large reaches in as far as it alone would.
+    // Born between small ones far away, a particle ten times as large reaches in as far as it alone would, and still
+    // does once they have gone.
     system.Clear();
+    system.Settings = {.PlayOnEnable = false, .WorldSpace = true, .StartLifetime = 0.05f, .StartSize = 20};
     node.SetPosition({-1000, middle}).SetLocalScale(1);
     system.Emit(1);
+    system.Settings.StartLifetime = 9;
     node.SetPosition({-90, middle}).SetLocalScale(10);
     system.Emit(1);
-    DrawList list;
-    Drawable::DrawAll(list);
-    EXPECT_EQ(list.Vertices().size() / 4, 1u);
+    system.Settings.StartLifetime = 0.05f;
+    node.SetPosition({-1000, middle}).SetLocalScale(1);
+    system.Emit(1);
+    for (const int alive : {3, 1}) {
+        if (alive == 1) Loop::Run(0.1f);
+        ASSERT_EQ(system.ParticleCount(), alive);
+        DrawList list;
+        Drawable::DrawAll(list);
+        EXPECT_EQ(list.Vertices().size() / 4, 1u) << "with " << alive << " alive";
+    }
+
+    // Under a view zoomed in four times, a particle reaches four times as far on the screen.
+    Node& view = Node::Create("Camera");
+    view.Add<Camera>().OrthographicSize = static_cast<float>(Screen::Height()) / 8;
+    view.SetPosition(Screen::Size() / 8.0f);
+    system.Settings.StartLifetime = 9;
+    for (const auto& [x, quads] : {std::pair{-8.0f, 1u}, {-12.0f, 0u}}) {
+        system.Clear();
+        node.SetPosition({x, middle / 4});
+        system.Emit(1);
+        DrawList list;
+        Drawable::DrawAll(list);
+        EXPECT_EQ(list.Vertices().size() / 4, quads) << "zoomed in, at " << x;
+    }
 }
 
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
