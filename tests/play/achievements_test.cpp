@@ -340,6 +340,49 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
     EXPECT_FALSE(Controller().HasUnclaimedAchievements());
 }
 
+// A window over the rewards tab takes the back key itself and the question of leaving never opens over it: the New
+// medal! window, which pays only on its button, stays up as it is, and a won badge's window closes. The bare tab asks.
+TEST_F(AchievementsTest, TheBackKeyOnTheRewardsTabsWindowsIsTheirsAlone) {
+    const std::string id = "achievement_flawless";  // pays 50 coins first
+    ClaimNothing();
+    Progress(id) =
+        AchievementProgress{.Progress = 3, .CompletedStages = 1, .LastClaimedRewards = -1, .IsInitialized = true};
+    const auto badge = New<BadgeReward>("league_gold");
+    badge->SetPlace("test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(badge);
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const auto after = [&](std::string_view command) {
+        Do(command);
+        Do("wait 1");
+        return Do("screen")["windows"];
+    };
+    const auto has = [](const Json& windows, std::string_view name) {
+        return std::ranges::find(windows, Json(name)) != windows.end();
+    };
+
+    Press("AchievementItemView/Claim");
+    Do("await AchievementsRewardView/Continue");
+    const int coins = Model().Coins;
+    for (int press = 0; press < 2; ++press) {
+        const Json windows = after("back");
+        EXPECT_FALSE(has(windows, "ExitView")) << "the question opened over the medal's window";
+        EXPECT_TRUE(has(windows, "AchievementsRewardView")) << "the medal's window left without paying";
+    }
+    EXPECT_EQ(Model().Coins, coins);
+    Press("AchievementsRewardView/Continue");
+    Do("wait 4");
+    EXPECT_EQ(Model().Coins, coins + 50);
+
+    Press("BadgesButtonView/Badges");
+    Press("EventBadgeItemView/Badge");
+    ASSERT_TRUE(Shows("EventBadgeItemPopupView"));
+    const Json closed = after("back");
+    EXPECT_FALSE(has(closed, "EventBadgeItemPopupView"));
+    EXPECT_FALSE(has(closed, "ExitView"));
+    EXPECT_TRUE(has(after("back"), "ExitView")) << "the bare tab asks";
+}
+
 // The window moves on to the next medal with what the player has of it, as the plates and the card count it, and
 // counts it up as that medal grows in.
 TEST_F(AchievementsTest, TheRewardWindowCountsWhatThePlayerHasOfTheNextMedal) {

@@ -13,6 +13,7 @@
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/rewards/reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 
@@ -64,6 +65,7 @@ void RewardsState::ShowRewardView(const std::string& achievementId) {
     }
     window.RebuildLayout();
     window.Show();
+    HoldBackKeyForRewardWindow(true);
 }
 
 /// Pays the stage that follows the last one claimed, and only while it is complete: the window's button can be
@@ -100,17 +102,25 @@ void RewardsState::OnRewardContinueClick(const std::string& achievementId) {
         if (_achievementsRewardView) _achievementsRewardView->Disable();
         RecycleClaimViews();
         UnblockInput();
+        HoldBackKeyForRewardWindow(false);
     });
 }
 
 /// Once it has hidden, with nothing paid.
 void RewardsState::CloseRewardWindow() {
     UnblockInput();
+    HoldBackKeyForRewardWindow(false);
     const Handle<AchievementsRewardView> window = _achievementsRewardView;
     Tweens::DelayedCall(this, UiWindow::HideDuration, [this, window] {
         if (window) window->Disable();
         RecycleClaimViews();
     });
+}
+
+/// The window is answered by its button alone, so that a prize is never left behind it: until it has paid and gone,
+/// the back key does nothing here and the question of leaving stays away.
+void RewardsState::HoldBackKeyForRewardWindow(bool isHeld) {
+    if (std::exchange(_rewardWindowHoldsBackKey, isHeld) != isHeld) ExitViewMediator::HoldBackKey(isHeld);
 }
 
 Promise<> RewardsState::AnimateClaimedCard(std::string achievementId) {

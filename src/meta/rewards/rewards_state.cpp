@@ -86,6 +86,7 @@ void RewardsState::Enter() {
 
 void RewardsState::Exit() {
     UnblockInput();
+    HoldBackKeyForRewardWindow(false);
     RecycleClaimViews();
     HideInfo();
     if (_popupId != 0) PopupClickDetection::Remove(std::exchange(_popupId, 0));
@@ -397,9 +398,11 @@ void RewardsState::UnblockInput() {
     if (const auto bar = _scene.TryGetObject<BottomPanelView>()) bar->UnlockTabSwitch();
 }
 
-/// An achievement's explanation goes first, as its button takes it away.
+/// An achievement's explanation and a won badge's window go first, as their buttons take them away.
 void RewardsState::OnBackButton() {
-    if (_achievementsInfoView && !ExitViewMediator::IsPopupActive()) return OnCloseAchievementsInfoView();
+    if (ExitViewMediator::IsPopupActive()) return;
+    if (_achievementsInfoView) return OnCloseAchievementsInfoView();
+    if (_eventBadgeItemPopupView && _eventBadgeItemPopupView->IsEnabled()) return OnCloseBadgePopupClick();
     TabState::OnBackButton();
 }
 

@@ -82,6 +82,7 @@ private:
     void ShowRewardView(const std::string& achievementId);
     void OnRewardContinueClick(const std::string& achievementId);
     void CloseRewardWindow();
+    void HoldBackKeyForRewardWindow(bool isHeld);
     Promise<> AnimateClaimedCard(std::string achievementId);
     void ReInitItemView(const std::string& achievementId);
     void OnInfoClick(Handle<AchievementItemView> view);
@@ -134,6 +135,7 @@ private:
     /// Counts the tab's openings, so that a count that comes late knows whether its opening is still the one shown.
     int _visits = 0;
     bool _inputBlocked = false;
+    bool _rewardWindowHoldsBackKey = false;
 };
 
 }  // namespace Code
