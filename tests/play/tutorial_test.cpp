@@ -897,10 +897,10 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
     EXPECT_GT(frames, 60) << "the window was seen";
 }
 
-// A new booster's count comes with its claim: until then the window shows the booster alone, and its button on the bar
-// keeps its lock, though the lesson has given one already; the claim brings the count onto the picture that flies to
-// the button, which opens with it. So it goes too where the lesson was held back past the level the booster opened on,
-// which finds the button open, and where the back key claims, as the window's only way out.
+// A new booster's window says how many the player gets, on the picture, which takes the count along as it flies to
+// the button; the button on the bar keeps its lock and shows no count, though the lesson has given them already, until
+// the picture lands. So it goes too where the lesson was held back past the level the booster opened on, which finds
+// the button open, and where the back key claims, as the window's only way out.
 struct GiftCase {
     const char* Name;
     bool HeldBack;
@@ -916,7 +916,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, BoosterGiftTest,
                                          GiftCase{"HeldBackByTheBackKey", true, "back"}),
                          [](const auto& info) { return info.param.Name; });
 
-TEST_P(BoosterGiftTest, ANewBoostersCountComesWithItsClaim) {
+TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     Do("advance 5");
     if (GetParam().HeldBack) {
         ++Code::Container::Current()->Resolve<Code::PlayerDataController>()->Model().NonRestartCompleteCount;
@@ -927,7 +927,7 @@ TEST_P(BoosterGiftTest, ANewBoostersCountComesWithItsClaim) {
     ASSERT_TRUE(ShowsBoosterWindow(before));
     const int hints = Do("record")["record"]["BoostersAmount"][static_cast<int>(Code::BoosterType::Hint)];
     const Json count("x" + std::to_string(hints));
-    EXPECT_EQ(std::ranges::find(before["texts"], count), before["texts"].end()) << "a count before the claim";
+    EXPECT_NE(std::ranges::find(before["texts"], count), before["texts"].end()) << "the window has no count";
     const auto bar =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::BoostersView>();
     const Code::Handle<Code::BoosterButtonView> button = bar->TryGetBoosterView(Code::BoosterType::Hint);

@@ -12,7 +12,6 @@ constexpr float RewardY = 170;
 constexpr float RewardSize = 300;
 constexpr float FadeDuration = 0.15f;
 constexpr float SecondsPerTurn = 12;
-constexpr float AmountPopDuration = 0.25f;
 
 }  // namespace
 
@@ -36,7 +35,8 @@ void TutorialBoosterView::Build() {
     _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
     _rewardIcon = Kit::Icon(_rewardRectParent, {}, RewardSize);
     _rewardRect = _rewardIcon->Self();
-    // The count hangs on the picture's foot, as on every reward, and flies with it to the booster's button.
+    // The count hangs on the picture's foot, as on every reward: it pops in with the picture and flies with it to the
+    // booster's button.
     _amount = Kit::Badge(_rewardRect, {}, {Theme::Ink, Theme::Ink, Theme::White}, 100).Bottom(-30).Right(-30).Hidden();
 }
 
@@ -62,8 +62,7 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
 }
 
 void TutorialBoosterView::SetAmount(int amount) {
-    _amountValue = amount;
-    _amount->SetActive(false);
+    _amount->SetActive(amount > 0);
     _amount->Caption->SetText(AmountText(RewardType::Booster, amount));
 }
 
@@ -94,12 +93,6 @@ Promise<> TutorialBoosterView::FadeView() {
 }
 
 Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount) {
-    // What the claim gave pops onto the picture only now, so that the window never shows a count before its claim.
-    if (_amountValue > 0) {
-        _amount->SetActive(true);
-        _amount->Self().SetLocalScale(0);
-        Tweens::Scale(_amount->Self(), 1, AmountPopDuration).SetEase(Ease::OutBack);
-    }
     Tweens::Scale(_rewardRect, scaleAmount, 0.3f);
     return Tweens::AnchorMove(_rewardRect, target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition(), 1);
 }

@@ -20,12 +20,12 @@ public:
     void Build();
     void Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
                std::string_view claimTerm, const BoosterPopIn& popIn);
-    /// How many of the booster the player has to start with, which the picture shows once claimed, as it flies to its
-    /// button; none says nothing.
+    /// How many of the booster the player has to start with, which the picture shows from its pop-in to its button;
+    /// none says nothing.
     void SetAmount(int amount);
     Promise<> ShowView();
     Promise<> FadeView();
-    /// The target is in canvas units, from the bottom left corner. The count comes onto the picture as it sets off.
+    /// The target is in canvas units, from the bottom left corner.
     Promise<> FlyBoosterReward(Vector2 target, float scaleAmount);
     Promise<> HideView();
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
@@ -44,7 +44,6 @@ private:
     Handle<Node> _rewardRect;
     Handle<Image> _rewardIcon;
     Handle<Kit::Plate> _amount;
-    int _amountValue = 0;
     /// All but the picture; it shrinks and fades away.
     Handle<CanvasGroup> _fadeCanvas;
     Handle<Label> _titleText;
