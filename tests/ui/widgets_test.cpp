@@ -670,8 +670,9 @@ TEST_F(WidgetsTest, AControlsTipLeavesWithItsControl) {
 }
 
 // A heart or a ticket that a start spends shows as the top bar's counter of it does: its picture and "-1" in ink on an
-// opaque white pill with nothing drawn around it, which no arrow under it shows through, rather than on a veil; it
-// comes in over 0.7 s as it rises, as every rising text does, and lives as every floating text does, 1.7 s.
+// opaque white pill, which no arrow under it shows through, rather than on a veil, and with an opaque rim that keeps
+// it whole over the white tiles and cards it passes; it comes in over 0.7 s as it rises, as every rising text does,
+// and lives as every floating text does, 1.7 s.
 TEST_F(WidgetsTest, WhatAStartSpendsShowsAsItsCounter) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
@@ -695,13 +696,38 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAsItsCounter) {
         EXPECT_EQ(pill->Caption->Text(), "-1");
         EXPECT_EQ(pill->Caption->Color, Theme::Ink) << "read as a counter, not as a warning";
         const Handle<Node> spent = pill->Self().Parent();
-        EXPECT_EQ(spent->Children().Count(), 1) << "no ring around the pill";
+        EXPECT_EQ(spent->Children().Count(), 1) << "a veil around the pill";
+        const Handle<Node> rim = pill->Self().Find("Rim");
+        ASSERT_TRUE(rim && rim->ActiveInHierarchy()) << "no rim";
+        EXPECT_EQ(rim->Get<Image>()->Color.A, 1) << "a rim that the tiles show through";
         Loop::Run(0.7f);
         EXPECT_GT(view.Get<CanvasGroup>()->Alpha, 0.3f) << "still reads at 1.45 s";
         Loop::Run(0.3f);
         EXPECT_FALSE(view.ActiveSelf() && view.Get<CanvasGroup>()->Alpha > 0.01f) << "gone at 1.75 s";
         Loop::Run(1);
     }
+}
+
+// What a start spends goes with the screen it starts: once that has come up, the sign leaves as quickly as a window
+// closes when the screen goes, as when the player backs out of a level at once. A screen still to come leaves it be.
+TEST_F(WidgetsTest, WhatAStartSpendsLeavesWithTheScreenItStarts) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Node& screen = Root->AddChild("level").Stretch();
+    Canvas& canvas = screen.Add<Canvas>();
+    canvas.SetEnabled(false);
+    window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+    const Node& sign = *window->Self().Children().Last();
+    const auto shows = [&sign] { return sign.ActiveInHierarchy() && sign.Get<CanvasGroup>()->Alpha > 0.01f; };
+    Loop::Run(0.3f);
+    EXPECT_TRUE(shows()) << "gone before its screen came";
+    canvas.SetEnabled(true);
+    Loop::Run(0.3f);
+    EXPECT_TRUE(shows()) << "gone while its screen shows";
+    canvas.SetEnabled(false);
+    Loop::Run(0.2f);
+    EXPECT_FALSE(shows()) << "left over the screen that came back";
+    Loop::Run(2);
 }
 
 // A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in

@@ -108,7 +108,7 @@ void EnergyController::EnergyRestore() {
     AnswerRestart(true);
 }
 
-bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
+bool EnergyController::TryStartLevel(Handle<Node> itemTransform, const Node* screen) {
     if (!IsEnoughEnergy()) {
         OpenRestorePopup(EnergyEnterType::LevelEnter);
         return false;
@@ -116,7 +116,7 @@ bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
     LoseEnergy(Config().LevelPrice);
     UpdateViews();
     const Vector2 point = SpentSignPlace(itemTransform) / Screen::Size();
-    _scene.TryGetObject<FloatingTextWindow>()->ShowEnergyUse(point.x, point.y, Config().LevelPrice);
+    _scene.TryGetObject<FloatingTextWindow>()->ShowEnergyUse(point.x, point.y, Config().LevelPrice, screen);
     return true;
 }
 

@@ -53,7 +53,7 @@ public:
     std::function<float()> LoseScreenFoot;
 
     /// Takes a level's price and shows it over the tapped card; or opens the refill window and returns false.
-    bool TryStartLevel(Handle<Node> itemTransform = nullptr);
+    bool TryStartLevel(Handle<Node> itemTransform = nullptr, const Node* screen = nullptr);
     /// When hearts are short, opens the refill window and returns true. The promise then tells whether they came.
     /// Over the lost level the window's card stands low, just above the room that the level keeps at the window's
     /// foot, `foot` high, as for a banner.

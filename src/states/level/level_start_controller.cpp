@@ -31,6 +31,7 @@
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/windows/floating_text_window.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace Code {
 
@@ -137,7 +138,7 @@ Promise<bool> LevelStartController::PayEntry(Ref<LevelStartData> data) {
             data->IsSpawnGold = true;
             co_return true;
         case LevelEntryState::Coins: co_return PayCoins(*data);
-        case LevelEntryState::Energy: co_return data->IgnoreCost || _energy.TryStartLevel();
+        case LevelEntryState::Energy: co_return data->IgnoreCost || _energy.TryStartLevel(nullptr, LevelScreen());
         default: co_return true;
     }
 }
@@ -148,13 +149,19 @@ Promise<bool> LevelStartController::UnlockPremiumLevel() {
         const auto ticket = New<Ticket>(1, RewardedPlacementsNames::PlacementIds.At(PremiumPlacement));
         ticket->PlacementType = PremiumPlacement;
         _currency.Remove(ticket);
-        floatingText->ShowTicketUse(0.5f, 0.5f);
+        floatingText->ShowTicketUse(0.5f, 0.5f, LevelScreen());
         return Promise<bool>::Resolved(true);
     }
     if (_rewardedAds.AdReady(PremiumPlacement)) return _rewardedAds.ShowRewardedAd(PremiumPlacement);
 
     floatingText->ShowNoInternet(0.5f, 0.5f);
     return Promise<bool>::Resolved(false);
+}
+
+/// What a start spends shows over the level it opens, and goes when the player leaves it.
+const Node* LevelStartController::LevelScreen() const {
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    return bars ? &bars->Self() : nullptr;
 }
 
 bool LevelStartController::PayCoins(const LevelStartData& data) {

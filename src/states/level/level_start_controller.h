@@ -2,6 +2,10 @@
 
 #include "foundation/injection/service.h"
 
+namespace Engine {
+class Node;
+}
+
 namespace Code {
 
 class AnalyticsFacade;
@@ -71,6 +75,7 @@ public:
 private:
     Promise<bool> PayEntry(Ref<LevelStartData> data);
     Promise<bool> UnlockPremiumLevel();
+    const Engine::Node* LevelScreen() const;
     bool PayCoins(const LevelStartData& data);
     void BankControllerOnOnExit();
     void GoToPlayLevelState(const Ref<LevelStartData>& data);

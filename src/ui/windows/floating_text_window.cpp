@@ -46,6 +46,8 @@ constexpr float SpentWidth = 210;
 /// What a top bar's corner button takes from its edge, with a gap beside it: the margin, the button and a little more
 /// than it, as a level's way out is.
 constexpr float CornerButtonRoom = Theme::Margin + Theme::TouchSize + Theme::Gap;
+constexpr Color SpentRim = Theme::Quiet;
+constexpr float SpentRimWidth = 3;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
@@ -146,11 +148,14 @@ void FloatingTextView::Build() {
     const auto spent = Kit::Group(this, "Spent").Fill();
     _spent = spent;
     _counter = Kit::Pill(spent, {}).Width(SpentWidth);
+    // Rimmed, so that over a white card or tile it reads as a whole pill rather than as a part of what lies under it.
+    Kit::Outline(_counter->Self(), SpentRim, Theme::FullyRound).Named("Rim").Fill(-SpentRimWidth);
     _spent->SetActive(false);
 }
 
 void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
     _follows = false;
+    _screen = nullptr;
     _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
@@ -255,6 +260,11 @@ void FloatingTextView::Follow(const Node& control) {
     _follows = true;
 }
 
+void FloatingTextView::GoWith(const Node& screen) {
+    _screen = screen;
+    _screenShown = false;
+}
+
 void FloatingTextView::StandAt(std::optional<int> order) {
     _over = nullptr;
     _stoodBefore.clear();
@@ -298,11 +308,20 @@ void FloatingTextView::StandInFront() {
 
 void FloatingTextView::Update() {
     if (_over && !_over->Get<Canvas>()->IsShown()) StandInFront();
+    if (_screen) {
+        const bool shown = CanvasWalk::IsOnShow(*_screen);
+        _screenShown |= shown;
+        if (_screenShown && !shown) Leave();
+    }
     if (!_follows) return;
     const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
                        Length(ScreenSpace::CenterOf(*_control) - _controlAt) <= ControlDrift;
-    if (stays) return;
+    if (!stays) Leave();
+}
+
+void FloatingTextView::Leave() {
     _follows = false;
+    _screen = nullptr;
     _tween.Kill();
     _tween = Tweens::Fade(_canvasGroup, 0, LeaveDuration * _canvasGroup->Alpha).OnComplete(this, [this] {
         ObjectPool::Recycle(Self());
@@ -311,6 +330,7 @@ void FloatingTextView::Update() {
 
 void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float scale, bool withTail) {
     _follows = false;
+    _screen = nullptr;
     _tail->SetActive(withTail);
     _plate->SetActive(true);
     _text->SetActive(true);
@@ -449,17 +469,20 @@ void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
     ShowText(viewportX, viewportY, Localization::Translate("no_internet.title"), 2);
 }
 
-void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount) {
+void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount,
+                                   const Node* screen) {
     const auto view = Raise();
-    if (view) view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale);
+    if (!view) return;
+    view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale);
+    if (screen) view->GoWith(*screen);
 }
 
-void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
-    ShowSpent(viewportX, viewportY, Sprite("emoji/admission-tickets"), 1);
+void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY, const Node* screen) {
+    ShowSpent(viewportX, viewportY, Sprite("emoji/admission-tickets"), 1, screen);
 }
 
-void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount);
+void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount, const Node* screen) {
+    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount, screen);
 }
 
 }  // namespace Code

@@ -33,6 +33,9 @@ public:
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
+    /// What a start spends belongs to the screen it starts, which may come up only after it: once that screen has
+    /// shown, it leaves as soon as the screen does, rather than stay over the one the player goes back to.
+    void GoWith(const Node& screen);
     /// A tip shown standing higher over its control than it need: where it stands there on the arrows of a board in
     /// play, it comes down towards `lowest`, where it would stand with no raise, as far as it must to stand off them.
     void KeepOffArrows(float lowest);
@@ -57,6 +60,8 @@ private:
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger(bool asMessage);
+    /// Fades as quickly as a window closes, and goes back to its pool.
+    void Leave();
 
     Handle<Canvas> _canvas;
     Handle<CanvasGroup> _canvasGroup;
@@ -70,6 +75,9 @@ private:
     Handle<const Node> _control;
     Vector2 _controlAt;
     bool _follows = false;
+    /// The screen that it goes with, and whether that has shown yet.
+    Handle<const Node> _screen;
+    bool _screenShown = false;
     /// The window that it stands over, while that shows, and those that were on show as it was raised.
     Handle<const Node> _over;
     std::vector<Handle<const Node>> _stoodBefore;
@@ -98,11 +106,12 @@ public:
     void ShowTipBeside(const Node& control, std::string_view text, float scale, float floor = -1e9f,
                        float ceiling = 1e9f, TipSide side = TipSide::Right);
     void ShowNoInternet(float viewportX, float viewportY);
-    void ShowTicketUse(float viewportX, float viewportY);
-    void ShowEnergyUse(float viewportX, float viewportY, int amount);
+    /// With a `screen`, the one that the spending starts, it leaves with that screen.
+    void ShowTicketUse(float viewportX, float viewportY, const Node* screen = nullptr);
+    void ShowEnergyUse(float viewportX, float viewportY, int amount, const Node* screen = nullptr);
 
 private:
-    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount);
+    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount, const Node* screen);
     /// A view for a text raised now, in front of the window in front at this moment, and under any that opens later.
     Handle<FloatingTextView> Raise();
 };
