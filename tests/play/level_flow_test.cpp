@@ -47,6 +47,7 @@
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_field_view.h"
+#include "shop/offers/offers_container_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/quick_solve_button_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -329,6 +330,23 @@ TEST_F(LevelFlowTest, AComboGiftOpensUnderItsBarLitAndFull) {
     Get<ClaimRewardViewController>().ShowRewardView({New<Coins>(5)}, {100, 100}, GiftSize::Small);
     Do("wait 1");
     EXPECT_TRUE(labelsOf(claim->Self()).IsEmpty());
+}
+
+// Over a level the gift's window stands alone: the offers' icons beside the board, which its title would come close
+// under, go as it opens and come back once it has been claimed.
+TEST_F(LevelFlowTest, TheOffersIconsGoWhileAComboGiftIsUp) {
+    const auto& bars = *Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+    bars.OffersParent->AddOfferView({}, 1);
+    SetCombo(1, Pays<CoinsTapChainReward>(7));
+    Do("wait 1");
+    ASSERT_TRUE(bars.OffersShown());
+    Do("solve 1");
+    Do("wait 1.5");
+    ASSERT_THAT(Do("screen")["windows"].dump(), testing::HasSubstr("ClaimRewardView"));
+    EXPECT_FALSE(bars.OffersShown()) << "the icons stand over the window";
+    Do("dismiss");
+    Do("wait 3");
+    EXPECT_TRUE(bars.OffersShown()) << "the icons did not come back";
 }
 
 // The combo's gift drops in over the level while the player is still tapping: taps made before it stands whole play on,

@@ -49,7 +49,14 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
     const bool staysInView = std::exchange(_nextStaysInView, false);
     if (_promise) return KeepUnshown(currency);
     _services.Resolve<BoostersController>()->CancelBoosterUse();
-    if (const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>()) bars->LevelTapChainBar->SetIconVisible(false);
+    if (const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>()) {
+        bars->LevelTapChainBar->SetIconVisible(false);
+        // Over a level the window's title comes close under the offers' icons beside the board: they go while it is up.
+        if (bars->OffersShown()) {
+            bars->ToggleOffers(false);
+            _hidLevelOffers = true;
+        }
+    }
 
     Prepare(currency);
     _staysInView = staysInView;
@@ -242,6 +249,8 @@ void ClaimRewardViewController::Close() {
         if (good.Is<Coins>() || good.Is<Ticket>() || good.Is<BoosterCurrency>()) _currency.ReserveRemove(good);
     }
     ExitViewMediator::HoldBackKey(false);
+    const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>();
+    if (std::exchange(_hidLevelOffers, false) && bars && !bars->IsFadedOut()) bars->ToggleOffers(true);
     std::exchange(_promise, nullptr).Resolve();
 }
 

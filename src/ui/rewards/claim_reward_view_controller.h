@@ -117,6 +117,8 @@ private:
     std::optional<ClaimRewardOrigin> _nextOrigin;
     bool _nextStaysInView = false;
     bool _staysInView = false;
+    /// The level's offers' icons went for this window, and come back once it has closed.
+    bool _hidLevelOffers = false;
 
     Handle<ClaimRewardPreView> _preView;
     /// Set while the panel is a league's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_walk.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
@@ -191,6 +192,10 @@ void GameplayBarsView::ToggleCombo(bool isShown, float duration) {
 
 void GameplayBarsView::ToggleOffers(bool isShown, float duration) {
     FadeGroup(_offersCanvasGroup, isShown, duration);
+}
+
+bool GameplayBarsView::OffersShown() const {
+    return CanvasWalk::IsOnShow(OffersParent->Self()) && _offersCanvasGroup->Alpha > 0;
 }
 
 void GameplayBarsView::FadeGroup(const Handle<CanvasGroup>& group, bool isShown, float duration) {

@@ -67,6 +67,8 @@ public:
     void ToggleCombo(bool isShown, float duration = FadeDuration);
     /// The offers' icons give way to the lose window's own widgets, where they would stand half hidden under them.
     void ToggleOffers(bool isShown, float duration = FadeDuration);
+    /// Whether the offers' icons stand on the screen now, not faded away with the bars or for a window.
+    bool OffersShown() const;
     void SetComboPanelState(bool isActive);
     /// Before a timed level's first move its clock stands still: the combo bar, with nothing to count yet, says so.
     void ShowClockWaiting(bool waiting);
