@@ -341,7 +341,8 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
 }
 
 // A window over the rewards tab takes the back key itself and the question of leaving never opens over it: the New
-// medal! window, which pays only on its button, stays up as it is, and a won badge's window closes. The bare tab asks.
+// medal! window, which pays only on its button, stays up as it is; a gift's bubble and a won badge's window close.
+// The bare tab asks.
 TEST_F(AchievementsTest, TheBackKeyOnTheRewardsTabsWindowsIsTheirsAlone) {
     const std::string id = "achievement_flawless";  // pays 50 coins first
     ClaimNothing();
@@ -373,6 +374,16 @@ TEST_F(AchievementsTest, TheBackKeyOnTheRewardsTabsWindowsIsTheirsAlone) {
     Press("AchievementsRewardView/Continue");
     Do("wait 4");
     EXPECT_EQ(Model().Coins, coins + 50);
+
+    const auto bubbleShows = [] {
+        return Node::World().GetAllInChildren<CalendarGiftInfoView>().Any(
+            [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Self().ActiveInHierarchy(); });
+    };
+    Press("AchievementItemView/Gift");
+    Do("wait 1");
+    ASSERT_TRUE(bubbleShows());
+    EXPECT_FALSE(has(after("back"), "ExitView")) << "the question opened over a gift's bubble";
+    EXPECT_FALSE(bubbleShows());
 
     Press("BadgesButtonView/Badges");
     Press("EventBadgeItemView/Badge");

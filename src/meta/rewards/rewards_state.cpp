@@ -398,11 +398,16 @@ void RewardsState::UnblockInput() {
     if (const auto bar = _scene.TryGetObject<BottomPanelView>()) bar->UnlockTabSwitch();
 }
 
-/// An achievement's explanation and a won badge's window go first, as their buttons take them away.
+/// An achievement's explanation, a won badge's window and a gift's bubble go first, as their button or a tap beside
+/// them takes them away.
 void RewardsState::OnBackButton() {
     if (ExitViewMediator::IsPopupActive()) return;
     if (_achievementsInfoView) return OnCloseAchievementsInfoView();
     if (_eventBadgeItemPopupView && _eventBadgeItemPopupView->IsEnabled()) return OnCloseBadgePopupClick();
+    if (_activeGiftInfoView) {
+        if (_popupId != 0) PopupClickDetection::Remove(std::exchange(_popupId, 0));
+        return HideInfo();
+    }
     TabState::OnBackButton();
 }
 
