@@ -6,6 +6,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_game_state.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
+#include "ui/kit/one_bubble.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
 
@@ -26,12 +27,14 @@ void TabState::ExitTab(const Action<>& clearView) {
 }
 
 /// While the menu ignores input, the popup queue runs (even between its windows, or before one listens) or a tutorial
-/// step plays, something comes in front of the tab, and the question would open under or over it.
+/// step plays, something comes in front of the tab, and the question would open under or over it. A gift's bubble or
+/// a tip that stands goes first, as a tap beside it would take it away.
 void TabState::OnBackButton() {
     if (ExitViewMediator::IsPopupActive() || MetaGameInputBlocker::StateTransitionBlocked() ||
         _popupShower.ShowingPopups || _tutorials.HasActiveSteps()) {
         return;
     }
+    if (Kit::OneBubble::CloseStanding()) return;
     _exitMediator.ShowExitPopup();
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <functional>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/win_rates_config.h"
+#include "engine/core/date_time.h"
 #include "engine/scene/loop.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
@@ -27,6 +29,7 @@
 #include "playerdata/model/player_model.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "states/level/win/motivation_controller.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/text_popup_view.h"
 
 namespace Code {
@@ -201,6 +204,37 @@ TEST_F(BackKeyWindowTest, TheWheelTheTilesRushReplaysAndExplanationsCloseOneWind
          "AchievementsInfoView/Ok",
          {"AchievementsInfoView"}},
     });
+}
+
+// A gift's bubble or a tip that stands over a tab goes on the back key, as a tap beside it would take it, before the
+// tab asks whether to leave: the question never opens over it.
+TEST_F(BackKeyWindowTest, ABubbleOrATipGoesBeforeTheQuestion) {
+    const DateTime now = DateTime::FromUnix(std::time(nullptr));
+    Options.Now = DateTime(now.Year(), now.Month(), 20).Unix() + 12 * 3600;
+    Do("prepare 20");
+    Relaunch();
+    DismissPopups();
+    Press("TabMainButton/Calendar");
+    Do("wait 1");
+    const auto stands = [this](std::string_view opener) {
+        if (opener.starts_with("Calendar")) {
+            return Node::World().GetAllInChildren<CalendarGiftInfoView>().Any(
+                [](const Handle<CalendarGiftInfoView>& bubble) {
+                    return bubble->Self().ActiveInHierarchy() && bubble->Opened;
+                });
+        }
+        const std::string goal = Do("screen")["texts"].dump();
+        return goal.find("31") != std::string::npos && goal.find("cup") != std::string::npos;
+    };
+    for (const char* opener : {"CalendarRewardsProgressView/Gift1", "TopCalendarView/Cup"}) {
+        SCOPED_TRACE(opener);
+        Press(opener);
+        Do("wait 0.5");
+        ASSERT_TRUE(stands(opener));
+        EXPECT_THAT(WindowsAfterBack(), Not(Contains("ExitView")));
+        EXPECT_FALSE(stands(opener));
+    }
+    EXPECT_THAT(WindowsAfterBack(), Contains("ExitView"));
 }
 
 TEST_F(BackKeyWindowTest, AnEventsExplanationGoesBeforeItsWindow) {

@@ -21,4 +21,11 @@ void Closed(const Owner& owner) {
     if (*Shown && (*Shown)->Bubble == owner) Shown->reset();
 }
 
+bool CloseStanding() {
+    std::optional<Standing> standing = std::exchange(*Shown, std::nullopt);
+    if (!standing || !standing->Bubble.IsAlive()) return false;
+    standing->Close();
+    return true;
+}
+
 }  // namespace Code::Kit::OneBubble

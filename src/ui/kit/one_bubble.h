@@ -12,6 +12,8 @@ namespace OneBubble {
 void Opening(const Owner& owner, Action<> close);
 /// `owner`'s bubble has gone, so nothing is to be closed for it any more.
 void Closed(const Owner& owner);
+/// Closes the bubble that stands now, as the back key does before it means anything else; false when none stands.
+bool CloseStanding();
 
 }  // namespace OneBubble
 
