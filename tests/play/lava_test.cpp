@@ -19,12 +19,15 @@
 #include "foundation/time/time_provider.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
 #include "support/lava_badges.h"
@@ -402,6 +405,22 @@ TEST_F(LavaTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) {
     ASSERT_TRUE(Shows("LavaClaimRewardView"));
     ASSERT_GT(lastMove, 0) << "nobody landed on the island";
     EXPECT_GE(now - lastMove, 1.0) << "the chest's window came as the last winner landed";
+}
+
+// The race's prize leads back to the menu anew once claimed, also when a window already stands there, as one that the
+// gallery's tab opened meanwhile: the menu stands on the gallery under it rather than on nothing but its bars.
+TEST_F(LavaTest, TheMenuEnteredAnewUnderAStandingWindowStandsOnTheGallery) {
+    KeepOnly({"lava"});
+    StartAt(56, Wednesday);
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("LavaEventPopupView/Play"); }, 10));
+    ASSERT_TRUE(Container::Current()->Resolve<PopupShower>()->ShowingPopups);
+    const auto gallery = New<MetaStatePayload>();
+    gallery->Type = MetaStateType::Gallery;
+    Container::Current()->Resolve<GameStateMachine>()->Enter<MetaGameState>(gallery);
+    Do("wait 1");
+    DismissPopups();
+    EXPECT_TRUE(Container::Current()->Resolve<MetaStateMachine>()->IsIn<GalleryState>());
+    EXPECT_TRUE(Shows("GalleryView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(), ::testing::Values(1, 2, 3, 4)),

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -36,9 +37,10 @@ std::string OnTheDisk(const Platform::Path& file) {
 }
 
 /// One life of the game, in a child process, until it is killed. It tells the supervisor what it loaded, and the
-/// count of won levels of every forced save once that save is on the disk.
+/// count of won levels of every forced save once that save is on the disk. A command that fails leaves a picture of
+/// the screen it failed on in `shot`; a life played again ends there.
 [[noreturn]] void Live(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now, int onDisk,
-                       int pipe) {
+                       int pipe, const std::string& shot, bool endsAtFailure) {
     try {
         Drive::Driver driver(LaunchOn(folder, seed, now));
         const auto hasLoaded = [] {
@@ -83,7 +85,11 @@ std::string OnTheDisk(const Platform::Path& file) {
                                                    : "skip " + std::to_string(random() % (2 * Day));
             Tell(pipe, "doing " + command);
             const Json answer = driver.Execute(command);
-            if (answer["ok"] != true) Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
+            if (answer["ok"] != true) {
+                Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
+                if (driver.Execute("shot " + shot)["ok"] == true) Tell(pipe, "shot " + shot);
+                if (endsAtFailure) ::_exit(1);
+            }
             playerData->Save(true);
             serializer->Flush();
             Tell(pipe, "saved " + std::to_string(*written));
@@ -94,10 +100,35 @@ std::string OnTheDisk(const Platform::Path& file) {
     ::_exit(1);
 }
 
+/// The life that failed, played again from a copy of the folder it began with, to its first failure.
+int ReplayLife(const RunOptions& options) {
+    const Platform::TemporaryFolder folder;
+    std::filesystem::copy(options.Replay, folder.Root(), std::filesystem::copy_options::recursive);
+    const std::string shot = (std::filesystem::absolute(options.Work) / "kills-replayed.png").string();
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        // The first life found an empty folder, and started the clock that the folder carries on from later.
+        const bool isFirst = std::filesystem::is_empty(folder.Root());
+        Live(folder.Root(), options.Seed, isFirst ? std::optional<std::int64_t>(StartTime) : std::nullopt, 0, ends[1],
+             shot, true);
+    }
+    ::close(ends[1]);
+    char block[4096];
+    for (ssize_t count; (count = ::read(ends[0], block, sizeof block)) > 0;) std::cout.write(block, count).flush();
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return 1;
+}
+
 }  // namespace
 
 // The game killed at random moments of play and started again each time.
 int RunKills(const RunOptions& options) {
+    if (!options.Replay.empty()) return ReplayLife(options);
     Report report("kills", options);
     const long kills = options.LengthOr(500, 10);
     std::mt19937 random(options.Seed);
@@ -116,7 +147,8 @@ int RunKills(const RunOptions& options) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(ends[0]);
-            Live(folder.Root(), seed, now, onDisk, ends[1]);
+            Live(folder.Root(), seed, now, onDisk, ends[1],
+                 (std::filesystem::absolute(options.Work) / "kills-failed.png").string(), false);
         }
         ::close(ends[1]);
 
@@ -156,6 +188,7 @@ int RunKills(const RunOptions& options) {
             if (line.starts_with("doing ")) commands += "; " + line.substr(6);
             if (line.starts_with("saved ")) onDisk = std::max(onDisk, std::stoi(line.substr(6)));
             if (line.starts_with("fail ")) report.Fail(where + ": " + line.substr(5));
+            if (line.starts_with("shot ")) report.Fail("the screen it failed on: " + line.substr(5));
         }
         if (const std::string preferences = OnTheDisk(folder.Root() / "preferences.json");
             !preferences.empty() && !Json::parse(preferences, nullptr, false).is_object()) {
@@ -167,9 +200,9 @@ int RunKills(const RunOptions& options) {
                                              : "with status " + std::to_string(WEXITSTATUS(status))));
         }
         if (report.Failed()) {
-            report.Fail("to play it again: build/release/plimsor-drive --data COPY --seed " + std::to_string(seed) +
-                        (now ? " --now " + std::to_string(*now) : "") + ", where COPY is a copy of " + before.string() +
-                        ", with the commands" + (commands.empty() ? " none" : commands.substr(1)));
+            report.Fail("it played" + (commands.empty() ? " nothing" : commands.substr(1)) +
+                        "; to play it again to its first failure: tools/soak kills --replay COPY --seed " +
+                        std::to_string(seed) + ", where COPY is a copy of " + before.string());
         }
         if (killing && !exited) ++done;
     }

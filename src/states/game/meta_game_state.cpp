@@ -186,7 +186,10 @@ void MetaGameState::ProcessTabButtonClick(TabButtonType button) {
     }
 }
 
+// A move between tabs waits while a popup stands or a screen comes in. A menu that stands on no screen, as one just
+// entered, takes the one it is sent to whatever stands over it: it would show nothing but its bars.
 bool MetaGameState::CanChangeTab() const {
+    if (!_menu.ActiveStateType()) return true;
     return !MetaGameInputBlocker::StateTransitionBlocked() && !_popups.ShowingPopups;
 }
 
