@@ -18,16 +18,6 @@ int CountOpenSides(const LevelImageEntity& cell, const LevelImageContext& cells)
     }));
 }
 
-// Clockwise around their middle, by angle: comparing cross products would be no order that a sort may rely on.
-void SortAroundCenter(List<Handle<LevelImageEntity>>& cells) {
-    const auto points = cells.Select([](const auto& cell) { return cell->GridPosition(); });
-    const Vector2Int center = PositionExtensions::RoundToCell(PositionExtensions::Mean(points));
-    cells.SortBy([center](const auto& cell) {
-        const Vector2 offset = cell->GridPosition() - center;
-        return -std::atan2(offset.y, offset.x);
-    });
-}
-
 }  // namespace
 
 REGISTER_SERVICE(ProcessSecretArrowsSystem);
@@ -93,12 +83,45 @@ void ToggleSecretArrowsSystem::ShowHardSecret(const LevelImageEntity& cell, bool
     if (isAnimated) view.PlaySecretUnlockParticle();
 }
 
-void ToggleSecretArrowsSystem::AnimateArrows(List<Handle<LevelImageEntity>> revealed, bool inTurn) {
+// Arrows go clockwise round their middle. Which of two comes first, by the side of the other that it lies on, is an
+// order only among arrows within half a turn of each other: the round starts just past the widest gap between them,
+// which keeps that order wherever it holds.
+List<int> ToggleSecretArrowsSystem::RevealOrder(const List<Vector2Int>& cells) {
+    const Vector2Int center = PositionExtensions::RoundToCell(PositionExtensions::Mean(cells));
+    const auto angleOf = [center](Vector2Int cell) {
+        const Vector2 offset = cell - center;
+        return std::atan2(offset.y, offset.x);
+    };
+    List<float> angles;
+    for (const Vector2Int cell : cells) {
+        if (cell != center) angles.Add(angleOf(cell));
+    }
+    angles.Sort();
+    float start = 0;
+    float widestGap = -1;
+    for (int i = 0; i < angles.Count(); ++i) {
+        const float gap = i + 1 < angles.Count() ? angles[i + 1] - angles[i] : angles.First() + 2 * Pi - angles[i];
+        if (gap > widestGap) {
+            widestGap = gap;
+            start = angles[i];
+        }
+    }
+    // An arrow on the middle lies on no side of the others: it goes first.
+    const auto turnFromStart = [&](Vector2Int cell) {
+        return cell == center ? -1 : Repeat(start - angleOf(cell), 2 * Pi);
+    };
+    List<int> order;
+    for (int i = 0; i < cells.Count(); ++i) order.Add(i);
+    order.SortBy([&](int i) { return turnFromStart(cells[i]); });
+    return order;
+}
+
+void ToggleSecretArrowsSystem::AnimateArrows(const List<Handle<LevelImageEntity>>& revealed, bool inTurn) {
     const MergeViewsConfig& config = *_board.Configs.MergeViewsConfig;
-    SortAroundCenter(revealed);
-    for (int i = 0; i < revealed.Count(); ++i) {
-        const float delay = inTurn ? i * config.SecretSpritePerArrowDelay : 0;
-        revealed[i]->LevelArrowView()->AnimateSecretDisable(config, delay, false);
+    const List<int> order = RevealOrder(revealed.Select([](const auto& cell) { return cell->GridPosition(); }));
+    for (int turn = 0; turn < order.Count(); ++turn) {
+        const float delay = inTurn ? turn * config.SecretSpritePerArrowDelay : 0;
+        revealed[order[turn]]->LevelArrowView()->AnimateSecretDisable(config, delay, false);
     }
 }
 

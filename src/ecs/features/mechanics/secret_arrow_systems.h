@@ -52,12 +52,15 @@ public:
 
     ToggleSecretArrowsSystem();
 
+    /// The order in which arrows uncovered together show in turn: round their middle, clockwise.
+    static List<int> RevealOrder(const List<Vector2Int>& cells);
+
 private:
     bool Filter(Handle<LevelImageEntity> cell) const override { return cell->hasLevelArrowView(); }
     void React(const List<Handle<LevelImageEntity>>& cells) override;
 
     void ShowHardSecret(const LevelImageEntity& cell, bool isAnimated);
-    void AnimateArrows(List<Handle<LevelImageEntity>> revealed, bool inTurn);
+    void AnimateArrows(const List<Handle<LevelImageEntity>>& revealed, bool inTurn);
 
     BoardServices& _board = Inject();
 };
