@@ -21,11 +21,27 @@ void GlowView::StartGlow() {
 
 void CloudView::Build(float size) {
     Image = Kit::Icon(Kit::Place(this).Size(size), "emoji/cloud", size);
+    _restY = Image->Self().AnchoredPosition().y;
 }
 
 void CloudView::Reset() {
+    StopBobbing();
     Self().SetAnchoredPosition(_defaultPosition);
     Image->Color.A = 1;
+}
+
+// The picture bobs inside the cloud, so that the cloud itself stays free to drift aside.
+void CloudView::Bob(float amplitude, float halfPeriod) {
+    StopBobbing();
+    Node& picture = Image->Self().SetAnchoredY(_restY - amplitude / 2);
+    _bob = Tweens::AnchorMoveY(picture, _restY + amplitude / 2, halfPeriod)
+               .SetEase(Ease::InOutQuad)
+               .SetLoops(Tween::Endless, LoopType::Yoyo);
+}
+
+void CloudView::StopBobbing() {
+    _bob.Kill();
+    Image->Self().SetAnchoredY(_restY);
 }
 
 REGISTER_TEMPLATE(CircleScrollView);

@@ -30,10 +30,17 @@ public:
     void Build(float size = 360);
     /// Takes where it stands now as the place `Reset` puts it back to: its owner calls it once it has placed it.
     void RememberPlace() { _defaultPosition = Self().AnchoredPosition(); }
+    /// Also settles a bobbing cloud back at its rest.
     void Reset();
+    /// Floats up and down about its rest for ever, over `amplitude` in each `halfPeriod`.
+    void Bob(float amplitude, float halfPeriod);
+    void StopBobbing();
 
 private:
     Vector2 _defaultPosition{0, 0};
+    /// The picture's height inside the cloud, about which it bobs.
+    float _restY = 0;
+    Tween _bob;
 };
 
 /// A dot that can be tinted.

@@ -489,6 +489,43 @@ TEST_F(EventMapsTest, TheNextStagesCloudsPartFromOverItAsItOpens) {
     for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
 }
 
+// The bank's clouds float up and down over the next stage, each by a little more than 20 about its rest, for as long as
+// the bank stands there; a hidden bank's clouds rest still.
+TEST_F(EventMapsTest, TheNextStagesCloudsBobWhileTheBankStands) {
+    const auto window = Kit::View<TravelEventMainView>(Root);
+    window->Self().SetActive(true);
+    window->Setup(false, "sunny_islands.final_reward");
+    window->SpawnView(3)->SetEmpty();
+    for (int index = 2; index >= 0; --index)
+        window->SpawnView(index)->Setup("level", false, index == 2, index == 0, index);
+    window->Rebuild(true, false);
+    const List<Handle<CloudView>> puffs = window->Self().Find("Clouds")->GetAllInChildren<CloudView>();
+    ASSERT_EQ(puffs.Count(), 2);
+    const auto heightOf = [](const Handle<CloudView>& cloud) { return cloud->Image->Self().AnchoredPosition().y; };
+    const std::vector<float> rest = {heightOf(puffs[0]), heightOf(puffs[1])};
+
+    window->SetCloudsState(true);
+    std::vector<float> low = rest, high = rest;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Loop::Run(1 / 60.f);
+        for (int i = 0; i < 2; ++i) {
+            low[i] = std::min(low[i], heightOf(puffs[i]));
+            high[i] = std::max(high[i], heightOf(puffs[i]));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(rest[i] - low[i], high[i] - rest[i], 0.5f) << "about its rest";
+        EXPECT_GE(high[i] - low[i], 19.5f);
+        EXPECT_LE(high[i] - low[i], 25.5f);
+    }
+
+    window->SetCloudsState(false);
+    Loop::Run(1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(heightOf(puffs[i]), rest[i]) << "a hidden bank's cloud still";
+    for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
+}
+
 // A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.
 TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn) {
     const auto header = Kit::View<CommonEventHeaderView>(Root);

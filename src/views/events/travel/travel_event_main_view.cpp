@@ -1,5 +1,6 @@
 #include "views/events/travel/travel_event_main_view.h"
 
+#include "engine/core/random.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -156,6 +157,16 @@ void TravelEventMainView::SetCloudsState(bool isActive) {
     _cloudsTween.Kill();
     _clouds->SetActive(isActive);
     _clouds->Alpha = 1;
+    // Each cloud of the bank floats at a pace of its own, so that no two rise and sink together.
+    for (const List<Handle<CloudView>>* clouds : {&_leftClouds, &_rightClouds}) {
+        for (const Handle<CloudView>& cloud : *clouds) {
+            if (isActive) {
+                cloud->Bob(20 + Random::Range(0.f, 5.f), 2.5f + Random::Range(0.f, 1.f));
+            } else {
+                cloud->StopBobbing();
+            }
+        }
+    }
     if (!isActive || _views.IsEmpty()) return;
     // Over the place of the next stage, at the top of the map.
     const Handle<TravelEventMainItemView> next = _views[0];
