@@ -195,6 +195,24 @@ TEST_F(CommonKeysViewsTest, ALockShowsTheLevelsItHoldsBackBelowItsWayOn) {
     window->Self().Destroy();
 }
 
+// A lock that opens fades away as it sets off on its swing and is gone half a second later, before it lands; the
+// whole opening takes a second and a half.
+TEST_F(CommonKeysViewsTest, AnOpeningLockFadesOutAsItSwingsOff) {
+    auto& lock = Template<CommonKeyLockedView>::Default().Instantiate(Root);
+    const Handle<Image> padlock = lock.LockRect->Get<Image>();
+    const Promise<> opened = lock.Hide();
+    Loop::Run(0.25f);
+    EXPECT_LT(padlock->Color.A, 0.9f) << "fading from the start";
+    Loop::Run(0.27f);
+    EXPECT_NEAR(padlock->Color.A, 0, 0.01f) << "gone after half a second";
+    const Vector2 gone = lock.LockRect->AnchoredPosition();
+    Loop::Run(0.1f);
+    EXPECT_NE(lock.LockRect->AnchoredPosition(), gone) << "while it still swings";
+    Loop::Run(0.95f);
+    EXPECT_FALSE(opened.IsPending());
+    lock.Self().Destroy();
+}
+
 // Short of keys, a lock's button and the chest's are greyed as any price out of reach is; enough keys light them.
 TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
     KeyLockView& lock = Template<CommonKeyLockedView>::Default().Instantiate(Root);

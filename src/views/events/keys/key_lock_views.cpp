@@ -116,7 +116,7 @@ Tween CommonKeyLockedView::Hide() {
         Tweens::Sequence(this)
             .Append(Swing(LockRect, LockDefaultPos, LockLeftPos, LockTopPos, 0.3f).SetEase(Ease::OutSine))
             .Append(Swing(LockRect, LockTopPos, LockRightPos, LockBottomPos, 0.5f).SetEase(Ease::InSine))
-            .Insert(0.3f, Tweens::Fade(LockRect->Get<Image>(), 0, 0.5f))
+            .Insert(0, Tweens::Fade(LockRect->Get<Image>(), 0, 0.5f))
             .Insert(0, Tweens::Fade(_plate, 0, 0.5f));
     for (const Handle<Node>& half : _lines) opening.Insert(0, Tweens::Resize(half, {0, half->Height()}, 1));
     // The two cards rise to where the list is about to put them.
