@@ -48,9 +48,10 @@ Promise<> CurrencyLevelEndWidget::AnimateAdditional(int addAmount) {
 
 Tween CurrencyLevelEndWidget::CountUp(int from, int to, float duration, const char* format) {
     const auto show = [this, format](int count) { _amountText->SetText(Format(format, count)); };
-    return Tweens::Sequence(this)
-        .Append(Tweens::Count(this, from, to, duration, show).SetEase(Ease::Linear))
-        .Append(Tweens::PunchScale(_parent, 0.3f, 0.6f, 0));
+    const Tween sequence = Tweens::Sequence(this);
+    // Nothing to count leaves the amount as it reads, and the badge only punches.
+    if (duration > 0) sequence.Append(Tweens::Count(this, from, to, duration, show).SetEase(Ease::Linear));
+    return sequence.Append(Tweens::PunchScale(_parent, 0.3f, 0.6f, 0));
 }
 
 }  // namespace Code
