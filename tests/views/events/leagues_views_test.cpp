@@ -75,6 +75,25 @@ TEST_F(LeaguesViewsTest, TheGainReadsOnItsRowsCard) {
     }
 }
 
+// The gain fades in reading what the win added, "+0" as well when it added nothing, and is taken down by the count.
+TEST_F(LeaguesViewsTest, TheGainFadesInReadingWhatTheWinAdded) {
+    const auto row = Kit::View<LeaguesItemView>(Root);
+    const Handle<Node> holder = row->Self().Find("GiftHolder");
+    Handle<Label> gain;
+    for (Node* child : holder->Children())
+        if (const auto label = child->Get<Label>()) gain = label;
+    ASSERT_TRUE(gain);
+    for (const auto& [before, after, shown] : {std::tuple{40, 55, "+15"}, std::tuple{40, 40, "+0"}}) {
+        SCOPED_TRACE(shown);
+        Dress(*row, 9, LeaguesEventMainView::PromotionPlaceColor, false);
+        float duration = 0;
+        row->ShowAddPoints(before, after, duration);
+        EXPECT_EQ(gain->Text(), shown);
+        for (float waited = 0; waited < duration + 0.1f; waited += 1 / 60.0f) Loop::Frame();
+        EXPECT_EQ(gain->Text(), "") << "counted down";
+    }
+}
+
 // A week not begun yet shows its card in the room between the ladder and the menu's bar: on a tall phone its star grows
 // into the height to spare, so that the card takes most of that room rather than leave a band of it blank.
 TEST_F(LeaguesViewsTest, TheOpenWeeksCardTakesTheRoomOfATallScreen) {

@@ -235,6 +235,8 @@ Tween LeaguesItemView::ShowAddPointsCountedBy(int prevPoints, int currentPoints,
     _gainTarget = currentPoints;
     _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
     ShowCounted(prevPoints);
+    // The gain fades in as it is, "+0" too when nothing was gained; the count then takes it down.
+    _addPointsText->SetText(Format("+{0}", currentPoints - prevPoints));
     totalDuration = GainLead + countDuration + 0.6f;
 
     const Handle<LeaguesItemView> self = this;
