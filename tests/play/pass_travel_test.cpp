@@ -737,6 +737,12 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
 }
 
+TEST_F(PassTravelTest, TheJourneysWindowOnceOpenTakesItsInvitationAway) {
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    ASSERT_TRUE(Shows("TravelEventMainView"));
+    EXPECT_FALSE(travel->Progress()->NeedToShowPopUp);
+}
+
 TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGrants) {
     const Ref<TravelEvent> travel = OpenTheJourney();
     TravelEnergyConfig& config = EnergyConfig();
