@@ -49,8 +49,13 @@ Promise<> CurrencyLevelEndWidget::AnimateAdditional(int addAmount) {
 Tween CurrencyLevelEndWidget::CountUp(int from, int to, float duration, const char* format) {
     const auto show = [this, format](int count) { _amountText->SetText(Format(format, count)); };
     const Tween sequence = Tweens::Sequence(this);
-    // Nothing to count leaves the amount as it reads, and the badge only punches.
-    if (duration > 0) sequence.Append(Tweens::Count(this, from, to, duration, show).SetEase(Ease::Linear));
+    // Nothing to count shows the amount as it stands, in the count's own words, where there is one, and the badge only
+    // punches: a badge that won nothing keeps reading +0.
+    if (duration > 0) {
+        sequence.Append(Tweens::Count(this, from, to, duration, show).SetEase(Ease::Linear));
+    } else if (to > 0) {
+        show(to);
+    }
     return sequence.Append(Tweens::PunchScale(_parent, 0.3f, 0.6f, 0));
 }
 

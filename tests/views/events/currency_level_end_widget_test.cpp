@@ -38,6 +38,11 @@ TEST_F(CurrencyLevelEndWidgetTest, TheBadgeCountsItsAmountAndThenItsBonus) {
     Loop::Run(0.6f + 0.65f);
     EXPECT_EQ(ShownText(widget), "+0");
     EXPECT_FALSE(none.IsPending());
+
+    // A bonus of nothing reads the amount in the bonus's own form.
+    widget.SetData(30, {});
+    widget.AnimateAdditional(0);
+    EXPECT_EQ(ShownText(widget), "+30");
     widget.Self().Destroy();
 }
 
