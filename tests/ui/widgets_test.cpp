@@ -20,6 +20,7 @@
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/text_panel.h"
 #include "ui/widgets/text_popup_view.h"
+#include "ui/widgets/ui_utils.h"
 #include "ui/widgets/zelvo_groups.h"
 #include "ui/windows/floating_text_window.h"
 
@@ -54,6 +55,29 @@ TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {
         Drag({800, 1200}, {drag.Travel, 0}, drag.Frames);
         Loop::Run(1);
         EXPECT_NEAR(strip.Content->AnchoredPosition().x, drag.Rest, 0.01f) << drag.Travel << " in " << drag.Frames;
+    }
+}
+
+// A panel slides in from a screen's width to a side, or from `distance` up (down for a negative one), and out again.
+TEST_F(WidgetsTest, APanelSlidesBetweenItsPlaceAndOneOffTheScreen) {
+    Node& panel = Root->AddChild("Panel");
+    const float width = UiUtils::GetWidth();
+    const struct {
+        const char* Name;
+        std::function<Tween()> Slide;
+        Vector2 From, To;
+    } slides[] = {
+        {"in from the left", [&] { return UiUtils::ShowSidewaysSlide(panel, true); }, {-width, 0}, {0, 0}},
+        {"out to the right", [&] { return UiUtils::HideSidewaysSlide(panel, false); }, {0, 0}, {width, 0}},
+        {"in from below", [&] { return UiUtils::ShowBottomSlide(panel, -300); }, {0, -300}, {0, 0}},
+        {"out upward", [&] { return UiUtils::HideBottomSlide(panel, 300); }, {0, 0}, {0, 300}},
+    };
+    for (const auto& slide : slides) {
+        panel.SetAnchoredPosition({7, 7});
+        slide.Slide();
+        EXPECT_EQ(panel.AnchoredPosition(), slide.From) << slide.Name;
+        Loop::Run(0.45f);
+        EXPECT_EQ(panel.AnchoredPosition(), slide.To) << slide.Name;
     }
 }
 

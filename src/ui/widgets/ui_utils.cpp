@@ -49,11 +49,11 @@ Tween HideSidewaysSlide(Node& element, bool toLeft) {
 }
 
 Tween ShowBottomSlide(Node& element, float distance) {
-    return Slide(element, {0, -distance}, {0, 0});
+    return Slide(element, {0, distance}, {0, 0});
 }
 
 Tween HideBottomSlide(Node& element, float distance) {
-    return Slide(element, {0, 0}, {0, -distance});
+    return Slide(element, {0, 0}, {0, distance});
 }
 
 }  // namespace Code::UiUtils

@@ -29,7 +29,8 @@ void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, G
 void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding,
                      bool subtractBottomSafeAreaOffset = true);
 
-/// Slides between a node's anchors and a place off the screen.
+/// Slides between a node's anchors and a place off the screen: a screen's width to one side, or `distance` up, which
+/// a negative distance turns into down.
 Tween ShowSidewaysSlide(Node& element, bool fromLeft);
 Tween HideSidewaysSlide(Node& element, bool toLeft);
 Tween ShowBottomSlide(Node& element, float distance);
