@@ -4,6 +4,7 @@
 #include "content/configs/combined_events_list.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
+#include "content/configs/game_config.h"
 #include "engine/assets/asset_system.h"
 #include "events/common/common_event.h"
 #include "events/digging/digging_event.h"
@@ -369,6 +370,38 @@ TEST_F(EventScheduleTest, TheCupBegunBehindTheCovesOwnWindowIsAnnouncedAfterTheN
     Press("GalleryView/Play");
     WinAndReturn();
     EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("TournamentEventPopupView"); }, 10));
+}
+
+// An event that ends while the gallery stands open takes the play button's level with it, also when an offer begins by
+// the button's next look and leaves the count of events as it was: a press then starts what there is to play now,
+// here a won picture again, rather than stand still before the window of an event that has gone.
+TEST_F(EventScheduleTest, ThePlayButtonOfAGalleryLeftOpenAcrossAnEventsEndStartsWhatThereIsNow) {
+    KeepOnly({"coral_reef", "golden_meadow"});
+    StartAt(60, Wednesday);
+    DismissPopups();
+    OpenCard("coral_reef");
+    for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
+    Relaunch();
+    DismissPopups();
+    ASSERT_TRUE(RunningEvent() && RunningEvent()->HasProgress());
+    ASSERT_EQ(Substate(), "GalleryState");
+
+    const auto& configs = Get<ConfigsProvider>();
+    const CombinedEventsList schedule(configs.EventsConfig, configs.OffersConfig, configs.ScheduledCollectionsConfig);
+    const auto setActive = [&](std::string_view remoteId, bool isActive) {
+        for (const Ref<EventData>& record : schedule.Records()) {
+            if (record->EventRefKey == remoteId) record->IsActive = isActive;
+        }
+    };
+    // The offer takes a moment to load, and lands at the pass that ends the event.
+    setActive("PassHoneyBundle", true);
+    Do("wait 2");
+    setActive("coral_reef", false);
+    Do("wait 3");
+    ASSERT_FALSE(RunningEvent());
+    Press("GalleryView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "GameplayState");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "events/common/common_event.h"
 #include "events/events_observer.h"
+#include "events/keys/common_keys_event.h"
+#include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_start_data.h"
@@ -88,11 +91,20 @@ int GalleryPlayButton::GetActiveEventsCount() const {
     return _eventsObserver.Events().CountIf([](const auto& entry) { return static_cast<bool>(entry->Event); });
 }
 
+// An event may end as another begins, between two looks, and leave the count as it was.
 void GalleryPlayButton::CheckNeedUpdatePlayButton() {
     if (GetActiveEventsCount() != _cachedEventsCount ||
-        _collections.Resolve<CollectionsController>()->ActiveCollections.Count() != _cachedCollectionsCount) {
+        _collections.Resolve<CollectionsController>()->ActiveCollections.Count() != _cachedCollectionsCount ||
+        HasPlayLevelsEventEnded()) {
         SetupPlayButton(_view);
     }
+}
+
+/// The window of an event that has ended no longer opens.
+bool GalleryPlayButton::HasPlayLevelsEventEnded() const {
+    const auto ended = [](const auto& event) { return event && !event->IsRunning(); };
+    return ended(_galleryButtonPlayLevel.CommonEvent) || ended(_galleryButtonPlayLevel.TravelEvent) ||
+           ended(_galleryButtonPlayLevel.CommonKeysEvent);
 }
 
 /// Like the grid's cards, the button takes no tap while the menu is held, as while the visit's popups have their turn:
@@ -103,6 +115,8 @@ void GalleryPlayButton::OnGalleryPlayButtonClick() {
         _galleryButtonContinueLevel->StartSource = "gallery_play_button";
         _levelStart.TryPlayLevel(_galleryButtonContinueLevel);
     } else if (HasSomethingToPlay()) {
+        // The next look is up to a second away: a press just after the event's end starts what there is now.
+        if (HasPlayLevelsEventEnded()) _galleryButtonPlayLevel = _levels.GetGalleryPlayButtonLevel();
         _levelStart.PlayLevelFromGalleryPlayButton(_galleryButtonPlayLevel);
     } else {
         Log::Error("Gallery play button shown but there is no level to start");

@@ -35,6 +35,7 @@ private:
     bool HasSomethingToPlay() const;
     int GetActiveEventsCount() const;
     void CheckNeedUpdatePlayButton();
+    bool HasPlayLevelsEventEnded() const;
     void OnGalleryPlayButtonClick();
     void CheckIfNeedChangeTerms(bool newButtonState);
 
