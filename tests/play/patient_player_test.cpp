@@ -13,11 +13,14 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
+#include "events/common/common_event.h"
+#include "events/common/common_event_progress.h"
 #include "events/keys/common_keys_event.h"
 #include "events/keys/common_keys_event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
+#include "levels/premium_levels_helper.h"
 #include "meta/collections/collections_controller.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
@@ -240,6 +243,41 @@ TEST_F(PatientPlayerMenuTest, OpensTheLockOfAKeysEventWhoseOpenLevelsAreWon) {
 
     Do("advance 1");
     EXPECT_EQ(Running<CommonKeysEvent>()->NextStage(), 1);
+}
+
+// The gallery's play button passes over a level that was started and left, for an event whose pictures still to play
+// all cost coins: the player plays the level left in the gallery, and once there is none, buys a picture.
+TEST_F(PatientPlayerMenuTest, PlaysALevelLeftInTheGalleryBeforeBuyingAPictureWhereThePlayButtonLeads) {
+    KeepOnly({"coral_reef", "midweek_prices"});
+    StartAt(60, Wednesday);
+    DismissPopups();
+    OpenCard("coral_reef");
+    const List<std::string> levels = Get<ConfigsProvider>().GameConfig->GetLevels();
+    for (const std::string& level : levels) Model().CompletedLevels.Add(level);
+    // Past the levels of the prepared record, whose rows have gone to the works tab.
+    const std::string left = levels[60];
+    Model().CompletedLevels.Remove(left);
+    Model().LevelProgress.Set(left, New<LevelProgress>());
+    const auto event = Running<CommonEvent>();
+    const auto isPremium = [](const std::string& level) {
+        return Container::Current()->Resolve<PremiumLevelsHelper>()->IsPremiumLevel(level);
+    };
+    for (const std::string& level : event->LevelIds()) {
+        if (!isPremium(level)) event->Progress()->CompletedLevels.Add(level);
+    }
+    const int wonInEvent = event->Progress()->CompletedLevels.Count();
+    ASSERT_LT(wonInEvent, event->LevelIds().Count());
+    Model().Coins = 5000;
+    Relaunch();
+    DismissPopups();
+
+    const auto won = [] { return Running<CommonEvent>()->Progress()->CompletedLevels; };
+    Do("advance 1");
+    EXPECT_TRUE(Model().CompletedLevels.Contains(left));
+    EXPECT_EQ(won().Count(), wonInEvent);
+    Do("advance 1");
+    EXPECT_EQ(won().Count(), wonInEvent + 1);
+    EXPECT_TRUE(std::ranges::any_of(won(), isPremium)) << "a priced picture, bought";
 }
 
 // A story that was bought and not finished is played from the stories tab, past the stories still for sale.

@@ -10,14 +10,17 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/inspector.h"
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "platform/ads/local_ads.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -61,6 +64,9 @@ const std::initializer_list<std::string_view> WaysOn = {"Accept",        "Claim"
 /// Questions that some screens ask in place of closing, and that leave the tabs in reach.
 constexpr std::string_view LeaveQuestion = "/Leave";
 
+/// The cards that start their level for nothing but a video at most: one still to play, and one that a video opens.
+const std::initializer_list<std::string_view> FreeCards = {"LevelCard", "PremiumCard"};
+
 template <class T>
 T& Get() {
     return *Container::Current()->Resolve<T>();
@@ -102,6 +108,17 @@ bool IsMenuQuiet(const std::vector<ButtonInfo>& buttons) {
     return std::ranges::any_of(buttons, [](const ButtonInfo& button) {
         return button.Name.starts_with("TabMainButton/") || button.Name.starts_with("BottomPanelView/");
     });
+}
+
+/// What the picture of the card whose price a touch at that point reaches costs; none where it reaches no price.
+std::optional<int> PriceAt(Vector2 point) {
+    for (Handle<Node> node = EventSystem::PressTargetAt(point); node; node = node->Parent()) {
+        const Handle<GalleryItemView> card = node->Get<GalleryItemView>();
+        if (!card) continue;
+        const Ref<Coins> price = card->CoinsPrice();
+        return price ? std::optional<int>(price->Amount()) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 std::string DescribeSituation(const std::vector<ButtonInfo>& buttons) {
@@ -147,6 +164,7 @@ bool PatientPlayer::HasArrived() {
 }
 
 void PatientPlayer::Act() {
+    if (IsPlaying()) _hasFollowedPlay = _playLedToNothingFree = false;
     const bool hasActed =
         IsMenuQuiet(Buttons()) ? StartLevel() : WatchAd() || FollowTutorial() || WaitForHearts() || GoOn() || Play();
     if (!hasActed) _driver.Wait(GlanceSeconds);
@@ -154,12 +172,21 @@ void PatientPlayer::Act() {
 
 // Once the gallery has no level left, its play button opens an event whose levels are played from its own window (a
 // keys event's next ones behind a lock that the keys won open), or a set whose levels still to play may lie further
-// down its page.
+// down its page. An event's pictures still to play may all cost coins while the gallery holds levels that were started
+// and left, which its play button passes over: once that button has led to nothing free, the player plays a card in
+// sight, and pays for a picture when no free one is.
 bool PatientPlayer::StartLevel() {
     if (HasWonEnough()) return false;
-    if (Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
-               "GalleryView/Play", "LevelCard", "PremiumCard", "CommonKeyLockedView/Unlock",
-               "CommonKeyChestView/Unlock"})) {
+    if (_playLedToNothingFree && (Press(FreeCards) || BuyPicture())) {
+        _listScrolls = 0;
+        return true;
+    }
+    if (const std::string_view pressed =
+            PressFirst({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
+                        "GalleryView/Play", "LevelCard", "PremiumCard", "CommonKeyLockedView/Unlock",
+                        "CommonKeyChestView/Unlock"});
+        !pressed.empty()) {
+        _hasFollowedPlay |= pressed == "GalleryView/Play";
         _listScrolls = 0;
         return true;
     }
@@ -172,18 +199,38 @@ bool PatientPlayer::StartLevel() {
         _driver.Wait(GlanceSeconds);
         return true;
     }
+    if (ScrollList()) return true;
+    _listScrolls = 0;
+    _playLedToNothingFree = _hasFollowedPlay;
+    return Press({"TabMainButton/Gallery"});
+}
+
+// A list that shows won levels may hold one still to play further down.
+bool PatientPlayer::ScrollList() {
     const bool showsWonLevels =
         std::ranges::any_of(Buttons(), [](const ButtonInfo& button) { return button.Name.ends_with("/WonCard"); });
-    if (showsWonLevels && _listScrolls < MostListScrolls) {
-        ++_listScrolls;
-        // Up the screen, whose points count from its foot.
-        const Vector2 middle = Screen::Size() / 2.0f;
-        _driver.Drag(middle - Vector2(0, Screen::Size().y / 4), middle + Vector2(0, Screen::Size().y / 4));
-        _driver.Wait(GlanceSeconds);
-        return true;
-    }
-    _listScrolls = 0;
-    return Press({"TabMainButton/Gallery"});
+    if (!showsWonLevels || _listScrolls >= MostListScrolls) return false;
+    ++_listScrolls;
+    // Up the screen, whose points count from its foot.
+    const Vector2 middle = Screen::Size() / 2.0f;
+    _driver.Drag(middle - Vector2(0, Screen::Size().y / 4), middle + Vector2(0, Screen::Size().y / 4));
+    _driver.Wait(GlanceSeconds);
+    return true;
+}
+
+// The foremost priced picture whose price the player has: a tap on its price buys it and starts its level.
+bool PatientPlayer::BuyPicture() {
+    const int coins = Get<PlayerDataController>().Model().Coins;
+    const std::vector<ButtonInfo>& buttons = Buttons();
+    const auto affordable = std::find_if(buttons.rbegin(), buttons.rend(), [coins](const ButtonInfo& button) {
+        if (button.Name != "PremiumPricedEventPanelView/Price") return false;
+        const std::optional<int> price = PriceAt(button.Position);
+        return price && *price <= coins;
+    });
+    if (affordable == buttons.rend()) return false;
+    _driver.Tap(affordable->Position);
+    _driver.Wait(GlanceSeconds);
+    return true;
 }
 
 // An ad in front runs to its own end: closed early, the one a locked picture asks for unlocks nothing, and the card
@@ -262,6 +309,10 @@ bool PatientPlayer::CloseNote() {
 }
 
 bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {
+    return !PressFirst(names).empty();
+}
+
+std::string_view PatientPlayer::PressFirst(std::initializer_list<std::string_view> names) {
     const std::vector<ButtonInfo> buttons = Buttons();
     for (const std::string_view name : names) {
         const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [name](const ButtonInfo& button) {
@@ -270,9 +321,9 @@ bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {
         if (found == buttons.rend()) continue;
         _driver.Tap(found->Position);
         _driver.Wait(GlanceSeconds);
-        return true;
+        return name;
     }
-    return false;
+    return {};
 }
 
 // Finding what a touch reaches is the dearest look at the screen, and nothing moves until frames run.

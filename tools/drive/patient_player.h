@@ -9,8 +9,9 @@
 namespace Drive {
 
 /// Plays the main road by touches alone: consent, tutorials, popups, levels and win screens. It reads everything,
-/// never pays, and asks for no ad's reward but the video that unlocks a picture to play; an ad in front it watches to
-/// its end. It knows screens only by the names of their buttons.
+/// never pays money, and asks for no ad's reward but the video that unlocks a picture to play; an ad in front it
+/// watches to its end. Coins it spends only on a priced picture, once the gallery's play button has led it to no free
+/// one. It knows screens only by the names of their buttons.
 class PatientPlayer {
 public:
     explicit PatientPlayer(Driver& driver) : _driver(driver) {}
@@ -40,8 +41,12 @@ private:
     bool GoOn();
     bool WaitForHearts();
     bool Play();
+    bool BuyPicture();
+    bool ScrollList();
     /// Presses the foremost button with the first of these names that is in reach.
     bool Press(std::initializer_list<std::string_view> names);
+    /// The same, telling which name it pressed: empty for none.
+    std::string_view PressFirst(std::initializer_list<std::string_view> names);
 
     void CheckProgress();
     /// What a touch would reach in this frame.
@@ -54,6 +59,10 @@ private:
     double _lastNewsTime = 0;
     bool _hasTriedExit = false;
     int _listScrolls = 0;
+    /// The gallery's play button was pressed since the last level was played, and where it led the player found
+    /// nothing to play for free.
+    bool _hasFollowedPlay = false;
+    bool _playLedToNothingFree = false;
     std::vector<Engine::Inspector::ButtonInfo> _buttons;
     int _buttonsFrame = -1;
 };
