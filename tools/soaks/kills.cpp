@@ -36,9 +36,16 @@ std::string OnTheDisk(const Platform::Path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// A life played again stops where it failed, and takes driver commands from standard input there, each answered in
+/// a line of its own, so that the screen it failed on can be looked into.
+[[noreturn]] void LookAround(Drive::Driver& driver, int pipe) {
+    for (std::string command; std::getline(std::cin, command);) Tell(pipe, driver.Execute(command).dump());
+    ::_exit(1);
+}
+
 /// One life of the game, in a child process, until it is killed. It tells the supervisor what it loaded, and the
 /// count of won levels of every forced save once that save is on the disk. A command that fails leaves a picture of
-/// the screen it failed on in `shot`; a life played again ends there.
+/// the screen it failed on in `shot`; a life played again stops there.
 [[noreturn]] void Live(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now, int onDisk,
                        int pipe, const std::string& shot, bool endsAtFailure) {
     try {
@@ -88,7 +95,7 @@ std::string OnTheDisk(const Platform::Path& file) {
             if (answer["ok"] != true) {
                 Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
                 if (driver.Execute("shot " + shot)["ok"] == true) Tell(pipe, "shot " + shot);
-                if (endsAtFailure) ::_exit(1);
+                if (endsAtFailure) LookAround(driver, pipe);
             }
             playerData->Save(true);
             serializer->Flush();

@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     monkey->add_option("--save", options.Save, "Only the inputs from the early or the late save")
         ->check(CLI::IsMember({"early", "late"}));
     CLI::App* kills = command.add_subcommand("kills", "500 kills at random moments, and a start after each");
-    kills->add_option("--replay", options.Replay, "Plays a failed life again from its folder, with its seed")
+    kills
+        ->add_option("--replay", options.Replay,
+                     "Plays a failed life again from its folder, with its seed, and takes commands there")
         ->check(CLI::ExistingDirectory);
     CLI::App* weather =
         command.add_subcommand("weather", "Failing stand-ins, a read-only and a full data folder, clock jumps");
