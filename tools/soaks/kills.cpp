@@ -39,7 +39,8 @@ std::string OnTheDisk(const Platform::Path& file) {
 /// A life played again stops where it failed, and takes driver commands from standard input there, each answered in
 /// a line of its own, so that the screen it failed on can be looked into.
 [[noreturn]] void LookAround(Drive::Driver& driver, int pipe) {
-    for (std::string command; std::getline(std::cin, command);) Tell(pipe, driver.Execute(command).dump());
+    for (std::string command; !driver.Finished && std::getline(std::cin, command);)
+        Tell(pipe, driver.Execute(command).dump());
     ::_exit(1);
 }
 

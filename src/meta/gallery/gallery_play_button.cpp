@@ -115,8 +115,6 @@ void GalleryPlayButton::OnGalleryPlayButtonClick() {
         _galleryButtonContinueLevel->StartSource = "gallery_play_button";
         _levelStart.TryPlayLevel(_galleryButtonContinueLevel);
     } else if (HasSomethingToPlay()) {
-        // The next look is up to a second away: a press just after the event's end starts what there is now.
-        if (HasPlayLevelsEventEnded()) _galleryButtonPlayLevel = _levels.GetGalleryPlayButtonLevel();
         _levelStart.PlayLevelFromGalleryPlayButton(_galleryButtonPlayLevel);
     } else {
         Log::Error("Gallery play button shown but there is no level to start");
