@@ -341,8 +341,7 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
 }
 
 // A window over the rewards tab takes the back key itself and the question of leaving never opens over it: the New
-// medal! window, which pays only on its button, stays up as it is; a gift's bubble and a won badge's window close.
-// The bare tab asks.
+// medal! window pays as its button does, once; a gift's bubble and a won badge's window close. The bare tab asks.
 TEST_F(AchievementsTest, TheBackKeyOnTheRewardsTabsWindowsIsTheirsAlone) {
     const std::string id = "achievement_flawless";  // pays 50 coins first
     ClaimNothing();
@@ -366,13 +365,10 @@ TEST_F(AchievementsTest, TheBackKeyOnTheRewardsTabsWindowsIsTheirsAlone) {
     Do("await AchievementsRewardView/Continue");
     const int coins = Model().Coins;
     for (int press = 0; press < 2; ++press) {
-        const Json windows = after("back");
-        EXPECT_FALSE(has(windows, "ExitView")) << "the question opened over the medal's window";
-        EXPECT_TRUE(has(windows, "AchievementsRewardView")) << "the medal's window left without paying";
+        EXPECT_FALSE(has(after("back"), "ExitView")) << "the question opened over the medal's window, press " << press;
     }
-    EXPECT_EQ(Model().Coins, coins);
-    Press("AchievementsRewardView/Continue");
     Do("wait 4");
+    EXPECT_FALSE(has(Do("screen")["windows"], "AchievementsRewardView"));
     EXPECT_EQ(Model().Coins, coins + 50);
 
     const auto bubbleShows = [] {

@@ -138,21 +138,19 @@ TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
     Driver().WaitUntil([this] { return Shows("LavaEventMainView"); }, 10);
     Do("wait 0.2");
     expectBadgesAsCounted(Run().PrevPlayersRemain, most + 2, "before the last jump");
-    // The last jump lands on the island and ends by itself; the chest follows. The back key opens it as a tap does,
-    // and then leaves the prize to its claim button, over the race's window.
+    // The last jump lands on the island and ends by itself; the chest follows, over the race's window. The back key
+    // goes on as the window's taps do: it opens the chest, and then claims the prize, and asks nothing of leaving.
     Do("await LavaClaimRewardView/TapToContinue 30");
     Do("back");
     Do("wait 1");
     ASSERT_TRUE(CanPress("LavaClaimRewardView/Claim"));
-    Do("back");
-    Do("wait 1");
-    EXPECT_TRUE(CanPress("LavaClaimRewardView/Claim"));
-    EXPECT_TRUE(Shows("LavaEventMainView"));
-    EXPECT_FALSE(Shows("ExitView"));
     const int winners = Run().PlayersRewarded;
     EXPECT_GE(winners, 1);
     EXPECT_LE(winners, 6);
-    Press("LavaClaimRewardView/Claim");
+    Do("back");
+    Do("wait 0.2");
+    EXPECT_FALSE(CanPress("LavaClaimRewardView/Claim"));
+    EXPECT_FALSE(Shows("ExitView"));
     DismissPopups();
 
     EXPECT_TRUE(Run().IsCompleted);

@@ -191,19 +191,26 @@ TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
     }
 }
 
-TEST_F(RewardsTest, TheBackKeyLeavesAPrizeToBeClaimedAndClosesARefill) {
+// The back key goes on as a prize's window's one button would, once that takes a tap: it opens the gift, then claims
+// what it held, and the question of leaving never opens over it.
+TEST_F(RewardsTest, TheBackKeyOpensAndClaimsAPrizeAndClosesARefill) {
     const auto windowsAfterBack = [&] {
         Do("back");
         Driver().Wait(1);
         return Do("screen")["windows"].get<std::vector<std::string>>();
     };
+    const int coins = Balance();
     const Promise<> closed =
         Get<ClaimRewardViewController>().ShowRewardView(Granted({New<Coins>(10)}), {0, 0}, GiftSize::Big);
     Driver().Wait(1);
     EXPECT_THAT(windowsAfterBack(), AllOf(Contains("ClaimRewardView"), Not(Contains("ExitView"))));
-    Press("ClaimRewardView/TapToContinue");
-    Press("ClaimRewardView/Claim");
-    ASSERT_TRUE(closed.IsResolved());
+    ASSERT_TRUE(CanPress("ClaimRewardView/Claim")) << "the gift stayed shut";
+    EXPECT_THAT(windowsAfterBack(), Not(Contains("ExitView")));
+    Driver().WaitUntil([&] { return closed.IsResolved(); }, 8);
+    ASSERT_TRUE(closed.IsResolved()) << "the prize was left unclaimed";
+    EXPECT_EQ(ShownCoins(), coins + 10);
+    EXPECT_THAT(windowsAfterBack(), Contains("ExitView")) << "the back key still held after the window closed";
+    Press("ExitView/Close");
 
     Get<EnergyController>().TryStartLevel();
     Press("EnergyPanelView/Hearts");

@@ -398,6 +398,10 @@ Promise<> AchievementsRewardView::Show() {
     return _showSequence;
 }
 
+bool AchievementsRewardView::TakeBackKey() {
+    return IsEnabled() && Kit::PressForKey(*_okButton);
+}
+
 Promise<> AchievementsRewardView::Hide() {
     _raysTween.Kill();
     _sequence.Kill();

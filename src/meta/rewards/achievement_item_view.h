@@ -132,6 +132,8 @@ public:
     void RebuildLayout();
     Promise<> Show();
     Promise<> Hide();
+    /// The back key goes on as the window's button would, once it takes a tap. Whether it did.
+    bool TakeBackKey();
     const std::string& Id() const { return _id; }
 
 private:

@@ -117,8 +117,8 @@ void RewardsState::CloseRewardWindow() {
     });
 }
 
-/// The window is answered by its button alone, so that a prize is never left behind it: until it has paid and gone,
-/// the back key does nothing here and the question of leaving stays away.
+/// Until the window has paid and gone, the back key is its button's, and the question of leaving stays away: a prize is
+/// never left behind it.
 void RewardsState::HoldBackKeyForRewardWindow(bool isHeld) {
     if (std::exchange(_rewardWindowHoldsBackKey, isHeld) != isHeld) ExitViewMediator::HoldBackKey(isHeld);
 }

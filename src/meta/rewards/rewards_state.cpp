@@ -398,9 +398,15 @@ void RewardsState::UnblockInput() {
     if (const auto bar = _scene.TryGetObject<BottomPanelView>()) bar->UnlockTabSwitch();
 }
 
-/// An achievement's explanation, a won badge's window and a gift's bubble go first, as their button or a tap beside
-/// them takes them away.
+/// A medal's window takes the back key as its button. An achievement's explanation, a won badge's window and a gift's
+/// bubble go first, as their button or a tap beside them takes them away.
 void RewardsState::OnBackButton() {
+    if (_rewardWindowHoldsBackKey) {
+        if (!ExitViewMediator::IsPopupActiveOverHold() && _achievementsRewardView) {
+            _achievementsRewardView->TakeBackKey();
+        }
+        return;
+    }
     if (ExitViewMediator::IsPopupActive()) return;
     if (_achievementsInfoView) return OnCloseAchievementsInfoView();
     if (_eventBadgeItemPopupView && _eventBadgeItemPopupView->IsEnabled()) return OnCloseBadgePopupClick();

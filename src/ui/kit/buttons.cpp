@@ -533,6 +533,15 @@ Item<Button> TapArea(Box parent, std::string_view name) {
     return Add<Button>(parent).Named(name).Fill();
 }
 
+bool PressForKey(Button& button) {
+    if (!button.IsInteractable()) return false;
+    const PointerEvent press{};
+    button.OnPointerDown(press);
+    button.OnPointerUp(press);
+    button.OnPointerClick(press);
+    return true;
+}
+
 namespace {
 
 /// Keeps every button in `node` from taking a press for `seconds` of real time.

@@ -143,6 +143,10 @@ void ShowCost(Label& tag, int amount, bool isShort = false);
 /// Invisible and silent, and fills its parent: "tap anywhere".
 Item<Button> TapArea(Box parent, std::string_view name);
 
+/// Presses `button` for a key that stands for it, as the back key does on a window whose one way on it is: as a tap on
+/// it would, with its sound, and only while a tap would reach it. Whether it was pressed.
+bool PressForKey(Button& button);
+
 /// Keeps the buttons in `node` from taking a press for `seconds` of real time: a panel that has just come up must not
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
 /// does nothing. A second hold ends when the later one does. Its buttons that spend wait until it has stood a moment

@@ -16,6 +16,8 @@ public:
     /// the result is rather than cheer a prize; none, and a league's banner keeps the window's own, while any other
     /// panel goes without one.
     virtual std::string BannerTerm() const { return {}; }
+    /// The back key goes on as the panel's button would, while it takes a tap. Whether it did.
+    virtual bool TakeBackKey() { return false; }
 };
 
 }  // namespace Code

@@ -236,6 +236,10 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     if (showParticles) _particle->Play();
 }
 
+bool ClaimRewardView::TakeBackKey() {
+    return Kit::PressForKey(*_claimButton) || Kit::PressForKey(*_giftButton);
+}
+
 Promise<> ClaimRewardView::HideView() {
     Tweens::Kill(_bg);
     Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();

@@ -60,6 +60,9 @@ public:
     void ShakeGift();
     void ShowReward(bool showParticles);
     Promise<> HideView();
+    /// The back key does what the window's one way on does while it takes a tap: it opens the gift, or claims what the
+    /// gift held. Whether it did.
+    bool TakeBackKey();
 
 private:
     void BuildRewardPanel();

@@ -137,7 +137,17 @@ Promise<> ClaimRewardViewController::Open() {
     _rewardView->ParticlesGo->SetActive(_rewards.Count() == 1);
     _rewardView->Enable();
     _rewardView->ShowBg();
+    // The screen beneath does not hear the back key while the window stands, and the window takes it as its button.
     ExitViewMediator::HoldBackKey(true);
+    _open.Renew();
+    _backKey.OnBack.Connect(_open, [this] {
+        if (ExitViewMediator::IsPopupActiveOverHold()) return;
+        if (_preView) {
+            _preView->TakeBackKey();
+        } else {
+            _rewardView->TakeBackKey();
+        }
+    });
     return _promise = Promise<>::Pending();
 }
 
@@ -249,6 +259,7 @@ void ClaimRewardViewController::Close() {
         if (good.Is<Coins>() || good.Is<Ticket>() || good.Is<BoosterCurrency>()) _currency.ReserveRemove(good);
     }
     ExitViewMediator::HoldBackKey(false);
+    _open.End();
     const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>();
     if (std::exchange(_hidLevelOffers, false) && bars && !bars->IsFadedOut()) bars->ToggleOffers(true);
     std::exchange(_promise, nullptr).Resolve();

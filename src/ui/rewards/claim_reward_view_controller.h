@@ -15,6 +15,7 @@ class ClaimRewardView;
 class ClaimRewardViewItem;
 class ConfigsProvider;
 class CurrencyProcessor;
+class ExitViewMediator;
 class InterstitialAdsController;
 class LevelContext;
 class RewardViewController;
@@ -104,6 +105,7 @@ private:
     AudioController& _audio = Inject();
     LevelContext& _level = Inject();
     IFactory<Service>& _services = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Handle<ClaimRewardView> _rewardView;
     List<Handle<ClaimRewardViewItem>> _views;
@@ -112,6 +114,8 @@ private:
     List<Ref<ICurrency>> _unshown;
     Promise<> _promise;
     Lifetime _showing;
+    /// From the window's opening to its close.
+    Lifetime _open;
     bool _showParticleCongrat = false;
     std::optional<Home> _home;
     std::optional<ClaimRewardOrigin> _nextOrigin;

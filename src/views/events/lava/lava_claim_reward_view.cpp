@@ -108,7 +108,7 @@ void LavaClaimRewardView::AnimateOpenChest() {
 }
 
 void LavaClaimRewardView::OnBackKey() {
-    if (_openButton->Interactable) OnOpenClick.Raise();
+    if (!Kit::PressForKey(*_openButton)) Kit::PressForKey(*_claimButton);
 }
 
 Promise<> LavaClaimRewardView::Hide() {

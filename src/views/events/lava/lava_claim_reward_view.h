@@ -31,7 +31,7 @@ public:
     Promise<> Show();
     void AnimateOpenChest();
     Promise<> Hide();
-    /// Opens the chest as a tap does; an open chest waits for its claim button.
+    /// Goes on as a tap on the window would: opens the chest, and then claims what it held.
     void OnBackKey();
 
 private:

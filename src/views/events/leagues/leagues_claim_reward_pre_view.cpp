@@ -129,4 +129,8 @@ Promise<> LeaguesClaimRewardPreView::Hide() {
     return Tweens::Scale(_panel, 0, 0.15f).SetUnscaled();
 }
 
+bool LeaguesClaimRewardPreView::TakeBackKey() {
+    return Kit::PressForKey(*_continueButton);
+}
+
 }  // namespace Code

@@ -22,6 +22,7 @@ public:
     void Show() override;
     Promise<> Hide() override;
     std::string BannerTerm() const override { return _bannerTerm; }
+    bool TakeBackKey() override;
 
 private:
     Handle<CanvasGroup> _canvasGroup;

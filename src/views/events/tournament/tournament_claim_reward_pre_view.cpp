@@ -62,4 +62,8 @@ Promise<> TournamentClaimRewardPreView::Hide() {
     return Tweens::Scale(_panel, 0, 0.15f).SetUnscaled();
 }
 
+bool TournamentClaimRewardPreView::TakeBackKey() {
+    return Kit::PressForKey(*_continueButton);
+}
+
 }  // namespace Code

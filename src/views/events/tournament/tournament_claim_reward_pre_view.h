@@ -16,6 +16,7 @@ public:
     Promise<> Hide() override;
     /// The result's title stands above the card, as every claim's does.
     std::string BannerTerm() const override { return "tournament.result_title"; }
+    bool TakeBackKey() override;
 
 private:
     Handle<CanvasGroup> _canvasGroup;
