@@ -189,6 +189,20 @@ TEST_F(ShippedTexts, EachWorksTabIsNamedAsTheScreenItsWorksComeFrom) {
     }
 }
 
+// The arrows' looks have one name in each language, on the settings' row, on the tab and on their screen, and every
+// language but English has its own word for it: German had kept the English "Skins".
+TEST_F(ShippedTexts, TheArrowsLooksAreNamedInEachLanguageAsOneThing) {
+    const char* const named[] = {"settings.skins", "tabs.skins", "skins.title"};
+    const Table english = TermsOf("en");
+    for (const std::string& code : ShippedCodes()) {
+        const Table texts = TermsOf(code);
+        for (const char* term : named) {
+            EXPECT_EQ(texts.at(term), texts.at(named[0])) << code << ": " << term;
+            if (code != "en") EXPECT_NE(texts.at(term), english.at(term)) << code << ": " << term;
+        }
+    }
+}
+
 // A rival's name is spelt as players of its language spell their names: Russian ones in Cyrillic, the rest in Latin.
 // A cup's table mixes the languages, where a league's speaks the player's alone: there a Russian name's initial is a
 // letter that Latin has no look-alike of, as "Ирина Р." reads as a Cyrillic name with a Latin "P." beside "Irina N.".
