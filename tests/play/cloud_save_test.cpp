@@ -1,10 +1,12 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/energy_config.h"
+#include "engine/text/markup.h"
 #include "foundation/injection/container.h"
 #include "platform/stand_in.h"
 #include "play/play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
+#include "views/level/lose/energy_panel_view.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ TEST_F(CloudSavePlayTest, HeartsOfATakenOverCopyComeBackAtOnce) {
     const Json buttons = Do("screen")["buttons"];
     const auto hearts = std::ranges::find(buttons, "EnergyPanelView/Hearts", [](const Json& b) { return b["name"]; });
     ASSERT_NE(hearts, buttons.end());
-    EXPECT_EQ((*hearts)["text"], "Full");
+    EXPECT_EQ((*hearts)["text"], Engine::StripMarkup(Code::EnergyPanelView::FullText(most)));
 }
 
 TEST_F(CloudSavePlayTest, ATakenOverCopyCountsItsAchievementsFromWhatItHolds) {

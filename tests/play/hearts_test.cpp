@@ -5,6 +5,7 @@
 #include "ecs/level_context.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
@@ -324,7 +325,7 @@ TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {
 
     Do("press EnergyRestoreItemView/Price");
     EXPECT_EQ(Model().Energy, config.MaxEnergy) << "the record has them at once";
-    const std::string full = Localization::Translate("hearts.full");
+    const std::string full = StripMarkup(EnergyPanelView::FullText(config.MaxEnergy));
     std::vector<int> shown;
     for (int frame = 0; frame < 90; ++frame) {
         const Json texts = Do("screen")["texts"];

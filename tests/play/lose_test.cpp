@@ -21,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
@@ -1354,7 +1355,7 @@ TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTa
     ASSERT_TRUE(Shows("EnergyRestoreView"));
     Do("press EnergyRestoreItemView/Price");
     const int most = Configs().EnergyConfig->MaxEnergy;
-    const std::string full = Localization::Translate("hearts.full");
+    const std::string full = StripMarkup(EnergyPanelView::FullText(most));
     int landedBeforeTheStart = 0;
     double fullBeforeTheStart = 0;
     for (double waited = 0; waited < 6 && Substate() == "RestartOrExitState"; waited += 0.05) {

@@ -1,6 +1,7 @@
 #include "engine/text/markup.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "engine/core/strings.h"
 
@@ -100,6 +101,13 @@ std::string StripMarkup(std::string_view text) {
 
 std::string KeepTogether(std::string_view words) {
     return "<nobr>" + std::string(words) + "</nobr>";
+}
+
+std::string InColor(std::string_view words, Color color) {
+    const uint32_t packed = color.Pack();
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "<color=#%02X%02X%02X>", packed & 0xFF, packed >> 8 & 0xFF, packed >> 16 & 0xFF);
+    return tag + std::string(words) + "</color>";
 }
 
 }  // namespace Engine

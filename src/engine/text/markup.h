@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 
 /// One character of a label, or one inline sprite, with what the tags around it ask for.
@@ -33,5 +35,8 @@ std::string StripMarkup(std::string_view text);
 /// name set into a longer text, and parts them at a space only where none does. A no-break space holds more firmly: a
 /// label shrinks before it parts an amount from its coin.
 std::string KeepTogether(std::string_view words);
+
+/// The words in that colour, whatever the label's own; its alpha is the label's.
+std::string InColor(std::string_view words, Color color);
 
 }  // namespace Engine

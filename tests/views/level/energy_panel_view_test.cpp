@@ -47,7 +47,9 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
             const std::string whole = NumberExtensions::ToTimer(3599);
-            for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
+            // Full, the count says so where the room holds the word as well.
+            const std::string full = roomy ? EnergyPanelView::FullText(5) : "5/5";
+            for (const Case& shown : {Case{5, full.c_str(), false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
                 SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
                 panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
                 ShowWait(*panel, 3599, 3600);
@@ -74,13 +76,13 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                 // Nor does the plus stand over the timer, however long the time is written.
                 for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
                     EXPECT_EQ(label.Covered, "") << label.Text;
-                const std::string count = Localization::Translate(shown.Count);
+                const std::string count = shown.Count;
                 const std::string& timer = whole;
                 const std::vector<std::string> expected =
                     shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
                 EXPECT_EQ(texts, expected);
                 if (!shown.ShowsTimer) {
-                    EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
+                    if (!roomy) EXPECT_EQ(pill.Width(), EnergyPanelView::Width);
                     continue;
                 }
 

@@ -1,6 +1,7 @@
 #include "views/level/lose/energy_panel_view.h"
 
 #include "engine/text/label.h"
+#include "engine/text/markup.h"
 #include "foundation/utils/number_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
@@ -108,6 +109,15 @@ Handle<Node> EnergyPanelView::Icon() const {
 
 void EnergyPanelView::Awake() {
     _button->OnClick.Connect(this, OnClick);
+    Localization::OnLanguageChanged().Connect(this, &EnergyPanelView::Translate);
+}
+
+std::string EnergyPanelView::FullText(int maxEnergy) {
+    return Format("{0}/{0} {1}", maxEnergy, InColor(Localization::Translate("hearts.full"), Theme::Quiet));
+}
+
+void EnergyPanelView::Translate() {
+    if (_isFull) Arrange();
 }
 
 void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnough) {
@@ -115,11 +125,7 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     _isFull = currentEnergy >= maxEnergy;
     _share = maxEnergy > 0 ? static_cast<float>(currentEnergy) / maxEnergy : 0;
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
-    if (_isFull) {
-        _progressText->SetTerm("hearts.full");
-    } else {
-        _progressText->SetText(Format("{0}/{1}", currentEnergy, maxEnergy));
-    }
+    if (!_isFull) _progressText->SetText(Format("{0}/{1}", currentEnergy, maxEnergy));
     Arrange();
 }
 
@@ -185,6 +191,13 @@ void EnergyPanelView::Arrange() {
     Label& timer = *_timerText;
     count.FontSize = CountStyle.Size;
     timer.SetText(_timer);
+    // Full, it says so beside the count where its room holds both at their size, as in a bar beside the tickets on a
+    // phone it may not: there the count alone, as full as the gauge under it.
+    if (!counts) {
+        const std::string whole = FullText(_maxEnergy);
+        const bool fits = Kit::PillTextLeft + count.PreferredWidthOf(whole) + FullTextRight <= _widest + 0.5f;
+        count.SetText(fits ? whole : Format("{0}/{0}", _maxEnergy));
+    }
 
     const bool stacked = counts && ChooseLine() == Line::Stacked;
     if (stacked) count.FontSize = StackedCountSize;
@@ -196,6 +209,9 @@ void EnergyPanelView::Arrange() {
     } else if (counts) {
         width =
             std::max(width, OneLineWidth(count.PreferredWidthOf(count.Text()), timer.PreferredWidthOf(timer.Text())));
+    } else {
+        width = std::max(width,
+                         std::min(_widest, Kit::PillTextLeft + count.PreferredWidthOf(count.Text()) + FullTextRight));
     }
     const float height = stacked ? TallHeight : Height;
     Self().SetSize({width, height});

@@ -36,9 +36,12 @@ public:
     float NarrowestWidth() const { return StackedWidth(); }
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
+    /// What a full pill says: the count, as every other count of hearts reads, and that it is full, in the quiet ink.
+    static std::string FullText(int maxEnergy);
 
 private:
     void Awake() override;
+    void Translate();
     /// One line; the heart, the count and the plus over the time.
     enum class Line { Whole, Stacked };
 
