@@ -151,6 +151,33 @@ TEST_P(SpentHeartSignTest, RisesFromTheMiddleClearOfTheBars) {
     EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
 }
 
+// A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery
+// that comes back, where it faded over the cards.
+TEST_F(HeartsTest, TheSpentSignOfALevelLeftAtOnceGoesWithTheLevel) {
+    Driver().Wait(0.5);
+    Do("press GalleryItemView/LevelCard");
+    Do("wait 0.3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const Node& signs = Get<SceneObjectContainer>().TryGetObject<FloatingTextWindow>()->Self();
+    const auto signShows = [&] {
+        return signs.GetAllInChildren<FloatingTextView>().Any([](const Handle<FloatingTextView>& view) {
+            const Handle<Node> spent = view->Self().Find("Spent");
+            return spent && CanvasWalk::IsOnShow(*spent) && CanvasWalk::AlphaAbove(*spent) > 0.01f;
+        });
+    };
+    ASSERT_TRUE(signShows()) << "the level took its heart";
+    Do("back");
+    int inGallery = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        if (Do("screen")["state"] == "MetaGameState") {
+            ++inGallery;
+            EXPECT_FALSE(signShows()) << "frame " << frame << " over the gallery";
+        }
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_GT(inGallery, 30) << "the level was left";
+}
+
 INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 

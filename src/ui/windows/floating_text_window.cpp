@@ -311,7 +311,8 @@ void FloatingTextView::Update() {
     if (_screen) {
         const bool shown = CanvasWalk::IsOnShow(*_screen);
         _screenShown |= shown;
-        if (_screenShown && !shown) Leave();
+        // It goes with its screen at once: fading, it would stand over the screen that has come in its place.
+        if (_screenShown && !shown) return GoNow();
     }
     if (!_follows) return;
     const bool stays = _control && CanvasWalk::IsOnShow(*_control) &&
@@ -326,6 +327,14 @@ void FloatingTextView::Leave() {
     _tween = Tweens::Fade(_canvasGroup, 0, LeaveDuration * _canvasGroup->Alpha).OnComplete(this, [this] {
         ObjectPool::Recycle(Self());
     });
+}
+
+void FloatingTextView::GoNow() {
+    _follows = false;
+    _screen = nullptr;
+    _tween.Kill();
+    _canvasGroup->Alpha = 0;
+    ObjectPool::Recycle(Self());
 }
 
 void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float scale, bool withTail) {

@@ -62,6 +62,8 @@ private:
     void Linger(bool asMessage);
     /// Fades as quickly as a window closes, and goes back to its pool.
     void Leave();
+    /// Goes back to its pool at once.
+    void GoNow();
 
     Handle<Canvas> _canvas;
     Handle<CanvasGroup> _canvasGroup;
