@@ -509,7 +509,8 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     EXPECT_TRUE(Shows("LavaEventPopupView"));
 }
 
-// However long its countdown reads, as German writes it, the run's level count on the card stands beside it.
+// However long its countdown reads, as German writes it, the run's level count on the card stands beside it, led by
+// the race's flame as its window marks the levels won, where it stood as a bare number.
 TEST_F(LavaTest, TheCardsLevelCountStandsClearOfALongCountdown) {
     JoinRace();
     Do("back");
@@ -526,6 +527,11 @@ TEST_F(LavaTest, TheCardsLevelCountStandsClearOfALongCountdown) {
             if (label->Text() == countdown) clock = label->Self().WorldRect();
         ASSERT_GT(clock.Width(), 0) << countdown;
         EXPECT_GE(levels->WorldRect().Min.x, clock.Max().x) << countdown;
+        const Handle<Node> flame = levels->Find("Flame");
+        ASSERT_TRUE(flame && flame->ActiveInHierarchy()) << countdown;
+        EXPECT_GE(flame->WorldRect().Min.x, clock.Max().x) << countdown;
+        for (const Handle<Label>& label : levels->GetAllInChildren<Label>())
+            EXPECT_GE(label->Self().WorldRect().Min.x, flame->WorldRect().Max().x - 0.5f) << countdown;
     }
 }
 

@@ -12,6 +12,11 @@ constexpr float RestartTop = 150;
 /// Where the run's level count stands when the timer leaves it room, and how wide: it ends short of the picture.
 constexpr float LevelsLeft = 300;
 constexpr float LevelsWidth = 210;
+/// The race's flame, as its window marks the levels won, leads the count at the bar's start, larger than the bar is
+/// high and reaching a little out past its end; the count keeps to the bar beside it.
+constexpr float FlameSize = 64;
+constexpr float FlameOut = 14;
+constexpr float CountLeft = FlameSize - FlameOut;
 
 }  // namespace
 
@@ -27,7 +32,8 @@ void LavaCardView::Build() {
     _levelsProgressGo = levels;
     _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
     _levelFill->Track->Color = Theme::Shade;
-    _levelFill->Caption = Kit::OutlinedText(_levelFill->Self(), {}, 36, Theme::Gold.Lip).Fill();
+    _levelFill->Caption = Kit::OutlinedText(_levelFill->Self(), {}, 36, Theme::Gold.Lip).FillWidth(CountLeft, 0);
+    Kit::Icon(levels, "emoji/fire", FlameSize).Named("Flame").Left(-FlameOut);
 
     const auto locked = Kit::Group(card, "Locked").Size(420, 120).Left(50).Bottom(40);
     _lockedGo = locked;
@@ -109,7 +115,7 @@ void LavaCardView::KeepLevelsBesideTimer() {
     if (card.Width() <= 0) return;
     const float timerEnd = (_timer->Self().WorldRect().Max().x - card.Min.x) * Self().Width() / card.Width();
     const float left = std::max(LevelsLeft, timerEnd + Theme::Gap);
-    const float least = _levelFill->Caption->PreferredWidth() + 2 * Theme::Gap;
+    const float least = CountLeft + _levelFill->Caption->PreferredWidth() + Theme::Gap;
     Kit::Place(*_levelsProgressGo).Left(left).Width(std::max(LevelsLeft + LevelsWidth - left, least));
 }
 
