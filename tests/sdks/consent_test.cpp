@@ -17,6 +17,7 @@
 #include "sdks/stand_ins/consent_form_view.h"
 #include "support/engine_test.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/landmark.h"
 #include "ui/kit/theme.h"
 
 namespace Code {
@@ -71,6 +72,28 @@ TEST_F(ConsentTest, TheTermsAreAskedUntilAcceptedAndAgainForANewVersion) {
     EXPECT_TRUE(Launch().IsResolved());
     Preferences::SetString("constpver", "0.9");
     EXPECT_TRUE(Launch().IsPending());
+}
+
+// The window stands as every popup does: its title heads it, and its hero stands under the title, over its words.
+TEST_F(ConsentTest, TheWindowsTitleHeadsItWithItsHeroUnderIt) {
+    Launch();
+    const Handle<GDPRWindowController> window = Shown<GDPRWindowController>();
+    ASSERT_TRUE(window);
+    const Handle<HeaderBlockController> header = window->Self().GetInChildren<HeaderBlockController>();
+    ASSERT_TRUE(header && header->Self().ActiveInHierarchy()) << "the window has its hero";
+    const Rect hero = header->Self().WorldRect();
+    int titles = 0;
+    for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>()) {
+        if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+        const Rect words = label->Self().WorldRect();
+        if (label->Self().Get<Landmark>()) {
+            ++titles;
+            EXPECT_GE(words.Min.y, hero.Max().y - 0.5f) << "the title under the hero";
+        } else if (words.Center().y < hero.Center().y) {
+            EXPECT_LE(words.Max().y, hero.Min.y + 0.5f) << label->Text() << " over the hero";
+        }
+    }
+    EXPECT_EQ(titles, 1);
 }
 
 // At start-up the game waits for an answer, so the window's only way on is to accept. Opened again from the settings

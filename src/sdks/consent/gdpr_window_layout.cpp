@@ -8,7 +8,7 @@ REGISTER_TEMPLATE(GDPRWindowController);
 
 void HeaderBlockController::Build() {
     const auto block = Kit::Place(this).FillWidth().AsColumn(Theme::Gap).HugHeight();
-    const auto hero = Kit::Hero(block, {}, Theme::Blue, 320);
+    const auto hero = Kit::Hero(block, {}, Theme::Blue);
     _bigLogo = hero;
     _bigLogoBlock = hero.Root;
     _topImage = Kit::Icon(block, {}, 280);
@@ -30,8 +30,9 @@ void GDPRWindowController::Build() {
     _canvasGroup = fader;
     _back = popup.Back;
     _panel = popup.Panel;
-    _headerBlock = AddView<HeaderBlockController>(*popup.Content);
+    // The title heads the window, and the hero stands under it, as in every other popup.
     _header = Kit::Title(popup);
+    _headerBlock = AddView<HeaderBlockController>(*popup.Content);
     _closeButton = Kit::CloseButton(popup).Hidden();
     _description = Kit::Paragraph(popup, {}, Theme::Body.Sized(46));
     _hindiBlock = AddView<HindiBlockController>(*popup.Content);
