@@ -47,8 +47,8 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
             const std::string whole = NumberExtensions::ToTimer(3599);
-            // Full, the count says so where the room holds the word as well.
-            const std::string full = roomy ? EnergyPanelView::FullText(5) : "5/5";
+            // Full, the count says so where the room holds the word as well, and the word alone where it does not.
+            const std::string full = roomy ? EnergyPanelView::FullText(5) : Localization::Translate("hearts.full");
             for (const Case& shown : {Case{5, full.c_str(), false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
                 SCOPED_TRACE(language + " " + shown.Count + (roomy ? " on one line" : " on two"));
                 panel->SetProgress(shown.Energy, 5, shown.Energy > 0);

@@ -192,11 +192,11 @@ void EnergyPanelView::Arrange() {
     count.FontSize = CountStyle.Size;
     timer.SetText(_timer);
     // Full, it says so beside the count where its room holds both at their size, as in a bar beside the tickets on a
-    // phone it may not: there the count alone, as full as the gauge under it.
+    // phone it may not: there it says so in its word alone.
     if (!counts) {
         const std::string whole = FullText(_maxEnergy);
         const bool fits = Kit::PillTextLeft + count.PreferredWidthOf(whole) + FullTextRight <= _widest + 0.5f;
-        count.SetText(fits ? whole : Format("{0}/{0}", _maxEnergy));
+        count.SetText(fits ? whole : Localization::Translate("hearts.full"));
     }
 
     const bool stacked = counts && ChooseLine() == Line::Stacked;
