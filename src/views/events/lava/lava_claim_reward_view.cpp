@@ -84,6 +84,7 @@ Promise<> LavaClaimRewardView::Show() {
     _chestGroupRt->SetLocalScale(0);
     _rewardGroupRt->SetLocalScale(0);
     _claimButton->SetActive(false);
+    _claimButton->Interactable = true;
     _tapToOpenText->SetActive(true);
     _itemView->Reuse();
     _itemView->Self().SetLocalScale(1);
@@ -116,6 +117,8 @@ Promise<> LavaClaimRewardView::Hide() {
     _sequence.Kill();
     _promise = Promise<>::Pending();
     const Promise<> promise = _promise;
+    // The prize has been claimed: the button takes no second press, nor its key, as the window fades.
+    _claimButton->Interactable = false;
     _sequence = Tweens::Sequence(this)
                     .Append(Tweens::Fade(_bg, 0, Duration).SetUnscaled())
                     .Join(Tweens::Fade(_fadeCanvas, 0, Duration))
