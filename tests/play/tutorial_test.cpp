@@ -939,7 +939,25 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Json flying = Do("screen");
     EXPECT_NE(std::ranges::find(flying["texts"], count), flying["texts"].end()) << "the claimed picture has no count";
     EXPECT_TRUE(button->IsLocked()) << "the button opened before the picture reached it";
-    Do("wait 2");
+    // The picture that has landed on the button stands on an open one, though the flight creeps on a while.
+    const auto window =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialBoosterView>();
+    const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
+    int landed = 0;
+    Driver().WaitUntil(
+        [&] {
+            if (!window->Self().ActiveInHierarchy()) return true;
+            for (const auto& image : window->Self().GetAllInChildren<Engine::Image>()) {
+                const Engine::Rect local = image->Self().LocalRect();
+                if (local.Width() != 300 || !image->Self().ActiveInHierarchy()) continue;
+                if (!Engine::ScreenSpace::RectOf(image->Self()).Contains(middle)) continue;
+                ++landed;
+                EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
+            }
+            return false;
+        },
+        2);
+    EXPECT_GT(landed, 0) << "the picture reached the button";
     EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_FALSE(button->IsLocked());
     EXPECT_TRUE(button->CountShows());

@@ -53,7 +53,9 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         _backKey.OnBack.Disconnect(this, "claim");
 
         window->OverrideCanvas(false);
-        co_await Promises::All({window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale)});
+        const auto landed = [this] { _boosters.ShowTutorialGiftLanded(Data.BoosterType); };
+        co_await Promises::All(
+            {window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale, landed)});
         _boosters.SetTutorialUnlocked(Data.BoosterType);
         window->ToggleReward(false);
         window->Disable();

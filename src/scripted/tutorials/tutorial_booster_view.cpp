@@ -92,9 +92,18 @@ Promise<> TutorialBoosterView::FadeView() {
         .SetUnscaled();
 }
 
-Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount) {
+Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed) {
     Tweens::Scale(_rewardRect, scaleAmount, 0.3f);
-    return Tweens::AnchorMove(_rewardRect, target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition(), 1);
+    const Vector2 goal = target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition();
+    const Tween flight = Tweens::AnchorMove(_rewardRect, goal, 1);
+    if (!landed) return flight;
+    // The flight eases out, creeping over its last stretch: the picture has landed once it covers the target, well
+    // before the flight ends.
+    const float covers = RewardSize * scaleAmount / 2;
+    return flight.OnUpdate(this, [this, goal, covers, landed = std::move(landed)]() mutable {
+        if (!landed || Length(_rewardRect->AnchoredPosition() - goal) > covers) return;
+        std::exchange(landed, {})();
+    });
 }
 
 Promise<> TutorialBoosterView::HideView() {

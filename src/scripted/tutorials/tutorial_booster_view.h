@@ -25,8 +25,8 @@ public:
     void SetAmount(int amount);
     Promise<> ShowView();
     Promise<> FadeView();
-    /// The target is in canvas units, from the bottom left corner.
-    Promise<> FlyBoosterReward(Vector2 target, float scaleAmount);
+    /// The target is in canvas units, from the bottom left corner. `landed` runs once the picture covers it.
+    Promise<> FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed = {});
     Promise<> HideView();
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
     /// Lifts the window above the tutorial overlay.

@@ -224,6 +224,10 @@ bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
     return IsBoosterLocked(type) || LevelsLeft(config, model).Contains(0);
 }
 
+void BoostersController::ShowTutorialGiftLanded(BoosterType type) {
+    if (const auto button = TryGetButton(type)) button->ShowLocked(false);
+}
+
 void BoostersController::SetTutorialUnlocked(BoosterType type) {
     BoosterUtils::DataOf(type).TutorialLocked = false;
     const auto button = TryGetButton(type);

@@ -128,6 +128,10 @@ void BoosterButtonView::SetRemainingFill(float fill) {
 
 void BoosterButtonView::ToggleLocked(bool isLocked) {
     _isLockedState = isLocked;
+    ShowLocked(isLocked);
+}
+
+void BoosterButtonView::ShowLocked(bool isLocked) {
     _icon->Self().SetActive(!isLocked);
     _lockedIcon->SetActive(isLocked);
     Button->SetTone(isLocked ? Theme::Tone{Color::Hex(0xE4E9F7), Color::Hex(0xCDD4EA)} : Theme::Paper);

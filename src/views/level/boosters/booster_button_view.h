@@ -36,6 +36,9 @@ public:
 
     void ToggleLocked(bool isLocked);
     bool IsLocked() const { return _isLockedState; }
+    /// Only the look of a lock: a gift that lands on a button still locked shows it open under it until it opens.
+    void ShowLocked(bool isLocked);
+    bool LooksLocked() const { return _lockedIcon->ActiveSelf(); }
     void ToggleActiveGo(bool isActive) { Self().SetActive(isActive); }
     void ToggleTimer(bool isActive) { _timerGo->SetActive(isActive); }
     void ToggleButtonInteractivity(bool isActive);
