@@ -963,6 +963,31 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     EXPECT_TRUE(button->CountShows());
 }
 
+// The shield's lesson makes room for its note on a board bigger than the room, and gives it back once the note is
+// closed: in one glide, after which the view rests, rather than heading meanwhile for a rest judged from where the
+// glide only passed, and moving there once it had arrived.
+TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 20");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("wait 3");
+    const Json texts = Do("screen")["texts"];
+    ASSERT_NE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.life_defense.try"))), texts.end())
+        << "the shield's note is up";
+    Do("press TutorialView/Blocker");
+    const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    // The glide back takes a little over a second; the view stands where it ended.
+    Do("wait 1.4");
+    const Engine::Vector2 arrived = camera.PictureCameraTransform().Position();
+    Do("wait 2");
+    EXPECT_LT(Code::Length(camera.PictureCameraTransform().Position() - arrived), 0.05f)
+        << "the view moved on once the glide back had ended";
+}
+
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,
 // points from elsewhere there instead of reaching off the screen, and stays whole on it through every press, clear of
 // the note above the button, which stays where it came in instead of making way for the hand once read.

@@ -120,9 +120,11 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
 
     void Glide(MetaCameraView& camera, const CameraPlacement& view, float duration) {
         _glide.Kill();
+        _variables.LessonGlides = true;
         _glide = Tweens::Sequence(camera)
                      .Append(camera.TweenCameraSize(view.Size, duration))
-                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
+                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration))
+                     .OnComplete(&camera, [this] { _variables.LessonGlides = false; });
     }
 
     InputContext& _input = Inject();

@@ -91,7 +91,8 @@ void UpdateCameraOffsetsSystem::Execute() {
     // move began.
     const bool free = _input.isInputAvailable() && !_input.hasCurrentTouchPosition() && !_input.hasZoomDelta() &&
                       !_input.isHintBoosterIsAnimating() && !_input.isGlobalHintBoosterAnimating() &&
-                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_level.isLevelOver();
+                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_variables.LessonGlides &&
+                      !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();
         _variables.FrameGlideSize.reset();
