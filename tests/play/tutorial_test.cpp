@@ -988,6 +988,29 @@ TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
         << "the view moved on once the glide back had ended";
 }
 
+// The magnet's side chosen while its lesson still glides the board back from the room it made for its note takes the
+// view on from there, in one move to the view that holds that side, where the glide back then ended elsewhere.
+TEST_F(TutorialTest, TheMagnetsSideChosenAsItsLessonGlidesBackTakesTheViewOn) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 16");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("await PoolMember/Target");
+    Do("press PoolMember/Target");
+    // The sides come up under the magnet's question as soon as they can be pressed.
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("PoolMember/Target"); }, 3));
+    const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    ASSERT_TRUE(variables.LessonGlide) << "the board still glides back";
+    Do("press PoolMember/Target");
+    Do("wait 3");
+    ASSERT_TRUE(variables.SideHeldAt) << "the magnet pulled";
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    EXPECT_LT(Code::Length(camera.PictureCameraTransform().Position() - *variables.SideHeldAt), 0.05f)
+        << "the view left the side that the magnet pulled";
+}
+
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,
 // points from elsewhere there instead of reaching off the screen, and stays whole on it through every press, clear of
 // the note above the button, which stays where it came in instead of making way for the hand once read.

@@ -10,6 +10,7 @@ void GameVariables::Clear() {
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();
+    LessonGlide.Kill();
     MagnetPlay.Clear();
     MagnetAboveQuickSolve = false;
     SideHeldAt.reset();

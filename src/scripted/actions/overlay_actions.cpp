@@ -119,19 +119,16 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     }
 
     void Glide(MetaCameraView& camera, const CameraPlacement& view, float duration) {
-        _glide.Kill();
-        _variables.LessonGlides = true;
-        _glide = Tweens::Sequence(camera)
-                     .Append(camera.TweenCameraSize(view.Size, duration))
-                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration))
-                     .OnComplete(&camera, [this] { _variables.LessonGlides = false; });
+        _variables.LessonGlide.Kill();
+        _variables.LessonGlide = Tweens::Sequence(camera)
+                                     .Append(camera.TweenCameraSize(view.Size, duration))
+                                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
     }
 
     InputContext& _input = Inject();
     GameVariables& _variables = Inject();
     LevelInitializer& _initializer = Inject();
     std::optional<CameraPlacement> _before;
-    Tween _glide;
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 

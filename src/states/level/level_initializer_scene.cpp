@@ -208,7 +208,6 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     }
     // Cut where tiles lie past the window's sides or under the bars as play opens: a board drawn in a little from its
     // whole view, that still shows every tile, has nothing more for a drag or a pinch to bring out.
-    _variables.LessonGlides = false;
     _variables.StartsCut = !CameraRules::ShowsWholeBoard(_variables, {_cameraStart.Position, _cameraStart.Size});
     _variables.ZoomLessonDue = _variables.StartsCut && !ZoomTaught();
     // A level taken up again starts where the player left it, which is drawn out to the whole picture only where the

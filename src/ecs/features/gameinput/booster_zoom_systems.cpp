@@ -121,6 +121,8 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     const CameraPlacement target = MagnetViewClearOfQuickSolve(_board, _variables, _quickSolve, side);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
+    // The view is the magnet's now: a lesson's glide that still runs stops where it stands.
+    _variables.LessonGlide.Kill();
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(target.Size, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));

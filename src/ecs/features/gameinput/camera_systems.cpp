@@ -91,7 +91,7 @@ void UpdateCameraOffsetsSystem::Execute() {
     // move began.
     const bool free = _input.isInputAvailable() && !_input.hasCurrentTouchPosition() && !_input.hasZoomDelta() &&
                       !_input.isHintBoosterIsAnimating() && !_input.isGlobalHintBoosterAnimating() &&
-                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_variables.LessonGlides &&
+                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_variables.LessonGlide &&
                       !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();
