@@ -939,7 +939,8 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Json flying = Do("screen");
     EXPECT_NE(std::ranges::find(flying["texts"], count), flying["texts"].end()) << "the claimed picture has no count";
     EXPECT_TRUE(button->IsLocked()) << "the button opened before the picture reached it";
-    // The picture that has landed on the button stands on an open one, though the flight creeps on a while.
+    // The picture that has landed on the button stands on an open one, though the flight creeps on a while, and in
+    // place of the button's own, which would stand beside it while the two do not yet meet.
     const auto window =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialBoosterView>();
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
@@ -947,13 +948,11 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     Driver().WaitUntil(
         [&] {
             if (!window->Self().ActiveInHierarchy()) return true;
-            for (const auto& image : window->Self().GetAllInChildren<Engine::Image>()) {
-                const Engine::Rect local = image->Self().LocalRect();
-                if (local.Width() != 300 || !image->Self().ActiveInHierarchy()) continue;
-                if (!Engine::ScreenSpace::RectOf(image->Self()).Contains(middle)) continue;
-                ++landed;
-                EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
-            }
+            const Engine::Node& picture = window->Picture();
+            if (!picture.ActiveInHierarchy() || !Engine::ScreenSpace::RectOf(picture).Contains(middle)) return false;
+            ++landed;
+            EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
+            EXPECT_FALSE(button->PictureShows()) << "the button shows its own picture beside the flying one";
             return false;
         },
         2);
@@ -961,6 +960,7 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_FALSE(button->IsLocked());
     EXPECT_TRUE(button->CountShows());
+    EXPECT_TRUE(button->PictureShows());
 }
 
 // The shield's lesson makes room for its note on a board bigger than the room, and gives it back once the note is

@@ -29,6 +29,8 @@ public:
     Promise<> FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed = {});
     Promise<> HideView();
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
+    /// The booster's picture, which pops in and flies to the button.
+    const Node& Picture() const { return *_rewardRect; }
     /// Lifts the window above the tutorial overlay.
     void OverrideCanvas(bool isLifted);
 

@@ -62,7 +62,8 @@ public:
     /// Its button looks locked, without its count, until the lesson's gift reaches it, as it does on the level where it
     /// opens: a lesson held back to a later level finds the button open and its count already raised by the gift.
     void HoldForTutorialGift(BoosterType type);
-    /// The gift's picture stands on the button: the button looks open under it, and opens once the flight ends.
+    /// The gift's picture stands on the button: the button looks open under it, the picture standing in for its own,
+    /// and opens once the flight ends.
     void ShowTutorialGiftLanded(BoosterType type);
     void SetTutorialUnlocked(BoosterType type);
 

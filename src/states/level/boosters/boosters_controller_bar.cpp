@@ -225,7 +225,7 @@ bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
 }
 
 void BoostersController::ShowTutorialGiftLanded(BoosterType type) {
-    if (const auto button = TryGetButton(type)) button->ShowLocked(false);
+    if (const auto button = TryGetButton(type)) button->ShowOpenUnderGift();
 }
 
 void BoostersController::SetTutorialUnlocked(BoosterType type) {

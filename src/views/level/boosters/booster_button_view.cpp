@@ -128,11 +128,20 @@ void BoosterButtonView::SetRemainingFill(float fill) {
 
 void BoosterButtonView::ToggleLocked(bool isLocked) {
     _isLockedState = isLocked;
-    ShowLocked(isLocked);
+    _icon->Self().SetActive(!isLocked);
+    ShowLock(isLocked);
 }
 
-void BoosterButtonView::ShowLocked(bool isLocked) {
-    _icon->Self().SetActive(!isLocked);
+void BoosterButtonView::ShowOpenUnderGift() {
+    _icon->Self().SetActive(false);
+    ShowLock(false);
+}
+
+bool BoosterButtonView::PictureShows() const {
+    return _icon->Self().ActiveInHierarchy();
+}
+
+void BoosterButtonView::ShowLock(bool isLocked) {
     _lockedIcon->SetActive(isLocked);
     Button->SetTone(isLocked ? Theme::Tone{Color::Hex(0xE4E9F7), Color::Hex(0xCDD4EA)} : Theme::Paper);
 }

@@ -36,9 +36,11 @@ public:
 
     void ToggleLocked(bool isLocked);
     bool IsLocked() const { return _isLockedState; }
-    /// Only the look of a lock: a gift that lands on a button still locked shows it open under it until it opens.
-    void ShowLocked(bool isLocked);
+    /// The look of an open button without its own picture: a gift's picture that lands on a button still locked stands
+    /// in for it there until the button opens.
+    void ShowOpenUnderGift();
     bool LooksLocked() const { return _lockedIcon->ActiveSelf(); }
+    bool PictureShows() const;
     void ToggleActiveGo(bool isActive) { Self().SetActive(isActive); }
     void ToggleTimer(bool isActive) { _timerGo->SetActive(isActive); }
     void ToggleButtonInteractivity(bool isActive);
@@ -76,6 +78,7 @@ private:
 
     void Awake() override;
     void BuildPrice(Kit::Box parent);
+    void ShowLock(bool isLocked);
     void ShowPriceTone();
 
     Fader _whole, _amount, _price, _auto;
