@@ -74,8 +74,8 @@ public:
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
     /// A lesson's glide of the view, to make room for its note or back: the view comes to rest, and follows the bars,
-    /// once it has arrived, rather than heading meanwhile for a rest judged from a place it only passes through. A move
-    /// of the game's own that begins meanwhile, as the magnet's, takes the view from it.
+    /// once it has arrived, rather than heading meanwhile for a rest judged from a place it only passes through. The
+    /// magnet's zoom, which may begin meanwhile, stops it where the view stands and takes the view on from there.
     Tween LessonGlide;
     /// And the player has not yet been shown how to zoom and drag it: the zoom lesson comes on this board.
     bool ZoomLessonDue = false;
