@@ -27,6 +27,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
@@ -1002,7 +1003,8 @@ TEST_F(TutorialTest, TheMagnetsSideChosenAsItsLessonGlidesBackTakesTheViewOn) {
     // The sides come up under the magnet's question as soon as they can be pressed.
     ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("PoolMember/Target"); }, 3));
     const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
-    ASSERT_TRUE(variables.LessonGlide) << "the board still glides back";
+    ASSERT_TRUE(Code::Container::Current()->Resolve<Code::IBoardUnderOverlay>()->Glides())
+        << "the board still glides back";
     Do("press PoolMember/Target");
     Do("wait 3");
     ASSERT_TRUE(variables.SideHeldAt) << "the magnet pulled";

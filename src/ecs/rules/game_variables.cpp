@@ -10,7 +10,6 @@ void GameVariables::Clear() {
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();
-    LessonGlide.Kill();
     MagnetPlay.Clear();
     MagnetAboveQuickSolve = false;
     SideHeldAt.reset();

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "ecs/components/magnet_side.h"
-#include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -73,10 +72,6 @@ public:
     bool HoldsSide = false;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
-    /// A lesson's glide of the view, to make room for its note or back: the view comes to rest, and follows the bars,
-    /// once it has arrived, rather than heading meanwhile for a rest judged from a place it only passes through. The
-    /// magnet's zoom, which may begin meanwhile, stops it where the view stands and takes the view on from there.
-    Tween LessonGlide;
     /// And the player has not yet been shown how to zoom and drag it: the zoom lesson comes on this board.
     bool ZoomLessonDue = false;
     /// The level shows the combo bar: not a replay, nor a level the bar waits for.

@@ -13,6 +13,7 @@
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/ui_data_provider.h"
 #include "states/level/level_initializer.h"
 #include "ui/widgets/camera_extensions.h"
@@ -119,16 +120,20 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     }
 
     void Glide(MetaCameraView& camera, const CameraPlacement& view, float duration) {
-        _variables.LessonGlide.Kill();
-        _variables.LessonGlide = Tweens::Sequence(camera)
-                                     .Append(camera.TweenCameraSize(view.Size, duration))
-                                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
+        _glide.Kill();
+        _glide = Tweens::Sequence(camera)
+                     .Append(camera.TweenCameraSize(view.Size, duration))
+                     .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
     }
+
+    bool Glides() const override { return static_cast<bool>(_glide); }
+    void StopGlide() override { _glide.Kill(); }
 
     InputContext& _input = Inject();
     GameVariables& _variables = Inject();
     LevelInitializer& _initializer = Inject();
     std::optional<CameraPlacement> _before;
+    Tween _glide;
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 

@@ -8,6 +8,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "ui/kit/kit.h"

@@ -9,20 +9,6 @@ namespace Code {
 class TutorialButton;
 class TutorialHandView;
 
-/// What the overlay asks of a board in play under it. The tutorials' steps implement it.
-class IBoardUnderOverlay {
-public:
-    virtual ~IBoardUnderOverlay() = default;
-    /// Glides the board in play, taking `duration`, to where it shows whole under that height of the screen, a share
-    /// of it from its foot, so that a note above it covers none of its arrows; false where no board is in play.
-    virtual bool MakeRoomUnder(float top, float duration) = 0;
-    /// The same over that height, so that a note under the board, by a button at the screen's foot, covers none of its
-    /// arrows.
-    virtual bool MakeRoomOver(float bottom, float duration) = 0;
-    /// Glides it back to where it stood before.
-    virtual void GiveRoomBack(float duration) = 0;
-};
-
 /// The overlay in which tutorials are shown: it swallows every touch, and holds their texts, mask and hand.
 /// Its units are the canvas's, counted from the bottom left corner.
 class TutorialView : public UiWindow {

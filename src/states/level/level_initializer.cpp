@@ -30,6 +30,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "sdks/analytics/level_events.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "states/level/level_tap_chain_controller.h"
@@ -51,6 +52,8 @@ Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelDat
     LevelStarted = false;
     _storyAnimation = payload->StoryNextStage;
     _variables.Clear();
+    // A lesson's glide on the last board would go on moving the camera over this one.
+    Container::Current()->Resolve<IBoardUnderOverlay>()->StopGlide();
 
     DescribeLevel(*payload, data);
     const Variant variant = ApplyLevelType(*payload);

@@ -8,6 +8,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/magnet_pull.h"
 #include "ecs/rules/quick_solve_forecast.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/widgets/camera_extensions.h"
@@ -122,7 +123,7 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     // The view is the magnet's now: a lesson's glide that still runs stops where it stands.
-    _variables.LessonGlide.Kill();
+    _overlay.StopGlide();
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(target.Size, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));

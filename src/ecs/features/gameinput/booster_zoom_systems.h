@@ -12,6 +12,7 @@
 namespace Code {
 
 class BoostersController;
+class IBoardUnderOverlay;
 class IQuickSolveForecast;
 class GameVariables;
 
@@ -53,6 +54,7 @@ private:
     GameVariables& _variables = Inject();
     BoostersController& _boosters = Inject();
     IQuickSolveForecast& _quickSolve = Inject();
+    IBoardUnderOverlay& _overlay = Inject();
 };
 
 }  // namespace Code

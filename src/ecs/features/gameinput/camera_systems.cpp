@@ -16,6 +16,7 @@
 #include "foundation/utils/camera_utils.h"
 #include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/merge_state_machine.h"
@@ -91,7 +92,7 @@ void UpdateCameraOffsetsSystem::Execute() {
     // move began.
     const bool free = _input.isInputAvailable() && !_input.hasCurrentTouchPosition() && !_input.hasZoomDelta() &&
                       !_input.isHintBoosterIsAnimating() && !_input.isGlobalHintBoosterAnimating() &&
-                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_variables.LessonGlide &&
+                      !_input.isAnimatingBlockZones() && !_tutorials.HasActiveSteps() && !_overlay.Glides() &&
                       !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();

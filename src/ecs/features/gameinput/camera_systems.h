@@ -14,6 +14,7 @@ namespace Code {
 class BoardServices;
 class ConfigsProvider;
 class GameVariables;
+class IBoardUnderOverlay;
 class LevelContext;
 class MergeStateMachine;
 class SceneObjectContainer;
@@ -34,6 +35,7 @@ class UpdateCameraOffsetsSystem : public Service, public System {
     InputContext& _input = Inject();
     LevelContext& _level = Inject();
     TutorialController& _tutorials = Inject();
+    IBoardUnderOverlay& _overlay = Inject();
     BoardServices& _board = Inject();
     IQuickSolveForecast& _quickSolve = Inject();
 };
