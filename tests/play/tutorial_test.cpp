@@ -770,9 +770,9 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("wait 3");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
-    // Claimed, the picture says how many the player has, the lesson's own one with them, as the button then shows.
+    // Claimed, the picture says how many the lesson gives.
     const Json texts = Do("screen")["texts"];
-    EXPECT_NE(std::ranges::find(texts, Json("x" + std::to_string(hammers + 1))), texts.end());
+    EXPECT_NE(std::ranges::find(texts, Json("x1")), texts.end());
     Do("wait 1");
 
     Restart();
@@ -898,10 +898,11 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
     EXPECT_GT(frames, 60) << "the window was seen";
 }
 
-// A new booster's window says how many the player gets, on the picture, which takes the count along as it flies to
+// A new booster's window says how many the lesson gives, on the picture, which takes the count along as it flies to
 // the button; the button on the bar keeps its lock and shows no count, though the lesson has given them already, until
-// the picture lands. So it goes too where the lesson was held back past the level the booster opened on, which finds
-// the button open, and where the back key claims, as the window's only way out.
+// the picture lands, and then counts them with those the player held before. So it goes too where the lesson was held
+// back past the level the booster opened on, which finds the button open, and where the back key claims, as the
+// window's only way out.
 struct GiftCase {
     const char* Name;
     bool HeldBack;
@@ -927,8 +928,10 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Json before = Do("screen");
     ASSERT_TRUE(ShowsBoosterWindow(before));
     const int hints = Do("record")["record"]["BoostersAmount"][static_cast<int>(Code::BoosterType::Hint)];
-    const Json count("x" + std::to_string(hints));
-    EXPECT_NE(std::ranges::find(before["texts"], count), before["texts"].end()) << "the window has no count";
+    // The lesson gives one, on top of the start's.
+    ASSERT_GT(hints, 1);
+    const Json count("x1");
+    EXPECT_NE(std::ranges::find(before["texts"], count), before["texts"].end()) << "the window does not say one";
     const auto bar =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::BoostersView>();
     const Code::Handle<Code::BoosterButtonView> button = bar->TryGetBoosterView(Code::BoosterType::Hint);
@@ -962,6 +965,9 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     EXPECT_FALSE(button->IsLocked());
     EXPECT_TRUE(button->CountShows());
     EXPECT_TRUE(button->PictureShows());
+    const Json landedTexts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(landedTexts, Json(std::to_string(hints))), landedTexts.end())
+        << "the button does not count all that the player holds";
 }
 
 // The shield's lesson makes room for its note on a board bigger than the room, and gives it back once the note is

@@ -1,4 +1,5 @@
 #include "content/configs/booster_type.h"
+#include "playerdata/goods/booster_utils.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
@@ -37,7 +38,8 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
 
         _boosters.HoldForTutorialGift(Data.BoosterType);
         window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
-        window->SetAmount(_boosters.AmountOf(Data.BoosterType));
+        // What the lesson gives, under "New booster"; the button counts them with those held already once it opens.
+        window->SetAmount(BoosterUtils::DataOf(Data.BoosterType).TutorialGift);
         window->Enable();
         window->OverrideCanvas(true);
         co_await window->ShowView();
