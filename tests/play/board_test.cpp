@@ -746,6 +746,37 @@ TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
     EXPECT_FALSE(Cell(0, 0).isArrowFlying());
 }
 
+// Behind the chain's arrow a tap costs nothing and ends against its neighbour. The knock must read as a bounce: a
+// jump of a good part of a cell, on a square that stays red until the arrows are home, and white afterwards.
+TEST_F(BoardTest, AFreeMistakeBehindTheChainKnocksVisiblyOnARedSquare) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Play({">><"});
+    Do("cell 1 0");
+    Do("wait 1");
+    const int hearts = Level().HeartsRemaining();
+    const LevelArrowView& view = *Cell(0, 0).LevelArrowView();
+    const Node& arrows = *view.Self().Find("Arrows");
+    const SpriteRenderer& square = *view.Self().Find("Square")->Get<SpriteRenderer>();
+    const Vector2 home = arrows.Position();
+
+    Do("cell 0 0");
+    float forward = 0;
+    float redFor = 0;
+    Driver().WaitUntil(
+        [&] {
+            forward = std::max(forward, arrows.Position().x - home.x);
+            if (square.Color != Color::White()) redFor += Time::DeltaTime();
+            return false;
+        },
+        1);
+    EXPECT_GT(forward, 0.25f);
+    EXPECT_GT(redFor, 0.25f);
+    EXPECT_EQ(square.Color, Color::White());
+    EXPECT_EQ(arrows.Position(), home);
+    EXPECT_EQ(Level().HeartsRemaining(), hearts);
+    EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+}
+
 TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Play({"..><", ">^.."});
