@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(
                          });
 
 // The back key answers the warning over a lost level no: the lose window stands as it was, the run goes on, and the
-// next give-up warns again.
+// next give-up, by its button or by the back key, warns again.
 TEST_F(LavaTest, TheBackKeyOnTheGiveUpWarningKeepsTheRun) {
     const auto shown = [this](std::string_view term) {
         const Json screen = Do("screen");
@@ -454,6 +454,12 @@ TEST_F(LavaTest, TheBackKeyOnTheGiveUpWarningKeepsTheRun) {
     Press("NoHeartsView/GiveUp");
     Do("wait 1");
     EXPECT_TRUE(shown("lose.lava.title")) << "a give-up after it warns again";
+    EXPECT_FALSE(Run().IsFailed);
+    Do("back");
+    Do("wait 1");
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(shown("lose.lava.title")) << "the back key on the lose window warns, as its way out does";
     EXPECT_FALSE(Run().IsFailed);
 }
 

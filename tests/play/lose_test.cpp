@@ -1132,20 +1132,31 @@ TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
     Localization::SetLanguage(language);
 }
 
-TEST_F(LoseTest, TheBackKeyIsTheRestartPanelsBackButtonAndNeverAsksToLeave) {
+// The back key is the lose panel's way out, which asks whether to start again, and the question's back button; it
+// never asks to leave the game, and a window opened over the panel takes it alone.
+TEST_F(LoseTest, TheBackKeyGivesUpOnTheLosePanelAndIsTheRestartPanelsBackButton) {
     Play();
     Lose();
-    Press("NoHeartsView/GiveUp");
+    Do("back");
+    Driver().Wait(2.5);
     ASSERT_EQ(Substate(), "RestartOrExitState");
     Do("back");
     Driver().Wait(2.5);
     EXPECT_EQ(Substate(), "NoHeartsState");
-    // The panel without a way back must be answered.
+    EXPECT_FALSE(Shows("ExitView"));
+
+    for (const char* over : {"EnergyPanelView/Hearts", "CoinsBarView/Coins"}) {
+        SCOPED_TRACE(over);
+        Press(over);
+        ASSERT_TRUE(Shows("EnergyRestoreView") || Shows("BankView"));
+        Do("back");
+        Driver().Wait(2.5);
+        EXPECT_FALSE(Shows("EnergyRestoreView") || Shows("BankView"));
+        EXPECT_EQ(Substate(), "NoHeartsState");
+    }
+
     Do("back");
     Driver().Wait(2.5);
-    EXPECT_EQ(Substate(), "NoHeartsState");
-    EXPECT_FALSE(Shows("ExitView"));
-    Press("NoHeartsView/GiveUp");
     PressTwice("NoHeartsRestartView/Restart");
     EXPECT_EQ(Substate(), "GameplayState");
 }

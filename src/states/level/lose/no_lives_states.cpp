@@ -14,7 +14,6 @@
 #include "playerdata/model/level_progress.h"
 #include "sdks/analytics/level_events.h"
 #include "states/level/gameplay_state.h"
-#include "ui/settings/exit_view_mediator.h"
 #include "views/events/lava/lava_continue_or_exit_view.h"
 #include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
@@ -57,12 +56,15 @@ void NoLivesState::GiveUp() {
     }
 }
 
+// The back key answers the warning's question no, as the restart panel's takes the player back to this one; only on
+// the panel itself does it give up.
+void NoLivesState::OnBackKey() {
+    if (_isLavaShowed) return HideLavaMessage();
+    RestorePanelState::OnBackKey();
+}
+
 Promise<> NoLivesState::ShowLavaMessage() {
     _lavaMessage.Renew();
-    // The back key answers the warning's question no, as the restart panel's takes the player back to this one.
-    _backKey.OnBack.Connect(_lavaMessage, "lava message back", [this] {
-        if (!ExitViewMediator::IsPopupActive()) HideLavaMessage();
-    });
     const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_lavaMessage);
     _lavaView = ObjectPool::CreatePoolAndSpawn(message, _panel->SpawnParentRect, Vector2(0, 0));
     _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset()->LevelsToComplete());

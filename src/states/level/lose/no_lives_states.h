@@ -5,7 +5,6 @@
 
 namespace Code {
 
-class ExitViewMediator;
 class HeartRestorer;
 class LavaContinueOrExitView;
 
@@ -34,11 +33,11 @@ private:
     bool OffersAd() const override { return PriceStep().CanWatchAd; }
     void Restore(RestoreHeartType paidWith, int price) override;
     void GiveUp() override;
+    void OnBackKey() override;
     Promise<> ShowLavaMessage();
     /// The warning is answered no: the panel stands as it did before the first press.
     void HideLavaMessage();
 
-    ExitViewMediator& _backKey = Inject();
     bool _isLavaShowed = false;
     Handle<LavaContinueOrExitView> _lavaView;
     /// While the warning is up.
