@@ -948,6 +948,31 @@ TEST_F(WinTest, TheCarouselToursItsCardsAndASuggestionStartsItsLevel) {
     EXPECT_TRUE(Shows("GameplayBarsView/Exit"));
 }
 
+// A suggestion leaves the win with the plain reward, as the claim button does. While a bigger one is offered beside
+// it, the card says so; a replay's card, with no reward to choose, only asks for the next picture.
+TEST_F(WinTest, TheSuggestionsSayTheyClaimThePlainRewardWhileMoreIsOffered) {
+    Model().SecretLevelState.CurrentLevelCompleted = true;
+    const auto title = [&] {
+        const auto panels = View().CardsScrollWinView->ContentRect->GetAllInChildren<WinNextLevelSelectPanel>();
+        return panels.IsEmpty() ? std::string() : panels[0]->Self().GetAllInChildren<Label>()[0]->Text();
+    };
+    const int before = Coins();
+    Win();
+    ASSERT_TRUE(Shows("WinScreenButtonsView/Multiply"));
+    const int reward = Get<LevelEndRewardController>().AddCoins;
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(title(), Format(Localization::Translate("win.next_levels_claim"), Buttons().PlainReward()));
+    EXPECT_TRUE(Contains(title(), std::to_string(reward)));
+    Do("press WinNextLevelItemView/Play");
+    EXPECT_EQ(StateAfter(6), "MainGameState");
+    EXPECT_EQ(Coins(), before + reward) << "the plain reward, as the card said";
+
+    Model().CompletedLevels.Add(Start->LevelId);
+    Win();
+    ASSERT_FALSE(Shows("WinScreenButtonsView/Multiply"));
+    EXPECT_EQ(title(), Localization::Translate("win.next_levels"));
+}
+
 TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
     WinRatesConfig& config = PraiseOnWin(45.256f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};

@@ -224,6 +224,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     _multiplier = _configs.LevelRewardConfig->DefaultRewardMultiplier;
     WinScreenButtonsView& buttons = *view.WinScreenButtonsView;
     buttons.SetMultiplierAndReward(_multiplier, _reward, _reward * _multiplier);
+    if (panelCreated && _rewardButtonActive) _nextLevelPanel.SayItClaims(buttons.PlainReward());
     buttons.TogglePremiumClaimBg(false);
     buttons.SetSmallContinueTextColorsForRegular();
     buttons.ToggleTapToContinueText(false);

@@ -166,7 +166,8 @@ void LevelEndController::FillCarousel() {
 
     const bool questsAreOver =
         _secretLevels.GetSecretLevelState() == SecretLevelStatus::Completed && _level.LevelType() != LevelType::Secret;
-    if (!questsAreOver || !_suggestions.TryCreatePanel()) _secretLevels.SetupInWinScreen();
+    if (!questsAreOver || !_suggestions.TryCreatePanel()) return _secretLevels.SetupInWinScreen();
+    if (_buttons.IsRewardedButtonActive()) _suggestions.SayItClaims(WinView().WinScreenButtonsView->PlainReward());
 }
 
 Promise<> LevelEndController::ShowDailyStreakReward() {

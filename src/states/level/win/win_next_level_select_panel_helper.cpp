@@ -60,6 +60,10 @@ void WinNextLevelSelectPanelHelper::FillSuggestionLevels() {
     }
 }
 
+void WinNextLevelSelectPanelHelper::SayItClaims(const std::string& reward) {
+    if (_selectPanel) _selectPanel->SayItClaims(reward);
+}
+
 bool WinNextLevelSelectPanelHelper::CreatePanel() {
     const auto winView = _scene.TryGetObject<GameplayWinView>();
     if (!winView || SuggestionLevels.IsEmpty()) return false;
@@ -67,6 +71,7 @@ bool WinNextLevelSelectPanelHelper::CreatePanel() {
     const GameConfig& config = *_configs.GameConfig;
     _carousel = winView->CardsScrollWinView;
     _selectPanel = ObjectPool::CreatePoolAndSpawn(config.WinScreenSelectPanelTemplate, _carousel->ContentRect);
+    _selectPanel->SayItClaims({});
     _carousel->AddView(_selectPanel);
     ++_carousel->PendingViews;
     for (const std::string& levelId : SuggestionLevels) {

@@ -33,6 +33,9 @@ public:
     bool TryCreateMainLevelsPanel(const std::string& levelId);
     /// From now on taps count.
     void OnEndLevelAnimations() { _canProcessClick = true; }
+    /// While the win screen offers a bigger reward than `reward`, the card says that a level started from it takes
+    /// the plain one, as the claim button does.
+    void SayItClaims(const std::string& reward);
     void Dispose();
 
 private:

@@ -2,6 +2,8 @@
 
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/view_kinds.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "ui/kit/kit.h"
@@ -11,6 +13,7 @@ namespace Code {
 namespace {
 
 constexpr float ItemHeight = 270;
+constexpr float TitleInset = 40;
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void WinNextLevelItemView::SetPremiumData(bool isPremiumLevel, const Sprite& pre
 void WinNextLevelSelectPanel::Build() {
     const auto panel = Kit::Place(this).Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
     Kit::Card(panel).Fill();
-    Kit::Text(panel, "win.next_levels").Top(18);
+    _title = Kit::Text(panel, "win.next_levels").FillWidth(TitleInset).Top(18);
     _groupRect = Kit::Group(panel, "Levels").FillWidth().Height(ItemHeight).Bottom(36).AsRow(Theme::Gap);
 }
 
@@ -67,6 +70,11 @@ Handle<WinNextLevelItemView> WinNextLevelSelectPanel::SpawnItem() {
 
 void WinNextLevelSelectPanel::Rebuild() {
     Layout::Refresh(*_groupRect);
+}
+
+void WinNextLevelSelectPanel::SayItClaims(const std::string& reward) {
+    if (reward.empty()) return _title->SetTerm("win.next_levels");
+    _title->SetText(Format(Localization::Translate("win.next_levels_claim"), reward));
 }
 
 }  // namespace Code

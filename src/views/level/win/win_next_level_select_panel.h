@@ -38,8 +38,12 @@ public:
     void Build();
     Handle<WinNextLevelItemView> SpawnItem();
     void Rebuild();
+    /// A level started from the card leaves the win with `reward`, the plain one: while the win offers more, the title
+    /// says so. Empty, it only asks for the next picture.
+    void SayItClaims(const std::string& reward);
 
 private:
+    Handle<Label> _title;
     Handle<Node> _groupRect;
 };
 

@@ -135,10 +135,13 @@ void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, cons
     // The button shows what the player comes away with, as the claim button beside it does, not what it adds.
     _rewardAmountText->SetText(TextSpriteIds::Amount(coin, _increasedCoinsReward) + moreMultiplied);
 
-    const std::string plainReward = TextSpriteIds::Amount(coin, _defaultCoinsReward);
     _smallContinueExitButton->SetActive(true);
     _smallContinueExitButton->SetTone(Theme::Green);
-    _smallContinueExitButton->Caption->SetText(Format(Localization::Translate("win.claim"), plainReward) + moreToGet);
+    _smallContinueExitButton->Caption->SetText(Format(Localization::Translate("win.claim"), PlainReward()) + moreToGet);
+}
+
+std::string WinScreenButtonsView::PlainReward() const {
+    return TextSpriteIds::Amount(GetSpriteText(TextSpriteID::Coin), _defaultCoinsReward);
 }
 
 void WinScreenButtonsView::ToggleTapToContinueText(bool isShown) {

@@ -52,6 +52,8 @@ public:
     Rect OfferPlace() const;
     /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from.
     Vector2 PlainRewardCenter() const;
+    /// The coins that the claim button takes, as its caption shows them.
+    std::string PlainReward() const;
     /// How fast the buttons come in: a hurried win screen brings them in at once, so that a press that meets them
     /// coming in finds them ready.
     void SetAnimationSpeed(float speed);
