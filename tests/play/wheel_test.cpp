@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 #include <set>
+#include <utility>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -90,6 +91,38 @@ TEST_F(WheelTest, ItsCardAndTheOneBesideItShareTheCarouselsFirstPageWhole) {
     EXPECT_LE(beside->Self().WorldRect().Max().x, window);
     // Nor does the card after them show a sliver at the edge.
     if (const auto next = gallery->GetWidgetByIndex(2)) EXPECT_GE(next->Self().WorldRect().Min.x, window);
+}
+
+// A swipe or a short drag brings the carousel to rest on a page: never on the card beside the wheel's alone, which
+// would leave the wheel's card cut at the edge. Back on its page, the wheel's card stands whole and takes its taps.
+TEST_F(WheelTest, TheCarouselNeverComesToRestWithTheWheelsCardCut) {
+    KeepOnly({"wheel", "tiles_rush"});
+    StartAt(18, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+    const Handle<ITopPanelGalleryView> widgets = gallery->GetWidgetByIndex(0);
+    ASSERT_TRUE(widgets && gallery->GetWidgetByIndex(2));
+    ASSERT_EQ(widgets->Type(), CardViewType::MiniWidgets);
+    gallery->ZoomToCurrentView();
+    Do("wait 0.1");
+
+    const float window = Engine::Screen::Width();
+    const int y = static_cast<int>(Engine::Screen::Height() - widgets->Self().WorldRect().Center().y);
+    const auto drag = [&](float from, float to) {
+        Do(Format("drag {0} {1} {2} {1}", static_cast<int>(window * from), y, static_cast<int>(window * to)));
+        Do("wait 1.5");
+    };
+    const auto isWhole = [&] { return widgets->Self().WorldRect().Min.x >= 0; };
+    const auto isGone = [&] { return widgets->Self().WorldRect().Max().x <= 0; };
+    for (const auto& [from, to] : {std::pair(0.8f, 0.2f), std::pair(0.2f, 0.8f), std::pair(0.55f, 0.4f),
+                                   std::pair(0.4f, 0.55f), std::pair(0.3f, 0.7f)}) {
+        SCOPED_TRACE(Format("a drag from {0} to {1} of the window", from, to));
+        drag(from, to);
+        EXPECT_TRUE(isWhole() || isGone());
+    }
+    ASSERT_TRUE(isWhole());
+    Press("WheelMiniWidget/Wheel");
+    EXPECT_TRUE(CanPress("WheelView/Close"));
 }
 
 // The carousel slides with the grid under it to every other tab and back: the wheel's card, which only the gallery

@@ -120,6 +120,8 @@ private:
     void FitCardsToPages();
     void RebuildCircles();
     bool ShowsMiniWidgets() const;
+    bool IsBesideMiniWidgets(int index) const;
+    List<Handle<Node>> PageFronts() const;
     float PositionOfCard(int index) const;
     void CardMove();
     /// The cards that were in front when the last move began: the narrow card of small widgets and its neighbour

@@ -49,7 +49,7 @@ void GalleryView::SortTopViews() {
     FitCardsToPages();
     LayoutExtensions::RebuildForSure(_widgetLayoutGroup, WidgetContent, Axis::Horizontal);
     RebuildCircles();
-    _scrollSnap->RefreshViews();
+    _scrollSnap->SetViews(PageFronts());
     if (MoveParams.Enabled) {
         StopCardAnim();
         MoveCardsScroll();
@@ -102,6 +102,21 @@ void GalleryView::FitCardsToPages() {
 /// The narrow card of small widgets shares a dot, and a page, with its neighbour.
 bool GalleryView::ShowsMiniWidgets() const {
     return _topViews.Any([](const auto& card) { return card && card->Type() == CardViewType::MiniWidgets; });
+}
+
+bool GalleryView::IsBesideMiniWidgets(int index) const {
+    return index > 0 && _topViews.HasIndex(index) && _topViews[index - 1] &&
+           _topViews[index - 1]->Type() == CardViewType::MiniWidgets;
+}
+
+/// The cards that the carousel may come to rest with at its front: all but the one that shares the small widgets'
+/// page, which stands at the front only with them, so that they are never left cut at the edge.
+List<Handle<Node>> GalleryView::PageFronts() const {
+    List<Handle<Node>> fronts;
+    for (int i = 0; i < _topViews.Count(); ++i) {
+        if (_topViews[i] && !IsBesideMiniWidgets(i)) fronts.Add(&_topViews[i]->Self());
+    }
+    return fronts;
 }
 
 void GalleryView::RebuildCircles() {
@@ -183,8 +198,9 @@ float GalleryView::GetMinContentPosition() const {
     return std::min(CarouselWidth() - WidgetContent->Width(), 0.f);
 }
 
-/// Where the content stands when that card is at the front.
+/// Where the content stands when that card is at the front; the card beside the small widgets stands there with them.
 float GalleryView::PositionOfCard(int index) const {
+    if (IsBesideMiniWidgets(index)) --index;
     float position = 0;
     for (int i = 0; i < index; ++i) {
         if (_topViews[i]) position -= _topViews[i]->Self().Width() + TopPanelLayoutSpacing;

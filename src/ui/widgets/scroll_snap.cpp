@@ -19,6 +19,10 @@ void ScrollSnap::RefreshViews() {
     }
 }
 
+void ScrollSnap::SetViews(List<Handle<Node>> items) {
+    _snapViews = std::move(items);
+}
+
 void ScrollSnap::Awake() {
     Scroll().OnDragStarted.Connect(this, &ScrollSnap::BeginDrag);
     Scroll().OnDragEnded.Connect(this, &ScrollSnap::EndDrag);

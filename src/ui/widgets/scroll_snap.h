@@ -26,6 +26,9 @@ public:
     bool IsHorizontal() const;
     /// Takes the content's children as the items. Call it after changing them.
     void RefreshViews();
+    /// Takes these of the content's children as the items, for a list where some share a page with the one before:
+    /// the list never comes to rest with such a child at its front, which would cut the one it goes with.
+    void SetViews(List<Handle<Node>> items);
     /// Brings the content to rest on the item nearest to where it stands, as after a drag that went nowhere.
     void SnapToClosest();
 
