@@ -1399,9 +1399,9 @@ protected:
     }
 };
 
-// The note stands from its first frame on the gap between two rows of cards, over the edges of both alike, or over the
-// top row's upper part, rather than over most of a row; and it stays there as the hand comes.
-TEST_P(GalleryTutorialTest, TheNoteStandsStillOnTheGapBetweenTwoRows) {
+// The note stands from its first frame beside the picture offered and the hand: hung from it, its upper edge in the gap
+// under that picture's row, never over most of a row; and it stays there as the hand comes.
+TEST_P(GalleryTutorialTest, TheNoteHangsStillUnderThePictureOfferedOverLessThanARow) {
     ReachTheGallery(0);
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
@@ -1428,18 +1428,18 @@ TEST_P(GalleryTutorialTest, TheNoteStandsStillOnTheGapBetweenTwoRows) {
         rows.try_emplace(std::round(at.Max().y), at);
     }
     const Engine::Rect shown = Engine::ScreenSpace::RectOf(*note);
-    const float middle = shown.Center().y;
-    bool onGap = false;
+    const Engine::Rect picture = Engine::ScreenSpace::RectOf(*tutorial->Self().Find("Target"));
+    bool hungUnder = false;
     for (auto row = rows.begin(); row != rows.end(); ++row) {
         const Engine::Rect& band = row->second;
         const float covered = std::min(shown.Max().y, band.Max().y) - std::max(shown.Min.y, band.Min.y);
         EXPECT_LT(covered, 0.6f * band.Height()) << "over most of the row from " << band.Min.y;
         const auto next = std::next(row);
-        if (next != rows.end() && middle <= band.Min.y + 1 && middle >= next->second.Max().y - 1) onGap = true;
+        const bool pictureRow = std::abs(band.Min.y - picture.Min.y) < 2;
+        if (pictureRow && next != rows.end())
+            hungUnder = shown.Max().y <= band.Min.y + 1 && shown.Max().y >= next->second.Max().y - 1;
     }
-    const bool onTopRow =
-        !rows.empty() && shown.Max().y >= rows.begin()->second.Max().y && shown.Min.y > rows.begin()->second.Min.y;
-    EXPECT_TRUE(onGap || onTopRow) << "the note from " << shown.Min.y << " to " << shown.Max().y;
+    EXPECT_TRUE(hungUnder) << "the note from " << shown.Min.y << " to " << shown.Max().y;
 }
 
 // The note that asks for a first picture stands beside what it is about: clear of the event cards above the gallery,

@@ -37,9 +37,9 @@ class ScrollToGalleryLevelAction : public TutorialAction<ScrollToGalleryLevel> {
         SeatNotesOnRows();
     }
 
-    // The lesson's notes stand on the gaps between the rows of cards that show whole, or over the top row's upper part,
-    // so that each covers the edges of two rows evenly, or the top of one, rather than most of a row; the level's card
-    // and the hand pointing at it stay in sight.
+    // The lesson's notes hang from the gap beside the row of the level's card, or stand on the gaps between the rows
+    // of cards that show whole, or over the top row's upper part, rather than over most of a row, and never on the
+    // event cards; the level's card stays in sight, and the hand pointing at it keeps off them.
     void SeatNotesOnRows() {
         const auto gallery = _scene.TryGetObject<GalleryView>();
         const Handle<GalleryItemView> card = _gallery.CardAt(Data.LevelID);
@@ -68,7 +68,7 @@ class ScrollToGalleryLevelAction : public TutorialAction<ScrollToGalleryLevel> {
         std::ranges::sort(rows, std::greater{}, [](const Rect& row) { return row.Max().y; });
         List<float> gaps;
         for (int i = 1; i < rows.Count(); ++i) gaps.Add((rows[i - 1].Min.y + rows[i].Max().y) / 2);
-        Overlay()->SeatNotes(std::move(gaps), ceiling, ScreenSpace::RectOf(card->Self()));
+        Overlay()->SeatNotes(std::move(gaps), ceiling, floor, ScreenSpace::RectOf(card->Self()));
     }
 
     GalleryViewHelper& _gallery = Inject();

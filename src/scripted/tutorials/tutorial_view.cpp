@@ -237,10 +237,12 @@ Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeig
     return shown;
 }
 
-void TutorialView::SeatNotes(List<float> middles, std::optional<float> top, Rect kept) {
-    _seats = Seats{std::move(middles), top, kept};
+void TutorialView::SeatNotes(List<float> middles, std::optional<float> top, std::optional<float> bottom, Rect kept) {
+    _seats = Seats{std::move(middles), top, bottom, kept};
 }
 
+// The note stands as near the card as it can while it covers none of it: hung from the card's edge over the gap beside
+// its row where there is room, else on a gap further off. The hand then keeps off the note.
 void TutorialView::Seat(Note& note) const {
     note.Plate->Icon->SetActive(false);
     if (!_seats) return;
@@ -253,29 +255,38 @@ void TutorialView::Seat(Note& note) const {
     const float half = node.Height() * note.Fit / 2;
     const float cardLow = height(_seats->Kept.Min.y);
     const float cardHigh = height(_seats->Kept.Max().y);
-    // Upright, the hand hangs under the card's middle.
-    const float handLow = height(_seats->Kept.Center().y) - HandReach;
-    List<float> middles;
-    for (const float middle : _seats->Middles) middles.Add(height(middle));
+    List<float> gaps;
+    for (const float middle : _seats->Middles) gaps.Add(height(middle));
+    List<float> middles = gaps;
     if (_seats->Top) middles.Add(height(*_seats->Top) - Theme::Gap - half);
-    const float asked = node.AnchoredPosition().y;
-    std::ranges::sort(middles, {}, [asked](float middle) { return std::abs(middle - asked); });
-    const auto clearOf = [&](float middle, float low, float high) {
-        return middle - half >= high || middle + half <= low;
-    };
-    for (const bool handToo : {true, false}) {
-        for (const float middle : middles) {
-            if (!clearOf(middle, cardLow, cardHigh) || (handToo && !clearOf(middle, handLow, cardHigh))) continue;
-            node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
-            const bool below = middle < cardLow;
-            // A row of cards between the note and the card would take the tail's point for itself: the hand alone
-            // shows the card then.
-            const bool rowBetween = std::ranges::any_of(middles, [&](float gap) {
-                return below ? gap > middle && gap < cardLow : gap < middle && gap > cardHigh;
-            });
-            if (!rowBetween) PointTail(note, below);
-            return;
+    const auto nearest = [&](bool below) {
+        std::optional<float> found;
+        for (const float gap : gaps) {
+            if (below ? gap < cardLow && (!found || gap > *found) : gap > cardHigh && (!found || gap < *found))
+                found = gap;
         }
+        return found;
+    };
+    // Hung from the card's edge, a little off it, the note covers as little as it can of the row beyond.
+    const float hung = Theme::Gap / 4;
+    if (nearest(true) && (!_seats->Bottom || cardLow - hung - 2 * half >= height(*_seats->Bottom)))
+        middles.Add(cardLow - hung - half);
+    if (nearest(false) && (!_seats->Top || cardHigh + hung + 2 * half <= height(*_seats->Top)))
+        middles.Add(cardHigh + hung + half);
+    const float card = (cardLow + cardHigh) / 2;
+    std::ranges::sort(middles, {}, [card](float middle) { return std::abs(middle - card); });
+    for (const float middle : middles) {
+        if (middle - half < cardHigh && middle + half > cardLow) continue;
+        node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
+        const bool below = middle < cardLow;
+        // A row of cards between the note and the card would take the tail's point for itself: the hand alone shows
+        // the card then.
+        const float edge = below ? middle + half : middle - half;
+        const bool rowBetween = std::ranges::any_of(gaps, [&](float gap) {
+            return below ? gap > edge + 1 && gap < cardLow : gap < edge - 1 && gap > cardHigh;
+        });
+        if (!rowBetween) PointTail(note, below);
+        return;
     }
 }
 

@@ -50,11 +50,11 @@ public:
     /// Where the texts shown stand on the screen, at their full size.
     List<Rect> TextsOnScreen() const;
     /// The places that the step's notes take as they come, as over a grid of cards: the heights of the screen, in its
-    /// pixels, that their middles may stand on, as the gaps between rows, and `top`, that their upper edge may keep
-    /// under, as over the top row's upper part. Each takes the place nearest the one it was asked for that lies clear
-    /// of `kept`, the card the step shows, and of the hand's reach under it, else clear of the card alone; where none
-    /// is, it stands as asked. The step's end forgets them.
-    void SeatNotes(List<float> middles, std::optional<float> top, Rect kept);
+    /// pixels, that their middles may stand on, as the gaps between rows, or that an edge may stand on beside the row
+    /// of `kept`, the card the step shows; `top`, that their upper edge keeps under, as over the top row's upper part,
+    /// and `bottom`, that their lower edge keeps above. Each takes the place nearest the card that covers none of it;
+    /// where none is, it stands as asked. The step's end forgets them.
+    void SeatNotes(List<float> middles, std::optional<float> top, std::optional<float> bottom, Rect kept);
 
     /// "Tap to continue". A tap on the overlay neither hurries it nor a note in: they come in at their own pace.
     Promise<> ShowTap();
@@ -159,6 +159,7 @@ private:
     struct Seats {
         List<float> Middles;
         std::optional<float> Top;
+        std::optional<float> Bottom;
         Rect Kept;
     };
     std::optional<Seats> _seats;
