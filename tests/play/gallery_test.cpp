@@ -33,6 +33,7 @@
 #include "meta/gallery/gallery_view_helper.h"
 #include "play/play_test.h"
 #include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_controller.h"
@@ -203,6 +204,38 @@ TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun)
     Do("press GalleryView/Play");
     Do("wait 3");
     EXPECT_EQ(Do("board")["level"], Level(5));
+}
+
+// The button may offer another picture than one left half done, so that one never stays hidden under the button that
+// floats over the grid's foot: back in the gallery, the grid moves on just so far that it stands clear above the
+// button, and a grid with nothing begun under the button comes back where it was.
+TEST_F(GalleryTest, APictureInProgressComesBackClearOfThePlayButton) {
+    Config().GalleryPlayButtonLevelsCompleted = 1;
+    Model().TotalCompleteCount = 1;
+    Reenter();
+    Do("drag 100 800 100 650");
+    Do("wait 2");
+    const Handle<Node> button = View().ShownPlayButton();
+    ASSERT_TRUE(button);
+    std::string covered;
+    Grid().ForEachView([&](const GalleryItemView& card) {
+        if (covered.empty() && card.LevelData && card.Self().WorldRect().Overlaps(button->WorldRect()))
+            covered = card.LevelData->id;
+    });
+    ASSERT_FALSE(covered.empty());
+
+    const float offset = Grid().ScrollOffset();
+    Reenter();
+    Do("wait 2");
+    EXPECT_EQ(Grid().ScrollOffset(), offset) << "nothing begun under the button";
+
+    Model().LevelProgress.Set(covered, New<LevelProgress>());
+    Reenter();
+    Do("wait 2");
+    ASSERT_TRUE(Card(covered));
+    EXPECT_TRUE(Card(covered)->HasProgress);
+    EXPECT_GT(Card(covered)->Self().WorldRect().Min.y, button->WorldRect().Max().y);
+    EXPECT_LT(Card(covered)->Self().WorldRect().Max().y, View().ScrollRectTransform->WorldRect().Max().y);
 }
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.

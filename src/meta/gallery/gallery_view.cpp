@@ -155,6 +155,10 @@ void GalleryView::SetPlayButtonCost(int hearts, bool isShort) {
     Kit::ShowCost(*_playCost, hearts, isShort);
 }
 
+Handle<Node> GalleryView::ShownPlayButton() const {
+    return _playButton->Self().ActiveInHierarchy() ? Handle<Node>(&_playButton->Self()) : nullptr;
+}
+
 float GalleryView::GetPlayButtonRowOffset() const {
     return (LayoutGroup->CellSize.y + LayoutGroup->Spacing.y) * 0.6f;
 }

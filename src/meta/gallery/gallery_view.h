@@ -75,6 +75,8 @@ public:
     /// The hearts that the play button's start takes, on a tag at its corner; none hides it.
     void SetPlayButtonCost(int hearts, bool isShort);
     float GetPlayButtonRowOffset() const;
+    /// The play button floating over the grid's foot, while it shows.
+    Handle<Node> ShownPlayButton() const;
 
     // The carousel: gallery_view_cards.cpp
     void SetCardOrderList(List<CardViewType> cardsOrder) { _cardsOrder = std::move(cardsOrder); }

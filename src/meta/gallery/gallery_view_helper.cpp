@@ -5,6 +5,7 @@
 #include "content/configs/premium_levels_config.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -38,6 +39,9 @@ constexpr float ReadingSpeed = 300;
 constexpr float MovingCheckInterval = 0.1f;
 constexpr float RestingCheckInterval = 2;
 constexpr float ShimmersPerSecond = 0.25f;
+/// A picture in progress stands this share of the play button's height above it, and gets there in so many seconds.
+constexpr float ProgressClearance = 0.15f;
+constexpr float ProgressScrollSeconds = 0.35f;
 
 }  // namespace
 
@@ -47,6 +51,7 @@ Promise<> GalleryViewHelper::Enter() {
     _pendingClear.Finish();
     _visit.Renew();
     _sentOpp = false;
+    _isProgressChecked = false;
     _goldAnimAngle = 0;
     _grid.View = _scene.TryGetObject<GalleryView>();
     _playButton.SetupPlayButton(_grid.View);
@@ -129,6 +134,7 @@ void GalleryViewHelper::Tick() {
         // A window made wider or narrower while the gallery is shown takes its new number of cards a row at once.
         if (_grid.View->FitColumns()) return RebuildRows();
         FollowScrolling();
+        if (!_isProgressChecked) KeepProgressInSight();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
         SetState(GalleryHelperState::Default);
         UpdateGalleryView();
@@ -154,6 +160,43 @@ void GalleryViewHelper::FollowScrolling() {
     _timeSinceCheck = 0;
     _grid.NeedLoad = isMoving;
     _grid.LoadVisibleViews();
+}
+
+/// A picture left half done is not hidden under the play button that floats over the grid's foot, as the button may
+/// offer another picture: once the visit's cards have loaded, the grid moves on just so far that the picture stands
+/// clear above the button. A grid that the player moves first is left to them.
+void GalleryViewHelper::KeepProgressInSight() {
+    GalleryView& view = *_grid.View;
+    const Handle<Node> button = view.ShownPlayButton();
+    if (!button) return;
+    ScrollRect& scroll = *view.GalleryScrollRect;
+    if (scroll.IsDragging() || scroll.IsHeld() || scroll.Velocity.y != 0) {
+        _isProgressChecked = true;
+        return;
+    }
+    bool isLoading = false;
+    _grid.ForEachView([&](GalleryItemView& item) { isLoading |= item.Self().ActiveInHierarchy() && !item.LevelData; });
+    if (isLoading) return;
+    _isProgressChecked = true;
+
+    const Rect covered = ScreenSpace::RectOf(*button);
+    const Rect viewport = ScreenSpace::RectOf(*view.ScrollRectTransform);
+    const float clearance = covered.Height() * ProgressClearance;
+    float rise = 0;
+    _grid.ForEachView([&](GalleryItemView& item) {
+        if (!item.HasProgress || item.Completed || !item.Self().ActiveInHierarchy()) return;
+        const Rect card = ScreenSpace::RectOf(item.Self());
+        if (!card.Overlaps(covered) || card.Max().y > viewport.Max().y) return;
+        rise = std::max(rise, covered.Max().y + clearance - card.Min.y);
+    });
+    if (rise <= 0) return;
+    const float units = rise * view.ScrollRectTransform->Height() / viewport.Height();
+    const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
+    Tweens::Value(this, _grid.ScrollOffset(), target, ProgressScrollSeconds, [this](float offset) {
+        if (!_visit.IsAlive()) return;
+        _grid.SetScrollOffset(offset);
+        _grid.LoadVisibleViews();
+    }).SetLink(_visit);
 }
 
 void GalleryViewHelper::Shimmer() {

@@ -58,6 +58,7 @@ private:
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
+    void KeepProgressInSight();
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -88,6 +89,8 @@ private:
     std::string _lastLevelId;
     float _timeSinceCheck = 0;
     bool _sentOpp = false;
+    /// The visit's grid has been checked for a picture in progress under the play button.
+    bool _isProgressChecked = false;
     float _goldAnimAngle = 0;
 };
 
