@@ -17,6 +17,7 @@
 #include "meta/gallery/premium_price_presenter.h"
 #include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/services/firebase_initializer.h"
 #include "states/level/quick_solve_controller.h"
@@ -74,6 +75,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();
+    BindBoardUnderOverlay(container);
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ILeaguesEventScreens, LeaguesEventPresenter>();
     container.BindImplementation<ILinesEventScreens, LinesEventPresenter>();

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
+#include "foundation/injection/container.h"
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
@@ -136,6 +137,18 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     Tween _glide;
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
+
+}  // namespace Code::Scripted
+
+namespace Code {
+
+void BindBoardUnderOverlay(Container& container) {
+    container.BindImplementation<IBoardUnderOverlay, Scripted::BoardUnderOverlay>();
+}
+
+}  // namespace Code
+
+namespace Code::Scripted {
 
 struct TapToContinue : LoggedActionData {
     bool AsksToContinue() const override { return true; }

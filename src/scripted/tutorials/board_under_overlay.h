@@ -22,4 +22,10 @@ public:
     virtual void StopGlide() = 0;
 };
 
+class Container;
+
+/// Binds the tutorials' steps as the board's side of the overlay, which every level start asks for, so that the
+/// container never has to guess at it.
+void BindBoardUnderOverlay(Container& container);
+
 }  // namespace Code
