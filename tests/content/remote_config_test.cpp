@@ -199,6 +199,12 @@ TEST_F(RemoteConfigTest, TheBuildIsJudgedAgainstTheRemoteNumbers) {
         BuildInfo::Set(BuildInfo::BuildNumberKey, build);
         EXPECT_EQ(Remote().GetBuildVersionStatus().Status, status) << build;
     }
+    // A minimum set alone still stops a build under it.
+    Publish(R"({"minimum_supported_build_android": 100})");
+    for (const auto& [build, status] : {std::pair{"100", Actual}, {"99", CriticalUpdate}}) {
+        BuildInfo::Set(BuildInfo::BuildNumberKey, build);
+        EXPECT_EQ(Remote().GetBuildVersionStatus().Status, status) << build;
+    }
 }
 
 TEST_F(RemoteConfigTest, APatchRecordTakesItsObjectWrittenInPlaceOrAsText) {

@@ -126,8 +126,9 @@ BuildVersionStatus FirebaseRemoteConfig::GetBuildVersionStatus() const {
     if (!Initialized) return {};
     const BuildData builds = GetConfigBuildNumber();
     const int build = BuildInfo::GetBuildNumber();
-    if (build >= builds.RecommendedBuild) return {VersionStatus::Actual, builds};
-    return {build < builds.MinimumBuild ? VersionStatus::CriticalUpdate : VersionStatus::SoftUpdate, builds};
+    // The minimum is asked first, so that one published without a recommended build still holds.
+    if (build < builds.MinimumBuild) return {VersionStatus::CriticalUpdate, builds};
+    return {build < builds.RecommendedBuild ? VersionStatus::SoftUpdate : VersionStatus::Actual, builds};
 }
 
 PatchSet FirebaseRemoteConfig::GetActiveMutations() const {
