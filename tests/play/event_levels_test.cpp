@@ -978,7 +978,8 @@ namespace {
 // Golden tiles pay coins, poured into the level's coins, or, while a pass runs, its points, claimed beside the coins.
 // Each way reads one way on the win: a row that the claim pays reads as its amount, titled with what it is paid as,
 // and the claim and the doubled offer list those amounts and nothing else, and pay them; the tiles whose coins went
-// into the total count under their own title, as a plain number that no one takes for a multiplier, down to 0.
+// into the total count under their own title, as a plain number that no one takes for a multiplier, down to 0, and
+// then say that as many were added to it.
 TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaidTwice) {
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
@@ -994,15 +995,17 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         // Each row's title and figure, as the card reads them once its counts have played. The coins' row keeps its
         // one title, with the pass or without, also once the tiles have poured theirs into it.
         List<std::string> paid, tallies;
-        for (const std::string term : {"win.level_reward", "win.golden_tiles", "golden_meadow.title"}) {
+        for (const std::string term : {"win.level_reward", "win.golden_tiles_added", "golden_meadow.title"}) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             if (title == texts.end() || title + 1 == texts.end()) continue;
             const std::string figure = *(title + 1);
             EXPECT_FALSE(figure.starts_with("x")) << term << " reads as a multiplier: " << figure;
-            (term == "win.golden_tiles" ? tallies : paid).Add(figure);
+            (term == "win.golden_tiles_added" ? tallies : paid).Add(figure);
         }
         EXPECT_EQ(tallies.Count(), withPass ? 0 : 1) << texts.dump();
-        if (!withPass && !tallies.IsEmpty()) EXPECT_EQ(tallies[0], "0") << "its coins poured into the total";
+        if (!withPass && !tallies.IsEmpty()) {
+            EXPECT_EQ(tallies[0], ToString(Rewards().CalculateGoldAmount())) << "its coins poured into the total";
+        }
         ASSERT_EQ(paid.Count(), withPass ? 2 : 1) << texts.dump();
         std::string claimed = paid[0], doubled = ToString(2 * std::stoi(paid[0]));
         for (int i = 1; i < paid.Count(); ++i) {

@@ -584,7 +584,7 @@ TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) 
 namespace {
 
 // Every golden tile that flew in the level is counted on the win card, and then poured into its coins, its row counting
-// down to 0.
+// down to 0 and then saying that as many were added to them.
 TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheCoins) {
     SetCombo(3, Pays<GoldenCellReward>(1));
     Do("solve");
@@ -609,7 +609,8 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     EXPECT_GT(rewards.CalculateGoldAmount(), 0);
     EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
     EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
-    EXPECT_EQ(amountAfter(texts, "win.golden_tiles"), 0) << "poured out: " << texts.dump();
+    EXPECT_EQ(amountAfter(texts, "win.golden_tiles"), -1) << "poured out: " << texts.dump();
+    EXPECT_EQ(amountAfter(texts, "win.golden_tiles_added"), rewards.CalculateGoldAmount()) << texts.dump();
 }
 
 // The win's buttons fade in, and take touches only once they are in; a tap on one that the player already sees, which

@@ -96,25 +96,27 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 }
 
 // The golden tiles row on a win stands for the tiles that the board paid, on a level of any kind: those that its
-// combo's steps turned golden among them, which may lie out of view on a large board. It counts them up and pours them
-// into the level's coins; a board that paid none has no such row, rather than one that reads 0 throughout.
+// combo's steps turned golden among them, which may lie out of view on a large board. It counts them up, pours them
+// into the level's coins and then says they were added there; a board that paid none has no such row, rather than one
+// that reads 0 throughout.
 TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAndOnlyWithThem) {
     struct Kind {
         const char* Name;
         const char* Card;
         const char* Play;
     };
-    const auto rushFigure = [] {
+    const auto figure = [](const char* term) {
         const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
         if (!win) return -1;
         for (const auto& row : win->WinScreenRewardsPanelView->Self().GetAllInChildren<GameplayWinRewardView>()) {
             const auto labels = row->Self().GetAllInChildren<Label>();
-            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate("win.golden_tiles")) continue;
+            if (labels.Count() != 2 || labels[0]->Text() != Localization::Translate(term)) continue;
             const std::string& amount = labels[1]->Text();
             return std::stoi(amount.substr(amount.rfind(' ') + 1));
         }
         return -1;
     };
+    const auto rushFigure = [&figure] { return figure("win.golden_tiles"); };
     for (const Kind& kind : {Kind{"a gallery level", nullptr, "GalleryView/Play"},
                              Kind{"a journey's level", "sunny_islands", "TravelEventMainView/Play"},
                              Kind{"a keys level", "safari_secrets", "LevelCard"}}) {
@@ -159,11 +161,13 @@ TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAnd
             if (combosGold) {
                 EXPECT_GT(taken, 0) << "the combo's golden tiles went to the rush";
                 EXPECT_EQ(peak, taken) << "the row counted them up";
-                EXPECT_EQ(rushFigure(), 0) << "and poured their coins into the level's";
+                EXPECT_EQ(rushFigure(), -1) << "and poured their coins into the level's";
+                EXPECT_EQ(figure("win.golden_tiles_added"), taken) << "which the emptied row says";
             } else {
                 EXPECT_EQ(taken, 0);
                 EXPECT_EQ(peak, -1) << "a row for no tiles";
                 EXPECT_EQ(rushFigure(), -1) << "a row for no tiles";
+                EXPECT_EQ(figure("win.golden_tiles_added"), -1) << "a row for no tiles";
             }
         }
     }
@@ -209,7 +213,7 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushT
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             return title != texts.end() && title + 1 != texts.end() ? std::string(*(title + 1)) : "";
         };
-        // The tiles' row counts them up, and then down as their coins pour into the total.
+        // The tiles' row counts them up, and then down as their coins pour into the total, after which it says so.
         const auto rushFigure = [] {
             const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
             if (!win) return -1;
@@ -261,8 +265,9 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushT
             case Row::Rush: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 EXPECT_EQ(rushPeak, Model().TileRushClaimedTiles - counted) << "the tiles the rush took";
-                EXPECT_EQ(figureAfter("win.golden_tiles"), "0") << "poured into the coins: " << texts.dump();
-                EXPECT_EQ(pictureOf("win.golden_tiles"), won) << "the row wears the level's golden tiles";
+                EXPECT_EQ(figureAfter("win.golden_tiles_added"), std::to_string(rushPeak))
+                    << "poured into the coins: " << texts.dump();
+                EXPECT_EQ(pictureOf("win.golden_tiles_added"), won) << "the row wears the level's golden tiles";
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "")
                     << "not the rush's name beside a window that calls them golden tiles";
                 break;
@@ -271,7 +276,7 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushT
                 ASSERT_TRUE(TilesRush().IsCounting()) << "the win opened the rush";
                 EXPECT_EQ(Model().TileRushClaimedTiles, 0) << "and gave it none of its tiles";
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "so its row is not the rush's: " << texts.dump();
-                EXPECT_NE(figureAfter("win.golden_tiles"), "") << texts.dump();
+                EXPECT_NE(figureAfter("win.golden_tiles_added"), "") << texts.dump();
                 break;
         }
         if (that.Titled == Row::Pass) EXPECT_EQ(figureAfter("win.golden_tiles"), "");

@@ -213,7 +213,8 @@ TEST_F(WinTest, TheGoldenTilesRowHoldsTheirCoinsUnderAFittingTitle) {
         const auto after = [&](const std::string& title) { return afterIn(texts, title); };
         if (test.Title) {
             EXPECT_EQ(most, test.Coins);
-            EXPECT_EQ(after(test.Title), "0") << "poured into the level's row";
+            EXPECT_EQ(after("win.golden_tiles_added"), std::to_string(test.Coins)) << "poured into the level's row";
+            EXPECT_FALSE(Shows(Localization::Translate(test.Title))) << "the emptied row reads as paying 0";
         }
         EXPECT_EQ(after("win.level_reward"), std::to_string(reward + test.Coins));
         EXPECT_FALSE(Shows(Localization::Translate(test.Other)));

@@ -429,12 +429,13 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
     Localization::SetLanguage(language);
 }
 
-// Golden tiles count up in their own row and then pour into the coins: the emptied row stays, with its title, at 0.
-// The card holds its width all the while, and rows that name themselves need no caption over them.
-TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherStaysEmptiedUnderItsTitle) {
+// Golden tiles count up in their own row and then pour into the coins: the emptied row then says that its 5 were added
+// there, never that the tiles paid 0. The card holds its width all the while, in the longest words of every language,
+// and rows that name themselves need no caption over them.
+TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
-    panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
+    panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles")->SetEmptiedTerm("win.golden_tiles_added");
     List<float> widths;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
@@ -455,8 +456,10 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherStaysEmptiedUnderItsTitle) {
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.level_reward")));
-    EXPECT_TRUE(shown.Contains("tiles 0")) << "the emptied row";
-    EXPECT_TRUE(shown.Contains(Localization::Translate("win.golden_tiles")));
+    EXPECT_TRUE(shown.Contains("tiles 5")) << "the emptied row names what it paid";
+    EXPECT_FALSE(shown.Contains("tiles 0"));
+    EXPECT_TRUE(shown.Contains(Localization::Translate("win.golden_tiles_added")));
+    EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
     const auto rows = panel->Self().GetAllInChildren<GameplayWinRewardView>();
     ASSERT_EQ(rows.Count(), 2);
     EXPECT_LT(rows[1]->Self().WorldRect().Max().y, rows[0]->Self().WorldRect().Min.y + 1) << "each row on its line";

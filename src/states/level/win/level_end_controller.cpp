@@ -139,10 +139,12 @@ void LevelEndController::FillRewardsPanel() {
         _levelCoinsRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, source);
     }
     // Tiles that paid coins count up under their own name and then pour their coins into the total, counting down to
-    // 0; tiles that went to a pass are claimed beside the coins, and their row is titled with the pass.
+    // 0, after which the row says that they were added there; tiles that went to a pass are claimed beside the coins,
+    // and their row is titled with the pass.
     if (gold > 0 || points > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
-                       _rewards.GoldenTilesTitleTerm());
+        const auto tiles = panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
+                                          _rewards.GoldenTilesTitleTerm());
+        if (gold > 0) tiles->SetEmptiedTerm("win.golden_tiles_added");
     }
     if (_welcomeGift > 0) {
         _welcomeGiftRow = panel.AddPanel(GetSpriteText(TextSpriteID::Coin), _welcomeGift, 0, false, "win.welcome_gift");

@@ -58,6 +58,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _text->Color.A = 0;
     _text->Self().SetLocalScale(0);
     _titleTerm = titleTerm;
+    _emptiedTerm.clear();
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
     // The title comes in with the panel, so that the panel never shows empty; the number only with its count, so that
@@ -92,11 +93,17 @@ float GameplayWinRewardView::Rebuild(float amountColumn) {
     return title + TitleGap + amountColumn;
 }
 
-// As wide as the title needs in any language, so that another language finds room for it as well.
+// As wide as the title needs in any language, so that another language finds room for it as well; the words that an
+// emptied row takes in its place as well, so that the card keeps its width when they come.
 float GameplayWinRewardView::TitleWidth() {
     if (!_title->Self().ActiveSelf()) return 0;
+    float widest = 0;
+    if (!_emptiedTerm.empty()) {
+        _title->SetTerm(_emptiedTerm);
+        widest = LayoutExtensions::WidestInAnyLanguage(*_title);
+    }
     _title->SetTerm(_titleTerm);
-    return LayoutExtensions::WidestInAnyLanguage(*_title);
+    return std::max(widest, LayoutExtensions::WidestInAnyLanguage(*_title));
 }
 
 // The number grows in as its count sets off, so that what it shows first is already on its way up.
@@ -108,11 +115,22 @@ Tween GameplayWinRewardView::Appear() {
 
 Tween GameplayWinRewardView::AnimateViewCount() {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
-    if (_upAmount > 0 || _countDown) {
+    if (_upAmount > 0) {
+        counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _amount + _upAmount));
+    } else if (_countDown) {
+        // Emptied, it takes its last bow already saying where its amount went.
         counts.AppendInterval(PauseBetweenCounts)
-            .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
+            .Append(Count(_amount, 0))
+            .AppendCallback([this] { ShowEmptied(); })
+            .Append(Punch());
     }
     return counts;
+}
+
+void GameplayWinRewardView::ShowEmptied() {
+    if (_emptiedTerm.empty() || _amount <= 0) return;
+    _title->SetTerm(_emptiedTerm);
+    ShowCount(_amount);
 }
 
 Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node> layer) {

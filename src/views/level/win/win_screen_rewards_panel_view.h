@@ -31,6 +31,9 @@ public:
     Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
     /// The middle of the coin, or other picture, before its number, in the world.
     Vector2 PictureCenter() const;
+    /// What a row that counts down says once it has emptied: where its amount went, beside that amount again, so that
+    /// the card at rest never reads as though it paid nothing.
+    void SetEmptiedTerm(const std::string& term) { _emptiedTerm = term; }
 
 private:
     void ShowCount(int value);
@@ -39,11 +42,13 @@ private:
     Tween CountAndPunch(int from, int to);
     Tween Punch();
     Tween Appear();
+    void ShowEmptied();
 
     Handle<Label> _title;
     Handle<Label> _text;
     std::string _spriteText;
     std::string _titleTerm;
+    std::string _emptiedTerm;
     int _amount = 0;
     int _upAmount = 0;
     bool _countDown = false;
