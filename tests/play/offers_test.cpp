@@ -261,7 +261,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
-// The pack's own booster counts in bare figures, as its coins would, and the boosters beside it as so many; a universal
+// The pack's own booster counts as the boosters beside it do, "x2", where only coins would stand bare; a universal
 // offer's event points of a kind the art has no picture of say so in the log, as any good without its picture does.
 TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "UniversalTreasureChest"});
@@ -280,7 +280,7 @@ TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
     popup.SetupCurrency(*pack->Data, pack->Data->Price, OfferViewType::Popup, *Get<ConfigsProvider>().OffersArtConfig,
                         Get<CurrencyProcessor>());
     Driver().Wait(0.5);
-    EXPECT_THAT(amounts(popup), ElementsAre("2", "x2", "x1")) << "two hammers, two hints and a bomb";
+    EXPECT_THAT(amounts(popup), ElementsAre("x2", "x2", "x1")) << "two hammers, two hints and a bomb";
 
     const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
     ASSERT_TRUE(chest);

@@ -24,8 +24,8 @@ List<int> BoostersShown(RewardsType layout) {
 /// A pack's main good: a booster shows its own picture, anything else the offer picture of its kind.
 OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art) {
     if (!item) return {};
-    // A booster's count stands in bare figures on its own picture; other goods of several read "x5".
-    if (item.Is<BoosterCurrency>()) return {.Good = item, .UseX = false};
+    // Only coins count in bare figures: a booster reads "x2", as the boosters beside it do.
+    if (item.Is<BoosterCurrency>()) return {.Good = item};
     return {.Good = item, .CustomSprite = art.RewardSprites.GetOr(item->RewardType()), .UseX = !item.Is<Coins>()};
 }
 
