@@ -507,9 +507,9 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
 
 // A plate counts each finished stage up to full and goes on into the stage under way, to what the player has of it,
 // nothing yet too. Each finished stage is marked done as its count reads full, and one that finishes the last holds it
-// so until it leaves. The last stage always fills, finished or not. The mark takes no time of its own: a finished stage
-// gives way to the next medal as soon as its bar is full, and the plate stays as long after its last count whatever it
-// shows.
+// so until it leaves. The last stage always fills, finished or not. A finished stage that another follows stands full
+// and marked for over a second before the next medal takes its place, so that the medal reached is read, and the
+// plate stays as long after its last count whatever it shows.
 TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFullAndMarked) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     const struct {
@@ -547,6 +547,8 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
         const float shownAt = Time::UnscaledNow();
         // Each count in turn while the plate is in sight, with the frames it stood marked.
         std::vector<std::pair<std::string, int>> shown;
+        // When each count was first and last seen marked.
+        std::map<std::string, std::pair<float, float>> markedSpan;
         bool endsMarked = false;
         WatchPlates(1200, [&](const Handle<AchievementPlateView>& plate, int) {
             if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) return;
@@ -564,6 +566,8 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             endsMarked = mark;
             if (!mark) return;
             ++shown.back().second;
+            const float now = Time::UnscaledNow();
+            markedSpan.try_emplace(count, now, now).first->second.second = now;
             // On a phone the check reads at a glance: more than half the medal across, and the medal shines.
             const Handle<Node> shine = plate->Self().Find("Shine");
             if (done->LocalScale().x > 0.99f && medal->LocalScale().x < 1.01f) {
@@ -572,12 +576,12 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             }
             EXPECT_TRUE(shine && shine->ActiveInHierarchy());
         });
-        // Its drop, a run of the bar for each stage with the swap of the medal between them, the last stage's punch,
-        // its stay and its fade out.
+        // Its drop, a run of the bar for each stage with the stand of the stage reached and the swap of the medal
+        // between them, the last stage's punch, its stay and its fade out.
         const float bar =
             Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration;
         const bool onTheLast = stages.back() == 150;  // the last of its stages
-        const float expected = 0.5f + static_cast<float>(stages.size() - 1) * (bar + 0.2f + 0.3f) + bar +
+        const float expected = 0.5f + static_cast<float>(stages.size() - 1) * (bar + 1.2f + 0.2f + 0.3f) + bar +
                                (onTheLast ? 0.4f : 0.0f) + 0.35f + 0.45f;
         const float took = Time::UnscaledNow() - shownAt;
         EXPECT_GT(took, expected - 0.05f) << "seconds the plate was on its way";
@@ -599,6 +603,8 @@ TEST_F(AchievementsTest, APlateGoesOnThroughEachFinishedStageAndHoldsTheLastFull
             if (markedFrames == 0) continue;
             ++marked;
             EXPECT_EQ(value, required) << "the mark stands on a finished count only";
+            const auto [from, to] = markedSpan[count];
+            EXPECT_GE(to - from, 1.1f) << "seconds that " << count << " stood reached and marked";
         }
         EXPECT_EQ(requirements, stages);
         EXPECT_EQ(shown.back().first, last) << "the plate leaves on its last count";

@@ -67,6 +67,9 @@ constexpr float ShineTurn = 40;
 constexpr float CountedStay = 0.35f;
 /// The check and the rays of a finished stage spring in as its count reads full.
 constexpr float FinishedGrowTime = 0.3f;
+/// How long a finished stage that another follows stands full and marked before the next one's medal takes its place:
+/// long enough that the player reads the medal reached, rather than only the next one's empty count.
+constexpr float ReachedStay = 1.2f;
 /// A plate that makes way for a popup fades out as the popup's dim comes, gone before it has half come.
 constexpr float MakeWayTime = 0.12f;
 /// A plate that moves up into the place of one that has left.
@@ -383,7 +386,7 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
     const Handle<Image> bar = _progressFill->Fill;
     // A finished stage has its moment as soon as its count reads full, while the bar ends its run: the card turns
     // gold, rays shine up behind the medal and the check springs onto it, as the medals tab shows it waiting to be
-    // claimed. It takes no time of its own, so the stage gives way to the next one's medal when its bar is full.
+    // claimed. It stands so a moment before it gives way to the next one's medal.
     const bool finished = animateMax || _stagePlateIndex < _completedStage;
     const auto markFinished = [this] {
         if (_doneMark->ActiveSelf()) return;
@@ -401,7 +404,9 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
                                                        if (finished && value == count) markFinished();
                                                    }));
     if (finished) sequence.AppendCallback(markFinished);
-    if (animateMax && !isLastLevel) sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    if (animateMax && !isLastLevel) {
+        sequence.AppendInterval(ReachedStay).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    }
     if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     return Track(sequence);
 }
