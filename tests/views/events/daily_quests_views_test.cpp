@@ -11,6 +11,7 @@
 #include "events/quests/daily_quest_progress.h"
 #include "support/card_room.h"
 #include "support/ui_test.h"
+#include "ui/kit/landmark.h"
 #include "views/events/quests/daily_quests_view.h"
 
 namespace Code {
@@ -121,7 +122,8 @@ TEST_F(DailyQuestsViewsTest, TheTitleAndTheSecretPicturesWordsKeepClearOfTheTime
 
 // On the win's lower carousel card, with a count, a tick and a padlock over the quests' captions and the week's track
 // under them, in every language: the count stands inside its quest's top, the title and the track's line keep clear
-// of the quests, and no text is drawn below the look's smallest or runs into another.
+// of the quests, the three quests stand apart by the gutters of the look's cards with their captions' letters well
+// inside their edges, and no text is drawn below the look's smallest or runs into another.
 TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLanguage) {
     const auto card = Kit::View<DailyQuestsWinCard>(Root);
     const Handle<DailyQuestsView> quests = card->Quests;
@@ -157,7 +159,16 @@ TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLangu
         ASSERT_EQ(items.Count(), 3);
         const float tilesTop = items[0]->Self().WorldRect().Max().y;
         const float tilesFoot = items[0]->Self().WorldRect().Min.y;
+        const float unit = Root->WorldRect().Width() / Root->Width();
+        for (int i = 0; i + 1 < items.Count(); ++i) {
+            EXPECT_GE(items[i + 1]->Self().WorldRect().Min.x - items[i]->Self().WorldRect().Max().x, 16 * unit)
+                << "the gutter after quest " << i;
+        }
         for (const Handle<DailyQuestItemView>& item : items) {
+            const Rect quest = item->Self().WorldRect();
+            const Rect letters = Landmark::ShownOf(item->BottomText().Self());
+            EXPECT_GE(std::min(letters.Min.x - quest.Min.x, quest.Max().x - letters.Max().x), 10 * unit)
+                << "\"" << item->BottomText().Text() << "\" from its quest's edges";
             // The count's place, where the tick and the padlock stand too.
             const Rect count = item->TopTextTransform().Parent()->WorldRect();
             EXPECT_GE(tilesTop - count.Max().y, 10) << "the count sits on the quest's top edge";

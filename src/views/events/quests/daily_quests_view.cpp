@@ -28,6 +28,12 @@ constexpr float ItemHeight = TileCountTop + TileCountHeight + TileCaptionHeight 
 constexpr float QuestsInset = 8;
 constexpr float QuestsApart = 6;
 constexpr float TileCaptionInset = 2;
+/// Where every caption still reads whole at the smallest text, the quests take the gutters of the look's cards, and
+/// their captions room inside their edges: a caption that would fill its quest from edge to edge breaks onto its
+/// second line instead. Four in a row, or three on a card narrowed beside the wheel, keep the close ones above.
+constexpr float RoomyInset = 20;
+constexpr float RoomyApart = 20;
+constexpr float RoomyCaptionInset = 14;
 /// Between the quests' row and the week's track under it.
 constexpr float QuestsGap = 12;
 constexpr float BodyTopWithStreak = HeadTop + HeadHeight + HeadGap;
@@ -104,6 +110,10 @@ void DailyQuestItemView::SetupSecret(std::string_view term) {
 
 void DailyQuestItemView::SetValues(int current, int max) {
     _topText->SetText(OverTarget(current, max));
+}
+
+void DailyQuestItemView::SetCaptionInset(float inset) {
+    Kit::Place(_bottomText->Self()).FillWidth(inset);
 }
 
 void DailyQuestItemView::SetBottomText() {
@@ -499,16 +509,45 @@ Tween DailyQuestsView::AnimateDailyStreakProgress(int progress, float speed) {
 }
 
 void DailyQuestsView::Translate() {
-    Layout::Refresh(*_transform);
-    RefreshBottomFonts();
+    for (const bool roomy : {true, false}) {
+        SetGutters(roomy);
+        Layout::Refresh(*_transform);
+        RefreshBottomFonts();
+        if (CaptionsReadWhole()) break;
+    }
     if (_completedStreakGo->ActiveSelf()) RefreshCompletedStreakView(_remainStreakGoals);
+}
+
+void DailyQuestsView::SetCardWidth(float width) {
+    ITopPanelGalleryView::SetCardWidth(width);
+    Translate();
+}
+
+List<Handle<DailyQuestItemView>> DailyQuestsView::Items() const {
+    List<Handle<DailyQuestItemView>> items = _views;
+    if (_secretViewItem) items.Add(_secretViewItem);
+    return items;
+}
+
+void DailyQuestsView::SetGutters(bool roomy) {
+    Kit::Place(*_transform).FillWidth(roomy ? RoomyInset - QuestsInset : 0);
+    _transform->Get<HorizontalLayoutGroup>()->Spacing = roomy ? RoomyApart : QuestsApart;
+    for (const Handle<DailyQuestItemView>& item : Items())
+        item->SetCaptionInset(roomy ? RoomyCaptionInset : TileCaptionInset);
+}
+
+bool DailyQuestsView::CaptionsReadWhole() const {
+    return Items().All([](const Handle<DailyQuestItemView>& item) {
+        const Label& caption = item->BottomText();
+        const Label::Fitting fitting = caption.FittingOf(caption.Text());
+        return fitting.Fits && fitting.FontSize >= Theme::LeastTextSize - 0.01f;
+    });
 }
 
 /// All captions take the size of the one that had to shrink the most. Where one takes two lines, all hang from their
 /// tops, so that the first lines of the row stand on one baseline; else each stands in the middle of its room.
 void DailyQuestsView::RefreshBottomFonts() {
-    List<Handle<DailyQuestItemView>> items = _views;
-    if (_secretViewItem) items.Add(_secretViewItem);
+    const List<Handle<DailyQuestItemView>> items = Items();
     float smallest = std::numeric_limits<float>::max();
     for (const Handle<DailyQuestItemView>& item : items) {
         item->BottomText().FontSize = item->FontSizeMax;

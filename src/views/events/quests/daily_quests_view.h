@@ -24,6 +24,8 @@ public:
     void SetValues(int current, int max);
     /// Writes the caption at the font size that it has been given.
     void SetBottomText();
+    /// How far the caption stands inside the quest's sides.
+    void SetCaptionInset(float inset);
     Label& BottomText() const { return *_bottomText; }
     Node& TopTextTransform() const;
 
@@ -135,6 +137,8 @@ public:
     /// Stands the week's track, and the gift that rises over it, clear of the card's lip: a card too low for the whole
     /// takes what it lacks from the gaps between its rows. The gallery's card has room for the whole.
     void FitHeight(float height);
+    /// A narrower card may need the quests' closer gutters.
+    void SetCardWidth(float width) override;
 
     Tween AnimateProgress(int index, int lastSeen, int current, int target, float speed);
     Tween AnimateSecretLevelProgress(float speed);
@@ -148,6 +152,12 @@ private:
     Tween AnimateProgress(DailyQuestItemView& item, int lastSeen, int current, int target, float speed);
     Handle<DailyQuestItemView> SpawnItem();
     void RecycleSecretItem();
+    /// The quests of the row, the secret picture's last.
+    List<Handle<DailyQuestItemView>> Items() const;
+    /// The room around and between the quests, and inside them beside their captions.
+    void SetGutters(bool roomy);
+    /// Whether every caption reads whole, at the smallest text or larger.
+    bool CaptionsReadWhole() const;
     void RefreshBottomFonts();
     void RefreshCompletedStreakView(int remain);
     void RefreshCaption();
