@@ -4,6 +4,7 @@
 #include "content/configs/daily_quest_type.h"
 #include "engine/assets/asset_files.h"
 #include "engine/core/json.h"
+#include "engine/core/math.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
@@ -11,6 +12,7 @@
 #include "events/quests/daily_quest_progress.h"
 #include "support/card_room.h"
 #include "support/ui_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/landmark.h"
 #include "views/events/quests/daily_quests_view.h"
 
@@ -95,6 +97,23 @@ TEST_F(DailyQuestsViewsTest, TheWeeksTrackStandsClearOfTheCardsFoot) {
         const Rect track = card->Self().GetAllInChildren<DailyStreakProgressBarView>().First()->Self().WorldRect();
         EXPECT_GT(quests.Min.y, track.Max().y) << (isWin ? "win" : "gallery");
     }
+}
+
+// The secret picture's Play stands out from the green card under it, as the look's cards' buttons stand out from
+// theirs, and its word reads on its face.
+TEST_F(DailyQuestsViewsTest, TheSecretPicturesPlayStandsOutFromTheCard) {
+    const auto card = Kit::View<DailyQuestsView>(Root);
+    card->SetSecretMainView(false);
+    Layout::Refresh(*Root);
+    Handle<Kit::PushButton> play;
+    for (const Handle<Kit::PushButton>& button : card->Self().GetAllInChildren<Kit::PushButton>()) {
+        if (button->Self().Name == "Play" && button->Self().ActiveInHierarchy()) play = button;
+    }
+    ASSERT_TRUE(play && play->Face && play->Caption);
+    for (const Color ground : {Theme::Meadow.Top, Theme::Meadow.Bottom}) {
+        EXPECT_GE(ContrastRatio(play->Face->Color, ground), 1.8f) << "the button against the card";
+    }
+    EXPECT_GE(ContrastRatio(play->Caption->Color, play->Face->Color), 3) << "its word on its face";
 }
 
 // Narrowed beside the wheel, the card's title gives way to its timer, and the secret picture's words to its button, in

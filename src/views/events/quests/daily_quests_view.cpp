@@ -357,8 +357,11 @@ void DailyQuestsView::Build() {
                                  .AtY(0)
                                  .TextAligned(TextAlign::Left);
     secretTitle->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
-    // Green, as every button that goes on is: it stands on the card's darker panel, which keeps it apart from the card.
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(220).Right(20).AtY(0);
+    // White, with the green of a button that goes on in its word: a green one would melt into the green card.
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", {Theme::White, Theme::Line, Theme::Green.Lip})
+                             .Width(220)
+                             .Right(20)
+                             .AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;
