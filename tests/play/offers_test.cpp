@@ -281,6 +281,15 @@ TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
                         Get<CurrencyProcessor>());
     Driver().Wait(0.5);
     EXPECT_THAT(amounts(popup), ElementsAre("x2", "x2", "x1")) << "two hammers, two hints and a bomb";
+    // A pack of two main goods alone gives its booster's figure bare on its picture.
+    Offer pair = *pack->Data;
+    pair.RewardsType = RewardsType::DoubleItems;
+    OfferView& pairPopup = pack->Data->PopupView.Instantiate();
+    pairPopup.SetupCurrency(pair, pair.Price, OfferViewType::Popup, *Get<ConfigsProvider>().OffersArtConfig,
+                            Get<CurrencyProcessor>());
+    Driver().Wait(0.5);
+    ASSERT_FALSE(amounts(pairPopup).empty());
+    EXPECT_EQ(amounts(pairPopup)[0], "2");
 
     const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
     ASSERT_TRUE(chest);

@@ -22,10 +22,11 @@ List<int> BoostersShown(RewardsType layout) {
 }
 
 /// A pack's main good: a booster shows its own picture, anything else the offer picture of its kind.
-OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art) {
+OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art, RewardsType layout) {
     if (!item) return {};
-    // Only coins count in bare figures: a booster reads "x2", as the boosters beside it do.
-    if (item.Is<BoosterCurrency>()) return {.Good = item};
+    // Only coins count in bare figures: a booster reads "x2", as the boosters beside it do; a pack of two main goods
+    // alone gives a booster among them its figure bare on its picture.
+    if (item.Is<BoosterCurrency>()) return {.Good = item, .UseX = layout != RewardsType::DoubleItems};
     return {.Good = item, .CustomSprite = art.RewardSprites.GetOr(item->RewardType()), .UseX = !item.Is<Coins>()};
 }
 
@@ -67,8 +68,8 @@ void OfferView::Setup(const Offer& data, OfferViewType viewType, const OffersArt
     SetMainArt(data.IngameSprite);
     SetGradient(data.TopGradientColor, data.BotGradientColor);
     List<OfferGoodCell> items;
-    if (data.LeftItem) items.Add(PackItem(data.LeftItem, art));
-    if (data.LeftItem && data.RightItem) items.Add(PackItem(data.RightItem, art));
+    if (data.LeftItem) items.Add(PackItem(data.LeftItem, art, data.RewardsType));
+    if (data.LeftItem && data.RightItem) items.Add(PackItem(data.RightItem, art, data.RewardsType));
     ShowGoods(items, FirstBoosters(data.Boosters, BoostersShown(data.RewardsType)), currency);
     SetRaysColor(data.BgRaysColor);
     SetTextsOutlineColor(data.FontOutlineColor, items.Count());
