@@ -97,13 +97,16 @@ float GameplayWinRewardView::Rebuild(float amountColumn) {
 // emptied row takes in its place as well, so that the card keeps its width when they come.
 float GameplayWinRewardView::TitleWidth() {
     if (!_title->Self().ActiveSelf()) return 0;
+    // Measured in both words, it is left in the words it had: an emptied row keeps saying where its amount went.
+    const std::string shown = _title->Term();
     float widest = 0;
-    if (!_emptiedTerm.empty()) {
-        _title->SetTerm(_emptiedTerm);
-        widest = LayoutExtensions::WidestInAnyLanguage(*_title);
+    for (const std::string* term : {&_titleTerm, &_emptiedTerm}) {
+        if (term->empty()) continue;
+        _title->SetTerm(*term);
+        widest = std::max(widest, LayoutExtensions::WidestInAnyLanguage(*_title));
     }
-    _title->SetTerm(_titleTerm);
-    return std::max(widest, LayoutExtensions::WidestInAnyLanguage(*_title));
+    _title->SetTerm(shown);
+    return widest;
 }
 
 // The number grows in as its count sets off, so that what it shows first is already on its way up.
