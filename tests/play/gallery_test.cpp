@@ -552,6 +552,23 @@ TEST_F(GalleryTest, TheFirstGalleryAfterTheSplashOpensWithEveryCardItWillKeep) {
     EXPECT_EQ(cards(), first);
 }
 
+// Of the gallery's buttons only its own Play is green, the one way on: the carousel's cards, several of which stand in
+// sight at once, say theirs in the lesser look, whatever card the events bring.
+TEST_F(GalleryTest, OnlyTheGallerysOwnPlayIsGreenBesideTheCarouselsCards) {
+    Do("prepare 60");
+    Restart(3 * 24 * 3600);
+    Do("wait 4");
+    Do("dismiss");
+    Do("wait 2");
+    ASSERT_TRUE(View().GetWidgetByIndex(2)) << "cards to compare with";
+    std::vector<std::string> green;
+    for (const Handle<Kit::PushButton>& button : View().Self().GetAllInChildren<Kit::PushButton>()) {
+        if (button->Self().ActiveInHierarchy() && button->Face && button->Face->Color == Theme::Green.Face)
+            green.push_back(button->Self().Parent()->Name + "/" + button->Self().Name);
+    }
+    EXPECT_THAT(green, testing::ElementsAre(testing::EndsWith("/Play")));
+}
+
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
 // was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.
 TEST_F(GalleryTest, AWideWindowShowsRowsOfThreeLargerPicturesAndAFullOneLeavesWhole) {

@@ -295,7 +295,9 @@ void ChainedOfferView::Build(bool onLoseScreen) {
     Kit::ShadeOn(*_title, Theme::Trail);
     _rewards = Kit::Text(card, {}, Theme::Strong.In(Theme::White)).Left(44).Top(112).MaxWidth(500);
     _timer = Kit::TimerPlate(card, Theme::Shade, 68).Left(44).Top(182)->Caption;
-    const auto get = Kit::SmallButton(card, "Get", "offers.chain.get", Theme::Green).Left(44).Bottom(30);
+    // Beside the gallery's Play it is one of the carousel's lesser choices; on the lose screen it is the way on.
+    const Theme::Tone tone = onLoseScreen ? Theme::Green : Kit::CardButtonTone(Theme::Trail);
+    const auto get = Kit::SmallButton(card, "Get", "offers.chain.get", tone).Left(44).Bottom(30);
     get->OnClick.Connect(this, OnClick);
 }
 

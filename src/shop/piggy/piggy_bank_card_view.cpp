@@ -32,7 +32,7 @@ void PiggyBankCardView::Setup(int coins, bool canOpen, bool isFull, int maxCoins
     _informerGo->SetActive(!isViewed && (isFull || canOpen));
 
     _button->Caption->SetTerm(isFull ? "piggy.break" : canOpen ? "piggy.open" : "piggy.show");
-    _button->SetTone(isFull ? Theme::Gold : Theme::Green);
+    _button->SetTone(isFull ? Theme::Gold : ButtonTone());
 }
 
 void PiggyBankCardView::RotateRays() {

@@ -361,6 +361,10 @@ Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view
     return GlossyButton(parent, name, term, tone, Theme::Strong, 42, 42 * 0.6f).Size(310, SmallButtonHeight);
 }
 
+Theme::Tone CardButtonTone(const Theme::Gradient& card) {
+    return {Theme::White, Lerp(Theme::White, card.Bottom, 0.45f), Lerp(card.Bottom, Theme::Ink, 0.3f)};
+}
+
 const Theme::Tone& PriceTone(TextSpriteID currency) {
     const bool isViolet = currency == TextSpriteID::Ticket || currency == TextSpriteID::Ad;
     return isViolet ? Theme::Violet : Theme::Green;

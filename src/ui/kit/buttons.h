@@ -87,6 +87,9 @@ Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view
                              const Theme::Tone& tone = Theme::Green);
 /// The colour of a button that pays in that currency: violet for tickets and ads, green for coins.
 const Theme::Tone& PriceTone(TextSpriteID currency);
+/// The lesser look of a button on a card of the gallery's carousel: white, written in the card's own colour, so that
+/// the gallery's one green Play stays the way on beside the cards in sight.
+Theme::Tone CardButtonTone(const Theme::Gradient& card);
 /// A text button showing a price, in the colour of its currency. It `Spends`.
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency = TextSpriteID::Coin,
                              int amount = 0);

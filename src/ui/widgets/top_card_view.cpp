@@ -44,7 +44,7 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     SetColors(colors);
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
     Kit::MarkLandmark(_timer->Self());
-    _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
+    _button = Kit::SmallButton(card, "Play", buttonTerm, ButtonTone()).Left(Inset).Bottom(36);
 
     _bgButton->OnClick.Connect(this, OnClick);
     _button->OnClick.Connect(this, OnClick);
@@ -118,9 +118,15 @@ void TopCardView::FitTitleWithin(float largestPictureScale) {
 }
 
 void TopCardView::SetColors(Theme::Gradient colors) {
+    _colors = colors;
+    if (_button) _button->SetTone(ButtonTone());
     _bgButton->SetTone({Theme::White, Lerp(colors.Bottom, Theme::Ink, 0.3f)});
     _bgButton->Face->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
     Kit::ShadeOn(*_title, colors);
+}
+
+Theme::Tone TopCardView::ButtonTone() const {
+    return Kit::CardButtonTone(_colors);
 }
 
 }  // namespace Code

@@ -64,6 +64,8 @@ protected:
     /// Keeps the title a gap short of a piece that stands on its line, such as a tag over the picture. Call again
     /// once the piece's size has changed.
     void KeepTitleLeftOf(Handle<Node> piece);
+    /// A card's button takes the lesser look of the carousel's cards, in the card's own colour.
+    Theme::Tone ButtonTone() const;
 
     Handle<Kit::PushButton> _bgButton;
     Handle<Label> _title;
@@ -82,6 +84,7 @@ private:
     float GivenRoom() const;
 
     Handle<Node> _titleNeighbour;
+    Theme::Gradient _colors{};
 };
 
 }  // namespace Code

@@ -52,7 +52,7 @@ TEST_F(PassTravelViewsTest, TheProgressBarCountsThroughEveryStagePassed) {
     EXPECT_TRUE(ShowsText(window->Self(), "6/30"));
 }
 
-// The gift of a stage to claim rides inside the card's button, at its left end before the caption, in its green: it
+// The gift of a stage to claim rides inside the card's button, at its left end before the caption, in its colour: it
 // covers neither the button's edge nor the picture's decorations beside it, and the caption keeps its full size, clear
 // of the gift, in every language.
 TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
@@ -61,6 +61,7 @@ TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
         const auto card = Kit::View<PassEventCardView>(root);
         const Kit::PushButton& button = *card->Self().Find("Play")->Get<Kit::PushButton>();
         const Label& caption = *button.Caption;
+        const Color face = button.Face->Color;
         for (const std::string& shown : Localization::Languages()) {
             Localization::SetLanguage(shown);
             for (const bool isDefault : {false, true}) {
@@ -70,7 +71,7 @@ TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
                 Layout::Refresh(*root);
                 const Node& gift = *card->Self().Find("Gift");
                 EXPECT_EQ(gift.ActiveSelf(), !isDefault);
-                EXPECT_EQ(button.Face->Color, Theme::Green.Face);
+                EXPECT_EQ(button.Face->Color, face) << "the gift leaves the card's button in its colour";
                 EXPECT_NEAR(caption.FittedFontSize(), caption.FontSize, 0.5f) << caption.Text() << " keeps its size";
                 if (isDefault) continue;
                 const Rect face = button.Face->Self().WorldRect(), giftRect = gift.WorldRect();
