@@ -279,6 +279,11 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     EXPECT_FALSE(step->RewardView->Self().ActiveSelf());
     EXPECT_NEAR(check->WorldRect().Center().x, middle, 1);
     EXPECT_FALSE(card->Face->Color == waiting);
+    // It reads as won at a glance, in words beside the check on a card of the colour of what is done.
+    EXPECT_EQ(card->Face->Color, Theme::Green.Face);
+    const Handle<Label> won = check->GetInChildren<Label>();
+    ASSERT_TRUE(won && won->Self().ActiveInHierarchy());
+    EXPECT_EQ(won->Text(), Localization::Translate("tiles_rush.step_won"));
 }
 
 // A step's reward is the step's subject: its picture nearly as tall as the step's card, its amount beside it at a

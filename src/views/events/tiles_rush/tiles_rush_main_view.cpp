@@ -21,7 +21,6 @@ constexpr float RowRewardSize = 120;
 /// Between two steps' cards.
 constexpr float RowGap = 16;
 constexpr Color DoneColor = Theme::Green.Lip;
-constexpr Theme::Tone DoneTone{Color::Hex(0xE6F8ED), Color::Hex(0xBCE8CD)};
 
 }  // namespace
 
@@ -44,9 +43,12 @@ void TilesRushMainItem::Build() {
     // The current step's glow, about as tall as the card, so that it lights the reward rather than the steps beside.
     _rays = Kit::Rays(reward, 170, Theme::Gold.WithAlpha(0.5f));
     RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, TileRushRewardItemView::Amount::Beside);
-    // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
-    _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
-    Kit::Icon(_check, "glyph/check-bold", 60);
+    // A step that is done shows no reward, only that it is done, as plainly as a finished card of the gallery: a
+    // green card with a white check where the reward stood, and a word that says it was won.
+    const auto done = Kit::Group(reward, "Check").Fill();
+    _check = done;
+    Kit::Icon(Kit::Circle(done, 100, Theme::White), "glyph/check-bold", 64, Theme::Green);
+    Kit::Text(done, "tiles_rush.step_won", Theme::Strong.In(Theme::White)).Left(RowRewardSize + 10);
     const auto need = Kit::Row(row, 12).HugWidth().Height(80).Right(36).AtY(Theme::Lip / 2).Named("Need");
     Kit::Icon(need, "ui/golden_tile_won", 60);
     _needText = Kit::Text(need, {}, Theme::Strong);
@@ -65,8 +67,8 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
     _check->SetActive(isCompleted);
     _greyCircle->SetActive(!isCompleted && !isCurrent);
     _bubble->Color = isCompleted ? Color::Hex(0xD7F5E3) : isCurrent ? Theme::Gold.Face : Theme::Muted.Face;
-    _row->SetTone(isCurrent ? Theme::Cream : isCompleted ? DoneTone : Theme::Mist);
-    _needText->Color = isCompleted ? DoneColor : Theme::Ink;
+    _row->SetTone(isCurrent ? Theme::Cream : isCompleted ? Theme::Green : Theme::Mist);
+    _needText->Color = isCompleted ? Theme::White : Theme::Ink;
 
     _raysSpin.Kill();
     _rays->SetActive(isCurrent);
