@@ -976,10 +976,10 @@ TEST_F(EventLevelsTest, TheWinsButtonsComeOnceTheCardsHaveComeToRest) {
 namespace {
 
 // Golden tiles pay coins, poured into the level's coins, or, while a pass runs, its points, claimed beside the coins.
-// Each way reads one way on the win: a row that the claim pays reads as its amount, titled with what it is paid as,
-// and the claim and the doubled offer list those amounts and nothing else, and pay them; the tiles whose coins went
-// into the total count under their own title, as a plain number that no one takes for a multiplier, down to 0, and
-// then say that as many were added to it.
+// Each way reads one way on the win: a row that the claim pays reads as its amount, and the claim and the doubled offer
+// list those amounts and nothing else, and pay them; the tiles keep their own title while a pass takes them, and those
+// whose coins went into the total count down to 0 as a plain number that no one takes for a multiplier, and then say
+// that as many were added to it.
 TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaidTwice) {
     for (const bool withPass : {false, true}) {
         SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
@@ -995,7 +995,7 @@ TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaid
         // Each row's title and figure, as the card reads them once its counts have played. The coins' row keeps its
         // one title, with the pass or without, also once the tiles have poured theirs into it.
         List<std::string> paid, tallies;
-        for (const std::string term : {"win.level_reward", "win.golden_tiles_added", "golden_meadow.title"}) {
+        for (const std::string term : {"win.level_reward", "win.golden_tiles_added", "win.golden_tiles"}) {
             const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
             if (title == texts.end() || title + 1 == texts.end()) continue;
             const std::string figure = *(title + 1);

@@ -177,10 +177,10 @@ TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAnd
 // keeps the type scale in every language beside the longest of those times.
 // While the rush takes a won level's golden tiles, their row on the win is still called golden tiles, as the rush's
 // window that greets them in the gallery calls them, and reads as the tiles that its bar takes. While a pass runs too,
-// the win's one tiles row is the pass's and says its points: the rush takes the same tiles at the gallery, where its
-// road counts them in. The level whose win opens the rush gives it none of its tiles, and its row says what they were:
+// the win's one tiles row keeps that name and says the points they moved the pass on: one name for the tiles, whoever
+// takes them. The level whose win opens the rush gives it none of its tiles, and its row says what they were:
 // golden tiles, paid as coins.
-TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushTakesThemAndAPassTitlesItsPoints) {
+TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherTheRushOrAPassTakesThem) {
     enum class Row { Rush, Pass, Tiles };
     struct Case {
         const char* Name;
@@ -257,9 +257,10 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushT
             case Row::Pass: {
                 ASSERT_GT(Model().TileRushClaimedTiles, counted);
                 const int points = Running<PassEvent>()->Progress()->Points;
-                EXPECT_EQ(figureAfter("golden_meadow.title"), std::to_string(points)) << texts.dump();
-                EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row, the pass's: " << texts.dump();
-                EXPECT_EQ(pictureOf("golden_meadow.title"), won) << "the points wear the tile won, as its Claim does";
+                EXPECT_EQ(figureAfter("win.golden_tiles"), std::to_string(points)) << texts.dump();
+                EXPECT_EQ(figureAfter("golden_meadow.title"), "") << "not the pass's name: " << texts.dump();
+                EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row: " << texts.dump();
+                EXPECT_EQ(pictureOf("win.golden_tiles"), won) << "the points wear the tile won, as its Claim does";
                 break;
             }
             case Row::Rush: {
@@ -279,7 +280,6 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherOrNotTheRushT
                 EXPECT_NE(figureAfter("win.golden_tiles_added"), "") << texts.dump();
                 break;
         }
-        if (that.Titled == Row::Pass) EXPECT_EQ(figureAfter("win.golden_tiles"), "");
     }
 }
 

@@ -140,7 +140,7 @@ void LevelEndController::FillRewardsPanel() {
     }
     // Tiles that paid coins count up under their own name and then pour their coins into the total, counting down to
     // 0, after which the row says that they were added there; tiles that went to a pass are claimed beside the coins,
-    // and their row is titled with the pass.
+    // under the same name.
     if (gold > 0 || points > 0) {
         const auto tiles = panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
                                           _rewards.GoldenTilesTitleTerm());

@@ -82,12 +82,9 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 }
 
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
-    const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
-    if (pass && !pass->Data->TitleTerm.empty()) return pass->Data->TitleTerm;
-    // Without a pass the row holds the tiles' coins, which went into the coins' row: while each tile pays one it reads
-    // as their count, and where they pay fewer it says that they are coins, not to tell fewer tiles than were tapped.
-    // It keeps its name while the tiles rush counts the tiles too, as the rush's window that greets them back in the
-    // gallery calls them golden tiles.
+    // The row keeps the tiles' own name wherever they go, since its picture is the tile: to a pass, where each is a
+    // step, to the tiles rush, or into the coins' row. Only where they pay fewer coins than were tapped does it say
+    // that they are coins, not to tell fewer tiles than there were.
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 

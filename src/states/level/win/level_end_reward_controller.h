@@ -45,8 +45,8 @@ public:
     int CalculateGoldAmount() const;
     /// The inline picture of the level's golden tiles.
     std::string GoldenTileSpriteText() const;
-    /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, the tiles
-    /// rush that took them, else the tiles themselves, whose coins went into the total.
+    /// What the win's golden tiles row is titled: the tiles themselves, whatever they paid, or their coins where they
+    /// paid fewer coins than tiles.
     std::string GoldenTilesTitleTerm() const;
     Ref<ICurrency> GetReward(LevelType levelType) const;
     int GetRewardMultiplier(bool isPremium) const;
