@@ -79,7 +79,8 @@ TEST_F(StartUpTest, TheBackKeyShakesTheFirstConsent) {
         swing = std::max(swing, std::abs(accept()->WorldRect().Center().x - restingX));
         Do("wait 0.016");
     }
-    EXPECT_GT(swing, 2) << "the key is not answered";
+    // A clear swing for a window of its size, not a tremble of a few pixels.
+    EXPECT_GE(swing, accept()->WorldRect().Width() / 30) << "the key is not answered clearly";
     Do("wait 1");
     ASSERT_TRUE(accept());
     EXPECT_FLOAT_EQ(accept()->WorldRect().Center().x, restingX);

@@ -79,9 +79,10 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
 // it shakes, as a refused tap does, to say that it waits. Opened from the settings, the settings close it on the key.
 void GDPRWindowController::Update() {
     if (_closable || _canvasGroup->Alpha == 0 || !_canvasGroup->Interactable || !Input::BackPressed()) return;
-    // A shake cut short by the next is completed first, so that the window ends where it stood.
+    // A shake cut short by the next is completed first, so that the window ends where it stood. A whole window swings
+    // wider than a refused button does, to read as a shake at its size rather than a tremble.
     _refusal.Kill(true);
-    _refusal = Tweens::ShakePosition(_panel, 0.35f, {14, 0}, 18, 0);
+    _refusal = Tweens::ShakePosition(_panel, 0.5f, {40, 0}, 14, 0);
 }
 
 void GDPRWindowController::SetTexts(const GdprWindowContent& content) {
