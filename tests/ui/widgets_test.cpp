@@ -194,6 +194,27 @@ TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
     EXPECT_EQ(clear->Right->Gradient->TopRight.A, 0);
 }
 
+// A row whose card on show may stand at either side shades only a card that a side cuts: the card standing whole at a
+// side stays plain, whatever runs on past it, and the one cut at the left fades as the one cut at the right does.
+TEST_F(WidgetsTest, ARowShadingCutCardsOnlyLeavesACardWholeAtASidePlain) {
+    const auto clip = Kit::Clip(Root).Width(1000).Height(400);
+    const auto strip = Kit::ScrollStrip(clip, 100).Padding(0, 0);
+    for (int i = 0; i < 4; ++i) Kit::Group(strip).Width(800);
+    const Handle<ScrollEdgeFade> fades = Kit::SideFades(strip, clip, Theme::Ground, 100);
+    fades->CutCardsOnly = true;
+    Loop::Frame();
+    // Cards at 0, 900, 1800 and 2700: the second whole at the left, then the last whole at the right.
+    const struct {
+        float Scrolled, Left, Right;
+    } places[] = {{0, 0, 1}, {-900, 0, 1}, {-950, 0.5f, 1}, {-2450, 1, 0.5f}, {-2500, 1, 0}};
+    for (const auto& place : places) {
+        strip.Content->SetAnchoredX(place.Scrolled);
+        Loop::Frame();
+        EXPECT_NEAR(fades->Left->Gradient->TopLeft.A, place.Left, 0.01f) << place.Scrolled;
+        EXPECT_NEAR(fades->Right->Gradient->TopRight.A, place.Right, 0.01f) << place.Scrolled;
+    }
+}
+
 // A bought card swells past the room its list keeps for it: while it does, it stands clear of the list's clip, and
 // goes back in once it settles, or is cut short. A card the list shows only in part stays clipped, so that what the
 // list hides does not show over what lies beyond it.

@@ -75,7 +75,10 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     scroll->Content = content;
     _scrollSnap = scroll.With<ScrollSnap>();
     // On a window wider than the column, the cards beside the one on show fade out beside it; a phone's edges cut them.
+    // The card on show may stand at either side of the column, the last one at its right: only a card cut at a side
+    // fades.
     _carouselFades = Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
+    _carouselFades->CutCardsOnly = true;
     _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
 }
 
@@ -95,15 +98,16 @@ void GalleryView::ShowCanvas(float bottomOffset) {
 }
 
 void GalleryView::FitCarousel() {
-    // On a wider window the band is the column: the card on show stands at its left edge, and the next one fades out
-    // over its right end, so that nothing of the carousel reaches into the margins.
+    // On a wider window the band is the column: the card on show stands at one side of it, and the one beside it fades
+    // out over the other, so that nothing of the carousel reaches into the margins.
     const Handle<Node> window = _safeArea->Parent();
     const bool wide = window && _safeArea->Width() < window->Width() - 1;
     const float runOn = wide ? -Theme::Margin : CarouselRunOn;
     Kit::Place(*_carouselBand).FillWidth(-runOn);
     Kit::Place(_topScrollRect->Self()).FillWidth(runOn + Theme::Margin - TopPanelLayoutSpacing);
-    _carouselFades->Left->Self().SetWidth(wide ? 0.0f : CarouselRunOn);
-    _carouselFades->Right->Self().SetWidth(wide ? 2 * Theme::Margin : CarouselRunOn);
+    const float fade = wide ? 2 * Theme::Margin : CarouselRunOn;
+    _carouselFades->Left->Self().SetWidth(fade);
+    _carouselFades->Right->Self().SetWidth(fade);
 }
 
 bool GalleryView::FitColumns() {

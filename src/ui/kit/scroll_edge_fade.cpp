@@ -46,8 +46,25 @@ void ScrollEdgeFade::LateUpdate() {
               false, BottomLength);
     }
     if (TopRowFade > 0 || BottomRowFade > 0) FadeCutRows();
-    if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
-    if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
+    if (Left) {
+        const float edge = Left->Self().WorldRect().Min.x;
+        ShadeSide(*Left, CutCardsOnly ? CutAcross(edge, true) : edge - left, true);
+    }
+    if (Right) {
+        const float edge = Right->Self().WorldRect().Max().x;
+        ShadeSide(*Right, CutCardsOnly ? CutAcross(edge, false) : right - edge, false);
+    }
+}
+
+float ScrollEdgeFade::CutAcross(float edge, bool fromLeft) const {
+    float hidden = 0;
+    for (const Node* child : Scroll->Content->Children()) {
+        if (!child->ActiveSelf()) continue;
+        const Rect area = child->WorldRect();
+        if (area.Min.x < edge && edge < area.Max().x)
+            hidden = std::max(hidden, fromLeft ? edge - area.Min.x : area.Max().x - edge);
+    }
+    return hidden;
 }
 
 namespace {

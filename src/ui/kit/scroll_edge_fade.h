@@ -46,6 +46,10 @@ public:
     bool OverCutRowsOnly = false;
     Handle<Image> Left;
     Handle<Image> Right;
+    /// For a row whose card on show may meet either side: `Left` and `Right` shade only a card that their edge cuts, by
+    /// as much of it as lies past the edge, so that a card standing whole at a side is not shaded, whatever runs on
+    /// beyond it, and the card cut at either side fades out as softly.
+    bool CutCardsOnly = false;
     /// Over this length a row that the list's top edge cuts, as it slips under a bar there, fades out whole, so that
     /// no part of a card shows cut under the bar, neither at rest nor for more than a moment on the way. Each row
     /// takes a canvas group for it; 0 leaves the rows as they are.
@@ -75,6 +79,8 @@ private:
     /// How much a row that the edge at that height of the world cuts has its shade show, by the rule of
     /// `OverCutRowsOnly`, as a length of the list hidden past the edge; 0 where the edge falls between rows.
     float CutPast(float edge, bool fromTop) const;
+    /// How much of the card that the side at that breadth of the world cuts lies past it; 0 where it cuts none.
+    float CutAcross(float edge, bool fromLeft) const;
 };
 
 }  // namespace Code
