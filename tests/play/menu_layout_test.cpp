@@ -140,7 +140,9 @@ TEST_F(MenuLayoutTest, MyWorksCompletesEachSectionsLastRowWithEmptyPlaces) {
     EXPECT_GT(completed.Min.x, view->ContentParent->WorldRect().Center().x) << "completed";
 }
 
-TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
+// An empty tab of my works is a page of its own: its picture large on a disc, over what is missing, how to fill it,
+// and the way there, all within its card.
+TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksShowsItsPictureLargeAndHoldsItsButtonWithinItsCard) {
     Press("TabMainButton/MyWorks");
     Press("MultipleChoiceButton/Daily");
     Do("wait 1");
@@ -150,6 +152,20 @@ TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
     const Rect button = view.Find("GoTo")->WorldRect(), around = card->WorldRect();
     EXPECT_GT(button.Min.y, around.Min.y + Theme::Lip);
     EXPECT_LT(button.Max().y, around.Max().y);
+
+    const Handle<Node> disc = card->Find("Hero");
+    ASSERT_TRUE(disc && disc->ActiveInHierarchy());
+    EXPECT_GE(disc->WorldRect().Width(), around.Width() / 3) << "the picture stands large";
+    const auto labelOf = [&](const std::string& term) {
+        for (const Handle<Label>& label : card->GetAllInChildren<Label>()) {
+            if (label->Text() == Engine::Localization::Translate(term)) return label->Self().WorldRect();
+        }
+        ADD_FAILURE() << term;
+        return Rect{};
+    };
+    const Rect heading = labelOf("my_works.empty_title");
+    EXPECT_LT(heading.Max().y, disc->WorldRect().Min.y) << "what is missing, under the picture";
+    EXPECT_GT(heading.Min.y, button.Max().y) << "over the way there";
 }
 
 // In every language each tab's caption keeps its full size and fits its tab, however long its words.

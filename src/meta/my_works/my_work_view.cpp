@@ -96,7 +96,7 @@ void MyWorkView::Build() {
         header->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
 
     // As tall as what it holds, so that the button keeps its margin in every language.
-    const auto gotoCard = Kit::EmptyCard(scroll.Root, "emoji/artist-palette").Top(140);
+    const auto gotoCard = Kit::EmptyPage(scroll.Root, "emoji/artist-palette").Top(140);
     _gotoObj = gotoCard;
     _goToPicture = gotoCard->Icon;
     Kit::EmptyHeading(gotoCard, "my_works.empty_title");

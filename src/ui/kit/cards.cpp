@@ -1,6 +1,7 @@
 #include "ui/kit/cards.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/masks.h"
@@ -10,6 +11,8 @@ namespace Code::Kit {
 namespace {
 
 constexpr float ThinLip = 6;
+/// The disc of an empty list's picture.
+constexpr float EmptyDiscSize = 360;
 // The share of a bar's height that its count takes.
 constexpr float BarTextShare = 0.8f;
 
@@ -143,29 +146,52 @@ Item<Label> LockNotice(Box parent, std::string_view term, float height) {
     return NoticeLine({notice, notice}, "emoji/locked", term, height);
 }
 
-Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
+namespace {
+
+Item<Plate> EmptyCardAround(Box parent, std::string_view term, const std::function<Item<Image>(Box)>& picture) {
     const Item<Plate> card = Card(parent).Width(900).HugHeight();
     card.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);
-    card->Icon = Icon(card, picture, 180);
+    card->Icon = picture(card);
     card->Caption = Paragraph(card, term, Theme::Body);
+    return card;
+}
+
+/// What stands in the card's column for its picture: the picture itself, or the disc under it.
+Node& EmptyPicture(const Item<Plate>& card) {
+    const Handle<Node> above = card->Icon->Self().Parent();
+    return above && above->Name == "Hero" ? *above : card->Icon->Self();
+}
+
+}  // namespace
+
+Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
+    return EmptyCardAround(parent, term, [&](Box card) { return Icon(card, picture, 180); });
+}
+
+Item<Plate> EmptyPage(Box parent, Picture picture, std::string_view term) {
+    // The picture stands large on a pale disc, as a popup's does, so that the empty page reads as a page of its own
+    // rather than a note.
+    const Item<Plate> card =
+        EmptyCardAround(parent, term, [&](Box card) { return Hero(card, picture, Theme::Blue, EmptyDiscSize); });
+    card.Padding(50, 50, 70, 60 + Theme::Lip);
     return card;
 }
 
 Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term) {
     const Item<Label> heading = Paragraph(card, term, Theme::Heading);
-    heading->Self().SetSiblingIndex(card->Icon->Self().SiblingIndex() + 1);
+    heading->Self().SetSiblingIndex(EmptyPicture(card).SiblingIndex() + 1);
     return heading;
 }
 
 Item<> ComingTiles(const Item<Plate>& card, int count) {
     constexpr float tile = 190;
     const Item<> row = Group(card, "Coming").Height(tile).AsRow(Theme::Gap);
-    row->SetSiblingIndex(card->Icon->Self().SiblingIndex());
+    row->SetSiblingIndex(EmptyPicture(card).SiblingIndex());
     for (int i = 0; i < count; ++i) {
         const Item<Image> face = Rounded(Group(row, "Tile").Size(tile), Theme::Line.WithAlpha(0.55f));
         Icon(face, card->Icon->Sprite, tile * 0.6f, Theme::White.WithAlpha(0.3f));
     }
-    card->Icon->Self().SetActive(false);
+    EmptyPicture(card).SetActive(false);
     return row;
 }
 

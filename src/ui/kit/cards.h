@@ -89,6 +89,8 @@ Item<Label> LockNotice(Box parent, std::string_view term = {}, float height = 11
 /// What a list shows while it holds nothing yet: a card of 900 with a large picture over a line that says how to fill
 /// it, as tall as what it holds. Add a button to it for a way there.
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term = {});
+/// The same for a page that holds nothing else, as a tab with nothing in it yet: its picture large, on a pale disc.
+Item<Plate> EmptyPage(Box parent, Picture picture, std::string_view term = {});
 /// The heading of an empty card, under its picture: what is missing.
 Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term = {});
 /// In the place of an empty card's picture, a row of `count` faded tiles in its shape: what the list will hold.
