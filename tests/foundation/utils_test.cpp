@@ -46,7 +46,7 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
 // never "9m" for nine minutes where "m" reads as metres.
 TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
     using namespace NumberExtensions;
-    const std::string nb = "\u00a0";
+    const std::string nb = "\u00a0", thin = "\u2009";
     const struct {
         const char* language;
         std::string timer, hours, days, minutes, discount;
@@ -56,8 +56,9 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
          "10" + nb + "min", "-40" + nb + "%"},
         {"Russian", "9" + nb + "мин 46" + nb + "с", "11" + nb + "ч 58" + nb + "мин", "1" + nb + "д 23" + nb + "ч",
          "10" + nb + "мин", "-40%"},
-        {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "Tg. 23" + nb + "h",
-         "10" + nb + "min", "-40" + nb + "%"},
+        // German sets its units a thin space apart, as its typesetters do, which keeps its countdowns short.
+        {"German", "9" + thin + "min 46" + thin + "s", "11" + thin + "h 58" + thin + "min",
+         "1" + thin + "Tg. 23" + thin + "h", "10" + thin + "min", "-40" + nb + "%"},
     };
     for (const auto& c : cases) {
         Localization::SetLanguage(c.language);

@@ -550,9 +550,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
 
 // A window that narrows or widens under four offers, as a desktop one may, lays them out anew: one row on each, the
 // countdowns side by side where the column grows and stacked where it does not, each icon on the screen, the band as
-// deep as its row. In German, whose countdowns a phone's row cannot hold side by side.
+// deep as its row. In French, whose countdowns a phone's row cannot hold side by side.
 TEST_F(HudViewsTest, FourOffersTakeTheRowOfTheWindowThatTheyStandInAfterItChangesItsWidth) {
-    Localization::SetLanguage("German");
+    Localization::SetLanguage("French");
     Screen::SetWindowSize(750, 1000);
     const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
     const auto bars = Kit::View<GameplayBarsView>(root);
@@ -678,7 +678,8 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
         const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
         const auto bars = Kit::View<GameplayBarsView>(root);
         bars->Self().Stretch();
-        // Four hours long: too long for a phone's row side by side but in English.
+        // Four hours long: too long for a phone's row side by side but in English, and in German, which sets its units
+        // a thin space from their figures.
         List<Handle<OfferIngameWidget>> icons;
         for (int count = 1; count <= 4; ++count) {
             icons.Add(bars->OffersParent->AddOfferView({}, count));
@@ -716,7 +717,8 @@ TEST_F(HudViewsTest, AStackedCountdownBreaksBetweenItsUnitsAtAnyTimeInEveryLangu
                         lines[1] == CodesOf(units.substr(between + 1)))
                 << units;
         }
-        if (language != "English") EXPECT_GE(stacked, 7) << "stacked at every time short of days";
+        if (language != "English" && language != "German")
+            EXPECT_GE(stacked, 7) << "stacked at every time short of days";
         root->Destroy();
     }
     Localization::SetLanguage("English");
@@ -819,7 +821,7 @@ TEST_F(HudViewsTest, AnOffersDiscountFollowsTheLanguage) {
 // pool to the win screen's card laid out as that card lays out its own: in a language whose countdowns fit a tag
 // there, with its units side by side again, in a badge of one line.
 TEST_F(HudViewsTest, AnOffersIconFromAStackedRowCountsDownOnOneLineOnTheWinScreen) {
-    Localization::SetLanguage("German");
+    Localization::SetLanguage("French");
     const auto bars = Kit::View<GameplayBarsView>(Root);
     bars->Self().Stretch();
     List<Handle<OfferIngameWidget>> icons;
