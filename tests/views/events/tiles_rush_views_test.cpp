@@ -284,6 +284,22 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     const Handle<Label> won = check->GetInChildren<Label>();
     ASSERT_TRUE(won && won->Self().ActiveInHierarchy());
     EXPECT_EQ(won->Text(), Localization::Translate("tiles_rush.step_won"));
+
+    // The word ends a gap before the tiles that the step took, however many a patch asks for, and in every language
+    // keeps to the type scale there.
+    step->ShowNeed(999, std::nullopt);
+    const std::string language = Localization::CurrentLanguage();
+    const float unit = Root->WorldRect().Width() / Root->Width();
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        Layout::Refresh(step->Self());
+        EXPECT_LE(won->Self().WorldRect().Max().x,
+                  step->Self().Find("Need")->WorldRect().Min.x - Theme::Gap * unit + 0.5f);
+        EXPECT_GE(won->FittedFontSize(), Theme::LeastTextSize) << won->Text();
+    }
+    Localization::SetLanguage(language);
+    EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
 }
 
 // A step's reward is the step's subject: its picture nearly as tall as the step's card, its amount beside it at a

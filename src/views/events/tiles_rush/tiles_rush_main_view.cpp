@@ -20,6 +20,12 @@ constexpr float RewardSize = 160;
 constexpr float RowRewardSize = 120;
 /// Between two steps' cards.
 constexpr float RowGap = 16;
+constexpr float RowCardWidth = RowWidth - BubbleSize - 60;
+constexpr float RewardLeft = 40;
+/// The word that a step was won starts this far right of its check.
+constexpr float WonLeft = RowRewardSize + 10;
+/// The tiles that a step asks for: their picture, then their count, this far in from the card's right side.
+constexpr float NeedIconSize = 60, NeedSpacing = 12, NeedRight = 36;
 constexpr Color DoneColor = Theme::Green.Lip;
 
 }  // namespace
@@ -34,12 +40,11 @@ void TilesRushMainItem::Build() {
     _line = line;
 
     const auto row =
-        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - RowGap).Right(0), Theme::Mist)
-            .Fill();
+        Kit::Card(Kit::Group(this, "Row").Size(RowCardWidth, Height - RowGap).Right(0), Theme::Mist).Fill();
     _row = row;
     // The reward at the row's start, its amount beside it, as the step's subject; the golden tiles that the step asks
     // for at its end, a size smaller, as the road's other lists show a reward beside what it takes.
-    const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
+    const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(RewardLeft).AtY(Theme::Lip / 2);
     // The current step's glow, about as tall as the card, so that it lights the reward rather than the steps beside.
     _rays = Kit::Rays(reward, 170, Theme::Gold.WithAlpha(0.5f));
     RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, TileRushRewardItemView::Amount::Beside);
@@ -48,10 +53,14 @@ void TilesRushMainItem::Build() {
     const auto done = Kit::Group(reward, "Check").Fill();
     _check = done;
     Kit::Icon(Kit::Circle(done, 100, Theme::White), "glyph/check-bold", 64, Theme::Green);
-    Kit::Text(done, "tiles_rush.step_won", Theme::Strong.In(Theme::White)).Left(RowRewardSize + 10);
-    const auto need = Kit::Row(row, 12).HugWidth().Height(80).Right(36).AtY(Theme::Lip / 2).Named("Need");
-    Kit::Icon(need, "ui/golden_tile_won", 60);
+    const auto won = Kit::Text(done, "tiles_rush.step_won", Theme::Strong.In(Theme::White)).Left(WonLeft).Width(0);
+    won->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
+    _wonText = won;
+    const auto need =
+        Kit::Row(row, NeedSpacing).HugWidth().Height(80).Right(NeedRight).AtY(Theme::Lip / 2).Named("Need");
+    Kit::Icon(need, "ui/golden_tile_won", NeedIconSize);
     _needText = Kit::Text(need, {}, Theme::Strong);
+    FitWon();
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
     _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);
@@ -80,6 +89,14 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
 
 void TilesRushMainItem::ShowNeed(int tiles, std::optional<int> gathered) {
     _needText->SetText(gathered ? Format("{0}/{1}", *gathered, tiles) : ToString(tiles));
+    FitWon();
+}
+
+/// The word that the step was won ends a gap before the tiles, however many they are, and shrinks to fit there.
+void TilesRushMainItem::FitWon() {
+    const float needLeft = RowCardWidth - NeedRight - _needText->PreferredWidth() - NeedSpacing - NeedIconSize;
+    Node& won = _wonText->Self();
+    won.SetSizeDelta({needLeft - Theme::Gap - RewardLeft - WonLeft, won.SizeDelta().y});
 }
 
 void TilesRushMainView::Build() {

@@ -26,6 +26,8 @@ public:
     void Reset() { _raysSpin.Kill(); }
 
 private:
+    void FitWon();
+
     Handle<Kit::Plate> _row;
     Handle<Image> _bubble;
     Handle<Label> _numberText;
@@ -34,6 +36,7 @@ private:
     Handle<Node> _greyCircle;
     Handle<Node> _rays;
     Handle<Label> _needText;
+    Handle<Label> _wonText;
     Tween _raysSpin;
 };
 
