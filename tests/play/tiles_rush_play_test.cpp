@@ -177,9 +177,9 @@ TEST_F(TilesRushPlayTest, AWinsRushRowComesWithTheGoldenTilesOfAnyKindOfLevelAnd
 // keeps the type scale in every language beside the longest of those times.
 // While the rush takes a won level's golden tiles, their row on the win is still called golden tiles, as the rush's
 // window that greets them in the gallery calls them, and reads as the tiles that its bar takes. While a pass runs too,
-// the win's one tiles row keeps that name and says the points they moved the pass on: one name for the tiles, whoever
-// takes them. The level whose win opens the rush gives it none of its tiles, and its row says what they were:
-// golden tiles, paid as coins.
+// the win's one tiles row keeps that name and says the steps they moved the pass on: one name for the tiles, whoever
+// takes them, until a pass pays more than a step a tile, when the row says that its figure is steps. The level whose
+// win opens the rush gives it none of its tiles, and its row says what they were: golden tiles, paid as coins.
 TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherTheRushOrAPassTakesThem) {
     enum class Row { Rush, Pass, Tiles };
     struct Case {
@@ -187,11 +187,13 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherTheRushOrAPas
         const char* Event;
         int Levels;
         Row Titled;
+        int StepsATile = 1;
     };
     // The first on a record that has never seen the rush.
     for (const Case& that :
          {Case{"the win that opens the rush", "no_event", 11, Row::Tiles},
-          Case{"without a pass", "no_event", 45, Row::Rush}, Case{"with the pass", "golden_meadow", 45, Row::Pass}}) {
+          Case{"without a pass", "no_event", 45, Row::Rush}, Case{"with the pass", "golden_meadow", 45, Row::Pass},
+          Case{"with a pass that pays two steps a tile", "golden_meadow", 45, Row::Pass, 2}}) {
         SCOPED_TRACE(that.Name);
         KeepOnly({"tiles_rush", that.Event});
         StartAt(that.Levels, Tuesday);
@@ -202,6 +204,7 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherTheRushOrAPas
         }
         ASSERT_EQ(TilesRush().IsCounting(), that.Titled != Row::Tiles) << "the window is open at noon once unlocked";
         ASSERT_EQ(Running<PassEvent>() != nullptr, that.Titled == Row::Pass);
+        if (that.Titled == Row::Pass) Running<PassEvent>()->Data->GoldTilePointsModifier = that.StepsATile;
         const int counted = Model().TileRushClaimedTiles;
         Container::Current()->Resolve<ConfigsProvider>()->GameConfig->UseLessCoinsForTile = false;
         DismissPopups();
@@ -255,12 +258,18 @@ TEST_F(TilesRushPlayTest, TheWinsTilesRowIsCalledGoldenTilesWhetherTheRushOrAPas
             TextSpriteIds::PictureOf(Container::Current()->Resolve<LevelEndRewardController>()->GoldenTileSpriteText());
         switch (that.Titled) {
             case Row::Pass: {
-                ASSERT_GT(Model().TileRushClaimedTiles, counted);
-                const int points = Running<PassEvent>()->Progress()->Points;
-                EXPECT_EQ(figureAfter("win.golden_tiles"), std::to_string(points)) << texts.dump();
+                const int tiles = Model().TileRushClaimedTiles - counted;
+                ASSERT_GT(tiles, 0);
+                const int points = Container::Current()->Resolve<LevelEndRewardController>()->AddPassEventPoints;
+                ASSERT_EQ(points, tiles * that.StepsATile);
+                // Its figure is the pass's steps, as its Claim's is: under the tiles' name only while that is their
+                // count.
+                const char* title = that.StepsATile == 1 ? "win.golden_tiles" : "win.golden_tiles_steps";
+                EXPECT_EQ(figureAfter(title), std::to_string(points)) << texts.dump();
+                if (that.StepsATile != 1) EXPECT_EQ(figureAfter("win.golden_tiles"), "") << texts.dump();
                 EXPECT_EQ(figureAfter("golden_meadow.title"), "") << "not the pass's name: " << texts.dump();
                 EXPECT_EQ(figureAfter("tiles_rush.title"), "") << "one tiles row: " << texts.dump();
-                EXPECT_EQ(pictureOf("win.golden_tiles"), won) << "the points wear the tile won, as its Claim does";
+                EXPECT_EQ(pictureOf(title), won) << "the points wear the tile won, as its Claim does";
                 break;
             }
             case Row::Rush: {

@@ -35,7 +35,7 @@ constexpr const char* EventPointsPlace = "level_completion";
 REGISTER_SERVICE(LevelEndRewardController);
 
 void LevelEndRewardController::CalculateAndGiveRewards(bool isAlreadyCompleted, LevelType levelType) {
-    AddCoins = AddGolden = AddPickaxes = AddPassEventPoints = 0;
+    AddCoins = AddGolden = AddPickaxes = AddPassEventPoints = _goldenTiles = 0;
     if (isAlreadyCompleted) return;
 
     const int goldenTiles = CountGoldenTiles();
@@ -43,6 +43,7 @@ void LevelEndRewardController::CalculateAndGiveRewards(bool isAlreadyCompleted, 
     _variables.GodlenCoinsClicked = CalculateGoldAmount();
     AddPickaxes = GetPickaxesReward();
     AddPassEventPoints = GetPassEventPointsReward(goldenTiles);
+    _goldenTiles = goldenTiles;
 
     GivePickaxes(AddPickaxes);
     if (AddPassEventPoints > 0) {
@@ -83,8 +84,10 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
 
 std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     // The row keeps the tiles' own name wherever they go, since its picture is the tile: to a pass, where each is a
-    // step, to the tiles rush, or into the coins' row. Only where they pay fewer coins than were tapped does it say
-    // that they are coins, not to tell fewer tiles than there were.
+    // step, to the tiles rush, or into the coins' row. Only where they pay other than one coin or one step a tile does
+    // it say what its figure counts, not to tell more or fewer tiles than there were.
+    if (AddPassEventPoints > 0)
+        return AddPassEventPoints == _goldenTiles ? "win.golden_tiles" : "win.golden_tiles_steps";
     return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 

@@ -45,8 +45,8 @@ public:
     int CalculateGoldAmount() const;
     /// The inline picture of the level's golden tiles.
     std::string GoldenTileSpriteText() const;
-    /// What the win's golden tiles row is titled: the tiles themselves, whatever they paid, or their coins where they
-    /// paid fewer coins than tiles.
+    /// What the win's golden tiles row is titled: the tiles themselves, or what they paid where that is not one coin or
+    /// one step of a pass for each tile.
     std::string GoldenTilesTitleTerm() const;
     Ref<ICurrency> GetReward(LevelType levelType) const;
     int GetRewardMultiplier(bool isPremium) const;
@@ -72,6 +72,8 @@ private:
     LevelUtilsProvider& _levels = Inject();
     EventsObserver& _events = Inject();
     GameVariables& _variables = Inject();
+    /// Those that the last win counted, before any multiplier.
+    int _goldenTiles = 0;
 };
 
 }  // namespace Code
