@@ -148,50 +148,52 @@ Item<Label> LockNotice(Box parent, std::string_view term, float height) {
 
 namespace {
 
-Item<Plate> EmptyCardAround(Box parent, std::string_view term, const std::function<Item<Image>(Box)>& picture) {
+/// An empty card's column, with nothing in it yet.
+Item<Plate> EmptyColumn(Box parent) {
     const Item<Plate> card = Card(parent).Width(900).HugHeight();
     card.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);
-    card->Icon = picture(card);
-    card->Caption = Paragraph(card, term, Theme::Body);
     return card;
 }
 
-/// What stands in the card's column for its picture: the picture itself, or the disc under it.
-Node& EmptyPicture(const Item<Plate>& card) {
-    const Handle<Node> above = card->Icon->Self().Parent();
-    return above && above->Name == "Hero" ? *above : card->Icon->Self();
+/// Its picture, kept with what stands for it in the column, the picture itself or the disc under it, over the line.
+Item<Plate> WithPicture(const Item<Plate>& card, const Item<Image>& picture, std::string_view term) {
+    card->Icon = picture;
+    card->IconPlace = picture.Root;
+    card->Caption = Paragraph(card, term, Theme::Body);
+    return card;
 }
 
 }  // namespace
 
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
-    return EmptyCardAround(parent, term, [&](Box card) { return Icon(card, picture, 180); });
+    const Item<Plate> card = EmptyColumn(parent);
+    return WithPicture(card, Icon(card, picture, 180), term);
 }
 
 Item<Plate> EmptyPage(Box parent, Picture picture, std::string_view term) {
     // The picture stands large on a pale disc, as a popup's does, so that the empty page reads as a page of its own
     // rather than a note.
-    const Item<Plate> card =
-        EmptyCardAround(parent, term, [&](Box card) { return Hero(card, picture, Theme::Blue, EmptyDiscSize); });
+    const Item<Plate> card = EmptyColumn(parent);
+    WithPicture(card, Hero(card, picture, Theme::Blue, EmptyDiscSize), term);
     card.Padding(50, 50, 70, 60 + Theme::Lip);
     return card;
 }
 
 Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term) {
     const Item<Label> heading = Paragraph(card, term, Theme::Heading);
-    heading->Self().SetSiblingIndex(EmptyPicture(card).SiblingIndex() + 1);
+    heading->Self().SetSiblingIndex(card->IconPlace->SiblingIndex() + 1);
     return heading;
 }
 
 Item<> ComingTiles(const Item<Plate>& card, int count) {
     constexpr float tile = 190;
     const Item<> row = Group(card, "Coming").Height(tile).AsRow(Theme::Gap);
-    row->SetSiblingIndex(EmptyPicture(card).SiblingIndex());
+    row->SetSiblingIndex(card->IconPlace->SiblingIndex());
     for (int i = 0; i < count; ++i) {
         const Item<Image> face = Rounded(Group(row, "Tile").Size(tile), Theme::Line.WithAlpha(0.55f));
         Icon(face, card->Icon->Sprite, tile * 0.6f, Theme::White.WithAlpha(0.3f));
     }
-    EmptyPicture(card).SetActive(false);
+    card->IconPlace->SetActive(false);
     return row;
 }
 

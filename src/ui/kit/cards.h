@@ -14,6 +14,8 @@ public:
     Handle<Image> Face;
     Handle<Image> Lip;
     Handle<Image> Icon;
+    /// On an empty card, what stands for the icon in its column: the icon itself, or the disc under it.
+    Handle<Node> IconPlace;
     Handle<Label> Caption;
 
     void SetTone(const Theme::Tone& tone);
