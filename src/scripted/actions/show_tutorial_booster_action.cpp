@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/configs/booster_type.h"
 #include "playerdata/goods/booster_utils.h"
 #include "scripted/actions/tutorial_action.h"
@@ -38,8 +40,10 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
 
         _boosters.HoldForTutorialGift(Data.BoosterType);
         window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
-        // What the lesson gives, under "New booster"; the button counts them with those held already once it opens.
-        window->SetAmount(BoosterUtils::DataOf(Data.BoosterType).TutorialGift);
+        // What the lesson gives, under "New booster", taken as the window reads it; a lesson that gives none shows
+        // those held already. The button counts them all once it opens.
+        const int given = std::exchange(BoosterUtils::DataOf(Data.BoosterType).TutorialGift, 0);
+        window->SetAmount(given > 0 ? given : _boosters.AmountOf(Data.BoosterType));
         window->Enable();
         window->OverrideCanvas(true);
         co_await window->ShowView();
