@@ -296,7 +296,7 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
         Layout::Refresh(step->Self());
         EXPECT_LE(won->Self().WorldRect().Max().x,
                   step->Self().Find("Need")->WorldRect().Min.x - Theme::Gap * unit + 0.5f);
-        EXPECT_GE(won->FittedFontSize(), Theme::LeastTextSize) << won->Text();
+        EXPECT_TRUE(won->FitsItsRect()) << won->Text();
     }
     Localization::SetLanguage(language);
     EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());

@@ -451,6 +451,9 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    // The win screen lays the card out again as it comes to rest: the emptied row keeps its words.
+    panel->RestingTop();
+    Layout::Refresh(*Root);
 
     List<std::string> shown;
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);

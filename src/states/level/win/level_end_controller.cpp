@@ -152,7 +152,7 @@ void LevelEndController::FillRewardsPanel() {
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");
     }
-    // The keys go to their event rather than into the claim, and their row is titled with it, as the pass's is.
+    // The keys go to their event rather than into the claim, and their row is titled with it, as no other row is.
     if (_level.hasCommonKeysEvent()) {
         const Ref<CommonKeysEvent> keys = _level.CommonKeysEvent();
         const std::string title = keys && !keys->Data->TitleTerm.empty() ? keys->Data->TitleTerm : "win.keys";

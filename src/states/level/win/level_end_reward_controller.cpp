@@ -88,7 +88,7 @@ std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
     // it say what its figure counts, not to tell more or fewer tiles than there were.
     if (AddPassEventPoints > 0)
         return AddPassEventPoints == _goldenTiles ? "win.golden_tiles" : "win.golden_tiles_steps";
-    return CalculateGoldAmount() == AddGolden ? "win.golden_tiles" : "win.golden_tiles_coins";
+    return CalculateGoldAmount() == _goldenTiles ? "win.golden_tiles" : "win.golden_tiles_coins";
 }
 
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {
