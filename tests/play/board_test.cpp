@@ -746,9 +746,9 @@ TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
     EXPECT_FALSE(Cell(0, 0).isArrowFlying());
 }
 
-// Behind the chain's arrow a tap costs nothing and ends against its neighbour. The knock must read as a bounce: a
-// jump of a good part of a cell, on a square that stays red until the arrows are home, and white afterwards.
-TEST_F(BoardTest, AFreeMistakeBehindTheChainKnocksVisiblyOnARedSquare) {
+// Behind the chain's arrow a tap costs nothing and ends against its neighbour. The knock must read as a bounce, a
+// jump of a good part of a cell, yet its square must not look like a charged mistake: it is white again at the reset.
+TEST_F(BoardTest, AFreeMistakeBehindTheChainKnocksVisiblyAndLetsItsSquareGo) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Play({">><"});
     Do("cell 1 0");
@@ -761,16 +761,22 @@ TEST_F(BoardTest, AFreeMistakeBehindTheChainKnocksVisiblyOnARedSquare) {
 
     Do("cell 0 0");
     float forward = 0;
-    float redFor = 0;
+    float whiteAfter = -1;
+    float elapsed = 0;
     Driver().WaitUntil(
         [&] {
+            elapsed += Time::DeltaTime();
             forward = std::max(forward, arrows.Position().x - home.x);
-            if (square.Color != Color::White()) redFor += Time::DeltaTime();
+            if (square.Color != Color::White())
+                whiteAfter = -1;
+            else if (whiteAfter < 0)
+                whiteAfter = elapsed;
             return false;
         },
         1);
     EXPECT_GT(forward, 0.25f);
-    EXPECT_GT(redFor, 0.25f);
+    EXPECT_GT(whiteAfter, 0.0f);
+    EXPECT_LT(whiteAfter, 0.22f) << "the square is reset with a bounce of no length, not held red";
     EXPECT_EQ(square.Color, Color::White());
     EXPECT_EQ(arrows.Position(), home);
     EXPECT_EQ(Level().HeartsRemaining(), hearts);

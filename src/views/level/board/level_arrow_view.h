@@ -166,8 +166,6 @@ private:
     std::optional<int> _cellOrder;
     std::uint64_t _laterPlaces = 0;
     bool _isRaised = false;
-    /// The arrows' shake is a knock, whose red the square keeps until they are home.
-    bool _isKnocking = false;
     HintMark _hintMark;
 
     Tween _hintTween, _changeColorTween, _completeTween;

@@ -28,14 +28,13 @@ constexpr float RefusalShake = 0.24f;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 4;
 // A knock is a bounce with no room for one: the arrows jump at their neighbour, hit it and spring back a little past
-// their place. It has to read as the same answer at a glance, so its square stays red until they come to rest.
+// their place. Its square flashes red meanwhile and is reset with a bounce of no length, well before they are home.
 constexpr float KnockReach = 0.3f;
 constexpr float KnockRebound = 0.06f;
 constexpr float KnockHitSeconds = 0.07f;
 constexpr float KnockReboundSeconds = 0.12f;
 constexpr float KnockSettleSeconds = 0.14f;
 constexpr float KnockFlashDuration = 0.15f;
-constexpr float KnockFadeSeconds = 0.2f;
 constexpr Color SquareKnockColor = Color::Hex(0xFF5A6A);
 
 Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
@@ -49,12 +48,7 @@ void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
     _hintTween.Kill();
     _hintMark.Hide();
     if (Is(ArrowCellFlags::Golden)) state = LevelArrowColorState::Default;
-    if (state == LevelArrowColorState::Default && _isKnocking && _refusalTween.IsActive()) {
-        // The square of a knock that costs nothing goes back to white only once the arrows are home.
-        const float left = std::max(_refusalTween.Duration() - _refusalTween.Elapsed(), 0.0f);
-        _completeTween = Tweens::Sequence(this).AppendInterval(left).Append(
-            Tweens::Tint(_cellSprite, SquareDefaultColor, KnockFadeSeconds).SetEase(Ease::Linear));
-    } else if (state == LevelArrowColorState::Success) {
+    if (state == LevelArrowColorState::Success) {
         _completeTween = Tweens::Sequence(this)
                              .Append(Tweens::Tint(_cellSprite, SquareSuccessColor, 0.15f).SetEase(Ease::Linear))
                              .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, 0.25f).SetEase(Ease::Linear));
@@ -111,7 +105,6 @@ void LevelArrowView::PunchView() {
 
 void LevelArrowView::AnimateRefusal() {
     _refusalTween.Kill(true);
-    _isKnocking = false;
     // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
     _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
 }
@@ -120,15 +113,13 @@ void LevelArrowView::AnimateBlockedKnock() {
     _refusalTween.Kill(true);
     const Vector2 home = _arrowContainer->LocalPosition();
     const Vector2 forward = PositionExtensions::GetArrowDelta(_arrowDirection);
-    _isKnocking = true;
     _refusalTween =
         Tweens::Sequence(this)
             .Append(
                 Tweens::LocalMove(_arrowContainer, home + forward * KnockReach, KnockHitSeconds).SetEase(Ease::InQuad))
             .Append(Tweens::LocalMove(_arrowContainer, home - forward * KnockRebound, KnockReboundSeconds)
                         .SetEase(Ease::OutQuad))
-            .Append(Tweens::LocalMove(_arrowContainer, home, KnockSettleSeconds).SetEase(Ease::InOutQuad))
-            .OnComplete(this, [this] { _isKnocking = false; });
+            .Append(Tweens::LocalMove(_arrowContainer, home, KnockSettleSeconds).SetEase(Ease::InOutQuad));
     if (Is(ArrowCellFlags::Golden)) return;
     _completeTween.Kill();
     _cellSprite->Color = SquareKnockColor;
