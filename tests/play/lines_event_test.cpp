@@ -813,8 +813,9 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
         Tap(*next);
     }
     Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
-    Press("NoHeartsView/GiveUp");
-    // The back key is the restart panel's back button.
+    // The back key is the lose window's give-up button, and then the restart panel's back button.
+    Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10);
+    Do("back");
     Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10);
     const Json texts = Do("screen")["texts"];
     EXPECT_TRUE(std::ranges::find(texts, Json(Localization::Translate("restart.description_lines"))) != texts.end())

@@ -108,6 +108,10 @@ Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
     if (!shown) co_return;
     shown->OnHeartRestore.Connect(visit, "restore", [this](RestoreHeartType kind) { OnHeartRestore(kind); });
     shown->OnRestart.Connect(visit, "restart", [this] { OnRestartClick(); });
+    // The back key is the give-up button, but not while a window opened from here, the bank or refill, lies over it.
+    _backKey.OnBack.Connect(shown->CurrentUse(), [this, shown] {
+        if (_noHeartsView == shown && !ExitViewMediator::IsPopupActive()) OnRestartClick();
+    });
 }
 
 Promise<> LinesLoseState::OnHeartRestore(RestoreHeartType kind) {
