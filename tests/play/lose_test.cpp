@@ -1145,13 +1145,14 @@ TEST_F(LoseTest, TheBackKeyGivesUpOnTheLosePanelAndIsTheRestartPanelsBackButton)
     EXPECT_EQ(Substate(), "NoHeartsState");
     EXPECT_FALSE(Shows("ExitView"));
 
-    for (const char* over : {"EnergyPanelView/Hearts", "CoinsBarView/Coins"}) {
-        SCOPED_TRACE(over);
-        Press(over);
-        ASSERT_TRUE(Shows("EnergyRestoreView") || Shows("BankView"));
+    for (const auto& [button, window] :
+         {std::pair{"EnergyPanelView/Hearts", "EnergyRestoreView"}, std::pair{"CoinsBarView/Coins", "BankView"}}) {
+        SCOPED_TRACE(button);
+        Press(button);
+        ASSERT_TRUE(Shows(window));
         Do("back");
         Driver().Wait(2.5);
-        EXPECT_FALSE(Shows("EnergyRestoreView") || Shows("BankView"));
+        EXPECT_FALSE(Shows(window));
         EXPECT_EQ(Substate(), "NoHeartsState");
     }
 
