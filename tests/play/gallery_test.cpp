@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/energy_config.h"
@@ -209,7 +210,11 @@ TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun)
 // The button may offer another picture than one left half done, so that one never stays hidden under the button that
 // floats over the grid's foot: back in the gallery, the grid moves on just so far that it stands clear above the
 // button, and a grid with nothing begun under the button comes back where it was.
-TEST_F(GalleryTest, APictureInProgressComesBackClearOfThePlayButton) {
+class GalleryWindowTest : public GalleryTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(GalleryWindowTest, APictureInProgressComesBackClearOfThePlayButton) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 1;
     Model().TotalCompleteCount = 1;
     Reenter();
@@ -237,6 +242,8 @@ TEST_F(GalleryTest, APictureInProgressComesBackClearOfThePlayButton) {
     EXPECT_GT(Card(covered)->Self().WorldRect().Min.y, button->WorldRect().Max().y);
     EXPECT_LT(Card(covered)->Self().WorldRect().Max().y, View().ScrollRectTransform->WorldRect().Max().y);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.
 TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {

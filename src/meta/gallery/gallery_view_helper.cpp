@@ -22,6 +22,7 @@
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/splash_progress.h"
 #include "states/level/level_start_controller.h"
@@ -133,6 +134,8 @@ void GalleryViewHelper::Tick() {
     if (_currentState == GalleryHelperState::Default) {
         // A window made wider or narrower while the gallery is shown takes its new number of cards a row at once.
         if (_grid.View->FitColumns()) return RebuildRows();
+        ScrollRect& scroll = *_grid.View->GalleryScrollRect;
+        if (scroll.IsDragging() || scroll.IsHeld()) _progressScroll.Kill();
         FollowScrolling();
         if (!_isProgressChecked) KeepProgressInSight();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
@@ -170,7 +173,8 @@ void GalleryViewHelper::KeepProgressInSight() {
     const Handle<Node> button = view.ShownPlayButton();
     if (!button) return;
     ScrollRect& scroll = *view.GalleryScrollRect;
-    if (scroll.IsDragging() || scroll.IsHeld() || scroll.Velocity.y != 0) {
+    // A lesson scrolls the grid to what it shows, and its hand must stay on it.
+    if (scroll.IsDragging() || scroll.IsHeld() || scroll.Velocity.y != 0 || _tutorials.HasActiveSteps()) {
         _isProgressChecked = true;
         return;
     }
@@ -187,16 +191,17 @@ void GalleryViewHelper::KeepProgressInSight() {
         if (!item.HasProgress || item.Completed || !item.Self().ActiveInHierarchy()) return;
         const Rect card = ScreenSpace::RectOf(item.Self());
         if (!card.Overlaps(covered) || card.Max().y > viewport.Max().y) return;
-        rise = std::max(rise, covered.Max().y + clearance - card.Min.y);
+        // Never so far that the picture's top leaves the grid's view.
+        rise = std::max(rise, std::min(covered.Max().y + clearance - card.Min.y, viewport.Max().y - card.Max().y));
     });
     if (rise <= 0) return;
     const float units = rise * view.ScrollRectTransform->Height() / viewport.Height();
     const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
-    Tweens::Value(this, _grid.ScrollOffset(), target, ProgressScrollSeconds, [this](float offset) {
-        if (!_visit.IsAlive()) return;
-        _grid.SetScrollOffset(offset);
-        _grid.LoadVisibleViews();
-    }).SetLink(_visit);
+    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, ProgressScrollSeconds, [this](float offset) {
+                          if (!_visit.IsAlive()) return;
+                          _grid.SetScrollOffset(offset);
+                          _grid.LoadVisibleViews();
+                      }).SetLink(_visit);
 }
 
 void GalleryViewHelper::Shimmer() {
@@ -258,6 +263,7 @@ void GalleryViewHelper::ForceRefreshLoad() {
 /// Brings the level's row as near the middle of the viewport as the list's ends allow.
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    _progressScroll.Kill();
     if (position < 0) co_return;
     const GalleryLayout layout = _grid.Layout();
     const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 #include "meta/delayed_clear.h"
 #include "meta/gallery/row_data.h"
@@ -19,6 +20,7 @@ class PopupStateMachine;
 class SceneObjectContainer;
 class SplashProgress;
 class TicketsController;
+class TutorialController;
 class TimeProvider;
 
 /// The player can only scroll in `Default`.
@@ -81,6 +83,7 @@ private:
     LevelRestartController& _levelRestart = Inject();
     LevelWinAnimationController& _winAnimation = Inject();
     SplashProgress& _splash = Inject();
+    TutorialController& _tutorials = Inject();
 
     Lifetime _visit;
     DelayedClear _pendingClear;
@@ -91,6 +94,8 @@ private:
     bool _sentOpp = false;
     /// The visit's grid has been checked for a picture in progress under the play button.
     bool _isProgressChecked = false;
+    /// The grid's move that lifts such a picture clear; a drag or a scroll to a level ends it.
+    Tween _progressScroll;
     float _goldAnimAngle = 0;
 };
 
