@@ -35,6 +35,7 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "shop/offers/offers_container_view.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "states/level/level_initializer.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
@@ -979,6 +980,12 @@ TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
     Do("advance 20");
     Do("press GalleryView/Play");
     Do("await TutorialBoosterView/Claim");
+    // The lesson gives no shield of its own: its window counts those held.
+    const int held =
+        Code::Container::Current()->Resolve<Code::BoostersController>()->AmountOf(Code::BoosterType::LifeDefense);
+    ASSERT_GT(held, 0);
+    const Json window = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(window, Json(Code::Format("x{0}", held))), window.end()) << window.dump();
     Do("press TutorialBoosterView/Claim");
     Do("wait 3");
     const Json texts = Do("screen")["texts"];
