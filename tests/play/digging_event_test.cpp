@@ -12,6 +12,7 @@
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/pools/object_pool.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -22,6 +23,9 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/tip_room.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
+#include "ui/widgets/animation_window.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
@@ -824,6 +828,56 @@ TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes)
     EXPECT_TRUE(landed.IsResolved()) << "a claim waiting on the flight ends";
     EXPECT_EQ(event->VisualPickaxesCount, count) << "the held pickaxes are counted";
     EXPECT_FALSE(flight.CanAnimate());
+}
+
+// A chest's pickaxes swing round to the counter on a curve bowed off the straight way, and are counted as they land,
+// a little over half a second after the next field has come.
+TEST_F(DiggingEventTest, AChestsPickaxesSwingRoundToTheCounterAndAreCountedAsTheyLand) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const Ref<DiggingEvent> event = Digging();
+    const auto services = Container::Current();
+    CurrencyProcessor& currency = *services->Resolve<CurrencyProcessor>();
+    DiggingPointsAnimationController& flight = *services->Resolve<DiggingPointsAnimationController>();
+    const auto claim = Node::World().GetInChildren<ClaimRewardView>();
+    const auto window = Node::World().GetInChildren<AnimationWindow>();
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(claim && window && view);
+
+    const auto pickaxes = New<EventPoints>(EventDataType::DiggingEvent, 10);
+    currency.Add(pickaxes);
+    currency.ReserveAdd(pickaxes);
+    const int count = event->Progress()->PickaxesCount;
+    const Handle<ClaimRewardViewItem> item =
+        ObjectPool::CreatePoolAndSpawn<ClaimRewardViewItem>(claim->RewardParentRect);
+    const Promise<> landed = flight.AnimatePickaxes(item, pickaxes, 1);
+    Do("wait 1");
+    EXPECT_EQ(event->VisualPickaxesCount, count - 10) << "the counter waits for the next field";
+
+    const float unit = window->RootScale().x;
+    const Vector2 start = item->Self().Position();
+    const Vector2 end = ScreenSpace::ToWorld(item->Self(), ScreenSpace::CenterOf(*view->PickaxeImageRt));
+    const Vector2 way = (end - start) / Length(end - start);
+    flight.OnChangeField();
+    float bow = 0;
+    double flown = 0;
+    while (!landed.IsResolved() && flown < 2) {
+        Driver().Wait(1.0 / 60);
+        flown += 1.0 / 60;
+        if (landed.IsResolved()) break;
+        const Vector2 at = item->Self().Position() - start;
+        // Positive to the right of the way, as the flight looks along it.
+        const float off = (at.x * way.y - at.y * way.x) / unit;
+        if (std::abs(off) > std::abs(bow)) bow = off;
+        if (flown < 0.5) EXPECT_EQ(event->VisualPickaxesCount, count - 10) << "counted before it landed";
+    }
+    EXPECT_TRUE(landed.IsResolved());
+    EXPECT_NEAR(flown, 0.55, 0.05) << "the flight's length";
+    EXPECT_NEAR(bow, 100, 15) << "it bows a hundred units to the right of the straight way";
+    EXPECT_EQ(event->VisualPickaxesCount, count) << "and is counted as it lands";
+    EXPECT_EQ(item->Self().Parent(), claim->RewardParentRect.Get()) << "its item goes back to the claim's row";
 }
 
 TEST_F(DiggingEventTest, TheHelpersForTryingItUncoverAFieldAndPayItsChest) {

@@ -26,7 +26,7 @@ public:
     void SetPickaxeRt(Handle<Node> target);
 
 private:
-    Promise<> Fly(Handle<IRewardView> view, Ref<ICurrency> reward, float scale, Handle<Node> target);
+    Promise<> Fly(Handle<IRewardView> view, float scale, Handle<Node> target);
     void Release();
 
     SceneObjectContainer& _scene = Inject();
