@@ -882,6 +882,24 @@ TEST_F(StoriesTabTest, LevelsARewardMarkedDoneMoveAStoryOnFromWhereItStands) {
     }
 }
 
+// Levels a reward marked done are taken into their story as the story arrives, even when the sub-tab was left before
+// that: the story is completed all the same, not left waiting for the next visit.
+TEST_F(StoriesTabTest, LevelsARewardMarkedDoneCountWhenTheSubTabIsLeftBeforeItsStoriesArrive) {
+    int completions = 0;
+    Get<StoriesController>().OnStoryCompleted.Connect(nullptr, [&] { ++completions; });
+    Model().PurchasedStories.Add("seaside");
+    for (int level = 1; level <= 3; ++level)
+        Model().MarkCompleteStories.Add(Format("level_stories_seaside_{0}", level));
+
+    StoriesController& stories = Get<StoriesController>();
+    stories.SetupViews(true);
+    stories.Dispose();
+    Do("wait 1");
+    EXPECT_TRUE(Model().CompletedStories.Contains("seaside"));
+    EXPECT_TRUE(Model().MarkCompleteStories.IsEmpty());
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(StoriesTabTest, ATicketBuysAnAdPricedStoryAndTheAdChanceIsToldOncePerOpeningWithoutTickets) {
     Model().Tickets = 0;
     OpenStories();

@@ -107,10 +107,12 @@ void StoriesController::RebuildViews() {
 }
 
 Promise<> StoriesController::LoadStory(Handle<StoriesViewItem> view, std::string storyId) {
-    const Ref<Story> story = co_await _assetProvider.Load<Story>(storyId).While(view->CurrentUse());
+    // Levels that a reward marked done count even when the card has gone back to its pool meanwhile.
+    const Owner use = view->CurrentUse();
+    const Ref<Story> story = co_await _assetProvider.Load<Story>(storyId);
     if (!story) co_return;
     CheckForRewardCompletedLevels(*story);
-    if (!view || !view->IsViewActive) co_return;
+    if (!use.IsAlive() || !view || !view->IsViewActive) co_return;
 
     PlayerModel& model = _playerDataController.Model();
     const bool bought = model.PurchasedStories.Contains(storyId);
