@@ -50,6 +50,7 @@
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
+#include "sdks/ads/rewarded_ads_controller.h"
 #include "shop/skins/skin_shop_view.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
@@ -515,6 +516,29 @@ TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
     const Json sounds = Do("sounds")["sounds"];
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound/booster_buy"), sounds.end()) << sounds.dump();
     EXPECT_TRUE(CanPress("CollectionsItemView/Play"));
+}
+
+// An ad price that finds no ad to watch as the tab opens is greyed, and turns on as soon as an ad has loaded.
+TEST_F(CollectionsTest, AnAdPriceWithNoAdYetTurnsOnOnceOneHasLoaded) {
+    Model().NonRestartCompleteCount = 64;
+    Model().Tickets = 0;
+    Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    const Handle<CollectionsItemView> music = Get<CollectionsController>().ViewsMap().GetOr("collection_music");
+    ASSERT_TRUE(music);
+    ASSERT_EQ(music->State(), CollectionsItemState::AdLocked);
+    const auto adPriceTakesTaps = [this] {
+        const Json screen = Do("screen");
+        return std::ranges::any_of(screen["buttons"], [](const Json& button) {
+            return button["name"] == "CollectionsItemView/Buy" && button["text"] == "0/1";
+        });
+    };
+    EXPECT_FALSE(adPriceTakesTaps()) << "no ad to watch yet";
+
+    Model().RewardedAdsCooldown = 0;
+    Get<RewardedAdsController>().OnRewardedReady.Raise();
+    EXPECT_TRUE(adPriceTakesTaps()) << "an ad has loaded";
 }
 
 // The story's win leads back to the stories, and what its Claim paid flies into the bar there and then: the counter

@@ -200,6 +200,8 @@ void CollectionsController::SetupViews() {
     if (anyAdLocked && !_playerData.HasTickets()) {
         AnalyticsFacade::SendAdOpportunity();
         adReady = _rewardedAds.AdReady(AdPlacement);
+        // Without an ad yet, the ad prices wait for one, rather than stay off while the tab is open.
+        if (!adReady) _rewardedAds.OnRewardedReady.Connect(this, &CollectionsController::OnAdReady);
     }
 
     for (const ActiveCollectionData& entry : List<ActiveCollectionData>(ActiveCollections)) {
