@@ -1331,3 +1331,23 @@ TEST_F(LeaguesTest, AGiftsOwnBadgeIsNotToldAgainAsTheLeaguesBadge) {
     EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; }), 1);
     EXPECT_EQ(Model().GainedBadges.CountIf([](const auto& badge) { return badge.BadgeID == "league_gold"; }), 1);
 }
+
+// The league's badge is reported with the count of every badge the player holds, not of the leagues' alone.
+TEST_F(LeaguesTest, ALeaguesBadgeIsReportedWithAllThePlayersBadges) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    Model().GainedBadges.Add({.BadgeID = "an_albums_badge"});
+    Do("events");
+    const auto badge = New<BadgeReward>("league_bronze", BadgeTier::Tier1);
+    badge->IsLeaguesBadge = true;
+    Running<LeaguesEvent>()->ClaimRewards({badge});
+    std::vector<Json> reports;
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"]) {
+        if (event["name"] == "league_badge_earned") reports.push_back(event["params"]);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["league_tier"], "bronze");
+    EXPECT_EQ(reports[0]["badges"], 2);
+}

@@ -278,10 +278,9 @@ void LeaguesEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards) {
     Grant(rewards, "League_event_" + RemoteID);
     Send(LeaguesAction::claim_reward_league,
          [&](LeaguesAnalyticsData& data) { data.Rewards = EconomyEvents::GetStringFromRewards(rewards); });
+    // Told with every badge the player holds, as the user property counts them.
     if (rewards.Any(IsLeaguesBadge)) {
-        const int badges =
-            _playerData.Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; });
-        FeatureEvents::SendLeagueBadgeEarned(Progress()->CurrentLeague, badges);
+        FeatureEvents::SendLeagueBadgeEarned(Progress()->CurrentLeague, _playerData.Model().GainedBadges.Count());
     }
 }
 
