@@ -10,7 +10,12 @@
 namespace Engine::BakedGlyphs {
 namespace {
 
-constexpr std::string_view Magic = "glyph fields 2";
+constexpr std::string_view Magic = "glyph fields 3";
+
+/// The size and the spread that the fields were drawn at: fields of another are no use to the font as it draws now.
+std::string DrawnAt() {
+    return fmt::format("{} pixels to the em, spread {}", Font::PixelsPerEm, Font::SpreadPixels);
+}
 
 template <class T>
 void Put(std::string& out, T value) {
@@ -50,7 +55,7 @@ std::string Write(std::string_view fontFile, const Fields& fields) {
         for (const int value : {field.Width, field.Height, field.Left, field.Top}) Put<int16_t>(body, value);
         body.append(field.Pixels.begin(), field.Pixels.end());
     }
-    return fmt::format("{}\n{}\n{}\n", Magic, fontFile, QuickChecksum(body)) + body;
+    return fmt::format("{}\n{}\n{}\n{}\n", Magic, fontFile, DrawnAt(), QuickChecksum(body)) + body;
 }
 
 Places Locate(std::string_view bytes, std::string_view fontFile) {
@@ -62,6 +67,8 @@ Places Locate(std::string_view bytes, std::string_view fontFile) {
     if (line() != Magic) throw std::runtime_error("the baked glyphs are damaged");
     if (const std::string_view madeFrom = line(); madeFrom != fontFile)
         throw std::runtime_error(fmt::format("the baked glyphs were drawn from {}, not from {}", madeFrom, fontFile));
+    if (const std::string_view drawnAt = line(); drawnAt != DrawnAt())
+        throw std::runtime_error(fmt::format("the baked glyphs were drawn at {}, not at {}", drawnAt, DrawnAt()));
     // The checksum is read before what follows it is summed: the two sides of a comparison may be taken in either
     // order, and summed first, it would take in its own line.
     if (const std::string_view checksum = line(); checksum != QuickChecksum(bytes))

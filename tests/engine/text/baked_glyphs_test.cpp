@@ -63,10 +63,14 @@ TEST(BakedGlyphsTest, FieldsLeftInTheirFileAreHandedOutAsRead) {
     EXPECT_EQ(mapped->Bytes(), shipped.Bytes);
 }
 
+// Fields drawn at another size or spread, as a bake left from before either changed, would draw every letter wrong.
 TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
     const ShippedGlyphs shipped;
     std::string flipped = shipped.Bytes;
     flipped[flipped.size() / 2] ^= 0x10;
+    std::string resized = shipped.Bytes;
+    const std::size_t sizeLine = resized.find('\n', resized.find('\n') + 1) + 1;
+    resized.replace(sizeLine, resized.find('\n', sizeLine) - sizeLine, "32 pixels to the em, spread 10");
     const struct {
         const char* Case;
         std::string Bytes;
@@ -74,6 +78,7 @@ TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
         const char* Says;
     } cases[] = {
         {"drawn from another font", shipped.Bytes, "another.ttf", "were drawn from"},
+        {"drawn at another size", resized, shipped.FontFile, "were drawn at 32 pixels to the em"},
         {"a pixel changed", flipped, shipped.FontFile, "damaged"},
         {"cut short", shipped.Bytes.substr(0, shipped.Bytes.size() - 5), shipped.FontFile, "damaged"},
         {"no fields file at all", "{}", shipped.FontFile, "damaged"},
