@@ -48,6 +48,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/cards.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
@@ -373,9 +374,9 @@ TEST_F(LoseTest, TheBarsGoWithTheDimAndNotBeforeIt) {
 }
 
 // The lose screen dims the level as lightly as any popup does, and the panel and the offer under it stand on one
-// deeper ground that reaches across the strip between them, so that the board's arrows never read there as a part
-// of either: under the lose panel, and under the taller restart question that the offer slides down for. The stock of
-// hearts above keeps air over the ground.
+// ground, a card of the game's own, that reaches across the strip between them, so that the board's arrows never read
+// there as a part of either: under the lose panel, and under the taller restart question that the offer slides down
+// for. The stock of hearts above keeps air over the ground.
 TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
     Play();
     Lose();
@@ -405,7 +406,11 @@ TEST_F(LoseTest, ThePanelAndItsOfferStandOnOneGroundOverAPopupsDim) {
         EXPECT_GT(under.Max().y, panel.Max().y);
         EXPECT_LT(under.Min.x, std::min(panel.Min.x, offer.Min.x));
         EXPECT_GT(under.Max().x, std::max(panel.Max().x, offer.Max().x));
-        EXPECT_NEAR(ground->Get<Image>()->Color.A, 1, 0.01f) << "the board's arrows read through the strip";
+        const Kit::Plate& card = *ground->Get<Kit::Plate>();
+        EXPECT_NEAR(card.Face->Color.A, 1, 0.01f) << "the board's arrows read through the strip";
+        // The two stand on a card of the game's own, as every window does, not on a frame of the dim's navy.
+        EXPECT_EQ(card.Face->Color, Theme::Mist.Face);
+        EXPECT_EQ(card.Lip->Color, Theme::Mist.Lip);
         // The stock of hearts above stands clear of the ground's edge, not on it.
         const Rect stock = ScreenSpace::RectOf(window->EnergyPanelView->Self());
         const float unit = stock.Size.y / window->EnergyPanelView->Self().Height();
@@ -457,6 +462,13 @@ TEST_F(LoseTest, TheLoseScreenKeepsTheLevelsSpentHeartsInViewAndItsStockOfHearts
     Press("NoHeartsView/GiveUp");
     ASSERT_EQ(Substate(), "RestartOrExitState");
     clearOfPanel();
+    // "Are you sure?" is answered by its way back: the player's no, rather than a way out of somewhere.
+    std::string answer;
+    const auto screen = Do("screen");
+    for (const auto& button : screen["buttons"]) {
+        if (button["name"] == "NoHeartsRestartView/Return") answer = button["text"];
+    }
+    EXPECT_EQ(answer, "No");
     Press("NoHeartsRestartView/Return");
     Do("ads reward");
     PressTwice("NoHeartsView/Ad");
@@ -990,9 +1002,9 @@ TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelTurnIntoEachOtherWithTheirWord
 }
 
 // Between the lose panel and "Are you sure?", both ways, the question changes on one white card that stays, while
-// the ground under the card and the offer stays as dark as it stands before and after: no frame lets the board show
+// the ground under the card and the offer stays as whole as it stands before and after: no frame lets the board show
 // where both stood, nor shrinks the card to nothing before the next grows, nor draws a panel's own card inside it.
-TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
+TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysWhole) {
     Play();
     Lose();
     Driver().Wait(1.5);
@@ -1036,7 +1048,7 @@ TEST_F(LoseTest, TheQuestionChangesOnOneCardOverAGroundThatStaysDark) {
                 cardInCard |= plate->ActiveInHierarchy() && ownCard && ownCard->ActiveInHierarchy();
             }
             frames.Add({ScreenSpace::RectOf(*ground), card,
-                        ground->ActiveInHierarchy() ? ground->Get<Image>()->Color.A : 0, cardInCard});
+                        ground->ActiveInHierarchy() ? ground->Get<Kit::Plate>()->Face->Color.A : 0, cardInCard});
             Driver().Wait(1 / 60.0);
         }
         const Rect cardAfter = shownPanel(), groundAfter = ScreenSpace::RectOf(*ground);

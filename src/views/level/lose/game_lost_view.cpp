@@ -77,7 +77,7 @@ void GameLostView::Build() {
     FitStockRow();
 
     Panel = Kit::Group(safe, "Panel").Fill();
-    _pairGround = Kit::Rounded(Panel, PairGroundColor, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
+    _pairGround = Kit::Card(Panel, PairGroundTone, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
     _pairGround->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
     // The panels' own card, for the moment one question gives way to the next.
     _switchPlate = Kit::Card(Panel, Theme::Paper, Theme::PopupRadius).Named("SwitchPlate");
@@ -217,7 +217,7 @@ void GameLostView::FitPairGround() {
         offerShown = std::max(offerShown, grown(*part));
     }
     // Only with an offer under it is there a strip to hide. While one panel gives way to the next, the ground stays
-    // under the card they change on, as dark as before and after.
+    // under the card they change on, whole as before and after.
     if (offerShown > 0 && card) {
         cover(*card);
         panelShown = 1;
@@ -251,7 +251,8 @@ void GameLostView::FitPairGround() {
     giveWay(TicketsView->Self());
     for (const Node* widget : LeftWidgetsParent->Children()) giveWay(*widget);
     ground.SetAnchoredPosition((min + max) * 0.5f - panel.LocalRect().Center()).SetSize(max - min);
-    _pairGround->Color = PairGroundColor.WithAlpha(shown);
+    _pairGround->Face->Color = PairGroundTone.Face.WithAlpha(shown);
+    _pairGround->Lip->Color = PairGroundTone.Lip.WithAlpha(shown);
 }
 
 Promise<> GameLostView::Show() {

@@ -22,9 +22,9 @@ public:
     static constexpr float DimShare = Theme::Dim.A;
     /// How far the ground under the panel and its offer reaches past their edges.
     static constexpr float PairGroundMargin = Theme::Gap;
-    /// The ground is the dim's colour, whole: through any part of the board left showing, the arrows in the strip
-    /// between the panel and its offer still read as part of them.
-    static constexpr Color PairGroundColor = Theme::Dim.WithAlpha(1);
+    /// The ground is a card of the game's own, whole, as every window's: no arrows of the board read through the strip
+    /// between the panel and its offer, and the two stand together as one window.
+    static constexpr Theme::Tone PairGroundTone = Theme::Mist;
     /// How far below the middle of the combo bar's row the stock of hearts stands, so that the words over it have air
     /// under the coins; the panels under the stock stand as much lower.
     static constexpr float StockLowered = 18;
@@ -78,7 +78,7 @@ private:
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
     Handle<CanvasGroup> _apartCanvasGroup;
-    Handle<Image> _pairGround;
+    Handle<Kit::Plate> _pairGround;
     Handle<Kit::Plate> _switchPlate;
     /// Where the panel that gave way stood, at its full size, until the next has grown in.
     std::optional<Rect> _switchFrom;
