@@ -1240,9 +1240,9 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
 }
 
 // Under its title the chain's popup says, in the language on show and again after a change of language, that its gifts
-// are taken in order, each one opening the next; the line stands whole between the title and the first link. Under the
-// last link its way back is worded in that language too, and takes the player out of the popup.
-TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextAndWordsItsWayBackInEveryLanguage) {
+// are taken in order, each one opening the next; the line stands whole between the title and the first link. Its way
+// out is the cross on its corner, as on every offer's window, rather than words under the chain that read as a link.
+TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguageAndClosesByItsCross) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
     DismissPopups();
@@ -1252,8 +1252,13 @@ TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextAndWordsItsWayBackInEve
     const auto popup = Node::World().GetInChildren<ChainedOfferPopupView>();
     ASSERT_TRUE(popup && popup->Self().ActiveInHierarchy());
     const auto back = popup->Self().Find("Close");
-    ASSERT_TRUE(back && back->Get<Kit::PushButton>()->Caption);
-    const Label& backCaption = *back->Get<Kit::PushButton>()->Caption;
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->GetAllInChildren<Label>()
+                    .Where([](const Handle<Label>& label) {
+                        return label->Self().ActiveInHierarchy() && !label->Text().empty();
+                    })
+                    .IsEmpty())
+        << "the way out has no words";
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
@@ -1273,19 +1278,19 @@ TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextAndWordsItsWayBackInEve
         EXPECT_GT(titles[0]->Self().WorldRect().Min.y, claim.Max().y) << "under the title";
         EXPECT_GT(claim.Min.y, rows[0]->Self().WorldRect().Max().y) << "above the first link";
 
-        const std::string backWords = Localization::Translate(ChainedOfferPopupView::BackTerm);
-        ASSERT_NE(backWords, ChainedOfferPopupView::BackTerm) << "the way back has words of its own";
-        EXPECT_EQ(backCaption.Text(), backWords);
-        EXPECT_GT(rows[rows.Count() - 1]->Self().WorldRect().Min.y, back->WorldRect().Max().y) << "under the last link";
+        // The cross stands on the card's top right corner, over the offer's picture, clear of the title.
+        const Rect card = popup->Self().Find("Panel")->WorldRect();
+        const Rect cross = back->WorldRect();
+        EXPECT_TRUE(cross.Contains(card.Max())) << "on the card's top right corner";
+        EXPECT_FALSE(cross.Overlaps(titles[0]->Self().WorldRect()));
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             EXPECT_NE(label.Text, line) << label.Name << " " << label.FontSize << " of " << label.FullSize;
-            EXPECT_NE(label.Text, backWords) << label.Name << " " << label.FontSize << " of " << label.FullSize;
         }
     }
     Localization::SetLanguage("English");
     Press("ChainedOfferPopupView/Close");
     Driver().Wait(1);
-    EXPECT_FALSE(popup && popup->Self().ActiveInHierarchy()) << "the way back closes the popup";
+    EXPECT_FALSE(popup && popup->Self().ActiveInHierarchy()) << "the cross closes the popup";
 }
 
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {

@@ -157,9 +157,8 @@ void ChainedOfferPopupView::Build() {
                 Kit::Icon(Kit::Group(rows, "Arrow").Size(880, 56), "glyph/arrow-fat-down-fill", 52, Theme::Line));
         _rows.Add(Kit::View<ChainedOfferLinkView>(rows));
     }
-    // The way back is worded under the chain, as the lesser choice of the game's other popups is.
-    _exitButton = Kit::LinkButton(popup, "Close", BackTerm);
-    _backLabel = _exitButton->Caption;
+    // The way out is the cross on the popup's corner, as on every offer's window.
+    _exitButton = Kit::CloseButton(popup);
 }
 
 void ChainedOfferPopupView::Awake() {
@@ -177,7 +176,6 @@ void ChainedOfferPopupView::OnDestroy() {
 void ChainedOfferPopupView::Translate() {
     if (!_titleTerm.empty()) _title->SetTerm(_titleTerm);
     _claim->SetTerm(ClaimTerm);
-    _backLabel->SetTerm(BackTerm);
 }
 
 int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, int linksCount) {

@@ -67,7 +67,6 @@ class ChainedOfferPopupView : public Behaviour {
 public:
     static constexpr int Rows = 5;
     static constexpr std::string_view ClaimTerm = "offers.chain.claim";
-    static constexpr std::string_view BackTerm = "offers.chain.back";
 
     Event<> OnExit;
     Event<int> OnLinkClicked;
@@ -99,7 +98,6 @@ private:
     Handle<Kit::PushButton> _exitButton;
     Handle<Label> _title;
     Handle<Label> _claim;
-    Handle<Label> _backLabel;
     Handle<Label> _timer;
     Handle<Image> _hero;
     List<Handle<ChainedOfferLinkView>> _rows;
