@@ -40,9 +40,8 @@ namespace {
 constexpr float BadgeHeight = 60;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
-// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. Above
-// the board a language that writes its units out at more length gets the room that its own longest countdown takes;
-// on the win screen such a countdown sets its units one above the other within it.
+// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
+// language that writes its units out at more length gets the room that its own countdowns take.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
 // take no more room above the board than they need.
@@ -445,12 +444,15 @@ void OffersContainerView::RefreshPositions() {
         if (_stacked) _timerRoom = stackedRoom;
     }
     if (!InRows() && !_views.IsEmpty()) {
-        // On the win screen the columns keep one width in every language, so that the won picture between them keeps
-        // its size: a countdown whose form reads longer than a tag there sets its units one above the other.
-        const float stackedRoom = _views[0]->TimerRoom(longest, true);
-        for (const Handle<OfferIngameWidget>& view : _views)
-            view->SetStacked(view->OwnTimerRoom(TimerSidePadding) > TimerWidth, stackedRoom);
-        _timerRoom = std::min(_timerRoom, TimerWidth);
+        // On the win screen every countdown reads on one line. The columns beside the picture make room for the forms
+        // on show rather than for the longest that might come, so that they stand a tag wide, and the won picture at
+        // its English size, wherever those fit a tag; only a language that writes the units at length stands them in
+        // a little, in an offer's last day.
+        _timerRoom = TimerWidth;
+        for (const Handle<OfferIngameWidget>& view : _views) {
+            view->SetStacked(false);
+            _timerRoom = std::max(_timerRoom, view->OwnTimerRoom(TimerSidePadding));
+        }
     }
     if (InRows()) {
         // Its icons stand by their middles in its own box, which grows downwards from under the bars.

@@ -135,7 +135,7 @@ public:
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
     /// How wide the longest countdown's badge grows, in canvas units, as measured when the icons were last placed;
-    /// none while there are none. On the win screen never wider than a tag, in any language.
+    /// none while there are none. On the win screen a tag wide, or as wide as a countdown on show that reads longer.
     float CountdownRoom() const { return _timerRoom; }
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
