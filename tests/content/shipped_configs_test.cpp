@@ -215,6 +215,21 @@ TEST_F(ShippedConfigsTest, AReturnShowsWhatWinsHaveOpenedBeforeAnOffer) {
     }
 }
 
+// No offer, nor event, is a visit's first screen: its window asks once the gallery is in view, in its turn for the
+// visit's one window, and never at the session's start, ahead of everything and before the player has played at all.
+TEST_F(ShippedConfigsTest, NoOfferOrEventOpensAtTheStartOfASession) {
+    int popups = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        const JsonReader positions = event.Root().Member("PopupData");
+        if (!positions.IsArray()) continue;
+        for (int i = 0; i < positions.Count(); ++i, ++popups) {
+            EXPECT_NE(positions.Element(i).Member("WindowShowPosition").String(), "SessionStart") << key;
+        }
+    }
+    EXPECT_GT(popups, 0);
+}
+
 // An event is known by its hero picture, on its card, its popups and its window; an offer by the picture it wears
 // beside the board and on the win screen, which stand beside the events' own.
 TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
