@@ -771,9 +771,9 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("wait 3");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
-    // Claimed, the picture says how many the lesson gives.
+    // Claimed, the picture says how many the player now holds, the lesson's one among them.
     const Json texts = Do("screen")["texts"];
-    EXPECT_NE(std::ranges::find(texts, Json("x1")), texts.end());
+    EXPECT_NE(std::ranges::find(texts, Json(Code::Format("x{0}", hammers + 1))), texts.end());
     Do("wait 1");
 
     Restart();
@@ -899,9 +899,10 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
     EXPECT_GT(frames, 60) << "the window was seen";
 }
 
-// A new booster's window says how many the lesson gives, on the picture, which takes the count along as it flies to
-// the button; the button on the bar keeps its lock and shows no count, though the lesson has given them already, until
-// the picture lands, and then counts them with those the player held before. So it goes too where the lesson was held
+// A new booster's window says how many the player now has to use, the lesson's own among them, on the picture, which
+// takes the count along as it flies to the button; the button on the bar keeps its lock and shows no count, though the
+// lesson has given them already, until the picture lands, and then counts the same number: a new player never reads
+// one count in the window and another on the button. So it goes too where the lesson was held
 // back past the level the booster opened on, which finds the button open, and where the back key claims, as the
 // window's only way out.
 struct GiftCase {
@@ -931,8 +932,9 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const int hints = Do("record")["record"]["BoostersAmount"][static_cast<int>(Code::BoosterType::Hint)];
     // The lesson gives one, on top of the start's.
     ASSERT_GT(hints, 1);
-    const Json count("x1");
-    EXPECT_NE(std::ranges::find(before["texts"], count), before["texts"].end()) << "the window does not say one";
+    const Json count(Code::Format("x{0}", hints));
+    EXPECT_NE(std::ranges::find(before["texts"], count), before["texts"].end())
+        << "the window does not say how many the player holds";
     const auto bar =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::BoostersView>();
     const Code::Handle<Code::BoosterButtonView> button = bar->TryGetBoosterView(Code::BoosterType::Hint);
@@ -980,7 +982,7 @@ TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
     Do("advance 20");
     Do("press GalleryView/Play");
     Do("await TutorialBoosterView/Claim");
-    // The lesson gives no shield of its own: its window counts those held.
+    // The lesson gives no shield of its own: its window counts those held, as every lesson's does.
     const int held =
         Code::Container::Current()->Resolve<Code::BoostersController>()->AmountOf(Code::BoosterType::LifeDefense);
     ASSERT_GT(held, 0);

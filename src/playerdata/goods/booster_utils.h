@@ -17,8 +17,6 @@ struct BoosterData {
     std::string LockedText;
     /// Owned already, but not shown while their icons fly.
     int Reserved = 0;
-    /// How many a lesson gave last, which the window that then presents the booster says.
-    int TutorialGift = 0;
 };
 
 namespace BoosterUtils {

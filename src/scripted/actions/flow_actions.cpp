@@ -1,6 +1,5 @@
 // Waits, grants and switches.
 
-#include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/player_data_controller.h"
@@ -81,7 +80,6 @@ struct AddBooster : IScriptableActionData {
 class AddBoosterAction : public InstantAction<AddBooster> {
     void Apply() override {
         _currencies.Add(New<BoosterCurrency>(Data.BoosterType, Data.Amount, "add_booster_action"));
-        BoosterUtils::DataOf(Data.BoosterType).TutorialGift = Data.Amount;
     }
 
     CurrencyProcessor& _currencies = Inject();

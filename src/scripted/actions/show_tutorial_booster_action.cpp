@@ -1,7 +1,4 @@
-#include <utility>
-
 #include "content/configs/booster_type.h"
-#include "playerdata/goods/booster_utils.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
@@ -40,10 +37,9 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
 
         _boosters.HoldForTutorialGift(Data.BoosterType);
         window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
-        // What the lesson gives, under "New booster", taken as the window reads it; a lesson that gives none shows
-        // those held already. The button counts them all once it opens.
-        const int given = std::exchange(BoosterUtils::DataOf(Data.BoosterType).TutorialGift, 0);
-        window->SetAmount(given > 0 ? given : _boosters.AmountOf(Data.BoosterType));
+        // How many the player now has to use, the lesson's own among them: the count that the button shows once it
+        // opens, so that the first number a new player reads of a booster is the one it keeps.
+        window->SetAmount(_boosters.AmountOf(Data.BoosterType));
         window->Enable();
         window->OverrideCanvas(true);
         co_await window->ShowView();
