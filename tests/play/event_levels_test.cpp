@@ -36,6 +36,7 @@
 #include "events/travel/travel_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_code.h"
@@ -380,6 +381,39 @@ TEST_F(EventLevelsTest, ACupThatEndedDuringTheLevelPutsNoPointsAtStake) {
     for (const auto& row : Node::World().GetAllInChildren<RestartDescriptionTp>()) {
         if (row->Self().ActiveInHierarchy()) EXPECT_EQ(row->Text->Text().find(point), std::string::npos);
     }
+}
+
+// Endless energy spares a journey's level only while it lasts: once it runs out under the level, a wrong move spends
+// the energy that the bar shows again.
+TEST_F(EventLevelsTest, AJourneysLevelSpendsEnergyAgainOnceItsEndlessEnergyRunsOut) {
+    KeepOnly({"sunny_islands"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    ASSERT_TRUE(travel && travel->IsEventEnergyEnabled());
+    travel->ActivateInfiniteEnergy(1);
+    OpenCard("sunny_islands");
+    DismissPopups();
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    const LevelContext& level = *Container::Current()->Resolve<LevelContext>();
+    const int energy = travel->GetEnergy().first;
+    ASSERT_GT(energy, 1);
+
+    Do("blunder 3");
+    Do("wait 2");
+    EXPECT_EQ(travel->GetEnergy().first, energy) << "free while it lasts";
+    EXPECT_EQ(level.HeartsRemaining(), energy);
+
+    travel->Progress()->InfiniteEnergyEndTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
+    Do("wait 2");
+    Do("blunder 3");
+    Do("wait 2");
+    const int left = travel->GetEnergy().first;
+    EXPECT_LT(left, energy) << "spent once it has run out";
+    EXPECT_EQ(level.HeartsRemaining(), left);
 }
 
 // Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.

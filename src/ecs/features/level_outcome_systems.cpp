@@ -3,6 +3,7 @@
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/ecs_utils.h"
+#include "ecs/rules/level_state.h"
 #include "engine/render/textures_ahead.h"
 #include "engine/ui/image.h"
 #include "foundation/injection/scene_object_container.h"
@@ -26,7 +27,7 @@ void CheckLevelFailSystem::Execute() {
     const LevelContext& level = _board.Level;
     const bool isLost = level.GameplayType() == LevelGameplayType::TimerMode
                             ? level.LevelTimer() <= 0
-                            : !level.isInfiniteHearts() && level.HeartsRemaining() <= 0;
+                            : !EcsExtensions::HasInfiniteLives(level) && level.HeartsRemaining() <= 0;
     if (isLost) _board.States.Enter<GameLostState>();
 }
 

@@ -32,6 +32,10 @@ bool IsEventInfiniteEnergy(const LevelContext& level) {
     return level.TravelEvent()->HasInfiniteEnergy();
 }
 
+bool HasInfiniteLives(const LevelContext& level) {
+    return IsEventEnergy(level) ? IsEventInfiniteEnergy(level) : level.isInfiniteHearts();
+}
+
 bool IsCommonKeysEvent(const LevelContext& level) {
     return level.hasCommonKeysEvent() && level.CommonKeysEvent();
 }

@@ -19,6 +19,9 @@ void RemoveTimeFromLevelTimer(LevelContext& level, float seconds);
 // Whether the hearts are the energy of the travel event that the level is played for.
 bool IsEventEnergy(const LevelContext& level);
 bool IsEventInfiniteEnergy(const LevelContext& level);
+// Whether a wrong move costs no life now. A travel event's endless energy spares its level only while it lasts, though
+// the level began under it.
+bool HasInfiniteLives(const LevelContext& level);
 // Whether the hearts are the keys of a keys event.
 bool IsCommonKeysEvent(const LevelContext& level);
 // Whether the baskets are cauldrons, and the eggs ingredients.

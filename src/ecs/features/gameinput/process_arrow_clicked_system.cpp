@@ -236,8 +236,7 @@ void ProcessArrowClickedSystem::TakeSeconds(Vector2 position) {
 
 bool ProcessArrowClickedSystem::IsWrongMoveFree() const {
     const LevelContext& level = _board.Level;
-    return level.isInfiniteHearts() || !_delayGroup.IsEmpty() ||
-           (EcsExtensions::IsEventEnergy(level) && EcsExtensions::IsEventInfiniteEnergy(level));
+    return EcsExtensions::HasInfiniteLives(level) || !_delayGroup.IsEmpty();
 }
 
 // A shield only ever saves the last heart.
