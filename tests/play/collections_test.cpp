@@ -10,6 +10,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
+#include "content/configs/ad_placements.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/scheduled_collections_config.h"
@@ -522,7 +523,15 @@ TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
 TEST_F(CollectionsTest, AnAdPriceWithNoAdYetTurnsOnOnceOneHasLoaded) {
     Model().NonRestartCompleteCount = 64;
     Model().Tickets = 0;
-    Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
+    // The one ad loaded is watched to its end away from the tab, and none can load in its place while offline.
+    Do("network off");
+    Do("ads skip");
+    bool closed = false;
+    Get<RewardedAdsController>().ShowRewardedAd(RewardedPlacementType::Collections).Then(nullptr, [&](bool) {
+        closed = true;
+    });
+    ASSERT_TRUE(Driver().WaitUntil([&] { return closed; }, 10));
+
     Press("TabMainButton/Stories");
     Do("wait 1");
     const Handle<CollectionsItemView> music = Get<CollectionsController>().ViewsMap().GetOr("collection_music");
@@ -536,9 +545,9 @@ TEST_F(CollectionsTest, AnAdPriceWithNoAdYetTurnsOnOnceOneHasLoaded) {
     };
     EXPECT_FALSE(adPriceTakesTaps()) << "no ad to watch yet";
 
-    Model().RewardedAdsCooldown = 0;
-    Get<RewardedAdsController>().OnRewardedReady.Raise();
-    EXPECT_TRUE(adPriceTakesTaps()) << "an ad has loaded";
+    Do("network on");
+    Do("wait 40");
+    EXPECT_TRUE(adPriceTakesTaps()) << "an ad has loaded while the tab stood open";
 }
 
 // The story's win leads back to the stories, and what its Claim paid flies into the bar there and then: the counter

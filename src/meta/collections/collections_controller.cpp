@@ -200,7 +200,7 @@ void CollectionsController::SetupViews() {
     if (anyAdLocked && !_playerData.HasTickets()) {
         AnalyticsFacade::SendAdOpportunity();
         adReady = _rewardedAds.AdReady(AdPlacement);
-        // Without an ad yet, the ad prices wait for one, rather than stay off while the tab is open.
+        // No ad yet: the ad prices turn on when one loads.
         if (!adReady) _rewardedAds.OnRewardedReady.Connect(this, &CollectionsController::OnAdReady);
     }
 
