@@ -1,11 +1,13 @@
 #include "engine/text/baked_glyphs.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/assets/asset_files.h"
 #include "engine/assets/catalog.h"
+#include "engine/text/font.h"
 #include "engine/text/fonts.h"
 
 namespace Engine {
@@ -63,22 +65,25 @@ TEST(BakedGlyphsTest, FieldsLeftInTheirFileAreHandedOutAsRead) {
     EXPECT_EQ(mapped->Bytes(), shipped.Bytes);
 }
 
-// Fields drawn at another size or spread, as a bake left from before either changed, would draw every letter wrong.
+// A file that is not what the font draws now is refused, saying why: fields drawn at another size or spread, as a
+// bake left from before either changed, would draw every letter wrong.
 TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
     const ShippedGlyphs shipped;
     std::string flipped = shipped.Bytes;
     flipped[flipped.size() / 2] ^= 0x10;
     std::string resized = shipped.Bytes;
     const std::size_t sizeLine = resized.find('\n', resized.find('\n') + 1) + 1;
-    resized.replace(sizeLine, resized.find('\n', sizeLine) - sizeLine, "32 pixels to the em, spread 10");
+    const std::string otherSize =
+        fmt::format("{} pixels to the em, spread {}", Font::PixelsPerEm / 2, Font::SpreadPixels);
+    resized.replace(sizeLine, resized.find('\n', sizeLine) - sizeLine, otherSize);
     const struct {
         const char* Case;
         std::string Bytes;
         std::string FontFile;
-        const char* Says;
+        std::string Says;
     } cases[] = {
         {"drawn from another font", shipped.Bytes, "another.ttf", "were drawn from"},
-        {"drawn at another size", resized, shipped.FontFile, "were drawn at 32 pixels to the em"},
+        {"drawn at another size", resized, shipped.FontFile, "were drawn at " + otherSize},
         {"a pixel changed", flipped, shipped.FontFile, "damaged"},
         {"cut short", shipped.Bytes.substr(0, shipped.Bytes.size() - 5), shipped.FontFile, "damaged"},
         {"no fields file at all", "{}", shipped.FontFile, "damaged"},
