@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "content/configs/booster_type.h"
 #include "content/configs/combined_events_list.h"
@@ -121,6 +122,29 @@ protected:
     }
 
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
+
+    /// Starts the journey's level under an hour of endless energy, with so much energy left when given; none when the
+    /// journey runs on no energy.
+    Ref<TravelEvent> PlayTheJourneyUnderEndlessEnergy(std::optional<int> energy = {}) {
+        KeepOnly({"sunny_islands"});
+        StartAt(60, Thursday);
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        const Ref<TravelEvent> travel = Running<TravelEvent>();
+        if (!travel || !travel->IsEventEnergyEnabled()) return nullptr;
+        if (energy) travel->Progress()->Energy = *energy;
+        travel->ActivateInfiniteEnergy(1);
+        OpenCard("sunny_islands");
+        DismissPopups();
+        Press("TravelEventMainView/Play");
+        Do("wait 3");
+        return travel;
+    }
+
+    static void EndTheEndlessEnergy(TravelEvent& travel) {
+        travel.Progress()->InfiniteEnergyEndTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
+    }
 
     /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
     /// hearts, with no count of them that reads as a stock: the stock of hearts stands apart under its tag, and leads
@@ -386,18 +410,8 @@ TEST_F(EventLevelsTest, ACupThatEndedDuringTheLevelPutsNoPointsAtStake) {
 // Endless energy spares a journey's level only while it lasts: once it runs out under the level, a wrong move spends
 // the energy that the bar shows again.
 TEST_F(EventLevelsTest, AJourneysLevelSpendsEnergyAgainOnceItsEndlessEnergyRunsOut) {
-    KeepOnly({"sunny_islands"});
-    StartAt(60, Thursday);
-    DismissPopups();
-    if (Substate() != "GalleryState") Press("TopPanelView/Back");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
-    ASSERT_TRUE(travel && travel->IsEventEnergyEnabled());
-    travel->ActivateInfiniteEnergy(1);
-    OpenCard("sunny_islands");
-    DismissPopups();
-    Press("TravelEventMainView/Play");
-    Do("wait 3");
+    const Ref<TravelEvent> travel = PlayTheJourneyUnderEndlessEnergy();
+    ASSERT_TRUE(travel);
     const LevelContext& level = *Container::Current()->Resolve<LevelContext>();
     const int energy = travel->GetEnergy().first;
     ASSERT_GT(energy, 1);
@@ -407,13 +421,28 @@ TEST_F(EventLevelsTest, AJourneysLevelSpendsEnergyAgainOnceItsEndlessEnergyRunsO
     EXPECT_EQ(travel->GetEnergy().first, energy) << "free while it lasts";
     EXPECT_EQ(level.HeartsRemaining(), energy);
 
-    travel->Progress()->InfiniteEnergyEndTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
+    EndTheEndlessEnergy(*travel);
     Do("wait 2");
     Do("blunder 3");
     Do("wait 2");
     const int left = travel->GetEnergy().first;
     EXPECT_LT(left, energy) << "spent once it has run out";
     EXPECT_EQ(level.HeartsRemaining(), left);
+}
+
+// Endless energy lets a journey's level start with no energy left. Its running out then loses nothing by itself: the
+// level goes on until a wrong move, and the journey's energy stays at none.
+TEST_F(EventLevelsTest, AJourneysLevelBegunWithNoEnergyIsLostByAWrongMoveNotByTheEndOfItsEndlessEnergy) {
+    const Ref<TravelEvent> travel = PlayTheJourneyUnderEndlessEnergy(0);
+    ASSERT_TRUE(travel);
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+
+    EndTheEndlessEnergy(*travel);
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "GameplayState") << "no move of the player's lost it";
+
+    EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
+    EXPECT_EQ(travel->GetEnergy().first, 0);
 }
 
 // Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.

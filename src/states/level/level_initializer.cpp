@@ -182,7 +182,9 @@ void LevelInitializer::SetLives(const LevelStartData& payload, const LevelData& 
     if (EcsExtensions::IsEventEnergy(_level)) {
         const TravelEvent& travel = *_level.TravelEvent();
         const auto [energy, maxEnergy] = travel.GetEnergy();
-        _level.ReplaceHeartsRemaining(energy);
+        // Endless energy lets a level start with none left; it holds the one life it needs to go on once the endless
+        // energy ends, so that only a wrong move loses it. Spending that life takes no energy from the journey.
+        _level.ReplaceHeartsRemaining(travel.HasInfiniteEnergy() ? std::max(energy, 1) : energy);
         _level.ReplaceHeartsMax(maxEnergy);
         _level.isInfiniteHearts(travel.HasInfiniteEnergy());
     } else {
