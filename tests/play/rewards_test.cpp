@@ -167,7 +167,7 @@ class RecordedFlight : public IRewardView {
 public:
     std::optional<Vector2> Target;
     void RecycleView() override {}
-    Promise<> FlyReward(Vector2 position, Vector2, float, Handle<Node>, Handle<Node>) override {
+    Promise<> FlyReward(Vector2 position, Vector2, float, Handle<Node>, Handle<Node>, FlightCourse) override {
         Target = position;
         return Promise<>::Resolved();
     }

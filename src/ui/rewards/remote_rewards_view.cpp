@@ -37,10 +37,10 @@ void RemoteRewardItemView::Setup(const Sprite& sprite, int amount, RewardType ty
 }
 
 Promise<> RemoteRewardItemView::FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount,
-                                          Handle<Node> flyParent, Handle<Node> initParent) {
+                                          Handle<Node> flyParent, Handle<Node> initParent, FlightCourse course) {
     _background->SetActive(false);
     _amountText->SetActive(false);
-    return FlyingRewardView::FlyReward(position, rootScale, scaleAmount, flyParent, initParent);
+    return FlyingRewardView::FlyReward(position, rootScale, scaleAmount, flyParent, initParent, course);
 }
 
 void RemoteRewardsView::Build() {

@@ -15,7 +15,7 @@ public:
     void Setup(const Sprite& sprite, int amount, RewardType type);
     /// Only the picture flies.
     Promise<> FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount, Handle<Node> flyParent,
-                        Handle<Node> initParent) override;
+                        Handle<Node> initParent, FlightCourse course = {}) override;
 
 private:
     Handle<Node> _background;

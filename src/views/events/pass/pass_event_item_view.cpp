@@ -63,8 +63,8 @@ void PassEventRewardItemView::Setup(const CurrencyViewData& viewData) {
 }
 
 Promise<> PassEventRewardItemView::FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount,
-                                             Handle<Node> flyParent, Handle<Node> /*initParent*/) {
-    co_await FlyingRewardView::FlyReward(position, rootScale, scaleAmount, flyParent, nullptr);
+                                             Handle<Node> flyParent, Handle<Node> /*initParent*/, FlightCourse course) {
+    co_await FlyingRewardView::FlyReward(position, rootScale, scaleAmount, flyParent, nullptr, course);
     RecycleView();
 }
 

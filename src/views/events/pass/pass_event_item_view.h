@@ -27,7 +27,7 @@ public:
     void Setup(const CurrencyViewData& viewData);
     /// A copy flies to its counter and goes back to its pool there; the row keeps its own picture.
     Promise<> FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount, Handle<Node> flyParent,
-                        Handle<Node> initParent) override;
+                        Handle<Node> initParent, FlightCourse course = {}) override;
 
 private:
     Handle<Image> _giftImage;
