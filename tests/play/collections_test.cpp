@@ -21,6 +21,7 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/board_services.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -931,6 +932,32 @@ TEST_F(StoriesTabTest, LevelsARewardMarkedDoneCountWhenTheSubTabIsLeftBeforeItsS
     EXPECT_TRUE(Model().CompletedStories.Contains("seaside"));
     EXPECT_TRUE(Model().MarkCompleteStories.IsEmpty());
     EXPECT_EQ(completions, 1);
+}
+
+// A story that arrives for a card already handed to the next opening of the sub-tab leaves that card alone: one tap
+// buys the story and does not play it too.
+TEST_F(StoriesTabTest, AStoryArrivingAfterItsCardWasReusedLeavesOneTapThatBuysAndDoesNotPlay) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    const Engine::Vector2 tab = PointOf("BadgesButtonView/Stories");
+    Engine::Input::ReportFingerDown(0, tab);
+    Driver().RunFrames(2);
+    Engine::Input::ReportFingerUp(0, tab);
+    const auto state = [] { return Get<AssetProvider>().GetAssetState("seaside"); };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return state() != AssetState::Unloaded; }, 1));
+    ASSERT_EQ(state(), AssetState::Loading);
+    // The sub-tab is left and opened again while the story is on its way.
+    StoriesController& stories = Get<StoriesController>();
+    stories.Dispose();
+    stories.SetupViews(true);
+    Do("wait 1");
+
+    const int coins = Model().Coins;
+    TapNth("StoriesViewItem/Action", 0);
+    Do("wait 3");
+    EXPECT_TRUE(Model().PurchasedStories.Contains("seaside"));
+    EXPECT_EQ(Model().Coins, coins - 200);
+    EXPECT_NE(Do("screen")["substate"], "GameplayState") << "buying it started its first level";
 }
 
 TEST_F(StoriesTabTest, ATicketBuysAnAdPricedStoryAndTheAdChanceIsToldOncePerOpeningWithoutTickets) {
