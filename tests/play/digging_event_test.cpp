@@ -860,6 +860,7 @@ TEST_F(DiggingEventTest, AChestsPickaxesSwingRoundToTheCounterAndAreCountedAsThe
     const Vector2 start = item->Self().Position();
     const Vector2 end = ScreenSpace::ToWorld(item->Self(), ScreenSpace::CenterOf(*view->PickaxeImageRt));
     const Vector2 way = (end - start) / Length(end - start);
+    const Vector2 anchor = item->Self().AnchorMin(), home = item->Self().LocalPosition();
     flight.OnChangeField();
     float bow = 0;
     double flown = 0;
@@ -878,6 +879,8 @@ TEST_F(DiggingEventTest, AChestsPickaxesSwingRoundToTheCounterAndAreCountedAsThe
     EXPECT_NEAR(bow, 100, 15) << "it bows a hundred units to the right of the straight way";
     EXPECT_EQ(event->VisualPickaxesCount, count) << "and is counted as it lands";
     EXPECT_EQ(item->Self().Parent(), claim->RewardParentRect.Get()) << "its item goes back to the claim's row";
+    EXPECT_EQ(item->Self().AnchorMin(), anchor) << "on its own anchors";
+    EXPECT_NEAR(Distance(item->Self().LocalPosition(), home), 0, 0.01) << "where it stood";
 }
 
 TEST_F(DiggingEventTest, TheHelpersForTryingItUncoverAFieldAndPayItsChest) {
