@@ -524,9 +524,8 @@ TEST_F(CollectionsTest, ACollectionBoughtForAnAdBurstsAndSoundsAsItOpens) {
 TEST_F(CollectionsTest, AnAdPriceWithNoAdYetTurnsOnOnceOneHasLoaded) {
     Model().NonRestartCompleteCount = 64;
     Model().Tickets = 0;
-    // The one ad loaded is watched to its end away from the tab, and none can load in its place while offline.
+    // The ad loaded is spent on a show that fails offline, and none can load in its place until the network is back.
     Do("network off");
-    Do("ads skip");
     bool closed = false;
     Get<RewardedAdsController>().ShowRewardedAd(RewardedPlacementType::Collections).Then(nullptr, [&](bool) {
         closed = true;
