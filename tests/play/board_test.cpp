@@ -746,41 +746,51 @@ TEST_F(BoardTest, ARepeatedMistakeWithNoRoomToBounceStillKnocksTheArrow) {
     EXPECT_FALSE(Cell(0, 0).isArrowFlying());
 }
 
-// Behind the chain's arrow a tap costs nothing and ends against its neighbour. The knock must read as a bounce, a
-// jump of a good part of a cell, yet its square must not look like a charged mistake: it is white again at the reset.
-TEST_F(BoardTest, AFreeMistakeBehindTheChainKnocksVisiblyAndLetsItsSquareGo) {
+// Behind the chain's arrow a tap costs nothing, whether it knocks at its neighbour or bounces across a gap. It must
+// read as a bounce, yet its square must never look like a charged mistake: it glows a pale blue, with no frame of red,
+// and fades back to white rather than snapping there.
+TEST_F(BoardTest, AFreeMistakeBehindTheChainBouncesOnAHarmlessGlow) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
-    Play({">><"});
-    Do("cell 1 0");
-    Do("wait 1");
-    const int hearts = Level().HeartsRemaining();
-    const LevelArrowView& view = *Cell(0, 0).LevelArrowView();
-    const Node& arrows = *view.Self().Find("Arrows");
-    const SpriteRenderer& square = *view.Self().Find("Square")->Get<SpriteRenderer>();
-    const Vector2 home = arrows.Position();
+    for (const auto& [row, chain] : {std::pair{">><", 1}, std::pair{">.><", 2}}) {
+        SCOPED_TRACE(row);
+        Play({row});
+        Do(Format("cell {0} 0", chain));
+        Do("wait 1");
+        const int hearts = Level().HeartsRemaining();
+        const LevelArrowView& view = *Cell(0, 0).LevelArrowView();
+        const Node& arrows = *view.Self().Find("Arrows");
+        const SpriteRenderer& square = *view.Self().Find("Square")->Get<SpriteRenderer>();
+        const Vector2 home = arrows.Position();
+        const Vector2 place = view.Self().Position();
 
-    Do("cell 0 0");
-    float forward = 0;
-    float whiteAfter = -1;
-    float elapsed = 0;
-    Driver().WaitUntil(
-        [&] {
-            elapsed += Time::DeltaTime();
-            forward = std::max(forward, arrows.Position().x - home.x);
-            if (square.Color != Color::White())
-                whiteAfter = -1;
-            else if (whiteAfter < 0)
-                whiteAfter = elapsed;
-            return false;
-        },
-        1);
-    EXPECT_GT(forward, 0.25f);
-    EXPECT_GT(whiteAfter, 0.0f);
-    EXPECT_LT(whiteAfter, 0.22f) << "the square is reset with a bounce of no length, not held red";
-    EXPECT_EQ(square.Color, Color::White());
-    EXPECT_EQ(arrows.Position(), home);
-    EXPECT_EQ(Level().HeartsRemaining(), hearts);
-    EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+        Do("cell 0 0");
+        float forward = 0;
+        float bluest = 0;
+        float reddest = 0;
+        float largestStep = 0;
+        Color last = square.Color;
+        Driver().WaitUntil(
+            [&] {
+                forward = std::max(forward, view.Self().Position().x - place.x + arrows.Position().x - home.x);
+                const Color now = square.Color;
+                bluest = std::max(bluest, now.B - now.R);
+                reddest = std::max(reddest, now.R - now.B);
+                largestStep = std::max(
+                    {largestStep, std::abs(now.R - last.R), std::abs(now.G - last.G), std::abs(now.B - last.B)});
+                last = now;
+                return false;
+            },
+            1.5);
+        EXPECT_GT(forward, 0.25f);
+        EXPECT_GT(bluest, 0.1f) << "the square answers the tap";
+        EXPECT_LT(reddest, 0.01f) << "no red on a free mistake";
+        EXPECT_LT(largestStep, 0.08f) << "the glow comes and goes, never jumps";
+        EXPECT_EQ(square.Color, Color::White());
+        EXPECT_EQ(arrows.Position(), home);
+        EXPECT_EQ(view.Self().Position(), place);
+        EXPECT_EQ(Level().HeartsRemaining(), hearts);
+        EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+    }
 }
 
 TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {

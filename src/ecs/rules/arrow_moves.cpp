@@ -142,13 +142,18 @@ Bump PrepareBump(BoardServices& board, int wallPos, const List<int>& entities) {
     return {view, start, stop};
 }
 
-// The bounce, or the knock where there is no room for one, on a square gone red; its end is the caller's to colour.
-Tween AnimateBump(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop, bool playHaptic) {
-    view->SetSquareColor(LevelArrowColorState::Error);
+// The bounce, or the knock where there is no room for one, on a square gone red, or glowing for one that is free; a
+// charged one's end is the caller's to colour.
+Tween AnimateBump(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop, bool playHaptic,
+                  bool isFree) {
     const bool hasRoom = !Approximately(start.x, stop.x) || !Approximately(start.y, stop.y);
+    if (!isFree) view->SetSquareColor(LevelArrowColorState::Error);
     if (hasRoom) view->SpawnTrail();
-    if (!hasRoom) view->AnimateBlockedKnock();
-    return hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
+    if (!hasRoom) view->AnimateBlockedKnock(!isFree);
+    const Tween bump =
+        hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
+    if (isFree) view->GlowFree(bump.Duration());
+    return bump;
 }
 
 }  // namespace
@@ -234,9 +239,9 @@ void StartLineArrowsMoveSuccess(BoardServices& board, const List<int>& entities,
 }
 
 void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& entities,
-                        LevelArrowColorState endColorState) {
+                        LevelArrowColorState endColorState, bool isFree) {
     const Bump bump = PrepareBump(board, wallPos, entities);
-    AnimateArrowMoveFail(board, bump.View, bump.Start, bump.Stop, endColorState, false);
+    AnimateArrowMoveFail(board, bump.View, bump.Start, bump.Stop, endColorState, false, isFree);
 }
 
 void SetArrowAnimationSpeedMultiplier(float multiplier) {
@@ -290,8 +295,8 @@ Vector2 GetBounceStop(const LevelArrowView& view, ArrowDirection direction, int 
 }
 
 void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop,
-                          LevelArrowColorState endColorState, bool playHaptic) {
-    const Tween move = AnimateBump(board, view, start, stop, playHaptic);
+                          LevelArrowColorState endColorState, bool playHaptic, bool isFree) {
+    const Tween move = AnimateBump(board, view, start, stop, playHaptic, isFree);
     move.OnComplete(view,
                     [board = Handle(board), view, endColorState] { SetToDefaultArrow(*board, view, endColorState); });
     AddTweenToManualUpdate(board.Tweeners, move);

@@ -60,9 +60,10 @@ void StartArrowMoveSuccess(BoardServices& board, const List<int>& entities, cons
 /// The arrows light up from the tapped one outwards, and leave from the far end.
 void StartLineArrowsMoveSuccess(BoardServices& board, const List<int>& entities, bool useEvent, float highlightDelay,
                                 float moveDelay);
-/// Bounces an arrow off the row or column `wallPos`. A long arrow only flashes.
+/// Bounces an arrow off the row or column `wallPos`. A long arrow only flashes. One that `isFree`, a mistake charged
+/// already, shows no red.
 void StartArrowMoveFail(BoardServices& board, int wallPos, const List<int>& entities,
-                        LevelArrowColorState endColorState);
+                        LevelArrowColorState endColorState, bool isFree = false);
 /// Applies to the flights under way, and to later ones.
 void SetArrowAnimationSpeedMultiplier(float multiplier);
 /// Speeds up each flight under way that would land more than `seconds` from now, so that it lands then; the others keep
@@ -81,7 +82,7 @@ void LandOnComplete(BoardServices& board, const Tween& flight, Handle<LevelArrow
 /// Where a view touches the row or column `wallPos`.
 Vector2 GetBounceStop(const LevelArrowView& view, ArrowDirection direction, int wallPos);
 void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop,
-                          LevelArrowColorState endColorState, bool playHaptic);
+                          LevelArrowColorState endColorState, bool playHaptic, bool isFree = false);
 void SetToDefaultArrow(BoardServices& board, Handle<LevelArrowView> view, LevelArrowColorState endColorState);
 
 }  // namespace EcsExtensions

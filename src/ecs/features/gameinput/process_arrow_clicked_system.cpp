@@ -167,7 +167,9 @@ void ProcessArrowClickedSystem::Succeed(bool isLine) {
 
 void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
     const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
-    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor);
+    // Behind the chain's red arrow a tap is already paid for, and must not look charged.
+    const bool isFree = _useFailChains && endColor == LevelArrowColorState::Default;
+    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isFree);
     if (!_useFailChains) TakeHeartOnFail(arrow);
 }
 

@@ -111,7 +111,9 @@ SpriteRenderer& LevelArrowView::HintGlow() {
 
 void LevelArrowView::Dispose() {
     _hintMark.Hide();
-    for (const Tween& tween : {_hintTween, _destroyTween, _trailTween, _secretTween, _bombTween, _eggSeq}) tween.Kill();
+    for (const Tween& tween :
+         {_hintTween, _freeGlowTween, _destroyTween, _trailTween, _secretTween, _bombTween, _eggSeq})
+        tween.Kill();
     _scaleTween.Kill(true);
     _refusalTween.Kill(true);
     _kind = {};

@@ -83,7 +83,10 @@ public:
     void SetOrderDefault();
 
     /// A golden square is never tinted. Whatever colours the square once play has moved on takes the hint's mark off.
+    /// The plain colour leaves a free glow to fade out on its own.
     void SetSquareColor(LevelArrowColorState state);
+    /// The square of a blocked tap that costs nothing: a pale glow held for `holdSeconds` that fades back to plain.
+    void GlowFree(float holdSeconds);
     /// Blinks the square twice, and leaves the hint's mark on the cell from the first blink on.
     Tween AnimateHint();
     bool IsHintMarked() const { return _hintMark.IsShown(); }
@@ -94,9 +97,9 @@ public:
     void PunchView();
     /// A short shake of the arrow from side to side on its square: the tap on it was not taken.
     void AnimateRefusal();
-    /// The arrows knock against what stands right in front of them and the square flashes red: a blocked tap that
-    /// has no room to bounce still answers, even on a square that is red already.
-    void AnimateBlockedKnock();
+    /// The arrows knock against what stands right in front of them: a blocked tap that has no room to bounce still
+    /// answers. A charged one flashes the square red, even a square that is red already.
+    void AnimateBlockedKnock(bool isCharged);
     /// A timer cell gives up its seconds, and with `animateText` asks for the text that says so.
     Promise<> PunchViewToZero(InputContext& input, bool animateText);
     void AnimateSecretDisable(const MergeViewsConfig& config, float additionalDelay, bool playParticle);
@@ -111,6 +114,8 @@ public:
     void KillTrail();
 
 private:
+    void StopSquareTints();
+
     /// What the cell is, which lasts for one use of the view.
     struct Kind {
         ArrowCellFlags Flags = ArrowCellFlags::None;
@@ -168,7 +173,7 @@ private:
     bool _isRaised = false;
     HintMark _hintMark;
 
-    Tween _hintTween, _changeColorTween, _completeTween;
+    Tween _hintTween, _changeColorTween, _completeTween, _freeGlowTween;
     Tween _trailTween, _destroyTween, _scaleTween, _secretTween, _bombTween, _eggSeq, _refusalTween;
 };
 

@@ -28,7 +28,7 @@ constexpr float RefusalShake = 0.24f;
 constexpr float RefusalDuration = 0.5f;
 constexpr int RefusalJolts = 4;
 // A knock is a bounce with no room for one: the arrows jump at their neighbour, hit it and spring back a little past
-// their place. Its square flashes red meanwhile and is reset with a bounce of no length, well before they are home.
+// their place. A charged one's square flashes red meanwhile and is reset with a bounce of no length.
 constexpr float KnockReach = 0.3f;
 constexpr float KnockRebound = 0.06f;
 constexpr float KnockHitSeconds = 0.07f;
@@ -36,6 +36,11 @@ constexpr float KnockReboundSeconds = 0.12f;
 constexpr float KnockSettleSeconds = 0.14f;
 constexpr float KnockFlashDuration = 0.15f;
 constexpr Color SquareKnockColor = Color::Hex(0xFF5A6A);
+// A blocked tap that costs nothing glows a pale blue, the look's neutral, and fades back to white on its own: nothing
+// about it may read as the red of a mistake.
+constexpr Color SquareFreeColor = Color::Hex(0xC9D3FF);
+constexpr float FreeGlowInSeconds = 0.06f;
+constexpr float FreeGlowOutSeconds = 0.3f;
 
 Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
     return custom ? custom : Template<ParticleView>(key);
@@ -44,9 +49,8 @@ Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const cha
 }  // namespace
 
 void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
-    _completeTween.Kill();
-    _hintTween.Kill();
-    _hintMark.Hide();
+    if (state == LevelArrowColorState::Default && _freeGlowTween.IsActive()) return;
+    StopSquareTints();
     if (Is(ArrowCellFlags::Golden)) state = LevelArrowColorState::Default;
     if (state == LevelArrowColorState::Success) {
         _completeTween = Tweens::Sequence(this)
@@ -57,8 +61,27 @@ void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
     }
 }
 
+void LevelArrowView::StopSquareTints() {
+    _completeTween.Kill();
+    _freeGlowTween.Kill();
+    _hintTween.Kill();
+    _hintMark.Hide();
+}
+
+void LevelArrowView::GlowFree(float holdSeconds) {
+    StopSquareTints();
+    if (Is(ArrowCellFlags::Golden)) return;
+    _cellSprite->Color = SquareDefaultColor;
+    _freeGlowTween =
+        Tweens::Sequence(this)
+            .Append(Tweens::Tint(_cellSprite, SquareFreeColor, FreeGlowInSeconds).SetEase(Ease::OutQuad))
+            .AppendInterval(holdSeconds)
+            .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, FreeGlowOutSeconds).SetEase(Ease::InQuad));
+}
+
 Tween LevelArrowView::AnimateHint() {
     _hintTween.Kill();
+    _freeGlowTween.Kill();
     const Tween blink =
         Tweens::Sequence(this)
             .Append(Tweens::Tint(_cellSprite, SquareHintColor, HintBlinkDuration).SetEase(Ease::OutCubic))
@@ -84,6 +107,7 @@ void LevelArrowView::ShowHintMark() {
 
 void LevelArrowView::AnimateChangeToHintColor(bool active) {
     _changeColorTween.Kill();
+    _freeGlowTween.Kill();
     _changeColorTween =
         Tweens::Tint(_cellSprite, active ? SquareSuccessColor : SquareDefaultColor, HintDuration).SetLink(CurrentUse());
 }
@@ -109,7 +133,7 @@ void LevelArrowView::AnimateRefusal() {
     _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
 }
 
-void LevelArrowView::AnimateBlockedKnock() {
+void LevelArrowView::AnimateBlockedKnock(bool isCharged) {
     _refusalTween.Kill(true);
     const Vector2 home = _arrowContainer->LocalPosition();
     const Vector2 forward = PositionExtensions::GetArrowDelta(_arrowDirection);
@@ -120,7 +144,7 @@ void LevelArrowView::AnimateBlockedKnock() {
             .Append(Tweens::LocalMove(_arrowContainer, home - forward * KnockRebound, KnockReboundSeconds)
                         .SetEase(Ease::OutQuad))
             .Append(Tweens::LocalMove(_arrowContainer, home, KnockSettleSeconds).SetEase(Ease::InOutQuad));
-    if (Is(ArrowCellFlags::Golden)) return;
+    if (!isCharged || Is(ArrowCellFlags::Golden)) return;
     _completeTween.Kill();
     _cellSprite->Color = SquareKnockColor;
     _completeTween = Tweens::Tint(_cellSprite, SquareErrorColor, KnockFlashDuration).SetEase(Ease::Linear);
