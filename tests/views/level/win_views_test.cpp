@@ -426,18 +426,31 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
 }
 
 // Golden tiles count up in their own row and then pour into the coins: the emptied row then says that its 5 were added
-// there, never that the tiles paid 0. The card holds its width all the while, in the longest words of every language,
-// and rows that name themselves need no caption over them.
+// there, never that the tiles paid 0. It changes its words calmly, fading out on its 0 and back in on the new words and
+// its 5, so that no frame shows the figure leaping back up. The card holds its width all the while, in the longest
+// words of every language, and rows that name themselves need no caption over them.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles")->SetEmptiedTerm("win.golden_tiles_added");
     List<float> widths;
+    // Each frame's tiles figure and title, or "-" while that one is faded out.
+    List<std::string> figures, titles;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Loop::Frame();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
+            const std::vector<std::string> texts = Inspector::VisibleTexts();
+            const auto shown = [&](const auto& wanted) {
+                const auto found = std::ranges::find_if(texts, wanted);
+                return found == texts.end() ? std::string("-") : *found;
+            };
+            figures.Add(shown([](const std::string& text) { return text.starts_with("tiles "); }));
+            titles.Add(shown([](const std::string& text) {
+                return text == Localization::Translate("win.golden_tiles") ||
+                       text == Localization::Translate("win.golden_tiles_added");
+            }));
         }
     };
     panel->AnimateShow();
@@ -447,6 +460,12 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    for (int frame = 1; frame < figures.Count(); ++frame) {
+        EXPECT_FALSE(figures[frame - 1] == "tiles 0" && figures[frame] == "tiles 5")
+            << "frame " << frame << ": the emptied 0 turned back into 5 in sight";
+        EXPECT_FALSE(titles[frame - 1] != "-" && titles[frame] != "-" && titles[frame - 1] != titles[frame])
+            << "frame " << frame << ": the title changed its words in sight";
+    }
     // The win screen lays the card out again as it comes to rest: the emptied row keeps its words.
     panel->RestingTop();
     Layout::Refresh(*Root);

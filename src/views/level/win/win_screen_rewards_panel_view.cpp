@@ -19,6 +19,9 @@ constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
 constexpr float PunchDuration = 0.3f;
+constexpr float EmptiedRest = 0.25f;
+constexpr float EmptiedFadeOut = 0.2f;
+constexpr float EmptiedFadeIn = 0.35f;
 /// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
 constexpr float SecondCountAt = CountDuration + PunchDuration + PauseBetweenCounts;
 /// A poured row sends no more coins than these.
@@ -121,19 +124,28 @@ Tween GameplayWinRewardView::AnimateViewCount() {
     if (_upAmount > 0) {
         counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _amount + _upAmount));
     } else if (_countDown) {
-        // Emptied, it takes its last bow already saying where its amount went.
-        counts.AppendInterval(PauseBetweenCounts)
-            .Append(Count(_amount, 0))
-            .AppendCallback([this] { ShowEmptied(); })
-            .Append(Punch());
+        counts.AppendInterval(PauseBetweenCounts).Append(Count(_amount, 0));
+        counts.Append(_emptiedTerm.empty() || _amount <= 0 ? Punch() : TurnToEmptied());
     }
     return counts;
 }
 
-void GameplayWinRewardView::ShowEmptied() {
-    if (_emptiedTerm.empty() || _amount <= 0) return;
-    _title->SetTerm(_emptiedTerm);
-    ShowCount(_amount);
+// Emptied, the row rests on its 0 a moment, fades out, and comes back saying where its amount went, beside that amount:
+// a calm change of words, never a figure that jumps back up.
+Tween GameplayWinRewardView::TurnToEmptied() {
+    const auto fadeTo = [this](float alpha, float seconds) {
+        return Tweens::Sequence(this)
+            .Append(Tweens::Fade(_title, alpha, seconds))
+            .Join(Tweens::Fade(_text, alpha, seconds));
+    };
+    return Tweens::Sequence(this)
+        .AppendInterval(EmptiedRest)
+        .Append(fadeTo(0, EmptiedFadeOut))
+        .AppendCallback([this] {
+            _title->SetTerm(_emptiedTerm);
+            ShowCount(_amount);
+        })
+        .Append(fadeTo(1, EmptiedFadeIn));
 }
 
 Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node> layer) {

@@ -42,7 +42,7 @@ private:
     Tween CountAndPunch(int from, int to);
     Tween Punch();
     Tween Appear();
-    void ShowEmptied();
+    Tween TurnToEmptied();
 
     Handle<Label> _title;
     Handle<Label> _text;
