@@ -77,6 +77,34 @@ TEST_F(LoseViewsTest, TheRestartQuestionsButtonsReadAsLargeInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
+// The restart question says what is lost at the window's body size in every language, for a picture and for a Lines
+// level, whose words are longer: a line too long for one row takes a second rather than shrinking, and stays clear of
+// the buttons below it.
+TEST_F(LoseViewsTest, TheRestartQuestionsWordsWrapAtTheBodySizeInEveryLanguage) {
+    const auto view = Kit::View<NoHeartsRestartView>(Root);
+    view->Self().SetActive(true);
+    const Node& buttons = *view->Self().Find("Restart")->Parent();
+    for (const bool losesPicture : {true, false}) {
+        view->SetLosesPicture(losesPicture);
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language + (losesPicture ? "" : ", lines"));
+            Localization::SetLanguage(language);
+            Layout::Refresh(*Root);
+            Loop::Frame();
+            Layout::Refresh(*Root);
+            const Label* words = nullptr;
+            for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+                if (label->Term().starts_with("restart.description")) words = &*label;
+            }
+            ASSERT_TRUE(words);
+            EXPECT_EQ(words->FittedFontSize(), Theme::Body.Size);
+            EXPECT_TRUE(words->FitsItsRect());
+            EXPECT_GE(words->Self().WorldRect().Min.y, buttons.WorldRect().Max().y - 1);
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 // What more time buys reads as one thing, and once: the added seconds hang on the clock's foot, and the timer cells
 // stand in one centred strip below it, their count beside the words on one line that say what they are, clear of the
 // description in every language, also once the panel has given up height for the offer under it. Neither button

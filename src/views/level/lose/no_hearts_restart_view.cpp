@@ -25,7 +25,7 @@ void RestartDescriptionTp::Build() {
 void NoHeartsRestartView::Build() {
     const Kit::Box panel = BuildPanel("restart.title");
     Kit::Hero(panel, "emoji/thinking-face", Theme::Gold);
-    _description = Kit::Text(panel, "restart.description", Theme::Body);
+    _description = Kit::Paragraph(panel, "restart.description");
     _rows = Kit::Column(panel, RowPadding).Hidden();
     const auto buttons = Kit::Row(panel, 40);
     _restartButton = Kit::TextButton(buttons, "Restart", RestartTerm(false), Theme::Red);
