@@ -278,6 +278,51 @@ TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {
     EXPECT_EQ(Model().Energy, hearts - price) << "going on with a picture is free";
 }
 
+// A picture begun from its card and left stays half done, however far up the list it stands: Play passes it by for the
+// first picture never begun, as its tag says, for a heart, and after that picture is won it offers the next one never
+// begun at the same price. The half-done one goes on, for nothing, from its own card.
+TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun) {
+    const int price = Get<ConfigsProvider>().EnergyConfig->LevelPrice;
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const auto playTag = [&] {
+        const Json buttons = Do("screen")["buttons"];
+        for (const Json& button : buttons) {
+            if (button["name"] == "GalleryView/Play") return button["text"].get<std::string>();
+        }
+        return std::string("no play button");
+    };
+    const std::string cost = Format("-{0}", price);
+
+    Driver().Tap(Card(Level(0))->Self().WorldRect().Center());
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], Level(0));
+    Do("solve 2");
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    ASSERT_TRUE(Model().LevelProgress.ContainsKey(Level(0)));
+    ASSERT_TRUE(Model().ContinueLevelId.empty()) << "a level left is not remembered";
+
+    for (const int next : {1, 2}) {
+        SCOPED_TRACE(next);
+        EXPECT_THAT(playTag(), testing::HasSubstr(cost));
+        const int hearts = Model().Energy;
+        Do("press GalleryView/Play");
+        Do("wait 3");
+        EXPECT_EQ(Do("board")["level"], Level(next));
+        EXPECT_EQ(Model().Energy, hearts - price) << "as the tag said";
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim");
+        Do("press WinScreenButtonsView/Claim");
+        Do("dismiss");
+    }
+    const int hearts = Model().Energy;
+    ASSERT_TRUE(Card(Level(0)));
+    Driver().Tap(Card(Level(0))->Self().WorldRect().Center());
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Level(0));
+    EXPECT_EQ(Model().Energy, hearts) << "a picture with saved progress goes on for nothing";
+}
+
 // Out of hearts, the button promises no start it cannot give: its tag wears the refill's plus, a press opens the refill
 // window, and the cost comes back on the tag with the next heart, in the same gallery.
 TEST_F(GalleryTest, ThePlayButtonOutOfHeartsOffersTheRefillUntilAHeartComesBack) {
