@@ -1183,6 +1183,9 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
 // opens while they stand has them make way, and they come back together once it has closed.
 TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
+    // Enough to count that both are still counting when the second popup comes.
+    Progress("achievement_golden_tiles").Progress = 8;
+    Progress("achievement_flawless").Progress = 4;
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
     popups.ShowingPopups = true;
     Plates().ShowAchievementPlates();
@@ -1387,6 +1390,35 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
         }
         EXPECT_EQ(counts[i].back(), ends[i]);
     }
+}
+
+// A plate that made way for a popup once it had reached a stage and moved on to the next, of which the player has
+// nothing yet, has nothing left to count: it does not come back as a bare "0 / 50" once the popup has closed.
+TEST_F(AchievementsTest, APlateWithNothingLeftToCountDoesNotComeBackAfterAPopup) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    PendOnly(id);
+    Progress(id) = AchievementProgress{.Progress = 0, .SeenProgress = 7, .CompletedStages = 1, .IsInitialized = true};
+    Plates().ShowAchievementPlates();
+    const auto count = [] {
+        for (const auto& plate : ShownPlates()) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha <= 0.05f) continue;
+            for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+                if (label->Text().find(" / ") != std::string::npos) return label->Text();
+            }
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return count() == "0 / 50"; }, 10)) << "on to the next stage";
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    popups.ShowingPopups = true;
+    Do("wait 1");
+    popups.ShowingPopups = false;
+    for (int frames = 0; frames < 300 && !ShownPlates().IsEmpty(); ++frames) {
+        Do("wait 0.0167");
+        ASSERT_EQ(count(), "") << "back with nothing to count after " << frames << " frames";
+    }
+    Plates().DisposePlateViews();
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
 // Back from a win, the gallery lays the won picture on its card and then shows its popup: the plates wait for both and

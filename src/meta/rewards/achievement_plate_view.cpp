@@ -498,8 +498,11 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
             chains.Add(RunPlate(plates, landings, left, freed, i, round));
         }
         co_await Promises::All(chains);
-        // The plates that made way for a popup are shown again once the popup has closed.
-        plates = plates.Where([](const Handle<AchievementPlateView>& plate) { return plate && plate->ComesBack(); });
+        // The plates that made way for a popup are shown again once the popup has closed, if they have something left
+        // to count: one that had moved on to a stage of which the player has nothing yet would come back as a bare 0.
+        plates = plates.Where([](const Handle<AchievementPlateView>& plate) {
+            return plate && plate->ComesBack() && !plate->HasShownAll();
+        });
         if (round != _round || plates.IsEmpty()) co_return;
         co_await Tweens::DelayedCall(this, BeforeComingBack);
         if (round == _round) co_await turn();
