@@ -987,6 +987,45 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     }
 }
 
+// The first place's gift, at the top of a cup's list just under the timer, opens its bubble clear of the timer, which
+// keeps its room; the bubble still points at its gift and hides no name. On a phone it stood over the timer.
+TEST_F(LeaguesTest, TheFirstPlacesGiftBubbleInACupLeavesTheTimerClear) {
+    ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        if (size.x != 450) {
+            RelaunchAt(size.x, size.y);
+            OpenCard("weekend_cup");
+            DismissPopups();
+        }
+        const auto view = Node::World().GetInChildren<TournamentEventMainView>();
+        ASSERT_TRUE(view);
+        const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+        const Handle<Node> timer = view->Self().Find("Timer");
+        ASSERT_TRUE(bubble && timer && timer->ActiveInHierarchy());
+        Handle<TournamentItemView> first;
+        for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
+            if (row->Self().ActiveInHierarchy() && row->Position() == 1) first = row;
+        }
+        ASSERT_TRUE(first);
+        Driver().Tap(ScreenSpace::CenterOf(*first->GiftRect()));
+        Do("wait 1");
+        ASSERT_TRUE(bubble->Opened);
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        EXPECT_FALSE(body.Overlaps(timer->WorldRect())) << "over the timer";
+        EXPECT_TRUE(PointsAt(*bubble, first->GiftRect()->WorldRect()));
+        for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+            if (IsName(label->Text()) && label->Self().GetInParents<TournamentItemView>() &&
+                label->Self().ActiveInHierarchy())
+                EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "on " << label->Text();
+        }
+        Do("tap 20 600");
+        Do("wait 0.5");
+        Press("TopPanelView/Back");
+        DismissPopups();
+    }
+}
+
 TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) {
     KeepOnly({"weekend_cup"});
     StartAt(35, Sunday);

@@ -115,8 +115,10 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
     }
     room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
     // The pinned rows stand under the list's own node, beside its content. Over the list's top, a bubble may reach up
-    // over the timer and the cup's picture, short of the title, rather than down over the standings below its row.
-    const float ceiling = _titleText->Self().WorldRect().Min.y;
+    // over the cup's picture, short of the title, rather than down over the standings below its row; the timer keeps
+    // its own room, so where it stands the bubble stays under it and turns down over the rows below.
+    float ceiling = _titleText->Self().WorldRect().Min.y;
+    if (_timer->Self().ActiveInHierarchy()) ceiling = std::min(ceiling, top);
     _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
                            atTop ? std::optional(ceiling) : std::nullopt, room);
     return _giftInfo;
