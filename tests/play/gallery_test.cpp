@@ -243,6 +243,41 @@ TEST_P(GalleryWindowTest, APictureInProgressComesBackClearOfThePlayButton) {
     EXPECT_LT(Card(covered)->Self().WorldRect().Max().y, View().ScrollRectTransform->WorldRect().Max().y);
 }
 
+// A picture begun far down the grid, reached other than by its card, as the play button goes on with it, is brought
+// into sight on the way back, clear above the button, wherever the grid stood when it was left; the next visit that
+// follows no level leaves the grid where the player puts it.
+TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const std::string far = Level(25);
+    Model().ContinueLevelId = far;
+    Reenter();
+    Do("wait 1");
+    ASSERT_FALSE(Card(far)) << "out of the first screenful";
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], far);
+    Do("solve 3");
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+
+    const Handle<Node> button = View().ShownPlayButton();
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(Card(far)) << "the picture left is in the grid's view";
+    const Rect card = Card(far)->Self().WorldRect();
+    EXPECT_TRUE(Card(far)->HasProgress);
+    EXPECT_GT(card.Min.y, button->WorldRect().Max().y) << "clear above the play button";
+    EXPECT_LE(card.Max().y, View().ScrollRectTransform->WorldRect().Max().y + 0.5f) << "its top in view";
+
+    Do("drag 100 300 100 700");
+    Do("wait 2");
+    const float offset = Grid().ScrollOffset();
+    Reenter();
+    Do("wait 2");
+    EXPECT_EQ(Grid().ScrollOffset(), offset) << "a visit after another tab";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.

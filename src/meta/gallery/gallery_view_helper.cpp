@@ -1,5 +1,7 @@
 #include "meta/gallery/gallery_view_helper.h"
 
+#include <utility>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/currency_config.h"
 #include "content/configs/premium_levels_config.h"
@@ -43,6 +45,8 @@ constexpr float ShimmersPerSecond = 0.25f;
 /// A picture in progress stands this share of the play button's height above it, and gets there in so many seconds.
 constexpr float ProgressClearance = 0.15f;
 constexpr float ProgressScrollSeconds = 0.35f;
+/// A picture brought into sight from further down the grid gets there in so many seconds, as a scroll to a level does.
+constexpr float LeftPictureScrollSeconds = 0.5f;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ Promise<> GalleryViewHelper::Enter() {
     _visit.Renew();
     _sentOpp = false;
     _isProgressChecked = false;
+    _leftLevelId = std::exchange(_startedLevelId, {});
     _goldAnimAngle = 0;
     _grid.View = _scene.TryGetObject<GalleryView>();
     _playButton.SetupPlayButton(_grid.View);
@@ -167,11 +172,11 @@ void GalleryViewHelper::FollowScrolling() {
 
 /// A picture left half done is not hidden under the play button that floats over the grid's foot, as the button may
 /// offer another picture: once the visit's cards have loaded, the grid moves on just so far that the picture stands
-/// clear above the button. A grid that the player moves first is left to them.
+/// clear above the button. The one that the player has just left, wherever it stands in the grid, is brought into sight
+/// so, as the grid may come back where it stood before it was begun, or begun by the button. A grid that the player
+/// moves first is left to them.
 void GalleryViewHelper::KeepProgressInSight() {
     GalleryView& view = *_grid.View;
-    const Handle<Node> button = view.ShownPlayButton();
-    if (!button) return;
     ScrollRect& scroll = *view.GalleryScrollRect;
     // A lesson scrolls the grid to what it shows, and its hand must stay on it.
     if (scroll.IsDragging() || scroll.IsHeld() || scroll.Velocity.y != 0 || _tutorials.HasActiveSteps()) {
@@ -183,25 +188,51 @@ void GalleryViewHelper::KeepProgressInSight() {
     if (isLoading) return;
     _isProgressChecked = true;
 
-    const Rect covered = ScreenSpace::RectOf(*button);
     const Rect viewport = ScreenSpace::RectOf(*view.ScrollRectTransform);
+    const float unit = viewport.Height() > 0 ? view.ScrollRectTransform->Height() / viewport.Height() : 1;
+    const Handle<Node> button = view.ShownPlayButton();
+    const Rect covered = button ? ScreenSpace::RectOf(*button) : Rect::Between(viewport.Min, viewport.Min);
     const float clearance = covered.Height() * ProgressClearance;
+    const float toLeft = MoveToLeftPicture((viewport.Max().y - covered.Max().y - clearance) * unit);
     float rise = 0;
-    _grid.ForEachView([&](GalleryItemView& item) {
-        if (!item.HasProgress || item.Completed || !item.Self().ActiveInHierarchy()) return;
-        const Rect card = ScreenSpace::RectOf(item.Self());
-        if (!card.Overlaps(covered) || card.Max().y > viewport.Max().y) return;
-        // Never so far that the picture's top leaves the grid's view.
-        rise = std::max(rise, std::min(covered.Max().y + clearance - card.Min.y, viewport.Max().y - card.Max().y));
-    });
-    if (rise <= 0) return;
-    const float units = rise * view.ScrollRectTransform->Height() / viewport.Height();
+    if (button && toLeft == 0) {
+        _grid.ForEachView([&](GalleryItemView& item) {
+            if (!item.HasProgress || item.Completed || !item.Self().ActiveInHierarchy()) return;
+            const Rect card = ScreenSpace::RectOf(item.Self());
+            if (!card.Overlaps(covered) || card.Max().y > viewport.Max().y) return;
+            // Never so far that the picture's top leaves the grid's view.
+            rise = std::max(rise, std::min(covered.Max().y + clearance - card.Min.y, viewport.Max().y - card.Max().y));
+        });
+    }
+    const float units = toLeft != 0 ? toLeft : rise * unit;
+    if (units == 0) return;
     const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
-    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, ProgressScrollSeconds, [this](float offset) {
+    const float seconds = toLeft != 0 ? LeftPictureScrollSeconds : ProgressScrollSeconds;
+    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, seconds, [this](float offset) {
                           if (!_visit.IsAlive()) return;
                           _grid.SetScrollOffset(offset);
                           _grid.LoadVisibleViews();
                       }).SetLink(_visit);
+}
+
+float GalleryViewHelper::MoveToLeftPicture(float buttonTop) const {
+    if (_leftLevelId.empty()) return 0;
+    const PlayerModel& model = _playerData.Model();
+    if (!model.LevelProgress.ContainsKey(_leftLevelId) || model.CompletedLevels.Contains(_leftLevelId)) return 0;
+    const int position =
+        _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == _leftLevelId; });
+    const GalleryLayout layout = _grid.Layout();
+    if (position < 0 || layout.Columns <= 0 || position / layout.Columns >= Rows().Count()) return 0;
+    const float top = Rows()[position / layout.Columns].MinPos - _grid.ScrollOffset();
+    const float foot = top + layout.Cell.y;
+    // Its top first: a window too low for the whole card above the button still shows the picture from its top.
+    if (top < 0) return top;
+    if (foot > buttonTop) return std::min(foot - buttonTop, top);
+    return 0;
+}
+
+void GalleryViewHelper::NoteLevelStarted(const LevelStartData& start) {
+    _startedLevelId = start.Type == LevelType::Main ? start.LevelId : std::string();
 }
 
 void GalleryViewHelper::Shimmer() {

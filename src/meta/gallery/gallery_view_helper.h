@@ -22,6 +22,7 @@ class SplashProgress;
 class TicketsController;
 class TutorialController;
 class TimeProvider;
+struct LevelStartData;
 
 /// The player can only scroll in `Default`.
 enum class GalleryHelperState { Default, NewLevelAnim, RowRemove };
@@ -51,6 +52,9 @@ public:
     Promise<> ScrollToGalleryLevel(std::string levelId);
     void SortAndRebuildAndZoom();
     void ForceRefreshLoad();
+    /// The level under way, whichever way it was started: a picture of the grid left half done is brought into sight
+    /// on the way back.
+    void NoteLevelStarted(const LevelStartData& start);
 
 private:
     void ShowView();
@@ -61,6 +65,10 @@ private:
     void SetState(GalleryHelperState state);
     void FollowScrolling();
     void KeepProgressInSight();
+    /// How far the grid must move for the picture left half done on the way here to stand whole in sight, clear above
+    /// the play button's top at `buttonTop`, in the grid's units from the viewport's top; 0 where it stands so already
+    /// or is not in the grid.
+    float MoveToLeftPicture(float buttonTop) const;
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -94,6 +102,9 @@ private:
     bool _sentOpp = false;
     /// The visit's grid has been checked for a picture in progress under the play button.
     bool _isProgressChecked = false;
+    /// The gallery's level started since the last visit, and the one that this visit came back from.
+    std::string _startedLevelId;
+    std::string _leftLevelId;
     /// The grid's move that lifts such a picture clear; a drag or a scroll to a level ends it.
     Tween _progressScroll;
     float _goldAnimAngle = 0;

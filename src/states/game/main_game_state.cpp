@@ -21,6 +21,7 @@
 #include "levels/level_start_data.h"
 #include "levels/level_timer_controller.h"
 #include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_view_helper.h"
 #include "platform/memory.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -74,6 +75,7 @@ void MainGameState::Enter(Ref<LevelStartData> payload) {
 void MainGameState::RememberLevel() {
     PlayerModel& model = _playerData.Model();
     model.ContinueLevelId = Payload->LevelId;
+    _gallery.Resolve<GalleryViewHelper>()->NoteLevelStarted(*Payload);
     model.ContinueLevelType = Payload->Type;
     model.ContinueStoryIndex = Payload->StoryIndex;
     model.ContinuePlaymodeId = OwnerIdOf(*Payload);

@@ -5,6 +5,7 @@
 namespace Code {
 
 class AnalyticsFacade;
+class GalleryViewHelper;
 class AssetProvider;
 class BannerAdsController;
 class BoosterAdController;
@@ -75,6 +76,7 @@ private:
     EventEnergyViewController& _eventEnergyView = Inject();
     CommonKeysViewController& _keysView = Inject();
     RestoreKeysButtonController& _restoreKeysButton = Inject();
+    IFactory<GalleryViewHelper>& _gallery = Inject();
 
     /// Leaving ends it, and with it a load that is under way.
     Lifetime _visit;
