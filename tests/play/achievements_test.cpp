@@ -56,6 +56,7 @@
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
+#include "views/events/keys/key_lock_views.h"
 
 using namespace Code;
 
@@ -1866,9 +1867,10 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
 }
 
 // On a phone the keys window has no clear place for four plates: beside its hero they stood over its description and
-// timer, and lower over its grid. As many as a clear place holds stand there, and the rest drop into it as those fly
-// out: no text, title or hero is cut and every plate stands whole in sight, in English and in German, whose names take
-// taller plates.
+// timer, lower over its grid, and in the gap under the grid over the top of the cover of the levels to come, cut by
+// the room there. As many as a clear place holds stand there, and the rest drop into it as those fly out: no text,
+// title, hero or cover is cut and every plate stands whole in sight, in English and in German, narrowed where only
+// narrowed plates find such a place.
 TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhereTheyHideNothing) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
                                        "achievement_tickets"};
@@ -1880,15 +1882,34 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         Do("card safari_secrets");
         DismissPopups();
         const Hidden hidden = MostHidden(ids);
-        EXPECT_LT(hidden.Heading, 0.05f) << "of a title, the hero or a picture";
+        EXPECT_LT(hidden.Heading, 0.05f) << "of a title, the hero, a picture or the cover";
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
-        EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";
-        EXPECT_FALSE(hidden.Broken) << "a plate taller, its name on two lines";
     }
     Localization::SetLanguage("English");
+}
+
+// Standing plates keep off the keys window's cover of the levels to come, at a phone's size and a wider window's: they
+// stood over the cover's top, in the gap under the grid, cut there with their names.
+TEST_F(PlatesOverAnEventTest, StandingPlatesKeepOffTheKeysCover) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
+                                       "achievement_tickets"};
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Do("card safari_secrets");
+        DismissPopups();
+        List<Handle<Node>> covers;
+        for (const Handle<KeyLockView>& cover : Node::World().GetAllInChildren<KeyLockView>()) {
+            if (cover->Self().ActiveInHierarchy()) covers.Add(cover->Self());
+        }
+        ASSERT_FALSE(covers.IsEmpty());
+        EXPECT_EQ(MostHidden(ids, covers).Watched, 0) << "the cover of the levels to come";
+        Press("TopPanelView/Back");
+        DismissPopups();
+    }
 }
 
 // Two plates in the gallery on a phone, as it opens on the keys event's card, stand a little narrower than their

@@ -784,6 +784,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             if (over && rect.Min.y >= top && rect.Min.y < highest + Gap - under)
                 under = std::max(under, highest + Gap - rect.Min.y);
         }
+        // Never below the stack's own top: a plate that has landed shows whole, its name uncut, and takes a tap
+        // anywhere on its face.
+        under = std::min(under, highest + Gap - top);
     }
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});

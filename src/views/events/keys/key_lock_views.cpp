@@ -3,6 +3,7 @@
 #include "events/event_theme.h"
 #include "foundation/utils/bezier.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/keys/common_keys_event_item_view.h"
 
@@ -41,6 +42,11 @@ void KeyLockView::BuildLock(const Sprite& prize, float prizeSize, float opacity,
     _plate = Kit::Gradient(this, Theme::Dusk, Theme::CardRadius);
     _plate->Color.A = opacity;
     _plate->RaycastTarget = true;
+    // The cover of the levels to come, with its lock, its gift and its way to open them, reads as one card: the medal
+    // plates keep off all of it, its top edge as well.
+    const auto face = Kit::Group(this, "Face").Fill();
+    Kit::MarkLandmark(*face.Root);
+    face.Root->Get<Landmark>()->SeenWhole = true;
 
     const auto gift = Kit::BareButton(this, "Gift").Size(prizeSize).At(0, 15);
     GiftRect = gift;
