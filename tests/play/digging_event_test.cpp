@@ -32,6 +32,7 @@
 #include "views/events/digging/digging_event_main_view_controller.h"
 #include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/digging/digging_field_views.h"
+#include "views/events/pass/pass_event_item_view.h"
 
 using namespace Code;
 
@@ -881,6 +882,33 @@ TEST_F(DiggingEventTest, AChestsPickaxesSwingRoundToTheCounterAndAreCountedAsThe
     EXPECT_EQ(item->Self().Parent(), claim->RewardParentRect.Get()) << "its item goes back to the claim's row";
     EXPECT_EQ(item->Self().AnchorMin(), anchor) << "on its own anchors";
     EXPECT_NEAR(Distance(item->Self().LocalPosition(), home), 0, 0.01) << "where it stood";
+}
+
+// The pickaxes fly through the claimed item's own view, so a view that does more at the end of its flight still does
+// it on the bowed way: a pass stage's copy goes back to its pool as it lands.
+TEST_F(DiggingEventTest, APickaxesFlightGoesThroughTheItemsOwnViewOnItsBowedWay) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const auto services = Container::Current();
+    CurrencyProcessor& currency = *services->Resolve<CurrencyProcessor>();
+    DiggingPointsAnimationController& flight = *services->Resolve<DiggingPointsAnimationController>();
+    const auto claim = Node::World().GetInChildren<ClaimRewardView>();
+    ASSERT_TRUE(claim);
+
+    const auto pickaxes = New<EventPoints>(EventDataType::DiggingEvent, 10);
+    currency.Add(pickaxes);
+    currency.ReserveAdd(pickaxes);
+    const Handle<PassEventRewardItemView> item =
+        ObjectPool::CreatePoolAndSpawn<PassEventRewardItemView>(claim->RewardParentRect);
+    const Promise<> landed = flight.AnimatePickaxes(item, pickaxes, 1);
+    Do("wait 1");
+    flight.OnChangeField();
+    Driver().Wait(0.7);
+    EXPECT_TRUE(landed.IsResolved()) << "on the pickaxes' own course, not the straight one's second";
+    EXPECT_FALSE(item->Self().ActiveSelf()) << "the pass stage's copy went back to its pool";
+    EXPECT_NE(item->Self().Parent(), claim->RewardParentRect.Get());
 }
 
 TEST_F(DiggingEventTest, TheHelpersForTryingItUncoverAFieldAndPayItsChest) {
