@@ -983,27 +983,24 @@ TEST_F(GalleryTest, TheCarouselWaitsOutALesson) {
     EXPECT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
 }
 
-// A card that has just slid in takes no tap for as long as a reach takes, so that a finger already on its way to the
-// card that stood there opens neither, even one that lands well after the row has come to rest, and that card comes
-// back to the front; once the row has stood still longer, a tap opens the card under it.
+// A card that has just slid in takes no tap for a moment, so that a finger already on its way to the card that stood
+// there opens neither, and that card comes back to the front; once the row has stood still a while, a tap opens the
+// card under it.
 TEST_F(GalleryTest, ACardThatHasJustSlidInTakesNoTapForAMoment) {
     StartCarousel(0.2f);
-    // Long enough for the row to stand still between its moves for as long as the taps wait.
-    View().MoveParams.Delay = View().MoveParams.FirstCardDelay = 2.5f;
     const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 3));
     const Handle<PlainCard> card(dynamic_cast<PlainCard*>(View().GetWidgetByIndex(1).Get()));
     ASSERT_TRUE(card);
-    for (const double after : {0.2, 1.2}) {
-        ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 4));
-        Do(Format("wait {0}", after));
-        Driver().Tap(ScreenSpace::CenterOf(card->Self()));
-        EXPECT_EQ(card->Opened, 0) << "a tap " << after << " s after the row came to rest";
-        EXPECT_TRUE(Driver().WaitUntil([&] { return x() == 0; }, 1)) << "the card that left comes back";
-    }
-    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 4));
-    Do("wait 1.8");
-    Driver().Tap(ScreenSpace::CenterOf(card->Self()));
-    EXPECT_EQ(card->Opened, 1) << "a tap 1.8 s after";
+    const Vector2 middle = ScreenSpace::CenterOf(card->Self());
+    Do("wait 0.2");
+    Driver().Tap(middle);
+    EXPECT_EQ(card->Opened, 0) << "a tap 0.2 s after the row came to rest";
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == 0; }, 1)) << "the card that left comes back";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 3));
+    Do("wait 0.8");
+    Driver().Tap(middle);
+    EXPECT_EQ(card->Opened, 1) << "a tap 0.8 s after";
 }
 
 // A finger that was on its way to the card in front and lands as it starts to leave opens that card, since the row

@@ -21,9 +21,6 @@ constexpr float RestingSpeed = 3;
 /// The dots of cards that join the carousel on show grow in one after another.
 constexpr float DotGrowth = 0.25f;
 constexpr float DotInterval = 0.15f;
-/// After a move of its own, how long the row takes no press on a card that slid in: the time a player who was reaching
-/// for the card that stood there takes to see that it has gone and to stop.
-constexpr float ReachSeconds = 1.5f;
 
 void Light(Image& circle, bool isLit) {
     circle.Color = isLit ? Theme::Blue.Face : Theme::Line;
@@ -270,9 +267,9 @@ void GalleryView::CardMove() {
     _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(_isScrollCompleted ? 0 : next), MoveParams.Duration)
                     .OnComplete(this, &GalleryView::MoveCardsScroll);
     // A finger that was already on its way to the card in front still reaches it while it leaves, since the row
-    // stops under the finger; the cards sliding in take no press until they have stood still for as long as a reach
-    // takes, so that a tap meant for the one that stood there never opens them.
-    const float settling = MoveParams.Duration + ReachSeconds;
+    // stops under the finger; the cards sliding in take no press until they have stood still a moment, so that a tap
+    // meant for the one that stood there does not open them.
+    const float settling = MoveParams.Duration + Kit::SettlingTime;
     _settlesAt = Time::UnscaledNow() + settling;
     for (int i = 0; i < _topViews.Count(); ++i) {
         if (_topViews[i] && !WasInFront(i)) Kit::HoldPresses(_topViews[i]->Self(), settling);
