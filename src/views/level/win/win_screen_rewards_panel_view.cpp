@@ -19,7 +19,6 @@ constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
 constexpr float PunchDuration = 0.3f;
-constexpr float EmptiedRest = 0.25f;
 constexpr float EmptiedFadeOut = 0.2f;
 constexpr float EmptiedFadeIn = 0.35f;
 /// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
@@ -125,13 +124,14 @@ Tween GameplayWinRewardView::AnimateViewCount() {
         counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _amount + _upAmount));
     } else if (_countDown) {
         counts.AppendInterval(PauseBetweenCounts).Append(Count(_amount, 0));
-        counts.Append(_emptiedTerm.empty() || _amount <= 0 ? Punch() : TurnToEmptied());
+        counts.Append(Punch());
+        if (!_emptiedTerm.empty() && _amount > 0) counts.Append(TurnToEmptied());
     }
     return counts;
 }
 
-// Emptied, the row rests on its 0 a moment, fades out, and comes back saying where its amount went, beside that amount:
-// a calm change of words, never a figure that jumps back up.
+// Emptied, and its 0 bowed, the row fades out and comes back saying where its amount went, beside that amount: a calm
+// change of words, never a figure that jumps back up.
 Tween GameplayWinRewardView::TurnToEmptied() {
     const auto fadeTo = [this](float alpha, float seconds) {
         return Tweens::Sequence(this)
@@ -139,7 +139,6 @@ Tween GameplayWinRewardView::TurnToEmptied() {
             .Join(Tweens::Fade(_text, alpha, seconds));
     };
     return Tweens::Sequence(this)
-        .AppendInterval(EmptiedRest)
         .Append(fadeTo(0, EmptiedFadeOut))
         .AppendCallback([this] {
             _title->SetTerm(_emptiedTerm);
