@@ -11,6 +11,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/piggy_bank_config.h"
+#include "content/configs/travel_energy_config.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/text/label.h"
@@ -57,6 +58,8 @@
 #include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_item_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
+#include "views/events/travel/event_energy_panel_view.h"
+#include "views/events/travel/event_energy_view_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -133,7 +136,8 @@ protected:
         DismissPopups();
         const Ref<TravelEvent> travel = Running<TravelEvent>();
         if (!travel || !travel->IsEventEnergyEnabled()) return nullptr;
-        if (energy) travel->Progress()->Energy = *energy;
+        // Spent as wrong moves spend it, so that it refills from then on.
+        while (energy && travel->GetEnergy().first > *energy) travel->LoseEnergy();
         travel->ActivateInfiniteEnergy(1);
         OpenCard("sunny_islands");
         DismissPopups();
@@ -443,6 +447,31 @@ TEST_F(EventLevelsTest, AJourneysLevelBegunWithNoEnergyIsLostByAWrongMoveNotByTh
 
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_EQ(travel->GetEnergy().first, 0);
+}
+
+// The journey's energy refills while endless energy spares its level. Once that ends, the level goes on with what the
+// journey holds by then, in its bar too, and is lost with the journey's last energy.
+TEST_F(EventLevelsTest, AJourneysLevelGoesOnWithTheEnergyRefilledUnderItsEndlessEnergy) {
+    const Ref<TravelEvent> travel = PlayTheJourneyUnderEndlessEnergy(0);
+    ASSERT_TRUE(travel);
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const int period = Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig->RestoreDuration * 60;
+    Do("skip " + ToString(3 * period + 60));
+    DismissPopups();
+    EndTheEndlessEnergy(*travel);
+    Do("wait 2");
+    const int energy = travel->GetEnergy().first;
+    ASSERT_GE(energy, 3);
+
+    EXPECT_EQ(Do("board")["hearts"], energy);
+    const auto panel = Container::Current()->Resolve<EventEnergyViewController>()->EnergyPanel();
+    ASSERT_TRUE(panel);
+    const List<Handle<EventEnergyItemView>> units = panel->Self().GetAllInChildren<EventEnergyItemView>();
+    EXPECT_EQ(std::ranges::count_if(units, [](const auto& unit) { return unit->IsFull(); }), energy);
+    EXPECT_TRUE(std::ranges::all_of(units, [](const auto& unit) { return unit->Self().ActiveInHierarchy(); }));
+
+    EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
+    EXPECT_EQ(travel->GetEnergy().first, 0) << "lost with the journey's last energy";
 }
 
 // Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.

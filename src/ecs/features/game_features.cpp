@@ -56,6 +56,7 @@ struct InputFeature : InjectedFeature {
         Add<ProcessPictureDoubleTapSystem>();
         Add<HandleFlyingArrowHittingStuffSystem>();
         Add<ProcessLevelEndTimerCellsTapSystem>();
+        Add<EndEndlessEnergySystem>();
         Add<ProcessArrowClickedSystem>();
         Add<ProcessBlockedAreaUnlockSystem>();
         Add<AnimateReadyEasterEggsSystem>();

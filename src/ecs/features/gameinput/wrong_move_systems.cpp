@@ -1,7 +1,11 @@
 #include "ecs/features/gameinput/wrong_move_systems.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/level_state.h"
+#include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
 #include "states/level/boosters/boosters_controller.h"
@@ -27,6 +31,7 @@ IHeartsBar* HeartsBarOf(const SceneObjectContainer& scene) {
 
 REGISTER_SERVICE(ProcessWrongMoveSystem);
 REGISTER_SERVICE(ProcessShieldActiveSystem);
+REGISTER_SERVICE(EndEndlessEnergySystem);
 REGISTER_SERVICE(CleanupTakeHeartDelaySystem);
 
 void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
@@ -76,6 +81,19 @@ void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
     } else if (IHeartsBar* bar = HeartsBarOf(_scene)) {
         bar->AnimateShieldActivate();
     }
+}
+
+void EndEndlessEnergySystem::Initialize() {
+    _isEndless = EcsExtensions::IsEventEnergy(_level) && EcsExtensions::IsEventInfiniteEnergy(_level);
+}
+
+void EndEndlessEnergySystem::Execute() {
+    if (!EcsExtensions::IsEventEnergy(_level)) return;
+    const bool isEndless = EcsExtensions::IsEventInfiniteEnergy(_level);
+    if (isEndless || !std::exchange(_isEndless, isEndless)) return;
+    const int lives = std::max(_level.TravelEvent()->GetEnergy().first, 1);
+    _level.ReplaceHeartsRemaining(lives);
+    _energyView.ShowEnergy(lives);
 }
 
 void CleanupTakeHeartDelaySystem::Execute() {

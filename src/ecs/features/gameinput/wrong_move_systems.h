@@ -46,6 +46,17 @@ private:
     EventEnergyViewController& _energyView = Inject();
 };
 
+/// A journey's energy refills while its endless energy lasts. Once that ends under its level, the level goes on with
+/// the energy that the journey holds by then, and with at least the one life that lets only a wrong move lose it.
+class EndEndlessEnergySystem : public Service, public System {
+    void Initialize() override;
+    void Execute() override;
+
+    LevelContext& _level = Inject();
+    EventEnergyViewController& _energyView = Inject();
+    bool _isEndless = false;
+};
+
 /// Ends the moment of grace that follows a lost heart.
 class CleanupTakeHeartDelaySystem : public Service, public System {
     void Execute() override;

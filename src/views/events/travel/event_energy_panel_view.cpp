@@ -90,12 +90,13 @@ void EventEnergyPanelView::Build() {
 void EventEnergyPanelView::SpawnHearts(int active, int total) {
     const auto original = Template<EventEnergyItemView>::Default();
     ObjectPool::CreatePool(original, total);
-    for (int i = 0; i < total; ++i) {
-        const auto item = _views.Add(ObjectPool::Spawn(original, _heartsGroup));
-        item->Init();
-        item->SetState(i < active);
-    }
+    for (int i = 0; i < total; ++i) _views.Add(ObjectPool::Spawn(original, _heartsGroup))->Init();
+    FillHearts(active);
     Rebuild();
+}
+
+void EventEnergyPanelView::FillHearts(int active) {
+    for (int i = 0; i < _views.Count(); ++i) _views[i]->SetState(i < active);
 }
 
 void EventEnergyPanelView::SetIsInfinite(bool infinite) {

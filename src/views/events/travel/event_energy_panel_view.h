@@ -16,6 +16,7 @@ public:
     void Build();
     void Init();
     void SetState(bool isFull);
+    bool IsFull() const { return _isFull; }
     void SetShieldSpriteInstant(bool shieldActive);
     Promise<> AnimateTakeHeart();
     Tween AnimateActivate();
@@ -36,6 +37,8 @@ public:
     void Build();
 
     void SpawnHearts(int active, int total);
+    /// Shows the first units full and the rest spent, at once.
+    void FillHearts(int active);
     void SetIsInfinite(bool infinite);
     void SetInfiniteHeartsTimer(std::string_view time);
     /// From endless energy back to units.

@@ -14,17 +14,23 @@ REGISTER_SERVICE(EventEnergyViewController);
 
 void EventEnergyViewController::SetEnergy(int current, int total, Ref<TravelEvent> travelEvent) {
     Dispose();
-    _assets.LoadTemplate<EventEnergyPanelView>().Then(_load, [this, current, total, travelEvent](const auto& original) {
+    _current = current;
+    _assets.LoadTemplate<EventEnergyPanelView>().Then(_load, [this, total, travelEvent](const auto& original) {
         const auto bars = _scene.TryGetObject<GameplayBarsView>();
         if (!bars) return;
         _panel = ObjectPool::CreatePoolAndSpawn(original, bars->HeartsPanelContainer);
-        _panel->SpawnHearts(current, total);
+        _panel->SpawnHearts(_current, total);
         _event = travelEvent;
         const bool infinite = _event->HasInfiniteEnergy();
         _panel->SetIsInfinite(infinite);
         _event->OnInfinitePurchase.Connect(_load, [this] { OnInfinitePurchase(); });
         if (infinite) FollowClock();
     });
+}
+
+void EventEnergyViewController::ShowEnergy(int current) {
+    _current = current;
+    if (_panel) _panel->FillHearts(current);
 }
 
 void EventEnergyViewController::FollowClock() {

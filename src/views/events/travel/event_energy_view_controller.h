@@ -15,6 +15,8 @@ class EventEnergyViewController : public Service {
 public:
     /// Replaces an earlier panel.
     void SetEnergy(int current, int total, Ref<TravelEvent> travelEvent);
+    /// The energy that the units show from now on, also while the endless energy still hides them.
+    void ShowEnergy(int current);
     void Dispose();
     /// Empty until it has loaded.
     Handle<EventEnergyPanelView> EnergyPanel() const { return _panel; }
@@ -31,6 +33,7 @@ private:
 
     Handle<EventEnergyPanelView> _panel;
     Ref<TravelEvent> _event;
+    int _current = 0;
     Lifetime _load;
     Lifetime _clock;
 };
