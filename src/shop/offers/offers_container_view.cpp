@@ -40,12 +40,15 @@ namespace {
 constexpr float BadgeHeight = 60;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
-// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
-// language that writes its units out at more length gets the room that its own countdowns take.
+// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. Above
+// the board a language that writes its units out at more length gets the room that its own longest countdown takes; on
+// the win screen such a countdown keeps within a tag on its one line, its words nearer its ends or without its clock.
 constexpr float TimerWidth = WidgetColumnView::TagWidth;
 // A little closer to its words than other badges, so that the days and hours of a language that writes them at length
 // take no more room above the board than they need.
 constexpr float TimerSidePadding = BadgeHeight / 4;
+// How near its ends a countdown on the win screen whose words only just miss a tag may keep them.
+constexpr float NearestTimerPadding = 10;
 // How far the discount badge stands out above the icon's box at its corner.
 constexpr float BadgeAbove = 20;
 // A stacked countdown holds two lines at the badges' size, with a little of the pill's ground above and below them.
@@ -81,8 +84,9 @@ int NinesOf(int figures) {
     return days;
 }
 
-std::string TimerText(int seconds) {
-    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
+std::string TimerText(int seconds, bool clock = true) {
+    const std::string time = NumberExtensions::ToTimer(seconds);
+    return clock ? TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + time : time;
 }
 
 // The lines a stacked countdown breaks into: the clock and the larger unit, and the smaller below. Each unit keeps its
@@ -142,6 +146,18 @@ void OfferIngameWidget::SetCardScale(float scale) {
 
 void OfferIngameWidget::SetTimerPadding(float padding) {
     Kit::Place(*Text->Self().Parent()).Padding(padding, 0);
+    if (!std::exchange(_clock, true)) Text->SetText(TimerText(_seconds));
+}
+
+void OfferIngameWidget::KeepTimerWithin(float width) {
+    // The longest time of the form on show, so that the badge keeps its width until the form changes. Words that
+    // only just miss its room come a little nearer its ends; longer ones give up the clock first, which the badge's
+    // place under the card already says.
+    const int longest = LongestOf(FormOf(_seconds), NinesOf(DayFigures(_seconds)));
+    const auto padding = [&](bool clock) { return (width - CountdownWidth(TimerText(longest, clock))) / 2; };
+    const bool clock = padding(true) >= NearestTimerPadding;
+    Kit::Place(*Text->Self().Parent()).Padding(std::clamp(padding(clock), NearestTimerPadding, TimerSidePadding), 0);
+    if (std::exchange(_clock, clock) != clock) Text->SetText(TimerText(_seconds, clock));
 }
 
 void OfferIngameWidget::SetStacked(bool stacked, float timerRoom) {
@@ -190,7 +206,7 @@ void OfferIngameWidget::ClearDiscount() {
 void OfferIngameWidget::SetTimer(int seconds) {
     const int last = std::exchange(_seconds, seconds);
     const bool refigured = DayFigures(seconds) != DayFigures(last) || FormOf(seconds) != FormOf(last);
-    Text->SetText(TimerText(seconds));
+    Text->SetText(TimerText(seconds, _clock));
     if (refigured) OnTimerRoomChanged.Raise();
 }
 
@@ -444,14 +460,13 @@ void OffersContainerView::RefreshPositions() {
         if (_stacked) _timerRoom = stackedRoom;
     }
     if (!InRows() && !_views.IsEmpty()) {
-        // On the win screen every countdown reads on one line. The columns beside the picture make room for the forms
-        // on show rather than for the longest that might come, so that they stand a tag wide, and the won picture at
-        // its English size, wherever those fit a tag; only a language that writes the units at length stands them in
-        // a little, in an offer's last day.
+        // On the win screen the columns keep one width in every language and at every time, so that the won picture
+        // between them keeps its size, even as a countdown goes on to another form while the screen stands: each
+        // countdown keeps within a tag on its one line.
         _timerRoom = TimerWidth;
         for (const Handle<OfferIngameWidget>& view : _views) {
             view->SetStacked(false);
-            _timerRoom = std::max(_timerRoom, view->OwnTimerRoom(TimerSidePadding));
+            view->KeepTimerWithin(TimerWidth);
         }
     }
     if (InRows()) {

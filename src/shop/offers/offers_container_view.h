@@ -58,8 +58,11 @@ public:
     void SetCardScale(float scale);
     /// Sets the countdown's two units one above the other, in a badge that wide, or side by side.
     void SetStacked(bool stacked, float timerRoom = 0);
-    /// How far the countdown's badge keeps its words from its ends.
+    /// How far the countdown's badge keeps its words from its ends, its clock before them.
     void SetTimerPadding(float padding);
+    /// Keeps the countdown's badge within that width, on its one line, for as long as its form lasts: a form that
+    /// reads longer keeps its words a little nearer the ends, and one longer still goes without its clock.
+    void KeepTimerWithin(float width);
     /// Puts the discount badge at the card's upper corner, clear of the picture above the board.
     void PlaceBadge();
     /// How far right of its middle an icon that wide reaches, with its discount badge if it has one.
@@ -111,6 +114,7 @@ private:
     std::optional<float> _discount;
     float _cardScale = 1;
     bool _stacked = false;
+    bool _clock = true;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -135,7 +139,7 @@ public:
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
     /// How wide the longest countdown's badge grows, in canvas units, as measured when the icons were last placed;
-    /// none while there are none. On the win screen a tag wide, or as wide as a countdown on show that reads longer.
+    /// none while there are none. On the win screen a tag wide, in every language.
     float CountdownRoom() const { return _timerRoom; }
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.

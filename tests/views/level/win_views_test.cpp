@@ -64,9 +64,9 @@ TEST_F(WinViewsTest, TheSideColumnsCountdownsReachTheContentsEdgesAndNeverBeyond
     });
 }
 
-// The offers' countdowns under their cards, beside the won picture or in a line under it, read whole, the clock and
-// two units, in every language and at their longest, apart from each other and from the event buttons, inside the
-// window, and clear of a picture that has room beside them.
+// The offers' countdowns under their cards, beside the won picture or in a line under it, read whole, both units and
+// in English the clock, in every language and at their longest, apart from each other and from the event buttons,
+// inside the window, and clear of a picture that has room beside them.
 TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryLanguage) {
     using NumberExtensions::OneDayInSeconds;
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
@@ -89,7 +89,9 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
             // The longest of each form: minutes and seconds, hours and minutes, days and hours.
             for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 9 * OneDayInSeconds + 23 * 3600}) {
                 first->SetTimer(seconds);
-                EXPECT_EQ(first->Text->Text(), clock + NumberExtensions::ToTimer(seconds));
+                const std::string time = NumberExtensions::ToTimer(seconds);
+                EXPECT_TRUE(first->Text->Text().ends_with(time)) << first->Text->Text();
+                if (language == "English") EXPECT_EQ(first->Text->Text(), clock + time);
                 // A picture that has room beside the columns is framed no wider than that room, as the camera does.
                 const float narrow = std::min(side / 2, win->RoomBetweenColumns());
                 const Rect small = Rect::Around({window.x / 2, window.y * 0.59f}, {narrow, narrow});
@@ -118,42 +120,53 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
     Localization::SetLanguage("English");
 }
 
-// An offer's countdown beside the won picture reads on one line in every language, clear of a picture framed to the
-// room between the columns; where its form fits a tag, as every day's countdown does but German's, the picture keeps
-// the size it has in English.
-TEST_F(WinViewsTest, TheOffersCountdownsReadOnOneLineBesideTheWonPictureInEveryLanguage) {
+// The won picture keeps one size between the same widgets in every language, and the offer's card its place: each
+// countdown keeps within a tag, on one line, clear of a picture framed to the room between the columns, also as it
+// goes on from days to hours and minutes while the screen stands. German's days and Russian's hours read longer than a
+// tag with the clock before them.
+TEST_F(WinViewsTest, TheWonPictureKeepsItsSizeBesideTheSameWidgetsInEveryLanguage) {
     using NumberExtensions::OneDayInSeconds;
-    OnEveryWindow([](Handle<Node> root, Vector2 window) {
-        for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, OneDayInSeconds + 23 * 3600}) {
-            std::optional<float> english;
-            for (const std::string& language : Localization::Languages()) {
-                SCOPED_TRACE(testing::Message() << language << " " << seconds);
-                Localization::SetLanguage(language);
-                const auto win = Kit::View<GameplayWinView>(root);
-                win->Self().Stretch();
-                WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-                buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
-                buttons.Refresh();
-                const Handle<OfferIngameWidget> offer = win->WinScreenOffersParent->AddOfferView({}, 1);
+    const int forms[] = {9 * OneDayInSeconds + 23 * 3600, OneDayInSeconds + 23 * 3600, 23 * 3600 + 59 * 60,
+                         59 * 60 + 59};
+    OnEveryWindow([&](Handle<Node> root, Vector2 window) {
+        const float unit = root->WorldRect().Width() / root->Width();
+        std::optional<float> english;
+        std::optional<Vector2> card;
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            const auto win = Kit::View<GameplayWinView>(root);
+            win->Self().Stretch();
+            WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+            buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
+            buttons.Refresh();
+            const Handle<OfferIngameWidget> offer = win->WinScreenOffersParent->AddOfferView({}, 1);
+            offer->SetTimer(forms[0]);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const float room = win->RoomBetweenColumns();
+            if (!english) english = room;
+            EXPECT_NEAR(room, *english, 0.5f) << "the room between the columns";
+            const Rect picture = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
+            EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+            for (const int seconds : forms) {
                 offer->SetTimer(seconds);
-                Loop::Frame();
-                Layout::Refresh(*root);
-                const float room = win->RoomBetweenColumns();
-                if (!english) english = room;
-                const bool fitsATag = offer->OwnTimerRoom(15) <= WidgetColumnView::TagWidth;
-                if (fitsATag) EXPECT_NEAR(room, *english, 0.5f) << "the room between the columns";
-                const Rect picture = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
-                EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
                 Loop::Run(0.3f);
                 Layout::Refresh(*root);
-                const Rect timer = offer->Text->Self().Parent()->WorldRect();
-                EXPECT_EQ(offer->Text->LineCount(), 1) << offer->Text->Text();
-                EXPECT_TRUE(offer->Text->FitsItsRect()) << offer->Text->Text();
-                EXPECT_FALSE(timer.Overlaps(picture)) << offer->Text->Text();
-                EXPECT_GE(timer.Min.x, 0) << offer->Text->Text();
-                EXPECT_LE(timer.Max().x, window.x) << offer->Text->Text();
-                win->Self().Destroy();
+                const Label& text = *offer->Text;
+                SCOPED_TRACE(text.Text());
+                const Rect timer = text.Self().Parent()->WorldRect();
+                EXPECT_LE(timer.Width(), WidgetColumnView::TagWidth * unit + 0.5f);
+                EXPECT_EQ(text.LineCount(), 1);
+                EXPECT_TRUE(text.FitsItsRect());
+                EXPECT_TRUE(text.Text().ends_with(NumberExtensions::ToTimer(seconds))) << "both units read whole";
+                EXPECT_FALSE(timer.Overlaps(picture));
+                const Vector2 place = offer->Button->Self().WorldRect().Center();
+                if (!card) card = place;
+                EXPECT_NEAR(place.x, card->x, 0.5f) << "the offer's card stays where it stands in English";
+                EXPECT_NEAR(place.y, card->y, 0.5f) << "the offer's card stays where it stands in English";
             }
+            win->Self().Destroy();
         }
     });
     Localization::SetLanguage("English");

@@ -23,7 +23,7 @@ constexpr float ScrollWithDotsOffset = 0;
 // From the rewards card's top to the cards, with the carousel's dots in the middle between them.
 constexpr float DotsRoom = 2 * CardsScrollWinView::DotsBelow;
 // The tags and the countdowns under the widgets are a little wider than the widgets; a countdown that a language
-// writes at more length takes more width, on its one line.
+// writes at more length keeps within a tag, on its one line, rather than take more width.
 constexpr float LeastOverhang = (WidgetColumnView::TagWidth - WidgetColumnView::WidgetSize) / 2;
 constexpr float SpeedUpHintDelay = 1;
 // How far, in screen pixels, a picture framed to the room between the columns may run past it and still stand clear.
