@@ -20,8 +20,8 @@ public:
     void Build();
     void Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
                std::string_view claimTerm, const BoosterPopIn& popIn);
-    /// How many of the booster the player is given, which the picture shows from its pop-in to its button; none says
-    /// nothing.
+    /// How many of the booster the player holds, the lesson's gift among them, which the picture shows from its pop-in
+    /// to its button; none says nothing.
     void SetAmount(int amount);
     Promise<> ShowView();
     Promise<> FadeView();
