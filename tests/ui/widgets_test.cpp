@@ -2,8 +2,13 @@
 
 #include <optional>
 
+#include "drive/photographer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/screen_space.h"
 #include "sdks/stand_ins/consent_form_view.h"
 #include "support/drawn_words.h"
 #include "support/ui_test.h"
@@ -40,6 +45,40 @@ float ShownAt(const Handle<Image>& fade, const Handle<Image>& cover, bool top, f
         clear *= 1 - Lerp(outer, inner, share).A;
     }
     return 1 - clear;
+}
+
+// A card that fades as one shows its face and its lip, half faded, each halfway between its own colour and the ground
+// under it: no lip blends in where the face stands over it, as it would on a card whose parts were each faded on
+// their own. Its parts are drawn square and white, as the art's shapes do not matter here.
+TEST_F(WidgetsTest, ACardThatFadesAsOneShowsNoLipThroughItsFace) {
+    Screen::SetWindowSize(450, 974);
+    const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+    const Theme::Tone tone{Color::Hex(0x40C0FF), Color::Hex(0xFF4000)};
+    const Kit::Item<Kit::Plate> card = Kit::FadingCard(root, tone, 40).Size(600, 400).At(0, 200);
+    card->Self().Get<CanvasGroup>()->Alpha = 0.5f;
+    const auto white = std::make_shared<Texture>(1, 1);
+    white->SetPixel(0, 0, Color::White());
+    for (const Handle<Image>& part : card->Self().GetAllInChildren<Image>()) {
+        part->Sprite = Sprite::Create(white);
+        part->Type = ImageType::Simple;
+    }
+    Layout::Refresh(*root);
+    DrawList list;
+    list.Reset(Screen::Width(), Screen::Height());
+    Drawable::DrawAll(list);
+    const TexturePtr picture = Drive::Photographer().Photograph(list);
+    const Rect face = ScreenSpace::RectOf(card->Face->Self());
+    const Rect lip = ScreenSpace::RectOf(card->Lip->Self());
+    const auto pixel = [&](Vector2 at) { return picture->GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)); };
+    const Color ground = pixel({face.Center().x, face.Max().y + 20});
+    const auto halfOver = [&](Vector2 at, Color color, const char* part) {
+        const Color drawn = pixel(at), half = Lerp(ground, color, 0.5f);
+        for (const float Color::* channel : {&Color::R, &Color::G, &Color::B})
+            EXPECT_NEAR(drawn.*channel, half.*channel, 0.02f) << part;
+    };
+    halfOver(face.Center(), tone.Face, "the face");
+    halfOver({lip.Center().x, (face.Min.y + lip.Min.y) / 2}, tone.Lip, "the lip below the face");
+    root->Destroy();
 }
 
 TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {

@@ -85,6 +85,23 @@ Item<Plate> Card(Box parent, const Theme::Tone& tone, float radius) {
     return NewPlate(parent, "Card", tone, radius, Theme::Lip).Height(300).FillWidth();
 }
 
+Item<Plate> FadingCard(Box parent, const Theme::Tone& tone, float radius) {
+    // Faded parts are each blended on their own: the lip keeps out from under the face, up to a little inside the
+    // face's edge, which its soft rim then blends over as on any card.
+    constexpr float UnderRim = 2;
+    const Item<Plate> card = Add<Plate>(parent).Named("Card").Height(300).FillWidth();
+    card.With<CanvasGroup>();
+    const auto faceShape = Rounded(card, Theme::Clear, radius).Named("LipMask");
+    faceShape.FillWidth(UnderRim).FillHeight(UnderRim, Theme::Lip + UnderRim);
+    faceShape.With<Mask>()->Inverted = true;
+    card->Lip = Rounded(faceShape, tone.Lip, radius)
+                    .Named("Lip")
+                    .FillWidth(-UnderRim)
+                    .FillHeight(Theme::Lip - UnderRim, -Theme::Lip - UnderRim);
+    card->Face = Rounded(card, tone.Face, radius).FillHeight(0, Theme::Lip).Named("Face");
+    return card;
+}
+
 Item<Plate> GradientCard(Box parent, Theme::Gradient colors) {
     const Item<Plate> card = Card(parent);
     card->SetGradient(colors);

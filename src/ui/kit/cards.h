@@ -73,6 +73,8 @@ public:
 
 /// As wide as its parent and 300 tall. `.AsColumn().Padding(...).HugHeight()` makes it as tall as its contents.
 Item<Plate> Card(Box parent, const Theme::Tone& tone = Theme::Paper, float radius = Theme::CardRadius);
+/// A card that fades as one, by the `CanvasGroup` on it: its lip shows only below its face, never through it.
+Item<Plate> FadingCard(Box parent, const Theme::Tone& tone = Theme::Paper, float radius = Theme::CardRadius);
 Item<Plate> GradientCard(Box parent, Theme::Gradient colors);
 /// A card of 176 that lays its children out from the left.
 Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);

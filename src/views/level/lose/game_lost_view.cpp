@@ -77,7 +77,7 @@ void GameLostView::Build() {
     FitStockRow();
 
     Panel = Kit::Group(safe, "Panel").Fill();
-    _pairGround = Kit::Card(Panel, PairGroundTone, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
+    _pairGround = Kit::FadingCard(Panel, PairGroundTone, Theme::PopupRadius + PairGroundMargin).Named("PairGround");
     _pairGround->Self().SetAnchor({0.5f, 0.5f}).SetActive(false);
     // The panels' own card, for the moment one question gives way to the next.
     _switchPlate = Kit::Card(Panel, Theme::Paper, Theme::PopupRadius).Named("SwitchPlate");
@@ -234,7 +234,7 @@ void GameLostView::FitPairGround() {
     const Vector2 margin{PairGroundMargin};
     Vector2 min = low - margin, max = high + margin;
     // The ground gives way to the means shown in the row above the panel (the stock, the tickets, the piggy), so
-    // that it never darkens their labels.
+    // that its edge never cuts across them.
     const auto giveWay = [&](const Node& part) {
         if (!part.ActiveInHierarchy()) return;
         const Rect box = RectIn(panel, part);
@@ -251,8 +251,7 @@ void GameLostView::FitPairGround() {
     giveWay(TicketsView->Self());
     for (const Node* widget : LeftWidgetsParent->Children()) giveWay(*widget);
     ground.SetAnchoredPosition((min + max) * 0.5f - panel.LocalRect().Center()).SetSize(max - min);
-    _pairGround->Face->Color = PairGroundTone.Face.WithAlpha(shown);
-    _pairGround->Lip->Color = PairGroundTone.Lip.WithAlpha(shown);
+    _pairGround->Self().Get<CanvasGroup>()->Alpha = shown;
 }
 
 Promise<> GameLostView::Show() {
