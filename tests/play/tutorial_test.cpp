@@ -902,8 +902,8 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
 // A new booster's window says how many the player now has to use, the lesson's own among them, on the picture, which
 // takes the count along as it flies to the button; the button on the bar keeps its lock and shows no count, though the
 // lesson has given them already, until the picture lands, and then counts the same number: a new player never reads
-// one count in the window and another on the button. So it goes too where the lesson was held
-// back past the level the booster opened on, which finds the button open, and where the back key claims, as the
+// one count in the window and another on the button. So it goes too where the lesson was held back past the level the
+// booster opened on, whose button stands locked from the level's start as well, and where the back key claims, as the
 // window's only way out.
 struct GiftCase {
     const char* Name;
@@ -926,7 +926,19 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
         ++Code::Container::Current()->Resolve<Code::PlayerDataController>()->Model().NonRestartCompleteCount;
     }
     Do("press GalleryView/Play");
-    Do("wait 3");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    int openings = 0;
+    for (double waited = 0; waited < 3 && !ShowsBoosterWindow(Do("screen")); waited += 0.1) {
+        const auto bar = scene->TryGetObject<Code::BoostersView>();
+        const auto shown = bar ? bar->TryGetBoosterView(Code::BoosterType::Hint) : nullptr;
+        if (shown && shown->Self().ActiveInHierarchy()) {
+            ++openings;
+            EXPECT_TRUE(shown->LooksLocked()) << "the button opens before its lesson, at " << waited << " s";
+        }
+        Do("wait 0.1");
+    }
+    EXPECT_GT(openings, 0) << "the level's opening was seen";
+    Do("wait 1");
     const Json before = Do("screen");
     ASSERT_TRUE(ShowsBoosterWindow(before));
     const int hints = Do("record")["record"]["BoostersAmount"][static_cast<int>(Code::BoosterType::Hint)];

@@ -11,8 +11,8 @@ class BoosterCurrency;
 struct BoosterData {
     /// As of the bar's last refresh.
     bool Locked = false;
-    /// Open by the player's levels, but looking locked until its tutorial presents it, in the level where it opens:
-    /// a refresh of the bar, as when its tutorial grants one, keeps it so.
+    /// Open by the player's levels, but looking locked until its tutorial presents it, in the level where it opens or
+    /// the later one that its tutorial comes in: a refresh of the bar, as when its tutorial grants one, keeps it so.
     bool TutorialLocked = false;
     std::string LockedText;
     /// Owned already, but not shown while their icons fly.

@@ -27,6 +27,10 @@ void ArmedStep::Initialize(Action<> invoked) {
     }
 }
 
+bool ArmedStep::IsDue() {
+    return _invoked && ScriptableEventsExtensions::CheckConditions(_conditionInvokers);
+}
+
 void ArmedStep::TriggerInvoked() {
     if (!_invoked || !ScriptableEventsExtensions::CheckConditions(_conditionInvokers)) return;
     LeaveTriggers();

@@ -14,6 +14,8 @@ public:
     const std::string& Id() const { return _step->id; }
     /// `invoked` is called once, when the step is due.
     void Initialize(Action<> invoked);
+    /// Still waiting for its triggers, its conditions met as things stand: their next firing plays it.
+    bool IsDue();
     /// Never rejects: an action that fails is logged, and the rest are skipped.
     Promise<> Execute();
     /// Ends the running action and passes over those that remain.

@@ -120,6 +120,11 @@ void TutorialController::SkipCurrentStep() {
     if (const Ref<ArmedStep> step = _currentStep) step->SkipSteps();
 }
 
+bool TutorialController::IsDue(const std::string& id) const {
+    const Ref<ArmedStep> step = _initializedSteps.GetOr(id, nullptr);
+    return step && !_playerDataController.TutorialCompleted(id) && step->IsDue();
+}
+
 Ref<TutorialStep> TutorialController::LessonOf(const std::string& levelId) const {
     for (const Ref<TutorialStep>& step : _gameAssets.Tutorials.Values()) {
         const bool asksForLevel = std::ranges::any_of(step->Conditions, [&](const Ref<IConditionData>& condition) {

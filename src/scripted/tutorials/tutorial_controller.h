@@ -30,6 +30,10 @@ public:
     void SkipCurrentStep();
     void Dispose();
 
+    /// The step has not played yet and the next firing of its triggers would play it, as a lesson does that the level
+    /// being opened is to give.
+    bool IsDue(const std::string& id) const;
+
     /// The lesson that a tutorial level plays as it is entered, done or not: the step that asks for that level by name.
     /// None where the level has no lesson of its own.
     Ref<TutorialStep> LessonOf(const std::string& levelId) const;

@@ -32,6 +32,7 @@ class RewardedAdsController;
 class SceneObjectContainer;
 class ScriptableEventsFactory;
 class TicketsController;
+class TutorialController;
 struct BoosterConfigData;
 
 /// Runs the booster bar. A tap never changes the board: it is checked, paid for if the player owns none, and left as a
@@ -59,8 +60,8 @@ public:
     void UnsubscribeTickets();
     /// A booster looks locked until its tutorial has shown it.
     void SetTutorialLocked();
-    /// Its button looks locked, without its count, until the lesson's gift reaches it, as it does on the level where it
-    /// opens: a lesson held back to a later level finds the button open and its count already raised by the gift.
+    /// Its button looks locked, without its count, until the lesson's gift reaches it, as it does from the start of the
+    /// level that the lesson is given in: a lesson that comes during play finds the button open.
     void HoldForTutorialGift(BoosterType type);
     /// The gift's picture stands on the button: the button looks open under it, the picture standing in for its own,
     /// and opens once the flight ends.
@@ -172,6 +173,7 @@ private:
     AnalyticsFacade& _analytics = Inject();
     RewardedAdsController& _ads = Inject();
     BoosterAdController& _boosterAds = Inject();
+    TutorialController& _lessons = Inject();
 
     bool _cancelLocked = false;
     bool _lifeDefenseExplained = false;

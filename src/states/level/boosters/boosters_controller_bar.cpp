@@ -17,6 +17,7 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/scriptable_events_extensions.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
@@ -221,7 +222,9 @@ bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
     const BoosterConfigData& config = ConfigOf(type);
     const PlayerModel& model = _playerData.Model();
     if (!config.HasTutorial || model.CompletedTutorials.Contains(config.TutorialID)) return false;
-    return IsBoosterLocked(type) || LevelsLeft(config, model).Contains(0);
+    // In the level where it opens, and in a later one when its lesson, held back, is to present it there: the lesson
+    // would otherwise open a button that the player has already seen open.
+    return IsBoosterLocked(type) || LevelsLeft(config, model).Contains(0) || _lessons.IsDue(config.TutorialID);
 }
 
 void BoostersController::ShowTutorialGiftLanded(BoosterType type) {
