@@ -113,12 +113,13 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
                                         free, Localization::Translate("hearts.refill.once")}));
 }
 
-// The sign of the heart that a start spends stands at the middle of the window, as no card is given for it, and rises
-// from there as the level comes up, clear of the level's bars, its combo bar among them; it lives 1.7 s, as every
-// floating text does. On a wide window too.
+// The sign of the heart that a start spends, for which no card is given, comes with the level at the top of the room
+// between its bars, clear of them, its combo bar among them, and of the board's arrows, rather than over the middle of
+// the board. It lives 1.7 s, as every floating text does, unless a board that glides in from its whole view grows
+// under it: then it goes as quickly as a window closes. On a wide window too.
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<Vector2Int> {};
 
-TEST_P(SpentHeartSignTest, RisesFromTheMiddleClearOfTheBars) {
+TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
     Screen::SetWindowSize(GetParam().x, GetParam().y);
     Driver().Wait(0.5);
     Do("press GalleryItemView/LevelCard");
@@ -133,14 +134,16 @@ TEST_P(SpentHeartSignTest, RisesFromTheMiddleClearOfTheBars) {
         return {};
     };
     int frames = 0;
+    int overArrows = 0;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
             const Rect rect = ScreenSpace::RectOf(*spent);
-            if (frames == 1) {
-                EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
-                EXPECT_NEAR(rect.Center().y, Screen::Size().y / 2, Screen::Size().y * 0.05f);
-            }
+            if (frames == 1) EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
+            const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
+            overArrows += std::ranges::any_of(cells, [&](const Json& arrow) {
+                return rect.Contains(Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()}));
+            });
             const Node& combo = *bars->Self().Find("ComboRow");
             if (CanvasWalk::IsOnShow(combo)) {
                 EXPECT_FALSE(rect.Overlaps(ScreenSpace::RectOf(combo))) << "frame " << frame << ": over the combo bar";
@@ -148,7 +151,9 @@ TEST_P(SpentHeartSignTest, RisesFromTheMiddleClearOfTheBars) {
         }
         Driver().Wait(1.0 / 60);
     }
-    EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
+    EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
+    if (overArrows == 0) EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
+    if (overArrows > 0) EXPECT_LT(frames / 60.0, 1.5) << "it stayed over the board that grew under it";
 }
 
 // A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery

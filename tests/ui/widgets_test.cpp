@@ -792,11 +792,16 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAsItsCounter) {
     }
 }
 
-// What a start spends goes with the screen it starts: once that has come up, the sign leaves as quickly as a window
-// closes when the screen goes, as when the player backs out of a level at once. A screen still to come leaves it be.
-TEST_F(WidgetsTest, WhatAStartSpendsLeavesWithTheScreenItStarts) {
+// What a start spends goes with the screen it starts. It waits for a screen still to come, as the level a start opens,
+// and comes with it at the top of the room between its bars, off the board there, rather than over the middle of the
+// board; a screen that never comes drops it. Once the screen has come up, the sign leaves as quickly as a window closes
+// when the screen goes, as when the player backs out of a level at once.
+TEST_F(WidgetsTest, WhatAStartSpendsComesAndLeavesWithTheScreenItStarts) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    const TipArea area{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.1f, 0.25f}, {0.9f, 0.7f})};
+    TipRoom::KeepClear(window->Self(), [area] { return std::optional(area); });
     Node& screen = Root->AddChild("level").Stretch();
     Canvas& canvas = screen.Add<Canvas>();
     canvas.SetEnabled(false);
@@ -804,13 +809,28 @@ TEST_F(WidgetsTest, WhatAStartSpendsLeavesWithTheScreenItStarts) {
     const Node& sign = *window->Self().Children().Last();
     const auto shows = [&sign] { return sign.ActiveInHierarchy() && sign.Get<CanvasGroup>()->Alpha > 0.01f; };
     Loop::Run(0.3f);
-    EXPECT_TRUE(shows()) << "gone before its screen came";
+    EXPECT_FALSE(shows()) << "shown before its screen came";
     canvas.SetEnabled(true);
-    Loop::Run(0.3f);
+    for (int step = 0; step < 8; ++step) {
+        Loop::Run(0.1f);
+        const Rect pill = TipRoom::OnScreen(sign.GetInChildren<Kit::Plate>()->Self());
+        EXPECT_FALSE(pill.Overlaps(area.Kept)) << "over the board, at " << step;
+        EXPECT_LE(pill.Max().y, area.Ceiling) << "over the bars, at " << step;
+        EXPECT_GT(pill.Min.y, area.Kept.Max().y) << "under the board, at " << step;
+    }
     EXPECT_TRUE(shows()) << "gone while its screen shows";
     canvas.SetEnabled(false);
     Loop::Run(0.2f);
     EXPECT_FALSE(shows()) << "left over the screen that came back";
+    Loop::Run(2);
+
+    window->ShowTicketUse(0.5f, 0.5f, &screen);
+    const Node& late = *window->Self().Children().Last();
+    Loop::Run(6);
+    canvas.SetEnabled(true);
+    Loop::Run(0.5f);
+    EXPECT_FALSE(late.ActiveInHierarchy() && late.Get<CanvasGroup>()->Alpha > 0.01f)
+        << "came with a screen long after its start";
     Loop::Run(2);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
@@ -53,6 +54,8 @@ constexpr float SpentScale = 1.5f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
 /// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
 constexpr float LeaveDuration = 0.15f;
+/// How long what a start spends waits for the screen it starts, as a level that loads, before it is dropped.
+constexpr float MostScreenWait = 5;
 constexpr float ControlDrift = 4;
 
 /// A window on show, and where it is drawn: the canvas that gives its part of the tree its place in the frame, and the
@@ -156,6 +159,8 @@ void FloatingTextView::Build() {
 void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
     _follows = false;
     _screen = nullptr;
+    _screenWait = 0;
+    _keepsOffArrows = false;
     _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
@@ -263,6 +268,27 @@ void FloatingTextView::Follow(const Node& control) {
 void FloatingTextView::GoWith(const Node& screen) {
     _screen = screen;
     _screenShown = false;
+    _screenWait = 0;
+    if (CanvasWalk::IsOnShow(screen)) return;
+    _tween.Kill();
+    _canvasGroup->Alpha = 0;
+    _screenWait = MostScreenWait;
+}
+
+// At the top of the room between the screen's bars, towards the counters there, and off a board that it shows. A board
+// that glides in from its whole view as play opens may grow under it: it goes then, rather than lie on the arrows.
+void FloatingTextView::RiseWithScreen() {
+    const std::optional<TipArea> area = TipRoom::Current();
+    const float half = Self().Height() * Self().LocalScale().y / 2;
+    Rise(area ? area->Ceiling * Self().Parent()->Height() - half : Self().AnchoredPosition().y);
+    _keepsOffArrows = area.has_value();
+}
+
+bool FloatingTextView::LiesOnArrows() const {
+    const std::optional<TipArea> area = TipRoom::Current();
+    if (!area) return false;
+    const Rect pill = TipRoom::OnScreen(_counter->Self());
+    return std::ranges::any_of(area->Arrows, [&](const Rect& cell) { return cell.Overlaps(pill); });
 }
 
 void FloatingTextView::StandAt(std::optional<int> order) {
@@ -310,7 +336,14 @@ void FloatingTextView::Update() {
     if (_over && !_over->Get<Canvas>()->IsShown()) StandInFront();
     if (_screen) {
         const bool shown = CanvasWalk::IsOnShow(*_screen);
+        if (_screenWait > 0 && shown) {
+            _screenWait = 0;
+            RiseWithScreen();
+        } else if (_screenWait > 0 && (_screenWait -= Time::UnscaledDeltaTime()) <= 0) {
+            return GoNow();
+        }
         _screenShown |= shown;
+        if (_keepsOffArrows && LiesOnArrows()) return Leave();
         // It goes with its screen at once: fading, it would stand over the screen that has come in its place.
         if (_screenShown && !shown) return GoNow();
     }
@@ -323,6 +356,8 @@ void FloatingTextView::Update() {
 void FloatingTextView::Leave() {
     _follows = false;
     _screen = nullptr;
+    _screenWait = 0;
+    _keepsOffArrows = false;
     _tween.Kill();
     _tween = Tweens::Fade(_canvasGroup, 0, LeaveDuration * _canvasGroup->Alpha).OnComplete(this, [this] {
         ObjectPool::Recycle(Self());
@@ -332,6 +367,8 @@ void FloatingTextView::Leave() {
 void FloatingTextView::GoNow() {
     _follows = false;
     _screen = nullptr;
+    _screenWait = 0;
+    _keepsOffArrows = false;
     _tween.Kill();
     _canvasGroup->Alpha = 0;
     ObjectPool::Recycle(Self());
@@ -340,6 +377,8 @@ void FloatingTextView::GoNow() {
 void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float scale, bool withTail) {
     _follows = false;
     _screen = nullptr;
+    _screenWait = 0;
+    _keepsOffArrows = false;
     _tail->SetActive(withTail);
     _plate->SetActive(true);
     _text->SetActive(true);

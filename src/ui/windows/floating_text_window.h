@@ -33,8 +33,9 @@ public:
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
-    /// What a start spends belongs to the screen it starts, which may come up only after it: once that screen has
-    /// shown, it leaves as soon as the screen does, rather than stay over the one the player goes back to.
+    /// What a start spends belongs to the screen it starts, which may come up only after it: it comes with that screen,
+    /// at the top of the room between its bars, off the board that the screen shows; and once that screen has shown,
+    /// it leaves as soon as the screen does, rather than stay over the one the player goes back to.
     void GoWith(const Node& screen);
     /// A tip shown standing higher over its control than it need: where it stands there on the arrows of a board in
     /// play, it comes down towards `lowest`, where it would stand with no raise, as far as it must to stand off them.
@@ -57,6 +58,8 @@ private:
     /// Where its middle goes, in its parent's units, off a board's arrows.
     TipRoom::Spot ClearOfPlay(float y) const;
     void Rise(float y);
+    void RiseWithScreen();
+    bool LiesOnArrows() const;
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger(bool asMessage);
@@ -80,6 +83,10 @@ private:
     /// The screen that it goes with, and whether that has shown yet.
     Handle<const Node> _screen;
     bool _screenShown = false;
+    /// How much longer it waits for that screen to come up, in seconds; none once it has.
+    float _screenWait = 0;
+    /// Come with a board, it goes once the board's arrows lie under it.
+    bool _keepsOffArrows = false;
     /// The window that it stands over, while that shows, and those that were on show as it was raised.
     Handle<const Node> _over;
     std::vector<Handle<const Node>> _stoodBefore;
