@@ -531,7 +531,8 @@ protected:
 class BoosterLessonHandTest : public BoosterLessonTest {};
 
 // A booster stands in a row of them, with its note just above it: the hand that shows it presses on the button's
-// middle, lies over none of the buttons beside it, and the note stays where it came in.
+// middle, lies over none of the buttons beside it nor their counts, which stand out over their corners, and the note
+// stays where it came in.
 TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighboursInSight) {
     const BoosterLesson lesson = GetParam();
     ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
@@ -542,12 +543,13 @@ TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighbour
     ASSERT_TRUE(tutorial && boosters);
     const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
     ASSERT_EQ(notes.Count(), 1);
-    Code::List<Engine::Rect> others;
+    Code::List<Engine::Rect> others, counts;
     for (const auto type : {Code::BoosterType::Hint, Code::BoosterType::Hammer, Code::BoosterType::Bomb,
                             Code::BoosterType::Magnet, Code::BoosterType::LifeDefense}) {
         const auto view = boosters->TryGetBoosterView(type);
-        if (type != lesson.Booster && view && view->Self().ActiveInHierarchy())
-            others.Add(Engine::ScreenSpace::RectOf(view->Self()));
+        if (type == lesson.Booster || !view || !view->Self().ActiveInHierarchy()) continue;
+        others.Add(Engine::ScreenSpace::RectOf(view->Self()));
+        if (view->CountShows()) counts.Add(view->CountOnScreen());
     }
     ASSERT_GE(others.Count(), 2);
     const auto shown = boosters->TryGetBoosterView(lesson.Booster);
@@ -556,15 +558,17 @@ TEST_P(BoosterLessonHandTest, TheHandPointsAtTheButtonAndLeavesItAndItsNeighbour
     const Engine::Image& hand = *tutorial->TutorialHandView->Hand;
     const Engine::Node& stroke = *tutorial->TutorialHandView->ParentTransform;
     const Engine::ImageCells shape = Engine::OpaqueCells(hand, 40);
-    float onOthers = 0;
+    float onOthers = 0, onCounts = 0;
     std::optional<Engine::Vector2> press;
     for (int frame = 0; frame < 150; ++frame) {
         for (const Engine::Rect& other : others) onOthers = std::max(onOthers, CoveredShare(hand, shape, other));
+        for (const Engine::Rect& count : counts) onCounts = std::max(onCounts, CoveredShare(hand, shape, count));
         if (stroke.LocalScale().x < 1.01f) press = Engine::ScreenSpace::FromLocal(hand.Self(), {0, 0});
         Do("wait " + std::to_string(1.0 / 60));
     }
     ASSERT_TRUE(hand.Self().ActiveInHierarchy()) << "the hand is on show";
     EXPECT_LT(onOthers, 0.05f) << "the hand lies over another booster's button";
+    EXPECT_EQ(onCounts, 0) << "the hand lies over another booster's count";
     ASSERT_TRUE(press.has_value()) << "the hand pressed";
     // It presses on the button, at the edge of the booster's picture, which shows beside the finger.
     EXPECT_TRUE(button.Contains(*press)) << "off the button";

@@ -55,9 +55,9 @@ protected:
     }
 
     /// A booster's button stands in a row of them: the hand never lies across the next ones where a side keeps off
-    /// them, so that the lesson's button reads as the only one shown, nor across the count at its corner, which says
-    /// what the player has of it. The lesson's note, already read, stays where it came
-    /// in: the hand keeps off it before the neighbours.
+    /// them, so that the lesson's button reads as the only one shown, nor across the counts at their corners, which
+    /// stand out over them, nor the one at its own, which says what the player has of it. The lesson's note, already
+    /// read, stays where it came in: the hand keeps off it before the neighbours.
     static List<TutorialHandAnimator::Sight> Neighbours(const Handle<Button>& button) {
         constexpr float NeighbourWeight = 0.05f;
         List<TutorialHandAnimator::Sight> neighbours;
@@ -66,8 +66,9 @@ protected:
         if (!row) return neighbours;
         for (const Node* child : row->Children()) {
             const Handle<BoosterButtonView> other = child->Get<BoosterButtonView>();
-            if (other && other != shown && child->ActiveInHierarchy())
-                neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
+            if (!other || other == shown || !child->ActiveInHierarchy()) continue;
+            neighbours.Add({ScreenArea(other->Self()), NeighbourWeight});
+            if (other->CountShows()) neighbours.Add({other->CountOnScreen(), NeighbourWeight});
         }
         if (!neighbours.IsEmpty() && shown->CountShows()) neighbours.Add({shown->CountOnScreen(), NeighbourWeight});
         for (auto& other : neighbours) other.Firm = true;
