@@ -420,10 +420,10 @@ TEST_F(TutorialTest, TheSecretPicturesHiddenArrowsComeAloneAndTheHintWaitsForThe
 class MagnetLessonTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
 
 // Once the magnet is taken, its lesson lights the card of its question and its four sides, and the hand presses the
-// middle of the side it asks for, from where it stood still after a tap beside the sides, all but off the other sides.
-// The side asked for stands between two others, under the question, with the window's foot below: the hand comes down
-// to it from above, and the card grows up to hold the question above the hand, every word in sight. The magnet taken
-// again, with no lesson, has its card as it was built.
+// side it asks for at the edge of its arrow, which shows beside the finger, from where it stood still after a tap
+// beside the sides, all but off the other sides. The side asked for stands between two others, under the question,
+// with the window's foot below: the card rises whole, as it was built, until the hand points up at the side from
+// under it, every word of the question in sight. The magnet taken again, with no lesson, has its card in the row.
 TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -450,20 +450,22 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     EXPECT_GE(lit->Max().y, card.Max().y - 0.005f);
     // Within a tap, the fingertip comes down on the side the lesson waits on.
     const Engine::Vector2 point = PointOf("PoolMember/Target");
-    std::optional<Engine::Rect> side;
-    for (const auto way :
-         {Code::MagnetSide::Left, Code::MagnetSide::Up, Code::MagnetSide::Down, Code::MagnetSide::Right}) {
-        const Engine::Rect area = Engine::ScreenSpace::RectOf(boosters->MagnetButton(way)->Self());
-        if (area.Contains(point)) side = area;
-    }
-    ASSERT_TRUE(side) << "the lesson waits on no side";
+    Code::Handle<Code::Kit::PushButton> asked;
     Code::List<Engine::Rect> others;
     for (const auto way :
          {Code::MagnetSide::Left, Code::MagnetSide::Up, Code::MagnetSide::Down, Code::MagnetSide::Right}) {
-        const Engine::Rect area = Engine::ScreenSpace::RectOf(boosters->MagnetButton(way)->Self());
-        if (!area.Contains(point)) others.Add(area);
+        const Code::Handle<Code::Kit::PushButton> button = boosters->MagnetButton(way);
+        const Engine::Rect area = Engine::ScreenSpace::RectOf(button->Self());
+        if (area.Contains(point)) {
+            asked = button;
+        } else {
+            others.Add(area);
+        }
     }
+    ASSERT_TRUE(asked) << "the lesson waits on no side";
     ASSERT_EQ(others.Count(), 3);
+    const Engine::Rect side = Engine::ScreenSpace::RectOf(asked->Self());
+    const Engine::Rect arrow = Engine::ScreenSpace::RectOf(asked->Icon->Self());
     const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
     const Engine::ImageCells shape = Engine::OpaqueCells(*tutorial->TutorialHandView->Hand, 40);
     const Engine::Node& question = boosters->MagnetQuestion->Self();
@@ -471,12 +473,14 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
         Engine::Rect::Between(Engine::ScreenSpace::FromLocal(question, question.LocalRect().Min),
                               Engine::ScreenSpace::FromLocal(question, question.LocalRect().Max()));
     const Engine::Node& stroke = *tutorial->TutorialHandView->ParentTransform;
-    // How far from the side's middle the fingertip presses, as a share of the side's width.
-    const auto offMiddle = [&] {
-        float covered = 0, onOthers = 0, off = 1e9f;
+    // The share of the side's arrow that the hand covers as it presses.
+    const auto onArrow = [&] {
+        float covered = 0, onOthers = 0, pressed = 0;
         for (int frame = 0; frame < 120; ++frame) {
-            if (stroke.LocalScale().x < 1.01f)
-                off = glm::distance(Engine::ScreenSpace::FromLocal(hand, {0, 0}), side->Center()) / side->Width();
+            if (stroke.LocalScale().x < 1.01f) {
+                EXPECT_TRUE(side.Contains(Engine::ScreenSpace::FromLocal(hand, {0, 0}))) << "it presses off the side";
+                pressed = std::max(pressed, CoveredShare(*tutorial->TutorialHandView->Hand, shape, arrow));
+            }
             covered = std::max(covered, CoveredShare(*tutorial->TutorialHandView->Hand, shape, words));
             for (const Engine::Rect& other : others)
                 onOthers = std::max(onOthers, CoveredShare(*tutorial->TutorialHandView->Hand, shape, other));
@@ -486,23 +490,25 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
         EXPECT_EQ(covered, 0) << "the hand hides the question";
         const Engine::Rect card = Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt);
         EXPECT_TRUE(card.Contains(words.Min) && card.Contains(words.Max())) << "the question is off its card";
-        return off;
+        return pressed;
     };
-    EXPECT_LT(offMiddle(), 0.05f) << "the hand presses off the side's middle";
+    EXPECT_LT(onArrow(), 0.1f) << "the hand hides the arrow of the side it asks for";
     const float turn = tutorial->TutorialHandView->ParentTransform->LocalRotation();
     Do("tap 375 200");
     Do("wait 1");
     EXPECT_EQ(tutorial->TutorialHandView->ParentTransform->LocalRotation(), turn) << "the hand turned after a tap";
-    EXPECT_LT(offMiddle(), 0.05f) << "after a tap, the hand presses off the side's middle";
+    EXPECT_LT(onArrow(), 0.1f) << "after a tap, the hand hides the arrow of the side it asks for";
 
     const float built = boosters->MagnetRectRt->Height();
+    const float risen = Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt).Min.y;
     Do("press PoolMember/Target");
     Do("wait 5");
     Do("press BoosterButtonView/Magnet");
     Do("wait 1");
     ASSERT_TRUE(CanPress("BoostersView/MagnetLeft")) << "the magnet is not taken";
     ASSERT_FALSE(Shows(Do("screen"), "TutorialView"));
-    EXPECT_LT(boosters->MagnetRectRt->Height(), built) << "the card stays grown";
+    EXPECT_EQ(boosters->MagnetRectRt->Height(), built) << "the card grew in the lesson";
+    EXPECT_LT(Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt).Min.y, risen) << "the card stays risen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,

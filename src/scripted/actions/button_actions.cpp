@@ -90,13 +90,14 @@ protected:
         return Rect::Between(glm::min(low, high), glm::max(low, high));
     }
 
-private:
     void Follow() override {
         if (!_proxy->TargetButton()) return this->Finish();
         const Rect area = TutorialView::AreaOf(_proxy->TargetButton()->Self());
         _proxy->SetClickableArea(area);
         this->_hand.HandPixelPos = area.Center() + _handOffset;
     }
+
+private:
     void CleanUp() override { TutorialView::RecycleProxy(std::exchange(_proxy, nullptr)); }
 
     void RunAdditionalAction(IUiDataProvider& provider) {
@@ -160,27 +161,44 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
     /// at does.
     static constexpr float QuestionWeight = 3;
 
-    // The hand points at the side from where it covers none of the other sides, and none of the card's question where
-    // it can, so that the side it asks for reads as the only one shown. A side between two others, with the window's
-    // foot below, is reached only across the question's line: the hand then comes down to it as though the question
-    // were not there, and the card grows up to hold the question above the hand.
+    // The hand points at the side from where it covers none of the other sides nor the card's question, its fingertip
+    // at the edge of the side's arrow, so that the side it asks for reads as the only one shown, arrow and all. A side
+    // between two others, with the window's foot below, is reached only across the question's line: the card then
+    // rises off the boosters' row, whole, until the hand has room under it to point up at the side.
     void Begin() override {
         const auto bar = _scene.TryGetObject<BoostersView>();
         if (!bar) return Finish();
-        const MagnetSide busiest = BusiestSide();
-        List<TutorialHandAnimator::Sight> sides;
+        _busiest = BusiestSide();
+        const Handle<Kit::PushButton> side = bar->MagnetButton(_busiest);
+        if (!Guide(Handle<Button>(side), {0, 0}, Tween::Endless, Sights(*bar), ArrowOf(side))) return;
+        if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) return;
+        const float rise = _hand.ReachUnderFoot(*Hand());
+        _hand.ClearHandViews(Hand());
+        bar->LiftMagnetCard(rise).OnComplete(_run, [this] { PointFromBelow(); });
+    }
+
+    void PointFromBelow() {
+        const auto bar = _scene.TryGetObject<BoostersView>();
+        const Handle<Kit::PushButton> side = bar ? bar->MagnetButton(_busiest) : nullptr;
+        if (!side) return;
+        Follow();
+        _hand.AnimateHandTap(Hand(), false, false, false, Tween::Endless, Sights(*bar), ArrowOf(side));
+    }
+
+    static std::optional<Rect> ArrowOf(const Handle<Kit::PushButton>& side) {
+        if (!side || !side->Icon) return std::nullopt;
+        return ScreenArea(side->Icon->Self());
+    }
+
+    /// The other sides, and the question over them.
+    List<TutorialHandAnimator::Sight> Sights(const BoostersView& bar) const {
+        List<TutorialHandAnimator::Sight> keep;
         for (const MagnetSide side : {MagnetSide::Left, MagnetSide::Up, MagnetSide::Down, MagnetSide::Right}) {
-            if (side == busiest) continue;
-            if (const auto other = bar->MagnetButton(side)) sides.Add({ScreenArea(other->Self()), 1, true});
+            if (side == _busiest) continue;
+            if (const auto other = bar.MagnetButton(side)) keep.Add({ScreenArea(other->Self()), 1, true});
         }
-        List<TutorialHandAnimator::Sight> keep = sides;
-        const Rect question = bar->MagnetQuestionOnScreen();
-        keep.Add({question, QuestionWeight, true});
-        if (!Guide(Handle<Button>(bar->MagnetButton(busiest)), {0, 0}, Tween::Endless, keep)) return;
-        if (_hand.CoveredShare(*Hand(), question) <= 0) return;
-        _hand.AnimateHandTap(Hand(), false, false, false, Tween::Endless, sides);
-        if (const std::optional<Rect> stroke = _hand.StrokeOnScreen(*Hand()))
-            bar->RaiseMagnetQuestionAbove(stroke->Max().y);
+        keep.Add({bar.MagnetQuestionOnScreen(), QuestionWeight, true});
+        return keep;
     }
 
     /// Of equals, the first listed wins.
@@ -201,6 +219,7 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
     }
 
     LevelImageContext& _cells = Inject();
+    MagnetSide _busiest = MagnetSide::None;
 };
 REGISTER_SCRIPTED_KIND(TapMagnetDirectionButtonsAction);
 

@@ -285,6 +285,23 @@ float TutorialHandAnimator::CoveredShare(const TutorialHandView& hand, const Rec
     return Covered(hand, {{area, 1, true}}).Firm;
 }
 
+float TutorialHandAnimator::ReachUnderFoot(const TutorialHandView& hand) {
+    const KeptPose kept(hand);
+    const float turn = _turn;
+    const Vector2 tipOffset = _tipOffset;
+    const Vector2 mirroring = hand.MainTransform->LocalScale();
+    Turn(hand, {}, false);
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const float pressed : {0.0f, 1.0f}) {
+        PoseForTap(hand, pressed);
+        lowest = std::min(lowest, OnScreen(hand).Min.y);
+    }
+    _turn = turn;
+    _tipOffset = tipOffset;
+    hand.MainTransform->SetLocalScale(mirroring);
+    return std::max(0.0f, -lowest);
+}
+
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
                                                   const List<Sight>& keepInSight, std::optional<Rect> tile) {
     const auto overlay = _scene.TryGetObject<TutorialView>();

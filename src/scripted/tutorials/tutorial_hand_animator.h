@@ -51,6 +51,9 @@ public:
     /// shows whole; and how much of an area it covers at most on the way. Both leave the hand as it stands.
     std::optional<Rect> StrokeOnScreen(const TutorialHandView& hand);
     float CoveredShare(const TutorialHandView& hand, const Rect& area);
+    /// How far under the screen's foot the hand's stroke would reach, hanging upright under its target to point up at
+    /// it, in window pixels; none where it shows whole there. It leaves the hand as it stands.
+    float ReachUnderFoot(const TutorialHandView& hand);
     void ClearHandViews(Hand handView);
     Vector2 GetHandTapStart() const;
 

@@ -140,21 +140,18 @@ Rect BoostersView::MagnetQuestionOnScreen() const {
     return Rect::Between(glm::min(low, high), glm::max(low, high));
 }
 
-void BoostersView::RaiseMagnetQuestionAbove(float screenY) {
+Tween BoostersView::LiftMagnetCard(float screenRise) {
     const Node& card = *MagnetRectRt;
     const float pixelsPerUnit = ScreenSpace::FromLocal(card, {0, 1}).y - ScreenSpace::FromLocal(card, {0, 0}).y;
-    if (pixelsPerUnit <= 0) return;
-    const float rise = (screenY - MagnetQuestionOnScreen().Min.y) / pixelsPerUnit + Theme::Gap;
-    const float now = card.SizeDelta().y - MagnetCardSize.y;
-    if (rise <= now) return;
+    const float now = _magnetCanvasGroup->Self().AnchoredPosition().y;
+    const float rise = pixelsPerUnit > 0 && screenRise > 0 ? screenRise / pixelsPerUnit + Theme::Gap : 0;
     _magnetCardTween.Kill();
-    _magnetCardTween =
-        Tweens::Value(this, now, rise, MagnetCardRiseDuration, [this](float at) { SetMagnetCardRise(at); });
+    return _magnetCardTween = Tweens::Value(this, now, std::max(now, rise), MagnetCardRiseDuration,
+                                            [this](float at) { SetMagnetCardRise(at); });
 }
 
 void BoostersView::SetMagnetCardRise(float rise) {
-    MagnetRectRt->SetSizeDelta(MagnetCardSize + Vector2(0, rise));
-    MagnetRectRt->SetAnchoredPosition(MagnetCardPlace + Vector2(0, rise / 2));
+    _magnetCanvasGroup->Self().SetAnchoredY(rise);
 }
 
 void BoostersView::Awake() {

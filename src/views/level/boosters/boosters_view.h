@@ -81,10 +81,10 @@ public:
 
     /// Where the words of the magnet's question stand on the screen, in window pixels up from its foot.
     Rect MagnetQuestionOnScreen() const;
-    /// The magnet's card grows up, over a moment, until its question stands clear above `screenY`, in window pixels up
-    /// from the screen's foot, its sides staying where they are: so a lesson's hand that comes down to a side across
-    /// the question's line leaves all of it in sight. It is back to its size when the magnet is next armed.
-    void RaiseMagnetQuestionAbove(float screenY);
+    /// The magnet's card rises whole, its question and its sides together, over a moment, that many window pixels off
+    /// the boosters' row: so a lesson's hand has room under a side to point up at it. It is back in the row when the
+    /// magnet is next armed.
+    Tween LiftMagnetCard(float screenRise);
 
     /// Each gives no tween when there is nothing to change.
     Tween AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver);
@@ -96,7 +96,7 @@ private:
     void BuildMagnetPanel();
     Tween AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers = true);
     void EnableMagnetButtons(bool isEnabled);
-    /// The magnet's card that many units taller than it is built, grown upward.
+    /// The magnet's card and its sides that many units over the boosters' row.
     void SetMagnetCardRise(float rise);
 
     Handle<CanvasGroup> _all;
