@@ -45,7 +45,10 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/heart_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 
 namespace {
 
@@ -1024,6 +1027,33 @@ TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
     Do("wait 2");
     EXPECT_LT(Code::Length(camera.PictureCameraTransform().Position() - arrived), 0.05f)
         << "the view moved on once the glide back had ended";
+}
+
+// The shield's lesson brings the shield in: the first heart wears none from the level's start, while the shield's
+// button stands locked and its window comes, and puts it on once the window's shield has landed on the button.
+TEST_F(TutorialTest, TheFirstHeartPutsOnTheShieldAsItsLessonOpensTheButton) {
+    Do("advance 20");
+    Do("press GalleryView/Play");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const auto wearsShield = [&] {
+        const auto bars = scene->TryGetObject<Code::GameplayBarsView>();
+        if (!bars || !bars->HeartsBarView) return false;
+        const auto hearts = bars->HeartsBarView->Self().GetAllInChildren<Code::HeartView>();
+        return hearts.Any([](const Code::Handle<Code::HeartView>& heart) {
+            return heart->Self().ActiveInHierarchy() && heart->WearsShield();
+        });
+    };
+    int frames = 0;
+    for (; frames < 300 && !ShowsBoosterWindow(Do("screen")); ++frames) {
+        EXPECT_FALSE(wearsShield()) << "the heart wears the shield before its lesson, at frame " << frames;
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    ASSERT_LT(frames, 300) << "the shield's window did not come";
+    Do("wait 1");
+    EXPECT_FALSE(wearsShield()) << "the heart wears the shield under its window";
+    Do("press TutorialBoosterView/Claim");
+    Do("wait 2");
+    EXPECT_TRUE(wearsShield()) << "the heart has not put the shield on";
 }
 
 // The magnet's side chosen while its lesson still glides the board back from the room it made for its note takes the

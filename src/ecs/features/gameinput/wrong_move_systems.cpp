@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/configs/booster_type.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/level_state.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
+#include "playerdata/goods/booster_utils.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
@@ -72,8 +74,10 @@ void ProcessWrongMoveSystem::AnimateBar(IHeartsBar& bar, bool isShielded) const 
     }
 }
 
+// Not while the shield's button waits for its lesson: the lesson brings it in, and the heart puts it on once the
+// lesson has opened the button.
 void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
-    if (!_level.isShieldDefenceActive()) return;
+    if (!_level.isShieldDefenceActive() || BoosterUtils::DataOf(BoosterType::LifeDefense).TutorialLocked) return;
     const Handle<EventEnergyPanelView> panel =
         EcsExtensions::IsEventEnergy(_level) ? _energyView.EnergyPanel() : Handle<EventEnergyPanelView>();
     if (panel) {

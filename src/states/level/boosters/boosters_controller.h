@@ -139,6 +139,7 @@ private:
     bool IsMagnetPullDue() const;
     /// The hearts bar wears a shield while the player owns one, also one bought during the level.
     void FollowShieldStock();
+    void PutShieldOnHearts();
     void OnTicketsUpdate(int) { UpdateViews(); }
     void UpdateViewsInternal(bool init);
     void UpdateBoosterView(bool instant, BoosterType type, bool init);

@@ -3,6 +3,7 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/sound_clip.h"
+#include "ecs/level_context.h"
 #include "engine/core/random.h"
 #include "engine/text/localization.h"
 #include "foundation/injection/scene_object_container.h"
@@ -233,11 +234,20 @@ void BoostersController::ShowTutorialGiftLanded(BoosterType type) {
 
 void BoostersController::SetTutorialUnlocked(BoosterType type) {
     BoosterUtils::DataOf(type).TutorialLocked = false;
+    if (type == BoosterType::LifeDefense) PutShieldOnHearts();
     const auto button = TryGetButton(type);
     if (!button) return;
     button->ToggleLocked(false);
     button->ToggleAmount(true, false);
     button->ToggleAutoPlate(true, true);
+}
+
+// The hearts bar puts the shield on as the level's flag for it comes; the flag came at the level's start, while the
+// shield's button waited for its lesson, and comes again as the lesson opens the button.
+void BoostersController::PutShieldOnHearts() {
+    if (!_level.hasLevelProgress() || !_level.isShieldDefenceActive()) return;
+    _level.isShieldDefenceActive(false);
+    _level.isShieldDefenceActive(true);
 }
 
 std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, float offsetY) const {

@@ -45,6 +45,10 @@ void HeartView::SetShieldSpriteInstant(bool shieldActive) {
     _mainImage->Self().SetSizeDelta(shieldActive ? ShieldHeartSize : DefaultHeartSize);
 }
 
+bool HeartView::WearsShield() const {
+    return _shieldFull->Enabled();
+}
+
 Promise<> HeartView::AnimateTakeHeart() {
     // It swells red, and greys as it shrinks back: the spent heart shows through it as it fades, and stands alone once
     // the punch has ended.

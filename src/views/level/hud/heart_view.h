@@ -17,6 +17,7 @@ public:
     void Init();
     void SetHeartSprite(HeartState heartState);
     void SetShieldSpriteInstant(bool shieldActive);
+    bool WearsShield() const;
 
     Promise<> AnimateTakeHeart();
     Tween AnimateActivate();
