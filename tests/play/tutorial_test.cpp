@@ -1056,6 +1056,48 @@ TEST_F(TutorialTest, TheFirstHeartPutsOnTheShieldAsItsLessonOpensTheButton) {
     EXPECT_TRUE(wearsShield()) << "the heart has not put the shield on";
 }
 
+// The first mistake after the shield's lesson costs a heart while shields are held, and brings the wrong move's lesson:
+// its note speaks alone, the shield's word waiting for the next heart lost, and the board that makes way for the note
+// keeps its tiles as tall as a touch target, the note standing over the bars where the room under it is short.
+TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTouchableTiles) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 20");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("wait 3");
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    const Json note(Code::Localization::Translate("tutorial.wrong_move"));
+    const Json shield(Code::Localization::Translate(Code::BoostersView::LifeDefenseTerm));
+    const auto shows = [](const Json& texts, const Json& text) {
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    Do("blunder 1");
+    bool noted = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        const Json texts = Do("screen")["texts"];
+        noted = noted || shows(texts, note);
+        EXPECT_FALSE(shows(texts, shield)) << "the shield's word speaks with the lesson, at frame " << frame;
+        EXPECT_LE(variables.CameraView->CameraSize(), variables.TouchableSize + 1e-3f)
+            << "the tiles are smaller than a touch target, at frame " << frame;
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    ASSERT_TRUE(noted) << "the wrong move's lesson did not come";
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    // The arrow missed first again is a repeated mistake, which costs nothing; the next one costs a heart.
+    Do("blunder 2");
+    bool said = false;
+    for (int frame = 0; frame < 60 && !said; ++frame) {
+        said = shows(Do("screen")["texts"], shield);
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    EXPECT_TRUE(said) << "the next heart lost does not say what the shield does";
+}
+
 // The magnet's side chosen while its lesson still glides the board back from the room it made for its note takes the
 // view on from there, in one move to the view that holds that side, where the glide back then ended elsewhere.
 TEST_F(TutorialTest, TheMagnetsSideChosenAsItsLessonGlidesBackTakesTheViewOn) {

@@ -108,7 +108,9 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         bars = before;
         const Vector2 position = camera.PictureCameraTransform().Position();
         const bool moves = Length(Vector2(view.Position) - position) > Slack;
+        // Its tiles stay as tall as a touch target: a note that would have them smaller stands over the board instead.
         if (view.Size <= camera.CameraSize() && (outOnly || !moves)) return false;
+        if (view.Size > std::max(_variables.TouchableSize, camera.CameraSize()) + Slack) return false;
         _before = CameraPlacement{position, camera.CameraSize()};
         Glide(camera, view, duration);
         return true;

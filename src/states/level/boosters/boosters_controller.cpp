@@ -15,6 +15,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/scriptable_events_extensions.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "views/level/boosters/boosters_view.h"
 
@@ -102,9 +103,12 @@ void BoostersController::RaiseRequest(BoosterType type) {
     }
 }
 
+// One message at a time: a lesson that the same wrong move brings speaks alone, and the shield's word waits for the
+// next heart lost.
 void BoostersController::ExplainLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;
     if (_lifeDefenseExplained || !TryGetButton(Shield) || IsBoosterLocked(Shield) || !HasBooster(Shield)) return;
+    if (_lessons.HasActiveSteps()) return;
     _lifeDefenseExplained = true;
     ShowLifeDefenseHint();
 }
