@@ -693,6 +693,35 @@ TEST_P(BoosterLessonRoomTest, TheBoardGlidesToMakeWayForTheNoteAndBack) {
     EXPECT_LT(longestBack, back / 4) << "it jumped " << longestBack << " of " << back << " pixels on its way back";
 }
 
+// The note that the board makes way for comes once the board is out from under it: in none of its frames, the first
+// ones as it pops in among them, does it lie over an arrow still on its way.
+TEST_P(BoosterLessonRoomTest, TheNoteComesOnceTheBoardHasMadeWayForIt) {
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    int shown = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Do("wait " + std::to_string(1.0 / 60));
+        const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+        if (notes.IsEmpty()) continue;
+        ++shown;
+        const Drive::Json board = Do("board");
+        double least = 1e9, most = -1e9;
+        for (const Drive::Json& cell : board["cells"]) {
+            least = std::min(least, cell["px"].get<double>());
+            most = std::max(most, cell["px"].get<double>());
+        }
+        const float pitch = static_cast<float>((most - least) / (board["width"].get<double>() - 1));
+        for (const Drive::Json& cell : board["cells"]) {
+            const Engine::Vector2 middle{cell["px"].get<float>(), Engine::Screen::Size().y - cell["py"].get<float>()};
+            EXPECT_FALSE(notes[0].Overlaps(Engine::Rect::Around(middle, Engine::Vector2(0.8f * pitch))))
+                << "the note lies over an arrow at frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 30) << "the note came";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phone, BoosterLessonRoomTest,
                          testing::Values(BoosterLesson{5, Code::BoosterType::Hint, 450, 974}), LessonName);
 

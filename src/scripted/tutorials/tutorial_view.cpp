@@ -21,6 +21,9 @@ constexpr float Duration = 0.3f;
 /// The board makes room for a note, and takes it back, at the pace of a lesson's focus on the board: a glide that the
 /// eye follows, where at the note's own pace it read as a jump.
 constexpr float RoomGlide = 1.2f;
+/// A note that the board makes room for comes once the board is all but out from under it, rather than over the rows
+/// still on their way.
+constexpr float RoomClears = 0.75f * RoomGlide;
 // A note pops: it comes and goes whole, from and to this share of its size, where its words can still be told apart,
 // and never fades, since its light letters would fade into the ground before its dark plate does.
 constexpr float NotePopScale = 0.6f;
@@ -160,6 +163,7 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     SetColor(dark);
     // The hand points at the board where it stands: that board stays.
     const bool pointed = handPoint.has_value();
+    const bool hadRoom = _roomMade;
     // Only one that a prompt will close keeps room for it: else a card over the bars would keep it empty at its foot.
     const float promptRoom = prompted ? _tapBadge->Self().Height() + Theme::Gap : 0;
     const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(), promptRoom,
@@ -169,6 +173,7 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     // there only as the prompt came.
     if (prompted) PlacePrompt(true);
     if (!_text.Button && !pointed && MakeRoomFor(_text, prompted) && prompted) PlacePrompt(true);
+    if (_roomMade && !hadRoom) _text.WaitForRoom(RoomClears);
     // A board that fills the room between the bars leaves the note no place there off its arrows: a lesson that asks
     // for its dim then has the board step back under the note, over the bars, and its prompt.
     FadeDim(dark && _text.CoversPlay);
@@ -607,6 +612,13 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     node.SetLocalScale(NotePopScale * Fit);
     node.SetAnchoredPosition({x, bottom + node.Height() * Fit / 2});
     return Animation = Tweens::Scale(node, Fit, Duration).SetEase(Ease::OutBack);
+}
+
+void TutorialView::Note::WaitForRoom(float seconds) {
+    const Handle<Node> node = Plate->Self();
+    node->SetActive(false);
+    Animation.SetDelay(seconds);
+    Tweens::DelayedCall(node, seconds, [node] { node->SetActive(true); });
 }
 
 std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>& button, float bottom, float left,

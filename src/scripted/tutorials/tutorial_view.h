@@ -91,6 +91,8 @@ private:
         bool PromptInside = false;
         Tween PromptGlide;
 
+        /// Its pop, just begun, waits that long, and it shows only then.
+        void WaitForRoom(float seconds);
         /// Over a board that leaves it no room off the arrows, it stands by `button`, the button that the lesson
         /// shows, where the bars' side nearer the height asked holds it only over that button. Shrunk into the room
         /// under a board, or over the bars, it leaves `under` free below it, for the prompt.
