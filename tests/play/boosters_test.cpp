@@ -891,7 +891,8 @@ TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) 
 }
 
 // The arrows fly on well past the window's edge; from the pick of a side until the last lands, the magnet waits,
-// greyed, and a tap on it only shakes its head: it neither opens the shop nor takes the coins that its price asks.
+// greyed, and a tap on it shakes its head and says that it is ready again once its arrows have flown: it neither opens
+// the shop nor takes the coins that its price asks.
 TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     Configs().BoostersConfig->ProgressivePrices = {{Magnet, {40}}};
     Stock(Magnet) = 1;
@@ -910,6 +911,9 @@ TEST_F(BoostersTest, AMagnetTappedWhileItsArrowsStillFlyWaitsAndCostsNothing) {
     EXPECT_TRUE(magnet()->IsWaiting());
     Do("press BoosterButtonView/Magnet");
     Do("wait 0.7");
+    const auto texts = Inspector::VisibleTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Localization::Translate(BoostersView::MagnetBusyTerm)), texts.end())
+        << "the tap says nothing of why it waits";
     EXPECT_FALSE(Input().isProcessMagnetBoosterUi());
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Model().Coins, 100);

@@ -57,6 +57,9 @@ void BoostersController::Unsubscribe() {
 void BoostersController::UseBooster(BoosterType type) {
     if (IsBoosterUseBlockedByOtherBooster() || IsRefused(type)) {
         if (const auto button = TryGetButton(type)) button->AnimateRefusal();
+        // The magnet's faint picture says that its last pull still works; a tap on it says until when.
+        if (type == BoosterType::Magnet && IsRefused(type))
+            ShowText(type, Localization::Translate(BoostersView::MagnetBusyTerm));
         return;
     }
     if (CheckLockedBooster(type)) return;

@@ -28,6 +28,7 @@ public:
     static constexpr const char* UnlockInLevelTerm = "booster.unlock_in_level";
     static constexpr const char* UnlockInLevelsTerm = "booster.unlock_in_levels";
     static constexpr const char* LifeDefenseTerm = "booster.life_defense";
+    static constexpr const char* MagnetBusyTerm = "booster.magnet_busy";
 
     Event<BoosterType> OnBoosterClick;
     Event<MagnetSide> OnMagnetSideClick;
