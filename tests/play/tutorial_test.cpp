@@ -14,6 +14,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -1125,6 +1126,36 @@ TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTo
         Do("wait " + std::to_string(1.0 / 60));
     }
     EXPECT_TRUE(said) << "the next heart lost does not say what the shield does";
+}
+
+// The bomb's lesson hides the cancel while the bomb is armed, and gives it back once the bomb has acted: it shows in
+// none of the frames in which the armed bar fades out after the blast, and stands by the bomb when it is next armed.
+TEST_F(TutorialTest, TheBombsLessonGivesTheCancelBackWithoutAFlashAfterTheBlast) {
+    Do("advance 12");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("await PoolMember/Target");
+    Do("press PoolMember/Target");
+    Do("wait 1.5");
+    const auto bar =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(bar);
+    const Code::Handle<Engine::Node> cancel = bar->Self().Find("Cancel");
+    ASSERT_TRUE(cancel);
+    const auto shows = [&] {
+        return Engine::CanvasWalk::IsOnShow(*cancel) && Engine::CanvasWalk::AlphaAbove(*cancel) > 0.01f;
+    };
+    EXPECT_FALSE(shows()) << "the lesson leaves the cancel on the armed bar";
+    Do("solve 1");
+    for (int frame = 0; frame < 120; ++frame) {
+        EXPECT_FALSE(shows()) << "the cancel shows after the blast, at frame " << frame;
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    Do("wait 2");
+    Do("press BoosterButtonView/Bomb");
+    Do("wait 1");
+    EXPECT_TRUE(shows()) << "the cancel does not come back with the bomb armed again";
 }
 
 // The magnet's side chosen while its lesson still glides the board back from the room it made for its note takes the

@@ -248,13 +248,17 @@ void BoostersView::SetDefaultBoostersState() {
         group->Alpha = 0;
         SetTouchable(*group, false);
     }
+    _cancelButton->Self().SetActive(_cancelShown);
     EnableMagnetButtons(false);
     ToggleButtons(true);
     RebuildLayout();
 }
 
+// Hidden, it comes back as the bar is home or a booster is armed again: back in the middle of a use, as a lesson gives
+// it back once its booster has acted, it would flash in over the armed bar as that fades out.
 void BoostersView::ToggleCloseButton(bool isActive) {
-    _cancelButton->Self().SetActive(isActive);
+    _cancelShown = isActive;
+    if (!isActive) _cancelButton->Self().SetActive(false);
 }
 
 void BoostersView::SetValidMagnetButtons(const HashSet<ArrowDirection>& directions) {
@@ -306,6 +310,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     _boostersTween.Kill(button != _usedButton);
     _usedButton = button;
     _isDefaultBoostersState = !isActive;
+    if (isActive) _cancelButton->Self().SetActive(_cancelShown);
 
     // Armed, the button crosses over the others as they fade away; on its way back it slips in under them as they come
     // back, rather than covering its neighbours on the way home.
@@ -356,6 +361,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 .Join(cancelFade)
                                 .OnComplete(this, [this, isActive, isHammer, button, toggleCount] {
                                     SetTouchable(*_cancelButtonGroup, isActive);
+                                    if (!isActive) _cancelButton->Self().SetActive(_cancelShown);
                                     if (isActive || !isHammer || _awayButton != button) return;
                                     _awayButton = nullptr;
                                     toggleCount(true);

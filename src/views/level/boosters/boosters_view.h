@@ -111,6 +111,8 @@ private:
     Dictionary<BoosterType, Vector2> _restingPositions;
     HashSet<ArrowDirection> _validArrows;
     bool _isDefaultBoostersState = false;
+    /// Whether a lesson leaves the cancel to the player.
+    bool _cancelShown = true;
     /// The button that is armed, or was last.
     Handle<BoosterButtonView> _usedButton;
     /// The button that is armed, or the hammer on its way home: its count or price waits until it is home.
