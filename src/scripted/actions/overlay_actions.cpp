@@ -103,15 +103,21 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
         const bool asFramed = framed && allButFits && (!_variables.StartsCut || _initializer.ZoomTaught());
         if (camera.CameraSize() < whole - Slack && !asFramed) return false;
-        const float before = std::exchange(bars, reach);
-        const CameraPlacement view = CameraRules::WholeBoard(_variables);
-        bars = before;
         const Vector2 position = camera.PictureCameraTransform().Position();
+        const CameraPlacement now{position, camera.CameraSize()};
+        const float top = _variables.SafeAreaTop, bottom = _variables.SafeAreaBottom;
+        const float before = std::exchange(bars, reach);
+        CameraPlacement view = CameraRules::WholeBoard(_variables);
+        // Its tiles stay all but as tall as a touch target: where the whole board's view would draw them out by more
+        // than a fifth past that, or past where they stand, the view draws out no farther and moves, an end that showed
+        // whole staying so by the note and the other going under the bars.
+        const float farthest = std::max(_variables.TouchableSize, now.Size) * AllButFits;
+        const bool held = view.Size > farthest + Slack;
+        if (held) view = CameraRules::ViewOnceBarsMove(_variables, now, top, bottom, farthest);
+        bars = before;
         const bool moves = Length(Vector2(view.Position) - position) > Slack;
-        // Its tiles stay as tall as a touch target: a note that would have them smaller stands over the board instead.
-        if (view.Size <= camera.CameraSize() && (outOnly || !moves)) return false;
-        if (view.Size > std::max(_variables.TouchableSize, camera.CameraSize()) + Slack) return false;
-        _before = CameraPlacement{position, camera.CameraSize()};
+        if (view.Size <= now.Size && ((outOnly && !held) || !moves)) return false;
+        _before = now;
         Glide(camera, view, duration);
         return true;
     }
