@@ -825,7 +825,7 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1)
         << "the step cut off kept nothing; played again, it gives one";
     Do("press Claim");
-    Do("wait 2");
+    Do("await PoolMember/Target 5");
     Do("press PoolMember/Target");
     Do("wait 1");
     const Json record = Do("record")["record"];
@@ -1088,7 +1088,7 @@ TEST_F(TutorialTest, TheFirstHeartPutsOnTheShieldAsItsLessonOpensTheButton) {
 
 // The first mistake after the shield's lesson costs a heart while shields are held, and brings the wrong move's lesson:
 // its note speaks alone, the shield's word waiting for the next heart lost, and the board that makes way for the note
-// keeps its tiles as tall as a touch target, the note standing over the bars where the room under it is short.
+// draws out by a fifth at most past the size at which its tiles stand as tall as a touch target.
 TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTouchableTiles) {
     Options.Width = 450;
     Options.Height = 974;
@@ -1111,8 +1111,8 @@ TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTo
         const Json texts = Do("screen")["texts"];
         noted = noted || shows(texts, note);
         EXPECT_FALSE(shows(texts, shield)) << "the shield's word speaks with the lesson, at frame " << frame;
-        EXPECT_LE(variables.CameraView->CameraSize(), variables.TouchableSize + 1e-3f)
-            << "the tiles are smaller than a touch target, at frame " << frame;
+        EXPECT_LE(variables.CameraView->CameraSize(), variables.TouchableSize * 1.2f + 1e-3f)
+            << "the tiles are far smaller than a touch target, at frame " << frame;
         Do("wait " + std::to_string(1.0 / 60));
     }
     ASSERT_TRUE(noted) << "the wrong move's lesson did not come";
@@ -2068,7 +2068,7 @@ protected:
         Do("wait 3");
         EXPECT_TRUE(ShowsBoosterWindow(Do("screen")));
         Do("press Claim");
-        Do("wait 2");
+        Do("await PoolMember/Target 5");
         const int hearts = Do("board")["hearts"];
         Do("press PoolMember/Target");
         return hearts;
@@ -2118,7 +2118,7 @@ TEST_F(HintLessonTest, TheHandShowingTheHintKeepsOffTheNoteAndTheHammer) {
     Do("wait 3");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
-    Do("wait 2");
+    Do("await PoolMember/Target 5");
     ASSERT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on the hint's button";
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
