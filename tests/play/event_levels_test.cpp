@@ -127,8 +127,8 @@ protected:
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
 
     /// Starts the journey's level under an hour of endless energy, with so much energy left when given; none when the
-    /// journey runs on no energy.
-    Ref<TravelEvent> PlayTheJourneyUnderEndlessEnergy(std::optional<int> energy = {}) {
+    /// journey runs on no energy. The endless energy comes before the level, or, `fromWithin`, once it has begun.
+    Ref<TravelEvent> PlayTheJourneyUnderEndlessEnergy(std::optional<int> energy = {}, bool fromWithin = false) {
         KeepOnly({"sunny_islands"});
         StartAt(60, Thursday);
         DismissPopups();
@@ -138,11 +138,12 @@ protected:
         if (!travel || !travel->IsEventEnergyEnabled()) return nullptr;
         // Spent as wrong moves spend it, so that it refills from then on.
         while (energy && travel->GetEnergy().first > *energy) travel->LoseEnergy();
-        travel->ActivateInfiniteEnergy(1);
+        if (!fromWithin) travel->ActivateInfiniteEnergy(1);
         OpenCard("sunny_islands");
         DismissPopups();
         Press("TravelEventMainView/Play");
         Do("wait 3");
+        if (fromWithin) travel->ActivateInfiniteEnergy(1);
         return travel;
     }
 
@@ -450,9 +451,13 @@ TEST_F(EventLevelsTest, AJourneysLevelBegunWithNoEnergyIsLostByAWrongMoveNotByTh
 }
 
 // The journey's energy refills while endless energy spares its level. Once that ends, the level goes on with what the
-// journey holds by then, in its bar too, and is lost with the journey's last energy.
-TEST_F(EventLevelsTest, AJourneysLevelGoesOnWithTheEnergyRefilledUnderItsEndlessEnergy) {
-    const Ref<TravelEvent> travel = PlayTheJourneyUnderEndlessEnergy(0);
+// journey holds by then, in its bar too, and is lost with the journey's last energy: so too where the endless energy
+// began while the level was under way.
+class JourneysEndlessEnergyTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(JourneysEndlessEnergyTest, AJourneysLevelGoesOnWithTheEnergyRefilledUnderItsEndlessEnergy) {
+    const bool fromWithin = GetParam();
+    const Ref<TravelEvent> travel = PlayTheJourneyUnderEndlessEnergy(fromWithin ? 1 : 0, fromWithin);
     ASSERT_TRUE(travel);
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
     const int period = Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig->RestoreDuration * 60;
@@ -473,6 +478,11 @@ TEST_F(EventLevelsTest, AJourneysLevelGoesOnWithTheEnergyRefilledUnderItsEndless
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_EQ(travel->GetEnergy().first, 0) << "lost with the journey's last energy";
 }
+
+INSTANTIATE_TEST_SUITE_P(BeforeOrWithin, JourneysEndlessEnergyTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "GrantedWithinTheLevel" : "BeforeTheLevel";
+                         });
 
 // Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.
 TEST_F(EventLevelsTest, TheCounterOfTheEventsScreenThatAWinLeadsBackToShowsTheCoinsItPaid) {

@@ -94,7 +94,9 @@ void EndEndlessEnergySystem::Initialize() {
 void EndEndlessEnergySystem::Execute() {
     if (!EcsExtensions::IsEventEnergy(_level)) return;
     const bool isEndless = EcsExtensions::IsEventInfiniteEnergy(_level);
-    if (isEndless || !std::exchange(_isEndless, isEndless)) return;
+    // Endless energy may begin while the level is under way, and again after it ended: each of its ends is seen.
+    const bool wasEndless = std::exchange(_isEndless, isEndless);
+    if (isEndless || !wasEndless) return;
     const int lives = std::max(_level.TravelEvent()->GetEnergy().first, 1);
     _level.ReplaceHeartsRemaining(lives);
     _energyView.ShowEnergy(lives);
