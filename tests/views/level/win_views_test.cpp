@@ -447,13 +447,17 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles")->SetEmptiedTerm("win.golden_tiles_added");
     List<float> widths;
-    // Each frame's tiles figure and title, or "-" while that one is faded out.
+    // Each frame's tiles figure and title, or "-" while that one is faded out; and whether the emptied 0 took its bow.
     List<std::string> figures, titles;
+    bool zeroBowed = false;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Loop::Frame();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
+            for (const Handle<Label>& label : Root->GetAllInChildren<Label>()) {
+                if (label->Text() == "tiles 0" && label->Self().LocalScale().x > 1.01f) zeroBowed = true;
+            }
             const std::vector<std::string> texts = Inspector::VisibleTexts();
             const auto shown = [&](const auto& wanted) {
                 const auto found = std::ranges::find_if(texts, wanted);
@@ -473,6 +477,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    EXPECT_TRUE(zeroBowed) << "the emptied row bows on its 0, as a counted row bows on its figure";
     for (int frame = 1; frame < figures.Count(); ++frame) {
         EXPECT_FALSE(figures[frame - 1] == "tiles 0" && figures[frame] == "tiles 5")
             << "frame " << frame << ": the emptied 0 turned back into 5 in sight";
