@@ -433,9 +433,9 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Every countdown reads in full, the clock and two units, in every language: above the board the rows below the
-    // bars make room for the longest, and on the win screen the columns beside the picture stand in from the
-    // window's edges, and the icons of a line under it apart, as far as it reaches past its card.
+    // Every countdown reads its two units in full, in every language: above the board the rows below the bars make
+    // room for the longest, with its clock; on the win screen each keeps within a tag beside the picture, with its
+    // clock where that fits, so that the columns keep one width.
     int longest = 0;
     for (const Handle<OfferIngameWidget>& view : _views) longest = std::max(longest, view->Seconds());
     _timerRoom = _views.IsEmpty() ? 0 : _views[0]->TimerRoom(longest);

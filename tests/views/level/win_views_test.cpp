@@ -122,8 +122,8 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
 
 // The won picture keeps one size between the same widgets in every language, and the offer's card its place: each
 // countdown keeps within a tag, on one line, clear of a picture framed to the room between the columns, also as it
-// goes on from days to hours and minutes while the screen stands. German's days and Russian's hours read longer than a
-// tag with the clock before them.
+// goes on from days to hours and minutes while the screen stands. Only English keeps the clock before every form:
+// elsewhere the hours and minutes, and German's two-figure days, read longer than a tag with it and go without.
 TEST_F(WinViewsTest, TheWonPictureKeepsItsSizeBesideTheSameWidgetsInEveryLanguage) {
     using NumberExtensions::OneDayInSeconds;
     const int forms[] = {9 * OneDayInSeconds + 23 * 3600, OneDayInSeconds + 23 * 3600, 23 * 3600 + 59 * 60,
