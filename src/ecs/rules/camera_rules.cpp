@@ -664,6 +664,35 @@ float TilesIn(const GameVariables& variables, const Rect& rect) {
     return tiles;
 }
 
+// The end, 1 for the top and -1 for the foot, past which the view hides only a thin limb of the picture, as a drop's
+// tip or a string: a tile or two across, a few tiles in all. Out of sight under a bar, with a caret or two beside the
+// bar's own icons to say so, it reads as no part of the picture, and its arrows are the last that a player finds.
+// `tilesIn` counts the tiles in a rectangle of the world.
+template <class Count>
+int LimbHidden(const GameVariables& variables, const Count& tilesIn, CameraPlacement view) {
+    constexpr float Sliver = 0.05f;
+    constexpr float Tile = 0.5f;
+    constexpr int Across = 2;
+    constexpr float Few = 4;
+    const Rect board = Board(variables);
+    const Rect shown = ShownBetweenBars(variables, view);
+    for (const int end : {1, -1}) {
+        const float from = end > 0 ? shown.Max().y : board.Min.y;
+        const float to = end > 0 ? board.Max().y : shown.Min.y;
+        if (to - from <= Sliver) continue;
+        const float left = std::max(board.Min.x, std::round(shown.Min.x + 0.5f) - 0.5f);
+        const float right = std::min(board.Max().x, std::round(shown.Max().x + 0.5f) - 0.5f);
+        const float hidden = tilesIn(Rect::Between(Vector2(left, from), Vector2(right, to)));
+        if (hidden < Tile || hidden > Few) continue;
+        int columns = 0;
+        for (float column = left; column < right - Tile; column += 1) {
+            if (tilesIn(Rect::Between(Vector2(column, from), Vector2(column + 1, to))) >= Tile) ++columns;
+        }
+        if (columns <= Across) return end;
+    }
+    return 0;
+}
+
 struct SidesCut {
     bool Left = false;
     bool Right = false;
@@ -999,6 +1028,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
     struct Choice {
         Vector2 Position;
         int Rank = 0;
+        bool Limb = false;
         float Tiles = 0;
         float Moved = 0;
     };
@@ -1022,12 +1052,14 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         // A board that showed neither end whole is cut at both still, however clear the cut.
         const bool bothEnds =
             (topWhole || footWhole) && board.Max().y > shown.Max().y + Sliver && board.Min.y < shown.Min.y - Sliver;
-        const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0),
+        // Then the one that keeps a thin limb of the picture in view, then the most tiles.
+        const bool limb = LimbHidden(variables, [&](const Rect& rect) { return TilesIn(variables, rect); }, view) != 0;
+        const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0), limb,
                             TilesIn(variables, ClearView(variables, view)), std::abs(view.Position.y - position.y)};
         constexpr float Tie = 0.25f;
         const bool better =
-            !best || choice.Rank < best->Rank ||
-            (choice.Rank == best->Rank &&
+            !best || std::tuple(choice.Rank, choice.Limb) < std::tuple(best->Rank, best->Limb) ||
+            (choice.Rank == best->Rank && choice.Limb == best->Limb &&
              (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
         if (better) best = choice;
     };
@@ -1328,6 +1360,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // Whether it hides columns past the window's sides of a board whose columns all show as far out as a tile can
         // be touched: a clean cut there hides tiles that a finger could have played at once.
         bool HidesColumns = false;
+        // The end past which it hides only a thin limb of the picture, as `LimbHidden` finds it, or 0.
+        int Limb = 0;
         // 0 for a view that cuts the board clearly at its sides and at its ends, and the higher the more it shows of a
         // tile cut at its edges, as `Grades` ranks them.
         int Grade = 0;
@@ -1339,11 +1373,12 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         float TilesHidden = 0;
         float Cost = 0;
 
-        // One that shows a move, then every column that can show, then the clearer cut, then the one cut fewer ways,
-        // then the nearest to the size given and the least moved across for its cut, with more moves in view.
+        // One that shows a move, then every column that can show, then the clearer cut, then the one that keeps a
+        // thin limb in view, then the one cut fewer ways, then the nearest to the size given and the least moved
+        // across for its cut, with more moves in view.
         bool operator<(const Choice& other) const {
-            return std::tuple(Idle, HidesColumns, Grade, WaysCut, Cost) <
-                   std::tuple(other.Idle, other.HidesColumns, other.Grade, other.WaysCut, other.Cost);
+            return std::tuple(Idle, HidesColumns, Grade, Limb != 0, WaysCut, Cost) <
+                   std::tuple(other.Idle, other.HidesColumns, other.Grade, other.Limb != 0, other.WaysCut, other.Cost);
         }
     };
     const bool columnsFit = Hidden(variables, farthest).x <= ReadsAsEnding;
@@ -1413,6 +1448,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.RowsClean = clean;
         choice.BothEnds = bothEnds;
         choice.TilesHidden = tiles.Total() - tiles.In(shown);
+        choice.Limb = cutUp ? LimbHidden(variables, [&](const Rect& rect) { return tiles.In(rect); }, view) : 0;
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         // A view that shows an end whole shows only the rows there, which on a ragged outline may not reach every
@@ -1441,9 +1477,24 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
+    // A view that hides a thin limb at one end stands instead with that end whole, where its other end is then cut
+    // as clearly: the few more tiles hidden there, under a row that fades out with a caret over each column that goes
+    // on, read as a board that goes on, where the limb read as none.
+    const auto limbInView = [&](const Choice& choice) {
+        if (choice.Limb == 0) return choice;
+        const Rect board = Board(variables);
+        const float size = choice.View.Size;
+        const float half = size * ClearPerSize(variables).y;
+        const float soft = size * SoftPerSize().y;
+        const float middle = choice.Limb > 0 ? board.Max().y + soft - half : board.Min.y - soft + half;
+        const Choice end =
+            frame(size, {{choice.View.Position.x, middle + ShiftForBars(variables, size).y}, size}, false);
+        const bool kept = end.Limb == 0 && end.RowsClean && !end.BothEnds && (!end.Idle || choice.Idle);
+        return kept && end < choice ? end : choice;
+    };
     const auto choose = [&](float size) {
         const CameraPlacement from = onMove.value_or(start);
-        const Choice choice = frame(size, from, !onMove);
+        const Choice choice = limbInView(frame(size, from, !onMove));
         // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
         // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
         // board as wide at both ends, it is the cleaner.
@@ -1454,7 +1505,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             const CameraPlacement middle{{from.Position.x, board.Center().y + ShiftForBars(variables, from.Size).y},
                                          from.Size};
             const Choice both = frame(size, middle, false);
-            const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) &&
+            const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) && both.Limb == 0 &&
                                 both.TilesHidden < choice.TilesHidden - Worth;
             return better ? both : choice;
         }
@@ -1469,9 +1520,11 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             const float middle = top ? board.Max().y + soft - half : board.Min.y - soft + half;
             const Choice end = frame(size, {{from.Position.x, middle + ShiftForBars(variables, size).y}, size}, false);
             if (end.HidesColumns || !end.RowsClean || end.BothEnds || (end.Idle && !choice.Idle)) continue;
+            // The end with fewer tiles, but for a thin limb, which stays in view.
+            const bool limb = atOneEnd && (end.Limb != 0) != (atOneEnd->Limb != 0);
             const bool fewer = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden - Worth;
             const bool alike = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden + Worth;
-            if (!atOneEnd || fewer || (alike && end < *atOneEnd)) atOneEnd = end;
+            if (!atOneEnd || (limb ? end.Limb == 0 : fewer || (alike && end < *atOneEnd))) atOneEnd = end;
         }
         return atOneEnd ? *atOneEnd : choice;
     };
@@ -1495,7 +1548,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         Choice best = chosen;
         float bestOff = EndsOffLines(variables, chosen.View);
         const auto tier = [](const Choice& choice) {
-            return std::tuple(choice.Idle, choice.HidesColumns, choice.Grade, choice.WaysCut);
+            return std::tuple(choice.Idle, choice.HidesColumns, choice.Grade, choice.Limb != 0, choice.WaysCut);
         };
         for (int nth = 1; nth <= Fine && chosen.RowsClean && bestOff > Exactly; ++nth) {
             for (const int way : {1, -1}) {

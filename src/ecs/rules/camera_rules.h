@@ -121,7 +121,9 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// size that it may take cuts its rows between two so, it is cut at one end, its other end whole with a little room
 /// past it, as it is too where that lets it stand farther out with a column more in view than the clean cut closer in;
 /// and it is drawn in or out by a hair where that puts the bars' grounds right between two rows rather than at the
-/// edge of the gap between two faces. Before all that it shows a move: at least one of `free`, the cells of the arrows
+/// edge of the gap between two faces. A cut that would hide no more than a thin limb of the picture at an end, as a
+/// drop's tip, a few tiles in a column or two, gives way to one with that end whole that cuts the other as clearly.
+/// Before all that it shows a move: at least one of `free`, the cells of the arrows
 /// that can fly off now, clear of the bars and the soft edges, where a view of those sizes can, and a few rather than
 /// one. From `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
@@ -156,8 +158,9 @@ std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlaceme
 /// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
 /// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the
 /// rows at the ends cut as `ClearCutAtEnds` cuts them, it takes the one whose cut is the clearest, at one end rather
-/// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
-/// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
+/// than both, then the one that keeps a thin limb of the picture in view, then the one that shows the most tiles, then
+/// the nearest: a board that no longer fits is cut at the end with fewer tiles, but for such a limb, and no end that
+/// showed whole goes under a bar while the view leaves room at the other.
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
 /// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
