@@ -17,8 +17,9 @@ struct GroundEnd {
     /// The ground stands above the board, and ends at the fade's top; otherwise below it, and ends at its foot.
     bool Above = true;
     /// The share of a line of tiles, a row or a column, over which a board that goes on past an edge fades out there:
-    /// its outer rim, short of its arrows' middle.
-    static constexpr float LineShare = 0.35f;
+    /// its outer rim and the tips of its arrows at most, so that the line reads whole beside the ground, not half under
+    /// it, while the shadow and the carets say that the board goes on.
+    static constexpr float LineShare = 0.25f;
     /// The fade's own depth, in canvas units, over a board shown whole.
     float Depth = 0;
     /// Over the columns that go on under the ground, at its end.
