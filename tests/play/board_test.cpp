@@ -2240,6 +2240,42 @@ TEST_F(BoardTest, ADragThatLeavesThePicturesLastRowUnderTheSoftEdgeRestsWithItCl
     });
 }
 
+// Let go after a drag along a ragged outline, the view never leaves a column's last tile cut by a bar's ground with
+// less than half of it in view, a smear under the fade with nothing past it to say that the column goes on: where the
+// board's outermost row let the view rest anywhere, it sinks such a tile under the ground.
+TEST_F(BoardTest, ADragAlongARaggedEndRestsWithNoColumnsLastTileCutToASliver) {
+    List<std::string> rows = List<std::string>::Filled(30, std::string(8, '^'));
+    for (int row = 0; row < 3; ++row) rows[row] = "....^^^^";
+    for (int row = 28; row < 30; ++row) rows[row] = "^^^^....";
+    PlayOnEachWindow(rows, [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        // The least part in view of a column's last tile that the view's ends cut, at the top and at the foot.
+        const auto cutToASliver = [&] {
+            const Rect view = variables.ScreenRect;
+            float least = 1;
+            const int last = std::min(variables.ColumnTiles.Count() - 1, static_cast<int>(std::floor(view.Max().x)));
+            for (int column = std::max(0, static_cast<int>(std::ceil(view.Min.x))); column <= last; ++column) {
+                const Vector2Int tiles = variables.ColumnTiles[column];
+                for (const float shows : {view.Max().y - (tiles.y - 1.5f), tiles.x + 0.5f - view.Min.y}) {
+                    if (shows > 0.02f && shows < 0.98f) least = std::min(least, shows);
+                }
+            }
+            return least;
+        };
+        for (const bool top : {true, false}) {
+            for (const float stroke : {30, 50, 70, 90, 110, 130, 150}) {
+                SCOPED_TRACE(testing::Message() << (top ? "top, " : "foot, ") << stroke << " pixels back");
+                for (int drag = 0; drag < 16; ++drag) Driver().Drag(middle, middle + Vector2(0, top ? 150 : -150));
+                Do("wait 1.5");
+                Driver().Drag(middle, middle + Vector2(0, top ? -stroke : stroke));
+                Do("wait 1.5");
+                EXPECT_GE(cutToASliver(), 0.48f) << "a column's last tile shows as a sliver under the ground";
+            }
+        }
+    });
+}
+
 // The grounds under the bars read as bars where the board goes on under them, by a soft shadow that each such ground
 // casts; and at every ground's end the board fades into it, as at the window's sides, so that a row going on under a
 // ground is never cut on a straight line. Where the board ends short of a ground, there is no shadow.

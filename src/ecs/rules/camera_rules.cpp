@@ -205,6 +205,40 @@ float ClearOfLastRows(float at, float least, float most, float low, float high, 
     return at;
 }
 
+// Where a view that comes to rest up a board whose tiles fill it begins, from `at`, so that no column's last tile at
+// either end of the view is cut by the bar's ground there with less than half of it in view: that reads as a smear
+// under the ground's fade, nothing beyond it saying that the column goes on, where a column whose end lies a little
+// nearer or farther than the board's outermost row stopped a drag. It takes the least move that leaves no such tile at
+// either end, one that sinks the deepest under the ground at one end, and else stays.
+float ClearOfSlivers(const GameVariables& variables, const Rect& view, float at) {
+    constexpr float Hair = 0.02f;
+    constexpr float Half = 0.5f;
+    const List<Vector2Int>& columns = variables.ColumnTiles;
+    const int first = std::max(0, static_cast<int>(std::ceil(view.Min.x)));
+    const int last = std::min(columns.Count() - 1, static_cast<int>(std::floor(view.Max().x)));
+    const float length = view.Size.y;
+    // How much of the most cut of those tiles shows, at the top and at the foot, of a view that begins at `from`.
+    const auto cutEnds = [&](float from) {
+        std::pair<float, float> shows{0, 0};
+        for (int column = first; column <= last; ++column) {
+            if (columns[column].y <= columns[column].x) continue;
+            const float top = from + length - (static_cast<float>(columns[column].y) - 1.5f);
+            const float foot = static_cast<float>(columns[column].x) + 0.5f - from;
+            if (top > Hair && top < Half) shows.first = std::max(shows.first, top);
+            if (foot > Hair && foot < Half) shows.second = std::max(shows.second, foot);
+        }
+        return shows;
+    };
+    const auto [top, foot] = cutEnds(at);
+    if (top == 0 && foot == 0) return at;
+    std::optional<float> best;
+    for (const float to : {at - top, at + foot}) {
+        if (to == at || cutEnds(to) != std::pair<float, float>{0, 0}) continue;
+        if (!best || std::abs(to - at) < std::abs(*best - at)) best = to;
+    }
+    return best.value_or(at);
+}
+
 }  // namespace
 
 float RoomPastEnd(float size) {
@@ -271,6 +305,16 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
 Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd) {
     const Vector2 back = KeepBoardInView(variables, view, true, roomPastEnd);
     return back + CentreWholeBoard(variables, RectangleExtensions::MoveCenter(view, back));
+}
+
+Vector2 SinkSlivers(const GameVariables& variables, const Rect& view, float roomPastEnd) {
+    constexpr float Still = 1e-3f;
+    const float to = ClearOfSlivers(variables, view, view.Min.y);
+    if (to == view.Min.y) return {0, 0};
+    const Vector2 move{0, to - view.Min.y};
+    const bool rests =
+        Length(RestingMove(variables, RectangleExtensions::MoveCenter(view, move), roomPastEnd)) <= Still;
+    return rests ? move : Vector2{0, 0};
 }
 
 namespace {

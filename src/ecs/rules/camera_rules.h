@@ -80,6 +80,10 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
 /// that it shows, and onto the board's middle along a way that it holds the whole board.
 Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd = 0);
+/// The move up or down by which a view that rests where `RestingMove` takes it sinks under the bar's ground a column's
+/// last tile that the ground's end cuts with less than half of it in view, as after a drag along a ragged outline, at
+/// either end, where it rests there too: none where no such tile shows, or no such move rests.
+Vector2 SinkSlivers(const GameVariables& variables, const Rect& view, float roomPastEnd = 0);
 /// Whether every tile of the board lies in what the view shows between the bars and the window's sides, or past its
 /// edges by no more than reads as ending there: a board that it shows so has nothing more to bring into view.
 bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view);

@@ -14,6 +14,7 @@ void GameVariables::Clear() {
     MagnetAboveQuickSolve = false;
     SideHeldAt.reset();
     HoldsSide = false;
+    MovedByHand = false;
     FramingBeforeBars.reset();
     PlayAreaMin = {};
     PlayAreaMax = {};
