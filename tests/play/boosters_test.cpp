@@ -1420,7 +1420,7 @@ TEST_F(BoostersTest, ABoughtBoostersPriceStaysWhileItArms) {
 }
 
 // The shield keeps only the last heart. A wrong move that costs a heart while the player holds one says so at the
-// shield, once a level, and none says it without a shield.
+// shield, once a level, and none says it without a shield, nor where wrong moves cost no heart.
 TEST_F(BoostersTest, AHeartLostWhileAShieldIsHeldIsExplainedOnceALevel) {
     const std::string explained = Localization::Translate(BoostersView::LifeDefenseTerm);
     const auto says = [&] {
@@ -1448,6 +1448,15 @@ TEST_F(BoostersTest, AHeartLostWhileAShieldIsHeldIsExplainedOnceALevel) {
         Do("cell 0 1");
         EXPECT_FALSE(says()) << "once a level";
     }
+
+    Stock(LifeDefense) = 1;
+    Model().LevelProgress.Remove(Start->LevelId);
+    Play({"><", "><"});
+    Level().isInfiniteHearts(true);
+    const int hearts = Level().HeartsRemaining();
+    Do("cell 0 0");
+    EXPECT_EQ(Level().HeartsRemaining(), hearts);
+    EXPECT_FALSE(says()) << "with endless hearts";
 }
 
 TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {

@@ -9,6 +9,7 @@
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
+#include "levels/level_type.h"
 #include "playerdata/goods/booster_utils.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
@@ -45,10 +46,13 @@ void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
     shake.OnComplete(&_board, &BoardServices::ResumeInput);
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, shake, true);
     if (IHeartsBar* bar = GetActiveBar()) AnimateBar(*bar, isShielded);
-    // The shield keeps only the last heart, so a player who holds one and still loses a heart is told so.
-    const bool isHearts =
-        !EcsExtensions::IsCommonKeysEvent(_board.Level) && !EcsExtensions::IsEventEnergy(_board.Level);
-    if (!isShielded && isHearts && _board.Level.HeartsRemaining() > 0) _boosters.ExplainLifeDefense();
+    // The shield keeps only the last heart, so a player who holds one and still loses a heart is told so. Where
+    // wrong moves cost no heart at all, there is nothing to tell.
+    const LevelContext& level = _board.Level;
+    const bool costsHearts = level.GameplayType() == LevelGameplayType::Regular &&
+                             !EcsExtensions::IsCommonKeysEvent(level) && !EcsExtensions::IsEventEnergy(level) &&
+                             !EcsExtensions::HasInfiniteLives(level);
+    if (!isShielded && costsHearts && level.HeartsRemaining() > 0) _boosters.ExplainLifeDefense();
 
     _board.Audio.PlaySfxClip(isShielded ? SoundType::LifeDefense : SoundType::WrongMove);
     HapticsController::PlayHaptic(isShielded ? _board.Audio.GetLifeDefenseHaptic()
