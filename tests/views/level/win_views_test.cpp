@@ -86,8 +86,9 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
             second->SetTimer(23 * 3600 + 59 * 60);
             const float side = window.y * 0.296f;
             const Rect large = Rect::Around({window.x / 2, window.y * 0.685f}, {side, side});
-            // The longest of each form: minutes and seconds, hours and minutes, days and hours.
-            for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 9 * OneDayInSeconds + 23 * 3600}) {
+            // The longest of each form: minutes and seconds, hours and minutes, days and hours, two-figure days.
+            for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 9 * OneDayInSeconds + 23 * 3600,
+                                      99 * OneDayInSeconds + 23 * 3600}) {
                 first->SetTimer(seconds);
                 const std::string time = NumberExtensions::ToTimer(seconds);
                 EXPECT_TRUE(first->Text->Text().ends_with(time)) << first->Text->Text();
@@ -126,8 +127,8 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadWholeApartAndInsideTheWindowInEveryL
 // elsewhere the hours and minutes, and German's two-figure days, read longer than a tag with it and go without.
 TEST_F(WinViewsTest, TheWonPictureKeepsItsSizeBesideTheSameWidgetsInEveryLanguage) {
     using NumberExtensions::OneDayInSeconds;
-    const int forms[] = {9 * OneDayInSeconds + 23 * 3600, OneDayInSeconds + 23 * 3600, 23 * 3600 + 59 * 60,
-                         59 * 60 + 59};
+    const int forms[] = {99 * OneDayInSeconds + 23 * 3600, 9 * OneDayInSeconds + 23 * 3600, OneDayInSeconds + 23 * 3600,
+                         23 * 3600 + 59 * 60, 59 * 60 + 59};
     OnEveryWindow([&](Handle<Node> root, Vector2 window) {
         const float unit = root->WorldRect().Width() / root->Width();
         std::optional<float> english;
