@@ -116,6 +116,17 @@ protected:
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
     }
 
+    /// The card stands whole between the fade under the carousel and the play button, or the viewport's foot.
+    static void ExpectWholeInSight(const Handle<GalleryItemView>& card) {
+        ASSERT_TRUE(card);
+        const Rect viewport = View().ScrollRectTransform->WorldRect();
+        const float fade = Grid().Layout().Top * viewport.Height() / Grid().Layout().ViewportHeight;
+        const Handle<Node> button = View().ShownPlayButton();
+        const float floor = button ? button->WorldRect().Max().y : viewport.Min.y;
+        EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
+        EXPECT_GE(card->Self().WorldRect().Min.y, floor - 0.5f) << "and of the play button";
+    }
+
     /// Every card on show is whole, in its place, as large as the grid's cells, and shows the level that is listed
     /// there.
     static void ExpectTidyGrid() {
@@ -276,6 +287,58 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
     Reenter();
     Do("wait 2");
     EXPECT_EQ(Grid().ScrollOffset(), offset) << "a visit after another tab";
+}
+
+// Later returns to the gallery: a lift that kept a picture in progress clear of the button is undone once nothing
+// needs it, and a picture won next, at the top of a grid that the lift has moved on, flies into a card that stands
+// whole between the carousel and the button, and stays so as it lands.
+TEST_P(GalleryWindowTest, LaterReturnsUndoALiftNoLongerNeededAndShowTheCardOfEachWin) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Reenter();
+    Do("wait 1");
+    ASSERT_EQ(Grid().ScrollOffset(), 0);
+    const Handle<Node> button = View().ShownPlayButton();
+    ASSERT_TRUE(button);
+    std::string covered;
+    Grid().ForEachView([&](const GalleryItemView& card) {
+        if (covered.empty() && card.LevelData && card.Self().WorldRect().Overlaps(button->WorldRect()))
+            covered = card.LevelData->id;
+    });
+    ASSERT_FALSE(covered.empty());
+    std::string won;
+    for (int column = Columns() - 1; column >= 0; --column) {
+        if (!Model().CompletedLevels.Contains(Level(column))) won = Level(column);
+    }
+    ASSERT_FALSE(won.empty()) << "a picture of the first row to win";
+    const auto visit = [&](bool isBegun) {
+        if (isBegun) {
+            Model().LevelProgress.Set(covered, New<LevelProgress>());
+        } else {
+            Model().LevelProgress.Remove(covered);
+        }
+        Reenter();
+        Do("wait 1");
+        return Grid().ScrollOffset();
+    };
+    ASSERT_GT(visit(true), 0) << "lifted, the first row cut under the carousel";
+    EXPECT_EQ(visit(false), 0) << "undone with nothing under the button";
+
+    Model().ContinueLevelId = won;
+    ASSERT_GT(visit(true), 0);
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], won);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+    Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
+    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(won));
+    const float offset = Grid().ScrollOffset();
+    Do("wait 3");
+    EXPECT_EQ(Grid().ScrollOffset(), offset) << "as it lands";
+    EXPECT_TRUE(Card(won)->Completed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 #include "meta/delayed_clear.h"
@@ -59,16 +61,26 @@ public:
 private:
     void ShowView();
     void HideView();
-    Promise<> PlayEntrance();
+    Promise<> PlayEntrance(const std::string& leftLevelId);
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
-    void KeepProgressInSight();
-    /// How far the grid must move for the picture left half done on the way here to stand whole in sight, clear above
-    /// the play button's top at `buttonTop`, in the grid's units from the viewport's top; 0 where it stands so already
-    /// or is not in the grid.
-    float MoveToLeftPicture(float buttonTop) const;
+    void PlaceForVisit(const std::string& focusLevelId);
+    /// The level whose card the visit must show: the won picture that flies into it, or the one left half done.
+    std::string FocusOfVisit(const std::string& leftLevelId) const;
+    /// The play button's place over the grid, in the grid's units from the viewport's top: how far down a card may
+    /// reach to stand clear above it, and the button's foot. Both are the viewport's height while it is not shown.
+    struct ButtonBand {
+        float Floor = 0;
+        float Foot = 0;
+    };
+    ButtonBand PlayButtonBand() const;
+    /// -1 for a level not in the grid.
+    int RowOf(const std::string& levelId) const;
+    /// The nearest offset to `offset` at which the row's cards stand whole below the viewport's top fade and above
+    /// `floor`.
+    float Framing(int row, float offset, float floor) const;
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -100,13 +112,15 @@ private:
     std::string _lastLevelId;
     float _timeSinceCheck = 0;
     bool _sentOpp = false;
-    /// The visit's grid has been checked for a picture in progress under the play button.
-    bool _isProgressChecked = false;
-    /// The gallery's level started since the last visit, and the one that this visit came back from.
+    /// The gallery's level started since the last visit.
     std::string _startedLevelId;
-    std::string _leftLevelId;
-    /// The grid's move that lifts such a picture clear; a drag or a scroll to a level ends it.
-    Tween _progressScroll;
+    /// The grid's move at the start of a visit that keeps a picture in progress clear of the play button, from where
+    /// the player had put it.
+    struct Lift {
+        float From = 0;
+        float To = 0;
+    };
+    std::optional<Lift> _lift;
     float _goldAnimAngle = 0;
 };
 
