@@ -44,6 +44,9 @@ constexpr float RestingCheckInterval = 2;
 constexpr float ShimmersPerSecond = 0.25f;
 /// A picture kept clear of the play button stands this share of the button's height above it.
 constexpr float ProgressClearance = 0.15f;
+/// The grid's glides to a level that a lesson shows, and to a finished row that it speaks of.
+constexpr float LevelScrollSeconds = 0.5f;
+constexpr float RowScrollSeconds = 0.35f;
 
 }  // namespace
 
@@ -304,10 +307,29 @@ Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
     if (Approximately(target, _grid.ScrollOffset())) co_return;
 
+    co_await GlideTo(target, LevelScrollSeconds);
+}
+
+/// The lesson on finished rows speaks of one in sight: the grid brings the nearest whole into view, unless one stands
+/// so already.
+void GalleryViewHelper::ShowFinishedRow() {
+    if (!_grid.View || !_visit.IsAlive() || _currentState != GalleryHelperState::Default) return;
+    const float from = _grid.ScrollOffset();
+    const float floor = PlayButtonBand().Floor;
+    std::optional<float> nearest;
+    for (int row = 0; row < Rows().Count(); ++row) {
+        if (!_rowRemover.IsFull(row)) continue;
+        const float to = Clamp(Framing(row, from, floor), 0, _grid.MaxScrollOffset());
+        if (!nearest || std::abs(to - from) < std::abs(*nearest - from)) nearest = to;
+    }
+    if (nearest && !Approximately(*nearest, from)) GlideTo(*nearest, RowScrollSeconds);
+}
+
+Promise<> GalleryViewHelper::GlideTo(float offset, float seconds) {
     _grid.View->GalleryScrollRect->StopMovement();
-    co_await Tweens::Value(this, _grid.ScrollOffset(), target, 0.5f, [this](float offset) {
+    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds, [this](float at) {
         if (!_visit.IsAlive()) return;
-        _grid.SetScrollOffset(offset);
+        _grid.SetScrollOffset(at);
         _grid.LoadVisibleViews();
     });
 }

@@ -52,6 +52,8 @@ public:
     /// Lists the levels anew, without the removed rows.
     void UpdateGalleryView();
     Promise<> ScrollToGalleryLevel(std::string levelId);
+    /// Brings a row of finished pictures whole into sight, if there is one.
+    void ShowFinishedRow();
     void SortAndRebuildAndZoom();
     void ForceRefreshLoad();
     /// The level under way, whichever way it was started: a picture of the grid left half done is brought into sight
@@ -66,6 +68,7 @@ private:
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
+    Promise<> GlideTo(float offset, float seconds);
     void PlaceForVisit(const std::string& focusLevelId);
     /// The level whose card the visit must show: the won picture that flies into it, or the one left half done.
     std::string FocusOfVisit(const std::string& leftLevelId) const;
