@@ -75,10 +75,10 @@ void MainGameState::Enter(Ref<LevelStartData> payload) {
 void MainGameState::RememberLevel() {
     PlayerModel& model = _playerData.Model();
     model.ContinueLevelId = Payload->LevelId;
-    _gallery.Resolve<GalleryViewHelper>()->NoteLevelStarted(*Payload);
     model.ContinueLevelType = Payload->Type;
     model.ContinueStoryIndex = Payload->StoryIndex;
     model.ContinuePlaymodeId = OwnerIdOf(*Payload);
+    _gallery.Resolve<GalleryViewHelper>()->NoteLevelStarted(*Payload);
     model.SavedSecretRefreshTime = model.DailyQuestRefreshTime;
     _playerData.Save();
 }

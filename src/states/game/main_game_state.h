@@ -5,7 +5,6 @@
 namespace Code {
 
 class AnalyticsFacade;
-class GalleryViewHelper;
 class AssetProvider;
 class BannerAdsController;
 class BoosterAdController;
@@ -13,6 +12,7 @@ class BoostersController;
 class CommonKeysViewController;
 class ConfigsProvider;
 class EventEnergyViewController;
+class GalleryViewHelper;
 class GoldenTileSkinController;
 class InterstitialAdsController;
 class LevelContext;
