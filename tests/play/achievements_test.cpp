@@ -1181,7 +1181,8 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
 }
 
 // A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed. One that
-// opens while they stand has them make way, and they come back together once it has closed.
+// opens while they stand has them make way, and those with something left to count come back together once it has
+// closed.
 TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     // Enough to count that both are still counting when the second popup comes.

@@ -498,8 +498,9 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
             chains.Add(RunPlate(plates, landings, left, freed, i, round));
         }
         co_await Promises::All(chains);
-        // The plates that made way for a popup are shown again once the popup has closed, if they have something left
-        // to count: one that had moved on to a stage of which the player has nothing yet would come back as a bare 0.
+        // Of the plates that made way for a popup, only those with something left to count are shown again once it
+        // has closed: one that had shown all it came to show, say on to a stage the player has nothing of yet, would
+        // come back as a bare count.
         plates = plates.Where([](const Handle<AchievementPlateView>& plate) {
             return plate && plate->ComesBack() && !plate->HasShownAll();
         });

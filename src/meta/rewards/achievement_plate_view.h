@@ -167,7 +167,8 @@ public:
     /// under the top bar, or below the screen's heading where every place up there hides some of it, and each next one
     /// a plate's height and a gap lower, half a second later than the one before.
     /// Each then runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that
-    /// made way for a popup come back together once the promise that `turn` gives has resolved.
+    /// made way for a popup with something left to count come back together once the promise that `turn` gives has
+    /// resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies into the top bar: they leave at once. Those that make way for a popup come
     /// back, together, once their turn comes again.
