@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -153,6 +154,11 @@ protected:
         /// than a plate of one line or broke its name.
         float Squeezed = 0;
         bool Broken = false;
+        /// The narrowest a standing plate was, the most lines its name took, and whether its name, as laid out, failed
+        /// to read in some language.
+        float Narrowest = std::numeric_limits<float>::max();
+        int Lines = 0;
+        bool Unread = false;
     };
 
     /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while any of
@@ -214,6 +220,9 @@ protected:
                 most.Squeezed = std::max(most.Squeezed, needs - plate->Self().Width());
                 most.Broken = most.Broken || plate->Self().Height() > AchievementPlateView::Height ||
                               plate->Title()->LineCount() > 1;
+                most.Narrowest = std::min(most.Narrowest, plate->Self().Width());
+                most.Lines = std::max(most.Lines, plate->Title()->LineCount());
+                most.Unread = most.Unread || !plate->NameReadsInEveryLanguage();
             }
             most.AtOnce = std::max(most.AtOnce, standing.Count());
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
@@ -1888,6 +1897,9 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
+        EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
+        EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
+        EXPECT_LE(hidden.Lines, 2);
     }
     Localization::SetLanguage("English");
 }
