@@ -159,6 +159,8 @@ protected:
         float Narrowest = std::numeric_limits<float>::max();
         int Lines = 0;
         bool Unread = false;
+        /// The least room, in canvas units, between a standing plate's top and the foot of words over it.
+        float Headroom = std::numeric_limits<float>::max();
     };
 
     /// Drops plates for these achievements, unless the game drops them itself as a tab is entered, and, while any of
@@ -223,6 +225,16 @@ protected:
                 most.Narrowest = std::min(most.Narrowest, plate->Self().Width());
                 most.Lines = std::max(most.Lines, plate->Title()->LineCount());
                 most.Unread = most.Unread || !plate->NameReadsInEveryLanguage();
+                const float unit = rect.Height() / plate->Self().Height();
+                for (const Canvas* canvas : Canvas::BackToFront()) {
+                    if (canvas->PlacedOrder() >= plates) continue;
+                    for (const Handle<Label>& label : canvas->Self().GetAllInChildren<Label>()) {
+                        if (label->Text().empty() || !CanvasWalk::IsOnShow(label->Self())) continue;
+                        const Rect words = Landmark::ShownOf(label->Self());
+                        if (words.Min.x < rect.Max().x && words.Max().x > rect.Min.x && words.Min.y >= rect.Max().y)
+                            most.Headroom = std::min(most.Headroom, (words.Min.y - rect.Max().y) / unit);
+                    }
+                }
             }
             most.AtOnce = std::max(most.AtOnce, standing.Count());
             // A stack with no clear place for all of it stands in turns: each plate is measured where it stands.
@@ -1900,6 +1912,8 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_LE(hidden.Lines, 2);
+        // As far under the words over them as under the top bar, rather than against their foot.
+        EXPECT_GE(hidden.Headroom, 20 - 0.5f) << "a plate against the foot of words over it";
     }
     Localization::SetLanguage("English");
 }

@@ -662,6 +662,16 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         for (float narrower = width - Step; narrower >= std::max(least, narrowest); narrower -= Step) slim = narrower;
         return plateOf(slim);
     };
+    // Lower than under the bar, the stack keeps as far under the words over it as the first plate keeps under the bar:
+    // it comes out from there as from under the bar, clear of their foot, and stands apart from them.
+    List<Rect> readInStage;
+    for (const ReadMark& mark : read) readInStage.Add(local(*_stage, mark.Shown));
+    const auto crowded = [&](float at, float plate, float from) {
+        return readInStage.Any([&](const Rect& rect) {
+            return rect.Min.x < at + plate / 2 && rect.Max().x > at - plate / 2 && rect.Min.y >= from &&
+                   rect.Min.y < from + Gap;
+        });
+    };
     struct Placement {
         float X = 0;
         Vector2 Size;
@@ -680,6 +690,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         const List<ReadMark>* weighed = strict ? &read : &landmarks;
         float fewest = HiddenUnder(places(best.X, best.Size, best.Top, count), *weighed, buttons, strict);
         const auto placeAt = [&](float at, Vector2 plate, float from) {
+            if (from < highest && crowded(at, plate.x, from)) return;
             const float hides = HiddenUnder(places(at, plate, from, count), *weighed, buttons, strict);
             if (hides >= fewest) return;
             fewest = hides;
@@ -774,21 +785,10 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         view->Self().SetSize(size);
         view->Arrange();
     }
-    // A stack lower than under the bar shows only from just over its own top, and no higher than the foot of what the
-    // player reads over it: its plates come out from there as from under the bar, and go back in there as they leave,
-    // so none ever passes over the heading's words.
-    float under = highest - top;
-    if (under > 0) {
-        for (const ReadMark& mark : read) {
-            const Rect rect = local(*_stage, mark.Shown);
-            const bool over = rect.Min.x < x + size.x / 2 && rect.Max().x > x - size.x / 2;
-            if (over && rect.Min.y >= top && rect.Min.y < highest + Gap - under)
-                under = std::max(under, highest + Gap - rect.Min.y);
-        }
-        // Never below the stack's own top: a plate that has landed shows whole, its name uncut, and takes a tap
-        // anywhere on its face.
-        under = std::min(under, highest + Gap - top);
-    }
+    // A stack lower than under the bar shows only from a gap over its own top, where the words over it end no lower:
+    // its plates come out from there as from under the bar, and go back in there as they leave, so none ever passes
+    // over the heading's words, and each shows whole once it has landed.
+    const float under = highest - top;
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
