@@ -954,7 +954,9 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         ASSERT_TRUE(gifted);
         EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
         const Rect body = bubble->Self().Find("Body")->WorldRect();
-        EXPECT_GE(body.Width(), body.Height()) << "its goods in a row, which reads, rather than a narrow column";
+        // The first place's stands in a column beside its gift, over the blank middles of the rows under it.
+        if (gifted->Position() != 1)
+            EXPECT_GE(body.Width(), body.Height()) << "its goods in a row, which reads, rather than a narrow column";
         const Rect card = gifted->Self().Find("Card")->WorldRect();
         EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
         EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";
@@ -988,7 +990,8 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
 }
 
 // The first place's gift, at the top of a cup's list just under the timer, opens its bubble clear of the timer, which
-// keeps its room; the bubble still points at its gift and hides no name. On a phone it stood over the timer.
+// keeps its room; the bubble still points at its gift and hides nothing of the other rows, their names, points and
+// gifts. On a phone it stood over the timer, and then under its row, over the next rows' gifts and points.
 TEST_F(LeaguesTest, TheFirstPlacesGiftBubbleInACupLeavesTheTimerClear) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
@@ -1015,9 +1018,13 @@ TEST_F(LeaguesTest, TheFirstPlacesGiftBubbleInACupLeavesTheTimerClear) {
         EXPECT_FALSE(body.Overlaps(timer->WorldRect())) << "over the timer";
         EXPECT_TRUE(PointsAt(*bubble, first->GiftRect()->WorldRect()));
         for (const auto& label : view->Self().GetAllInChildren<Label>()) {
-            if (IsName(label->Text()) && label->Self().GetInParents<TournamentItemView>() &&
-                label->Self().ActiveInHierarchy())
+            const Handle<TournamentItemView> of = label->Self().GetInParents<TournamentItemView>();
+            if (of && of != first && !label->Text().empty() && label->Self().ActiveInHierarchy())
                 EXPECT_FALSE(body.Overlaps(DrawnWords(*label))) << "on " << label->Text();
+        }
+        for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
+            if (row != first && row->Self().ActiveInHierarchy() && row->GiftRect()->ActiveInHierarchy())
+                EXPECT_FALSE(body.Overlaps(row->GiftRect()->WorldRect())) << "on the gift of place " << row->Position();
         }
         Do("tap 20 600");
         Do("wait 0.5");

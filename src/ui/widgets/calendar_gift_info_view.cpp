@@ -95,9 +95,11 @@ void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edg
 }
 
 void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX,
-                                       std::optional<float> ceiling, std::optional<Rect> room) {
+                                       std::optional<float> ceiling, std::optional<Rect> room,
+                                       std::optional<float> columnClearOfX) {
     _beside = true;
     _besideAt = {gift.Position(), edge, room.value_or(area.WorldRect()), UnitOf(area), clearOfX, ceiling};
+    _besideAt.ColumnClearOfX = columnClearOfX;
     SetBodyBeside();
 }
 
@@ -126,6 +128,10 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const auto reachesNames = [&] {
         return at.ClearOfX && tip - (TailHeight + _body->Width() + NameGap) * at.Unit < *at.ClearOfX;
     };
+    const auto reachesColumnNames = [&] {
+        const std::optional<float> clear = at.ColumnClearOfX ? at.ColumnClearOfX : at.ClearOfX;
+        return clear && tip - (TailHeight + _body->Width() + NameGap) * at.Unit < *clear;
+    };
     _tail->SetActive(true);
     LayItems(false);
     if (!reachesNames()) {
@@ -134,8 +140,8 @@ void CalendarGiftInfoView::SetBodyBeside() {
     }
     // The first row in sight has no row above it within the list: where the table gives room over the list, the body
     // stands above the gift there, its tail on it, and hides nothing of the row, its points included.
-    const bool above = at.Ceiling && (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach &&
-                       at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
+    const bool firstRow = (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach;
+    const bool above = at.Ceiling && firstRow && at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
     if (above) return StandAboveGift();
     // Elsewhere the row of goods stands over the gift, or under it where the room above is short, its tail on the
     // gift: over the gifts and points of the rows beside, which the tap that closes it still reaches, and clear of
@@ -144,11 +150,20 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const bool clearOfNames =
         !at.ClearOfX || at.Gift.x + (OverGiftX() - _body->Width() / 2 - NameGap) * at.Unit >= *at.ClearOfX;
     if (clearOfNames && at.Gift.y + reach <= at.Room.Max().y) return StandAboveGift();
+    // Under the first row in sight, though, the row of goods would hide the gifts and points of the rows that follow
+    // it, the standings the player looks at first: a column beside the gift hangs over their blank middles instead,
+    // where it fits there.
+    LayItems(true);
+    if (firstRow && !reachesColumnNames() && FitsInColumnBeside()) {
+        StandBeside();
+        return;
+    }
+    LayItems(false);
     if (clearOfNames && at.Gift.y - reach >= at.Room.Min.y) return StandAboveGift(false);
     // Where names reach too far for that, a column of them still fits between the names and the gifts: it reaches up
     // and down over the rows' blank middles, clear of their names and of every gift.
     LayItems(true);
-    if (!reachesNames()) {
+    if (!reachesColumnNames()) {
         StandBeside();
         return;
     }
@@ -162,6 +177,12 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const float right = (at.Room.Max().x - tip) / at.Unit - Margin;
     const float left = (*at.ClearOfX - tip) / at.Unit;
     _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), LeanIntoRoom(OverRowHeight)});
+}
+
+bool CalendarGiftInfoView::FitsInColumnBeside() const {
+    // As far as the body may lean with its tail still on its straight side, and the tail on the gift's side.
+    const float height = _body->Height();
+    return std::abs(LeanIntoRoom(height)) <= std::max(0.f, height / 2 - SideTailInset) + TailRise;
 }
 
 void CalendarGiftInfoView::StandBeside() {

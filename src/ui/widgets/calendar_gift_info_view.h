@@ -42,12 +42,16 @@ public:
     /// it stands over the gift instead, with its tail on it, or under it where the room above is short, over the gifts
     /// and points of the rows beside and still clear of the names; where the table lets it reach up to `ceiling` (in
     /// world space) over the area's top, and the gift is in the first row in sight, it stands above the gift there, and
-    /// leaves the whole row in view. Where even that would reach over the names, its goods stand in a column beside
-    /// the gift, over the blank middles of the rows; and only where names reach too far for a column too does it stand
-    /// over the gift and the points of its own row. Given `room` (in world space), the body keeps inside that part of
-    /// the area instead: the rows in sight between rows pinned at the table's edges.
+    /// leaves the whole row in view; without that room, the first row's goods stand in a column beside the gift, down
+    /// over the blank middles of the rows below, before they stand under it over those rows' gifts and points. Where
+    /// even standing under it would reach over the names, its goods stand in such a column too; and only where names
+    /// reach too far for a column too does it stand over the gift and the points of its own row. Given `room` (in world
+    /// space), the body keeps inside that part of the area instead: the rows in sight between rows pinned at the
+    /// table's edges. A column, which reaches further up and down than the rows beside, keeps left of `columnClearOfX`
+    /// where it is given: where the names of all the rows in the room end.
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
-                     std::optional<float> ceiling = std::nullopt, std::optional<Rect> room = std::nullopt);
+                     std::optional<float> ceiling = std::nullopt, std::optional<Rect> room = std::nullopt,
+                     std::optional<float> columnClearOfX = std::nullopt);
 
     /// Sets its tail on the side of a gift on a bar, `edge` units from its centre, with the body beside it: to the
     /// gift's right where the body keeps inside `area` there, else to its left, so that it keeps off what stands beside
@@ -89,6 +93,9 @@ private:
     /// Beside the gift, the body's near edge at the tail's root, its goods in a row or else in a column; or over the
     /// gift, where beside it the body would cover the rows' names.
     void SetBodyBeside();
+    /// Whether the body as laid out stands beside the gift inside the room's top and foot, leaning no further than its
+    /// tail lets it.
+    bool FitsInColumnBeside() const;
     /// The body to the left of the tail, which points at the gift from its side.
     void StandBeside();
     /// Beside a gift on a bar, on the side with room, its foot over the floor; or over the gift, without room.
@@ -120,6 +127,7 @@ private:
         std::optional<Rect> Spare;
         /// What the body keeps under beside a track's gift: the foot of the row over the track.
         std::optional<float> Roof;
+        std::optional<float> ColumnClearOfX;
     };
 
     Handle<Canvas> _canvas;

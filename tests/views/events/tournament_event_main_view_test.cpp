@@ -355,7 +355,9 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                         << "the bubble of place " << row->Position() << " on its name";
                 }
                 EXPECT_FALSE(body.Overlaps(gift)) << "the bubble of place " << row->Position() << " on its gift";
-                EXPECT_GT(body.Width(), body.Height()) << "the bubble of place " << row->Position() << " in a column";
+                if (row->Position() != 1)
+                    EXPECT_GT(body.Width(), body.Height())
+                        << "the bubble of place " << row->Position() << " in a column";
                 const Node* tail = nullptr;
                 for (const Node* part : bubble->Self().Children()) {
                     if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
@@ -378,13 +380,35 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                 }
                 EXPECT_GE(body.Min.y, list.Min.y - 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
-                // Each keeps to the list and off the timer on the sheet's edge, which the list reaches close under: the
-                // first place's too, where there is no room beside its gift, stands under it, over the gifts and points
-                // of the rows below as any other place's does, rather than up over the timer.
+                // Each keeps to the list and off the timer on the sheet's edge, which the list reaches close under.
                 EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
                     << "the bubble of place " << row->Position() << " past the list";
                 EXPECT_LE(body.Max().y, view->Self().Find("Timer")->WorldRect().Min.y - Theme::Margin * unit)
                     << "the bubble of place " << row->Position() << " on the timer";
+                // The first place's, at the top of the list, hides nothing of the standings below it either: its goods
+                // stand in a column beside its gift, over the blank middles of the rows. Under its row, they stood over
+                // the next rows' gifts and cut their points.
+                const Rect own = row->Self().WorldRect();
+                const bool firstAtTop = row->Position() == 1 && row->Self().Parent().Get() == &content &&
+                                        own.Max().y >= list.Max().y - own.Height();
+                if (firstAtTop) {
+                    for (const Handle<TournamentItemView>& other : rows) {
+                        if (other == row || !other->Self().ActiveInHierarchy()) continue;
+                        if (other->GiftRect()->ActiveInHierarchy())
+                            EXPECT_FALSE(body.Overlaps(other->GiftRect()->WorldRect()))
+                                << "the bubble of place 1 on the gift of place " << other->Position();
+                        for (const Handle<Label>& label : other->Self().GetAllInChildren<Label>()) {
+                            if (label->Self().ActiveInHierarchy() && !label->Text().empty())
+                                EXPECT_FALSE(body.Overlaps(DrawnWords(*label)))
+                                    << "the bubble of place 1 on " << label->Text() << " of place "
+                                    << other->Position();
+                        }
+                    }
+                    for (const Handle<Label>& title : view->Self().GetAllInChildren<Label>()) {
+                        if (title->FontSize == Theme::Title.Size)
+                            EXPECT_LE(body.Max().y, title->Self().WorldRect().Min.y + 0.5f) << "on the title";
+                    }
+                }
                 bubble->Hide(true);
                 if (scrolled.AnchoredPosition().y != restY) {
                     scrolled.SetAnchoredY(restY);

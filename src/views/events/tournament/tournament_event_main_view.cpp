@@ -99,14 +99,13 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
     // still stand on the list's edge, a mark's height from its place, and the bubble would point where it was.
     Tick();
     // The bubble keeps to the rows that scroll, between the pinned rows and their marks, so that it never reaches over
-    // the rows pinned from elsewhere in the table; only a list standing at its top lets it reach up over the sheet.
+    // the rows pinned from elsewhere in the table, and under the timer.
     Rect room = _scrollRectTransform->WorldRect();
     float top = room.Max().y, foot = room.Min.y;
     if (_topView && !_topInScroll) top = std::min(top, _topView->Self().WorldRect().Min.y);
     if (_topGap->Alpha > 0) top = std::min(top, _topGap->Self().WorldRect().Min.y);
     if (_playerView && !_playerInScroll) foot = std::max(foot, _playerView->Self().WorldRect().Max().y);
     if (_playerGap->Alpha > 0) foot = std::max(foot, _playerGap->Self().WorldRect().Max().y);
-    const bool atTop = top >= room.Max().y;
     // The list reaches up into the sheet's margin, close under the timer on the sheet's edge: a bubble that leans up
     // to the list's top keeps a gap below the timer instead of touching it.
     if (_timer->Self().ActiveInHierarchy()) {
@@ -114,13 +113,11 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
         top = std::min(top, _timer->Self().WorldRect().Min.y - TimerGap * unit);
     }
     room = Rect::Between({room.Min.x, foot}, {room.Max().x, top});
-    // The pinned rows stand under the list's own node, beside its content. Over the list's top, a bubble may reach up
-    // over the cup's picture, short of the title, rather than down over the standings below its row; the timer keeps
-    // its own room, so where it stands the bubble stays under it and turns down over the rows below.
-    float ceiling = _titleText->Self().WorldRect().Min.y;
-    if (_timer->Self().ActiveInHierarchy()) ceiling = std::min(ceiling, top);
+    // The pinned rows stand under the list's own node, beside its content. Nothing over the list lends the bubble room:
+    // the timer keeps its own.
     _giftInfo->PlaceBeside(*row.GiftRect(), *_scrollRectTransform, 60, row.NamesBesideGift(*_scrollRectTransform),
-                           atTop ? std::optional(ceiling) : std::nullopt, room);
+                           std::nullopt, room,
+                           LeaguesItemView::NamesEnd(*_scrollRectTransform, std::pair{room.Min.y, room.Max().y}));
     return _giftInfo;
 }
 
