@@ -1918,13 +1918,15 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
     Localization::SetLanguage("English");
 }
 
-// Standing plates keep off the keys window's cover of the levels to come, at a phone's size and a wider window's: they
-// stood over the cover's top, in the gap under the grid, cut there with their names.
+// Standing plates keep off the keys window's cover of the levels to come, and off every text, at a phone's size and a
+// wider window's, four of them as the three that a win there moves: they stood over the cover's top, in the gap under
+// the grid, cut there with their names, and in the wider window the third of three under the top bar covered the first
+// letter of the line that tells what to tap.
 TEST_F(PlatesOverAnEventTest, StandingPlatesKeepOffTheKeysCover) {
-    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
-                                       "achievement_tickets"};
+    const std::vector<std::vector<std::string>> stacks{
+        {"achievement_flawless", "achievement_golden_tiles", "achievement_months", "achievement_tickets"},
+        {"achievement_flawless", "achievement_event_levels", "achievement_golden_tiles"}};
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         RelaunchAt(size.x, size.y);
         Do("card safari_secrets");
         DismissPopups();
@@ -1933,7 +1935,12 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesKeepOffTheKeysCover) {
             if (cover->Self().ActiveInHierarchy()) covers.Add(cover->Self());
         }
         ASSERT_FALSE(covers.IsEmpty());
-        EXPECT_EQ(MostHidden(ids, covers).Watched, 0) << "the cover of the levels to come";
+        for (const std::vector<std::string>& ids : stacks) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << ids.size() << " plates");
+            const Hidden hidden = MostHidden(ids, covers);
+            EXPECT_EQ(hidden.Watched, 0) << "the cover of the levels to come";
+            EXPECT_EQ(hidden.Text, 0) << "of any other text";
+        }
         Press("TopPanelView/Back");
         DismissPopups();
     }

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/landmark.h"
 #include "views/events/keys/common_keys_event_item_view.h"
 #include "views/events/keys/key_lock_views.h"
 
@@ -31,10 +32,12 @@ REGISTER_TEMPLATE(CommonKeysEventMainView);
 void CommonKeysEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
     // The window has no play button of its own: the way on is a tap on a picture, and the line above the list says so.
-    Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0), "keys_event.hint",
-                   HintStyle)
-        .Fill()
-        .TextAligned(TextAlign::Center);
+    // It is the window's one instruction, read as its heading is: what stands over the window keeps off it.
+    const auto hint = Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0),
+                                     "keys_event.hint", HintStyle)
+                          .Fill()
+                          .TextAligned(TextAlign::Center);
+    Kit::MarkLandmark(hint->Self());
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, ListFootGap));
     _scroll = scroll;
     // The lock below the cards is taller than the room a first screen leaves it: the list fades out well clear of the
