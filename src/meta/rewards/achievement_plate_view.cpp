@@ -709,7 +709,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         // Where every place just under the bar still hides some of the screen's heading, lower: under its title,
         // beside its hero, over a row of empty cells or a card's bare side, each height down to the room's foot in
         // turn, the highest first, with the plates as wide as their names need and with the narrowest in which they
-        // read.
+        // read. The first clear enough there stays: lower down, a place that hides nothing at all was no better, as
+        // beside a window's timer across the edge of its sheet rather than under its title, grazing the hero's glow.
         const auto stackHeight = [&](Vector2 plate) { return static_cast<float>(count) * (plate.y + _offset); };
         const auto hidesHeading = [&] {
             List<Rect> covered;
@@ -722,7 +723,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             weighed = &read;
             fewest = HiddenUnder(places(best.X, best.Size, best.Top, count), read, buttons);
         }
-        for (float from = highest - Step * 2; lower && fewest > 0 && from - stackHeight(full) > below.Min.y;
+        for (float from = highest - Step * 2; lower && fewest > ClearEnough && from - stackHeight(full) > below.Min.y;
              from -= Step * 2) {
             placeAt(atRight(width), full, from);
             placeAt(atLeft(width), full, from);
