@@ -42,6 +42,7 @@
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/splash/splash_view.h"
 #include "ui/windows/containers.h"
@@ -116,13 +117,15 @@ protected:
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
     }
 
-    /// The card stands whole between the fade under the carousel and the play button, or the viewport's foot.
+    /// The card stands whole between the fade under the carousel and the play button, or the fade at the viewport's
+    /// foot.
     static void ExpectWholeInSight(const Handle<GalleryItemView>& card) {
         ASSERT_TRUE(card);
         const Rect viewport = View().ScrollRectTransform->WorldRect();
-        const float fade = Grid().Layout().Top * viewport.Height() / Grid().Layout().ViewportHeight;
+        const float unit = viewport.Height() / Grid().Layout().ViewportHeight;
+        const float fade = Grid().Layout().Top * unit;
         const Handle<Node> button = View().ShownPlayButton();
-        const float floor = button ? button->WorldRect().Max().y : viewport.Min.y;
+        const float floor = button ? button->WorldRect().Max().y : viewport.Min.y + Theme::ListFootFade * unit;
         EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
         EXPECT_GE(card->Self().WorldRect().Min.y, floor - 0.5f) << "and of the play button";
     }

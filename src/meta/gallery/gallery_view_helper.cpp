@@ -31,6 +31,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -203,7 +204,8 @@ GalleryViewHelper::ButtonBand GalleryViewHelper::PlayButtonBand() const {
     const float height = view.ScrollRectTransform->Height();
     const Handle<Node> button = view.ShownPlayButton();
     const Rect viewport = ScreenSpace::RectOf(*view.ScrollRectTransform);
-    if (!button || viewport.Height() <= 0) return {.Floor = height, .Foot = height};
+    // With no button, the floor is where the grid's foot starts to fade into the bar.
+    if (!button || viewport.Height() <= 0) return {.Floor = height - Theme::ListFootFade, .Foot = height};
     const Rect covered = ScreenSpace::RectOf(*button);
     const float unit = height / viewport.Height();
     return {.Floor = (viewport.Max().y - covered.Max().y - covered.Height() * ProgressClearance) * unit,
@@ -327,11 +329,13 @@ void GalleryViewHelper::ShowFinishedRow() {
 
 Promise<> GalleryViewHelper::GlideTo(float offset, float seconds) {
     _grid.View->GalleryScrollRect->StopMovement();
-    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds, [this](float at) {
-        if (!_visit.IsAlive()) return;
-        _grid.SetScrollOffset(at);
-        _grid.LoadVisibleViews();
-    });
+    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds,
+                         [this](float at) {
+                             if (!_visit.IsAlive()) return;
+                             _grid.SetScrollOffset(at);
+                             _grid.LoadVisibleViews();
+                         })
+        .SetLink(_visit);
 }
 
 void GalleryViewHelper::SortAndRebuildAndZoom() {
