@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -1744,12 +1743,10 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
 // combo bar or in one or two rows of a band below the bars, opens cut between two rows at the end with fewer tiles, the
 // other end's last row whole and clear of the bar there, or, where no size it may open at cuts that end so, between two
 // rows at both ends: never with a row partway under a bar's solid ground, where its rest fades out under the soft edge
-// and it reads as lying under the bar. A thin limb at an end, a few tiles in a column or two, stays in view though it
-// holds fewer, as out of sight it reads as no part of the picture. So for the shipped peach, wide at its top and a
-// single tile at its foot, and the droplet, whose tip is a column of two, a picture drawn either way up, and a bottle,
-// narrow at its top, which a cut there at the sizes that cut its sides between two columns leaves a quarter of a row
-// under the bars.
-TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesButForAThinLimbUnderAnyOffers) {
+// and it reads as lying under the bar. So for the shipped peach, wide at its top and a single tile at its foot, a
+// picture drawn either way up, and a bottle, narrow at its top, which a cut there at the sizes that cut its sides
+// between two columns leaves a quarter of a row under the bars.
+TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesUnderAnyOffers) {
     const List<std::string> funnel{"..^^^^^^^..", ".^^^^^^^^^.", "^^^^^^^^^^^", "^^^^^^^^^^^",
                                    "^^^^^^^^^^^", "^^^^^^^^^^^", ".^^^^^^^^^.", ".^^^^^^^^^.",
                                    "..^^^^^^^..", "...^^^^^...", ".....^....."};
@@ -1772,18 +1769,8 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesB
         }
         return tiles;
     };
-    // Whether what lies past that height is a thin limb of the picture, a few tiles in a column or two.
-    const auto limbPast = [&](const LevelData& data, float y, bool above) {
-        std::set<int> columns;
-        for (const short index : data.CellIndices) {
-            const float row = static_cast<float>(index / data.Width);
-            if (above ? row + 0.5f - y > 0.5f : y - (row - 0.5f) > 0.5f) columns.insert(index % data.Width);
-        }
-        return tilesPast(data, y, above) <= 4.5f && columns.size() <= 2;
-    };
-    // The rows at the cut end are cut between two, within `within`. Where `cutAtTop` holds the end that bars which came
-    // in earlier cut, the view keeps the other whole, as it keeps its size.
-    const auto check = [&](const LevelData& data, float within, std::optional<bool>* cutAtTop = nullptr) {
+    // The rows at the cut end are cut between two, within `within`.
+    const auto check = [&](const LevelData& data, float within) {
         const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
         float low = static_cast<float>(data.Height);
         float high = -1;
@@ -1803,20 +1790,12 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesB
                 << "no row lies mostly under a bar, at either end: " << overTop << " and " << underFoot << " rows";
             return;
         }
-        // What the view hides at its cut end, against what it would hide at the other, cut as deep: no more, but for a
-        // thin limb there, which stays in view, and is never what the cut hides.
+        // What the view hides at its cut end, against what it would hide at the other, cut as deep.
         const bool top = overTop > 0.05f;
         const float depth = top ? overTop : underFoot;
         const float hidden = tilesPast(data, top ? shown.Max().y : shown.Min.y, top);
         const float instead = tilesPast(data, top ? low + depth : high - depth, !top);
-        if (cutAtTop && *cutAtTop) {
-            EXPECT_EQ(top, **cutAtTop) << "the end that stood whole went under a bar";
-        } else {
-            if (!limbPast(data, top ? low + depth : high - depth, !top))
-                EXPECT_LE(hidden, instead + 0.5f) << (top ? "cut at its top" : "cut at its foot") << " by " << depth;
-            EXPECT_FALSE(limbPast(data, top ? shown.Max().y : shown.Min.y, top)) << "a thin limb hidden by the cut";
-            if (cutAtTop) *cutAtTop = top;
-        }
+        EXPECT_LE(hidden, instead + 0.5f) << (top ? "cut at its top" : "cut at its foot") << " by " << depth;
         const EdgeTiles cut = EdgeTilesCut(data);
         EXPECT_FALSE(top ? cut.Bottom : cut.Top) << "the other end's last row stands clear of the bar";
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
@@ -1829,10 +1808,7 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesB
         SCOPED_TRACE(testing::Message() << count << " offers");
         List<Handle<OfferIngameWidget>> icons;
         for (int icon = 0; icon < count; ++icon) icons.Add(offers.AddOfferView({}, icon));
-        for (const std::string level : {"level_peach", "level_droplet"}) {
-            SCOPED_TRACE(level);
-            PlayOnEachWindow(level, [&] { check(*Data, 0.1f); });
-        }
+        PlayOnEachWindow("level_peach", [&] { check(*Data, 0.1f); });
         for (const List<std::string>& rows : {funnel, upturned, bottle}) {
             SCOPED_TRACE(rows.First());
             PlayOnEachWindow(rows, [&] { check(*Data, 0.1f); });
@@ -1840,15 +1816,14 @@ TEST_F(BoardTest, ABoardTooTallForTheViewIsCutBetweenRowsAtItsEndWithFewerTilesB
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     }
     // Icons that come in once play has begun take room from the view, which keeps its size: it keeps to the end with
-    // more tiles, or to a thin limb, and may cut the row at the other anywhere; more icons cut that end deeper.
+    // more tiles, and may cut the row at the other anywhere.
     const auto arriving = [&] {
         List<Handle<OfferIngameWidget>> icons;
-        std::optional<bool> cutAtTop;
         for (const int count : {2, 4, 5}) {
             SCOPED_TRACE(testing::Message() << count << " offers came in");
             while (icons.Count() < count) icons.Add(offers.AddOfferView({}, icons.Count()));
             Do("wait 2");
-            check(*Data, 0.5f, &cutAtTop);
+            check(*Data, 0.5f);
         }
         for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         Do("wait 1");
@@ -2240,42 +2215,6 @@ TEST_F(BoardTest, ADragThatLeavesThePicturesLastRowUnderTheSoftEdgeRestsWithItCl
     });
 }
 
-// Let go after a drag along a ragged outline, the view never leaves a column's last tile cut by a bar's ground with
-// less than half of it in view, a smear under the fade with nothing past it to say that the column goes on: where the
-// board's outermost row let the view rest anywhere, it sinks such a tile under the ground.
-TEST_F(BoardTest, ADragAlongARaggedEndRestsWithNoColumnsLastTileCutToASliver) {
-    List<std::string> rows = List<std::string>::Filled(30, std::string(8, '^'));
-    for (int row = 0; row < 3; ++row) rows[row] = "....^^^^";
-    for (int row = 28; row < 30; ++row) rows[row] = "^^^^....";
-    PlayOnEachWindow(rows, [&] {
-        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
-        const Vector2 middle = Screen::Size() / 2.0f;
-        // The least part in view of a column's last tile that the view's ends cut, at the top and at the foot.
-        const auto cutToASliver = [&] {
-            const Rect view = variables.ScreenRect;
-            float least = 1;
-            const int last = std::min(variables.ColumnTiles.Count() - 1, static_cast<int>(std::floor(view.Max().x)));
-            for (int column = std::max(0, static_cast<int>(std::ceil(view.Min.x))); column <= last; ++column) {
-                const Vector2Int tiles = variables.ColumnTiles[column];
-                for (const float shows : {view.Max().y - (tiles.y - 1.5f), tiles.x + 0.5f - view.Min.y}) {
-                    if (shows > 0.02f && shows < 0.98f) least = std::min(least, shows);
-                }
-            }
-            return least;
-        };
-        for (const bool top : {true, false}) {
-            for (const float stroke : {30, 50, 70, 90, 110, 130, 150}) {
-                SCOPED_TRACE(testing::Message() << (top ? "top, " : "foot, ") << stroke << " pixels back");
-                for (int drag = 0; drag < 16; ++drag) Driver().Drag(middle, middle + Vector2(0, top ? 150 : -150));
-                Do("wait 1.5");
-                Driver().Drag(middle, middle + Vector2(0, top ? -stroke : stroke));
-                Do("wait 1.5");
-                EXPECT_GE(cutToASliver(), 0.48f) << "a column's last tile shows as a sliver under the ground";
-            }
-        }
-    });
-}
-
 // The grounds under the bars read as bars where the board goes on under them, by a soft shadow that each such ground
 // casts; and at every ground's end the board fades into it, as at the window's sides, so that a row going on under a
 // ground is never cut on a straight line. Where the board ends short of a ground, there is no shadow.
@@ -2608,17 +2547,8 @@ TEST_F(BoardTest, ColumnsThatGoOnUnderAnOffersCountdownAreMarkedBelowIt) {
                 }
                 return faces;
             };
-            // The stem, a thin limb, opens in view where the board is cut at its foot instead: the view is drawn down
-            // until the stem's first two rows lie under the band, cut from the next between the two.
-            const auto past = [&] { return CameraRules::LinesPastView(variables, variables.ScreenRect, 1); };
-            Node& eye = Board().CameraView().PictureCameraTransform();
-            if (past().High.IsEmpty() && !past().Low.IsEmpty()) {
-                const float under = variables.ScreenRect.Max().y - (CameraRules::Board(variables).Max().y - 2);
-                eye.SetPosition(eye.Position() - Vector2(0, under));
-                Do("wait 1");
-            }
             const List<Rect> faces = facesNow();
-            const List<int> above = past().High;
+            const List<int> above = CameraRules::LinesPastView(variables, variables.ScreenRect, 1).High;
             if (above.IsEmpty()) {
                 for (const Rect& face : faces) {
                     EXPECT_LE(face.Max().y, top + 0.5f) << "no tile opens under the band or the bars";

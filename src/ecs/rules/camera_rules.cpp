@@ -205,40 +205,6 @@ float ClearOfLastRows(float at, float least, float most, float low, float high, 
     return at;
 }
 
-// Where a view that comes to rest up a board whose tiles fill it begins, from `at`, so that no column's last tile at
-// either end of the view is cut by the bar's ground there with less than half of it in view: that reads as a smear
-// under the ground's fade, nothing beyond it saying that the column goes on, where a column whose end lies a little
-// nearer or farther than the board's outermost row stopped a drag. It takes the least move that leaves no such tile at
-// either end, one that sinks the deepest under the ground at one end, and else stays.
-float ClearOfSlivers(const GameVariables& variables, const Rect& view, float at) {
-    constexpr float Hair = 0.02f;
-    constexpr float Half = 0.5f;
-    const List<Vector2Int>& columns = variables.ColumnTiles;
-    const int first = std::max(0, static_cast<int>(std::ceil(view.Min.x)));
-    const int last = std::min(columns.Count() - 1, static_cast<int>(std::floor(view.Max().x)));
-    const float length = view.Size.y;
-    // How much of the most cut of those tiles shows, at the top and at the foot, of a view that begins at `from`.
-    const auto cutEnds = [&](float from) {
-        std::pair<float, float> shows{0, 0};
-        for (int column = first; column <= last; ++column) {
-            if (columns[column].y <= columns[column].x) continue;
-            const float top = from + length - (static_cast<float>(columns[column].y) - 1.5f);
-            const float foot = static_cast<float>(columns[column].x) + 0.5f - from;
-            if (top > Hair && top < Half) shows.first = std::max(shows.first, top);
-            if (foot > Hair && foot < Half) shows.second = std::max(shows.second, foot);
-        }
-        return shows;
-    };
-    const auto [top, foot] = cutEnds(at);
-    if (top == 0 && foot == 0) return at;
-    std::optional<float> best;
-    for (const float to : {at - top, at + foot}) {
-        if (to == at || cutEnds(to) != std::pair<float, float>{0, 0}) continue;
-        if (!best || std::abs(to - at) < std::abs(*best - at)) best = to;
-    }
-    return best.value_or(at);
-}
-
 }  // namespace
 
 float RoomPastEnd(float size) {
@@ -305,16 +271,6 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
 Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd) {
     const Vector2 back = KeepBoardInView(variables, view, true, roomPastEnd);
     return back + CentreWholeBoard(variables, RectangleExtensions::MoveCenter(view, back));
-}
-
-Vector2 SinkSlivers(const GameVariables& variables, const Rect& view, float roomPastEnd) {
-    constexpr float Still = 1e-3f;
-    const float to = ClearOfSlivers(variables, view, view.Min.y);
-    if (to == view.Min.y) return {0, 0};
-    const Vector2 move{0, to - view.Min.y};
-    const bool rests =
-        Length(RestingMove(variables, RectangleExtensions::MoveCenter(view, move), roomPastEnd)) <= Still;
-    return rests ? move : Vector2{0, 0};
 }
 
 namespace {
@@ -708,35 +664,6 @@ float TilesIn(const GameVariables& variables, const Rect& rect) {
     return tiles;
 }
 
-// The end, 1 for the top and -1 for the foot, past which the view hides only a thin limb of the picture, as a drop's
-// tip or a string: a tile or two across, a few tiles in all. Out of sight under a bar, with a caret or two beside the
-// bar's own icons to say so, it reads as no part of the picture, and its arrows are the last that a player finds.
-// `tilesIn` counts the tiles in a rectangle of the world.
-template <class Count>
-int LimbHidden(const GameVariables& variables, const Count& tilesIn, CameraPlacement view) {
-    constexpr float Sliver = 0.05f;
-    constexpr float Tile = 0.5f;
-    constexpr int Across = 2;
-    constexpr float Few = 4;
-    const Rect board = Board(variables);
-    const Rect shown = ShownBetweenBars(variables, view);
-    for (const int end : {1, -1}) {
-        const float from = end > 0 ? shown.Max().y : board.Min.y;
-        const float to = end > 0 ? board.Max().y : shown.Min.y;
-        if (to - from <= Sliver) continue;
-        const float left = std::max(board.Min.x, std::round(shown.Min.x + 0.5f) - 0.5f);
-        const float right = std::min(board.Max().x, std::round(shown.Max().x + 0.5f) - 0.5f);
-        const float hidden = tilesIn(Rect::Between(Vector2(left, from), Vector2(right, to)));
-        if (hidden < Tile || hidden > Few) continue;
-        int columns = 0;
-        for (float column = left; column < right - Tile; column += 1) {
-            if (tilesIn(Rect::Between(Vector2(column, from), Vector2(column + 1, to))) >= Tile) ++columns;
-        }
-        if (columns <= Across) return end;
-    }
-    return 0;
-}
-
 struct SidesCut {
     bool Left = false;
     bool Right = false;
@@ -1072,7 +999,6 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
     struct Choice {
         Vector2 Position;
         int Rank = 0;
-        bool Limb = false;
         float Tiles = 0;
         float Moved = 0;
     };
@@ -1096,14 +1022,12 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         // A board that showed neither end whole is cut at both still, however clear the cut.
         const bool bothEnds =
             (topWhole || footWhole) && board.Max().y > shown.Max().y + Sliver && board.Min.y < shown.Min.y - Sliver;
-        // Then the one that keeps a thin limb of the picture in view, then the most tiles.
-        const bool limb = LimbHidden(variables, [&](const Rect& rect) { return TilesIn(variables, rect); }, view) != 0;
-        const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0), limb,
+        const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0),
                             TilesIn(variables, ClearView(variables, view)), std::abs(view.Position.y - position.y)};
         constexpr float Tie = 0.25f;
         const bool better =
-            !best || std::tuple(choice.Rank, choice.Limb) < std::tuple(best->Rank, best->Limb) ||
-            (choice.Rank == best->Rank && choice.Limb == best->Limb &&
+            !best || choice.Rank < best->Rank ||
+            (choice.Rank == best->Rank &&
              (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
         if (better) best = choice;
     };
@@ -1404,8 +1328,6 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // Whether it hides columns past the window's sides of a board whose columns all show as far out as a tile can
         // be touched: a clean cut there hides tiles that a finger could have played at once.
         bool HidesColumns = false;
-        // The end past which it hides only a thin limb of the picture, as `LimbHidden` finds it, or 0.
-        int Limb = 0;
         // 0 for a view that cuts the board clearly at its sides and at its ends, and the higher the more it shows of a
         // tile cut at its edges, as `Grades` ranks them.
         int Grade = 0;
@@ -1417,12 +1339,11 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         float TilesHidden = 0;
         float Cost = 0;
 
-        // One that shows a move, then every column that can show, then the clearer cut, then the one that keeps a
-        // thin limb in view, then the one cut fewer ways, then the nearest to the size given and the least moved
-        // across for its cut, with more moves in view.
+        // One that shows a move, then every column that can show, then the clearer cut, then the one cut fewer ways,
+        // then the nearest to the size given and the least moved across for its cut, with more moves in view.
         bool operator<(const Choice& other) const {
-            return std::tuple(Idle, HidesColumns, Grade, Limb != 0, WaysCut, Cost) <
-                   std::tuple(other.Idle, other.HidesColumns, other.Grade, other.Limb != 0, other.WaysCut, other.Cost);
+            return std::tuple(Idle, HidesColumns, Grade, WaysCut, Cost) <
+                   std::tuple(other.Idle, other.HidesColumns, other.Grade, other.WaysCut, other.Cost);
         }
     };
     const bool columnsFit = Hidden(variables, farthest).x <= ReadsAsEnding;
@@ -1492,7 +1413,6 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.RowsClean = clean;
         choice.BothEnds = bothEnds;
         choice.TilesHidden = tiles.Total() - tiles.In(shown);
-        choice.Limb = cutUp ? LimbHidden(variables, [&](const Rect& rect) { return tiles.In(rect); }, view) : 0;
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         // A view that shows an end whole shows only the rows there, which on a ragged outline may not reach every
@@ -1521,24 +1441,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                       PerMove * static_cast<float>(std::min(moves, Moves));
         return choice;
     };
-    // A view that hides a thin limb at one end stands instead with that end whole, where its other end is then cut
-    // as clearly: the few more tiles hidden there, under a row that fades out with a caret over each column that goes
-    // on, read as a board that goes on, where the limb read as none.
-    const auto limbInView = [&](const Choice& choice) {
-        if (choice.Limb == 0) return choice;
-        const Rect board = Board(variables);
-        const float size = choice.View.Size;
-        const float half = size * ClearPerSize(variables).y;
-        const float soft = size * SoftPerSize().y;
-        const float middle = choice.Limb > 0 ? board.Max().y + soft - half : board.Min.y - soft + half;
-        const Choice end =
-            frame(size, {{choice.View.Position.x, middle + ShiftForBars(variables, size).y}, size}, false);
-        const bool kept = end.Limb == 0 && end.RowsClean && !end.BothEnds && (!end.Idle || choice.Idle);
-        return kept && end < choice ? end : choice;
-    };
     const auto choose = [&](float size) {
         const CameraPlacement from = onMove.value_or(start);
-        const Choice choice = limbInView(frame(size, from, !onMove));
+        const Choice choice = frame(size, from, !onMove);
         // The sizes that show every column may hold none whose one cut end falls between two rows: a view cut at both
         // ends, from the board's middle up, may fall between two at each, and where it hides fewer tiles, as on a
         // board as wide at both ends, it is the cleaner.
@@ -1549,7 +1454,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             const CameraPlacement middle{{from.Position.x, board.Center().y + ShiftForBars(variables, from.Size).y},
                                          from.Size};
             const Choice both = frame(size, middle, false);
-            const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) && both.Limb == 0 &&
+            const bool better = both.BothEnds && both.RowsClean && (!both.Idle || choice.Idle) &&
                                 both.TilesHidden < choice.TilesHidden - Worth;
             return better ? both : choice;
         }
@@ -1564,11 +1469,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
             const float middle = top ? board.Max().y + soft - half : board.Min.y - soft + half;
             const Choice end = frame(size, {{from.Position.x, middle + ShiftForBars(variables, size).y}, size}, false);
             if (end.HidesColumns || !end.RowsClean || end.BothEnds || (end.Idle && !choice.Idle)) continue;
-            // The end with fewer tiles, but for a thin limb, which stays in view.
-            const bool limb = atOneEnd && (end.Limb != 0) != (atOneEnd->Limb != 0);
             const bool fewer = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden - Worth;
             const bool alike = atOneEnd && end.TilesHidden < atOneEnd->TilesHidden + Worth;
-            if (!atOneEnd || (limb ? end.Limb == 0 : fewer || (alike && end < *atOneEnd))) atOneEnd = end;
+            if (!atOneEnd || fewer || (alike && end < *atOneEnd)) atOneEnd = end;
         }
         return atOneEnd ? *atOneEnd : choice;
     };
@@ -1592,7 +1495,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         Choice best = chosen;
         float bestOff = EndsOffLines(variables, chosen.View);
         const auto tier = [](const Choice& choice) {
-            return std::tuple(choice.Idle, choice.HidesColumns, choice.Grade, choice.Limb != 0, choice.WaysCut);
+            return std::tuple(choice.Idle, choice.HidesColumns, choice.Grade, choice.WaysCut);
         };
         for (int nth = 1; nth <= Fine && chosen.RowsClean && bestOff > Exactly; ++nth) {
             for (const int way : {1, -1}) {

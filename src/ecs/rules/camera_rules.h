@@ -80,10 +80,6 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// The move by which a view that the player has let go of comes to rest: back onto the tiles in the rows and columns
 /// that it shows, and onto the board's middle along a way that it holds the whole board.
 Vector2 RestingMove(const GameVariables& variables, const Rect& view, float roomPastEnd = 0);
-/// The move up or down by which a view that rests where `RestingMove` takes it sinks under the bar's ground a column's
-/// last tile that the ground's end cuts with less than half of it in view, as after a drag along a ragged outline, at
-/// either end, where it rests there too: none where no such tile shows, or no such move rests.
-Vector2 SinkSlivers(const GameVariables& variables, const Rect& view, float roomPastEnd = 0);
 /// Whether every tile of the board lies in what the view shows between the bars and the window's sides, or past its
 /// edges by no more than reads as ending there: a board that it shows so has nothing more to bring into view.
 bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view);
@@ -125,9 +121,7 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// size that it may take cuts its rows between two so, it is cut at one end, its other end whole with a little room
 /// past it, as it is too where that lets it stand farther out with a column more in view than the clean cut closer in;
 /// and it is drawn in or out by a hair where that puts the bars' grounds right between two rows rather than at the
-/// edge of the gap between two faces. A cut that would hide no more than a thin limb of the picture at an end, as a
-/// drop's tip, a few tiles in a column or two, gives way to one with that end whole that cuts the other as clearly.
-/// Before all that it shows a move: at least one of `free`, the cells of the arrows
+/// edge of the gap between two faces. Before all that it shows a move: at least one of `free`, the cells of the arrows
 /// that can fly off now, clear of the bars and the soft edges, where a view of those sizes can, and a few rather than
 /// one. From `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, const List<Vector2Int>& free,
@@ -162,9 +156,8 @@ std::array<float, 4> PastSoftEdges(const GameVariables& variables, CameraPlaceme
 /// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
 /// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the
 /// rows at the ends cut as `ClearCutAtEnds` cuts them, it takes the one whose cut is the clearest, at one end rather
-/// than both, then the one that keeps a thin limb of the picture in view, then the one that shows the most tiles, then
-/// the nearest: a board that no longer fits is cut at the end with fewer tiles, but for such a limb, and no end that
-/// showed whole goes under a bar while the view leaves room at the other.
+/// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
+/// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
 /// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
 /// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a

@@ -14,7 +14,6 @@ void GameVariables::Clear() {
     MagnetAboveQuickSolve = false;
     SideHeldAt.reset();
     HoldsSide = false;
-    MovedByHand = false;
     FramingBeforeBars.reset();
     PlayAreaMin = {};
     PlayAreaMax = {};

@@ -70,9 +70,6 @@ public:
     float SideHeldSize = 0;
     /// Whether the view stands there now, or is being framed to stand so: what `CameraRules` takes for a view at rest.
     bool HoldsSide = false;
-    /// Whether the player's finger or zoom last moved the view, rather than a framing of the game's, as a booster's or
-    /// a lesson's: only such a view is let go with a column's last tile sunk from a sliver under a bar.
-    bool MovedByHand = false;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
     /// And the player has not yet been shown how to zoom and drag it: the zoom lesson comes on this board.

@@ -98,10 +98,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         _variables.FrameGlide.reset();
         _variables.FrameGlideSize.reset();
         // The player's touch or zoom takes the view from the magnet's side.
-        const bool byHand = Input::TouchCount() > 0 || _input.hasZoomDelta();
-        if (byHand) _variables.MagnetSideShown.reset();
-        // The game's own move, as a booster's or a lesson's, frames the view as it means to.
-        if (!byHand && !_input.hasCurrentTouchPosition()) _variables.MovedByHand = false;
+        if (Input::TouchCount() > 0 || _input.hasZoomDelta()) _variables.MagnetSideShown.reset();
         return;
     }
     Node& camera = _variables.CameraView->PictureCameraTransform();
@@ -124,7 +121,6 @@ void UpdateCameraOffsetsSystem::Execute() {
                Length(camera.Position() - _variables.FramedPosition) <= Unmoved;
     };
     if (moved) {
-        _variables.MovedByHand = false;
         const float size = _variables.CameraView->CameraSize();
         const bool framed = standsFramed();
         const float top = _variables.FramedSafeAreaTop;
@@ -181,12 +177,6 @@ void UpdateCameraOffsetsSystem::Execute() {
         const Vector2 between = CameraRules::RestingMove(_variables, CameraRules::ShownRect(_variables), room);
         const Vector2 beside = CameraRules::RestingMove(_variables, ScreenRectOf(_variables), room);
         Vector2 back = Length(beside) < Length(between) ? beside : between;
-        // Nor, let go after a drag, with a column's last tile cut to a sliver by a bar's ground, where the board's
-        // outermost rows let the view rest anywhere.
-        if (_variables.MovedByHand) {
-            back += CameraRules::SinkSlivers(
-                _variables, RectangleExtensions::MoveCenter(CameraRules::ShownRect(_variables), back), room);
-        }
         // The magnet's view framed above the quick solve's button rests there before the button is up, too.
         if (_variables.MagnetSideShown && _variables.MagnetAboveQuickSolve) {
             const Vector2 above = CameraRules::RestingMove(
@@ -290,7 +280,6 @@ void ZoomFieldSystem::Execute() {
     }
     camera.SetCameraSize(std::max(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale));
     Fit();
-    if (_input.isInputAvailable()) _variables.MovedByHand = true;
 }
 
 bool ZoomFieldSystem::CanZoom() const {
@@ -346,7 +335,6 @@ void MoveFieldOnTouchSystem::Execute() {
         shift += back;
     }
     MoveCamera(*_input.CameraView(), shift);
-    _variables.MovedByHand = true;
 }
 
 bool MoveFieldOnTouchSystem::CanPan() const {
