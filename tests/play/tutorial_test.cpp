@@ -497,6 +497,17 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
         return pressed;
     };
     EXPECT_LT(onArrow(), 0.1f) << "the hand hides the arrow of the side it asks for";
+    // A board that shows whole has glided up out from under the risen card.
+    const Engine::Rect risenCard = Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt);
+    const Drive::Json cells = Do("board")["cells"];
+    const bool whole = std::ranges::all_of(cells, [&](const Drive::Json& cell) {
+        return cell["px"].get<float>() > 0 && cell["px"].get<float>() < static_cast<float>(Options.Width);
+    });
+    for (const Drive::Json& cell : whole ? cells : Drive::Json::array()) {
+        const Engine::Vector2 middle{cell["px"].get<float>(),
+                                     static_cast<float>(Options.Height) - cell["py"].get<float>()};
+        EXPECT_FALSE(risenCard.Contains(middle)) << "the card covers the arrow at " << cell["x"] << ", " << cell["y"];
+    }
     const float turn = tutorial->TutorialHandView->ParentTransform->LocalRotation();
     Do("tap 375 200");
     Do("wait 1");

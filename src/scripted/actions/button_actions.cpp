@@ -4,15 +4,19 @@
 #include "ecs/input_context.h"
 #include "ecs/level_image_context.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/screen_space.h"
 #include "levels/data/arrow_direction.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
+#include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/ui_data_provider.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/tip_room.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 
@@ -164,7 +168,8 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
     // The hand points at the side from where it covers none of the other sides nor the card's question, its fingertip
     // at the edge of the side's arrow, so that the side it asks for reads as the only one shown, arrow and all. A side
     // between two others, with the window's foot below, is reached only across the question's line: the card then
-    // rises off the boosters' row, whole, until the hand has room under it to point up at the side.
+    // rises off the boosters' row, whole, until the hand has room under it to point up at the side, and the board
+    // glides up out from under it first, so that the risen card covers none of its arrows.
     void Begin() override {
         const auto bar = _scene.TryGetObject<BoostersView>();
         if (!bar) return Finish();
@@ -174,7 +179,14 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) return;
         const float rise = _hand.ReachUnderFoot(*Hand());
         _hand.ClearHandViews(Hand());
-        bar->LiftMagnetCard(rise).OnComplete(_run, [this] { PointFromBelow(); });
+        // The board's glide is the magnet's own once a side is taken: its zoom takes the view on from where it stands.
+        const float screen = static_cast<float>(Screen::Height());
+        const float top = TipRoom::OnScreen(*bar->MagnetRectRt).Max().y + (rise + CardClearance) / screen;
+        const bool moves = screen > 0 && _board.MakeRoomOver(top, BoardMakesWay);
+        Tweens::DelayedCall(_run, moves ? BoardMakesWay / 2 : 0, [this, rise] {
+            const auto bar = _scene.TryGetObject<BoostersView>();
+            if (bar) bar->LiftMagnetCard(rise).OnComplete(_run, [this] { PointFromBelow(); });
+        });
     }
 
     void PointFromBelow() {
@@ -218,7 +230,13 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         });
     }
 
+    /// How long the board takes to glide up out from under the risen card, which follows it halfway through.
+    static constexpr float BoardMakesWay = 0.5f;
+    /// Window pixels between the risen card and the board's lowest arrows.
+    static constexpr float CardClearance = 12;
+
     LevelImageContext& _cells = Inject();
+    IBoardUnderOverlay& _board = Inject();
     MagnetSide _busiest = MagnetSide::None;
 };
 REGISTER_SCRIPTED_KIND(TapMagnetDirectionButtonsAction);
