@@ -1158,6 +1158,19 @@ TEST_F(TutorialTest, TheBombsLessonGivesTheCancelBackWithoutAFlashAfterTheBlast)
         return Engine::CanvasWalk::IsOnShow(*cancel) && Engine::CanvasWalk::AlphaAbove(*cancel) > 0.01f;
     };
     EXPECT_FALSE(shows()) << "the lesson leaves the cancel on the armed bar";
+    // The armed bar, from the bomb's button to the far end of its card or of the cancel, stands in the window's middle.
+    const auto centred = [&](bool withCancel) {
+        const auto bomb = bar->TryGetBoosterView(Code::BoosterType::Bomb);
+        ASSERT_TRUE(bomb);
+        float end = Engine::ScreenSpace::RectOf(*cancel).Max().x;
+        for (const Engine::Node* group : bar->ButtonRow->Children()) {
+            if (withCancel || group->Name != "Instruction" || !Engine::CanvasWalk::IsOnShow(*group)) continue;
+            end = Engine::ScreenSpace::RectOf(*group->Children()[0]).Max().x;
+        }
+        const float middle = (Engine::ScreenSpace::RectOf(bomb->Self()).Min.x + end) / 2;
+        EXPECT_NEAR(middle, static_cast<float>(Options.Width) / 2, 4) << (withCancel ? "with" : "without") << " cancel";
+    };
+    centred(false);
     Do("solve 1");
     for (int frame = 0; frame < 120; ++frame) {
         EXPECT_FALSE(shows()) << "the cancel shows after the blast, at frame " << frame;
@@ -1167,6 +1180,7 @@ TEST_F(TutorialTest, TheBombsLessonGivesTheCancelBackWithoutAFlashAfterTheBlast)
     Do("press BoosterButtonView/Bomb");
     Do("wait 1");
     EXPECT_TRUE(shows()) << "the cancel does not come back with the bomb armed again";
+    centred(true);
 }
 
 // The magnet's side chosen while its lesson still glides the board back from the room it made for its note takes the

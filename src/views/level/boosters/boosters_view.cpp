@@ -50,6 +50,13 @@ constexpr float MagnetSideSize = 142;
 constexpr float MagnetSideGap = 12;
 constexpr Vector2 MagnetCardSize{BoosterCardWidth, MagnetCardHeight};
 constexpr Vector2 MagnetCardPlace{BoosterCardX, -12};
+constexpr float CancelX = 440;
+constexpr float CancelSide = 136;
+/// Armed with its cancel hidden, as a lesson holds the player to a booster, the row stands that far over, so that the
+/// armed button and its card stand in the middle where the cancel leaves its place empty.
+constexpr float ShiftWithoutCancel = (CancelX + CancelSide / 2 - (BoosterCardX + BoosterCardWidth / 2)) / 2;
+/// How long the row takes to close up on a cancel that goes while the booster is armed.
+constexpr float ShiftDuration = 0.25f;
 /// How long the card takes to grow up over a lesson's hand.
 constexpr float MagnetCardRiseDuration = 0.25f;
 
@@ -98,7 +105,7 @@ void BoostersView::Build() {
 
     const auto cancel = Kit::Fader(ButtonRow, "CancelGroup");
     _cancelButtonGroup = cancel;
-    _cancelButton = Kit::IconButton(cancel, "Cancel", "glyph/x-bold", 136, Theme::Red).At(440, 0);
+    _cancelButton = Kit::IconButton(cancel, "Cancel", "glyph/x-bold", CancelSide, Theme::Red).At(CancelX, 0);
     SideLane = Kit::Group(Kit::Safe(all, 0), "SideLane").Fill();
 }
 
@@ -249,6 +256,7 @@ void BoostersView::SetDefaultBoostersState() {
         SetTouchable(*group, false);
     }
     _cancelButton->Self().SetActive(_cancelShown);
+    ShiftRow(0, 0);
     EnableMagnetButtons(false);
     ToggleButtons(true);
     RebuildLayout();
@@ -258,7 +266,19 @@ void BoostersView::SetDefaultBoostersState() {
 // it back once its booster has acted, it would flash in over the armed bar as that fades out.
 void BoostersView::ToggleCloseButton(bool isActive) {
     _cancelShown = isActive;
-    if (!isActive) _cancelButton->Self().SetActive(false);
+    if (isActive) return;
+    _cancelButton->Self().SetActive(false);
+    if (!_isDefaultBoostersState) ShiftRow(ShiftWithoutCancel, ShiftDuration);
+}
+
+void BoostersView::ShiftRow(float x, float duration) {
+    _rowShiftTween.Kill();
+    if (ButtonRow->AnchoredPosition().x == x) return;
+    if (duration <= 0) {
+        ButtonRow->SetAnchoredX(x);
+        return;
+    }
+    _rowShiftTween = Tweens::AnchorMoveX(ButtonRow, x, duration);
 }
 
 void BoostersView::SetValidMagnetButtons(const HashSet<ArrowDirection>& directions) {
@@ -311,6 +331,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
     _usedButton = button;
     _isDefaultBoostersState = !isActive;
     if (isActive) _cancelButton->Self().SetActive(_cancelShown);
+    ShiftRow(isActive && !_cancelShown ? ShiftWithoutCancel : 0, UseAnimationDuration);
 
     // Armed, the button crosses over the others as they fade away; on its way back it slips in under them as they come
     // back, rather than covering its neighbours on the way home.

@@ -99,6 +99,8 @@ private:
     void EnableMagnetButtons(bool isEnabled);
     /// The magnet's card and its sides that many units over the boosters' row.
     void SetMagnetCardRise(float rise);
+    /// Glides the row, all but its cancel's place, that many units across from where it is built.
+    void ShiftRow(float x, float duration);
 
     Handle<CanvasGroup> _all;
     Handle<Node> _buttons;
@@ -119,6 +121,7 @@ private:
     Handle<BoosterButtonView> _awayButton;
     Tween _boostersTween;
     Tween _magnetCardTween;
+    Tween _rowShiftTween;
 };
 
 }  // namespace Code
