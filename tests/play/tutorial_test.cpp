@@ -943,7 +943,8 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
     int frames = 0;
     Driver().WaitUntil(
         [&] {
-            const float disc = drawnScale(460), picture = drawnScale(300);
+            constexpr float side = Code::BoosterButtonView::IconSide / Code::TutorialBoosterView::FlightScale;
+            const float disc = drawnScale(side * 1.8f), picture = drawnScale(side);
             if (disc < 0) return false;
             ++frames;
             EXPECT_LE(disc, picture + 0.01f) << "the disc stands without the booster at frame " << frames;

@@ -28,7 +28,7 @@ struct ShowTutorialBooster : IScriptableActionData, BoosterPopIn {
 };
 
 class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster> {
-    static constexpr float BoosterRewardScale = 0.545f;
+    static constexpr float BoosterRewardScale = TutorialBoosterView::FlightScale;
 
     Promise<> Execute() override {
         const Sprite picture = _boosters.TryGetBoosterSprite(Data.BoosterType);

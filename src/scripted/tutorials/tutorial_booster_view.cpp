@@ -3,13 +3,16 @@
 #include "foundation/scenes/scene_view.h"
 #include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
+#include "views/level/boosters/booster_button_view.h"
 
 namespace Code {
 namespace {
 
 constexpr Color Shade = Theme::DeepDim;
 constexpr float RewardY = 170;
-constexpr float RewardSize = 300;
+// The picture lands on the button at the size of the button's own picture, which takes its place there.
+constexpr float RewardSize = BoosterButtonView::IconSide / TutorialBoosterView::FlightScale;
+constexpr float DiscSize = RewardSize * 1.8f;
 constexpr float FadeDuration = 0.15f;
 constexpr float SecondsPerTurn = 12;
 
@@ -26,7 +29,7 @@ void TutorialBoosterView::Build() {
     const auto content = Kit::Fader(panel);
     _fadeCanvas = content;
     _raysTransform = Kit::Rays(content, 1100, Theme::Gold.WithAlpha(0.45f)).AtY(RewardY);
-    _disc = Kit::Circle(content, 460, Theme::White).At(0, RewardY);
+    _disc = Kit::Circle(content, DiscSize, Theme::White).At(0, RewardY);
     Kit::Badge(content, "tutorial.new_booster", Theme::Gold, 96).At(0, 790);
     _titleText = Kit::Text(content, {}, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).At(0, 640);
     _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60).In(Theme::White)).Size(880, 250).At(0, -330);
@@ -101,7 +104,8 @@ Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmoun
     // before the flight ends.
     const float covers = RewardSize * scaleAmount / 2;
     return flight.OnUpdate(this, [this, goal, covers, landed = std::move(landed)]() mutable {
-        if (!landed || Length(_rewardRect->AnchoredPosition() - goal) > covers) return;
+        const Vector2 off = glm::abs(_rewardRect->AnchoredPosition() - goal);
+        if (!landed || off.x > covers || off.y > covers) return;
         std::exchange(landed, {})();
     });
 }

@@ -15,6 +15,9 @@ struct BoosterPopIn {
 /// Presents a new booster. Once it is claimed the window fades, and its picture flies to the booster bar.
 class TutorialBoosterView : public UiWindow {
 public:
+    /// The scale that the booster's picture flies down to the bar at.
+    static constexpr float FlightScale = 0.545f;
+
     Event<> OnClaim;
 
     void Build();

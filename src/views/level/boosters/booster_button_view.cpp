@@ -39,7 +39,7 @@ void BoosterButtonView::Build() {
 
     _remainingBooster = Kit::Circle(button, Side - 20, Theme::Blue.WithAlpha(0.3f)).At(0, 0);
     _remainingBooster->FillMethod = FillMethod::Radial;
-    _icon = Kit::Icon(button, {}, 116).At(0, 2);
+    _icon = Kit::Icon(button, {}, IconSide).At(0, 2);
     // A locked booster shows what is to come: its own picture in grey, with a small lock on its corner.
     const auto locked = Kit::Group(button, "Locked").Fill();
     _lockedIcon = locked;

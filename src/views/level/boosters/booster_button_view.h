@@ -12,6 +12,8 @@ enum class BoosterType;
 class BoosterButtonView : public Behaviour {
 public:
     static constexpr float Side = 176;
+    /// The booster's picture on the button, as a lesson's gift lands on it.
+    static constexpr float IconSide = 116;
 
     Event<Code::BoosterType> OnClick;
     /// The button offers an ad that no ticket would skip.
