@@ -8,7 +8,8 @@
 namespace Code {
 namespace {
 
-constexpr Color Shade = Theme::DeepDim;
+// All but opaque: the new booster's words, white on the cover, read over no board's arrows showing through.
+constexpr Color Shade = Theme::Dim.WithAlpha(0.97f);
 constexpr float RewardY = 170;
 // The picture lands on the button at the size of the button's own picture, which takes its place there.
 constexpr float RewardSize = BoosterButtonView::IconSide / TutorialBoosterView::FlightScale;
