@@ -1019,18 +1019,24 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialBoosterView>();
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
     int landed = 0;
+    float landedWidth = 0;
     Driver().WaitUntil(
         [&] {
             if (!window->Self().ActiveInHierarchy()) return true;
             const Engine::Node& picture = window->Picture();
             if (!picture.ActiveInHierarchy() || !Engine::ScreenSpace::RectOf(picture).Contains(middle)) return false;
             ++landed;
+            landedWidth = Engine::ScreenSpace::RectOf(picture).Width();
             EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
             EXPECT_FALSE(button->PictureShows()) << "the button shows its own picture beside the flying one";
             return false;
         },
         2);
     EXPECT_GT(landed, 0) << "the picture reached the button";
+    // It lands at the size of the button's own picture, which takes its place.
+    const float own = Engine::ScreenSpace::RectOf(button->Self()).Width() * Code::BoosterButtonView::IconSide /
+                      Code::BoosterButtonView::Side;
+    EXPECT_NEAR(landedWidth, own, 2) << "the picture lands larger or smaller than the button's own";
     EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_FALSE(button->IsLocked());
     EXPECT_TRUE(button->CountShows());
