@@ -1938,6 +1938,33 @@ INSTANTIATE_TEST_SUITE_P(Cards, FirstPickTest,
 
 namespace {
 
+class ComboNoteRoomTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The board that makes way for the combo's note stands a clear gap under it, not with its top row all but touching it.
+TEST_P(ComboNoteRoomTest, TheBoardStandsAClearGapUnderTheNote) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    ReachTheFirstComboLevel();
+    Do("wait 2");
+    const auto tutorial = Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+    ASSERT_EQ(notes.Count(), 1);
+    float top = 0, pitch = static_cast<float>(Options.Width);
+    const Json cells = Do("board")["cells"];
+    for (const Json& cell : cells) {
+        top = std::max(top, static_cast<float>(Options.Height) - cell["py"].get<float>());
+        for (const Json& other : cells) {
+            if (other["y"] == cell["y"] && other["x"].get<int>() == cell["x"].get<int>() + 1)
+                pitch = std::min(pitch, other["px"].get<float>() - cell["px"].get<float>());
+        }
+    }
+    EXPECT_GE(notes[0].Min.y - (top + pitch / 2), pitch / 4) << "the top row all but touches the note";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ComboNoteRoomTest,
+                         testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+
 // The combo's note comes with the first level that shows the bar, before its first tap. A tap before its prompt stands
 // closes nothing; the first once it stands closes it, and is the note's alone: the arrow under it stays for the next
 // tap.

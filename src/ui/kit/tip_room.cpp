@@ -7,6 +7,9 @@ namespace {
 
 /// Between a tip and what it keeps clear of, as a share of the screen's height.
 constexpr float Gap = 0.008f;
+// A tip moved off what is kept stands clear of it, as a card stands off the next: it reads as a word on the board
+// rather than as a part of its top or foot row.
+constexpr float KeptGap = 2.5f * Gap;
 
 struct Keeper {
     Owner Owner;
@@ -55,8 +58,8 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
         bottom < kept.Max().y && bottom + height + reach > kept.Min.y && left < kept.Max().x && right > kept.Min.x;
     if (!covers) return {bottom, lowered || raised};
 
-    const float above = kept.Max().y + Gap;
-    const float below = kept.Min.y - Gap - height;
+    const float above = kept.Max().y + KeptGap;
+    const float below = kept.Min.y - KeptGap - height;
     const bool fitsAbove = above + height <= area->Ceiling - Gap;
     const bool fitsBelow = below >= area->Floor + Gap;
     if (fitsAbove && fitsBelow) return {std::abs(above - bottom) <= std::abs(below - bottom) ? above : below, true};
