@@ -1066,6 +1066,23 @@ TEST_F(TutorialTest, TheShieldLessonGivesTheBoardsRoomBackInOneGlide) {
     const Json texts = Do("screen")["texts"];
     ASSERT_NE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.life_defense.try"))), texts.end())
         << "the shield's note is up";
+    // The board makes way for the note as it stands, its lowest row in sight not rows above it.
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+    ASSERT_EQ(notes.Count(), 1);
+    float lowest = static_cast<float>(Options.Height), pitch = static_cast<float>(Options.Width);
+    const Json cells = Do("board")["cells"];
+    for (const Json& cell : cells) {
+        const float up = static_cast<float>(Options.Height) - cell["py"].get<float>();
+        if (up > notes[0].Max().y) lowest = std::min(lowest, up);
+        for (const Json& other : cells) {
+            if (other["y"] == cell["y"] && other["x"].get<int>() == cell["x"].get<int>() + 1)
+                pitch = std::min(pitch, other["px"].get<float>() - cell["px"].get<float>());
+        }
+    }
+    EXPECT_LT(lowest - pitch / 2 - notes[0].Max().y, 2 * pitch) << "the board stands rows above the note";
     Do("press TutorialView/Blocker");
     const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
     const Code::MetaCameraView& camera = *variables.CameraView;

@@ -533,7 +533,7 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     const float tall = node.Height() / room.y;
     X = x;
     Button = button;
-    if (const std::optional<float> byBar = OverBarButton(button, bottom, left, makeRoomOver)) {
+    if (const std::optional<float> byBar = OverBarButton(button, bottom, left, under, makeRoomOver)) {
         CoversPlay = false;
         Fit = 1;
         Asked = *byBar / room.y;
@@ -622,6 +622,7 @@ void TutorialView::Note::WaitForRoom(float seconds) {
 }
 
 std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>& button, float bottom, float left,
+                                                       float under,
                                                        const Function<bool(float)>& makeRoomOver) const {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!button || !makeRoomOver || !area || area->Kept.Size.x <= 0 || button->Center().y >= area->Floor) {
@@ -631,7 +632,9 @@ std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>
     const Vector2 room = node.Parent()->Size();
     // The hand comes down on the button from above, between the buttons beside it, and rests as high over the
     // button's top as this; the note stands over that, as it was asked to or higher.
-    const float low = std::max(bottom, button->Max().y * room.y + HandAbove);
+    // One that "Tap to continue" closes has no hand under it, only its prompt, which stands a gap off each.
+    const float clearance = under > 0 ? under + Theme::Gap : HandAbove;
+    const float low = std::max(bottom, button->Max().y * room.y + clearance);
     const float high = low + node.Height();
     if (high > area->Ceiling * room.y) return std::nullopt;
     const Rect& kept = area->Kept;

@@ -107,9 +107,10 @@ private:
         /// is in play.
         bool StandWith(float under);
         /// Where the lower edge of a note on that button stands, `left` its left edge, when the button stands in the
-        /// bar at the screen's foot: over the hand's reach above it, off the board's arrows, as it is or once the
-        /// board has made room for it. None where the button stands elsewhere, or where no place holds it so.
-        std::optional<float> OverBarButton(const std::optional<Rect>& button, float bottom, float left,
+        /// bar at the screen's foot: over the hand's reach above it, or over the prompt, `under` tall, where one closes
+        /// it, off the board's arrows, as it is or once the board has made room for it. None where the button stands
+        /// elsewhere, or where no place holds it so.
+        std::optional<float> OverBarButton(const std::optional<Rect>& button, float bottom, float left, float under,
                                            const Function<bool(float)>& makeRoomOver) const;
         /// Makes that much room in its card for the prompt to stand in, or none: half of it over the words until
         /// `MakeWayForPrompt`, as the prompt comes, takes it all to the card's foot over `duration`.
