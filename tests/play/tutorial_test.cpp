@@ -1963,7 +1963,8 @@ TEST_P(ComboNoteRoomTest, TheBoardStandsAClearGapUnderTheNote) {
     Options.Height = GetParam().second;
     ReachTheFirstComboLevel();
     Do("wait 2");
-    const auto tutorial = Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
     ASSERT_TRUE(tutorial);
     const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
     ASSERT_EQ(notes.Count(), 1);
@@ -1979,8 +1980,7 @@ TEST_P(ComboNoteRoomTest, TheBoardStandsAClearGapUnderTheNote) {
     EXPECT_GE(notes[0].Min.y - (top + pitch / 2), pitch / 4) << "the top row all but touches the note";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ComboNoteRoomTest,
-                         testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+INSTANTIATE_TEST_SUITE_P(Windows, ComboNoteRoomTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The combo's note comes with the first level that shows the bar, before its first tap. A tap before its prompt stands
 // closes nothing; the first once it stands closes it, and is the note's alone: the arrow under it stays for the next

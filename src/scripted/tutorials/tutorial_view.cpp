@@ -622,8 +622,7 @@ void TutorialView::Note::WaitForRoom(float seconds) {
 }
 
 std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>& button, float bottom, float left,
-                                                       float under,
-                                                       const Function<bool(float)>& makeRoomOver) const {
+                                                       float under, const Function<bool(float)>& makeRoomOver) const {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!button || !makeRoomOver || !area || area->Kept.Size.x <= 0 || button->Center().y >= area->Floor) {
         return std::nullopt;
