@@ -3,7 +3,6 @@
 #include "foundation/scenes/scene_view.h"
 #include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
-#include "views/level/boosters/booster_button_view.h"
 
 namespace Code {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr Color Shade = Theme::Dim.WithAlpha(0.97f);
 constexpr float RewardY = 170;
 // The picture lands on the button at the size of the button's own picture, which takes its place there.
-constexpr float RewardSize = BoosterButtonView::IconSide / TutorialBoosterView::FlightScale;
+constexpr float RewardSize = Theme::BoosterIconSide / TutorialBoosterView::FlightScale;
 constexpr float DiscSize = RewardSize * 1.8f;
 constexpr float FadeDuration = 0.15f;
 constexpr float SecondsPerTurn = 12;

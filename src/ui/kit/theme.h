@@ -96,6 +96,8 @@ inline constexpr float PopupRadius = 80;
 /// As a radius, makes a shape's ends half circles.
 inline constexpr float FullyRound = 1000;
 inline constexpr float TouchSize = 120;
+/// A booster's picture on its button, and a lesson's gift of it as it lands there.
+inline constexpr float BoosterIconSide = 116;
 /// What the menu's bars cover of the safe area.
 inline constexpr float TopBarHeight = 230;
 inline constexpr float BottomBarHeight = 236;

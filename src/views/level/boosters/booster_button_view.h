@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/tween/tween.h"
+#include "ui/kit/theme.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -12,8 +13,7 @@ enum class BoosterType;
 class BoosterButtonView : public Behaviour {
 public:
     static constexpr float Side = 176;
-    /// The booster's picture on the button, as a lesson's gift lands on it.
-    static constexpr float IconSide = 116;
+    static constexpr float IconSide = Theme::BoosterIconSide;
 
     Event<Code::BoosterType> OnClick;
     /// The button offers an ad that no ticket would skip.
