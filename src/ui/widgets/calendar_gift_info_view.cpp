@@ -152,9 +152,9 @@ void CalendarGiftInfoView::SetBodyBeside() {
     if (clearOfNames && at.Gift.y + reach <= at.Room.Max().y) return StandAboveGift();
     // Under the first row in sight, though, the row of goods would hide the gifts and points of the rows that follow
     // it, the standings the player looks at first: a column beside the gift hangs over their blank middles instead,
-    // where it fits there.
+    // where it fits there and the names of every row it reaches over are known.
     LayItems(true);
-    if (firstRow && !reachesColumnNames() && FitsInColumnBeside()) {
+    if (firstRow && at.ColumnClearOfX && !reachesColumnNames() && FitsInColumnBeside()) {
         StandBeside();
         return;
     }

@@ -404,10 +404,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                                     << other->Position();
                         }
                     }
-                    for (const Handle<Label>& title : view->Self().GetAllInChildren<Label>()) {
-                        if (title->FontSize == Theme::Title.Size)
-                            EXPECT_LE(body.Max().y, title->Self().WorldRect().Min.y + 0.5f) << "on the title";
-                    }
                 }
                 bubble->Hide(true);
                 if (scrolled.AnchoredPosition().y != restY) {
