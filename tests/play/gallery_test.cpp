@@ -42,7 +42,6 @@
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/kit.h"
-#include "ui/kit/theme.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/splash/splash_view.h"
 #include "ui/windows/containers.h"
@@ -115,19 +114,6 @@ protected:
 
     static void CompleteRow(int row) {
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
-    }
-
-    /// The card stands whole between the fade under the carousel and the play button, or the fade at the viewport's
-    /// foot.
-    static void ExpectWholeInSight(const Handle<GalleryItemView>& card) {
-        ASSERT_TRUE(card);
-        const Rect viewport = View().ScrollRectTransform->WorldRect();
-        const float unit = viewport.Height() / Grid().Layout().ViewportHeight;
-        const float fade = Grid().Layout().Top * unit;
-        const Handle<Node> button = View().ShownPlayButton();
-        const float floor = button ? button->WorldRect().Max().y : viewport.Min.y + Theme::ListFootFade * unit;
-        EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
-        EXPECT_GE(card->Self().WorldRect().Min.y, floor - 0.5f) << "and of the play button";
     }
 
     /// Every card on show is whole, in its place, as large as the grid's cells, and shows the level that is listed
@@ -290,88 +276,6 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
     Reenter();
     Do("wait 2");
     EXPECT_EQ(Grid().ScrollOffset(), offset) << "a visit after another tab";
-}
-
-// Later returns to the gallery: a lift that kept a picture in progress clear of the button is undone once nothing
-// needs it, and a picture won next, at the top of a grid that the lift has moved on, flies into a card that stands
-// whole between the carousel and the button, and stays so as it lands.
-TEST_P(GalleryWindowTest, LaterReturnsUndoALiftNoLongerNeededAndShowTheCardOfEachWin) {
-    Screen::SetWindowSize(GetParam().first, GetParam().second);
-    Do("wait 0.5");
-    Config().GalleryPlayButtonLevelsCompleted = 0;
-    Reenter();
-    Do("wait 1");
-    ASSERT_EQ(Grid().ScrollOffset(), 0);
-    const Handle<Node> button = View().ShownPlayButton();
-    ASSERT_TRUE(button);
-    std::string covered;
-    Grid().ForEachView([&](const GalleryItemView& card) {
-        if (covered.empty() && card.LevelData && card.Self().WorldRect().Overlaps(button->WorldRect()))
-            covered = card.LevelData->id;
-    });
-    ASSERT_FALSE(covered.empty());
-    std::string won;
-    for (int column = Columns() - 1; column >= 0; --column) {
-        if (!Model().CompletedLevels.Contains(Level(column))) won = Level(column);
-    }
-    ASSERT_FALSE(won.empty()) << "a picture of the first row to win";
-    const auto visit = [&](bool isBegun) {
-        if (isBegun) {
-            Model().LevelProgress.Set(covered, New<LevelProgress>());
-        } else {
-            Model().LevelProgress.Remove(covered);
-        }
-        Reenter();
-        Do("wait 1");
-        return Grid().ScrollOffset();
-    };
-    ASSERT_GT(visit(true), 0) << "lifted, the first row cut under the carousel";
-    EXPECT_EQ(visit(false), 0) << "undone with nothing under the button";
-
-    Model().ContinueLevelId = won;
-    ASSERT_GT(visit(true), 0);
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_EQ(Do("board")["level"], won);
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    Do("press WinScreenButtonsView/Claim");
-    Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
-    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(won));
-    const float offset = Grid().ScrollOffset();
-    Do("wait 3");
-    EXPECT_EQ(Grid().ScrollOffset(), offset) << "as it lands";
-    EXPECT_TRUE(Card(won)->Completed);
-}
-
-// The lesson on finished rows speaks of one in sight: the grid brings the nearest whole into view from under the
-// carousel, and leaves a grid that shows one whole already.
-TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
-    Model().RowRemoveEnabled = false;
-    CompleteRow(1);
-    CompleteRow(9);
-    Reenter();
-    Do("wait 1");
-    const GalleryLayout layout = Grid().Layout();
-    const float atTop = Grid().Rows[1].MinPos - layout.Top;
-    const struct {
-        const char* Case;
-        float Offset;
-        int Row;
-    } cases[] = {
-        {"cut under the carousel", Grid().Rows[1].MinPos + layout.Cell.y / 2, 1},
-        {"whole at the top", atTop, 1},
-        {"half below the foot", Grid().Rows[9].MinPos + layout.Cell.y / 2 - layout.ViewportHeight, 9},
-    };
-    for (const auto& at : cases) {
-        SCOPED_TRACE(at.Case);
-        Grid().SetScrollOffset(at.Offset);
-        Grid().LoadVisibleViews();
-        Get<GalleryViewHelper>().ShowFinishedRow();
-        Do("wait 1");
-        ExpectWholeInSight(Grid().Rows[at.Row].Views[0]);
-        if (at.Offset == atTop) EXPECT_EQ(Grid().ScrollOffset(), atTop) << "left where it shows one whole";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

@@ -31,7 +31,6 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_panel_view.h"
-#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -43,11 +42,11 @@ constexpr float ReadingSpeed = 300;
 constexpr float MovingCheckInterval = 0.1f;
 constexpr float RestingCheckInterval = 2;
 constexpr float ShimmersPerSecond = 0.25f;
-/// A picture kept clear of the play button stands this share of the button's height above it.
+/// A picture in progress stands this share of the play button's height above it, and gets there in so many seconds.
 constexpr float ProgressClearance = 0.15f;
-/// The grid's glides to a level that a lesson shows, and to a finished row that it speaks of.
-constexpr float LevelScrollSeconds = 0.5f;
-constexpr float RowScrollSeconds = 0.35f;
+constexpr float ProgressScrollSeconds = 0.35f;
+/// A picture brought into sight from further down the grid gets there in so many seconds, as a scroll to a level does.
+constexpr float LeftPictureScrollSeconds = 0.5f;
 
 }  // namespace
 
@@ -57,7 +56,8 @@ Promise<> GalleryViewHelper::Enter() {
     _pendingClear.Finish();
     _visit.Renew();
     _sentOpp = false;
-    const std::string leftLevelId = std::exchange(_startedLevelId, {});
+    _isProgressChecked = false;
+    _leftLevelId = std::exchange(_startedLevelId, {});
     _goldAnimAngle = 0;
     _grid.View = _scene.TryGetObject<GalleryView>();
     _playButton.SetupPlayButton(_grid.View);
@@ -71,15 +71,15 @@ Promise<> GalleryViewHelper::Enter() {
     }
 
     _grid.CelebratedLevelId = std::exchange(_lastLevelId, {});
-    const Promise<> entrance = PlayEntrance(leftLevelId);
+    const Promise<> entrance = PlayEntrance();
     _grid.CelebratedLevelId.clear();
     return entrance;
 }
 
-Promise<> GalleryViewHelper::PlayEntrance(const std::string& leftLevelId) {
+Promise<> GalleryViewHelper::PlayEntrance() {
     if (_reveal.TryStart()) return RevealNewLevels();
 
-    PlaceForVisit(FocusOfVisit(leftLevelId));
+    _grid.SetScrollOffset(Clamp(_grid.LastPos, 0, _grid.MaxScrollOffset()));
     _grid.LoadVisibleViews();
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
     SetState(GalleryHelperState::Default);
@@ -139,7 +139,10 @@ void GalleryViewHelper::Tick() {
     if (_currentState == GalleryHelperState::Default) {
         // A window made wider or narrower while the gallery is shown takes its new number of cards a row at once.
         if (_grid.View->FitColumns()) return RebuildRows();
+        ScrollRect& scroll = *_grid.View->GalleryScrollRect;
+        if (scroll.IsDragging() || scroll.IsHeld()) _progressScroll.Kill();
         FollowScrolling();
+        if (!_isProgressChecked) KeepProgressInSight();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
         SetState(GalleryHelperState::Default);
         UpdateGalleryView();
@@ -167,77 +170,65 @@ void GalleryViewHelper::FollowScrolling() {
     _grid.LoadVisibleViews();
 }
 
-/// A visit starts where the player left the grid, save that the card which a won picture flies into, or the picture
-/// just left half done, stands whole between the carousel and the play button that floats over the grid's foot: the
-/// grid stays there for the player to move on from. Otherwise no picture in progress stays hidden under that button, as
-/// the button may offer another, and that lift is undone on a later visit that no longer needs it.
-void GalleryViewHelper::PlaceForVisit(const std::string& focusLevelId) {
-    const float own = _lift && Approximately(_grid.LastPos, _lift->To) ? _lift->From : _grid.LastPos;
-    const float from = Clamp(own, 0, _grid.MaxScrollOffset());
-    const ButtonBand button = PlayButtonBand();
-    _lift.reset();
-    if (const int row = RowOf(focusLevelId); row >= 0) {
-        return _grid.SetScrollOffset(Clamp(Framing(row, from, button.Floor), 0, _grid.MaxScrollOffset()));
+/// A picture left half done is not hidden under the play button that floats over the grid's foot, as the button may
+/// offer another picture: once the visit's cards have loaded, the grid moves on just so far that the picture stands
+/// clear above the button. The one that the player has just left, wherever it stands in the grid, is brought into sight
+/// so, as the grid may come back where it stood before it was begun, or begun by the button. A grid that the player
+/// moves first is left to them.
+void GalleryViewHelper::KeepProgressInSight() {
+    GalleryView& view = *_grid.View;
+    ScrollRect& scroll = *view.GalleryScrollRect;
+    // A lesson scrolls the grid to what it shows, and its hand must stay on it.
+    if (scroll.IsDragging() || scroll.IsHeld() || scroll.Velocity.y != 0 || _tutorials.HasActiveSteps()) {
+        _isProgressChecked = true;
+        return;
     }
+    bool isLoading = false;
+    _grid.ForEachView([&](GalleryItemView& item) { isLoading |= item.Self().ActiveInHierarchy() && !item.LevelData; });
+    if (isLoading) return;
+    _isProgressChecked = true;
 
-    float offset = from;
-    if (!_tutorials.HasActiveSteps() && _grid.View->ShownPlayButton()) {
-        const GalleryLayout layout = _grid.Layout();
-        const PlayerModel& model = _playerData.Model();
-        for (int i = 0; i < _grid.Levels.Count(); ++i) {
-            const std::string& id = _grid.Levels[i].Id;
-            if (!model.LevelProgress.ContainsKey(id) || model.CompletedLevels.Contains(id)) continue;
-            const float top = Rows()[i / layout.Columns].MinPos - from;
-            const float foot = top + layout.Cell.y;
-            if (foot <= button.Floor || top >= button.Foot) continue;
-            // Never so far that the picture's top leaves the grid's view.
-            offset = std::max(offset, from + std::min(foot - button.Floor, top - layout.Top));
-        }
-    }
-    offset = Clamp(offset, 0, _grid.MaxScrollOffset());
-    if (!Approximately(offset, from)) _lift = Lift{.From = from, .To = offset};
-    _grid.SetScrollOffset(offset);
-}
-
-GalleryViewHelper::ButtonBand GalleryViewHelper::PlayButtonBand() const {
-    const GalleryView& view = *_grid.View;
-    const float height = view.ScrollRectTransform->Height();
-    const Handle<Node> button = view.ShownPlayButton();
     const Rect viewport = ScreenSpace::RectOf(*view.ScrollRectTransform);
-    // With no button, the floor is where the grid's foot starts to fade into the bar.
-    if (!button || viewport.Height() <= 0) return {.Floor = height - Theme::ListFootFade, .Foot = height};
-    const Rect covered = ScreenSpace::RectOf(*button);
-    const float unit = height / viewport.Height();
-    return {.Floor = (viewport.Max().y - covered.Max().y - covered.Height() * ProgressClearance) * unit,
-            .Foot = (viewport.Max().y - covered.Min.y) * unit};
+    const float unit = viewport.Height() > 0 ? view.ScrollRectTransform->Height() / viewport.Height() : 1;
+    const Handle<Node> button = view.ShownPlayButton();
+    const Rect covered = button ? ScreenSpace::RectOf(*button) : Rect::Between(viewport.Min, viewport.Min);
+    const float clearance = covered.Height() * ProgressClearance;
+    const float toLeft = MoveToLeftPicture((viewport.Max().y - covered.Max().y - clearance) * unit);
+    float rise = 0;
+    if (button && toLeft == 0) {
+        _grid.ForEachView([&](GalleryItemView& item) {
+            if (!item.HasProgress || item.Completed || !item.Self().ActiveInHierarchy()) return;
+            const Rect card = ScreenSpace::RectOf(item.Self());
+            if (!card.Overlaps(covered) || card.Max().y > viewport.Max().y) return;
+            // Never so far that the picture's top leaves the grid's view.
+            rise = std::max(rise, std::min(covered.Max().y + clearance - card.Min.y, viewport.Max().y - card.Max().y));
+        });
+    }
+    const float units = toLeft != 0 ? toLeft : rise * unit;
+    if (units == 0) return;
+    const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
+    const float seconds = toLeft != 0 ? LeftPictureScrollSeconds : ProgressScrollSeconds;
+    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, seconds, [this](float offset) {
+                          if (!_visit.IsAlive()) return;
+                          _grid.SetScrollOffset(offset);
+                          _grid.LoadVisibleViews();
+                      }).SetLink(_visit);
 }
 
-int GalleryViewHelper::RowOf(const std::string& levelId) const {
-    if (levelId.empty()) return -1;
-    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
-    const int columns = _grid.Layout().Columns;
-    if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return -1;
-    return position / columns;
-}
-
-float GalleryViewHelper::Framing(int row, float offset, float floor) const {
+float GalleryViewHelper::MoveToLeftPicture(float buttonTop) const {
+    if (_leftLevelId.empty()) return 0;
+    const PlayerModel& model = _playerData.Model();
+    if (!model.LevelProgress.ContainsKey(_leftLevelId) || model.CompletedLevels.Contains(_leftLevelId)) return 0;
+    const int position =
+        _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == _leftLevelId; });
     const GalleryLayout layout = _grid.Layout();
-    const float top = Rows()[row].MinPos - offset;
+    if (position < 0 || layout.Columns <= 0 || position / layout.Columns >= Rows().Count()) return 0;
+    const float top = Rows()[position / layout.Columns].MinPos - _grid.ScrollOffset();
     const float foot = top + layout.Cell.y;
     // Its top first: a window too low for the whole card above the button still shows the picture from its top.
-    if (top < layout.Top) return offset + top - layout.Top;
-    if (foot > floor) return offset + std::min(foot - floor, top - layout.Top);
-    return offset;
-}
-
-std::string GalleryViewHelper::FocusOfVisit(const std::string& leftLevelId) const {
-    if (!_winAnimation.CompletedLevelId().empty() && _winAnimation.CompletedLevelType() == LevelType::Main) {
-        return _winAnimation.CompletedLevelId();
-    }
-    const PlayerModel& model = _playerData.Model();
-    const bool isHalfDone =
-        model.LevelProgress.ContainsKey(leftLevelId) && !model.CompletedLevels.Contains(leftLevelId);
-    return isHalfDone ? leftLevelId : std::string();
+    if (top < 0) return top;
+    if (foot > buttonTop) return std::min(foot - buttonTop, top);
+    return 0;
 }
 
 void GalleryViewHelper::NoteLevelStarted(const LevelStartData& start) {
@@ -303,39 +294,19 @@ void GalleryViewHelper::ForceRefreshLoad() {
 /// Brings the level's row as near the middle of the viewport as the list's ends allow.
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    _progressScroll.Kill();
     if (position < 0) co_return;
     const GalleryLayout layout = _grid.Layout();
     const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
     const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
     if (Approximately(target, _grid.ScrollOffset())) co_return;
 
-    co_await GlideTo(target, LevelScrollSeconds);
-}
-
-/// The lesson on finished rows speaks of one in sight: the grid brings the nearest whole into view, unless one stands
-/// so already.
-void GalleryViewHelper::ShowFinishedRow() {
-    if (!_grid.View || !_visit.IsAlive() || _currentState != GalleryHelperState::Default) return;
-    const float from = _grid.ScrollOffset();
-    const float floor = PlayButtonBand().Floor;
-    std::optional<float> nearest;
-    for (int row = 0; row < Rows().Count(); ++row) {
-        if (!_rowRemover.IsFull(row)) continue;
-        const float to = Clamp(Framing(row, from, floor), 0, _grid.MaxScrollOffset());
-        if (!nearest || std::abs(to - from) < std::abs(*nearest - from)) nearest = to;
-    }
-    if (nearest && !Approximately(*nearest, from)) GlideTo(*nearest, RowScrollSeconds);
-}
-
-Promise<> GalleryViewHelper::GlideTo(float offset, float seconds) {
     _grid.View->GalleryScrollRect->StopMovement();
-    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds,
-                         [this](float at) {
-                             if (!_visit.IsAlive()) return;
-                             _grid.SetScrollOffset(at);
-                             _grid.LoadVisibleViews();
-                         })
-        .SetLink(_visit);
+    co_await Tweens::Value(this, _grid.ScrollOffset(), target, 0.5f, [this](float offset) {
+        if (!_visit.IsAlive()) return;
+        _grid.SetScrollOffset(offset);
+        _grid.LoadVisibleViews();
+    });
 }
 
 void GalleryViewHelper::SortAndRebuildAndZoom() {

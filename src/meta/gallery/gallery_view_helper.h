@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 #include "meta/delayed_clear.h"
@@ -52,8 +50,6 @@ public:
     /// Lists the levels anew, without the removed rows.
     void UpdateGalleryView();
     Promise<> ScrollToGalleryLevel(std::string levelId);
-    /// Brings a row of finished pictures whole into sight, if there is one.
-    void ShowFinishedRow();
     void SortAndRebuildAndZoom();
     void ForceRefreshLoad();
     /// The level under way, whichever way it was started: a picture of the grid left half done is brought into sight
@@ -63,27 +59,16 @@ public:
 private:
     void ShowView();
     void HideView();
-    Promise<> PlayEntrance(const std::string& leftLevelId);
+    Promise<> PlayEntrance();
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
-    Promise<> GlideTo(float offset, float seconds);
-    void PlaceForVisit(const std::string& focusLevelId);
-    /// The level whose card the visit must show: the won picture that flies into it, or the one left half done.
-    std::string FocusOfVisit(const std::string& leftLevelId) const;
-    /// The play button's place over the grid, in the grid's units from the viewport's top: how far down a card may
-    /// reach to stand clear above it, and the button's foot. Both are the viewport's height while it is not shown.
-    struct ButtonBand {
-        float Floor = 0;
-        float Foot = 0;
-    };
-    ButtonBand PlayButtonBand() const;
-    /// -1 for a level not in the grid.
-    int RowOf(const std::string& levelId) const;
-    /// The nearest offset to `offset` at which the row's cards stand whole below the viewport's top fade and above
-    /// `floor`.
-    float Framing(int row, float offset, float floor) const;
+    void KeepProgressInSight();
+    /// How far the grid must move for the picture left half done on the way here to stand whole in sight, clear above
+    /// the play button's top at `buttonTop`, in the grid's units from the viewport's top; 0 where it stands so already
+    /// or is not in the grid.
+    float MoveToLeftPicture(float buttonTop) const;
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -115,15 +100,13 @@ private:
     std::string _lastLevelId;
     float _timeSinceCheck = 0;
     bool _sentOpp = false;
-    /// The gallery's level started since the last visit.
+    /// The visit's grid has been checked for a picture in progress under the play button.
+    bool _isProgressChecked = false;
+    /// The gallery's level started since the last visit, and the one that this visit came back from.
     std::string _startedLevelId;
-    /// The grid's move at the start of a visit that keeps a picture in progress clear of the play button, from where
-    /// the player had put it.
-    struct Lift {
-        float From = 0;
-        float To = 0;
-    };
-    std::optional<Lift> _lift;
+    std::string _leftLevelId;
+    /// The grid's move that lifts such a picture clear; a drag or a scroll to a level ends it.
+    Tween _progressScroll;
     float _goldAnimAngle = 0;
 };
 
