@@ -940,18 +940,20 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
         }
         return 0.0f;
     };
-    int frames = 0;
+    int frames = 0, withDisc = 0;
     Driver().WaitUntil(
         [&] {
             constexpr float side = Code::BoosterButtonView::IconSide / Code::TutorialBoosterView::FlightScale;
             const float disc = drawnScale(side * 1.8f), picture = drawnScale(side);
             if (disc < 0) return false;
             ++frames;
+            if (disc > 0) ++withDisc;
             EXPECT_LE(disc, picture + 0.01f) << "the disc stands without the booster at frame " << frames;
             return frames > 120;
         },
         6);
     EXPECT_GT(frames, 60) << "the window was seen";
+    EXPECT_GT(withDisc, 30) << "the window's disc was never found";
 }
 
 // A new booster's window says how many the player now has to use, the lesson's own among them, on the picture, which
