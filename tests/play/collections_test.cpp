@@ -1031,6 +1031,22 @@ TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardShowsItsLockAndTakesNoTapAnd
     EXPECT_LT(flight.Nearest, 30) << "into the story's button";
 }
 
+// Sets the player has not looked at yet keep their mark on the sets' sub-tab while the stories are open, where the
+// mark is to be seen.
+TEST_F(StoriesTabTest, TheStoriesLeaveTheMarkOfSetsNotYetSeen) {
+    Model().SeenCollections.Clear();
+    Press("TabMainButton/Stories");
+    // Away before a second has passed on the sets' sub-tab, which is when it counts the cards in view as seen.
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    ASSERT_TRUE(Model().SeenCollections.IsEmpty());
+    const Handle<Node> sets = Badges()->Self().Find("Collections");
+    ASSERT_TRUE(sets);
+    const Handle<Node> mark = sets->Find("Dot");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+}
+
 }  // namespace
 
 namespace {

@@ -86,7 +86,8 @@ void StoriesController::SetupViews(bool storiesUnlocked) {
     _ticketsController.OnUpdate.Connect(this, &StoriesController::OnTicketsUpdate);
     _coinsController.OnUpdate.Connect(_fill, [this](int) { ShowAffordablePrices(); });
     _playerDataController.SetSeenStories(true);
-    _badgesView->CollectionsInformer(_storiesUnlockedController.AreStoriesRecentlyUnlocked());
+    // The stories' own mark goes; the sets' mark is theirs to keep while the player is here, where it shows.
+    _badgesView->StoriesInformer(_storiesUnlockedController.AreStoriesRecentlyUnlocked());
 }
 
 void StoriesController::RebuildViews() {
