@@ -43,6 +43,7 @@
 #include "meta/collections/collections_unlocked_view.h"
 #include "meta/skins/skins_controller.h"
 #include "meta/stories/stories_controller.h"
+#include "meta/stories/stories_unlocked_controller.h"
 #include "meta/stories/stories_unlocked_view.h"
 #include "meta/stories/stories_view_item.h"
 #include "play/event_play_test.h"
@@ -1032,19 +1033,29 @@ TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardShowsItsLockAndTakesNoTapAnd
 }
 
 // Sets the player has not looked at yet keep their mark on the sets' sub-tab while the stories are open, where the
-// mark is to be seen.
+// mark is to be seen: come to the stories from the sets' sub-tab, or straight, as the stories' unlocked window opens
+// them.
 TEST_F(StoriesTabTest, TheStoriesLeaveTheMarkOfSetsNotYetSeen) {
-    Model().SeenCollections.Clear();
-    Press("TabMainButton/Stories");
-    // Away before a second has passed on the sets' sub-tab, which is when it counts the cards in view as seen.
-    Press("BadgesButtonView/Stories");
-    Do("wait 1");
-    ASSERT_TRUE(Model().SeenCollections.IsEmpty());
-    const Handle<Node> sets = Badges()->Self().Find("Collections");
-    ASSERT_TRUE(sets);
-    const Handle<Node> mark = sets->Find("Dot");
-    ASSERT_TRUE(mark);
-    EXPECT_TRUE(mark->ActiveInHierarchy());
+    for (const bool straight : {true, false}) {
+        SCOPED_TRACE(straight ? "straight onto the stories" : "by the sets' sub-tab");
+        if (straight) {
+            Model().SeenCollections.Clear();
+            Get<StoriesUnlockedController>().OnBadgesEnter.Raise();
+        } else {
+            Model().SeenCollections.Clear();
+            Press("BadgesButtonView/Collections");
+            // Away before a second has passed on the sets' sub-tab, which is when it counts the cards in view as seen.
+            Press("BadgesButtonView/Stories");
+        }
+        Do("wait 1");
+        ASSERT_TRUE(Model().SeenCollections.IsEmpty());
+        ASSERT_TRUE(CanPress("BadgesButtonView/Collections")) << "the stories are not open";
+        const Handle<Node> sets = Badges()->Self().Find("Collections");
+        ASSERT_TRUE(sets);
+        const Handle<Node> mark = sets->Find("Dot");
+        ASSERT_TRUE(mark);
+        EXPECT_TRUE(mark->ActiveInHierarchy());
+    }
 }
 
 }  // namespace

@@ -953,7 +953,7 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
         },
         6);
     EXPECT_GT(frames, 60) << "the window was seen";
-    EXPECT_GT(withDisc, 30) << "the window's disc was never found";
+    EXPECT_GT(withDisc, 30) << "the window's disc was seen on too few frames";
 }
 
 // A new booster's window says how many the player now has to use, the lesson's own among them, on the picture, which

@@ -77,6 +77,8 @@ void BadgesState::OnStoriesClicked() {
     _lastCollectionsScroll = _badgesView->ScrollPosition();
     _badgesView->ToggleScrolls(false);
     _collections.Dispose();
+    // The sets' sub-tab keeps its mark for sets not yet seen, whichever way the stories were come to.
+    _badgesView->CollectionsInformer(_collections.HasUnseenCollections());
     const bool storiesUnlocked = StoriesUnlocked();
     _stories.SetupViews(storiesUnlocked);
     _badgesView->Initialize(BadgesViewState::Story, GetStoryLockCount(), storiesUnlocked);
