@@ -656,6 +656,30 @@ TEST_F(GalleryTest, OnlyTheGallerysOwnPlayIsGreenBesideTheCarouselsCards) {
     EXPECT_THAT(green, testing::ElementsAre(testing::EndsWith("/Play")));
 }
 
+// A picture that is not there shifts every row after it against the list of levels: a finished row among them leaves
+// once, and stays gone.
+TEST_F(GalleryTest, AFinishedRowOutOfStepWithTheListLeavesForGood) {
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    Config().Levels.Resize(30);
+    Config().Levels.Insert(0, "level_not_downloaded");
+    Reenter();
+    Do("wait 1");
+    ASSERT_EQ(Grid().Rows.Count(), 10);
+    const List<std::string> row = {Grid().Levels[3].Id, Grid().Levels[4].Id, Grid().Levels[5].Id};
+    Model().CompletedLevels.AddRange(row);
+    Reenter();
+    Do("wait 4");
+    EXPECT_EQ(Grid().Rows.Count(), 9);
+    EXPECT_EQ(Model().RowRemoveAnimationsSeen, 1);
+    for (const GalleryLevelInfo& level : Grid().Levels) EXPECT_FALSE(row.Contains(level.Id)) << level.Id;
+
+    Reenter();
+    Do("wait 1");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the row left again";
+    EXPECT_EQ(Grid().Rows.Count(), 9);
+    ExpectTidyGrid();
+}
+
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
 // was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.
 TEST_F(GalleryTest, AWideWindowShowsRowsOfThreeLargerPicturesAndAFullOneLeavesWhole) {

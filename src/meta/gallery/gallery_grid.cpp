@@ -71,18 +71,15 @@ void GalleryGrid::InitViews() {
     SetupRowsArray();
 }
 
-/// Leaves out the rows that have been removed and the levels that have not been downloaded.
+/// Leaves out the levels that have left with their rows, and those that have not been downloaded. A removed level is
+/// left out on its own: a level missing its download puts the rows out of step with the source lists, and a finished
+/// row that stood across two threes of them would otherwise come back after every removal.
 void GalleryGrid::ListLevels(const List<GalleryLevelInfo>& source) {
-    const int columns = Layout().Columns;
     const bool rowsEnabled = GalleryRowsUtils::RowsEnabled(_playerData, _configs);
     const HashSet<std::string>& rowed = _playerData.Model().RowedLevels;
-    for (int first = 0; first < source.Count(); first += columns) {
-        const std::span chunk(&source[first], std::min(columns, source.Count() - first));
-        const auto isRowed = [&](const GalleryLevelInfo& level) { return rowed.Contains(level.Id); };
-        if (rowsEnabled && std::ranges::all_of(chunk, isRowed)) continue;
-        for (const GalleryLevelInfo& level : chunk) {
-            if (_assets.IsAssetAvailableOffline(level.Id)) Levels.Add(level);
-        }
+    for (const GalleryLevelInfo& level : source) {
+        if (rowsEnabled && rowed.Contains(level.Id)) continue;
+        if (_assets.IsAssetAvailableOffline(level.Id)) Levels.Add(level);
     }
 }
 
