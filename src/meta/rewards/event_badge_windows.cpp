@@ -28,7 +28,9 @@ Promise<> EventBadgeView::Show(const Sprite& sprite, std::string_view term, int 
     _image->Sprite = sprite;
     _titleText->SetTerm(term);
     const DateTime date = DateTime::FromUnix(rewardTimestamp);
-    _dateText->SetText(Format("{0}/{1}/{2}", date.Day(), date.Month(), date.Year()));
+    // In figures, in the order the language writes a day: 1/3/2027 is the 3rd of January in English.
+    _dateText->SetText(
+        Format(Localization::Translate("rewards_tab.badge_date"), date.Day(), date.Month(), date.Year()));
     return PopupWindow::Show();
 }
 
