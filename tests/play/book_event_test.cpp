@@ -695,3 +695,23 @@ INSTANTIATE_TEST_SUITE_P(Combos, BookPagesTest,
                          [](const auto& book) { return Format("{0}_seed_{1}", book.param.RemoteId, book.param.Seed); });
 
 }  // namespace
+
+TEST_F(BookEventTest, AnEarlyBookShortOfItsLevelsOffersItsEarlyAccessFromItsCard) {
+    KeepOnly({EarlyBook});
+    Options.Now = StartTime - 4 * Weeks;
+    Do("prepare 18");
+    Relaunch();
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book && book->Status() == BookEventStatus::Locked);
+
+    Model().Coins = 500;
+    OpenCard(EarlyBook);
+    Do("wait 2");
+    ASSERT_TRUE(Shows("BookEventPopupView")) << "the lock's price stays offered while the book is short of levels";
+    EXPECT_FALSE(Shows("BookEventMainView"));
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, 300);
+    EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
+}

@@ -161,7 +161,7 @@ void BookEvent::OnEverySecond() {
     CheckStatus();
     if (_card && (before != _status || IsEarlyAccessLocked() != _screens.CardShowsEarlyAccess(*_card)))
         FillCard(*_card);
-    if (_isLockedPopupOpen && !IsEarlyAccessLocked()) ClosePopup();
+    if (_isLockedPopupOpen && !IsEarlyAccessShut()) ClosePopup();
     if (!_card) return;
     _screens.SetCardProgress(*_card,
                              _status == BookEventStatus::Locked ? std::optional(LevelsToUnlock()) : std::nullopt,
@@ -188,9 +188,9 @@ void BookEvent::FillCard(EventCardView& card) {
 }
 
 // A book still locked by its condition opens too: its window shows the pages to come, and levels count once it is
-// playable.
+// playable. Its early access is offered all the same while that lock holds.
 void BookEvent::OnCardClick() {
-    if (IsEarlyAccessLocked()) {
+    if (IsEarlyAccessShut()) {
         ShowEarlyAccessPopup();
         return;
     }
@@ -254,7 +254,7 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
     _isLockedPopupOpen = false;
     if (!unlocks || !HasProgress()) co_return;
     // The lock may have lifted by itself while the popup was open: nothing is left to buy.
-    if (!IsEarlyAccessLocked()) {
+    if (!IsEarlyAccessShut()) {
         ShowMainView("pop_up");
         co_return;
     }

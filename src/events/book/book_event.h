@@ -62,10 +62,10 @@ public:
     void CountRegularLevelCompleted();
     bool CanAccessEarlyContent();
     int GetEarlyAccessEndTimestamp() const;
+    /// The early-access lock holds, also while the book's condition keeps it from being playable yet.
+    bool IsEarlyAccessShut() { return Data->IsEarlyAccess && !CanAccessEarlyContent(); }
     /// The book is playable, but its content is not open yet.
-    bool IsEarlyAccessLocked() {
-        return _status == BookEventStatus::Playable && Data->IsEarlyAccess && !CanAccessEarlyContent();
-    }
+    bool IsEarlyAccessLocked() { return _status == BookEventStatus::Playable && IsEarlyAccessShut(); }
     /// Marks the card finished.
     void SetCompletedState() { RefreshCard(); }
     /// Regular levels still to win before the book opens; 0 for a condition that does not count them.
