@@ -834,6 +834,47 @@ TEST_F(WidgetsTest, WhatAStartSpendsComesAndLeavesWithTheScreenItStarts) {
     Loop::Run(2);
 }
 
+// Where a board's arrows reach up to the bars over its middle, the sign of a spent heart still comes, at the nearest
+// spot between the bars that lies on none of them, as they stand nor as the opening glide brings them to rest, and
+// stands there its whole life. A restart, whose screen is already up, places it so too, rather than over the middle.
+TEST_F(WidgetsTest, WhatAStartSpendsFindsAClearSpotOffATallBoard) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    // Tiles a tenth wide and a twentieth high over the whole band; the top left is bare now, and less of it once the
+    // board has come to rest.
+    TipArea area{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.05f, 0.12f}, {0.95f, 0.82f})};
+    for (float x = 0.05f; x < 0.94f; x += 0.1f) {
+        for (float y = 0.12f; y < 0.81f; y += 0.05f) {
+            const Rect cell = Rect::Between({x, y}, {x + 0.1f, y + 0.05f});
+            if (y < 0.66f || x > 0.5f) area.Arrows.Add(cell);
+            if (y < 0.66f || x > 0.4f) area.ArrowsAhead.Add(cell);
+        }
+    }
+    TipRoom::KeepClear(window->Self(), [&area] { return std::optional(area); });
+    Node& screen = Root->AddChild("level").Stretch();
+    Canvas& canvas = screen.Add<Canvas>();
+    for (const bool restart : {false, true}) {
+        canvas.SetEnabled(restart);
+        window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+        const Node& sign = *window->Self().Children().Last();
+        Loop::Run(0.1f);
+        canvas.SetEnabled(true);
+        for (int step = 0; step < 14; ++step) {
+            Loop::Run(0.1f);
+            ASSERT_TRUE(sign.ActiveInHierarchy() && sign.Get<CanvasGroup>()->Alpha > 0.01f)
+                << (restart ? "restart" : "start") << ": gone at " << step;
+            const Rect pill = TipRoom::OnScreen(sign.GetInChildren<Kit::Plate>()->Self());
+            EXPECT_LE(pill.Max().y, area.Ceiling) << "over the bars, at " << step;
+            for (const List<Rect>* arrows : {&area.Arrows, &area.ArrowsAhead}) {
+                EXPECT_FALSE(arrows->Any([&](const Rect& cell) { return cell.Overlaps(pill); }))
+                    << (restart ? "restart" : "start") << ": on the arrows, at " << step;
+            }
+        }
+        Loop::Run(1);
+    }
+}
+
 // A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in
 // their life, and gone by its end. A message comes in over 0.7 s as it rises, and so does a tip that says what a
 // message would; a tip, which stands still where the player looks, reads at once.

@@ -111,6 +111,8 @@ private:
     CameraPose _cameraOverview;
     /// The level is the next stage of a story, and the camera comes from the last one.
     bool _storyAnimation = false;
+    /// The view is still to glide to where play begins.
+    bool _glidesToStart = false;
 };
 
 }  // namespace Code

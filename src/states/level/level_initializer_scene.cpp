@@ -210,6 +210,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     // whole view, that still shows every tile, has nothing more for a drag or a pinch to bring out.
     _variables.StartsCut = !CameraRules::ShowsWholeBoard(_variables, {_cameraStart.Position, _cameraStart.Size});
     _variables.ZoomLessonDue = _variables.StartsCut && !ZoomTaught();
+    _glidesToStart = !_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(_level.LevelId()) ||
+                     _playerData.Model().CompletedLevels.Contains(_level.LevelId());
     // A level taken up again starts where the player left it, which is drawn out to the whole picture only where the
     // whole board fits at the touch size.
     _variables.StartSize = _cameraStart.Size;
@@ -240,6 +242,7 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     const std::string& id = _level.LevelId();
     if (_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(id) &&
         !_playerData.Model().CompletedLevels.Contains(id)) {
+        _glidesToStart = false;
         co_return;
     }
 
@@ -256,6 +259,7 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     if (_storyAnimation) co_await Promise<>(glideTo(_cameraOverview));
     if (needPauseBefore) co_await RestOnTheWholePicture(owner, config.PauseDuration);
     co_await Promise<>(glideTo(_cameraStart));
+    _glidesToStart = false;
 }
 
 // The whole picture rests from the first frame that shows it: not while the screen the level was entered from is
@@ -337,6 +341,12 @@ std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
     for (const Vector2 point : points) {
         area->Arrows.Add(Rect::Between(camera.WorldToViewportPoint(point - Vector2(0.5f)),
                                        camera.WorldToViewportPoint(point + Vector2(0.5f))));
+    }
+    if (!_glidesToStart) return area;
+    const Rect rest = Rect::Around(_cameraStart.Position, 2 * _cameraStart.Size * Vector2(camera.Aspect(), 1));
+    for (const Vector2 point : points) {
+        area->ArrowsAhead.Add(Rect::Between((point - Vector2(0.5f) - rest.Min) / rest.Size,
+                                            (point + Vector2(0.5f) - rest.Min) / rest.Size));
     }
     return area;
 }

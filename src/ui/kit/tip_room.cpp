@@ -1,5 +1,10 @@
 #include "ui/kit/tip_room.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace Code {
@@ -130,6 +135,50 @@ std::optional<TipRoom::Spot> TipRoom::AmongArrows(float bottom, float height, fl
         if (!fewer && !nearer) continue;
         best = Spot{spot, true, covered > Alike};
         least = covered;
+    }
+    return best;
+}
+
+std::optional<Vector2> TipRoom::OffArrows(Vector2 at, Vector2 size, float left, float right) {
+    const std::optional<TipArea> area = Current();
+    if (!area || area->Arrows.IsEmpty()) return std::nullopt;
+    const float lowest = area->Floor + Gap;
+    const float highest = area->Ceiling - Gap - size.y;
+    if (highest < lowest || right - left < size.x) return std::nullopt;
+    List<Rect> arrows = area->Arrows;
+    for (const Rect& arrow : area->ArrowsAhead) arrows.Add(arrow);
+    // Distances are weighed in pixels, so that a step across counts as much as one up.
+    const Vector2 screen = Screen::Size();
+    const float across = screen.y > 0 ? screen.x / screen.y : 1;
+    const float gapAcross = Gap / across;
+    constexpr float Step = 0.002f;
+    std::optional<Vector2> best;
+    float nearest = 0;
+    std::vector<std::pair<float, float>> taken;
+    for (float step = lowest; step <= highest + Step / 2; step += Step) {
+        const float y = std::min(step, highest);
+        // The stretches across that the arrows of this band take, each with a gap beside it.
+        taken.clear();
+        for (const Rect& arrow : arrows) {
+            if (arrow.Max().y + Gap <= y || arrow.Min.y - Gap >= y + size.y) continue;
+            taken.emplace_back(arrow.Min.x - gapAcross, arrow.Max().x + gapAcross);
+        }
+        std::ranges::sort(taken);
+        float from = left;
+        const auto weigh = [&](float to) {
+            if (to - from < size.x) return;
+            const float x = std::clamp(at.x, from, to - size.x);
+            const float off = std::hypot((x - at.x) * across, y - at.y);
+            if (best && off >= nearest) return;
+            best = Vector2(x, y);
+            nearest = off;
+        };
+        for (const auto& [start, end] : taken) {
+            weigh(std::min(start, right));
+            from = std::max(from, end);
+            if (from >= right) break;
+        }
+        weigh(right);
     }
     return best;
 }

@@ -26,6 +26,9 @@ struct TipArea {
     /// The arrows of a board in play, each cell on its own, where they are known: the holes of a board that fills the
     /// band may hold a tip that no side of it does.
     List<Rect> Arrows;
+    /// The same arrows where the board comes to rest as play opens, while it glides there from its whole view: a tip
+    /// that stands on through the glide keeps clear of them too. Empty once the board has come to rest.
+    List<Rect> ArrowsAhead;
 };
 
 namespace TipRoom {
@@ -64,6 +67,12 @@ std::optional<float> OverBars(float bottom, float height, float left, float righ
 /// of places alike the nearest to `bottom`. `Covers` says whether it lies over any. None where the arrows are not
 /// known.
 std::optional<Spot> AmongArrows(float bottom, float height, float left, float right);
+
+/// Where the lower left corner of a tip `size` big goes that was asked to stand at `at`: the nearest place between the
+/// bars, within `left` to `right` across, that lies on none of the arrows, as they are now nor as they come to rest, in
+/// a hole of the board or beside it as well as off it. None where no such place holds it, or where the arrows are not
+/// known.
+std::optional<Vector2> OffArrows(Vector2 at, Vector2 size, float left, float right);
 
 struct Fit {
     float Bottom = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
@@ -51,6 +52,8 @@ constexpr Color SpentRim = Theme::Quiet;
 constexpr float SpentRimWidth = 3;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
+/// The least share of that size a spent sign may be drawn at to stand clear of a board's arrows.
+constexpr float LeastSpentShare = 0.8f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
 /// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
 constexpr float LeaveDuration = 0.15f;
@@ -265,23 +268,50 @@ void FloatingTextView::Follow(const Node& control) {
     _follows = true;
 }
 
+// A screen already on show, as the level that a restart begins again, comes anew all the same: its board is built
+// again, and the sign comes with that board, not with the one that was lost.
 void FloatingTextView::GoWith(const Node& screen) {
     _screen = screen;
     _screenShown = false;
-    _screenWait = 0;
-    if (CanvasWalk::IsOnShow(screen)) return;
     _tween.Kill();
     _canvasGroup->Alpha = 0;
     _screenWait = MostScreenWait;
 }
 
-// At the top of the room between the screen's bars, towards the counters there, and off a board that it shows. A board
-// that glides in from its whole view as play opens may grow under it: it goes then, rather than lie on the arrows.
+// At the top of the room between the screen's bars, towards the counters there, off the board's arrows as they stand
+// and as its opening glide brings them to rest; where the arrows reach up there, at the nearest spot clear of them, in
+// a hole of the board or beside it; where none is clear, over the bars above the board. A board that the player drags
+// or pinches under it later still sends it away, rather than have it lie on the arrows.
 void FloatingTextView::RiseWithScreen() {
     const std::optional<TipArea> area = TipRoom::Current();
-    const float half = Self().Height() * Self().LocalScale().y / 2;
-    Rise(area ? area->Ceiling * Self().Parent()->Height() - half : Self().AnchoredPosition().y);
-    _keepsOffArrows = area.has_value();
+    if (!area) return Rise(Self().AnchoredPosition().y);
+    const Vector2 room = Self().Parent()->Size();
+    const float scale = Self().LocalScale().y;
+    const float column = std::min(room.x, Theme::ColumnWidth);
+    const float left = ((room.x - column) / 2 + Theme::Margin) / room.x;
+    const float right = ((room.x + column) / 2 - Theme::Margin) / room.x;
+    const float middle = Self().AnchoredPosition().x / room.x;
+    const auto sizeAt = [&](float at) {
+        return (Vector2(Self().Width(), Self().Height()) * at + Vector2(2 * RimWidth * at)) / room;
+    };
+    // A little smaller, it still reads, where at its size it fits nowhere.
+    for (const float at : {scale, scale * LeastSpentShare}) {
+        const Vector2 size = sizeAt(at);
+        const std::optional<Vector2> spot = TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, left, right);
+        if (!spot) continue;
+        _keepsOffArrows = true;
+        Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
+        return Come(Self().AnchoredPosition().y, 0);
+    }
+    _keepsOffArrows = true;
+    const Vector2 size = sizeAt(scale);
+    const float x = middle - size.x / 2;
+    if (area->Arrows.IsEmpty()) return Rise(area->Ceiling * room.y - Self().Height() * scale / 2);
+    if (const std::optional<float> over = TipRoom::OverBars(area->Ceiling, size.y, x, x + size.x)) {
+        _keepsOffArrows = false;
+        return Come((*over + size.y / 2) * room.y, 0);
+    }
+    Rise(Self().AnchoredPosition().y);
 }
 
 bool FloatingTextView::LiesOnArrows() const {
@@ -336,7 +366,8 @@ void FloatingTextView::Update() {
     if (_over && !_over->Get<Canvas>()->IsShown()) StandInFront();
     if (_screen) {
         const bool shown = CanvasWalk::IsOnShow(*_screen);
-        if (_screenWait > 0 && shown) {
+        // It comes as the screen does, once that stands whole: a level is built under a held picture.
+        if (_screenWait > 0 && shown && !Drawable::HoldsPicture()) {
             _screenWait = 0;
             RiseWithScreen();
         } else if (_screenWait > 0 && (_screenWait -= Time::UnscaledDeltaTime()) <= 0) {
@@ -428,9 +459,11 @@ TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
 
 void FloatingTextView::Rise(float y) {
     const TipRoom::Spot spot = ClearOfPlay(y);
-    y = spot.Bottom;
+    Come(spot.Bottom, spot.IsMoved ? 0 : RiseBy);
+}
+
+void FloatingTextView::Come(float y, float rise) {
     Self().SetAnchoredY(y);
-    const float rise = spot.IsMoved ? 0 : RiseBy;
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)

@@ -33,9 +33,10 @@ public:
     /// A tip is about the control it points at, on the screen that shows it: it leaves as soon as that control is no
     /// longer drawn where it stood, as when its screen gives way to another or slides off.
     void Follow(const Node& control);
-    /// What a start spends belongs to the screen it starts, which may come up only after it: it comes with that screen,
-    /// at the top of the room between its bars, off the board that the screen shows; and once that screen has shown,
-    /// it leaves as soon as the screen does, rather than stay over the one the player goes back to.
+    /// What a start spends belongs to the screen it starts, which may come up only after it, or come anew, as a level
+    /// begun again: it comes with that screen once it stands whole, at the top of the room between its bars or else
+    /// at the nearest spot there clear of the board's arrows; and once that screen has shown, it leaves as soon as the
+    /// screen does, rather than stay over the one the player goes back to.
     void GoWith(const Node& screen);
     /// A tip shown standing higher over its control than it need: where it stands there on the arrows of a board in
     /// play, it comes down towards `lowest`, where it would stand with no raise, as far as it must to stand off them.
@@ -58,6 +59,8 @@ private:
     /// Where its middle goes, in its parent's units, off a board's arrows.
     TipRoom::Spot ClearOfPlay(float y) const;
     void Rise(float y);
+    /// Comes in at that height, rising `rise` as it does, stands and fades.
+    void Come(float y, float rise);
     void RiseWithScreen();
     bool LiesOnArrows() const;
     /// The text on its plate, in its place on the screen, with or without a tail.
