@@ -437,6 +437,8 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
     Do("await PoolMember/Target");
+    // Read as a player reads it, the note by the magnet has had the board make way for it.
+    Do("wait 1");
     Do("press PoolMember/Target");
     Do("await PoolMember/Target");
     Do("wait 1");
@@ -497,13 +499,11 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
         return pressed;
     };
     EXPECT_LT(onArrow(), 0.1f) << "the hand hides the arrow of the side it asks for";
-    // A board that shows whole has glided up out from under the risen card.
+    // The board has glided up out from under the risen card, one cut at its sides as well as one that shows whole, even
+    // as it was still gliding back from under the note that asked for the magnet.
     const Engine::Rect risenCard = Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt);
     const Drive::Json cells = Do("board")["cells"];
-    const bool whole = std::ranges::all_of(cells, [&](const Drive::Json& cell) {
-        return cell["px"].get<float>() > 0 && cell["px"].get<float>() < static_cast<float>(Options.Width);
-    });
-    for (const Drive::Json& cell : whole ? cells : Drive::Json::array()) {
+    for (const Drive::Json& cell : cells) {
         const Engine::Vector2 middle{cell["px"].get<float>(),
                                      static_cast<float>(Options.Height) - cell["py"].get<float>()};
         EXPECT_FALSE(risenCard.Contains(middle)) << "the card covers the arrow at " << cell["x"] << ", " << cell["y"];

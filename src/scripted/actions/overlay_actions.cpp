@@ -89,6 +89,10 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     bool MakeRoom(float& bars, float reach, float duration, bool outOnly) {
         if (!_input.hasCameraView() || !_input.CameraView()) return false;
         MetaCameraView& camera = *_input.CameraView();
+        // A view still gliding, as one that gives a closed note's room back while the next note comes, is judged from
+        // where it is headed, where it will stand framed again, rather than from a place it only passes through.
+        const CameraPlacement now =
+            _glide ? _glideTo : CameraPlacement{camera.PictureCameraTransform().Position(), camera.CameraSize()};
         // Only a board that shows whole steps out, or one that all but fits and stands where play framed it, showing
         // every tile there or cut once the player knows how to reach the rest, so that the note covers none of its
         // arrows while it is up: one drawn in on a target, one that the zoom lesson speaks of, or one far bigger than
@@ -96,15 +100,14 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         constexpr float Slack = 1e-3f;
         constexpr float Unmoved = 0.02f;
         const float whole = CameraRules::WholeBoard(_variables).Size;
-        const bool framed = std::abs(camera.CameraSize() - _variables.FramedSize) <= Unmoved &&
-                            Length(camera.PictureCameraTransform().Position() - _variables.FramedPosition) <= Unmoved;
+        const bool framed = std::abs(now.Size - _variables.FramedSize) <= Unmoved &&
+                            Length(Vector2(now.Position) - _variables.FramedPosition) <= Unmoved;
         // Drawn out by a fifth at most.
         constexpr float AllButFits = 1.2f;
         const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
         const bool asFramed = framed && allButFits && (!_variables.StartsCut || _initializer.ZoomTaught());
-        if (camera.CameraSize() < whole - Slack && !asFramed) return false;
-        const Vector2 position = camera.PictureCameraTransform().Position();
-        const CameraPlacement now{position, camera.CameraSize()};
+        if (now.Size < whole - Slack && !asFramed) return false;
+        const Vector2 position = now.Position;
         const float top = _variables.SafeAreaTop, bottom = _variables.SafeAreaBottom;
         const float before = std::exchange(bars, reach);
         CameraPlacement view = CameraRules::WholeBoard(_variables);
@@ -130,6 +133,7 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
 
     void Glide(MetaCameraView& camera, const CameraPlacement& view, float duration) {
         _glide.Kill();
+        _glideTo = view;
         _glide = Tweens::Sequence(camera)
                      .Append(camera.TweenCameraSize(view.Size, duration))
                      .Join(Tweens::Move(camera.PictureCameraTransform(), view.Position, duration));
@@ -143,6 +147,8 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     LevelInitializer& _initializer = Inject();
     std::optional<CameraPlacement> _before;
     Tween _glide;
+    /// Where the running glide takes the view.
+    CameraPlacement _glideTo;
 };
 REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 
