@@ -292,6 +292,50 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheB
     }
 }
 
+// A tall board as play frames it, cut at an end, makes way for a lesson's note over it: one that all but fits draws out
+// to show whole under the note and its prompt, rather than slide its foot rows under the boosters; one far bigger
+// moves down, its top rows whole under them and its foot under the boosters, as play cuts it, rather than have the note
+// stand over its top rows.
+TEST_F(TutorialBoardTest, ALessonsNoteOverATallBoardLeavesItsRowsWholeByIt) {
+    const struct {
+        int Columns, Rows;
+        bool Whole;
+    } boards[] = {{8, 14, true}, {8, 18, false}};
+    for (const auto& board : boards) {
+        SCOPED_TRACE(testing::Message() << board.Columns << "x" << board.Rows);
+        PlayOnEachWindow(SolidWithAMove(board.Columns, board.Rows), [&] {
+            const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+            ASSERT_TRUE(overlay);
+            const std::optional<TipArea> before = TipRoom::Current();
+            ASSERT_TRUE(before);
+            ASSERT_TRUE(before->Arrows.Any([&](const Rect& arrow) { return arrow.Min.y < before->Floor; }))
+                << "play opens it cut at its foot";
+            Get<TutorialController>().StartCustomActions();
+            const auto shown = FromJson<Ref<IScriptableActionData>>(
+                R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})");
+            shown->KeepRoomForPrompt(true);
+            Get<TutorialController>().PlayAction(shown);
+            Do("wait 1.5");
+            const std::optional<TipArea> area = TipRoom::Current();
+            ASSERT_TRUE(area);
+            const List<Rect> notes = overlay->TextsOnScreen();
+            ASSERT_EQ(notes.Count(), 1);
+            const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
+            EXPECT_LE(note.Max().y, area->Ceiling) << "over the bar above";
+            float top = 0, foot = 1;
+            for (const Rect& arrow : area->Arrows) {
+                top = std::max(top, arrow.Max().y);
+                foot = std::min(foot, arrow.Min.y);
+            }
+            EXPECT_LT(top, note.Min.y) << "the note stands over the top rows";
+            if (board.Whole) EXPECT_GE(foot, area->Floor - 0.002f) << "rows slid under the boosters";
+            Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(R"({"$type": "HideText"})"));
+            Get<TutorialController>().EndCustomActions();
+            Do("wait 1.5");
+        });
+    }
+}
+
 // Over a board that fills the room between the bars, a lesson's note about a button in a bar stands by that button,
 // on the side the lesson asked for, clear of it and of the hand that points at it: not across the screen over the far
 // bar.

@@ -409,6 +409,10 @@ std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& vari
 
 }  // namespace
 
+Rect ShownBy(const GameVariables& variables, CameraPlacement view) {
+    return ShownBetweenBars(variables, view);
+}
+
 bool ShowsWholeBoard(const GameVariables& variables, CameraPlacement view) {
     const Rect shown = RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, view), Vector2(ReadsAsEnding));
     return RectangleExtensions::RectInsideRectangle(shown, Board(variables));

@@ -172,6 +172,8 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
 /// past it, so that the other end is.
 CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
                                  float farthest, bool reshaped = false);
+/// What a view standing there shows between the bars, in the world.
+Rect ShownBy(const GameVariables& variables, CameraPlacement view);
 /// Whether a view can rest where it stands across this window, as the window's shape decides what it holds across at
 /// its size: at a size from `closest` to `farthest`, within the picture that a zoom out and a drag keep the view in,
 /// and where a view let go stays, on the tiles of the rows that it shows and on the board's middle where it holds the

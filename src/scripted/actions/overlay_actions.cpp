@@ -105,18 +105,34 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         // Drawn out by a fifth at most.
         constexpr float AllButFits = 1.2f;
         const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
-        const bool asFramed = framed && allButFits && (!_variables.StartsCut || _initializer.ZoomTaught());
+        // A note above the board, which speaks of no button at its foot, has one far bigger than the room move under
+        // it as well: it would stand over the board's rows.
+        const bool noteAbove = &bars == &_variables.SafeAreaTop;
+        const bool asFramed =
+            framed && (allButFits || noteAbove) && (!_variables.StartsCut || _initializer.ZoomTaught());
         if (now.Size < whole - Slack && !asFramed) return false;
         const Vector2 position = now.Position;
-        const float top = _variables.SafeAreaTop, bottom = _variables.SafeAreaBottom;
         const float before = std::exchange(bars, reach);
         CameraPlacement view = CameraRules::WholeBoard(_variables);
         // Its tiles stay all but as tall as a touch target: where the whole board's view would draw them out by more
-        // than a fifth past that, or past where they stand, the view draws out no farther and moves, an end that showed
-        // whole staying so by the note and the other going under the bars.
+        // than a fifth past that, or past where they stand, the view draws out no farther and moves, the end by the
+        // note whole and the other going under the bars, as play cuts a board there.
         const float farthest = std::max(_variables.TouchableSize, now.Size) * AllButFits;
         const bool held = view.Size > farthest + Slack;
-        if (held) view = CameraRules::ViewOnceBarsMove(_variables, now, top, bottom, farthest);
+        if (held) {
+            // As far out as it may draw, so that the fewest rows go under the bars; across, as a drag keeps it.
+            view = {now.Position, farthest};
+            view.Position.x += CameraRules::KeepBoardInView(_variables, CameraRules::ShownBy(_variables, view), true).x;
+            // A note has no ground for the rows by it to fade under, as a bar has: the end by it shows whole, clear of
+            // it, rather than under it, where the note stood over the end's rows.
+            const Rect shown = CameraRules::ShownBy(_variables, view);
+            const Rect board = CameraRules::Board(_variables);
+            if (board.Size.y <= shown.Size.y) {
+                view.Position.y += board.Center().y - shown.Center().y;
+            } else {
+                view.Position.y += noteAbove ? board.Max().y - shown.Max().y : board.Min.y - shown.Min.y;
+            }
+        }
         bars = before;
         const bool moves = Length(Vector2(view.Position) - position) > Slack;
         if (view.Size <= now.Size && ((outOnly && !held) || !moves)) return false;
