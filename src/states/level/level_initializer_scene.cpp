@@ -343,10 +343,18 @@ std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
                                        camera.WorldToViewportPoint(point + Vector2(0.5f))));
     }
     if (!_glidesToStart) return area;
+    // Where they pass on the glide to where play begins, as well as where they come to rest: a view that moves and
+    // draws in at once sweeps its arrows over places clear of them at both ends.
+    constexpr int GlideSteps = 8;
+    const Rect from = camera.VisibleRect();
     const Rect rest = Rect::Around(_cameraStart.Position, 2 * _cameraStart.Size * Vector2(camera.Aspect(), 1));
-    for (const Vector2 point : points) {
-        area->ArrowsAhead.Add(Rect::Between((point - Vector2(0.5f) - rest.Min) / rest.Size,
-                                            (point + Vector2(0.5f) - rest.Min) / rest.Size));
+    for (int step = 1; step <= GlideSteps; ++step) {
+        const float along = static_cast<float>(step) / GlideSteps;
+        const Rect seen{glm::mix(from.Min, rest.Min, along), glm::mix(from.Size, rest.Size, along)};
+        for (const Vector2 point : points) {
+            area->ArrowsAhead.Add(Rect::Between((point - Vector2(0.5f) - seen.Min) / seen.Size,
+                                                (point + Vector2(0.5f) - seen.Min) / seen.Size));
+        }
     }
     return area;
 }

@@ -26,8 +26,8 @@ struct TipArea {
     /// The arrows of a board in play, each cell on its own, where they are known: the holes of a board that fills the
     /// band may hold a tip that no side of it does.
     List<Rect> Arrows;
-    /// The same arrows where the board comes to rest as play opens, while it glides there from its whole view: a tip
-    /// that stands on through the glide keeps clear of them too. Empty once the board has come to rest.
+    /// The same arrows on the way to where the board comes to rest as play opens and there, while it glides there from
+    /// its whole view: a tip that stands on through the glide keeps clear of them too. Empty once it has come to rest.
     List<Rect> ArrowsAhead;
 };
 
