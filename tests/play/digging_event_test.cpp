@@ -389,6 +389,31 @@ TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpens
     EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 3));
 }
 
+// The first visit's rules come with the grand prize's bubble beside them. Taps on the rules before they take one
+// leave the bubble standing; it goes with them.
+TEST_F(DiggingEventTest, TheGrandPrizesBubbleStandsThroughTapsOnTheFirstVisitsRules) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 5));
+    const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+    ASSERT_TRUE(view);
+    const auto rulesShown = [&] {
+        const Json windows = Do("screen")["windows"];
+        return std::find(windows.begin(), windows.end(), "EventInfoView") != windows.end();
+    };
+    ASSERT_TRUE(rulesShown());
+    EXPECT_TRUE(view->GiftInfoView->Opened);
+    for (int tap = 0; tap < 3; ++tap) Do(Format("tap {0} {1}", Screen::Size().x / 2, Screen::Size().y / 2));
+    ASSERT_TRUE(rulesShown()) << "the rules take no tap yet";
+    EXPECT_TRUE(view->GiftInfoView->Opened) << "and the grand prize's bubble stays beside them";
+
+    Do("wait 3");
+    Do(Format("tap {0} {1}", Screen::Size().x / 2, Screen::Size().y / 2));
+    Do("wait 1");
+    EXPECT_FALSE(rulesShown());
+    EXPECT_FALSE(view->GiftInfoView->Opened) << "it goes with the rules";
+}
+
 TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) {
     KeepOnly({Cove});
     StartAt(30, Saturday);

@@ -298,7 +298,8 @@ void CalendarGiftInfoView::Awake() {
     Self().SetLocalScale(0);
 }
 
-void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor) {
+void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor,
+                                       bool held) {
     Hide(true);
     Clear();
     for (const Ref<ICurrency>& reward : rewards) {
@@ -307,9 +308,9 @@ void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, Curr
     }
     // The bubble before goes as a tap anywhere closes it, shrinking, rather than vanish under this one.
     Kit::OneBubble::Opening(this, [this] { Hide(); });
-    Show();
+    Show(held);
     KeepOnScreen();
-    _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
+    if (!held) _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
 }
 
 Handle<CalendarGifItem> CalendarGiftInfoView::GetView() {

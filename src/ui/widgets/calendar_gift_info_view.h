@@ -68,8 +68,9 @@ public:
     /// of the row over the track, whose buttons it leaves uncovered).
     void PlaceUnderRoof(const Node& gift, const Node& area, float edge, float roof);
 
-    /// Fills and opens it, inside the screen. The next touch anywhere closes it.
-    void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
+    /// Fills and opens it, inside the screen. The next touch anywhere closes it, unless it is `held`: it then opens at
+    /// once and stands until its owner hides it.
+    void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor, bool held = false);
 
     /// A new, blank item. Its `CurrentUse` ends when the bubble is cleared.
     Handle<CalendarGifItem> GetView();

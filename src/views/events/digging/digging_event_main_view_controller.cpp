@@ -288,7 +288,8 @@ void DiggingEventMainViewController::ShowRewards(int index) {
     _clickedOnGiftSpawn = true;
     const float x = bubble.Self().Parent()->InverseTransformPoint(_chests[index]->Self().Position()).x;
     bubble.Self().SetAnchoredX(x);
-    bubble.ShowRewards(_data->DiggingFieldsData[index].Rewards, _currency);
+    // The grand prize's bubble beside the first visit's rules stands through the taps on them, until they close.
+    bubble.ShowRewards(_data->DiggingFieldsData[index].Rewards, _currency, _showingFinalReward);
 }
 
 void DiggingEventMainViewController::HideRewards(bool instant) {
