@@ -510,6 +510,7 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
                                    std::optional<Vector2> handPoint, std::optional<Rect> button, float under,
                                    const Function<bool(float)>& makeRoomOver) {
     Animation.Kill();
+    Waiting.Kill();
     HoldsPrompt = false;
     TakePromptIn(0);
     Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
@@ -618,7 +619,8 @@ void TutorialView::Note::WaitForRoom(float seconds) {
     const Handle<Node> node = Plate->Self();
     node->SetActive(false);
     Animation.SetDelay(seconds);
-    Tweens::DelayedCall(node, seconds, [node] { node->SetActive(true); });
+    Waiting.Kill();
+    Waiting = Tweens::DelayedCall(node, seconds, [node] { node->SetActive(true); });
 }
 
 std::optional<float> TutorialView::Note::OverBarButton(const std::optional<Rect>& button, float bottom, float left,
@@ -665,6 +667,7 @@ bool TutorialView::Note::StandWith(float under) {
 
 Promise<> TutorialView::Note::Hide() {
     Animation.Kill();
+    Waiting.Kill();
     HoldsPrompt = false;
     const Handle<Node> node = Plate->Self();
     return Animation = Tweens::Scale(node, NotePopScale * Fit, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
@@ -699,6 +702,7 @@ void TutorialView::Note::MakeWayForPrompt(float duration) {
 
 void TutorialView::Note::HideInstantly() {
     Animation.Kill();
+    Waiting.Kill();
     Plate->Icon->SetActive(false);
     HoldsPrompt = false;
     Plate->Self().SetLocalScale(0).SetActive(false);

@@ -90,6 +90,8 @@ private:
         /// The prompt it holds stands in its card, at its foot, rather than under it.
         bool PromptInside = false;
         Tween PromptGlide;
+        /// The wait before a note held back for the board's room shows; hiding or showing it again calls it off.
+        Tween Waiting;
 
         /// Its pop, just begun, waits that long, and it shows only then.
         void WaitForRoom(float seconds);
