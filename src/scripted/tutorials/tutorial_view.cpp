@@ -652,14 +652,29 @@ bool TutorialView::Note::StandWith(float under) {
     Node& node = Plate->Self();
     const Vector2 room = node.Parent()->Size();
     const float tall = node.Height() * Fit / room.y;
-    const float prompt = under / room.y;
     const float left = ((room.x - node.Width() * Fit) / 2 + X) / room.x;
     const float right = left + node.Width() * Fit / room.x;
-    const TipRoom::Spot spot = TipRoom::Placed(Asked - prompt, tall + prompt, 0, left, right);
-    // The prompt at their foot never stands over the boosters.
-    const std::optional<float> both =
-        spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button, false) : spot.Bottom;
-    if (!both || *both < area->Floor) return false;
+    // Where the note and the prompt at its foot stand together, `prompt` tall under the note; the prompt never stands
+    // over the boosters.
+    const auto place = [&](float prompt) -> std::optional<float> {
+        const TipRoom::Spot spot = TipRoom::Placed(Asked - prompt, tall + prompt, 0, left, right);
+        const std::optional<float> both =
+            spot.Covers ? TipRoom::OverBars(Asked - prompt, tall + prompt, left, right, Button, false) : spot.Bottom;
+        if (!both || *both < area->Floor) return std::nullopt;
+        return both;
+    };
+    float prompt = under / room.y;
+    std::optional<float> both = place(prompt);
+    if (!both) return false;
+    // Down on the boosters' counts, the prompt keeps the kit's gap over them, as it does standing on its own, where
+    // there is room for it.
+    const float gap = Theme::Gap / room.y;
+    if (*both < area->Floor + gap) {
+        if (const std::optional<float> raised = place(prompt + gap)) {
+            both = raised;
+            prompt += gap;
+        }
+    }
     node.SetAnchoredPosition({X, (*both + prompt) * room.y + node.Height() * Fit / 2});
     HoldsPrompt = true;
     return true;
