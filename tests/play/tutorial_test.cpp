@@ -40,6 +40,8 @@
 #include "states/level/level_initializer.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/frames.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
 #include "views/level/board/level_arrow_view.h"
@@ -1020,11 +1022,23 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const auto window =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialBoosterView>();
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
-    int landed = 0;
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    int landed = 0, handedOver = 0;
     float landedWidth = 0;
     Driver().WaitUntil(
         [&] {
             if (!window->Self().ActiveInHierarchy()) return true;
+            // The level stays dimmed while the picture flies, until the lesson's own cover takes over.
+            EXPECT_TRUE(Code::Kit::DimmedShare() >= Code::Theme::Dim.A - 0.01f || tutorial->MaskOnScreen())
+                << "the level shows bright under the flight";
+            // The count the player reads hands over in one place: the picture's fades where the button's comes in.
+            if (window->CountShows() && button->CountShows()) {
+                ++handedOver;
+                const Engine::Vector2 apart = Engine::ScreenSpace::RectOf(window->Count()).Center() -
+                                              button->CountOnScreen().Center();
+                EXPECT_LT(glm::length(apart), 3) << "the two counts show apart";
+            }
             const Engine::Node& picture = window->Picture();
             if (!picture.ActiveInHierarchy() || !Engine::ScreenSpace::RectOf(picture).Contains(middle)) return false;
             ++landed;
@@ -1035,6 +1049,8 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
         },
         2);
     EXPECT_GT(landed, 0) << "the picture reached the button";
+    EXPECT_GT(handedOver, 0) << "the button's count came in only once the picture had gone";
+    EXPECT_TRUE(tutorial->MaskOnScreen()) << "the lesson's cover was not there as the window closed";
     // It lands at the size of the button's own picture, which takes its place.
     const float own = Engine::ScreenSpace::RectOf(button->Self()).Width() * Code::BoosterButtonView::IconSide /
                       Code::BoosterButtonView::Side;

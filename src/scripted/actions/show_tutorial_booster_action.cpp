@@ -2,6 +2,7 @@
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "views/level/boosters/boosters_view.h"
@@ -57,7 +58,7 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         window->OverrideCanvas(false);
         const auto landed = [this] { _boosters.ShowTutorialGiftLanded(Data.BoosterType); };
         co_await Promises::All(
-            {window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale, landed)});
+            {window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale, landed, CountPlace())});
         _boosters.SetTutorialUnlocked(Data.BoosterType);
         window->ToggleReward(false);
         window->Disable();
@@ -66,6 +67,13 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
     Vector2 ButtonPlace() const {
         const Handle<Node> button = _scene.TryGetObject<BoostersView>()->TryGetBoosterTransform(Data.BoosterType);
         return button ? TutorialView::AreaOf(*button).Center() : Vector2(0, 0);
+    }
+
+    std::optional<Rect> CountPlace() const {
+        const auto bar = _scene.TryGetObject<BoostersView>();
+        const Handle<BoosterButtonView> button = bar ? bar->TryGetBoosterView(Data.BoosterType) : nullptr;
+        if (!button) return std::nullopt;
+        return TutorialView::AreaOf(button->CountBadge());
     }
 
     BoostersController& _boosters = Inject();

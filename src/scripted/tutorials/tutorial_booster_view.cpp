@@ -15,6 +15,18 @@ constexpr float RewardSize = Theme::BoosterIconSide / TutorialBoosterView::Fligh
 constexpr float DiscSize = RewardSize * 1.8f;
 constexpr float FadeDuration = 0.15f;
 constexpr float SecondsPerTurn = 12;
+constexpr float FlightDuration = 1;
+// The words come in once the cover has darkened most of the board under them, never white over bright arrows.
+constexpr float WordsDelay = 0.1f;
+constexpr float WordsFade = 0.2f;
+// The count stands on the disc beside the picture's foot, off what the picture shows there, as a bulb's screw.
+constexpr float CountHeight = Kit::BadgeHeightFor(50);
+constexpr Vector2 CountSpot{104, -54};
+// As the picture lands, its count fades where the button's own fades in. It leaves the picture for that place over
+// this part of the flight, and so is there before the picture.
+constexpr float CountHandover = 0.2f;
+constexpr float CountLeaves = 0.65f;
+constexpr float CountArrives = 0.85f;
 
 }  // namespace
 
@@ -38,9 +50,11 @@ void TutorialBoosterView::Build() {
     _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
     _rewardIcon = Kit::Icon(_rewardRectParent, {}, RewardSize);
     _rewardRect = _rewardIcon->Self();
-    // The count hangs on the picture's foot, as on every reward: it pops in with the picture and flies with it to the
-    // booster's button.
-    _amount = Kit::Badge(_rewardRect, {}, {Theme::Ink, Theme::Ink, Theme::White}, 100).Bottom(-30).Right(-30).Hidden();
+    // The count hangs by the picture's foot, as on every reward: it pops in with the picture and flies with it to the
+    // booster's button, to where the button's own count stands.
+    const auto count = Kit::Badge(_rewardRect, {}, {Theme::Ink, Theme::Ink, Theme::White}, CountHeight);
+    _amount = count.At(CountSpot.x, CountSpot.y).Hidden();
+    _amountFade = count.With<CanvasGroup>();
 }
 
 void TutorialBoosterView::Awake() {
@@ -60,8 +74,19 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
     _bg->Color = Shade;
     _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
     _disc->SetLocalScale(0);
+    _raysTransform->SetLocalScale(0);
+    _amount->Self().SetAnchoredPosition(CountSpot).SetLocalScale(1);
+    _amountFade->Alpha = 1;
     _fadeCanvas->Self().SetLocalScale(1);
     _fadeCanvas->Alpha = 1;
+}
+
+const Node& TutorialBoosterView::Count() const {
+    return _amount->Self();
+}
+
+bool TutorialBoosterView::CountShows() const {
+    return _amount->Self().ActiveInHierarchy() && _amountFade->Alpha > 0;
 }
 
 void TutorialBoosterView::SetAmount(int amount) {
@@ -71,35 +96,61 @@ void TutorialBoosterView::SetAmount(int amount) {
 
 Promise<> TutorialBoosterView::ShowView() {
     _raysTween.Kill();
+    _fadeCanvas->Alpha = 0;
+    Tweens::Fade(_fadeCanvas, 1, WordsFade).SetDelay(WordsDelay).SetEase(Ease::Linear).SetUnscaled().SetLink(this);
     co_await Show(_bg, _panelRectTransform);
     _raysTween = Tweens::Rotate(_raysTransform, -360, SecondsPerTurn)
                      .SetRelative()
                      .SetEase(Ease::Linear)
                      .SetUnscaled()
                      .SetLoops(Tween::Endless);
+    // The rays burst out from behind the disc as it pops in, rather than turn round an empty middle before it.
     co_await Tweens::Sequence(this)
         .AppendInterval(_popIn.RewardScaleDelay)
         .Append(Tweens::Scale(_rewardRect, _popIn.PunchScale, _popIn.PunchScaleDuration))
         .Join(Tweens::Scale(_disc, _popIn.PunchScale, _popIn.PunchScaleDuration))
+        .Join(Tweens::Scale(_raysTransform, 1, _popIn.PunchScaleDuration + _popIn.DefaultScaleDuration))
         .Append(Tweens::Scale(_rewardRect, 1, _popIn.DefaultScaleDuration))
         .Join(Tweens::Scale(_disc, 1, _popIn.DefaultScaleDuration));
     _claimButton->Interactable = true;
 }
 
+// The cover stays, as light as the lesson's that follows, so that the level stays dimmed while the picture flies,
+// and the lesson's cover takes its place as the window closes.
 Promise<> TutorialBoosterView::FadeView() {
     _raysTween.Kill();
     return Tweens::Sequence(this)
-        .Append(Tweens::Fade(_bg, 0, FadeDuration))
+        .Append(Tweens::Fade(_bg, Theme::Dim.A, FadeDuration))
         .Join(Tweens::Fade(_fadeCanvas, 0, FadeDuration))
         .Join(Tweens::Scale(_fadeCanvas->Self(), 0, FadeDuration))
         .SetUnscaled();
 }
 
-Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed) {
+Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed,
+                                                std::optional<Rect> count) {
     Tweens::Scale(_rewardRect, scaleAmount, 0.3f);
     const Vector2 goal = target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition();
-    const Tween flight = Tweens::AnchorMove(_rewardRect, goal, 1);
-    if (!landed) return flight;
+    const Tween flight = Tweens::AnchorMove(_rewardRect, goal, FlightDuration);
+    if (count && landed) {
+        landed = [this, landed = std::move(landed)] {
+            Tweens::Fade(_amountFade, 0, CountHandover).SetEase(Ease::Linear).SetLink(this);
+            landed();
+        };
+    }
+    if (count) {
+        // The count rides on the picture, and then leaves it for where the button's own stands, as tall, and keeps
+        // there while the picture creeps in under it.
+        Tweens::Value(this, 0, 1, FlightDuration, [this, count = *count](float flown) {
+            const float scale = _rewardRect->LocalScale().x;
+            if (scale <= 0) return;
+            const Vector2 middle =
+                Self().Size() / 2.0f + _rewardRectParent->AnchoredPosition() + _rewardRect->AnchoredPosition();
+            const float share = Clamp01(InverseLerp(CountLeaves, CountArrives, flown));
+            _amount->Self()
+                .SetAnchoredPosition(Lerp(CountSpot, (count.Center() - middle) / scale, share))
+                .SetLocalScale(Lerp(1, count.Size.y / (CountHeight * scale), share));
+        });
+    }
     // The flight eases out, creeping over its last stretch: the picture has landed once it covers the target, well
     // before the flight ends.
     const float covers = RewardSize * scaleAmount / 2;

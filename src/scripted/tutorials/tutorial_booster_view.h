@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -28,12 +30,18 @@ public:
     void SetAmount(int amount);
     Promise<> ShowView();
     Promise<> FadeView();
-    /// The target is in canvas units, from the bottom left corner. `landed` runs once the picture covers it.
-    Promise<> FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed = {});
+    /// The target is in canvas units, from the bottom left corner. `landed` runs once the picture covers it. Given
+    /// where the button's count stands, in the same units, the picture's count glides there on the way and fades as
+    /// the picture lands, while the button's own takes over in its place.
+    Promise<> FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed = {},
+                               std::optional<Rect> count = std::nullopt);
     Promise<> HideView();
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
     /// The booster's picture, which pops in and flies to the button.
     const Node& Picture() const { return *_rewardRect; }
+    /// The count that the picture carries, and whether it shows now.
+    const Node& Count() const;
+    bool CountShows() const;
     /// Lifts the window above the tutorial overlay.
     void OverrideCanvas(bool isLifted);
 
@@ -49,6 +57,7 @@ private:
     Handle<Node> _rewardRect;
     Handle<Image> _rewardIcon;
     Handle<Kit::Plate> _amount;
+    Handle<CanvasGroup> _amountFade;
     /// All but the picture; it shrinks and fades away.
     Handle<CanvasGroup> _fadeCanvas;
     Handle<Label> _titleText;

@@ -7,7 +7,8 @@
 namespace Code {
 namespace {
 
-constexpr float AmountFadeTime = 0.5f;
+// A gift's count that lands on the button hands over to the button's own in this time.
+constexpr float GiftCountFadeTime = 0.2f;
 constexpr float Radius = 56;
 // A booster that cannot be used now, as while a hint still shows its arrow, says so with a shake that reads at a
 // glance beside its neighbours.
@@ -135,6 +136,7 @@ void BoosterButtonView::ToggleLocked(bool isLocked) {
 void BoosterButtonView::ShowOpenUnderGift() {
     _icon->Self().SetActive(false);
     ShowLock(false);
+    _amount.Show(!_isNotEnoughState, false, GiftCountFadeTime);
 }
 
 bool BoosterButtonView::PictureShows() const {
@@ -198,6 +200,10 @@ Rect BoosterButtonView::PictureOnScreen() const {
     return ScreenSpace::RectOf(_icon->Self());
 }
 
+const Node& BoosterButtonView::CountBadge() const {
+    return _amount.Group->Self();
+}
+
 bool BoosterButtonView::CountShows() const {
     return _amount.Group->Self().ActiveInHierarchy() && _amount.Group->Alpha > 0;
 }
@@ -215,11 +221,11 @@ void BoosterButtonView::ToggleAutoPlate(bool isActive, bool isInstant) {
     _auto.Show(isActive && _hasAutoPlate && !_isLockedState && !_isNotEnoughState, isInstant);
 }
 
-Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant) {
+Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant, float duration) {
     Fade.Kill();
     const float alpha = isShown ? 1 : 0;
     if (isInstant) Group->Alpha = alpha;
-    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, AmountFadeTime);
+    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, duration);
 }
 
 }  // namespace Code

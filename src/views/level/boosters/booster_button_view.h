@@ -39,7 +39,7 @@ public:
     void ToggleLocked(bool isLocked);
     bool IsLocked() const { return _isLockedState; }
     /// The look of an open button without its own picture: a gift's picture that lands on a button still locked stands
-    /// in for it there until the button opens.
+    /// in for it there until the button opens. Its count comes in quickly, where the gift's own fades.
     void ShowOpenUnderGift();
     bool LooksLocked() const { return _lockedIcon->ActiveSelf(); }
     bool PictureShows() const;
@@ -63,6 +63,7 @@ public:
     void ToggleAmount(bool isActive, bool isInstant);
     /// Where the count's badge lies on the screen, and whether it shows there now.
     Rect CountOnScreen() const;
+    const Node& CountBadge() const;
     /// Where the booster's picture lies on the screen.
     Rect PictureOnScreen() const;
     bool CountShows() const;
@@ -70,12 +71,14 @@ public:
     void ToggleAutoPlate(bool isActive, bool isInstant);
 
 private:
+    static constexpr float AmountFadeTime = 0.5f;
+
     /// A part that fades by itself.
     struct Fader {
         Handle<CanvasGroup> Group;
         Tween Fade;
 
-        Tween Show(bool isShown, bool isInstant);
+        Tween Show(bool isShown, bool isInstant, float duration = AmountFadeTime);
     };
 
     void Awake() override;
