@@ -50,6 +50,7 @@
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/heart_half_shield_view.h"
 #include "views/level/hud/heart_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 
@@ -1035,8 +1036,8 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
             // The count the player reads hands over in one place: the picture's fades where the button's comes in.
             if (window->CountShows() && button->CountShows()) {
                 ++handedOver;
-                const Engine::Vector2 apart = Engine::ScreenSpace::RectOf(window->Count()).Center() -
-                                              button->CountOnScreen().Center();
+                const Engine::Vector2 apart =
+                    Engine::ScreenSpace::RectOf(window->Count()).Center() - button->CountOnScreen().Center();
                 EXPECT_LT(glm::length(apart), 3) << "the two counts show apart";
             }
             const Engine::Node& picture = window->Picture();
@@ -1179,6 +1180,63 @@ TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTo
         Do("wait " + std::to_string(1.0 / 60));
     }
     EXPECT_TRUE(said) << "the next heart lost does not say what the shield does";
+}
+
+// The shield that saves the last heart is seen to: it breaks into two halves that fall away from the heart and fade,
+// and the heart stands behind a shield again while more are held.
+TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
+    Do("advance 20");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("wait 3");
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    // An arrow missed again is a repeated mistake, which costs nothing: each round misses one more.
+    int misses = 1;
+    for (; misses < 8 && Do("board")["hearts"] != 1; ++misses) {
+        Do("blunder " + std::to_string(misses));
+        Do("wait 2");
+        const Json buttons = Do("screen")["buttons"];
+        if (std::ranges::any_of(buttons, [](const Json& b) { return b["name"] == "TutorialView/Blocker"; })) {
+            Do("press TutorialView/Blocker");
+        }
+        Do("wait 1");
+    }
+    ASSERT_EQ(Do("board")["hearts"], 1);
+    const auto bars =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::GameplayBarsView>();
+    const auto hearts = bars->HeartsBarView->Self().GetAllInChildren<Code::HeartView>();
+    const auto first =
+        std::ranges::find_if(hearts, [](const auto& heart) { return heart->Self().ActiveInHierarchy(); });
+    ASSERT_NE(first, hearts.end());
+    const Code::Handle<Code::HeartView> heart = *first;
+    const auto halves = [&] {
+        return std::ranges::count_if(heart->Self().GetAllInChildren<Code::HeartHalfShieldView>(),
+                                     [](const auto& half) { return half->Self().ActiveInHierarchy(); });
+    };
+    ASSERT_EQ(halves(), 0);
+    // One blocked arrow, away from the middle where the misses before were: a single mistake, which the shield takes.
+    const Json board = Do("board");
+    const auto blocked = [&](const Json& cell) {
+        const double x = cell["px"], y = cell["py"];
+        const std::string way = cell["direction"];
+        return std::ranges::any_of(board["cells"], [&](const Json& other) {
+            const double dx = other["px"].get<double>() - x, dy = other["py"].get<double>() - y;
+            if (way == "Up") return std::abs(dx) < 3 && dy < -3;
+            if (way == "Down") return std::abs(dx) < 3 && dy > 3;
+            if (way == "Left") return std::abs(dy) < 3 && dx < -3;
+            return way == "Right" && std::abs(dy) < 3 && dx > 3;
+        });
+    };
+    const auto far = std::find_if(board["cells"].rbegin(), board["cells"].rend(), blocked);
+    ASSERT_NE(far, board["cells"].rend());
+    Do(Code::Format("cell {0} {1}", (*far)["x"].get<int>(), (*far)["y"].get<int>()));
+    EXPECT_EQ(Do("board")["hearts"], 1) << "the shield did not save the heart";
+    EXPECT_GE(halves(), 2) << "the shield does not break";
+    Do("wait 1.2");
+    EXPECT_EQ(halves(), 0) << "the halves stay";
+    EXPECT_TRUE(heart->WearsShield()) << "the heart stands without the shield though more are held";
 }
 
 // The bomb's lesson hides the cancel while the bomb is armed, and gives it back once the bomb has acted: it shows in
