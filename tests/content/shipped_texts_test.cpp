@@ -34,12 +34,13 @@ List<std::string> ShippedCodes() {
     return codes;
 }
 
+/// The arguments a text takes, by what they name; how each is written (as "{0:00}") is the language's own.
 std::set<std::string> ArgumentsOf(const std::string& text) {
-    static const std::regex argument(R"(\{[^{}]*\})");
+    static const std::regex argument(R"(\{([^{}:]*)[^{}]*\})");
     std::set<std::string> found;
     for (auto match = std::sregex_iterator(text.begin(), text.end(), argument); match != std::sregex_iterator();
          ++match)
-        found.insert(match->str());
+        found.insert((*match)[1].str());
     return found;
 }
 

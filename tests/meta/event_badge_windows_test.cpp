@@ -15,7 +15,7 @@ TEST_F(EventBadgeWindowsTest, ABadgesDayIsWrittenAsItsLanguageWritesADate) {
     const struct {
         const char* Language;
         const char* Date;
-    } cases[] = {{"English", "1/3/2027"}, {"German", "3.1.2027"}, {"French", "3/1/2027"}};
+    } cases[] = {{"English", "1/3/2027"}, {"German", "03.01.2027"}, {"French", "03/01/2027"}};
     for (const auto& test : cases) {
         Localization::SetLanguage(test.Language);
         const auto view = Kit::View<EventBadgeView>(Root);
