@@ -838,6 +838,22 @@ TEST_F(EventMapsTest, TheLinesMapsNextLevelBreathesAndNoOtherDoes) {
     window->Dispose();
 }
 
+// As the map glides to the next level, that level pops to greet the player; the trail from it stays where it lies.
+TEST_F(EventMapsTest, TheLinesMapsNextLevelPopsWhenTheMapReachesItAndItsTrailStaysPut) {
+    const auto window = LinesMap(Root);
+    const List<Handle<LinesEventMainItemView>>& items = window->Items();
+    for (int i = 0; i < items.Count(); ++i) items[i]->LevelView->Setup("level", i + 1, i / 5, i < 3, false, false);
+    const Promise<> focused = window->FocusNext(items[3]);
+    Loop::Run(LinesEventMainView::FocusDelay + LinesEventMainView::ScrollDuration + 0.1f);
+    EXPECT_GT(items[3]->LevelView->Self().LocalScale().x, 1.01f) << "the level pops";
+    EXPECT_EQ(items[3]->Self().LocalScale().x, 1) << "the trail from it keeps its size";
+    Loop::Run(1);
+    EXPECT_FALSE(focused.IsPending());
+    EXPECT_TRUE(items[3]->LevelView->IsCurrent);
+    EXPECT_EQ(items[3]->LevelView->Self().LocalScale().x, 1);
+    window->Dispose();
+}
+
 // A level still to come shows its grey picture whole, as the next one does; its padlock is what tells it apart.
 TEST_F(EventMapsTest, TheLinesMapsGreyPicturesAreDrawnWholeOnLockedLevelsToo) {
     const auto window = LinesMap(Root);

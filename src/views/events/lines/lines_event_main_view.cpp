@@ -239,7 +239,8 @@ Promise<> LinesEventMainView::FocusNext(Handle<LinesEventMainItemView> next) {
                         if (!next) return;
                         next->LevelView->IsCurrent = true;
                         next->LevelView->ApplyState();
-                        Tweens::PunchScale(next->Self(), Vector2{0.1f, 0.1f}, 0.4f, 0, 1);
+                        // The level pops, not its place on the map, whose trail stays where it lies.
+                        Tweens::PunchScale(next->LevelView->Self(), Vector2{0.1f, 0.1f}, 0.4f, 0, 1);
                     });
     co_await _sequence.ToPromise().While(CurrentUse());
     _sequence = {};
