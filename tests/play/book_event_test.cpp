@@ -39,11 +39,12 @@ protected:
         return Container::Current()->Resolve<EventsObserver>()->Running<BookEvent>().GetOr(0);
     }
 
-    /// Starts the game with only the early book, on the first day of its lock.
-    void StartOnTheEarlyBooksFirstDay() {
+    /// Starts the game with only the early book, on the first day of its lock, with so many levels won: the 22 of the
+    /// default make the book playable.
+    void StartOnTheEarlyBooksFirstDay(int levels = 22) {
         KeepOnly({EarlyBook});
         Options.Now = StartTime - 4 * Weeks;
-        Do("prepare 22");
+        Do("prepare " + std::to_string(levels));
         Relaunch();
         DismissPopups();
     }
@@ -562,6 +563,22 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     EXPECT_TRUE(Shows("BookEventMainView"));
 }
 
+TEST_F(BookEventTest, AnEarlyBookShortOfItsLevelsOffersItsEarlyAccessFromItsCard) {
+    StartOnTheEarlyBooksFirstDay(18);
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book && book->Status() == BookEventStatus::Locked);
+
+    Model().Coins = 500;
+    OpenCard(EarlyBook);
+    Do("wait 2");
+    ASSERT_TRUE(Shows("BookEventPopupView")) << "the lock's price stays offered while the book is short of levels";
+    EXPECT_FALSE(Shows("BookEventMainView"));
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, 300);
+    EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
+}
+
 TEST_F(BookEventTest, AShutEarlyBookLeavesTheVisitsWindowToTheEventsThatCanAnnounceThemselves) {
     // The leagues run all week and the book ends first, so the book's announcement would come before theirs.
     KeepOnly({EarlyBook, "weekly_leagues"});
@@ -695,23 +712,3 @@ INSTANTIATE_TEST_SUITE_P(Combos, BookPagesTest,
                          [](const auto& book) { return Format("{0}_seed_{1}", book.param.RemoteId, book.param.Seed); });
 
 }  // namespace
-
-TEST_F(BookEventTest, AnEarlyBookShortOfItsLevelsOffersItsEarlyAccessFromItsCard) {
-    KeepOnly({EarlyBook});
-    Options.Now = StartTime - 4 * Weeks;
-    Do("prepare 18");
-    Relaunch();
-    DismissPopups();
-    const Ref<BookEvent> book = Book();
-    ASSERT_TRUE(book && book->Status() == BookEventStatus::Locked);
-
-    Model().Coins = 500;
-    OpenCard(EarlyBook);
-    Do("wait 2");
-    ASSERT_TRUE(Shows("BookEventPopupView")) << "the lock's price stays offered while the book is short of levels";
-    EXPECT_FALSE(Shows("BookEventMainView"));
-    Press("BookEventPopupView/Play");
-    Do("wait 2");
-    EXPECT_EQ(Model().Coins, 300);
-    EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
-}
