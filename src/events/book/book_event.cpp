@@ -159,8 +159,7 @@ void BookEvent::OnEverySecond() {
     if (!HasProgress()) return;
     const BookEventStatus before = _status;
     CheckStatus();
-    if (_card && (before != _status || IsEarlyAccessLocked() != _screens.CardShowsEarlyAccess(*_card)))
-        FillCard(*_card);
+    if (_card && (before != _status || IsEarlyAccessShut() != _screens.CardShowsEarlyAccess(*_card))) FillCard(*_card);
     if (_isLockedPopupOpen && !IsEarlyAccessShut()) ClosePopup();
     if (!_card) return;
     _screens.SetCardProgress(*_card,
@@ -168,8 +167,10 @@ void BookEvent::OnEverySecond() {
                              PagesCompleted(), PageCount());
 }
 
+// The early access's look goes with its lock, whether or not the book has the levels yet: a tap on it offers the price
+// in either case.
 void BookEvent::FillCard(EventCardView& card) {
-    const bool earlyLocked = IsEarlyAccessLocked();
+    const bool earlyLocked = IsEarlyAccessShut();
     const bool locked = _status == BookEventStatus::Locked;
     const Handle<ScheduledEvent> self = this;
     _screens.FillCard(card, {.Locked = locked,

@@ -17,7 +17,8 @@ struct BookCardFace {
     /// Its condition still holds the book shut; the levels to win until it opens, if it counts them.
     bool Locked = false;
     int LevelsToUnlock = 0;
-    /// Bought early access has not opened it yet: the card counts down to `EndTimestamp`, the lock's end.
+    /// Its early access is still shut, also while the condition holds the book: the card counts down to `EndTimestamp`,
+    /// the lock's end.
     bool EarlyAccessLocked = false;
     Function<int()> EndTimestamp;
     int PagesCompleted = 0;

@@ -591,17 +591,19 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
 }
 
 // A book short of its levels shows what is left to win in place of its clock; the clock comes back as it opens, and
-// an early-access book keeps it, counting down to its opening.
+// an early-access book keeps it, short of its levels or not, counting down to its opening in the pages' room.
 TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
     const auto card = Kit::View<BookEventCardView>(Root);
     const Handle<Node> timer = card->Self().Find("Timer");
     ASSERT_TRUE(timer);
     const struct {
-        bool Locked, EarlyAccess, Clock;
-    } cases[] = {{true, false, false}, {false, false, true}, {false, true, true}, {true, true, false}};
+        bool Locked, EarlyAccess, Clock, Pages;
+    } cases[] = {
+        {true, false, false, false}, {false, false, true, true}, {false, true, true, false}, {true, true, true, false}};
     for (const auto& state : cases) {
         card->SetLockedState(state.Locked, state.EarlyAccess);
         EXPECT_EQ(timer->ActiveInHierarchy(), state.Clock) << state.Locked << state.EarlyAccess;
+        EXPECT_EQ(card->Self().Find("Counter")->ActiveInHierarchy(), state.Pages) << state.Locked << state.EarlyAccess;
         EXPECT_EQ(card->Self().Find("Locked")->ActiveInHierarchy(), state.Locked);
     }
 }

@@ -25,8 +25,9 @@ void BookEventCardView::Build() {
 void BookEventCardView::SetLockedState(bool isLocked, bool isEarlyAccessLocked) {
     _lockedPanel->SetActive(isLocked);
     _button->SetActive(!isLocked);
-    // A book short of its levels counts those down, not the time: its clock comes with the book.
-    _timer->SetActive(!isLocked);
+    // A book short of its levels counts those down, not the time: its clock comes with the book. The countdown to an
+    // early opening stands beside them, since the price on a tap buys that opening.
+    _timer->SetActive(!isLocked || isEarlyAccessLocked);
     // The countdown to the opening takes the counter's room in the timer's row.
     _pages->SetActive(!isLocked && !isEarlyAccessLocked);
     KeepPictureRightOfTimer();

@@ -11,7 +11,8 @@ namespace Code {
 class BookEventCardView : public EventCardView {
 public:
     void Build();
-    /// Until the player has the levels, or while early access holds, the pages counter gives way to the lock.
+    /// Until the player has the levels, the lock stands in the button's place; the pages counter gives way to it, and
+    /// to the countdown to the opening while early access holds.
     void SetLockedState(bool isLocked, bool isEarlyAccessLocked);
     void SetLockedText(int levelsToUnlock);
     void SetPages(int completed, int total);
