@@ -656,12 +656,28 @@ TEST_F(GalleryTest, OnlyTheGallerysOwnPlayIsGreenBesideTheCarouselsCards) {
     EXPECT_THAT(green, testing::ElementsAre(testing::EndsWith("/Play")));
 }
 
-// A picture that is not there shifts every row after it against the list of levels: a finished row among them leaves
-// once, and stays gone.
-TEST_F(GalleryTest, AFinishedRowOutOfStepWithTheListLeavesForGood) {
+/// What puts the gallery's rows out of step with the list of levels: new levels that do not fill whole rows, listed
+/// before the main ones, or a picture not there.
+struct OutOfStep {
+    const char* Name;
+    int NewLevels;
+    bool MissingPicture;
+    friend void PrintTo(const OutOfStep& cause, std::ostream* out) { *out << cause.Name; }
+};
+
+class GalleryOutOfStepTest : public GalleryTest, public testing::WithParamInterface<OutOfStep> {};
+
+// A row out of step with the list stands across two of the list's own: once finished it leaves once, and stays gone.
+TEST_P(GalleryOutOfStepTest, AFinishedRowOutOfStepWithTheListLeavesForGood) {
     Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
-    Config().Levels.Resize(30);
-    Config().Levels.Insert(0, "level_not_downloaded");
+    Config().Levels.Resize(30 - GetParam().NewLevels);
+    if (GetParam().MissingPicture) Config().Levels.Insert(0, "level_not_downloaded");
+    if (const int revealed = GetParam().NewLevels) {
+        // Revealed and seen on an earlier day, so that they stand without an arrival.
+        NewLevelHistory& history = Model().NewLevelHistory;
+        history.LevelsRevealed = history.PrevLevelsRevealed = history.RevealsSeen = revealed;
+        history.RevealData = {{.RevealAmount = revealed, .PremiumStep = -1, .TimesUsed = 1}};
+    }
     Reenter();
     Do("wait 1");
     ASSERT_EQ(Grid().Rows.Count(), 10);
@@ -679,6 +695,11 @@ TEST_F(GalleryTest, AFinishedRowOutOfStepWithTheListLeavesForGood) {
     EXPECT_EQ(Grid().Rows.Count(), 9);
     ExpectTidyGrid();
 }
+
+INSTANTIATE_TEST_SUITE_P(Causes, GalleryOutOfStepTest,
+                         testing::Values(OutOfStep{"PictureNotDownloaded", 0, true},
+                                         OutOfStep{"TwoNewLevels", 2, false}),
+                         [](const auto& cause) { return std::string(cause.param.Name); });
 
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
 // was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.

@@ -72,8 +72,10 @@ void GalleryGrid::InitViews() {
 }
 
 /// Leaves out the levels that have left with their rows, and those that have not been downloaded. A removed level is
-/// left out on its own: a level missing its download puts the rows out of step with the source lists, and a finished
-/// row that stood across two threes of them would otherwise come back after every removal.
+/// left out on its own, since the gallery's rows need not keep step with a source list cut into rows of the row's
+/// width: a level missing its download shifts every row after it, and as the new levels are listed before the main
+/// ones, every main row straddles two of the main list's whenever the active new levels do not fill whole rows. A
+/// finished row left out only where it filled one of the list's rows would come back after every removal.
 void GalleryGrid::ListLevels(const List<GalleryLevelInfo>& source) {
     const bool rowsEnabled = GalleryRowsUtils::RowsEnabled(_playerData, _configs);
     const HashSet<std::string>& rowed = _playerData.Model().RowedLevels;
