@@ -572,12 +572,13 @@ TEST_F(BookEventTest, AnEarlyBookShortOfItsLevelsOffersItsEarlyAccessFromItsCard
     ASSERT_TRUE(card);
     const auto shows = [&](const char* part) { return card->Self().Find(part)->ActiveInHierarchy(); };
 
-    // The card wears both locks: the wins still to go in its button's place, and the countdown to the early opening.
+    // The card wears its lock, the wins still to go in its button's place, with the early opening's data, whose time
+    // the window a tap opens tells beside its price.
     EXPECT_TRUE(shows("Locked"));
     EXPECT_FALSE(shows("Play"));
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(std::ranges::count(texts, Json(Localization::TranslateCount("book.levels_to_unlock", 2))), 1);
-    EXPECT_TRUE(shows("Timer"));
+    EXPECT_FALSE(shows("Timer"));
     EXPECT_TRUE(card->Data->IsEarlyAccess);
     EXPECT_EQ(card->Data->EndTimestampFunction(), book->GetEarlyAccessEndTimestamp());
     EXPECT_EQ(card->Data->ButtonTerm, book->Data->BannerShowTerm);
@@ -591,7 +592,7 @@ TEST_F(BookEventTest, AnEarlyBookShortOfItsLevelsOffersItsEarlyAccessFromItsCard
     Do("wait 2");
     EXPECT_EQ(Model().Coins, 300);
     EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
-    // What was bought takes the countdown off; the wins still to go stay until they are won.
+    // What was bought takes the early opening's data off; the wins still to go stay until they are won.
     EXPECT_FALSE(card->Data->IsEarlyAccess);
     EXPECT_FALSE(shows("Timer"));
     EXPECT_TRUE(shows("Locked"));

@@ -397,10 +397,7 @@ TEST_F(DiggingEventTest, TheGrandPrizesBubbleStandsThroughTapsOnTheFirstVisitsRu
     ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 5));
     const auto view = Node::World().GetInChildren<DiggingEventMainView>();
     ASSERT_TRUE(view);
-    const auto rulesShown = [&] {
-        const Json windows = Do("screen")["windows"];
-        return std::find(windows.begin(), windows.end(), "EventInfoView") != windows.end();
-    };
+    const auto rulesShown = [&] { return Shows("EventInfoView"); };
     ASSERT_TRUE(rulesShown());
     EXPECT_TRUE(view->GiftInfoView->Opened);
     for (int tap = 0; tap < 3; ++tap) Do(Format("tap {0} {1}", Screen::Size().x / 2, Screen::Size().y / 2));

@@ -591,7 +591,7 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
 }
 
 // A book short of its levels shows what is left to win in place of its clock; the clock comes back as it opens, and
-// an early-access book keeps it, short of its levels or not, counting down to its opening in the pages' room.
+// an early-access book's counts down to its opening in the pages' room.
 TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
     const auto card = Kit::View<BookEventCardView>(Root);
     const Handle<Node> timer = card->Self().Find("Timer");
@@ -599,7 +599,7 @@ TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
     const struct {
         bool Locked, EarlyAccess, Clock, Pages;
     } cases[] = {
-        {true, false, false, false}, {false, false, true, true}, {false, true, true, false}, {true, true, true, false}};
+        {true, false, false, false}, {false, false, true, true}, {false, true, true, false}, {true, true, false, false}};
     for (const auto& state : cases) {
         card->SetLockedState(state.Locked, state.EarlyAccess);
         EXPECT_EQ(timer->ActiveInHierarchy(), state.Clock) << state.Locked << state.EarlyAccess;

@@ -25,9 +25,10 @@ void BookEventCardView::Build() {
 void BookEventCardView::SetLockedState(bool isLocked, bool isEarlyAccessLocked) {
     _lockedPanel->SetActive(isLocked);
     _button->SetActive(!isLocked);
-    // A book short of its levels counts those down, not the time: its clock comes with the book. The countdown to an
-    // early opening stands beside them, since the price on a tap buys that opening.
-    _timer->SetActive(!isLocked || isEarlyAccessLocked);
+    // A book short of its levels counts those down, not the time: its clock comes with the book, which then counts
+    // down to its early opening where that lock holds. Until then the window that a tap opens tells the opening's time
+    // beside its price, as a countdown on the card would promise an opening the wins still owed keep shut.
+    _timer->SetActive(!isLocked);
     // The countdown to the opening takes the counter's room in the timer's row.
     _pages->SetActive(!isLocked && !isEarlyAccessLocked);
     KeepPictureRightOfTimer();
