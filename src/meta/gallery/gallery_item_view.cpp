@@ -118,6 +118,9 @@ void GalleryItemView::SetCover(float amount) {
 
 void GalleryItemView::SetMaterialAngle(float value) {
     static const ShaderProperty angle("_Angle");
+    // The shine shows only on the golden look: a won card's picture stays still, and so a grid with nothing to do
+    // comes to rest.
+    if (_levelIcon->Material.Properties().GradientAmount == 0) return;
     _levelIcon->Material.SetFloat(angle, value);
 }
 
