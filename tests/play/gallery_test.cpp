@@ -278,6 +278,43 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
     EXPECT_EQ(Grid().ScrollOffset(), offset) << "a visit after another tab";
 }
 
+// A picture won far down the grid flies into a card that stands whole between the carousel and the play button, and
+// once it has landed the grid goes back where the player had left it, which the next visit starts from.
+TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const std::string far = Level(25);
+    Model().ContinueLevelId = far;
+    Reenter();
+    Do("wait 1");
+    ASSERT_EQ(Grid().ScrollOffset(), 0);
+    ASSERT_FALSE(Card(far)) << "out of the first screenful";
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], far);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+    Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
+
+    const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
+    ASSERT_TRUE(card);
+    const Rect viewport = View().ScrollRectTransform->WorldRect();
+    const float fade = Grid().Layout().Top * viewport.Height() / Grid().Layout().ViewportHeight;
+    const Handle<Node> button = View().ShownPlayButton();
+    ASSERT_TRUE(button);
+    EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
+    EXPECT_GE(card->Self().WorldRect().Min.y, button->WorldRect().Max().y - 0.5f) << "and of the play button";
+
+    Do("wait 4");
+    EXPECT_TRUE(Model().CompletedLevels.Contains(far));
+    EXPECT_EQ(Grid().ScrollOffset(), 0) << "back where the player had left it";
+    Reenter();
+    Do("wait 1");
+    EXPECT_EQ(Grid().ScrollOffset(), 0) << "and the next visit starts there";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.

@@ -31,6 +31,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -47,6 +48,9 @@ constexpr float ProgressClearance = 0.15f;
 constexpr float ProgressScrollSeconds = 0.35f;
 /// A picture brought into sight from further down the grid gets there in so many seconds, as a scroll to a level does.
 constexpr float LeftPictureScrollSeconds = 0.5f;
+/// A grid moved to show a won picture landing rests on it so long before it goes back, as a scroll to a level does.
+constexpr float WonCardRestSeconds = 0.6f;
+constexpr float OwnPlaceScrollSeconds = 0.5f;
 
 }  // namespace
 
@@ -58,6 +62,7 @@ Promise<> GalleryViewHelper::Enter() {
     _sentOpp = false;
     _isProgressChecked = false;
     _leftLevelId = std::exchange(_startedLevelId, {});
+    _framing.reset();
     _goldAnimAngle = 0;
     _grid.View = _scene.TryGetObject<GalleryView>();
     _playButton.SetupPlayButton(_grid.View);
@@ -79,11 +84,16 @@ Promise<> GalleryViewHelper::Enter() {
 Promise<> GalleryViewHelper::PlayEntrance() {
     if (_reveal.TryStart()) return RevealNewLevels();
 
-    _grid.SetScrollOffset(Clamp(_grid.LastPos, 0, _grid.MaxScrollOffset()));
+    _grid.SetScrollOffset(FrameWonCard(Clamp(_grid.LastPos, 0, _grid.MaxScrollOffset())));
     _grid.LoadVisibleViews();
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
     SetState(GalleryHelperState::Default);
-    return _winAnimation.ShowGalleryAnimation(Rows());
+    return LandWonPicture();
+}
+
+Promise<> GalleryViewHelper::LandWonPicture() {
+    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
+    ReturnToOwnPlace();
 }
 
 // The windows of the entry wait for the new cards: a window opened over them would hide the reveal under its dim.
@@ -103,9 +113,13 @@ Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     co_await ProcessRemoveRows();
     SetState(GalleryHelperState::Default);
     UpdateGalleryView();
+    ReturnToOwnPlace();
 }
 
 void GalleryViewHelper::Exit(bool isQuickExit) {
+    if (_framing && (_progressScroll || Approximately(_grid.ScrollOffset(), _framing->Framed)))
+        _grid.LastPos = _framing->Own;
+    _framing.reset();
     _visit.End();
     _playButton.Exit();
     _grid.CanSendVisible = false;
@@ -208,6 +222,7 @@ void GalleryViewHelper::KeepProgressInSight() {
     if (units == 0) return;
     const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
     const float seconds = toLeft != 0 ? LeftPictureScrollSeconds : ProgressScrollSeconds;
+    _framing.reset();
     _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, seconds, [this](float offset) {
                           if (!_visit.IsAlive()) return;
                           _grid.SetScrollOffset(offset);
@@ -229,6 +244,58 @@ float GalleryViewHelper::MoveToLeftPicture(float buttonTop) const {
     if (top < 0) return top;
     if (foot > buttonTop) return std::min(foot - buttonTop, top);
     return 0;
+}
+
+float GalleryViewHelper::FrameWonCard(float own) {
+    const std::string& won = _winAnimation.CompletedLevelId();
+    if (won.empty() || _winAnimation.CompletedLevelType() != LevelType::Main) return own;
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == won; });
+    const GalleryLayout layout = _grid.Layout();
+    if (position < 0 || layout.Columns <= 0 || position / layout.Columns >= Rows().Count()) return own;
+    const float top = Rows()[position / layout.Columns].MinPos - own;
+    const float foot = top + layout.Cell.y;
+    const float floor = CardFloor();
+    // Its top first: a window too low for the whole card above the button still shows the picture from its top.
+    float framed = own;
+    if (top < layout.Top) {
+        framed = own + top - layout.Top;
+    } else if (foot > floor) {
+        framed = own + std::min(foot - floor, top - layout.Top);
+    }
+    framed = Clamp(framed, 0, _grid.MaxScrollOffset());
+    if (!Approximately(framed, own)) _framing = Framing{.Own = own, .Framed = framed};
+    return framed;
+}
+
+float GalleryViewHelper::CardFloor() const {
+    const GalleryView& view = *_grid.View;
+    const float height = view.ScrollRectTransform->Height();
+    const Handle<Node> button = view.ShownPlayButton();
+    const Rect viewport = ScreenSpace::RectOf(*view.ScrollRectTransform);
+    if (!button || viewport.Height() <= 0) return height - Theme::ListFootFade;
+    const Rect covered = ScreenSpace::RectOf(*button);
+    return (viewport.Max().y - covered.Max().y - covered.Height() * ProgressClearance) * height / viewport.Height();
+}
+
+/// Once the won picture has landed, a grid moved only to show it goes back where the player had left it, so that the
+/// wins of a sitting never carry it down the grid. A lesson's hand, a lift or a drag in the meantime keeps it there.
+void GalleryViewHelper::ReturnToOwnPlace() {
+    if (!_framing || !_grid.View) return;
+    const ScrollRect& scroll = *_grid.View->GalleryScrollRect;
+    if (_tutorials.HasActiveSteps() || _progressScroll || scroll.IsDragging() || scroll.IsHeld() ||
+        !Approximately(_grid.ScrollOffset(), _framing->Framed)) {
+        _framing.reset();
+        return;
+    }
+    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), _framing->Own, OwnPlaceScrollSeconds,
+                                    [this](float offset) {
+                                        if (!_visit.IsAlive()) return;
+                                        _grid.SetScrollOffset(offset);
+                                        _grid.LoadVisibleViews();
+                                    })
+                          .SetDelay(WonCardRestSeconds)
+                          .SetLink(_visit)
+                          .OnComplete(this, [this] { _framing.reset(); });
 }
 
 void GalleryViewHelper::NoteLevelStarted(const LevelStartData& start) {
@@ -295,6 +362,7 @@ void GalleryViewHelper::ForceRefreshLoad() {
 Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
     _progressScroll.Kill();
+    _framing.reset();
     if (position < 0) co_return;
     const GalleryLayout layout = _grid.Layout();
     const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 #include "meta/delayed_clear.h"
@@ -62,6 +64,8 @@ private:
     Promise<> PlayEntrance();
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
+    /// Plays the won picture's flight into its card, and then takes the grid back where the player had left it.
+    Promise<> LandWonPicture();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
     void KeepProgressInSight();
@@ -69,6 +73,13 @@ private:
     /// the play button's top at `buttonTop`, in the grid's units from the viewport's top; 0 where it stands so already
     /// or is not in the grid.
     float MoveToLeftPicture(float buttonTop) const;
+    /// The offset nearest to `own` at which the card that a won picture flies into stands whole between the carousel
+    /// and the play button; `own` when no picture of the grid waits to fly.
+    float FrameWonCard(float own);
+    /// How far down the viewport a card may reach to stand clear above the play button, or of the grid's foot fade
+    /// without one, in the grid's units from the viewport's top.
+    float CardFloor() const;
+    void ReturnToOwnPlace();
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -105,8 +116,17 @@ private:
     /// The gallery's level started since the last visit, and the one that this visit came back from.
     std::string _startedLevelId;
     std::string _leftLevelId;
-    /// The grid's move that lifts such a picture clear; a drag or a scroll to a level ends it.
+    /// The grid's move that lifts such a picture clear, or that takes it back after a win; a drag or a scroll to a
+    /// level ends it.
     Tween _progressScroll;
+    /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
+    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, a lift or a scroll
+    /// to a level forgets it.
+    struct Framing {
+        float Own = 0;
+        float Framed = 0;
+    };
+    std::optional<Framing> _framing;
     float _goldAnimAngle = 0;
 };
 

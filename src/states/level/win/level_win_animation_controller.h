@@ -18,6 +18,7 @@ class LevelWinAnimationController : public Service {
 public:
     /// Empty when no picture waits.
     const std::string& CompletedLevelId() const { return _completedLevelId; }
+    LevelType CompletedLevelType() const { return _completedLevelType; }
     void SetCompletedLevel(const std::string& levelId, Handle<LevelImageWinView> view, LevelType type,
                            bool isEnteredFromWorks);
     void SetCalendarView(Handle<DayCellView> view) { _dayCellAnimateView = view; }
