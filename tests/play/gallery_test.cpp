@@ -1147,6 +1147,38 @@ TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {
     EXPECT_EQ(marked(), "a");
 }
 
+// A priced card's gold shine turns for as long as it is shown, and nothing else of a still gallery is drawn anew for
+// it; once the picture is won its card keeps still, and the gallery comes to rest.
+TEST_F(GalleryTest, OnlyAPricedCardsShineKeepsAStillGalleryMoving) {
+    Get<PremiumLevelsHelper>().AddPremiumEventLevel(Level(0));
+    Reenter();
+    Do("wait 1");
+    const Handle<GalleryItemView> card = Card(Level(0));
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->IsPremium());
+    EXPECT_TRUE(card->IsShining());
+    const Rect screen = ScreenSpace::RectOf(card->Self());
+    const Vector2 corner = Screen::ToWindow(screen.Min);
+    const Vector2 other = Screen::ToWindow(screen.Max());
+    const Rect inWindow = Rect::Between(glm::min(corner, other), glm::max(corner, other));
+    Driver().Photograph();
+    EXPECT_FALSE(Driver().Rest()) << "the shine turns";
+    EXPECT_TRUE(Driver().ChangesOnlyWithin({inWindow})) << "on its card alone";
+    EXPECT_FALSE(Driver().ChangesOnlyWithin({})) << "with every frame";
+
+    Model().CompletedLevels.Add(Level(0));
+    Reenter();
+    Do("wait 1");
+    ASSERT_TRUE(Card(Level(0)));
+    EXPECT_FALSE(Card(Level(0))->IsShining());
+    // A countdown elsewhere may tick over in the frame after a picture, but not in two of them a frame apart.
+    const auto rests = [this] {
+        Driver().Photograph();
+        return Driver().Rest();
+    };
+    EXPECT_TRUE(rests() || rests()) << "a won card keeps still";
+}
+
 // The rating is asked for on the way back to the gallery, once the win's reward has been claimed, and not over the
 // win's card, whose Claim it would stand in the way of.
 TEST_F(GalleryTest, TheRatingIsAskedInTheGalleryAfterTheWinIsClaimed) {

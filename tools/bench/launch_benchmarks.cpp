@@ -17,13 +17,16 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
+#include "engine/render/screen.h"
 #include "engine/render/shader_program.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/meta_state_machine.h"
 #include "states/game/game_state_machine.h"
@@ -158,6 +161,20 @@ void PlayToGallery(const std::string& folder) {
     Bench::Answer({{"shown_ms", **shown}});
 }
 
+/// The window's pixels of each card in the grid whose gold shine turns, as a priced card's does for as long as it is
+/// shown.
+std::vector<Engine::Rect> ShiningCards() {
+    std::vector<Engine::Rect> cards;
+    Container::Current()->Resolve<GalleryGrid>()->ForEachView([&](const GalleryItemView& card) {
+        if (!card.Self().ActiveInHierarchy() || !card.IsPremium() || !card.IsShining()) return;
+        const Engine::Rect screen = Engine::ScreenSpace::RectOf(card.Self());
+        const Engine::Vector2 one = Engine::Screen::ToWindow(screen.Min);
+        const Engine::Vector2 other = Engine::Screen::ToWindow(screen.Max());
+        cards.push_back(Engine::Rect::Between(glm::min(one, other), glm::max(one, other)));
+    });
+    return cards;
+}
+
 std::vector<std::string> TabButtons() {
     std::vector<std::string> tabs;
     for (const Engine::Inspector::ButtonInfo& button : Engine::Inspector::ReachableButtons()) {
@@ -208,6 +225,10 @@ void PlayCareer(const std::string& folder) {
         for (int shot = 0; shot < 2; ++shot) {
             driver.Shoot(folder + "/gallery.png");
             if (driver.Rest()) return true;
+            // A priced card in sight shines on, and the game draws every frame of it: the gallery rests once nothing
+            // else moves.
+            const std::vector<Engine::Rect> shining = ShiningCards();
+            if (!shining.empty() && driver.ChangesOnlyWithin(shining)) return true;
         }
         return false;
     };

@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <algorithm>
+
 #include "drive/command.h"
 #include "drive/driven_clock.h"
 #include "drive/photographer.h"
@@ -166,6 +168,22 @@ bool Driver::Rest() {
     RunFrames(1);
     if (!_photographer || _application.Draw().Fingerprint() != _shownPicture) return false;
     _photographer->Renderer().Rest();
+    return true;
+}
+
+bool Driver::ChangesOnlyWithin(const std::vector<Engine::Rect>& areas) {
+    const Engine::TexturePtr before = Photograph();
+    RunFrames(1);
+    const Engine::TexturePtr after = Photograph();
+    const Engine::Texture::Bytes& was = before->Pixels();
+    const Engine::Texture::Bytes& is = after->Pixels();
+    if (was.size() != is.size()) return false;
+    const auto width = static_cast<std::size_t>(after->Width());
+    for (std::size_t pixel = 0; pixel < is.size() / 4; ++pixel) {
+        if (std::equal(is.begin() + pixel * 4, is.begin() + pixel * 4 + 4, was.begin() + pixel * 4)) continue;
+        const Engine::Vector2 point{static_cast<float>(pixel % width) + 0.5f, static_cast<float>(pixel / width) + 0.5f};
+        if (std::ranges::none_of(areas, [&](const Engine::Rect& area) { return area.Contains(point); })) return false;
+    }
     return true;
 }
 

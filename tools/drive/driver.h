@@ -61,6 +61,9 @@ public:
     /// Runs a frame and, if it shows what the last picture showed, rests the renderer as the game's window does for
     /// such a frame. Whether it rested.
     bool Rest();
+    /// Runs a frame and tells whether it shows what the one before it showed but inside the areas, in window pixels:
+    /// a screen that rests but for what is meant to move without end.
+    bool ChangesOnlyWithin(const std::vector<Engine::Rect>& areas);
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
 

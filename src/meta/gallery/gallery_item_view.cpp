@@ -120,8 +120,12 @@ void GalleryItemView::SetMaterialAngle(float value) {
     static const ShaderProperty angle("_Angle");
     // The shine shows only on the golden look: a won card's picture stays still, and so a grid with nothing to do
     // comes to rest.
-    if (_levelIcon->Material.Properties().GradientAmount == 0) return;
+    if (!IsShining()) return;
     _levelIcon->Material.SetFloat(angle, value);
+}
+
+bool GalleryItemView::IsShining() const {
+    return _levelIcon->Material.Properties().GradientAmount != 0;
 }
 
 void GalleryItemView::SetLevelSprite(const Sprite& sprite) {

@@ -47,6 +47,8 @@ public:
     void SetMaterialsState(LevelState state);
     /// Turns the shine of a premium cover; a whole turn is 1.
     void SetMaterialAngle(float value);
+    /// The golden look of a premium cover shows, and so its shine turns with every frame.
+    bool IsShining() const;
     void SetLevelSprite(const Sprite& sprite);
     void UpdateSize(Vector2 size);
     void ToggleLoading(bool isLoading);
