@@ -117,9 +117,7 @@ Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
 }
 
 void GalleryViewHelper::Exit(bool isQuickExit) {
-    if (_framing && (_progressScroll || Approximately(_grid.ScrollOffset(), _framing->Framed)))
-        _grid.LastPos = _framing->Own;
-    _framing.reset();
+    if (_framing) _grid.LastPos = std::exchange(_framing, std::nullopt)->Own;
     _visit.End();
     _playButton.Exit();
     _grid.CanSendVisible = false;
@@ -155,6 +153,8 @@ void GalleryViewHelper::Tick() {
         if (_grid.View->FitColumns()) return RebuildRows();
         ScrollRect& scroll = *_grid.View->GalleryScrollRect;
         if (scroll.IsDragging() || scroll.IsHeld()) _progressScroll.Kill();
+        // The grid is the player's own once they move it: a press of the button over it only stops the glide.
+        if (scroll.IsDragging()) _framing.reset();
         FollowScrolling();
         if (!_isProgressChecked) KeepProgressInSight();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
@@ -278,15 +278,16 @@ float GalleryViewHelper::CardFloor() const {
 }
 
 /// Once the won picture has landed, a grid moved only to show it goes back where the player had left it, so that the
-/// wins of a sitting never carry it down the grid. A lesson's hand, a lift or a drag in the meantime keeps it there.
+/// wins of a sitting never carry it down the grid. A lesson's hand, a lift or a move of the player's in the meantime
+/// keeps it where they put it; under a finger, the grid goes back as the visit ends.
 void GalleryViewHelper::ReturnToOwnPlace() {
     if (!_framing || !_grid.View) return;
-    const ScrollRect& scroll = *_grid.View->GalleryScrollRect;
-    if (_tutorials.HasActiveSteps() || _progressScroll || scroll.IsDragging() || scroll.IsHeld() ||
-        !Approximately(_grid.ScrollOffset(), _framing->Framed)) {
+    if (_tutorials.HasActiveSteps() || _progressScroll || !Approximately(_grid.ScrollOffset(), _framing->Framed)) {
         _framing.reset();
         return;
     }
+    const ScrollRect& scroll = *_grid.View->GalleryScrollRect;
+    if (scroll.IsDragging() || scroll.IsHeld()) return;
     _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), _framing->Own, OwnPlaceScrollSeconds,
                                     [this](float offset) {
                                         if (!_visit.IsAlive()) return;
