@@ -162,6 +162,18 @@ TEST_F(GalleryTest, CardsFollowTheScrollingAndATapStartsTheirLevel) {
     EXPECT_TRUE(Card(Level(10))->HasProgress);
 }
 
+// A lesson's glide to a level ends with the visit that it began in: the next visit stays where it came back, and the
+// lesson goes on.
+TEST_F(GalleryTest, AGlideToALevelEndsWithItsVisit) {
+    const Promise<> glide = Get<GalleryViewHelper>().ScrollToGalleryLevel(Level(30));
+    Do("wait 0.1");
+    Reenter();
+    const float offset = Grid().ScrollOffset();
+    Do("wait 1");
+    EXPECT_EQ(Grid().ScrollOffset(), offset);
+    EXPECT_TRUE(glide.IsResolved());
+}
+
 // A card shows its level's whole picture inside it, in the picture's own shape, however far the picture reaches past
 // its board.
 TEST_F(GalleryTest, EveryCardShowsItsWholePicture) {

@@ -46,11 +46,11 @@ constexpr float ShimmersPerSecond = 0.25f;
 /// A picture in progress stands this share of the play button's height above it, and gets there in so many seconds.
 constexpr float ProgressClearance = 0.15f;
 constexpr float ProgressScrollSeconds = 0.35f;
-/// A picture brought into sight from further down the grid gets there in so many seconds, as a scroll to a level does.
-constexpr float LeftPictureScrollSeconds = 0.5f;
-/// A grid moved to show a won picture landing rests on it so long before it goes back, as a scroll to a level does.
+/// The grid's glide to a level that a lesson shows. A picture brought into sight from further down the grid, and a
+/// grid going back where the player had left it, glide as long.
+constexpr float LevelScrollSeconds = 0.5f;
+/// A grid moved to show a won picture landing rests on it so long before it goes back.
 constexpr float WonCardRestSeconds = 0.6f;
-constexpr float OwnPlaceScrollSeconds = 0.5f;
 
 }  // namespace
 
@@ -221,13 +221,8 @@ void GalleryViewHelper::KeepProgressInSight() {
     const float units = toLeft != 0 ? toLeft : rise * unit;
     if (units == 0) return;
     const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
-    const float seconds = toLeft != 0 ? LeftPictureScrollSeconds : ProgressScrollSeconds;
     _framing.reset();
-    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), target, seconds, [this](float offset) {
-                          if (!_visit.IsAlive()) return;
-                          _grid.SetScrollOffset(offset);
-                          _grid.LoadVisibleViews();
-                      }).SetLink(_visit);
+    _progressScroll = GlideTo(target, toLeft != 0 ? LevelScrollSeconds : ProgressScrollSeconds);
 }
 
 float GalleryViewHelper::MoveToLeftPicture(float buttonTop) const {
@@ -288,15 +283,19 @@ void GalleryViewHelper::ReturnToOwnPlace() {
     }
     const ScrollRect& scroll = *_grid.View->GalleryScrollRect;
     if (scroll.IsDragging() || scroll.IsHeld()) return;
-    _progressScroll = Tweens::Value(this, _grid.ScrollOffset(), _framing->Own, OwnPlaceScrollSeconds,
-                                    [this](float offset) {
-                                        if (!_visit.IsAlive()) return;
-                                        _grid.SetScrollOffset(offset);
-                                        _grid.LoadVisibleViews();
-                                    })
-                          .SetDelay(WonCardRestSeconds)
-                          .SetLink(_visit)
-                          .OnComplete(this, [this] { _framing.reset(); });
+    _progressScroll = GlideTo(_framing->Own, LevelScrollSeconds).SetDelay(WonCardRestSeconds).OnComplete(this, [this] {
+        _framing.reset();
+    });
+}
+
+Tween GalleryViewHelper::GlideTo(float offset, float seconds) {
+    _grid.View->GalleryScrollRect->StopMovement();
+    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds,
+                         [this](float at) {
+                             _grid.SetScrollOffset(at);
+                             _grid.LoadVisibleViews();
+                         })
+        .SetLink(_visit);
 }
 
 void GalleryViewHelper::NoteLevelStarted(const LevelStartData& start) {
@@ -370,12 +369,8 @@ Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
     const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
     if (Approximately(target, _grid.ScrollOffset())) co_return;
 
-    _grid.View->GalleryScrollRect->StopMovement();
-    co_await Tweens::Value(this, _grid.ScrollOffset(), target, 0.5f, [this](float offset) {
-        if (!_visit.IsAlive()) return;
-        _grid.SetScrollOffset(offset);
-        _grid.LoadVisibleViews();
-    });
+    // The lesson goes on from a glide cut short by the end of the visit, as from one that has ended.
+    co_await GlideTo(target, LevelScrollSeconds).WhenEnded();
 }
 
 void GalleryViewHelper::SortAndRebuildAndZoom() {

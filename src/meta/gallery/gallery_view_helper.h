@@ -51,6 +51,7 @@ public:
     Promise<> ProcessRemoveRows();
     /// Lists the levels anew, without the removed rows.
     void UpdateGalleryView();
+    /// Resolves once the glide has ended, however it ends.
     Promise<> ScrollToGalleryLevel(std::string levelId);
     void SortAndRebuildAndZoom();
     void ForceRefreshLoad();
@@ -80,6 +81,8 @@ private:
     /// without one, in the grid's units from the viewport's top.
     float CardFloor() const;
     void ReturnToOwnPlace();
+    /// The grid's own move to `offset`, which ends with the visit.
+    Tween GlideTo(float offset, float seconds);
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
