@@ -23,6 +23,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
 #include "meta/collections/collections_controller.h"
@@ -42,6 +43,7 @@
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/theme.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/splash/splash_view.h"
 #include "ui/windows/containers.h"
@@ -114,6 +116,19 @@ protected:
 
     static void CompleteRow(int row) {
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
+    }
+
+    /// The card stands whole between the fade under the carousel and the play button, or the fade at the viewport's
+    /// foot.
+    static void ExpectWholeInSight(const Handle<GalleryItemView>& card) {
+        ASSERT_TRUE(card);
+        const Rect viewport = View().ScrollRectTransform->WorldRect();
+        const float unit = viewport.Height() / Grid().Layout().ViewportHeight;
+        const float fade = Grid().Layout().Top * unit;
+        const Handle<Node> button = View().ShownPlayButton();
+        const float floor = button ? button->WorldRect().Max().y : viewport.Min.y + Theme::ListFootFade * unit;
+        EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
+        EXPECT_GE(card->Self().WorldRect().Min.y, floor - 0.5f) << "and of the play button or the foot fade";
     }
 
     /// Every card on show is whole, in its place, as large as the grid's cells, and shows the level that is listed
@@ -310,14 +325,8 @@ TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     Do("press WinScreenButtonsView/Claim");
     Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
 
-    const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
-    ASSERT_TRUE(card);
-    const Rect viewport = View().ScrollRectTransform->WorldRect();
-    const float fade = Grid().Layout().Top * viewport.Height() / Grid().Layout().ViewportHeight;
-    const Handle<Node> button = View().ShownPlayButton();
-    ASSERT_TRUE(button);
-    EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
-    EXPECT_GE(card->Self().WorldRect().Min.y, button->WorldRect().Max().y - 0.5f) << "and of the play button";
+    ASSERT_TRUE(View().ShownPlayButton());
+    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
 
     Do("wait 4");
     EXPECT_TRUE(Model().CompletedLevels.Contains(far));
@@ -325,6 +334,37 @@ TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     Reenter();
     Do("wait 1");
     EXPECT_EQ(Grid().ScrollOffset(), 0) << "and the next visit starts there";
+}
+
+// Where no play button floats over the grid, a picture left half done comes back whole between the fades at the
+// grid's ends: from far down the grid, and from under the carousel.
+TEST_P(GalleryWindowTest, APictureLeftHalfDoneWithNoPlayButtonComesBackClearOfTheFades) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonEnabled = false;
+    const std::string left = Level(25);
+    Model().LevelProgress.Set(left, New<LevelProgress>());
+    Reenter();
+    Do("wait 1");
+    const int position = Grid().Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == left; });
+    const float rowTop = Grid().Rows[position / Columns()].MinPos;
+    const struct {
+        const char* Case;
+        float Offset;
+    } cases[] = {{"far down", 0}, {"under the carousel", rowTop - Grid().Layout().Top / 2}};
+    for (const auto& at : cases) {
+        SCOPED_TRACE(at.Case);
+        Grid().SetScrollOffset(at.Offset);
+        Grid().LoadVisibleViews();
+        LevelStartData start;
+        start.LevelId = left;
+        start.Type = LevelType::Main;
+        Get<GalleryViewHelper>().NoteLevelStarted(start);
+        Reenter();
+        Do("wait 2");
+        ASSERT_FALSE(View().ShownPlayButton());
+        ExpectWholeInSight(Card(left));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

@@ -207,7 +207,7 @@ void GalleryViewHelper::KeepProgressInSight() {
     const Handle<Node> button = view.ShownPlayButton();
     const Rect covered = button ? ScreenSpace::RectOf(*button) : Rect::Between(viewport.Min, viewport.Min);
     const float clearance = covered.Height() * ProgressClearance;
-    const float toLeft = MoveToLeftPicture((viewport.Max().y - covered.Max().y - clearance) * unit);
+    const float toLeft = MoveToLeftPicture();
     float rise = 0;
     if (button && toLeft == 0) {
         _grid.ForEachView([&](GalleryItemView& item) {
@@ -225,41 +225,43 @@ void GalleryViewHelper::KeepProgressInSight() {
     _progressScroll = GlideTo(target, toLeft != 0 ? LevelScrollSeconds : ProgressScrollSeconds);
 }
 
-float GalleryViewHelper::MoveToLeftPicture(float buttonTop) const {
-    if (_leftLevelId.empty()) return 0;
+float GalleryViewHelper::MoveToLeftPicture() const {
     const PlayerModel& model = _playerData.Model();
     if (!model.LevelProgress.ContainsKey(_leftLevelId) || model.CompletedLevels.Contains(_leftLevelId)) return 0;
-    const int position =
-        _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == _leftLevelId; });
-    const GalleryLayout layout = _grid.Layout();
-    if (position < 0 || layout.Columns <= 0 || position / layout.Columns >= Rows().Count()) return 0;
-    const float top = Rows()[position / layout.Columns].MinPos - _grid.ScrollOffset();
-    const float foot = top + layout.Cell.y;
-    // Its top first: a window too low for the whole card above the button still shows the picture from its top.
-    if (top < 0) return top;
-    if (foot > buttonTop) return std::min(foot - buttonTop, top);
-    return 0;
+    const int row = RowOf(_leftLevelId);
+    return row < 0 ? 0 : FramedOffset(row, _grid.ScrollOffset()) - _grid.ScrollOffset();
 }
 
 float GalleryViewHelper::FrameWonCard(float own) {
     const std::string& won = _winAnimation.CompletedLevelId();
-    if (won.empty() || _winAnimation.CompletedLevelType() != LevelType::Main) return own;
-    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == won; });
-    const GalleryLayout layout = _grid.Layout();
-    if (position < 0 || layout.Columns <= 0 || position / layout.Columns >= Rows().Count()) return own;
-    const float top = Rows()[position / layout.Columns].MinPos - own;
-    const float foot = top + layout.Cell.y;
-    const float floor = CardFloor();
-    // Its top first: a window too low for the whole card above the button still shows the picture from its top.
-    float framed = own;
-    if (top < layout.Top) {
-        framed = own + top - layout.Top;
-    } else if (foot > floor) {
-        framed = own + std::min(foot - floor, top - layout.Top);
-    }
-    framed = Clamp(framed, 0, _grid.MaxScrollOffset());
+    if (_winAnimation.CompletedLevelType() != LevelType::Main) return own;
+    const int row = RowOf(won);
+    if (row < 0) return own;
+    const float framed = FramedOffset(row, own);
     if (!Approximately(framed, own)) _framing = Framing{.Own = own, .Framed = framed};
     return framed;
+}
+
+int GalleryViewHelper::RowOf(const std::string& levelId) const {
+    if (levelId.empty()) return -1;
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    const int columns = _grid.Layout().Columns;
+    if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return -1;
+    return position / columns;
+}
+
+float GalleryViewHelper::FramedOffset(int row, float offset) const {
+    const GalleryLayout layout = _grid.Layout();
+    const float top = Rows()[row].MinPos - offset;
+    const float foot = top + layout.Cell.y;
+    const float floor = CardFloor();
+    float framed = offset;
+    if (top < layout.Top) {
+        framed = offset + top - layout.Top;
+    } else if (foot > floor) {
+        framed = offset + std::min(foot - floor, top - layout.Top);
+    }
+    return Clamp(framed, 0, _grid.MaxScrollOffset());
 }
 
 float GalleryViewHelper::CardFloor() const {

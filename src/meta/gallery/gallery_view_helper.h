@@ -70,13 +70,17 @@ private:
     void SetState(GalleryHelperState state);
     void FollowScrolling();
     void KeepProgressInSight();
-    /// How far the grid must move for the picture left half done on the way here to stand whole in sight, clear above
-    /// the play button's top at `buttonTop`, in the grid's units from the viewport's top; 0 where it stands so already
-    /// or is not in the grid.
-    float MoveToLeftPicture(float buttonTop) const;
-    /// The offset nearest to `own` at which the card that a won picture flies into stands whole between the carousel
-    /// and the play button; `own` when no picture of the grid waits to fly.
+    /// How far the grid must move for the picture left half done on the way here to stand whole in sight; 0 where it
+    /// stands so already or is not in the grid.
+    float MoveToLeftPicture() const;
+    /// The offset nearest to `own` at which the card that a won picture flies into stands whole in sight; `own` when
+    /// no picture of the grid waits to fly.
     float FrameWonCard(float own);
+    /// The row of the level's card; -1 for a level that the grid does not list.
+    int RowOf(const std::string& levelId) const;
+    /// The offset nearest to `offset`, within the grid's ends, at which the row's cards stand whole between the fade
+    /// under the carousel and the card floor: their tops first, in a window too low for the whole card.
+    float FramedOffset(int row, float offset) const;
     /// How far down the viewport a card may reach to stand clear above the play button, or of the grid's foot fade
     /// without one, in the grid's units from the viewport's top.
     float CardFloor() const;
