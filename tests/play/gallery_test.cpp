@@ -367,6 +367,36 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneWithNoPlayButtonComesBackClearOfTh
     }
 }
 
+// The lesson on finished rows speaks of one in sight: the grid brings the nearest whole into view from under the
+// carousel or from below the foot, and leaves a grid that shows one whole already.
+TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
+    Model().RowRemoveEnabled = false;
+    CompleteRow(1);
+    CompleteRow(9);
+    Reenter();
+    Do("wait 1");
+    const GalleryLayout layout = Grid().Layout();
+    const float atTop = Grid().Rows[1].MinPos - layout.Top;
+    const struct {
+        const char* Case;
+        float Offset;
+        int Row;
+    } cases[] = {
+        {"cut under the carousel", Grid().Rows[1].MinPos + layout.Cell.y / 2, 1},
+        {"whole at the top", atTop, 1},
+        {"half below the foot", Grid().Rows[9].MinPos + layout.Cell.y / 2 - layout.ViewportHeight, 9},
+    };
+    for (const auto& at : cases) {
+        SCOPED_TRACE(at.Case);
+        Grid().SetScrollOffset(at.Offset);
+        Grid().LoadVisibleViews();
+        Get<GalleryViewHelper>().ShowFinishedRow();
+        Do("wait 1");
+        ExpectWholeInSight(Grid().Rows[at.Row].Views[0]);
+        if (at.Offset == atTop) EXPECT_EQ(Grid().ScrollOffset(), atTop) << "left where it shows one whole";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.

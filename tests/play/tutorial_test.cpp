@@ -21,6 +21,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "meta/gallery/gallery_grid.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
@@ -107,8 +108,12 @@ protected:
 
     /// Wins the seventh level from the gallery, after which the rows' explanation comes up in the menu; answers the
     /// screen.
-    Drive::Json WinUntilTheRowsExplanation() {
+    Drive::Json WinUntilTheRowsExplanation(int scrollDown = 0) {
         Do("advance 6");
+        if (scrollDown > 0) {
+            Do("drag 200 700 200 " + std::to_string(700 - scrollDown));
+            Do("wait 2");
+        }
         Do("press GalleryView/Play");
         Do("wait 3");
         Do("solve");
@@ -1611,6 +1616,27 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     const Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_row_remove")), 1);
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
+}
+
+// The explanation speaks of a finished row in sight: it opens with the first row, which the player has finished, whole
+// between the carousel and the play button, though the grid had been left scrolled past it.
+TEST_F(TutorialTest, TheRowsExplanationOpensWithAFinishedRowWholeInSight) {
+    ASSERT_TRUE(Shows(WinUntilTheRowsExplanation(300), "GalleryRowTutorView"));
+    const auto& grid = *Code::Container::Current()->Resolve<Code::GalleryGrid>();
+    const Code::GalleryView& gallery = *grid.View;
+    const Engine::Rect viewport = gallery.ScrollRectTransform->WorldRect();
+    const float fade = grid.Layout().Top * viewport.Height() / grid.Layout().ViewportHeight;
+    const auto button = gallery.ShownPlayButton();
+    ASSERT_TRUE(button);
+    int cards = 0;
+    for (const auto& card : grid.Rows[0].Views) {
+        if (!card) continue;
+        ++cards;
+        EXPECT_TRUE(card->Completed);
+        EXPECT_LE(card->Self().WorldRect().Max().y, viewport.Max().y - fade + 0.5f) << "clear of the carousel";
+        EXPECT_GE(card->Self().WorldRect().Min.y, button->WorldRect().Max().y - 0.5f) << "and of the play button";
+    }
+    EXPECT_EQ(cards, grid.Layout().Columns);
 }
 
 // The window's OK lies behind the overlay, out of the driver's reach as of a touch's, yet `dismiss` closes it as a

@@ -32,11 +32,12 @@ public:
     void SetScrollToRemoveRow();
     /// A removal that is cut short never resolves.
     void KillRowRemoveAnimations();
+    /// Each of the row's places holds a completed level.
+    bool IsFull(int rowIndex) const;
 
 private:
     enum class GapMove { FewRows, Bottom, Default };
 
-    bool IsFull(int rowIndex) const;
     RemoveRowResult FindFullRows() const;
     GapMove ChooseMove(const RemoveRowResult& full) const;
     float ScrollOffsetFor(const RemoveRowResult& full) const;

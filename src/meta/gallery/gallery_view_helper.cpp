@@ -46,6 +46,8 @@ constexpr float ShimmersPerSecond = 0.25f;
 /// A picture in progress stands this share of the play button's height above it, and gets there in so many seconds.
 constexpr float ProgressClearance = 0.15f;
 constexpr float ProgressScrollSeconds = 0.35f;
+/// A finished row that a lesson speaks of comes whole into sight in so many seconds.
+constexpr float FinishedRowScrollSeconds = 0.35f;
 /// The grid's glide to a level that a lesson shows. A picture brought into sight from further down the grid, and a
 /// grid going back where the player had left it, glide as long.
 constexpr float LevelScrollSeconds = 0.5f;
@@ -373,6 +375,24 @@ Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
 
     // The lesson goes on from a glide cut short by the end of the visit, as from one that has ended.
     co_await GlideTo(target, LevelScrollSeconds).WhenEnded();
+}
+
+/// The lesson on finished rows speaks of one in sight: the grid brings the nearest whole into view, unless one stands
+/// so already.
+void GalleryViewHelper::ShowFinishedRow() {
+    if (!_grid.View || !_visit.IsAlive() || _currentState != GalleryHelperState::Default) return;
+    const float from = _grid.ScrollOffset();
+    std::optional<float> nearest;
+    for (int row = 0; row < Rows().Count(); ++row) {
+        if (!_rowRemover.IsFull(row)) continue;
+        const float to = FramedOffset(row, from);
+        if (!nearest || std::abs(to - from) < std::abs(*nearest - from)) nearest = to;
+    }
+    if (!nearest) return;
+    // The lesson's move is the grid's place from now on, rather than the way back from a won picture's card.
+    _progressScroll.Kill();
+    _framing.reset();
+    if (!Approximately(*nearest, from)) _progressScroll = GlideTo(*nearest, FinishedRowScrollSeconds);
 }
 
 void GalleryViewHelper::SortAndRebuildAndZoom() {

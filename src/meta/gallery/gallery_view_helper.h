@@ -53,6 +53,8 @@ public:
     void UpdateGalleryView();
     /// Resolves once the glide has ended, however it ends.
     Promise<> ScrollToGalleryLevel(std::string levelId);
+    /// Brings a row of finished pictures whole into sight, if there is one.
+    void ShowFinishedRow();
     void SortAndRebuildAndZoom();
     void ForceRefreshLoad();
     /// The level under way, whichever way it was started: a picture of the grid left half done is brought into sight
@@ -123,12 +125,12 @@ private:
     /// The gallery's level started since the last visit, and the one that this visit came back from.
     std::string _startedLevelId;
     std::string _leftLevelId;
-    /// The grid's move that lifts such a picture clear, or that takes it back after a win; a drag or a scroll to a
-    /// level ends it.
+    /// The grid's move that lifts such a picture clear, that takes it back after a win, or that shows a finished row
+    /// for its lesson; a drag or a scroll to a level ends it.
     Tween _progressScroll;
     /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
-    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, a lift or a scroll
-    /// to a level forgets it.
+    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, a lift or a lesson's
+    /// move forgets it.
     struct Framing {
         float Own = 0;
         float Framed = 0;

@@ -150,6 +150,7 @@ struct ShowRowRemoveWindow : IScriptableActionData {
 class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     Promise<> Execute() override {
         const Promise<> promise = _promise = Promise<>::Pending();
+        _gallery.ShowFinishedRow();
         ShowWindow().Catch(this, [promise](const Error& error) {
             Log::Exception(error);
             promise.Resolve();
@@ -191,6 +192,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     PlayerDataController& _playerData = Inject();
     ExitViewMediator& _backKey = Inject();
     CalendarLevelsProvider& _calendar = Inject();
+    GalleryViewHelper& _gallery = Inject();
     Promise<> _promise;
     Handle<GalleryRowTutorView> _window;
     /// The overlay's blocker, while its tap is awaited.
