@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -118,6 +120,15 @@ protected:
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
     }
 
+    /// Where the grid stands as the visit's windows get their turn, from the next entry on.
+    std::shared_ptr<std::optional<float>> OffsetAtWindows() {
+        auto offset = std::make_shared<std::optional<float>>();
+        Get<GalleryStateEnterProvider>().OnEntered.Connect(_watch, [offset] {
+            if (!*offset) *offset = Grid().ScrollOffset();
+        });
+        return offset;
+    }
+
     /// The card stands whole between the fade under the carousel and the play button, or the fade at the viewport's
     /// foot.
     static void ExpectWholeInSight(const Handle<GalleryItemView>& card) {
@@ -153,6 +164,9 @@ protected:
         EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
         EXPECT_TRUE(View().GalleryScrollRect->Enabled());
     }
+
+private:
+    Lifetime _watch;
 };
 
 TEST_F(GalleryTest, CardsFollowTheScrollingAndATapStartsTheirLevel) {
@@ -286,8 +300,11 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
     Do("wait 3");
     ASSERT_EQ(Do("board")["level"], far);
     Do("solve 3");
+    const auto atWindows = OffsetAtWindows();
     Do("press GameplayBarsView/Exit");
     Do("wait 3");
+    ASSERT_TRUE(*atWindows);
+    EXPECT_EQ(**atWindows, Grid().ScrollOffset()) << "the visit's windows wait for the grid";
 
     const Handle<Node> button = View().ShownPlayButton();
     ASSERT_TRUE(button);
@@ -322,6 +339,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     ASSERT_EQ(Do("board")["level"], far);
     Do("solve");
     Do("await WinScreenButtonsView/Claim 20");
+    const auto atWindows = OffsetAtWindows();
     Do("press WinScreenButtonsView/Claim");
     Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
 
@@ -331,6 +349,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     Do("wait 4");
     EXPECT_TRUE(Model().CompletedLevels.Contains(far));
     EXPECT_EQ(Grid().ScrollOffset(), 0) << "back where the player had left it";
+    EXPECT_EQ(*atWindows, 0.f) << "before the visit's windows come";
     Reenter();
     Do("wait 1");
     EXPECT_EQ(Grid().ScrollOffset(), 0) << "and the next visit starts there";
@@ -669,6 +688,8 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveTogether) {
     for (const auto& [at, pictures] : leavingAt) EXPECT_EQ(pictures, 3) << "frame " << at;
     EXPECT_NEAR(std::prev(leavingAt.end())->first - leavingAt.begin()->first, 12 * (Columns() - 1), 1);
     EXPECT_LE(frame, 60 * 3) << "the rows that stay close the gap in the time of one row";
+    // The menu is let go once the rebuilt grid's cards have come and it rests.
+    Do("wait 0.5");
     ExpectTidyGrid();
 }
 

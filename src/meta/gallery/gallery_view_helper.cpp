@@ -53,6 +53,8 @@ constexpr float FinishedRowScrollSeconds = 0.35f;
 constexpr float LevelScrollSeconds = 0.5f;
 /// A grid moved to show a won picture landing rests on it so long before it goes back.
 constexpr float WonCardRestSeconds = 0.6f;
+/// The longest that the entrance waits for the visit's cards to load before it looks for a picture in progress.
+constexpr float ProgressCheckSeconds = 1;
 
 }  // namespace
 
@@ -80,7 +82,18 @@ Promise<> GalleryViewHelper::Enter() {
     _grid.CelebratedLevelId = std::exchange(_lastLevelId, {});
     const Promise<> entrance = PlayEntrance();
     _grid.CelebratedLevelId.clear();
-    return entrance;
+    return Settle(entrance);
+}
+
+/// The visit's windows wait for every move of the grid's entrance: the won picture's landing and the glide back from
+/// its card, and a picture in progress brought into sight once the cards have loaded.
+Promise<> GalleryViewHelper::Settle(Promise<> entrance) {
+    const Owner visit = _visit;
+    co_await entrance.While(visit);
+    // A card whose picture never comes holds them back no longer than a moment.
+    co_await Promises::Race({WaitUntil(visit, [this] { return _isProgressChecked; }), Delay(ProgressCheckSeconds)})
+        .While(visit);
+    co_await _progressScroll.WhenEnded().While(visit);
 }
 
 Promise<> GalleryViewHelper::PlayEntrance() {

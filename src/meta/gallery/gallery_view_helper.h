@@ -32,7 +32,8 @@ enum class GalleryHelperState { Default, NewLevelAnim, RowRemove };
 /// Runs the gallery's grid through a visit: its entrance, its scrolling, and the taps on its levels.
 class GalleryViewHelper : public Service {
 public:
-    /// Resolves when the entrance is over, and never if the gallery is left before that.
+    /// Resolves when the entrance is over and the grid rests where the visit puts it, and never if the gallery is left
+    /// before that.
     Promise<> Enter();
     void Tick();
     void Exit(bool isQuickExit);
@@ -65,6 +66,7 @@ private:
     void ShowView();
     void HideView();
     Promise<> PlayEntrance();
+    Promise<> Settle(Promise<> entrance);
     Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     /// Plays the won picture's flight into its card, and then takes the grid back where the player had left it.
