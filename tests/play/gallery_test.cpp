@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "content/configs/configs_provider.h"
@@ -322,39 +326,6 @@ TEST_P(GalleryWindowTest, APictureLeftHalfDoneFarDownComesBackIntoSight) {
     EXPECT_EQ(Grid().ScrollOffset(), offset) << "a visit after another tab";
 }
 
-// A picture won far down the grid flies into a card that stands whole between the carousel and the play button, and
-// once it has landed the grid goes back where the player had left it, which the next visit starts from.
-TEST_P(GalleryWindowTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack) {
-    Screen::SetWindowSize(GetParam().first, GetParam().second);
-    Do("wait 0.5");
-    Config().GalleryPlayButtonLevelsCompleted = 0;
-    const std::string far = Level(25);
-    Model().ContinueLevelId = far;
-    Reenter();
-    Do("wait 1");
-    ASSERT_EQ(Grid().ScrollOffset(), 0);
-    ASSERT_FALSE(Card(far)) << "out of the first screenful";
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_EQ(Do("board")["level"], far);
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    const auto atWindows = OffsetAtWindows();
-    Do("press WinScreenButtonsView/Claim");
-    Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
-
-    ASSERT_TRUE(View().ShownPlayButton());
-    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
-
-    Do("wait 4");
-    EXPECT_TRUE(Model().CompletedLevels.Contains(far));
-    EXPECT_EQ(Grid().ScrollOffset(), 0) << "back where the player had left it";
-    EXPECT_EQ(*atWindows, 0.f) << "before the visit's windows come";
-    Reenter();
-    Do("wait 1");
-    EXPECT_EQ(Grid().ScrollOffset(), 0) << "and the next visit starts there";
-}
-
 // Where no play button floats over the grid, a picture left half done comes back whole between the fades at the
 // grid's ends: from far down the grid, and from under the carousel.
 TEST_P(GalleryWindowTest, APictureLeftHalfDoneWithNoPlayButtonComesBackClearOfTheFades) {
@@ -417,6 +388,101 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+
+/// What the player does while the grid rests on the card of a picture just won, before it goes back.
+enum class DuringTheRest { Wait, PressPlay, Drag, ProgressBelow };
+
+struct ReturnCase {
+    const char* Name;
+    bool RowRemoval;
+    DuringTheRest Then;
+};
+
+void PrintTo(const ReturnCase& at, std::ostream* out) {
+    *out << at.Name;
+}
+
+class GalleryReturnTest : public GalleryTest,
+                          public testing::WithParamInterface<std::tuple<std::pair<int, int>, ReturnCase>> {};
+
+// A picture won far down the grid flies into a card that stands whole between the carousel and the play button; once
+// it has landed the grid rests there a moment and goes back where the player had left it, which the next visit starts
+// from, unless the player takes the grid or a card in the meantime.
+TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack) {
+    const auto [window, at] = GetParam();
+    Screen::SetWindowSize(window.first, window.second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = at.RowRemoval;
+    const std::string far = Level(25);
+    Model().ContinueLevelId = far;
+    if (at.Then == DuringTheRest::ProgressBelow) Model().LevelProgress.Set(Level(25 + Columns()), New<LevelProgress>());
+    Reenter();
+    Do("wait 1");
+    ASSERT_EQ(Grid().ScrollOffset(), 0);
+    ASSERT_FALSE(Card(far)) << "out of the first screenful";
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], far);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    const auto atWindows = OffsetAtWindows();
+    Do("press WinScreenButtonsView/Claim");
+    Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 8);
+    ASSERT_TRUE(View().ShownPlayButton());
+    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
+    const float framed = Grid().ScrollOffset();
+    ASSERT_GT(framed, 0);
+
+    Do("wait 1.8");
+    ASSERT_EQ(Grid().ScrollOffset(), framed) << "resting on the won card";
+    std::optional<float> kept;
+    switch (at.Then) {
+        case DuringTheRest::Wait:
+        case DuringTheRest::ProgressBelow: {
+            float farthest = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                farthest = std::max(farthest, Grid().ScrollOffset());
+                Do("wait 0.05");
+            }
+            EXPECT_LE(farthest, framed) << "the grid only goes back";
+            EXPECT_EQ(Grid().ScrollOffset(), 0) << "back where the player had left it";
+            ASSERT_TRUE(*atWindows);
+            EXPECT_EQ(**atWindows, 0.f) << "before the visit's windows come";
+            kept = 0;
+            break;
+        }
+        case DuringTheRest::PressPlay:
+            Do("press GalleryView/Play");
+            Do("wait 2");
+            ASSERT_NE(Do("screen")["state"], "MetaGameState");
+            EXPECT_EQ(Grid().LastPos, 0) << "the next visit starts at the player's own place";
+            return;
+        case DuringTheRest::Drag:
+            Do("drag 200 500 200 450");
+            Do("wait 2");
+            kept = Grid().ScrollOffset();
+            EXPECT_NE(*kept, framed) << "the player moved it";
+            EXPECT_NE(*kept, 0) << "and it stays where they put it";
+            break;
+    }
+    Reenter();
+    Do("wait 1");
+    EXPECT_EQ(Grid().ScrollOffset(), *kept) << "the next visit starts there";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, GalleryReturnTest,
+    testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
+                     testing::Values(ReturnCase{"RowsWaitOut", true, DuringTheRest::Wait},
+                                     ReturnCase{"WaitOut", false, DuringTheRest::Wait},
+                                     ReturnCase{"RowsProgressBelow", true, DuringTheRest::ProgressBelow},
+                                     ReturnCase{"ProgressBelow", false, DuringTheRest::ProgressBelow},
+                                     ReturnCase{"PressPlay", false, DuringTheRest::PressPlay},
+                                     ReturnCase{"RowsDrag", true, DuringTheRest::Drag})),
+    [](const auto& info) {
+        return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first);
+    });
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.
 TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {

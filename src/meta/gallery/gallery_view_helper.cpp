@@ -90,6 +90,7 @@ Promise<> GalleryViewHelper::Enter() {
 Promise<> GalleryViewHelper::Settle(Promise<> entrance) {
     const Owner visit = _visit;
     co_await entrance.While(visit);
+    co_await _progressScroll.WhenEnded().While(visit);
     // A card whose picture never comes holds them back no longer than a moment.
     co_await Promises::Race({WaitUntil(visit, [this] { return _isProgressChecked; }), Delay(ProgressCheckSeconds)})
         .While(visit);
@@ -212,6 +213,8 @@ void GalleryViewHelper::KeepProgressInSight() {
         _isProgressChecked = true;
         return;
     }
+    // The lift is judged at the player's own place, once the grid has gone back from a won picture's card.
+    if (_framing) return;
     bool isLoading = false;
     _grid.ForEachView([&](GalleryItemView& item) { isLoading |= item.Self().ActiveInHierarchy() && !item.LevelData; });
     if (isLoading) return;
@@ -236,7 +239,6 @@ void GalleryViewHelper::KeepProgressInSight() {
     const float units = toLeft != 0 ? toLeft : rise * unit;
     if (units == 0) return;
     const float target = Clamp(_grid.ScrollOffset() + units, 0, _grid.MaxScrollOffset());
-    _framing.reset();
     _progressScroll = GlideTo(target, toLeft != 0 ? LevelScrollSeconds : ProgressScrollSeconds);
 }
 
@@ -306,6 +308,7 @@ void GalleryViewHelper::ReturnToOwnPlace() {
 }
 
 Tween GalleryViewHelper::GlideTo(float offset, float seconds) {
+    _progressScroll.Kill();
     _grid.View->GalleryScrollRect->StopMovement();
     return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds,
                          [this](float at) {

@@ -89,7 +89,7 @@ private:
     /// without one, in the grid's units from the viewport's top.
     float CardFloor() const;
     void ReturnToOwnPlace();
-    /// The grid's own move to `offset`, which ends with the visit.
+    /// The grid's own move to `offset`, in place of any other, which ends with the visit.
     Tween GlideTo(float offset, float seconds);
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
@@ -131,7 +131,7 @@ private:
     /// for its lesson; a drag or a scroll to a level ends it.
     Tween _progressScroll;
     /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
-    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, a lift or a lesson's
+    /// landing: the place that the grid goes back to and that the next visit starts from. A drag or a lesson's
     /// move forgets it.
     struct Framing {
         float Own = 0;
