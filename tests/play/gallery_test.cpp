@@ -390,7 +390,7 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 /// What the player does while the grid rests on the card of a picture just won, before it goes back.
-enum class DuringTheRest { Wait, PressPlay, Drag, ProgressBelow };
+enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, ProgressBelow };
 
 struct ReturnCase {
     const char* Name;
@@ -459,7 +459,8 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
             EXPECT_EQ(Grid().LastPos, 0) << "the next visit starts at the player's own place";
             return;
         case DuringTheRest::Drag:
-            Do("drag 200 500 200 450");
+        case DuringTheRest::Wheel:
+            Do(at.Then == DuringTheRest::Drag ? "drag 200 500 200 450" : "wheel 225 500 3");
             Do("wait 2");
             kept = Grid().ScrollOffset();
             EXPECT_NE(*kept, framed) << "the player moved it";
@@ -479,7 +480,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReturnCase{"RowsProgressBelow", true, DuringTheRest::ProgressBelow},
                                      ReturnCase{"ProgressBelow", false, DuringTheRest::ProgressBelow},
                                      ReturnCase{"PressPlay", false, DuringTheRest::PressPlay},
-                                     ReturnCase{"RowsDrag", true, DuringTheRest::Drag})),
+                                     ReturnCase{"RowsDrag", true, DuringTheRest::Drag},
+                                     ReturnCase{"Wheel", false, DuringTheRest::Wheel})),
     [](const auto& info) {
         return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first);
     });

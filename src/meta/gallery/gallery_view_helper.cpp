@@ -292,29 +292,47 @@ float GalleryViewHelper::CardFloor() const {
 }
 
 /// Once the won picture has landed, a grid moved only to show it goes back where the player had left it, so that the
-/// wins of a sitting never carry it down the grid. A lesson's hand, a lift or a move of the player's in the meantime
-/// keeps it where they put it; under a finger, the grid goes back as the visit ends.
+/// wins of a sitting never carry it down the grid. It goes from where it stands once it has rested: a lesson's hand or
+/// a move of the player's in the meantime, the wheel's too, keeps it where they put it; under a finger, the grid goes
+/// back as the visit ends.
 void GalleryViewHelper::ReturnToOwnPlace() {
     if (!_framing || !_grid.View) return;
-    if (_tutorials.HasActiveSteps() || _progressScroll || !Approximately(_grid.ScrollOffset(), _framing->Framed)) {
+    if (_tutorials.HasActiveSteps() || _progressScroll || !IsFramed()) {
         _framing.reset();
         return;
     }
     const ScrollRect& scroll = *_grid.View->GalleryScrollRect;
     if (scroll.IsDragging() || scroll.IsHeld()) return;
-    _progressScroll = GlideTo(_framing->Own, LevelScrollSeconds).SetDelay(WonCardRestSeconds).OnComplete(this, [this] {
-        _framing.reset();
-    });
+    _progressScroll = Tweens::Sequence(this)
+                          .AppendInterval(WonCardRestSeconds)
+                          .AppendCallback([this] {
+                              if (IsFramed()) return _grid.View->GalleryScrollRect->StopMovement();
+                              _framing.reset();
+                              _progressScroll.Kill();
+                          })
+                          .Append(Glide(_framing->Own, LevelScrollSeconds))
+                          .OnComplete(this, [this] { _framing.reset(); })
+                          .SetLink(_visit);
+}
+
+bool GalleryViewHelper::IsFramed() const {
+    return _framing && Approximately(_grid.ScrollOffset(), _framing->Framed);
 }
 
 Tween GalleryViewHelper::GlideTo(float offset, float seconds) {
     _progressScroll.Kill();
     _grid.View->GalleryScrollRect->StopMovement();
-    return Tweens::Value(this, _grid.ScrollOffset(), offset, seconds,
-                         [this](float at) {
-                             _grid.SetScrollOffset(at);
-                             _grid.LoadVisibleViews();
-                         })
+    return Glide(offset, seconds);
+}
+
+Tween GalleryViewHelper::Glide(float offset, float seconds) {
+    return Tweens::To(
+               this, [this] { return _grid.ScrollOffset(); },
+               [this](float at) {
+                   _grid.SetScrollOffset(at);
+                   _grid.LoadVisibleViews();
+               },
+               offset, seconds)
         .SetLink(_visit);
 }
 

@@ -89,8 +89,12 @@ private:
     /// without one, in the grid's units from the viewport's top.
     float CardFloor() const;
     void ReturnToOwnPlace();
+    /// The grid stands where the visit framed a won picture's card.
+    bool IsFramed() const;
     /// The grid's own move to `offset`, in place of any other, which ends with the visit.
     Tween GlideTo(float offset, float seconds);
+    /// Such a move from wherever the grid stands as it starts.
+    Tween Glide(float offset, float seconds);
     /// Lays the list out in rows again, keeping the scroll where it can.
     void RebuildRows();
     void Shimmer();
@@ -131,8 +135,8 @@ private:
     /// for its lesson; a drag or a scroll to a level ends it.
     Tween _progressScroll;
     /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
-    /// landing: the place that the grid goes back to and that the next visit starts from. A drag or a lesson's
-    /// move forgets it.
+    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, the wheel or a
+    /// lesson's move forgets it.
     struct Framing {
         float Own = 0;
         float Framed = 0;
