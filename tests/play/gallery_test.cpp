@@ -390,7 +390,7 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 /// What the player does while the grid rests on the card of a picture just won, before it goes back.
-enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, ProgressBelow };
+enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, TapACard, ProgressBelow };
 
 struct ReturnCase {
     const char* Name;
@@ -458,6 +458,12 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
             ASSERT_NE(Do("screen")["state"], "MetaGameState");
             EXPECT_EQ(Grid().LastPos, 0) << "the next visit starts at the player's own place";
             return;
+        case DuringTheRest::TapACard:
+            Do("tap 225 450");
+            Do("wait 2");
+            ASSERT_NE(Do("screen")["state"], "MetaGameState");
+            EXPECT_EQ(Grid().LastPos, framed) << "the next visit starts where the card was tapped";
+            return;
         case DuringTheRest::Drag:
         case DuringTheRest::Wheel:
             Do(at.Then == DuringTheRest::Drag ? "drag 200 500 200 450" : "wheel 225 500 3");
@@ -481,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReturnCase{"ProgressBelow", false, DuringTheRest::ProgressBelow},
                                      ReturnCase{"PressPlay", false, DuringTheRest::PressPlay},
                                      ReturnCase{"RowsDrag", true, DuringTheRest::Drag},
-                                     ReturnCase{"Wheel", false, DuringTheRest::Wheel})),
+                                     ReturnCase{"Wheel", false, DuringTheRest::Wheel},
+                                     ReturnCase{"TapACard", false, DuringTheRest::TapACard})),
     [](const auto& info) {
         return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first);
     });

@@ -440,6 +440,8 @@ void GalleryViewHelper::TryEnterLevel(Handle<GalleryItemView> view) {
     start->StartSource = "gallery";
     start->CoinsPrice = view->CoinsPrice();
     _lastLevelId = start->LevelId;
+    // The grid comes back where the card was tapped, even while it rests on a won picture's card.
+    _framing.reset();
     _grid.LastPos = _grid.ScrollOffset();
 
     const PlayerModel& model = _playerData.Model();

@@ -135,8 +135,8 @@ private:
     /// for its lesson; a drag or a scroll to a level ends it.
     Tween _progressScroll;
     /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
-    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, the wheel or a
-    /// lesson's move forgets it.
+    /// landing: the place that the grid goes back to and that the next visit starts from. A drag, the wheel, a
+    /// lesson's move or a tap on a card forgets it.
     struct Framing {
         float Own = 0;
         float Framed = 0;
