@@ -28,6 +28,7 @@
 #include "meta/gallery/gallery_grid.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_state.h"
+#include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
@@ -161,16 +162,27 @@ void PlayToGallery(const std::string& folder) {
     Bench::Answer({{"shown_ms", **shown}});
 }
 
+/// The node's rectangle in the window's pixels.
+Engine::Rect WindowRectOf(const Engine::Node& node) {
+    const Engine::Rect screen = Engine::ScreenSpace::RectOf(node);
+    const Engine::Vector2 one = Engine::Screen::ToWindow(screen.Min);
+    const Engine::Vector2 other = Engine::Screen::ToWindow(screen.Max());
+    return Engine::Rect::Between(glm::min(one, other), glm::max(one, other));
+}
+
 /// The window's pixels of each card in the grid whose gold shine turns, as a priced card's does for as long as it is
-/// shown.
+/// shown, as far as the grid's viewport shows it: a change beyond it, where the card is hidden, is something else's.
 std::vector<Engine::Rect> ShiningCards() {
+    const GalleryGrid& grid = *Container::Current()->Resolve<GalleryGrid>();
+    if (!grid.View) return {};
+    const Engine::Rect viewport = WindowRectOf(*grid.View->ScrollRectTransform);
     std::vector<Engine::Rect> cards;
-    Container::Current()->Resolve<GalleryGrid>()->ForEachView([&](const GalleryItemView& card) {
+    grid.ForEachView([&](const GalleryItemView& card) {
         if (!card.Self().ActiveInHierarchy() || !card.IsPremium() || !card.IsShining()) return;
-        const Engine::Rect screen = Engine::ScreenSpace::RectOf(card.Self());
-        const Engine::Vector2 one = Engine::Screen::ToWindow(screen.Min);
-        const Engine::Vector2 other = Engine::Screen::ToWindow(screen.Max());
-        cards.push_back(Engine::Rect::Between(glm::min(one, other), glm::max(one, other)));
+        const Engine::Rect whole = WindowRectOf(card.Self());
+        const Engine::Vector2 min = glm::max(whole.Min, viewport.Min);
+        const Engine::Vector2 max = glm::min(whole.Max(), viewport.Max());
+        if (min.x < max.x && min.y < max.y) cards.push_back(Engine::Rect::Between(min, max));
     });
     return cards;
 }
