@@ -489,9 +489,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReturnCase{"RowsDrag", true, DuringTheRest::Drag},
                                      ReturnCase{"Wheel", false, DuringTheRest::Wheel},
                                      ReturnCase{"TapACard", false, DuringTheRest::TapACard})),
-    [](const auto& info) {
-        return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first);
-    });
+    [](const auto& info) { return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first); });
 
 // The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.
 TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {
