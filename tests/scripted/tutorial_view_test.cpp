@@ -168,12 +168,15 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
 
 // "Tap to continue" never stands on the boosters, whose bar a banner may raise, where a player would take their
 // buttons and counts for what it asks to press: not under a note at the top of a board in play, nor where a board that
-// fills the room between the bars sends the note over the bars, at the foot or at the top.
+// fills the room between the bars sends the note over the bars, at the foot or at the top. It keeps the kit's gap over
+// them, but where the room under the board holds the note and the prompt only without it, they stay there rather than
+// leap over the board for it.
 TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
     const struct {
         const char* Name;
         TipArea Area;
         float Asked;
+        bool Tight = false;
     } cases[] = {
         {"room by the board, boosters up to 0.1",
          {.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})},
@@ -193,6 +196,10 @@ TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
         {"a filled board under a low top bar",
          {.Floor = 0.2f, .Ceiling = 0.92f, .Kept = Rect::Between({0.03f, 0.19f}, {0.97f, 0.93f})},
          0.77f},
+        {"room under the board just short of the gap",
+         {.Floor = 0.1f, .Ceiling = 0.85f, .Kept = Rect::Between({0.03f, 0.25f}, {0.97f, 0.8f})},
+         0.2f,
+         true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -201,15 +208,21 @@ TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
             view->ShowTap();
             Loop::Run(0.5f);
             const Handle<Label> words = view->Self().GetInChildren<Label>();
+            const float gap = test.Tight ? 0 : Theme::Gap / view->Self().Size().y;
             int prompts = 0;
             for (const auto& label : view->Self().GetAllInChildren<Label>()) {
                 if (label->Text() != Localization::Translate("common.tap_to_continue")) continue;
                 ++prompts;
                 const Rect pill = TipRoom::OnScreen(*label->Self().Parent());
                 EXPECT_GT(pill.Min.y, test.Area.Floor) << "the prompt covers the boosters";
+                EXPECT_GE(pill.Min.y, test.Area.Floor + gap - 1e-3f) << "the prompt stands close over the boosters";
                 EXPECT_FALSE(pill.Overlaps(TipRoom::OnScreen(words->Self())));
             }
             EXPECT_EQ(prompts, 1);
+            if (test.Tight) {
+                EXPECT_LE(TipRoom::OnScreen(*words->Self().Parent()).Max().y, test.Area.Kept.Min.y)
+                    << "the note left the room under the board";
+            }
         });
     }
 }

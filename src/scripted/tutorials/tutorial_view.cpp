@@ -667,10 +667,10 @@ bool TutorialView::Note::StandWith(float under) {
     std::optional<float> both = place(prompt);
     if (!both) return false;
     // Down on the boosters' counts, the prompt keeps the kit's gap over them, as it does standing on its own, where
-    // there is room for it.
+    // there is room for it: the pair rises by that gap at most, and never leaps past the board for it.
     const float gap = Theme::Gap / room.y;
     if (*both < area->Floor + gap) {
-        if (const std::optional<float> raised = place(prompt + gap)) {
+        if (const std::optional<float> raised = place(prompt + gap); raised && *raised <= *both + gap * 1.01f) {
             both = raised;
             prompt += gap;
         }
