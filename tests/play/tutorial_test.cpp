@@ -742,6 +742,31 @@ TEST_P(BoosterLessonRoomTest, TheNoteComesOnceTheBoardHasMadeWayForIt) {
     EXPECT_GT(shown, 30) << "the note came";
 }
 
+// A note hidden while the board still makes way for it stays hidden once the board has: it neither comes back on its
+// own nor moves "Tap to continue" off the place that it takes standing alone.
+TEST_P(BoosterLessonRoomTest, ANoteHiddenWhileTheBoardMakesWayForItStaysHidden) {
+    ASSERT_NO_FATAL_FAILURE(ClaimTheBooster());
+    const auto tutorial =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const double from = BoardHeight();
+    int frame = 0;
+    for (; frame < 180 && std::abs(BoardHeight() - from) < 1; ++frame) Do("wait " + std::to_string(1.0 / 60));
+    ASSERT_LT(frame, 180) << "the board made no way for the note";
+    ASSERT_TRUE(tutorial->TextsOnScreen().IsEmpty()) << "the note came before the board was out from under it";
+    tutorial->HideText();
+    tutorial->ShowTap();
+    const auto prompt = [&] {
+        return Code::TipRoom::OnScreen(tutorial->Self().Find("Prompt")->GetInChildren<Code::Kit::Plate>()->Self());
+    };
+    const Engine::Rect alone = prompt();
+    Do("wait 2");
+    EXPECT_TRUE(tutorial->TextsOnScreen().IsEmpty()) << "the note came back at the end of its wait";
+    tutorial->ShowTap();
+    Do("wait 0.5");
+    EXPECT_NEAR(prompt().Min.y, alone.Min.y, 1e-3f) << "the prompt moved for a note that is gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phone, BoosterLessonRoomTest,
                          testing::Values(BoosterLesson{5, Code::BoosterType::Hint, 450, 974}), LessonName);
 
