@@ -19,7 +19,8 @@ constexpr float FlightDuration = 1;
 // The words come in once the cover has darkened most of the board under them, never white over bright arrows.
 constexpr float WordsDelay = 0.1f;
 constexpr float WordsFade = 0.2f;
-// The count stands on the disc beside the picture's foot, off what the picture shows there, as a bulb's screw.
+// The count stands on the disc beside the picture's foot, clear of what it draws there (a bulb's screw, a hammer's
+// handle).
 constexpr float CountHeight = Kit::BadgeHeightFor(50);
 constexpr Vector2 CountSpot{104, -54};
 // As the picture lands, its count fades where the button's own fades in. It leaves the picture for that place over
@@ -70,6 +71,7 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
     _claimButton->Caption->SetTerm(claimTerm);
     _claimButton->Interactable = false;
     _popIn = popIn;
+    _wordsTween.Kill();
 
     _bg->Color = Shade;
     _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
@@ -97,7 +99,9 @@ void TutorialBoosterView::SetAmount(int amount) {
 Promise<> TutorialBoosterView::ShowView() {
     _raysTween.Kill();
     _fadeCanvas->Alpha = 0;
-    Tweens::Fade(_fadeCanvas, 1, WordsFade).SetDelay(WordsDelay).SetEase(Ease::Linear).SetUnscaled().SetLink(this);
+    _wordsTween.Kill();
+    _wordsTween =
+        Tweens::Fade(_fadeCanvas, 1, WordsFade).SetDelay(WordsDelay).SetEase(Ease::Linear).SetUnscaled().SetLink(this);
     co_await Show(_bg, _panelRectTransform);
     _raysTween = Tweens::Rotate(_raysTransform, -360, SecondsPerTurn)
                      .SetRelative()
@@ -119,6 +123,7 @@ Promise<> TutorialBoosterView::ShowView() {
 // and the lesson's cover takes its place as the window closes.
 Promise<> TutorialBoosterView::FadeView() {
     _raysTween.Kill();
+    _wordsTween.Kill();
     return Tweens::Sequence(this)
         .Append(Tweens::Fade(_bg, Theme::Dim.A, FadeDuration))
         .Join(Tweens::Fade(_fadeCanvas, 0, FadeDuration))

@@ -65,6 +65,8 @@ private:
     Handle<Kit::PushButton> _claimButton;
     BoosterPopIn _popIn;
     Tween _raysTween;
+    /// The words' fade in; the window's fade away, or a new show, cuts it short.
+    Tween _wordsTween;
 };
 
 }  // namespace Code
