@@ -39,7 +39,8 @@ public:
     void ToggleLocked(bool isLocked);
     bool IsLocked() const { return _isLockedState; }
     /// The look of an open button without its own picture: a gift's picture that lands on a button still locked stands
-    /// in for it there until the button opens. Its count comes in quickly, where the gift's own fades.
+    /// in for it there until the button opens. The count belongs to that open look, so it comes in, quickly, where the
+    /// gift's own fades, though the button is still locked underneath.
     void ShowOpenUnderGift();
     bool LooksLocked() const { return _lockedIcon->ActiveSelf(); }
     bool PictureShows() const;
