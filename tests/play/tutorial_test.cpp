@@ -1055,14 +1055,13 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
     const auto tutorial =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
-    int landed = 0, handedOver = 0;
+    int landed = 0, handedOver = 0, bright = 0;
     float landedWidth = 0;
     Driver().WaitUntil(
         [&] {
             if (!window->Self().ActiveInHierarchy()) return true;
             // The level stays dimmed while the picture flies, until the lesson's own cover takes over.
-            EXPECT_TRUE(Code::Kit::DimmedShare() >= Code::Theme::Dim.A - 0.01f || tutorial->MaskOnScreen())
-                << "the level shows bright under the flight";
+            if (Code::Kit::DimmedShare() < Code::Theme::Dim.A - 0.01f && !tutorial->MaskOnScreen()) ++bright;
             // The count the player reads hands over in one place: the picture's fades where the button's comes in.
             if (window->CountShows() && button->CountShows()) {
                 ++handedOver;
@@ -1079,6 +1078,7 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
             return false;
         },
         2);
+    EXPECT_EQ(bright, 0) << "the level shows bright under the flight in " << bright << " frames";
     EXPECT_GT(landed, 0) << "the picture reached the button";
     EXPECT_GT(handedOver, 0) << "the button's count came in only once the picture had gone";
     EXPECT_TRUE(tutorial->MaskOnScreen()) << "the lesson's cover was not there as the window closed";
@@ -1212,7 +1212,7 @@ TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTo
     EXPECT_TRUE(said) << "the next heart lost does not say what the shield does";
 }
 
-// The shield that saves the last heart is seen to: it breaks into two halves that fall away from the heart and fade,
+// The shield that saves the last heart is seen: it breaks into two halves that fall away from the heart and fade,
 // and the heart stands behind a shield again while more are held.
 TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
     Do("advance 20");
@@ -1264,7 +1264,14 @@ TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
     Do(Code::Format("cell {0} {1}", (*far)["x"].get<int>(), (*far)["y"].get<int>()));
     EXPECT_EQ(Do("board")["hearts"], 1) << "the shield did not save the heart";
     EXPECT_GE(halves(), 2) << "the shield does not break";
-    Do("wait 1.2");
+    const auto half = heart->Self().GetInChildren<Code::HeartHalfShieldView>();
+    ASSERT_TRUE(half);
+    const float from = Engine::ScreenSpace::RectOf(half->Self()).Center().y;
+    // Thrown up first, by nine tenths of a second it has fallen below where it broke, and all but faded.
+    Do("wait 0.9");
+    EXPECT_LT(Engine::ScreenSpace::RectOf(half->Self()).Center().y, from) << "the half does not fall";
+    EXPECT_LT(half->Self().GetInChildren<Engine::Image>()->Color.A, 0.5f) << "the half does not fade";
+    Do("wait 0.3");
     EXPECT_EQ(halves(), 0) << "the halves stay";
     EXPECT_TRUE(heart->WearsShield()) << "the heart stands without the shield though more are held";
 }
