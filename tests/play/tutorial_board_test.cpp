@@ -17,6 +17,7 @@
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
+#include "shop/offers/offers_container_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -292,15 +293,17 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverABoardThatFillsTheRoomStaysBetweenTheB
     }
 }
 
-// A tall board as play frames it, cut at an end, makes way for a lesson's note over it: one that all but fits draws out
-// to show whole under the note and its prompt, rather than slide its foot rows under the boosters; one far bigger
-// moves down, its top rows whole under them and its foot under the boosters, as play cuts it, rather than have the note
-// stand over its top rows.
+// A tall board makes way for a lesson's note over it with its rows whole by the note: one as play frames it, cut at an
+// end, that all but fits draws out to show whole under the note and its prompt, rather than slide its foot rows under
+// the boosters; one far bigger moves down, its top rows whole under them and its foot under the boosters, as play cuts
+// it, rather than have the note stand over its top rows. One that play shows whole, whose note finds no room by it and
+// stands over the bar above with its prompt in its card, keeps no room under the card for that prompt, which would push
+// its foot row under the boosters.
 TEST_F(TutorialBoardTest, ALessonsNoteOverATallBoardLeavesItsRowsWholeByIt) {
     const struct {
         int Columns, Rows;
-        bool Whole;
-    } boards[] = {{8, 14, true}, {8, 18, false}};
+        bool OpensCut, Whole;
+    } boards[] = {{8, 14, true, true}, {8, 18, true, false}, {8, 11, false, true}};
     for (const auto& board : boards) {
         SCOPED_TRACE(testing::Message() << board.Columns << "x" << board.Rows);
         PlayOnEachWindow(SolidWithAMove(board.Columns, board.Rows), [&] {
@@ -308,9 +311,15 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverATallBoardLeavesItsRowsWholeByIt) {
             ASSERT_TRUE(overlay);
             const std::optional<TipArea> before = TipRoom::Current();
             ASSERT_TRUE(before);
-            ASSERT_TRUE(before->Arrows.Any([&](const Rect& arrow) { return arrow.Min.y < before->Floor; }))
+            ASSERT_EQ(before->Arrows.Any([&](const Rect& arrow) { return arrow.Min.y < before->Floor; }),
+                      board.OpensCut)
                 << "play opens it cut at its foot";
             Get<TutorialController>().StartCustomActions();
+            // A running offer's icon under the bar above leaves the note no room over the board, as the room below it.
+            if (!board.OpensCut) {
+                Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
+                Do("wait 0.5");
+            }
             const auto shown = FromJson<Ref<IScriptableActionData>>(
                 R"({"$type": "ShowText", "Text": "tutorial.wrong_move", "ScreenHeight": 0.72, "DarkShadow": true})");
             shown->KeepRoomForPrompt(true);
@@ -322,6 +331,11 @@ TEST_F(TutorialBoardTest, ALessonsNoteOverATallBoardLeavesItsRowsWholeByIt) {
             ASSERT_EQ(notes.Count(), 1);
             const Rect note{notes[0].Min / Screen::Size(), notes[0].Size / Screen::Size()};
             EXPECT_LE(note.Max().y, area->Ceiling) << "over the bar above";
+            if (!board.OpensCut) {
+                const Handle<Node> inCard = overlay->Self().Find("PromptAhead");
+                ASSERT_TRUE(inCard);
+                EXPECT_TRUE(inCard->ActiveSelf()) << "the prompt stands in the card";
+            }
             float top = 0, foot = 1;
             for (const Rect& arrow : area->Arrows) {
                 top = std::max(top, arrow.Max().y);

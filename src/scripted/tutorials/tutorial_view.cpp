@@ -195,7 +195,9 @@ bool TutorialView::MakeRoomFor(Note& note, bool prompted) {
     const auto board = container->Resolve<IBoardUnderOverlay>();
     if (!board) return false;
     const float bottom = area->Ceiling * height - Theme::Gap - tall;
-    const float foot = bottom - (prompted ? _tapBadge->Self().Height() + Theme::Gap : 0) - Theme::Gap;
+    // A prompt that stands in the note's card takes no room under it.
+    const bool promptUnder = prompted && !note.PromptInside;
+    const float foot = bottom - (promptUnder ? _tapBadge->Self().Height() + Theme::Gap : 0) - Theme::Gap;
     if (foot <= area->Floor * height || !board->MakeRoomUnder(foot / height, RoomGlide)) return false;
     _roomMade = true;
     note.CoversPlay = false;
