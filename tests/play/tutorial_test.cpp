@@ -445,8 +445,6 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
     Do("await PoolMember/Target");
-    // Read as a player reads it, the note by the magnet has had the board make way for it.
-    Do("wait 1");
     Do("press PoolMember/Target");
     Do("await PoolMember/Target");
     Do("wait 1");

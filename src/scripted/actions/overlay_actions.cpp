@@ -75,28 +75,29 @@ REGISTER_SCRIPTED_KIND(HideDialogueTextAction);
 class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
     bool MakeRoomUnder(float top, float duration) override {
         // The whole board's view between the bars at the foot and that height, as if the bars above reached so low.
-        return MakeRoom(_variables.SafeAreaTop, 1 - top, duration, true);
+        return MakeRoom(_variables.SafeAreaTop, 1 - top, duration, true, true);
     }
 
     bool MakeRoomOver(float bottom, float duration) override {
         // Between that height and the bars above, as if the bars at the foot reached so high. A board that shows whole
         // under it already, only lower, moves up as well, so that the note keeps clear of its arrows.
-        return MakeRoom(_variables.SafeAreaBottom, bottom, duration, false);
+        return MakeRoom(_variables.SafeAreaBottom, bottom, duration, false, false);
     }
 
     /// Glides the whole board's view to where it would stand with that bar's edge moved so far in, a share of the
     /// screen, where that view differs from the one now: only where it draws out, `outOnly`, or also where it moves.
-    bool MakeRoom(float& bars, float reach, float duration, bool outOnly) {
+    /// `noteAbove`: the note stands above the board, the bars above moved in for it.
+    bool MakeRoom(float& bars, float reach, float duration, bool outOnly, bool noteAbove) {
         if (!_input.hasCameraView() || !_input.CameraView()) return false;
         MetaCameraView& camera = *_input.CameraView();
         // A view still gliding, as one that gives a closed note's room back while the next note comes, is judged from
         // where it is headed, where it will stand framed again, rather than from a place it only passes through.
         const CameraPlacement now =
             _glide ? _glideTo : CameraPlacement{camera.PictureCameraTransform().Position(), camera.CameraSize()};
-        // Only a board that shows whole steps out, or one that all but fits and stands where play framed it, showing
-        // every tile there or cut once the player knows how to reach the rest, so that the note covers none of its
-        // arrows while it is up: one drawn in on a target, one that the zoom lesson speaks of, or one far bigger than
-        // the room, stays as the lesson has it.
+        // Only a board that shows whole steps out, or one that stands where play framed it, all but fitting or under a
+        // note above it, showing every tile there or cut once the player knows how to reach the rest, so that the note
+        // covers none of its arrows while it is up: one drawn in on a target, one that the zoom lesson speaks of, or
+        // one far bigger than the room under a note by the boosters, stays as the lesson has it.
         constexpr float Slack = 1e-3f;
         constexpr float Unmoved = 0.02f;
         const float whole = CameraRules::WholeBoard(_variables).Size;
@@ -107,7 +108,6 @@ class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
         const bool allButFits = whole <= _variables.TouchableSize * AllButFits;
         // A note above the board, which speaks of no button at its foot, has one far bigger than the room move under
         // it as well: it would stand over the board's rows.
-        const bool noteAbove = &bars == &_variables.SafeAreaTop;
         const bool asFramed =
             framed && (allButFits || noteAbove) && (!_variables.StartsCut || _initializer.ZoomTaught());
         if (now.Size < whole - Slack && !asFramed) return false;
