@@ -116,13 +116,23 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 // The sign of the heart that a start spends, for which no card is given, comes with the level at the top of the room
 // between its bars, clear of them, its combo bar among them, and of the board's arrows, rather than over the middle of
 // the board. It lives 1.7 s, as every floating text does, unless a board that glides in from its whole view grows
-// under it: then it goes as quickly as a window closes. On a wide window too.
-class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<Vector2Int> {};
+// under it: then it goes as quickly as a window closes. On a wide window too, and over tall boards: one whose arrows
+// reach the bars, where the sign stands over the bars beside the combo bar rather than on it, and one whose glide
+// brings its arrows over the first spot clear of them as it opens.
+class SpentHeartSignTest : public HeartsTest,
+                           public testing::WithParamInterface<std::tuple<Vector2Int, const char*>> {};
 
 TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
-    Screen::SetWindowSize(GetParam().x, GetParam().y);
+    const auto [window, level] = GetParam();
+    Screen::SetWindowSize(window.x, window.y);
     Driver().Wait(0.5);
-    Do("press GalleryItemView/LevelCard");
+    if (level) {
+        const auto start = New<LevelStartData>();
+        start->LevelId = level;
+        Get<LevelStartController>().TryPlayLevel(start);
+    } else {
+        Do("press GalleryItemView/LevelCard");
+    }
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
     const auto bars = scene.TryGetObject<GameplayBarsView>();
     const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
@@ -139,7 +149,7 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
             const Rect rect = ScreenSpace::RectOf(*spent);
-            if (frames == 1) EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
+            if (frames == 1 && !level) EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
             const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
             overArrows += std::ranges::any_of(cells, [&](const Json& arrow) {
                 return rect.Contains(Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()}));
@@ -152,8 +162,12 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
         Driver().Wait(1.0 / 60);
     }
     EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
-    if (overArrows == 0) EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
-    if (overArrows > 0) EXPECT_LT(frames / 60.0, 1.5) << "it stayed over the board that grew under it";
+    // Sent away by the arrows, it goes early; else it lives as every floating text does.
+    const bool sentAway = frames / 60.0 < 1.5;
+    if (!sentAway) EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
+    if (overArrows > 0) EXPECT_TRUE(sentAway) << "it stayed over the board that grew under it";
+    // Over the first level and beside the rows of the tall board that glides under it, there is room for it all along.
+    if (!level || std::string_view(level) == "level_bell_pepper") EXPECT_FALSE(sentAway) << "it found no place";
 }
 
 // A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery
@@ -183,8 +197,14 @@ TEST_F(HeartsTest, TheSpentSignOfALevelLeftAtOnceGoesWithTheLevel) {
     EXPECT_GT(inGallery, 30) << "the level was left";
 }
 
-INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
-                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest,
+                         testing::Combine(testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
+                                          testing::Values(nullptr, "level_teddy_bear", "level_bell_pepper")),
+                         [](const auto& info) {
+                             const Vector2Int window = std::get<0>(info.param);
+                             const char* level = std::get<1>(info.param);
+                             return Format("{0}x{1}_{2}", window.x, window.y, level ? level : "first");
+                         });
 
 // A change of language writes the pill's countdown again in its units at once, but a heart that has fallen due since
 // the clock's last second comes with its next, as every heart does, and not with the change.

@@ -19,14 +19,34 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
     area.Roof = safe.Max().y / Screen::Size().y;
     // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks, the icons
     // of running offers.
+    // Each of them, with all that it draws, as an offer's countdown under its icon, is what a tip over the bars keeps
+    // off: not a glow wider than the screen behind it, which a tip may lie over.
+    const auto reach = [](const auto& self, const Node& node, Rect& whole) -> void {
+        if (!node.ActiveInHierarchy()) return;
+        const Rect rect = TipRoom::OnScreen(node);
+        if (rect.Size.x > 0 && rect.Size.y > 0 && rect.Size.x < 1) {
+            whole = whole.Size.x > 0 ? Rect::Between(glm::min(whole.Min, rect.Min), glm::max(whole.Max(), rect.Max()))
+                                     : rect;
+        }
+        for (const Node* child : node.Children()) self(self, *child, whole);
+    };
     for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {
         const Handle<Node> row = bars->Self().Find(name);
         if (!row) continue;
         for (const Node* shown : row->Children()) {
-            if (shown->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
+            if (!shown->ActiveInHierarchy()) continue;
+            area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
+            Rect whole;
+            reach(reach, *shown, whole);
+            if (whole.Size.x > 0) area.BarItems.Add(whole);
         }
     }
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
+    for (const Node* icon : bars->OffersParent->Self().Children()) {
+        Rect whole;
+        reach(reach, *icon, whole);
+        if (whole.Size.x > 0) area.BarItems.Add(whole);
+    }
     if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
         area.OffersTop = *offers / Screen::Size().y;
     // The story's steps say where in the story the player stands: a tip over the bars leaves them in sight.

@@ -139,14 +139,25 @@ std::optional<TipRoom::Spot> TipRoom::AmongArrows(float bottom, float height, fl
     return best;
 }
 
-std::optional<Vector2> TipRoom::OffArrows(Vector2 at, Vector2 size, float left, float right) {
+std::optional<Vector2> TipRoom::OffArrows(Vector2 at, Vector2 size, float left, float right, bool overBars) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Arrows.IsEmpty()) return std::nullopt;
     const float lowest = area->Floor + Gap;
-    const float highest = area->Ceiling - Gap - size.y;
+    const float highest = (overBars ? area->Roof : area->Ceiling) - Gap - size.y;
     if (highest < lowest || right - left < size.x) return std::nullopt;
-    List<Rect> arrows = area->Arrows;
-    for (const Rect& arrow : area->ArrowsAhead) arrows.Add(arrow);
+    // The bars' ground hides what of the arrows goes on under it above the ceiling: a tip over the bars there hides
+    // none of them.
+    List<Rect> arrows;
+    for (const List<Rect>* cells : {&area->Arrows, &area->ArrowsAhead}) {
+        for (const Rect& arrow : *cells) {
+            if (arrow.Min.y < area->Ceiling) {
+                arrows.Add(Rect::Between(arrow.Min, {arrow.Max().x, std::min(arrow.Max().y, area->Ceiling)}));
+            }
+        }
+    }
+    if (overBars) {
+        for (const Rect& item : area->BarItems) arrows.Add(item);
+    }
     // Distances are weighed in pixels, so that a step across counts as much as one up.
     const Vector2 screen = Screen::Size();
     const float across = screen.y > 0 ? screen.x / screen.y : 1;

@@ -28,7 +28,9 @@ struct TipArea {
     List<Rect> Arrows;
     /// The same arrows on the way to where the board comes to rest as play opens and there, while it glides there from
     /// its whole view: a tip that stands on through the glide keeps clear of them too. Empty once it has come to rest.
-    List<Rect> ArrowsAhead;
+    List<Rect> ArrowsAhead;    /// What the bars above the board show, each on its own: the top row's buttons and counters, the combo's bar, the
+    /// story's marks, the offers' icons with their countdowns. A tip standing over those bars keeps off them.
+    List<Rect> BarItems;
 };
 
 namespace TipRoom {
@@ -71,8 +73,9 @@ std::optional<Spot> AmongArrows(float bottom, float height, float left, float ri
 /// Where the lower left corner of a tip `size` big goes that was asked to stand at `at`: the nearest place between the
 /// bars, within `left` to `right` across, that lies on none of the arrows, as they are now nor as they come to rest, in
 /// a hole of the board or beside it as well as off it. None where no such place holds it, or where the arrows are not
-/// known.
-std::optional<Vector2> OffArrows(Vector2 at, Vector2 size, float left, float right);
+/// known. With `overBars`, it may stand over the bars above the board as well, up to the safe area's end, off what
+/// they show.
+std::optional<Vector2> OffArrows(Vector2 at, Vector2 size, float left, float right, bool overBars = false);
 
 struct Fit {
     float Bottom = 0;

@@ -280,8 +280,8 @@ void FloatingTextView::GoWith(const Node& screen) {
 
 // At the top of the room between the screen's bars, towards the counters there, off the board's arrows as they stand
 // and as its opening glide brings them to rest; where the arrows reach up there, at the nearest spot clear of them, in
-// a hole of the board or beside it; where none is clear, over the bars above the board. A board that the player drags
-// or pinches under it later still sends it away, rather than have it lie on the arrows.
+// a hole of the board or beside it, else over the bars above the board beside what they show. A board that the player
+// drags or pinches under it later still sends it away, rather than have it lie on the arrows.
 void FloatingTextView::RiseWithScreen() {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return Rise(Self().AnchoredPosition().y);
@@ -294,31 +294,33 @@ void FloatingTextView::RiseWithScreen() {
     const auto sizeAt = [&](float at) {
         return (Vector2(Self().Width(), Self().Height()) * at + Vector2(2 * RimWidth * at)) / room;
     };
-    // A little smaller, it still reads, where at its size it fits nowhere.
+    // Between the bars, else over the bars above, by the combo's bar and the offers' icons rather than on them; only
+    // where at its size it fits nowhere there does it come a little smaller, as it still reads.
     for (const float at : {scale, scale * LeastSpentShare}) {
         const Vector2 size = sizeAt(at);
-        const std::optional<Vector2> spot = TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, left, right);
-        if (!spot) continue;
-        _keepsOffArrows = true;
-        Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
-        return Come(Self().AnchoredPosition().y, 0);
+        for (const bool overBars : {false, true}) {
+            const std::optional<Vector2> spot =
+                TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, left, right, overBars);
+            if (!spot) continue;
+            _keepsOffArrows = true;
+            Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
+            return Come(Self().AnchoredPosition().y, 0);
+        }
     }
+    // Where nothing holds it, it comes at the top of the room all the same, and goes once the arrows come under it.
     _keepsOffArrows = true;
-    const Vector2 size = sizeAt(scale);
-    const float x = middle - size.x / 2;
-    if (area->Arrows.IsEmpty()) return Rise(area->Ceiling * room.y - Self().Height() * scale / 2);
-    if (const std::optional<float> over = TipRoom::OverBars(area->Ceiling, size.y, x, x + size.x)) {
-        _keepsOffArrows = false;
-        return Come((*over + size.y / 2) * room.y, 0);
-    }
-    Rise(Self().AnchoredPosition().y);
+    Rise(area->Ceiling * room.y - Self().Height() * scale / 2);
 }
 
 bool FloatingTextView::LiesOnArrows() const {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return false;
+    // Over the bars above, it lies on none that go on under their ground.
     const Rect pill = TipRoom::OnScreen(_counter->Self());
-    return std::ranges::any_of(area->Arrows, [&](const Rect& cell) { return cell.Overlaps(pill); });
+    return std::ranges::any_of(area->Arrows, [&](const Rect& cell) {
+        return cell.Min.y < area->Ceiling &&
+               Rect::Between(cell.Min, {cell.Max().x, std::min(cell.Max().y, area->Ceiling)}).Overlaps(pill);
+    });
 }
 
 void FloatingTextView::StandAt(std::optional<int> order) {
