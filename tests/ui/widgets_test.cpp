@@ -834,6 +834,45 @@ TEST_F(WidgetsTest, WhatAStartSpendsComesAndLeavesWithTheScreenItStarts) {
     Loop::Run(2);
 }
 
+// A level is built under a held picture: the sign of its heart comes only once the picture gives way, off the board as
+// it stands then, rather than fade in behind the picture where the half-built level left room, and go at once as the
+// board came under it.
+TEST_F(WidgetsTest, WhatAStartSpendsComesOnceAHeldPictureGivesWay) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    const TipArea halfBuilt{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.1f, 0.2f}, {0.9f, 0.4f})};
+    TipArea built = halfBuilt;
+    built.Kept = Rect::Between({0.3f, 0.2f}, {0.7f, 0.82f});
+    for (int row = 0; row < 12; ++row) {
+        const float y = 0.22f + 0.05f * static_cast<float>(row);
+        for (int column = 0; column < 4; ++column) {
+            const float x = 0.3f + 0.1f * static_cast<float>(column);
+            built.Arrows.Add(Rect::Between({x, y}, {x + 0.1f, y + 0.05f}));
+        }
+    }
+    bool held = true;
+    TipRoom::KeepClear(window->Self(), [&] { return std::optional(held ? halfBuilt : built); });
+    Node& screen = Root->AddChild("level").Stretch();
+    screen.Add<Canvas>();
+    Drawable::HoldPicture(10);
+    window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+    const Node& sign = *window->Self().Children().Last();
+    const auto shows = [&sign] { return sign.ActiveInHierarchy() && sign.Get<CanvasGroup>()->Alpha > 0.01f; };
+    Loop::Run(0.5f);
+    EXPECT_FALSE(shows()) << "came behind the held picture";
+    held = false;
+    Drawable::ReleasePicture();
+    ASSERT_FALSE(Drawable::HoldsPicture());
+    for (int step = 0; step < 14; ++step) {
+        Loop::Run(0.1f);
+        ASSERT_TRUE(shows()) << "gone at " << step;
+        const Rect pill = TipRoom::OnScreen(sign.GetInChildren<Kit::Plate>()->Self());
+        EXPECT_FALSE(built.Arrows.Any([&](const Rect& cell) { return cell.Overlaps(pill); })) << "on the arrows";
+    }
+    Loop::Run(1);
+}
+
 // Where a board's arrows reach up to the bars over its middle, the sign of a spent heart still comes, at the nearest
 // spot between the bars that lies on none of them, as they stand nor as the opening glide brings them to rest, and
 // stands there its whole life. A restart, whose screen is already up, places it so too, rather than over the middle.
