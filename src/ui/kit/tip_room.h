@@ -28,7 +28,8 @@ struct TipArea {
     List<Rect> Arrows;
     /// The same arrows on the way to where the board comes to rest as play opens and there, while it glides there from
     /// its whole view: a tip that stands on through the glide keeps clear of them too. Empty once it has come to rest.
-    List<Rect> ArrowsAhead;    /// What the bars above the board show, each on its own: the top row's buttons and counters, the combo's bar, the
+    List<Rect> ArrowsAhead;
+    /// What the bars above the board show, each on its own: the top row's buttons and counters, the combo's bar, the
     /// story's marks, the offers' icons with their countdowns. A tip standing over those bars keeps off them.
     List<Rect> BarItems;
 };
