@@ -598,8 +598,10 @@ TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
     ASSERT_TRUE(timer);
     const struct {
         bool Locked, EarlyAccess, Clock, Pages;
-    } cases[] = {
-        {true, false, false, false}, {false, false, true, true}, {false, true, true, false}, {true, true, false, false}};
+    } cases[] = {{true, false, false, false},
+                 {false, false, true, true},
+                 {false, true, true, false},
+                 {true, true, false, false}};
     for (const auto& state : cases) {
         card->SetLockedState(state.Locked, state.EarlyAccess);
         EXPECT_EQ(timer->ActiveInHierarchy(), state.Clock) << state.Locked << state.EarlyAccess;
