@@ -532,6 +532,41 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
     EXPECT_LT(Engine::ScreenSpace::RectOf(*boosters->MagnetRectRt).Min.y, risen) << "the card stays risen";
 }
 
+// From the note that asks for the magnet to its sides is one movement: the cover stays all along, its light going from
+// the magnet to the card, and the board goes once, straight to where it makes way for the card, rather than first
+// drawing in under the closed note and then out again.
+TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 16");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("await PoolMember/Target");
+    Do("wait 1");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    ASSERT_TRUE(tutorial && variables.CameraView);
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    Do("press PoolMember/Target");
+    int bright = 0, turns = 0;
+    float last = camera.CameraSize(), way = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (!tutorial->MaskOnScreen()) ++bright;
+        const float size = camera.CameraSize();
+        if (std::abs(size - last) > 1e-4f) {
+            if (way * (size - last) < 0) ++turns;
+            way = size - last;
+            last = size;
+        }
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    EXPECT_EQ(bright, 0) << "the cover is gone in " << bright << " frames";
+    EXPECT_EQ(turns, 0) << "the board draws in and out again";
+    EXPECT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,
                          testing::Values(std::pair{450, 974}, std::pair{450, 1100}, std::pair{750, 1000}));
 

@@ -54,6 +54,9 @@ private:
         if (!this->Overlay()) return Promise<>::Resolved();
         // A wait before it may have let touches through for the step's closing.
         this->Overlay()->SetActiveRaycaster(true);
+        // Now that it waits on the player, the board leaves a closed note's room, in the frame in which the wait may
+        // make room of its own, so that it heads straight there.
+        this->Overlay()->ReturnHeldRoom();
         const Promise<> promise = _promise = Promise<>::Pending();
         _isDone = false;
         _run.Renew();

@@ -161,6 +161,7 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint, bool prompted) {
     SetColor(dark);
+    ReturnHeldRoom();
     // The hand points at the board where it stands: that board stays.
     const bool pointed = handPoint.has_value();
     const bool hadRoom = _roomMade;
@@ -216,13 +217,24 @@ bool TutorialView::MakeRoomOver(float bottom) {
 }
 
 void TutorialView::GiveRoomBack() {
+    _roomHeld = false;
     const Handle<Container> container = Container::Current();
     if (!std::exchange(_roomMade, false) || !container) return;
     if (const auto board = container->Resolve<IBoardUnderOverlay>()) board->GiveRoomBack(RoomGlide);
 }
 
+void TutorialView::ReturnHeldRoom() {
+    if (_roomHeld) GiveRoomBack();
+}
+
 Promise<> TutorialView::HideText() {
-    GiveRoomBack();
+    // Under a cover that stays, the lesson goes on where it is: the board keeps the note's room until the lesson next
+    // waits on the player, and then heads straight for where that wait has it, rather than come back and go again.
+    if (_roomMade && MaskOnScreen()) {
+        _roomHeld = true;
+    } else {
+        GiveRoomBack();
+    }
     FadeDim(false);
     return _text.Hide();
 }
@@ -480,6 +492,18 @@ bool TutorialView::PromptAsks() const {
 
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,
                             float pixelsPerUnitMultiplier) {
+    // A cover that shows already stays, and its hole glides from where it stands to the new target, so that the
+    // lesson's eye moves rather than the level flashing bright between two covers.
+    Node& hole = _reverseMaskImage->Self();
+    _maskGlide.Kill();
+    _maskShare = 1;
+    if (MaskOnScreen()) {
+        _maskFrom = Rect::Around(hole.AnchoredPosition(), hole.Size());
+        _maskScaleFrom = Vector2(hole.LocalScale());
+        _maskShare = 0;
+        _maskGlide = Tweens::Value(this, 0, 1, Duration, [this](float share) { _maskShare = share; });
+    }
+    _maskScale = scale;
     _maskFunc = std::move(placement);
     PlaceMask();
 
@@ -488,10 +512,12 @@ void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Ve
     _reverseMaskImage->Sprite = sprite;
     _reverseMaskImage->Type = hasBorder ? ImageType::Sliced : ImageType::Simple;
     _reverseMaskImage->PixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
-    _reverseMaskImage->Self().SetLocalScale(scale).SetActive(true);
+    hole.SetActive(true);
 }
 
 void TutorialView::HideMask() {
+    ReturnHeldRoom();
+    _maskGlide.Kill();
     _maskFunc = {};
     _reverseMaskImage->SetActive(false);
     _reverseMaskImage->Sprite = nullptr;
@@ -505,7 +531,11 @@ std::optional<Rect> TutorialView::MaskOnScreen() const {
 void TutorialView::PlaceMask() {
     if (!_maskFunc) return;
     const Rect area = _maskFunc();
-    _reverseMaskImage->Self().SetAnchoredPosition(area.Center()).SetSize(area.Size);
+    const float share = _maskShare;
+    _reverseMaskImage->Self()
+        .SetAnchoredPosition(Lerp(_maskFrom.Center(), area.Center(), share))
+        .SetSize(Lerp(_maskFrom.Size, area.Size, share))
+        .SetLocalScale(Lerp(_maskScaleFrom, _maskScale, share));
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,

@@ -66,6 +66,8 @@ public:
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
     void HideMask();
+    /// The board goes back from the room of a note closed under the cover, which kept it there.
+    void ReturnHeldRoom();
     /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
     std::optional<Rect> MaskOnScreen() const;
 
@@ -152,6 +154,8 @@ private:
     Note _text;
     /// Whether the board in play stepped down and out under the note, and is to return once it has gone.
     bool _roomMade = false;
+    /// That room outlives its note, closed while the cover stayed.
+    bool _roomHeld = false;
     Note _dialogueText;
     Handle<CanvasGroup> _tap;
     Handle<Kit::Plate> _tapBadge;
@@ -161,6 +165,12 @@ private:
     Handle<CanvasGroup> _dim;
     Tween _dimTween;
     Function<Rect()> _maskFunc;
+    Vector2 _maskScale{1, 1};
+    /// Where the hole stood when a new target took it, and how far it has glided from there.
+    Rect _maskFrom{};
+    Vector2 _maskScaleFrom{1, 1};
+    float _maskShare = 1;
+    Tween _maskGlide;
     struct Seats {
         List<float> Middles;
         std::optional<float> Top;
