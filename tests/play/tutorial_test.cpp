@@ -1088,7 +1088,7 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
     const auto tutorial =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
-    int landed = 0, handedOver = 0, bright = 0;
+    int landed = 0, handedOver = 0, bright = 0, ahead = 0;
     float landedWidth = 0;
     Driver().WaitUntil(
         [&] {
@@ -1103,7 +1103,14 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
                 EXPECT_LT(glm::length(apart), 3) << "the two counts show apart";
             }
             const Engine::Node& picture = window->Picture();
-            if (!picture.ActiveInHierarchy() || !Engine::ScreenSpace::RectOf(picture).Contains(middle)) return false;
+            // The count rides at the picture's foot, and leaves it for the button's only near the end.
+            const Engine::Rect flown = Engine::ScreenSpace::RectOf(picture);
+            if (window->CountShows() && glm::length(flown.Center() - middle) > 2 * flown.Width() &&
+                glm::length(Engine::ScreenSpace::RectOf(window->Count()).Center() - flown.Center()) >
+                    0.75f * flown.Width()) {
+                ++ahead;
+            }
+            if (!picture.ActiveInHierarchy() || !flown.Contains(middle)) return false;
             ++landed;
             landedWidth = Engine::ScreenSpace::RectOf(picture).Width();
             EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
@@ -1112,6 +1119,7 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
         },
         2);
     EXPECT_EQ(bright, 0) << "the level shows bright under the flight in " << bright << " frames";
+    EXPECT_EQ(ahead, 0) << "the count leaves the picture far from the button in " << ahead << " frames";
     EXPECT_GT(landed, 0) << "the picture reached the button";
     EXPECT_GT(handedOver, 0) << "the button's count came in only once the picture had gone";
     EXPECT_TRUE(tutorial->MaskOnScreen()) << "the lesson's cover was not there as the window closed";

@@ -23,11 +23,10 @@ constexpr float WordsFade = 0.2f;
 // handle).
 constexpr float CountHeight = Kit::BadgeHeightFor(50);
 constexpr Vector2 CountSpot{104, -54};
-// As the picture lands, its count fades where the button's own fades in. It leaves the picture for that place over
-// this part of the flight, and so is there before the picture.
+// As the picture lands, its count fades where the button's own fades in. It rides at the picture's foot until the
+// picture is this many of its own sides from covering the button, and reaches that place as the picture covers it.
 constexpr float CountHandover = 0.2f;
-constexpr float CountLeaves = 0.65f;
-constexpr float CountArrives = 0.85f;
+constexpr float CountLeaves = 1;
 
 }  // namespace
 
@@ -142,23 +141,26 @@ Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmoun
             landed();
         };
     }
+    // The flight eases out, creeping over its last stretch: the picture has landed once it covers the target, well
+    // before the flight ends.
+    const float covers = RewardSize * scaleAmount / 2;
     if (count) {
-        // The count rides on the picture, and then leaves it for where the button's own stands, as tall, and keeps
-        // there while the picture creeps in under it.
-        Tweens::Value(this, 0, 1, FlightDuration, [this, count = *count](float flown) {
+        // The count rides on the picture, and near the end leaves it for where the button's own stands, as tall, and
+        // keeps there while the picture creeps in under it. Judged by the way left, it stays with the picture however
+        // far the button is.
+        const float leaves = covers + CountLeaves * 2 * covers;
+        Tweens::Value(this, 0, 1, FlightDuration, [this, count = *count, goal, covers, leaves](float) {
             const float scale = _rewardRect->LocalScale().x;
             if (scale <= 0) return;
             const Vector2 middle =
                 Self().Size() / 2.0f + _rewardRectParent->AnchoredPosition() + _rewardRect->AnchoredPosition();
-            const float share = Clamp01(InverseLerp(CountLeaves, CountArrives, flown));
+            const Vector2 off = glm::abs(_rewardRect->AnchoredPosition() - goal);
+            const float share = Clamp01(InverseLerp(leaves, covers, std::max(off.x, off.y)));
             _amount->Self()
                 .SetAnchoredPosition(Lerp(CountSpot, (count.Center() - middle) / scale, share))
                 .SetLocalScale(Lerp(1, count.Size.y / (CountHeight * scale), share));
         });
     }
-    // The flight eases out, creeping over its last stretch: the picture has landed once it covers the target, well
-    // before the flight ends.
-    const float covers = RewardSize * scaleAmount / 2;
     return flight.OnUpdate(this, [this, goal, covers, landed = std::move(landed)]() mutable {
         const Vector2 off = glm::abs(_rewardRect->AnchoredPosition() - goal);
         if (!landed || off.x > covers || off.y > covers) return;
