@@ -1305,6 +1305,15 @@ TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
     Do(Code::Format("cell {0} {1}", (*far)["x"].get<int>(), (*far)["y"].get<int>()));
     EXPECT_EQ(Do("board")["hearts"], 1) << "the shield did not save the heart";
     EXPECT_GE(halves(), 2) << "the shield does not break";
+    // They stand behind the heart, as the whole shield did, never hiding the heart it has just saved.
+    int heartAt = -1;
+    for (const Engine::Node* child : heart->Self().Children()) {
+        if (!child->Get<Code::HeartHalfShieldView>()) heartAt = std::max(heartAt, child->SiblingIndex());
+    }
+    for (const auto& broken : heart->Self().GetAllInChildren<Code::HeartHalfShieldView>()) {
+        if (!broken->Self().ActiveInHierarchy()) continue;
+        EXPECT_LT(broken->Self().SiblingIndex(), heartAt) << "a half hides the heart";
+    }
     const auto half = heart->Self().GetInChildren<Code::HeartHalfShieldView>();
     ASSERT_TRUE(half);
     const float from = Engine::ScreenSpace::RectOf(half->Self()).Center().y;
