@@ -390,7 +390,7 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 /// What the player does while the grid rests on the card of a picture just won, before it goes back.
-enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, TapACard, ProgressBelow };
+enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, TapACard, ProgressBelow, ProgressAtOwnPlace };
 
 struct ReturnCase {
     const char* Name;
@@ -407,7 +407,8 @@ class GalleryReturnTest : public GalleryTest,
 
 // A picture won far down the grid flies into a card that stands whole between the carousel and the play button; once
 // it has landed the grid rests there a moment and goes back where the player had left it, which the next visit starts
-// from, unless the player takes the grid or a card in the meantime.
+// from, unless the player takes the grid or a card in the meantime. A picture in progress that the play button covers
+// there is lifted clear only then, and the visit's windows wait for it.
 TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack) {
     const auto [window, at] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
@@ -421,6 +422,18 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     Do("wait 1");
     ASSERT_EQ(Grid().ScrollOffset(), 0);
     ASSERT_FALSE(Card(far)) << "out of the first screenful";
+    // A picture in progress under the play button at the player's own place, not at the won card's.
+    std::string covered;
+    if (at.Then == DuringTheRest::ProgressAtOwnPlace) {
+        const Handle<Node> button = View().ShownPlayButton();
+        ASSERT_TRUE(button);
+        Grid().ForEachView([&](const GalleryItemView& card) {
+            if (covered.empty() && card.LevelData && card.Self().WorldRect().Overlaps(button->WorldRect()))
+                covered = card.LevelData->id;
+        });
+        ASSERT_FALSE(covered.empty());
+        Model().LevelProgress.Set(covered, New<LevelProgress>());
+    }
     Do("press GalleryView/Play");
     Do("wait 3");
     ASSERT_EQ(Do("board")["level"], far);
@@ -439,17 +452,24 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     std::optional<float> kept;
     switch (at.Then) {
         case DuringTheRest::Wait:
-        case DuringTheRest::ProgressBelow: {
+        case DuringTheRest::ProgressBelow:
+        case DuringTheRest::ProgressAtOwnPlace: {
             float farthest = 0;
             for (int frame = 0; frame < 60; ++frame) {
                 farthest = std::max(farthest, Grid().ScrollOffset());
                 Do("wait 0.05");
             }
             EXPECT_LE(farthest, framed) << "the grid only goes back";
-            EXPECT_EQ(Grid().ScrollOffset(), 0) << "back where the player had left it";
+            kept = Grid().ScrollOffset();
+            if (at.Then == DuringTheRest::ProgressAtOwnPlace) {
+                ASSERT_TRUE(Card(covered));
+                EXPECT_GT(Card(covered)->Self().WorldRect().Min.y, View().ShownPlayButton()->WorldRect().Max().y)
+                    << "lifted clear of the play button from the player's own place";
+            } else {
+                EXPECT_EQ(*kept, 0) << "back where the player had left it";
+            }
             ASSERT_TRUE(*atWindows);
-            EXPECT_EQ(**atWindows, 0.f) << "before the visit's windows come";
-            kept = 0;
+            EXPECT_EQ(**atWindows, *kept) << "before the visit's windows come";
             break;
         }
         case DuringTheRest::PressPlay:
@@ -487,6 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReturnCase{"ProgressBelow", false, DuringTheRest::ProgressBelow},
                                      ReturnCase{"PressPlay", false, DuringTheRest::PressPlay},
                                      ReturnCase{"RowsDrag", true, DuringTheRest::Drag},
+                                     ReturnCase{"ProgressAtOwnPlace", false, DuringTheRest::ProgressAtOwnPlace},
                                      ReturnCase{"Wheel", false, DuringTheRest::Wheel},
                                      ReturnCase{"TapACard", false, DuringTheRest::TapACard})),
     [](const auto& info) { return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first); });
