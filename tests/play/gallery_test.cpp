@@ -390,7 +390,7 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 /// What the player does while the grid rests on the card of a picture just won, before it goes back.
-enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, TapACard, ProgressBelow, ProgressAtOwnPlace };
+enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, WheelInTheGlide, TapACard, ProgressBelow, ProgressAtOwnPlace };
 
 struct ReturnCase {
     const char* Name;
@@ -407,8 +407,8 @@ class GalleryReturnTest : public GalleryTest,
 
 // A picture won far down the grid flies into a card that stands whole between the carousel and the play button; once
 // it has landed the grid rests there a moment and goes back where the player had left it, which the next visit starts
-// from, unless the player takes the grid or a card in the meantime. A picture in progress that the play button covers
-// there is lifted clear only then, and the visit's windows wait for it.
+// from, unless the player takes the grid or a card in the meantime, or turns the wheel on the way. A picture in
+// progress that the play button covers there is lifted clear only then, and the visit's windows wait for it.
 TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack) {
     const auto [window, at] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
@@ -486,6 +486,12 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
             return;
         case DuringTheRest::Drag:
         case DuringTheRest::Wheel:
+        case DuringTheRest::WheelInTheGlide:
+            if (at.Then == DuringTheRest::WheelInTheGlide) {
+                for (int frame = 0; frame < 30 && Grid().ScrollOffset() == framed; ++frame) Do("wait 0.02");
+                Do("wait 0.1");
+                ASSERT_LT(Grid().ScrollOffset(), framed) << "on its way back";
+            }
             Do(at.Then == DuringTheRest::Drag ? "drag 200 500 200 450" : "wheel 225 500 3");
             Do("wait 2");
             kept = Grid().ScrollOffset();
@@ -509,6 +515,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReturnCase{"RowsDrag", true, DuringTheRest::Drag},
                                      ReturnCase{"ProgressAtOwnPlace", false, DuringTheRest::ProgressAtOwnPlace},
                                      ReturnCase{"Wheel", false, DuringTheRest::Wheel},
+                                     ReturnCase{"WheelInTheGlide", false, DuringTheRest::WheelInTheGlide},
                                      ReturnCase{"TapACard", false, DuringTheRest::TapACard})),
     [](const auto& info) { return std::get<1>(info.param).Name + std::to_string(std::get<0>(info.param).first); });
 

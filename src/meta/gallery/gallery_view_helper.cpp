@@ -170,7 +170,10 @@ void GalleryViewHelper::Tick() {
         ScrollRect& scroll = *_grid.View->GalleryScrollRect;
         if (scroll.IsDragging() || scroll.IsHeld()) _progressScroll.Kill();
         // The grid is the player's own once they move it: a press of the button over it only stops the glide.
-        if (scroll.IsDragging()) _framing.reset();
+        // The wheel leaves no touch behind, only the grid elsewhere than the glide had put it.
+        const bool isWheeled = _progressScroll && _glidedTo && !Approximately(_grid.ScrollOffset(), *_glidedTo);
+        if (isWheeled) _progressScroll.Kill();
+        if (scroll.IsDragging() || isWheeled) _framing.reset();
         FollowScrolling();
         if (!_isProgressChecked) KeepProgressInSight();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
@@ -326,10 +329,12 @@ Tween GalleryViewHelper::GlideTo(float offset, float seconds) {
 }
 
 Tween GalleryViewHelper::Glide(float offset, float seconds) {
+    _glidedTo.reset();
     return Tweens::To(
                this, [this] { return _grid.ScrollOffset(); },
                [this](float at) {
                    _grid.SetScrollOffset(at);
+                   _glidedTo = _grid.ScrollOffset();
                    _grid.LoadVisibleViews();
                },
                offset, seconds)

@@ -132,8 +132,11 @@ private:
     std::string _startedLevelId;
     std::string _leftLevelId;
     /// The grid's move that lifts such a picture clear, that takes it back after a win, or that shows a finished row
-    /// for its lesson; a touch or a scroll to a level ends it.
+    /// for its lesson; a touch, the wheel or a scroll to a level ends it.
     Tween _progressScroll;
+    /// The offset that the grid's glide last set: a grid found elsewhere while it is under way was moved by the
+    /// player, the wheel's way, between two of its frames.
+    std::optional<float> _glidedTo;
     /// Where the player had left the grid, while the visit has moved it to `Framed` only to show a won picture
     /// landing: the place that the grid goes back to and that the next visit starts from. A drag, the wheel, a
     /// lesson's move or a tap on a card forgets it.
