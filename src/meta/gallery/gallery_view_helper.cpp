@@ -295,9 +295,9 @@ float GalleryViewHelper::CardFloor() const {
 }
 
 /// Once the won picture has landed, a grid moved only to show it goes back where the player had left it, so that the
-/// wins of a sitting never carry it down the grid. It goes from where it stands once it has rested: a lesson's hand or
-/// a move of the player's in the meantime, the wheel's too, keeps it where they put it; under a finger, the grid goes
-/// back as the visit ends.
+/// wins of a sitting never carry it down the grid. It goes only if, once it has rested, the grid still stands where
+/// it was framed: a lesson's hand or a move of the player's in the meantime, the wheel's too, keeps it where they put
+/// it; under a finger, the grid goes back as the visit ends.
 void GalleryViewHelper::ReturnToOwnPlace() {
     if (!_framing || !_grid.View) return;
     if (_tutorials.HasActiveSteps() || _progressScroll || !IsFramed()) {
