@@ -149,9 +149,16 @@ void Renderer::WarmUp::Run() {
 }
 
 void Renderer::UploadAhead(const DrawList& list) {
+    // A shape's cells come one after another, each with its texture: once the texture is held as finely as one of
+    // them needs, those after it that need it no finer change nothing.
+    const Texture* last = nullptr;
+    float lastNeeded = 0;
     for (const auto& [texture, texelsPerPixel] : list.Upcoming()) {
+        if (texture == last && texelsPerPixel >= lastNeeded) continue;
         _textures.Need(*texture, texelsPerPixel);
         if (!_textures.Holds(*texture)) return _textures.Bind(*texture, 0);
+        last = texture;
+        lastNeeded = texelsPerPixel;
     }
     // A screen to come is not yet drawn, so how finely it will draw its pictures is not known: a picture already held
     // at any level is kept as it is, and one that is not is uploaded whole, but only once it is decoded, so that no
