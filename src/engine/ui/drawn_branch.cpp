@@ -18,12 +18,16 @@ constexpr std::size_t LookAhead = 6;
 void DrawnBranch::Forget() {
     _entries = {};
     _parts = {};
+    _previousEntries = {};
+    _previousParts = {};
     _open = {};
     _branchVersion.reset();
 }
 
-// Depth first, each node before its children, as the nodes are drawn.
-void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas) {
+// Depth first, each node before its children, as the nodes are drawn. A node's branch version changes with any change
+// in its branch, and never comes back to a value it had: a node made since, even where a freed one lay, has another.
+void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas, std::optional<std::uint32_t> previous) {
+    if (previous && _previousEntries[*previous].Version == node.BranchVersion()) return Reuse(*previous);
     const auto index = static_cast<std::uint32_t>(_entries.size());
     const auto firstPart = static_cast<std::uint32_t>(_parts.size());
     const CanvasGroup* group = nullptr;
@@ -40,13 +44,42 @@ void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas) {
                         .FirstPart = firstPart,
                         .End = 0,
                         .PartCount = static_cast<std::uint16_t>(_parts.size() - firstPart),
-                        .HasChildren = !node.Children().IsEmpty()});
+                        .HasChildren = !node.Children().IsEmpty(),
+                        .Version = node.BranchVersion()});
+    std::uint32_t cursor = previous ? *previous + 1 : 0;
+    const std::uint32_t end = previous ? _previousEntries[*previous].End : 0;
     for (const Node* child : node.Children()) {
         if (!child->ActiveSelf()) continue;
         const Handle<Canvas> canvas = child->Get<Canvas>();
-        if (!canvas || canvas->Enabled()) Collect(*child, canvas.Get());
+        if (!canvas || canvas->Enabled()) Collect(*child, canvas.Get(), FindPrevious(*child, cursor, end));
     }
     _entries[index].End = static_cast<std::uint32_t>(_entries.size());
+}
+
+// The children keep their order unless their parent's changes, and so the search mostly finds a child's entry first.
+std::optional<std::uint32_t> DrawnBranch::FindPrevious(const Node& child, std::uint32_t& cursor,
+                                                       std::uint32_t end) const {
+    for (std::uint32_t index = cursor; index < end; index = _previousEntries[index].End) {
+        if (_previousEntries[index].Node != &child) continue;
+        cursor = _previousEntries[index].End;
+        return index;
+    }
+    return std::nullopt;
+}
+
+void DrawnBranch::Reuse(std::uint32_t previous) {
+    const auto index = static_cast<std::uint32_t>(_entries.size());
+    const auto firstPart = static_cast<std::uint32_t>(_parts.size());
+    const Entry& first = _previousEntries[previous];
+    const Entry& last = _previousEntries[first.End - 1];
+    _parts.insert(_parts.end(), _previousParts.begin() + first.FirstPart,
+                  _previousParts.begin() + last.FirstPart + last.PartCount);
+    for (std::uint32_t at = previous; at < first.End; ++at) {
+        Entry entry = _previousEntries[at];
+        entry.FirstPart = entry.FirstPart - first.FirstPart + firstPart;
+        entry.End = entry.End - previous + index;
+        _entries.push_back(entry);
+    }
 }
 
 bool DrawnBranch::IsKnownEmpty(const Node& root) const {
@@ -67,9 +100,12 @@ void DrawnBranch::CloseUpTo(std::uint32_t index, DrawList& list) {
 
 void DrawnBranch::Draw(const Node& root, DrawList& list, float alpha) {
     if (_branchVersion != root.BranchVersion()) {
+        std::swap(_entries, _previousEntries);
+        std::swap(_parts, _previousParts);
         _entries.clear();
         _parts.clear();
-        Collect(root, nullptr);
+        const bool hasRoot = !_previousEntries.empty() && _previousEntries.front().Node == &root;
+        Collect(root, nullptr, hasRoot ? std::optional<std::uint32_t>(0) : std::nullopt);
         _branchVersion = root.BranchVersion();
     }
     _open.clear();

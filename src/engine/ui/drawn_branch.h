@@ -37,6 +37,8 @@ private:
         std::uint32_t End;
         std::uint16_t PartCount;
         bool HasChildren;
+        /// The node's branch version when it was collected: while it stays the same, so does all of its branch.
+        unsigned Version;
     };
     /// A node whose parts have been asked to draw before its children, and are yet to be told that they are done.
     struct Open {
@@ -44,13 +46,22 @@ private:
         float Alpha;
     };
 
-    void Collect(const Node& node, const Canvas* ownCanvas);
+    /// `previous` is the node's entry in the list collected before, if it had one.
+    void Collect(const Node& node, const Canvas* ownCanvas, std::optional<std::uint32_t> previous);
+    /// Takes the branch of an entry collected before as it was.
+    void Reuse(std::uint32_t previous);
+    /// The entry collected before of a child, looked for among the children's entries from `cursor` to `end`.
+    std::optional<std::uint32_t> FindPrevious(const Node& child, std::uint32_t& cursor, std::uint32_t end) const;
     std::span<UiBehaviour* const> PartsOf(const Entry& entry) const;
     /// Tells the parts of the nodes whose branches end before `index` that their children are drawn.
     void CloseUpTo(std::uint32_t index, DrawList& list);
 
     std::vector<Entry> _entries;
     std::vector<UiBehaviour*> _parts;
+    /// The last lists but one, read while the branch is collected anew: most of a branch stays as it was when a node
+    /// in it changes, and what stayed is copied rather than walked again.
+    std::vector<Entry> _previousEntries;
+    std::vector<UiBehaviour*> _previousParts;
     std::vector<Open> _open;
     std::optional<unsigned> _branchVersion;
 };
