@@ -13,6 +13,9 @@ namespace {
 // The nodes and parts lie apart on the heap: each entry's are asked for a few entries before its turn.
 constexpr std::size_t LookAhead = 6;
 
+// How many of a parent's old children are looked through for a child's entry before it is collected afresh.
+constexpr std::uint32_t SearchSpan = 8;
+
 }  // namespace
 
 void DrawnBranch::Forget() {
@@ -57,9 +60,13 @@ void DrawnBranch::Collect(const Node& node, const Canvas* ownCanvas, std::option
 }
 
 // The children keep their order unless their parent's changes, and so the search mostly finds a child's entry first.
+// It looks only a few entries on: a child made since, or moved from far along, is collected afresh, and the cursor
+// stays where it was, so that neither a parent whose children were all replaced nor one child moved to the front costs
+// a search through all the old ones.
 std::optional<std::uint32_t> DrawnBranch::FindPrevious(const Node& child, std::uint32_t& cursor,
                                                        std::uint32_t end) const {
-    for (std::uint32_t index = cursor; index < end; index = _previousEntries[index].End) {
+    for (std::uint32_t index = cursor, looked = 0; index < end && looked < SearchSpan;
+         index = _previousEntries[index].End, ++looked) {
         if (_previousEntries[index].Node != &child) continue;
         cursor = _previousEntries[index].End;
         return index;

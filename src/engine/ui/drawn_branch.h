@@ -50,7 +50,8 @@ private:
     void Collect(const Node& node, const Canvas* ownCanvas, std::optional<std::uint32_t> previous);
     /// Takes the branch of an entry collected before as it was.
     void Reuse(std::uint32_t previous);
-    /// The entry collected before of a child, looked for among the children's entries from `cursor` to `end`.
+    /// The entry collected before of a child, looked for among the next few children's entries from `cursor`, short of
+    /// `end`; `cursor` moves past it when found.
     std::optional<std::uint32_t> FindPrevious(const Node& child, std::uint32_t& cursor, std::uint32_t end) const;
     std::span<UiBehaviour* const> PartsOf(const Entry& entry) const;
     /// Tells the parts of the nodes whose branches end before `index` that their children are drawn.

@@ -1,9 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include <random>
+
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/drawn_branch.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
@@ -180,6 +183,107 @@ TEST_F(CanvasTest, WhatACanvasDrawsFollowsItsBranch) {
         SCOPED_TRACE(change.Change);
         change.Make();
         EXPECT_EQ(drawn(), change.Drawn);
+    }
+}
+
+// A branch kept from draw to draw draws as one collected afresh, through any run of changes to its tree: nodes made
+// where freed ones lay, parents with more children than are looked through for a child's old entry, children moved.
+TEST_F(CanvasTest, AKeptBranchDrawsAsAFreshOne) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        const auto pick = [&](std::size_t count) {
+            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        };
+        std::string log;
+        Node& window = Root->AddChild("window");
+        std::vector<Handle<Node>> nodes{&window};
+        std::vector<Handle<DrawnPart>> parts;
+        std::vector<Handle<Canvas>> canvases;
+        int names = 0;
+        DrawnBranch kept;
+        const auto addChildren = [&](Node& parent, std::size_t count) {
+            for (std::size_t at = 0; at < count; ++at) {
+                Node& child = parent.AddChild("n");
+                nodes.emplace_back(&child);
+                if (pick(4) != 0) parts.emplace_back(&child.Add<DrawnPart>(std::to_string(names++), log));
+                if (pick(5) == 0) child.SetActive(false);
+            }
+        };
+        for (int step = 0; step < 400; ++step) {
+            std::erase_if(nodes, [](const Handle<Node>& node) { return !node; });
+            std::erase_if(parts, [](const Handle<DrawnPart>& part) { return !part; });
+            std::erase_if(canvases, [](const Handle<Canvas>& canvas) { return !canvas; });
+            Node& node = *nodes[pick(nodes.size())];
+            const bool isWindow = &node == &window;
+            switch (pick(14)) {
+                case 0:
+                case 1: addChildren(node, 1); break;
+                case 2:
+                    if (!isWindow) node.Destroy();
+                    break;
+                case 3:
+                    if (!isWindow) node.SetActive(!node.ActiveSelf());
+                    break;
+                case 4:
+                    if (pick(2) == 0) {
+                        node.SetSiblingIndex(static_cast<int>(pick(4)));
+                    } else {
+                        node.SetAsLastSibling();
+                    }
+                    break;
+                case 5: {
+                    Node& target = *nodes[pick(nodes.size())];
+                    if (!isWindow && !target.IsInside(node)) node.SetParent(&target);
+                    break;
+                }
+                case 6:
+                    if (!parts.empty()) {
+                        DrawnPart& part = *parts[pick(parts.size())];
+                        part.SetEnabled(!part.Enabled());
+                    }
+                    break;
+                case 7: parts.emplace_back(&node.Add<DrawnPart>(std::to_string(names++), log)); break;
+                case 8:
+                    if (!parts.empty()) parts[pick(parts.size())]->Destroy();
+                    break;
+                case 9:
+                    if (!isWindow && !node.Get<Canvas>()) canvases.emplace_back(&node.Add<Canvas>());
+                    break;
+                case 10:
+                    if (!canvases.empty()) {
+                        Canvas& canvas = *canvases[pick(canvases.size())];
+                        if (pick(2) == 0) {
+                            canvas.SetEnabled(!canvas.Enabled());
+                        } else {
+                            canvas.OverrideSorting = !canvas.OverrideSorting;
+                        }
+                    }
+                    break;
+                case 11:
+                    if (const Handle<CanvasGroup> group = node.Get<CanvasGroup>()) {
+                        group->Alpha = group->Alpha == 1 ? 0.5f : 1;
+                    } else {
+                        node.Add<CanvasGroup>().Alpha = 0.5f;
+                    }
+                    break;
+                case 12: node.SetLocalScale(node.LocalScale().x == 0 ? 1.f : 0.f); break;
+                case 13: addChildren(node, 12); break;
+            }
+            // Freed memory goes back at the end of a frame, where a new node may then take a freed one's place.
+            if (pick(3) == 0) Loop::Frame();
+            if (pick(2) == 0) continue;
+            DrawList list;
+            log.clear();
+            kept.Draw(window, list, 1);
+            const std::string keptLog = log;
+            log.clear();
+            DrawnBranch fresh;
+            fresh.Draw(window, list, 1);
+            ASSERT_EQ(keptLog, log) << "at step " << step;
+        }
+        window.Destroy();
+        Loop::Frame();
     }
 }
 
