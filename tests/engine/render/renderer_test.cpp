@@ -1064,6 +1064,21 @@ TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn
     EXPECT_LT(Renderer().TextureBytes(), 64u * 64 * 4);
 }
 
+// Of one texture asked for again and again as a shape's cells scroll in, a need finer than the one before is still met.
+TEST_F(RendererTest, ALaterFinerNeedOfATextureAboutToScrollInIsMet) {
+    const Sprite noise = Noise(64);
+    List.PushClip({{0, 0}, {60, 40}});
+    List.AddSprite(noise, {{10, 42}, {4, 4}}, Color::White());
+    List.AddSprite(noise, {{20, 42}, {16, 16}}, Color::White());
+    List.AddSprite(noise, {{40, 42}, {4, 4}}, Color::White());
+    Photograph();
+    Renderer().UploadAhead(List);
+    EXPECT_EQ(Renderer().TextureBytes(), LevelsByteCount(8, 8, 4)) << "uploaded as the first cell needs it";
+    Photograph();
+    Renderer().UploadAhead(List);
+    EXPECT_EQ(Renderer().TextureBytes(), LevelsByteCount(32, 32, 4)) << "uploaded again as the second needs it";
+}
+
 // A screen to come asks for its pictures ahead: each is uploaded whole, one a frame, only once it has been made beside
 // the frames so that no frame waits for it, and it is kept for as long as it is asked for, and a second more.
 TEST_F(RendererTest, PicturesAskedForAheadAreUploadedOnceMadeOneAFrameAndKeptWhileAskedFor) {
