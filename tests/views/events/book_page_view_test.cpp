@@ -591,7 +591,7 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
 }
 
 // A book short of its levels shows what is left to win in place of its clock; the clock comes back as it opens, and
-// an early-access book's counts down to its opening in the pages' room.
+// an open early-access book's clock counts down to its opening in the pages' room.
 TEST_F(BookCardViewTest, ALockedCardShowsItsLevelsLeftInPlaceOfItsClock) {
     const auto card = Kit::View<BookEventCardView>(Root);
     const Handle<Node> timer = card->Self().Find("Timer");
