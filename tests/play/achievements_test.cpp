@@ -34,6 +34,7 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
+#include "meta/gallery/gallery_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -1444,18 +1445,25 @@ TEST_F(AchievementsTest, APlateWithNothingLeftToCountDoesNotComeBackAfterAPopup)
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
-// Back from a win, the gallery lays the won picture on its card and then shows its popup: the plates wait for both and
-// drop once, after it, rather than drop, make way for the popup and drop again.
-TEST_F(AchievementsTest, PlatesBackFromAWinWaitForTheGallerysPopupAndDropOnceAfterIt) {
+// Back from a win, the plates drop once the won picture is on its card, and the gallery's popup waits for them to go:
+// a popup that leads on, as an event's invitation does, would take them away with the gallery unseen. What they
+// counted up is then marked seen, and nothing waits for another plate.
+TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsForThemToGo) {
     DismissPopups();
-    PendOnly("achievement_golden_tiles");
+    const std::string id = "achievement_golden_tiles";
+    PendOnly(id);
     PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
     const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
+    bool opened = false;
     Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [&shower, answer](WindowShowPosition triggered) {
+    shower.OnPositionTriggered.Connect(probe, [&shower, &opened, answer](WindowShowPosition triggered) {
         if (triggered == WindowShowPosition::GalleryEntered && !answer.IsResolved())
             shower.Enqueue({.Position = triggered,
-                            .Function = [answer](WindowShowPosition) { return answer; },
+                            .Function =
+                                [&opened, answer](WindowShowPosition) {
+                                    opened = true;
+                                    return answer;
+                                },
                             .Type = PopupViewType::RateUs,
                             .StringID = "probe"});
     });
@@ -1471,8 +1479,7 @@ TEST_F(AchievementsTest, PlatesBackFromAWinWaitForTheGallerysPopupAndDropOnceAft
     // What is shown as the frames go, 'p' a plate and 'w' the popup, a run of frames written once.
     std::string seen;
     const auto look = [&] {
-        const bool popup = shower.IsShowing(PopupViewType::RateUs);
-        const char now = popup ? 'w' : platesInSight() ? 'p' : ' ';
+        const char now = opened && !answer.IsResolved() ? 'w' : platesInSight() ? 'p' : ' ';
         if (now != ' ' && (seen.empty() || seen.back() != now)) seen.push_back(now);
     };
     for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
@@ -1481,19 +1488,21 @@ TEST_F(AchievementsTest, PlatesBackFromAWinWaitForTheGallerysPopupAndDropOnceAft
             if (Try("press " + button)["ok"] == true) break;
         }
     }
-    for (int frames = 0; frames < 600 && !shower.IsShowing(PopupViewType::RateUs); ++frames) {
+    for (int frames = 0; frames < 600 && !opened; ++frames) {
         Do("wait 0.0167");
         look();
     }
-    ASSERT_TRUE(shower.IsShowing(PopupViewType::RateUs)) << "the gallery's popup came: " << seen;
-    Do("wait 1");
-    look();
+    ASSERT_TRUE(opened) << "the gallery's popup came: " << seen;
+    EXPECT_FALSE(platesInSight()) << "the plates had gone when the popup opened";
+    EXPECT_EQ(seen, "pw");
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id)) << "the plate showed all it came to show";
+    EXPECT_EQ(Progress(id).SeenProgress, Progress(id).Progress);
     answer.Resolve(PopupShowResult::Continue);
-    for (int frames = 0; frames < 480; ++frames) {
+    for (int frames = 0; frames < 240; ++frames) {
         Do("wait 0.0167");
         look();
     }
-    EXPECT_EQ(seen, "wp");
+    EXPECT_EQ(seen, "pw") << "no plate drops again after the popup";
 }
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
@@ -1671,7 +1680,12 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
             const float reach = center.x > width / 2 ? 0.35f : -0.35f;
             Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
         }
-        // The carousel turns on by itself now and then: the card is looked at while it rests wholly in sight.
+        // The carousel turns on by itself now and then: it is held while the plates stand, and the card is looked at
+        // while it rests wholly in sight.
+        const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+        ASSERT_TRUE(gallery);
+        gallery->MoveParams.Enabled = false;
+        gallery->StopCardAnim();
         Rect last;
         Plates().ShowAchievementPlates();
         const int checked = KeepInReachUnderThePlates([&] {
@@ -1687,6 +1701,7 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
             return points;
         });
         EXPECT_GT(checked, 60) << "the plates stood over the card at rest";
+        gallery->MoveParams.Enabled = true;
 
         // The window's plates come as the player is back from a level won there, while the win screen still closes
         // over it.

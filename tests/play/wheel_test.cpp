@@ -10,6 +10,7 @@
 #include "content/configs/wheel_config.h"
 #include "engine/core/date_time.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -338,17 +339,28 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        Do("advance 3");
+        // The plates drop as soon as the won picture and coins are in, ahead of the gallery's popups.
+        Do("advance 2");
+        Press("GalleryView/Play");
+        Do("wait 3");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Press("WinScreenButtonsView/Claim");
         int shown = 0;
-        for (int frame = 0; frame < 360; ++frame) {
-            const bool any = plates->Views().Any(
-                [](const Handle<AchievementPlateView>& plate) { return plate && plate->Self().ActiveInHierarchy(); });
+        for (int frame = 0; frame < 600 && (shown == 0 || !plates->Views().IsEmpty()); ++frame) {
+            const float top = static_cast<float>(size.y);
+            const bool any = plates->Views().Any([top](const Handle<AchievementPlateView>& plate) {
+                return plate && plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < top &&
+                       plate->Self().Get<CanvasGroup>()->Alpha > 0;
+            });
             shown += any;
-            for (const char* button : {"WheelMiniWidget/Wheel", "DailyStreakProgressBarView/Gift"})
-                ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
+            for (const char* button : {"WheelMiniWidget/Wheel", "DailyStreakProgressBarView/Gift"}) {
+                if (any) ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
+            }
             Do("wait 0.0167");
         }
         EXPECT_GT(shown, 30) << "the plates stood beside them";
+        DismissPopups();
     }
 }
 

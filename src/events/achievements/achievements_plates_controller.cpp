@@ -4,6 +4,7 @@
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/data/achievement_data.h"
+#include "engine/core/time.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "foundation/injection/container.h"
@@ -46,6 +47,8 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
 
     const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
     if (!container) return;
+    _turnBeforePopup = Promise<>::Pending();
+    _gone = Promise<>::Pending();
     const auto& saved = _playerDataController.Model().AchievementsProgress;
     for (const std::string& id : _achievementsToShow) {
         const Ref<AchievementData> data = _gameAssets.Achievements.GetOr(id);
@@ -64,7 +67,8 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     }
     const int round = ++_round;
     FlightsLanded().Then(this, [this, round, container] {
-        if (round != _round || !container) return;
+        if (round != _round) return;
+        if (!container) return DisposePlateViews();
         WatchFlights(true);
         WatchPopups(round);
         // Plates that made way for a popup come back once what flies into the bar has landed and the popup has gone.
@@ -98,21 +102,33 @@ PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViews
 /// to wait for is over. A popup that stands over the tab, such as an event's invitation, keeps them back too, until it
 /// has closed, and so does the win screen's bubble of praise while it fades out over the tab that follows.
 Promise<> AchievementsPlatesController::FlightsLanded() {
-    if (const Promise<> settled = _tabSettled; settled.IsPending()) co_await settled;
+    if (const Promise<> settled = _tabSettled; settled.IsPending())
+        co_await Promises::Race({settled, _turnBeforePopup});
     co_await Tweens::DelayedCall(this, 0);
     co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
     while (IsPopupUp() || TextPopupView::IsAnyVisible()) co_await Tweens::DelayedCall(this, PopupGlance);
 }
 
 /// A popup of the menu's turns, or any window that shows over a dim, such as the settings or a gift's window, as an
-/// event's final gift opens when its window does.
-bool AchievementsPlatesController::IsPopupUp() {
+/// event's final gift opens when its window does. A chain of popups that waits for the plates to go first opens
+/// nothing meanwhile.
+bool AchievementsPlatesController::IsPopupUp() const {
     const auto services = Container::Current();
     const auto shower = services->Resolve<PopupShower>();
     const auto popups = services->Resolve<PopupStateMachine>();
     const auto gift = services->Resolve<ClaimRewardViewController>();
-    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen()) || PopupWindow::IsAnyOpen() ||
-           (gift && gift->IsOpen());
+    return (shower && shower->ShowingPopups && !_chainWaits) || (popups && popups->IsOpen()) ||
+           PopupWindow::IsAnyOpen() || (gift && gift->IsOpen());
+}
+
+/// Held back until the tab's popups were over, the plates of a tab whose popup leads on elsewhere, as an event's
+/// invitation does, would go with the tab unseen, visit after visit.
+Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
+    if (!_gone.IsPending()) co_return;
+    _chainWaits = true;
+    if (_turnBeforePopup.IsPending()) _turnBeforePopup.Resolve();
+    co_await Promises::Race({_gone, Delay(LongestTurn)});
+    _chainWaits = false;
 }
 
 void AchievementsPlatesController::WatchFlights(bool watch) {
@@ -171,6 +187,7 @@ void AchievementsPlatesController::DisposePlateViews() {
     }
     _achievementsToShow.Clear();
     _tabSettled = {};
+    if (_gone.IsPending()) _gone.Resolve();
 }
 
 }  // namespace Code

@@ -25,8 +25,12 @@ public:
     Event<> OnAchievementPlateClick;
 
     /// A tab that lays out what the player has just won and then shows its popups, as the gallery after a win does,
-    /// passes `settled` to keep the plates back until both are over: they drop once, after them.
+    /// passes `settled` to keep the plates back until that is over, or until it gives them their turn before a popup.
     void ShowAchievementPlates(Promise<> settled = {});
+    /// For a popup that the tab is about to open, which would cover the plates held back until it is over: they drop
+    /// now instead, and the promise resolves once they have gone, at once when none waits, and after a few seconds
+    /// at the most.
+    Promise<> TakeTurnBeforePopup();
     void DisposePlateViews();
     /// The stage that the next plate starts at, while one is left to show.
     static bool TryGetAchievementStageIndex(const AchievementData& achievementData, const AchievementProgress& progress,
@@ -36,9 +40,12 @@ private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
     /// How often a plate kept back by a popup looks again, in seconds.
     static constexpr float PopupGlance = 0.1f;
+    /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in three seconds or
+    /// so. Those still standing then make way for it.
+    static constexpr float LongestTurn = 8;
 
     Promise<> FlightsLanded();
-    static bool IsPopupUp();
+    bool IsPopupUp() const;
     PlateRoom RoomForPlate(const AchievementPlateViewsContainer& container) const;
     /// Plates that stand make way for what flies into the top bar.
     void WatchFlights(bool watch);
@@ -66,6 +73,12 @@ private:
     List<ShownPlate> _plates;
     /// What the tab's plates wait for before the flights into the bar.
     Promise<> _tabSettled;
+    /// Resolves as the tab gives its plates their turn ahead of a popup; the popups' chain then waits for them.
+    Promise<> _turnBeforePopup;
+    /// Resolves once the plates of the tab's entry have gone.
+    Promise<> _gone;
+    /// A chain of popups waits for the plates to go first, and opens nothing meanwhile.
+    bool _chainWaits = false;
     /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
     int _round = 0;
 };

@@ -46,6 +46,7 @@ REGISTER_SERVICE(GalleryState);
 
 void GalleryState::Enter() {
     _isInState = true;
+    _isFirstVisit = !std::exchange(_visited, true);
     // Back before the page had gone: the cards that only the gallery shows are still in the carousel.
     _leaving.End();
     _prevTopCardIndex = -1;
@@ -62,8 +63,8 @@ void GalleryState::Enter() {
     _dailyCard.Enter(_galleryView);
     SetUpCarousel();
     FlyReservedCoins();
-    // The plates drop once the won picture is on its card and the visit's popup has had its turn, rather than drop,
-    // make way for the popup and drop again.
+    // The plates drop once the won picture is on its card and the won coins are in the bar: with a popup to come,
+    // before it, and else once the visit has settled.
     _settled = Promise<>::Pending();
     _achievementPlates.ShowAchievementPlates(_settled);
 
@@ -119,6 +120,10 @@ Promise<> GalleryState::LandFlights(PopupViewType next) {
     co_await Tweens::DelayedCall(this, 0);
     co_await Land({_coinsAnimation.Landed(), _ticketsAnimation.Landed(), _heartsAnimation.Landed()});
     if (const float held = _landedAt + SettledCounterHold - Time::Now(); held > 0) co_await Delay(held);
+    // Back from a level, the medal plates of the visit come first: a popup that leads on, as an event's invitation
+    // does, would take them away with the gallery before the player had seen them. What greets the player as the game
+    // starts, such as an update window or the day's invitations, keeps its place before them.
+    if (_isInState && !_isFirstVisit) co_await _achievementPlates.TakeTurnBeforePopup();
 }
 
 Promise<> GalleryState::Land(List<Promise<>> flights) {

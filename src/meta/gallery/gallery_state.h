@@ -89,6 +89,9 @@ private:
     bool _entranceHoldsMenu = false;
     /// Resolves once the entry animations and the popups of the entry are over.
     Promise<> _settled;
+    /// The gallery has been shown in this run; this visit is the run's first.
+    bool _visited = false;
+    bool _isFirstVisit = false;
     /// When the last flights into the bars landed, on the game's clock.
     float _landedAt = -std::numeric_limits<float>::infinity();
     int _prevTopCardIndex = -1;
