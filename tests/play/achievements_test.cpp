@@ -1961,6 +1961,45 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesKeepOffTheKeysCover) {
     }
 }
 
+// In the keys window the plates stand under the title, lower than under the bar: they grow in and shrink away where
+// they stand, whole whenever they are in sight. Falling from a line just under the title, or out from under the plate
+// above, they were seen cut straight across.
+TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        Do("card safari_secrets");
+        DismissPopups();
+        PendOnly(ids);
+        Plates().ShowAchievementPlates();
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+        int inSight = 0;
+        bool lower = false;
+        for (int frame = 0; frame < 600 && (frame < 60 || !ShownPlates().IsEmpty()); ++frame) {
+            Do("wait 0.0167");
+            const Rect room = container->Self().Find("Room")->WorldRect();
+            lower = lower || room.Max().y < top->RoomBelow().Max().y - 1;
+            for (const auto& plate : ShownPlates()) {
+                float alpha = 1;
+                for (const auto& group : plate->Self().GetAllInChildren<CanvasGroup>()) alpha *= group->Alpha;
+                const Rect rect = plate->Self().WorldRect();
+                if (alpha <= 0.05f || rect.Height() < 1 || rect.Min.y >= room.Max().y) continue;
+                ++inSight;
+                EXPECT_LE(rect.Max().y, room.Max().y + 0.5f) << "cut by the room's top after " << frame << " frames";
+                EXPECT_GE(plate->Self().Find("Window")->WorldRect().Height(), rect.Height() - 0.5f)
+                    << "cut by the plate above after " << frame << " frames";
+            }
+        }
+        EXPECT_TRUE(lower) << "the stack stood under the title";
+        EXPECT_GT(inSight, 60);
+        Press("TopPanelView/Back");
+        DismissPopups();
+    }
+}
+
 // Two plates in the gallery on a phone, as it opens on the keys event's card, stand a little narrower than their
 // names need in every language, to keep clear of the card. Their names, in English, still stand on one line as large,
 // and the plates stand as low as plates of their full width. Narrowed, they stood tall, with a line's room left empty

@@ -74,6 +74,9 @@ constexpr float ReachedStay = 1.2f;
 constexpr float MakeWayTime = 0.12f;
 /// A plate that moves up into the place of one that has left.
 constexpr float ClimbTime = 0.3f;
+/// A plate that stands in place grows in at the end of its drop's time, and shrinks away as it leaves.
+constexpr float GrowTime = 0.3f;
+constexpr float ShrinkTime = 0.3f;
 /// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
 /// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
@@ -237,6 +240,8 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
     _canvasGroup->Alpha = 1;
+    _inPlace = false;
+    Self().SetLocalScale(1);
     _progressIconRect->SetLocalScale(1);
     ShowFinished(false);
     SetAmount(_previousProgress);
@@ -262,6 +267,13 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     _landing = positionY;
     _dropping = true;
     const int life = _life;
+    if (_inPlace) {
+        Self().SetAnchoredY(positionY);
+        Self().SetLocalScale(0);
+        Track(Tweens::Sequence(this)
+                  .AppendInterval(std::max(0.0f, time - GrowTime))
+                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutBack)));
+    }
     co_await Drop(positionY, time);
     if (life != _life) co_return;
     _dropping = false;
@@ -353,6 +365,11 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
                          const float dim = Kit::DimmedShare() / Theme::Dim.A;
                          _canvasGroup->Alpha = std::clamp(std::min(from * (1 - done), 1 - 2 * dim), 0.0f, 1.0f);
                      }).SetEase(Ease::Linear));
+    }
+    if (_inPlace && !isInstant) {
+        return Track(Tweens::Sequence(this)
+                         .Append(Tweens::Scale(Self(), 0, ShrinkTime).SetEase(Ease::InBack))
+                         .AppendCallback([this] { _canvasGroup->Alpha = 0; }));
     }
     const float time = isInstant ? 0.0f : 0.45f;
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
@@ -786,10 +803,11 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         view->Self().SetSize(size);
         view->Arrange();
     }
-    // A stack lower than under the bar shows only from a gap over its own top, where the words over it end no lower:
-    // its plates come out from there as from under the bar, and go back in there as they leave, so none ever passes
-    // over the heading's words, and each shows whole once it has landed.
+    // A stack lower than under the bar shows only from a gap over its own top, where the words over it end no lower,
+    // and its plates grow in and shrink away where they stand: none ever passes over the heading's words, nor comes
+    // out of a line across the screen, cut straight.
     const float under = highest - top;
+    for (const Handle<AchievementPlateView>& view : plates) view->StandInPlace(under > 0);
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
@@ -967,8 +985,9 @@ void AchievementPlateViewsContainer::LateUpdate() {
         if (!plate || !plate->Self().ActiveInHierarchy()) continue;
         // The foot of the plates before it that land above it or where it does: one that drops into a place come
         // free as another flies out comes out from under that one, and is not cut by those standing below it.
+        // One that grows in where it stands comes out from under none.
         float foot = std::numeric_limits<float>::max();
-        for (int above = 0; above < i; ++above) {
+        for (int above = 0; above < i && !plate->StandsInPlace(); ++above) {
             const Handle<AchievementPlateView>& over = _views[above];
             if (over && over->Self().ActiveInHierarchy() && over->Self().Get<CanvasGroup>()->Alpha > 0 &&
                 over->Landing() >= plate->Landing())

@@ -62,6 +62,10 @@ public:
     float Landing() const { return _landing; }
     /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
     void Climb(float positionY);
+    /// For a stack that stands lower than under the top bar, under words it must not pass over: its plates grow in
+    /// where they stand and shrink away there, rather than come out of a line across the screen, cut straight.
+    void StandInPlace(bool inPlace) { _inPlace = inPlace; }
+    bool StandsInPlace() const { return _inPlace; }
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
     /// Whether it has counted up all it came to show while in sight.
@@ -141,6 +145,7 @@ private:
     bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
+    bool _inPlace = false;
     /// It has shown whole below the room's top since it was dressed, and so comes out of the haze no more.
     bool _cameOut = false;
     /// Counts its retirements, so that a drop of an earlier use knows it is over.
