@@ -1748,21 +1748,46 @@ protected:
     }
 };
 
-TEST_F(PlatesOverTheCalendarTest, StandingPlatesLeaveTheTitleAndTheGiftsToRead) {
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        RelaunchAt(size.x, size.y);
-        Press("TabMainButton/Calendar");
-        Do("wait 1.5");
-        DismissPopups();
-        const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles"});
-        EXPECT_LT(hidden.Heading, 1 / 3.0f);
-        EXPECT_LT(hidden.Text, 1 / 3.0f);
-        EXPECT_LT(hidden.Button, 1 / 4.0f);
-        EXPECT_EQ(hidden.OverTitle, 0);
-        // Lower down, the only place that held both stood over the chosen day's card, which the plates keep off.
-        EXPECT_EQ(hidden.Stood, 2) << "the two plates, in turns";
+// The calendar keeps the band of its title, between the top bar and the month's gifts, for the plates: they stand there
+// in turns, beside the title where it leaves them room and else over it, whole, and keep off the gifts' card with air
+// between, at a phone's size and a wider window's, in English as in German. On a phone they stood over the card,
+// hiding the last day's chest, or lower in the grid's bare days; in the wider window their foot touched the card.
+TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts) {
+    const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles"};
+    for (const std::string language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << size.x << "x" << size.y);
+            RelaunchAt(size.x, size.y);
+            Press("TabMainButton/Calendar");
+            Do("wait 1.5");
+            DismissPopups();
+            const auto calendar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<CalendarView>();
+            ASSERT_TRUE(calendar);
+            const Handle<Node> gifts = calendar->Self().Find("Top");
+            ASSERT_TRUE(gifts);
+            const Hidden hidden = MostHidden(ids, {gifts});
+            EXPECT_EQ(hidden.Watched, 0) << "of the gifts' card";
+            EXPECT_EQ(hidden.Text, 0);
+            EXPECT_EQ(hidden.Button, 0);
+            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+            EXPECT_EQ(hidden.Stood, 2) << "the two plates, in turns";
+            EXPECT_EQ(hidden.AtOnce, 1);
+            EXPECT_FALSE(hidden.Broken) << "a name broken in two";
+
+            PendOnly(ids);
+            Plates().ShowAchievementPlates();
+            float air = std::numeric_limits<float>::max();
+            WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int) {
+                // Once it has grown in, and until it shrinks away.
+                if (std::abs(plate->Self().LocalScale().x - 1) > 0.001f) return;
+                const Rect rect = plate->Self().WorldRect();
+                air = std::min(air, (rect.Min.y - gifts->WorldRect().Max().y) * plate->Self().Height() / rect.Height());
+            });
+            EXPECT_GE(air, 6.0f) << "canvas units between a plate's foot and the gifts' card";
+        }
     }
+    Localization::SetLanguage("English");
 }
 
 // The chosen day under the month is read by its date and whether it is won: standing plates leave both whole, where
@@ -1848,7 +1873,6 @@ TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
     ASSERT_EQ(watched.Count(), 3) << "the day, the card's date and state";
     const Hidden hidden = MostHidden(ids, watched, false);
     EXPECT_EQ(hidden.Watched, 0) << "of the day just won or its card's words";
-    EXPECT_EQ(hidden.OverTitle, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverALateDayTest,
@@ -1881,7 +1905,6 @@ TEST_P(PlatesOverADayBeforeTheLockedOnesTest, PlatesAfterADailyWinKeepOffTheChos
     EXPECT_EQ(hidden.Stood, 2);
     EXPECT_EQ(hidden.Watched, 0) << "of the chosen day's card";
     EXPECT_FALSE(hidden.Broken) << "a name broken in two";
-    EXPECT_EQ(hidden.OverTitle, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverADayBeforeTheLockedOnesTest,

@@ -39,6 +39,9 @@ void CalendarView::Build() {
         Kit::Group(ParticlesGo, "Sparkles").Size(Theme::ContentWidth, 120).Top(Theme::PageTitleTop - 10);
     Kit::Icon(sparkles, "emoji/sparkles", 84).Right(10);
     Kit::Icon(sparkles, "emoji/glowing-star", 64).Left(30);
+    // Over the month's gifts or its days the medal plates would hide what the player came for: the title's band, from
+    // under the top bar to the gifts' card, is theirs while they stand.
+    Kit::Group(page, "PlatesPlace").FillWidth(Theme::Margin).Height(MonthsTop).Top(0).With<PlatesPlace>();
 
     const auto months = Kit::Clip(page).FillWidth().Height(MonthsHeight()).Top(MonthsTop);
     Root = months.Root;

@@ -761,13 +761,44 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // full width gives way to more at once narrowed: with all the medals to show, one at a time took twice as long.
     // A plate narrowed until its name breaks in two earns that only where it finds a clear place by it: where the
     // plates hide something wherever they stand, each name keeps to its line.
+    // A screen that keeps a place for the plates, as the calendar keeps the band of its title over its gifts and its
+    // days, has them stand there, as many at once as it holds: beside its heading where that leaves them room, and
+    // else over it, hiding it whole rather than cutting it.
+    const std::optional<Rect> band = KeptPlace(below);
+    const auto inKeptPlace = [&](const Rect& kept) {
+        const int atOnce =
+            std::clamp(static_cast<int>((kept.Height() + _offset) / (_plateHeight + _offset)), 1, plates.Count());
+        const float stack = static_cast<float>(atOnce) * (_plateHeight + _offset) - _offset;
+        const float from = kept.Max().y - std::max(0.0f, kept.Height() - stack) / 2;
+        const auto clear = [&](float at) {
+            List<Rect> covered;
+            for (const Rect& place : places(at, full, from, atOnce))
+                covered.Add(Rect::Between(_stage->TransformPoint(place.Min), _stage->TransformPoint(place.Max())));
+            return !landmarks.Any([&covered](const ReadMark& mark) { return CoveredShare(mark.Shown, covered) > 0; });
+        };
+        for (const float at : {kept.Max().x - width / 2, kept.Min.x + width / 2}) {
+            if (clear(at)) return std::pair{Placement{at, full, from, 0, 0}, atOnce};
+        }
+        float left = kept.Center().x;
+        float right = left;
+        for (const ReadMark& mark : landmarks) {
+            const Rect shown = local(*_stage, mark.Shown);
+            if (shown.Max().y <= kept.Min.y || shown.Min.y >= kept.Max().y) continue;
+            left = std::min(left, shown.Min.x);
+            right = std::max(right, shown.Max().x);
+        }
+        const float over = std::clamp(right - left + 2 * Theme::Margin, width, kept.Width());
+        const float at = std::clamp((left + right) / 2, kept.Min.x + over / 2, kept.Max().x - over / 2);
+        return std::pair{Placement{at, {over, _plateHeight}, from, 0, 0}, atOnce};
+    };
     int count = plates.Count();
-    Placement chosen = search(count, false, whole);
-    if (chosen.Hides > ClearEnough && narrowest < whole) {
+    Placement chosen = band ? Placement{} : search(count, false, whole);
+    if (band) std::tie(chosen, count) = inKeptPlace(*band);
+    if (!band && chosen.Hides > ClearEnough && narrowest < whole) {
         const Placement narrowed = search(count, false, narrowest);
         if (narrowed.Hides <= ClearEnough) chosen = narrowed;
     }
-    if (chosen.Hides > ClearEnough) {
+    if (!band && chosen.Hides > ClearEnough) {
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
         // where it cuts no line, of the widest plates that find such a place.
@@ -806,8 +837,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // A stack lower than under the bar shows only from a gap over its own top, where the words over it end no lower,
     // and its plates grow in and shrink away where they stand: none ever passes over the heading's words, nor comes
     // out of a line across the screen, cut straight.
-    const float under = highest - top;
-    for (const Handle<AchievementPlateView>& view : plates) view->StandInPlace(under > 0);
+    const float under = std::max(0.0f, highest - top);
+    for (const Handle<AchievementPlateView>& view : plates) view->StandInPlace(under > 0 || band);
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
@@ -824,6 +855,22 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         node.SetLocalPosition({x, below.Max().y - under + height / 2 + _offset});
     }
     return landings;
+}
+
+std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
+    for (Canvas* canvas : CanvasesUnder()) {
+        for (const Handle<PlatesPlace>& place : canvas->Self().GetAllInChildren<PlatesPlace>()) {
+            const Handle<Canvas> drawnBy = Canvas::Above(place->Self());
+            if (!place->Self().ActiveInHierarchy() || !drawnBy || !drawnBy->IsShown() || InLeavingWindow(place->Self()))
+                continue;
+            const Rect world = place->Self().WorldRect();
+            const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
+            const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
+            if (high.x - low.x >= AchievementPlateView::MinWidth && high.y - low.y >= _plateHeight)
+                return Rect::Between(low, high);
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<Canvas*> AchievementPlateViewsContainer::CanvasesUnder() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -221,6 +222,8 @@ private:
                       bool edges = false) const;
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
+    /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
+    std::optional<Rect> KeptPlace(const Rect& below) const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
     /// words of a card of any width too.
     List<ReadMark> Landmarks(float plateWidth) const;

@@ -25,6 +25,10 @@ public:
     bool SeenWhole = false;
 };
 
+/// A band that a screen keeps for what stands over it for a while, such as the medal plates, where every place would
+/// hide some of what the player came to it for: they stand there, over whatever else the band holds.
+class PlatesPlace : public Behaviour {};
+
 namespace Kit {
 /// Marks a node as what the player reads.
 inline void MarkLandmark(Node& node) {
