@@ -1910,27 +1910,34 @@ TEST_P(PlatesOverADayBeforeTheLockedOnesTest, PlatesAfterADailyWinKeepOffTheChos
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverADayBeforeTheLockedOnesTest,
                          testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)));
 
+// On a phone no place beside the keys window's hero leaves its disc and its keys whole: the plates stand over the title
+// instead, in its band above the disc, and leave the hero and the timer whole.
 TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         RelaunchAt(size.x, size.y);
         Do("card safari_secrets");
         DismissPopups();
+        const bool phone = size.x == 450;
+        List<Handle<Node>> watched = WindowsTimer();
+        ASSERT_EQ(watched.Count(), 1);
+        if (phone) watched.Add(watched[0]->GetInParents<EventMainView>()->Self().Find("Hero"));
         const Hidden hidden =
-            MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}, WindowsTimer());
-        EXPECT_LT(hidden.Heading, 1 / 3.0f);
+            MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"}, watched);
+        if (!phone) {
+            EXPECT_LT(hidden.Heading, 1 / 3.0f);
+            EXPECT_EQ(hidden.OverTitle, 0);
+        }
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
-        EXPECT_EQ(hidden.OverTitle, 0);
-        EXPECT_LT(hidden.Watched, 0.1f) << "of the timer";
+        EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
     }
 }
 
 // On a phone the keys window has no clear place for four plates: beside its hero they stood over its description and
-// timer, lower over its grid, and in the gap under the grid over the top of the cover of the levels to come, cut by
-// the room there. As many as a clear place holds stand there, and the rest drop into it as those fly out: no text,
-// title, hero or cover is cut and every plate stands whole in sight, in English and in German, narrowed where only
-// narrowed plates find such a place.
+// timer, or its disc and keys, lower over its grid, and in the gap under the grid over the top of the cover of the
+// levels to come. They stand in turns in the band of its title, above the disc: no text, hero, timer or cover is cut
+// and every plate stands whole in sight, in English and in German.
 TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhereTheyHideNothing) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months",
                                        "achievement_tickets"};
@@ -1941,17 +1948,21 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         ASSERT_EQ(Localization::CurrentLanguage(), language);
         Do("card safari_secrets");
         DismissPopups();
-        const Hidden hidden = MostHidden(ids);
-        EXPECT_LT(hidden.Heading, 0.05f) << "of a title, the hero, a picture or the cover";
+        List<Handle<Node>> watched = WindowsTimer();
+        ASSERT_EQ(watched.Count(), 1);
+        watched.Add(watched[0]->GetInParents<EventMainView>()->Self().Find("Hero"));
+        for (const Handle<KeyLockView>& cover : Node::World().GetAllInChildren<KeyLockView>()) {
+            if (cover->Self().ActiveInHierarchy()) watched.Add(cover->Self());
+        }
+        const Hidden hidden = MostHidden(ids, watched);
+        EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer or the cover";
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
-        EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
+        EXPECT_EQ(hidden.AtOnce, 1) << "in turns";
         EXPECT_GE(hidden.Narrowest, AchievementPlateView::NarrowestWidth);
         EXPECT_FALSE(hidden.Unread) << "a name too long for its plate in some language";
         EXPECT_LE(hidden.Lines, 2);
-        // As far under the words over them as under the top bar, rather than against their foot.
-        EXPECT_GE(hidden.Headroom, 20 - 0.5f) << "a plate against the foot of words over it";
     }
     Localization::SetLanguage("English");
 }
@@ -2016,7 +2027,8 @@ TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) 
                     << "cut by the plate above after " << frame << " frames";
             }
         }
-        EXPECT_TRUE(lower) << "the stack stood under the title";
+        // On a phone they stand in the title's band instead, in place as well.
+        if (size.x != 450) EXPECT_TRUE(lower) << "the stack stood under the title";
         EXPECT_GT(inSight, 60);
         Press("TopPanelView/Back");
         DismissPopups();

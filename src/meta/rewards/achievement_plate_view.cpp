@@ -763,8 +763,9 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // plates hide something wherever they stand, each name keeps to its line.
     // A screen that keeps a place for the plates, as the calendar keeps the band of its title over its gifts and its
     // days, has them stand there, as many at once as it holds: beside its heading where that leaves them room, and
-    // else over it, hiding it whole rather than cutting it.
-    const std::optional<Rect> band = KeptPlace(below);
+    // else over it, hiding it whole rather than cutting it. One kept only for where no other place is clear, as the
+    // keys window's on a phone, takes them once the places tried all hide something.
+    const std::optional<Kept> band = KeptPlace(below);
     const auto inKeptPlace = [&](const Rect& kept) {
         const int atOnce =
             std::clamp(static_cast<int>((kept.Height() + _offset) / (_plateHeight + _offset)), 1, plates.Count());
@@ -792,13 +793,14 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return std::pair{Placement{at, {over, _plateHeight}, from, 0, 0}, atOnce};
     };
     int count = plates.Count();
-    Placement chosen = band ? Placement{} : search(count, false, whole);
-    if (band) std::tie(chosen, count) = inKeptPlace(*band);
-    if (!band && chosen.Hides > ClearEnough && narrowest < whole) {
+    const bool first = band && !band->Fallback;
+    Placement chosen = first ? Placement{} : search(count, false, whole);
+    if (first) std::tie(chosen, count) = inKeptPlace(band->Place);
+    if (!first && chosen.Hides > ClearEnough && narrowest < whole) {
         const Placement narrowed = search(count, false, narrowest);
         if (narrowed.Hides <= ClearEnough) chosen = narrowed;
     }
-    if (!band && chosen.Hides > ClearEnough) {
+    if (!first && chosen.Hides > ClearEnough) {
         // The most plates at once that a clear place holds, whatever their width: a narrower floor is searched only
         // for more at once than a wider one holds, so that width settles only between as many. Else one at a time
         // where it cuts no line, of the widest plates that find such a place.
@@ -829,6 +831,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             count = 1;
         }
     }
+    // A place kept for where none is clear takes the plates where the best found still hides some of the screen.
+    if (band && band->Fallback && chosen.HidesAll > 0) std::tie(chosen, count) = inKeptPlace(band->Place);
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
@@ -838,7 +842,8 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     // and its plates grow in and shrink away where they stand: none ever passes over the heading's words, nor comes
     // out of a line across the screen, cut straight.
     const float under = std::max(0.0f, highest - top);
-    for (const Handle<AchievementPlateView>& view : plates) view->StandInPlace(under > 0 || band);
+    for (const Handle<AchievementPlateView>& view : plates)
+        view->StandInPlace(under > 0 || (band && band->Place.Contains({x, top - 1})));
     _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max() - Vector2{0, under});
     _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max() + Vector2{0, under});
     const float height = size.y;
@@ -857,7 +862,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     return landings;
 }
 
-std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
+std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContainer::KeptPlace(const Rect& below) const {
     for (Canvas* canvas : CanvasesUnder()) {
         for (const Handle<PlatesPlace>& place : canvas->Self().GetAllInChildren<PlatesPlace>()) {
             const Handle<Canvas> drawnBy = Canvas::Above(place->Self());
@@ -867,7 +872,7 @@ std::optional<Rect> AchievementPlateViewsContainer::KeptPlace(const Rect& below)
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
             if (high.x - low.x >= AchievementPlateView::MinWidth && high.y - low.y >= _plateHeight)
-                return Rect::Between(low, high);
+                return Kept{Rect::Between(low, high), place->Fallback};
         }
     }
     return std::nullopt;

@@ -223,7 +223,11 @@ private:
     /// What the plates would stand over, back to front.
     std::vector<Canvas*> CanvasesUnder() const;
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
-    std::optional<Rect> KeptPlace(const Rect& below) const;
+    struct Kept {
+        Rect Place;
+        bool Fallback = false;
+    };
+    std::optional<Kept> KeptPlace(const Rect& below) const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the
     /// words of a card of any width too.
     List<ReadMark> Landmarks(float plateWidth) const;

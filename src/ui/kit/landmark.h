@@ -27,7 +27,11 @@ public:
 
 /// A band that a screen keeps for what stands over it for a while, such as the medal plates, where every place would
 /// hide some of what the player came to it for: they stand there, over whatever else the band holds.
-class PlatesPlace : public Behaviour {};
+class PlatesPlace : public Behaviour {
+public:
+    /// Only where every other place would hide some of the screen.
+    bool Fallback = false;
+};
 
 namespace Kit {
 /// Marks a node as what the player reads.
