@@ -34,7 +34,6 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
-#include "meta/gallery/gallery_view.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -58,6 +57,7 @@
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_main_view.h"
+#include "views/events/keys/common_keys_event_item_view.h"
 #include "views/events/keys/key_lock_views.h"
 
 using namespace Code;
@@ -1680,12 +1680,7 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
             const float reach = center.x > width / 2 ? 0.35f : -0.35f;
             Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
         }
-        // The carousel turns on by itself now and then: it is held while the plates stand, and the card is looked at
-        // while it rests wholly in sight.
-        const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
-        ASSERT_TRUE(gallery);
-        gallery->MoveParams.Enabled = false;
-        gallery->StopCardAnim();
+        // The carousel turns on by itself now and then: the card is looked at while it rests wholly in sight.
         Rect last;
         Plates().ShowAchievementPlates();
         const int checked = KeepInReachUnderThePlates([&] {
@@ -1701,7 +1696,6 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheCardAndTheWindowsButtonsInRe
             return points;
         });
         EXPECT_GT(checked, 60) << "the plates stood over the card at rest";
-        gallery->MoveParams.Enabled = true;
 
         // The window's plates come as the player is back from a level won there, while the win screen still closes
         // over it.
@@ -1774,6 +1768,8 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             EXPECT_EQ(hidden.Stood, 2) << "the two plates, in turns";
             EXPECT_EQ(hidden.AtOnce, 1);
             EXPECT_FALSE(hidden.Broken) << "a name broken in two";
+            // Beside the title where it leaves them room, they never spill over it as they grow in or shrink away.
+            if (size.x != 450) EXPECT_EQ(hidden.OverTitle, 0);
 
             PendOnly(ids);
             Plates().ShowAchievementPlates();
@@ -1873,6 +1869,7 @@ TEST_P(PlatesOverALateDayTest, PlatesAfterADailyWinLeaveTheDayJustWonInSight) {
     ASSERT_EQ(watched.Count(), 3) << "the day, the card's date and state";
     const Hidden hidden = MostHidden(ids, watched, false);
     EXPECT_EQ(hidden.Watched, 0) << "of the day just won or its card's words";
+    if (GetParam().x != 450) EXPECT_EQ(hidden.OverTitle, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverALateDayTest,
@@ -1905,6 +1902,7 @@ TEST_P(PlatesOverADayBeforeTheLockedOnesTest, PlatesAfterADailyWinKeepOffTheChos
     EXPECT_EQ(hidden.Stood, 2);
     EXPECT_EQ(hidden.Watched, 0) << "of the chosen day's card";
     EXPECT_FALSE(hidden.Broken) << "a name broken in two";
+    if (GetParam().x != 450) EXPECT_EQ(hidden.OverTitle, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAPhoneAndAWiderWindow, PlatesOverADayBeforeTheLockedOnesTest,
@@ -1927,6 +1925,8 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
         if (!phone) {
             EXPECT_LT(hidden.Heading, 1 / 3.0f);
             EXPECT_EQ(hidden.OverTitle, 0);
+        } else {
+            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
         }
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
@@ -1954,8 +1954,12 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         for (const Handle<KeyLockView>& cover : Node::World().GetAllInChildren<KeyLockView>()) {
             if (cover->Self().ActiveInHierarchy()) watched.Add(cover->Self());
         }
+        for (const Handle<CommonKeysEventItemView>& level : Node::World().GetAllInChildren<CommonKeysEventItemView>()) {
+            if (level->Self().ActiveInHierarchy()) watched.Add(level->Self());
+        }
         const Hidden hidden = MostHidden(ids, watched);
-        EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer or the cover";
+        EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer, the cover or a level's picture";
+        EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";

@@ -74,9 +74,10 @@ constexpr float ReachedStay = 1.2f;
 constexpr float MakeWayTime = 0.12f;
 /// A plate that moves up into the place of one that has left.
 constexpr float ClimbTime = 0.3f;
-/// A plate that stands in place grows in at the end of its drop's time, and shrinks away as it leaves.
+/// A plate that stands in place grows in at the end of its drop's time, and shrinks away as it fades when it leaves,
+/// never past its full size, which would spill it over the title beside it.
 constexpr float GrowTime = 0.3f;
-constexpr float ShrinkTime = 0.3f;
+constexpr float ShrinkTime = 0.45f;
 /// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
 /// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
@@ -272,7 +273,7 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
         Self().SetLocalScale(0);
         Track(Tweens::Sequence(this)
                   .AppendInterval(std::max(0.0f, time - GrowTime))
-                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutBack)));
+                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad)));
     }
     co_await Drop(positionY, time);
     if (life != _life) co_return;
@@ -367,9 +368,8 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
                      }).SetEase(Ease::Linear));
     }
     if (_inPlace && !isInstant) {
-        return Track(Tweens::Sequence(this)
-                         .Append(Tweens::Scale(Self(), 0, ShrinkTime).SetEase(Ease::InBack))
-                         .AppendCallback([this] { _canvasGroup->Alpha = 0; }));
+        Track(Tweens::Scale(Self(), 0, ShrinkTime).SetEase(Ease::InQuad));
+        return Track(Tweens::Fade(_canvasGroup, 0, ShrinkTime).SetEase(Ease::InQuad));
     }
     const float time = isInstant ? 0.0f : 0.45f;
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
@@ -782,15 +782,23 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         }
         float left = kept.Center().x;
         float right = left;
+        std::optional<std::pair<float, float>> rows;
         for (const ReadMark& mark : landmarks) {
             const Rect shown = local(*_stage, mark.Shown);
             if (shown.Max().y <= kept.Min.y || shown.Min.y >= kept.Max().y) continue;
             left = std::min(left, shown.Min.x);
             right = std::max(right, shown.Max().x);
+            rows = rows ? std::pair{std::min(rows->first, shown.Min.y), std::max(rows->second, shown.Max().y)}
+                        : std::pair{shown.Min.y, shown.Max().y};
         }
         const float over = std::clamp(right - left + 2 * Theme::Margin, width, kept.Width());
         const float at = std::clamp((left + right) / 2, kept.Min.x + over / 2, kept.Max().x - over / 2);
-        return std::pair{Placement{at, {over, _plateHeight}, from, 0, 0}, atOnce};
+        // Over the heading, the stack stands level with what it covers, where the middle of the band would leave a
+        // strip of its words showing under or over it.
+        float top = from;
+        if (rows && (rows->second > from || rows->first < from - stack))
+            top = std::clamp((rows->first + rows->second + stack) / 2, kept.Min.y + stack, kept.Max().y);
+        return std::pair{Placement{at, {over, _plateHeight}, top, 0, 0}, atOnce};
     };
     int count = plates.Count();
     const bool first = band && !band->Fallback;
