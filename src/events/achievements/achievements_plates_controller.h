@@ -31,6 +31,9 @@ public:
     /// now instead, and the promise resolves once they have gone, at once when none waits, and after a few seconds
     /// at the most.
     Promise<> TakeTurnBeforePopup();
+    /// While a chain of popups only waits for the plates to go, the menu takes taps: a plate leads to the rewards tab,
+    /// and a tab to its screen, as they do with no popup to come.
+    bool HoldsPopups() const { return _chainWaits; }
     void DisposePlateViews();
     /// The stage that the next plate starts at, while one is left to show.
     static bool TryGetAchievementStageIndex(const AchievementData& achievementData, const AchievementProgress& progress,
@@ -42,7 +45,7 @@ private:
     static constexpr float PopupGlance = 0.1f;
     /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in three seconds or
     /// so. Those still standing then make way for it.
-    static constexpr float LongestTurn = 8;
+    static constexpr float LongestTurn = 5;
 
     Promise<> FlightsLanded();
     bool IsPopupUp() const;
