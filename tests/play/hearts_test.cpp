@@ -17,11 +17,13 @@
 #include "play/economy_test.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tip_room.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -115,10 +117,11 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 
 // The sign of the heart that a start spends, for which no card is given, comes with the level at the top of the room
 // between its bars, clear of them, its combo bar among them, and of the board's arrows, rather than over the middle of
-// the board. It lives 1.7 s, as every floating text does, unless a board that glides in from its whole view grows
-// under it: then it goes as quickly as a window closes. On a wide window too, and over tall boards: one whose arrows
-// reach the bars, where the sign stands over the bars beside the combo bar rather than on it, and one whose glide
-// brings its arrows over the first spot clear of them as it opens.
+// the board, and at its full size where that holds it. It lives 1.7 s, as every floating text does, unless a board that
+// glides in from its whole view grows under it: then it goes as quickly as a window closes. On a wide window too, and
+// over tall boards: one whose arrows reach the bars under a running offer's icon, where the sign stands over the bars
+// beside the combo bar and the icon rather than on them, and one whose glide brings its arrows over the first spot
+// clear of them as it opens.
 class SpentHeartSignTest : public HeartsTest,
                            public testing::WithParamInterface<std::tuple<Vector2Int, const char*>> {};
 
@@ -133,8 +136,8 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
     } else {
         Do("press GalleryItemView/LevelCard");
     }
+    const bool underAnOffer = level && std::string_view(level) == "level_teddy_bear";
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
-    const auto bars = scene.TryGetObject<GameplayBarsView>();
     const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
     const auto sign = [&]() -> Handle<Node> {
         for (const Handle<FloatingTextView> view : signs.GetAllInChildren<FloatingTextView>()) {
@@ -143,16 +146,37 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
         }
         return {};
     };
+    // The offer's icon runs from the level's first frame, before the sign takes its place.
+    if (underAnOffer) {
+        ASSERT_TRUE(Driver().WaitUntil([&] { return scene.TryGetObject<GameplayBarsView>() != nullptr; }, 2));
+        ASSERT_FALSE(sign());
+        scene.TryGetObject<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
+    }
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
     int frames = 0;
     int overArrows = 0;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
             const Rect rect = ScreenSpace::RectOf(*spent);
-            if (frames == 1 && !level) EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
+            if (frames == 1 && !level) {
+                EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
+                // At its full size, where the wide window leaves the room between the bars to spare.
+                if (window.x > 700) EXPECT_FLOAT_EQ(spent->Parent()->LocalScale().y, 1.5f) << "at its full size";
+            }
+            if (const std::optional<TipArea> area = TipRoom::Current()) {
+                const Rect onScreen = TipRoom::OnScreen(*spent);
+                for (const Rect& item : area->BarItems) {
+                    EXPECT_FALSE(onScreen.Overlaps(item)) << "frame " << frame << ": over what the bars show";
+                }
+            }
+            // Arrows that go on under the bars' ground above the board are hidden there: over the bars it lies on none.
             const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
+            const float ceiling =
+                TipRoom::Current() ? TipRoom::Current()->Ceiling * Screen::Size().y : Screen::Size().y;
             overArrows += std::ranges::any_of(cells, [&](const Json& arrow) {
-                return rect.Contains(Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()}));
+                const Vector2 at = Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()});
+                return at.y < ceiling && rect.Contains(at);
             });
             const Node& combo = *bars->Self().Find("ComboRow");
             if (CanvasWalk::IsOnShow(combo)) {
@@ -161,13 +185,15 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
         }
         Driver().Wait(1.0 / 60);
     }
+    ASSERT_GT(frames, 0) << "it never showed";
     EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
     // Sent away by the arrows, it goes early; else it lives as every floating text does.
     const bool sentAway = frames / 60.0 < 1.5;
     if (!sentAway) EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
     if (overArrows > 0) EXPECT_TRUE(sentAway) << "it stayed over the board that grew under it";
-    // Over the first level and beside the rows of the tall board that glides under it, there is room for it all along.
-    if (!level || std::string_view(level) == "level_bell_pepper") EXPECT_FALSE(sentAway) << "it found no place";
+    // Over the first level, beside the rows of the tall board that glides under it and over the bars beside the offer's
+    // icon, there is room for it all along.
+    EXPECT_FALSE(sentAway) << "it found no place";
 }
 
 // A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery
