@@ -31,7 +31,6 @@
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
@@ -1504,60 +1503,6 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
         look();
     }
     EXPECT_EQ(seen, "pw") << "no plate drops again after the popup";
-}
-
-// The popups that wait for the plates to go back from a win hold nothing back meanwhile: a tap on a standing plate
-// opens the rewards tab, and the gallery's popup, left behind, is not shown there. It did nothing for seconds.
-TEST_F(AchievementsTest, ATapOnAPlateBackFromAWinOpensTheRewardsWhileTheGallerysPopupWaits) {
-    DismissPopups();
-    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
-    bool opened = false;
-    Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [&shower, &opened](WindowShowPosition triggered) {
-        if (triggered == WindowShowPosition::GalleryEntered)
-            shower.Enqueue({.Position = triggered,
-                            .Function =
-                                [&opened](WindowShowPosition) {
-                                    opened = true;
-                                    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
-                                },
-                            .Type = PopupViewType::RateUs,
-                            .StringID = "probe"});
-    });
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
-    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-        Do("wait 0.3");
-        for (const std::string button : {"Home", "Continue", "Claim"}) {
-            if (Try("press " + button)["ok"] == true) break;
-        }
-    }
-    const auto standing = [&]() -> Handle<AchievementPlateView> {
-        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-            if (plate->Self().LocalScale().x > 0.999f && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f &&
-                plate->Self().WorldRect().Max().y < static_cast<float>(Screen::Size().y))
-                return plate;
-        }
-        return {};
-    };
-    for (int frames = 0; frames < 600 && !(Plates().HoldsPopups() && standing()); ++frames) Do("wait 0.0167");
-    // Once it has landed, while its bar fills.
-    Do("wait 0.6");
-    ASSERT_TRUE(Plates().HoldsPopups()) << "the popup waited for the plates";
-    ASSERT_TRUE(standing());
-    const Vector2 point = standing()->Self().WorldRect().Center();
-    const int fromTop = static_cast<int>(static_cast<float>(Screen::Size().y) - point.y);
-    Do(Format("tap {0} {1}", static_cast<int>(point.x), fromTop));
-    Do("wait 1");
-    EXPECT_EQ(Substate(), "RewardsState");
-    EXPECT_FALSE(opened) << "the gallery's popup opened over the rewards";
-    EXPECT_FALSE(shower.ShowingPopups);
-    EXPECT_FALSE(MetaGameInputBlocker::StateTransitionBlocked()) << "the menu is held";
-    Press("TabMainButton/Gallery");
-    Do("wait 1");
-    EXPECT_EQ(Substate(), "GalleryState") << "the tabs take taps again";
 }
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate

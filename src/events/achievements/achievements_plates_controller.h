@@ -31,9 +31,6 @@ public:
     /// now instead, and the promise resolves once they have gone, at once when none waits, and after a few seconds
     /// at the most.
     Promise<> TakeTurnBeforePopup();
-    /// While a chain of popups only waits for the plates to go, the menu takes taps: a plate leads to the rewards tab,
-    /// and a tab to its screen, as they do with no popup to come.
-    bool HoldsPopups() const { return _chainWaits; }
     void DisposePlateViews();
     /// The stage that the next plate starts at, while one is left to show.
     static bool TryGetAchievementStageIndex(const AchievementData& achievementData, const AchievementProgress& progress,

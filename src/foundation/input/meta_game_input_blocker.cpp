@@ -23,8 +23,4 @@ bool StateTransitionBlocked() {
     return !BlockList->IsEmpty();
 }
 
-bool BlockedByNothingBut(MetaGameInputBlockSource source) {
-    return BlockList->All([source](MetaGameInputBlockSource blocking) { return blocking == source; });
-}
-
 }  // namespace Code::MetaGameInputBlocker

@@ -26,8 +26,6 @@ namespace MetaGameInputBlocker {
 /// A source that blocked twice has to release twice.
 void SetTransitionBlocked(bool shouldBlock, MetaGameInputBlockSource source);
 bool StateTransitionBlocked();
-/// Whether nothing but `source` blocks the menu, as when nothing blocks it at all.
-bool BlockedByNothingBut(MetaGameInputBlockSource source);
 inline bool IsInputBlocked() {
     return StateTransitionBlocked();
 }

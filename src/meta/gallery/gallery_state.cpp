@@ -123,10 +123,7 @@ Promise<> GalleryState::LandFlights(PopupViewType next) {
     // On every visit but the run's first, the medal plates of the visit come first: a popup that leads on, as an
     // event's invitation does, would take them away with the gallery before the player had seen them. What greets the
     // player as the game starts, such as an update window or the day's invitations, keeps its place before them.
-    if (!_isInState || _isFirstVisit) co_return;
-    co_await _achievementPlates.TakeTurnBeforePopup();
-    // Left for another tab meanwhile, as a tap on a plate leads to the rewards: the visit's popups are not shown there.
-    if (!_isInState) _popups.DropChain();
+    if (_isInState && !_isFirstVisit) co_await _achievementPlates.TakeTurnBeforePopup();
 }
 
 Promise<> GalleryState::Land(List<Promise<>> flights) {

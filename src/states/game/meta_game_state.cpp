@@ -187,13 +187,9 @@ void MetaGameState::ProcessTabButtonClick(TabButtonType button) {
 }
 
 // A move between tabs waits while a popup stands or a screen comes in. A menu that stands on no screen, as one just
-// entered, takes the one it is sent to whatever stands over it: it would show nothing but its bars. The popups that
-// wait for the medal plates to go, as the gallery's do after a win, hold nothing back: the gallery lets them go as
-// the player leaves it.
+// entered, takes the one it is sent to whatever stands over it: it would show nothing but its bars.
 bool MetaGameState::CanChangeTab() const {
     if (!_menu.ActiveStateType()) return true;
-    if (_achievementPlates.HoldsPopups())
-        return MetaGameInputBlocker::BlockedByNothingBut(MetaGameInputBlockSource::GalleryPopups);
     return !MetaGameInputBlocker::StateTransitionBlocked() && !_popups.ShowingPopups;
 }
 

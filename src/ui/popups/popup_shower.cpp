@@ -140,7 +140,6 @@ Promise<> PopupShower::RunChain() {
     }
     _showing.reset();
     _popupsQueue.Clear();
-    _dropped = false;
     ShowingPopups = false;
     PromiseExtensions::ResolveAndClear(_currentChainPromise, result);
 }
@@ -149,7 +148,6 @@ Promise<> PopupShower::RunChain() {
 Promise<PopupShowResult> PopupShower::ShowPopupInternal(PopupData popup) {
     try {
         if (BeforePopup && (!popup.Opens || popup.Opens())) co_await BeforePopup(popup.Type);
-        if (std::exchange(_dropped, false)) co_return PopupShowResult::PopupChangedState;
         // A level was started while the popup waited its turn: neither it nor the rest of its point's popups open.
         if (IsHeldBack(popup.Position)) {
             _popupsQueue.RemoveAll([this](const PopupData& queued) { return IsHeldBack(queued.Position); });

@@ -68,9 +68,6 @@ public:
     /// Goes to the end of the chain, past every cooldown and limit.
     Promise<PopupShowResult> ShowOutOfTrigger(const PopupData& data);
     void TriggerPosition(WindowShowPosition position) { OnPositionTriggered.Raise(position); }
-    /// For a screen that the player has left while the chain waited in `BeforePopup`: the popup waited for opens not,
-    /// and the chain ends there, as it does after a popup that moves the game elsewhere.
-    void DropChain() { _dropped = ShowingPopups; }
     /// Asks the screen of that point to run its popups again as soon as it is idle: something it shows a popup for
     /// has come while it was already open, such as an event that ended with gifts unpaid.
     void RequestPosition(WindowShowPosition position) {
@@ -117,7 +114,6 @@ private:
     int _eventPopupsCount = 0;
     Promise<PopupShowResult> _currentChainPromise;
     std::optional<PopupViewType> _showing;
-    bool _dropped = false;
 };
 
 }  // namespace Code
