@@ -1774,13 +1774,37 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             PendOnly(ids);
             Plates().ShowAchievementPlates();
             float air = std::numeric_limits<float>::max();
-            WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int) {
+            // A plate shrinking away is drawn under the one growing in over its place, never over its words.
+            struct Drawn {
+                const AchievementPlateView* Plate;
+                Rect Shown;
+                int Order;
+                bool Shrinking;
+            };
+            std::map<int, std::vector<Drawn>> drawn;
+            std::map<const AchievementPlateView*, float> lastScale;
+            WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int frame) {
+                const float scale = plate->Self().LocalScale().x;
+                const auto last = lastScale.find(plate.Get());
+                const bool shrinking = last != lastScale.end() && scale < last->second - 1e-4f;
+                lastScale[plate.Get()] = scale;
+                if (scale > 0.05f)
+                    drawn[frame].push_back(
+                        {plate.Get(), plate->Self().WorldRect(), plate->Self().SiblingIndex(), shrinking});
                 // Once it has grown in, and until it shrinks away.
-                if (std::abs(plate->Self().LocalScale().x - 1) > 0.001f) return;
+                if (std::abs(scale - 1) > 0.001f) return;
                 const Rect rect = plate->Self().WorldRect();
                 air = std::min(air, (rect.Min.y - gifts->WorldRect().Max().y) * plate->Self().Height() / rect.Height());
             });
             EXPECT_GE(air, 6.0f) << "canvas units between a plate's foot and the gifts' card";
+            int over = 0;
+            for (const auto& [frame, plates] : drawn)
+                for (const Drawn& leaving : plates)
+                    for (const Drawn& other : plates)
+                        if (leaving.Shrinking && !other.Shrinking && leaving.Shown.Overlaps(other.Shown) &&
+                            leaving.Order > other.Order)
+                            ++over;
+            EXPECT_EQ(over, 0) << "frames with a plate shrinking away drawn over the one growing in";
         }
     }
     Localization::SetLanguage("English");

@@ -368,6 +368,8 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
                      }).SetEase(Ease::Linear));
     }
     if (_inPlace && !isInstant) {
+        // Under the plate that grows in over its place as it goes, never over that one's words.
+        Self().SetAsFirstSibling();
         Track(Tweens::Scale(Self(), 0, ShrinkTime).SetEase(Ease::InQuad));
         return Track(Tweens::Fade(_canvasGroup, 0, ShrinkTime).SetEase(Ease::InQuad));
     }
