@@ -1,6 +1,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/gallery_rows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/tap_chain_data.h"
 #include "content/configs/tile_rush_config.h"
@@ -8,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_progress.h"
@@ -16,16 +18,22 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_item_view.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/gallery/gallery_view_helper.h"
 #include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
@@ -325,48 +333,116 @@ TEST_F(TilesRushPlayTest, TheCardsTimeReadsAsThePopupsAndItsCountKeepsItsSize) {
 
 // The road flies a won level's coins and tiles with its reward; when another popup takes the gallery's one turn of a
 // visit, the coins fly at once, beside that popup, rather than leave the counter behind the balance until the road's
-// turn comes. The tiles wait for that turn: the card and the road count only what has landed on the card.
+// turn comes, and out of the won picture's card, as they would have from the win. The tiles wait for that turn: the
+// card and the road count only what has landed on the card.
 TEST_F(TilesRushPlayTest, ALevelsCoinsReachTheMenuWhenTheRoadsPopupMustWaitAndItsTilesWaitWithIt) {
     KeepOnly({"tiles_rush"});
-    // The level won opens the kitchen.
-    StartAt(14, Wednesday);
-    // The road's popup goes last, behind the collection window.
-    List<PopupViewType>& order = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->PopupsOrder;
-    order = order.Where([](PopupViewType type) { return type != PopupViewType::TileRushRewards; });
-    order.Add(PopupViewType::TileRushRewards);
-    DismissPopups();
-    Press("GalleryView/Play");
-    WinAndReturn();
-    ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
-    ASSERT_EQ(Model().TileRushProgress, 0);
-    // The win's toasts go first; then the coins fly into the counter, and the window opens once they are in, so that
-    // it neither dims them in flight nor has them cross its face.
-    const auto counted = [this] {
-        const Json texts = Do("screen")["texts"];
-        return std::ranges::find(texts, Json(std::to_string(Model().Coins))) != texts.end();
+    // The picture won finishes its row, which goes into the works tab unless rows stay in the grid; there the grid
+    // goes back from the card to where it stood, unless it stood over the card.
+    struct Case {
+        const char* Name;
+        bool RowsGo;
+        bool OverTheCard;
     };
-    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 10);
-    ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
-    EXPECT_TRUE(counted()) << "the window opened while the coins flew: " << Do("screen")["texts"].dump();
-    EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
-    DismissPopups();
+    for (const auto [name, rowsGo, overTheCard] :
+         {Case{"the row goes into the works tab", true, false}, Case{"the row stays, out of view", false, false},
+          Case{"the row stays in view", false, true}}) {
+        SCOPED_TRACE(name);
+        // The level won opens the kitchen.
+        StartAt(14, Wednesday);
+        const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+        configs->GalleryRowsConfig->HelpScreenEnabled = rowsGo;
+        // The road's popup goes last, behind the collection window.
+        List<PopupViewType>& order = configs->GameConfig->PopupsOrder;
+        order = order.Where([](PopupViewType type) { return type != PopupViewType::TileRushRewards; });
+        order.Add(PopupViewType::TileRushRewards);
+        DismissPopups();
+        const HashSet<std::string> completed = Model().CompletedLevels;
+        const int progress = Model().TileRushProgress;
+        if (overTheCard) Do("drag 225 700 225 420");
+        Press("GalleryView/Play");
+        WinAndReturn();
+        ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
+        ASSERT_EQ(Model().TileRushProgress, progress);
+        const auto newly = std::ranges::find_if(Model().CompletedLevels,
+                                                [&](const std::string& id) { return !completed.Contains(id); });
+        ASSERT_NE(newly, Model().CompletedLevels.end());
+        const std::string won = *newly;
+        // The win's toasts go first; then the coins fly into the counter, and the window opens once they are in, so
+        // that it neither dims them in flight nor has them cross its face.
+        const auto counted = [this] {
+            const Json texts = Do("screen")["texts"];
+            return std::ranges::find(texts, Json(std::to_string(Model().Coins))) != texts.end();
+        };
+        std::optional<Vector2> setOff;
+        Driver().WaitUntil(
+            [&] {
+                const auto coins = Node::World().GetAllInChildren<FlyAnimationView>().Where(
+                    [](const Handle<FlyAnimationView>& coin) { return coin->Self().ActiveInHierarchy(); });
+                if (!setOff && !coins.IsEmpty()) {
+                    Vector2 sum{0, 0};
+                    for (const Handle<FlyAnimationView>& coin : coins) sum += coin->Self().Position();
+                    setOff = sum / static_cast<float>(coins.Count());
+                }
+                return Shows("CollectionsUnlockedView");
+            },
+            10);
+        ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
+        ASSERT_TRUE(setOff) << "the coins fly before the window opens";
+        // They come out of the won picture's card, out of the works tab that its row went into, or, once the grid
+        // has gone back from the card, in from the grid's edge on its side, rather than out of the page's middle.
+        ASSERT_EQ(Model().RowedLevels.Contains(won), rowsGo) << won;
+        const Rect page = ScreenSpace::RectOf(*Node::World().GetInChildren<GalleryView>()->CoinsSpawnRt);
+        const Handle<GalleryItemView> wonCard = Container::Current()->Resolve<GalleryViewHelper>()->FindItem(won);
+        const auto grid = Container::Current()->Resolve<GalleryGrid>();
+        ASSERT_EQ(static_cast<bool>(wonCard), overTheCard) << "the grid stays over the card only where it stood";
+        if (rowsGo || wonCard) {
+            const Rect from = ScreenSpace::RectOf(
+                wonCard ? wonCard->Self() : Node::World().GetInChildren<BottomPanelView>()->MyWorksButton->Self());
+            ASSERT_FALSE(from.Contains(page.Center())) << "it stands away from the page's middle";
+            EXPECT_TRUE(from.Contains(*setOff)) << "the coins set off at " << setOff->x << "," << setOff->y;
+        } else {
+            const int place = grid->Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == won; });
+            ASSERT_GE(place, 0);
+            const bool below = grid->Rows[place / grid->Layout().Columns].MinPos > grid->ScrollOffset();
+            const Rect view = ScreenSpace::RectOf(*grid->View->ScrollRectTransform);
+            EXPECT_TRUE(view.Contains(*setOff));
+            // The screen's y grows upwards.
+            EXPECT_GT((page.Center().y - setOff->y) * (below ? 1 : -1), view.Height() / 4)
+                << "the coins set off at " << setOff->x << "," << setOff->y;
+            // In the card's column, as the cards in view show it.
+            const int column = place % grid->Layout().Columns;
+            const auto shown = std::ranges::find_if(grid->Rows, [&](const RowData& row) {
+                return column < row.Views.Count() && row.Views[column] && row.Views[column]->Self().ActiveInHierarchy();
+            });
+            ASSERT_NE(shown, grid->Rows.end());
+            const Rect card = ScreenSpace::RectOf(shown->Views[column]->Self());
+            EXPECT_TRUE(card.Min.x <= setOff->x && setOff->x <= card.Max().x)
+                << "the coins set off at " << setOff->x << ", not over " << card.Min.x << "-" << card.Max().x;
+        }
+        EXPECT_TRUE(counted()) << "the window opened while the coins flew: " << Do("screen")["texts"].dump();
+        EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
+        DismissPopups();
+        if (!rowsGo) continue;
 
-    const int need = TilesRush().CurrentReward()->Tiles;
-    const std::string shown = Format("{0}/{1}", 0, need);
-    const auto card = TilesRush().CardView();
-    ASSERT_TRUE(card);
-    const auto shows = [&](const Node& view) {
-        const List<Handle<Label>> labels = view.GetAllInChildren<Label>();
-        return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; });
-    };
-    EXPECT_TRUE(shows(card->Self())) << "the card waits for the tiles to land: " << shown;
-    Do("card TileRushCardView");
-    Do("wait 1");
-    const auto container = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnWindowsContainer>();
-    const auto road = container->Transform()->GetInChildren<TilesRushMainView>();
-    ASSERT_TRUE(road);
-    EXPECT_TRUE(shows(road->Self())) << "and the road agrees";
-    EXPECT_GT(Model().TileRushClaimedTiles, 0) << "while the popup still credits them at its turn";
+        const int need = TilesRush().CurrentReward()->Tiles;
+        const std::string shown = Format("{0}/{1}", 0, need);
+        const auto card = TilesRush().CardView();
+        ASSERT_TRUE(card);
+        const auto shows = [&](const Node& view) {
+            const List<Handle<Label>> labels = view.GetAllInChildren<Label>();
+            return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; });
+        };
+        EXPECT_TRUE(shows(card->Self())) << "the card waits for the tiles to land: " << shown;
+        Do("card TileRushCardView");
+        Do("wait 1");
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnWindowsContainer>();
+        const auto road = container->Transform()->GetInChildren<TilesRushMainView>();
+        ASSERT_TRUE(road);
+        EXPECT_TRUE(shows(road->Self())) << "and the road agrees";
+        EXPECT_GT(Model().TileRushClaimedTiles, 0) << "while the popup still credits them at its turn";
+    }
 }
 
 // Behind the window that announces them the card still reads what it had; it then grows by the tiles that have

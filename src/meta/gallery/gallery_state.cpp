@@ -132,9 +132,13 @@ Promise<> GalleryState::Land(List<Promise<>> flights) {
     _landedAt = Time::Now();
 }
 
+/// The coins kept back for the tiles rush's window, when another popup has taken the visit's turn, fly in as the
+/// won picture's: from its card, from the grid's edge on its side once the grid has gone back from it, or from the
+/// works tab that its finished row went into, rather than out of the middle of the page over a card that has nothing
+/// to do with them.
 void GalleryState::FlyWaitingCoins() {
-    if (_isInState && _galleryView && _coinsAnimation.StoredAmount() > 0)
-        _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
+    if (!_isInState || !_galleryView || _coinsAnimation.StoredAmount() <= 0) return;
+    _coinsAnimation.AnimateReservedCoins(_grid.WonCardSpot().value_or(_galleryView->CoinsSpawnRt->Position()));
 }
 
 void GalleryState::Exit() {

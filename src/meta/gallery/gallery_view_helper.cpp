@@ -66,6 +66,7 @@ Promise<> GalleryViewHelper::Enter() {
     _sentOpp = false;
     _isProgressChecked = false;
     _leftLevelId = std::exchange(_startedLevelId, {});
+    _wonLevelId = _winAnimation.CompletedLevelType() == LevelType::Main ? _winAnimation.CompletedLevelId() : "";
     _framing.reset();
     _goldAnimAngle = 0;
     _grid.View = _scene.TryGetObject<GalleryView>();
@@ -370,6 +371,56 @@ Handle<GalleryItemView> GalleryViewHelper::CardAt(const std::string& levelId) co
     if (position < 0 || columns <= 0 || position / columns >= Rows().Count()) return nullptr;
     const List<Handle<GalleryItemView>>& views = Rows()[position / columns].Views;
     return position % columns < views.Count() ? views[position % columns] : nullptr;
+}
+
+std::optional<Vector2> GalleryViewHelper::WonCardSpot() const {
+    if (_wonLevelId.empty() || !_grid.View) return std::nullopt;
+    const int row = RowOf(_wonLevelId);
+    if (row < 0) {
+        // The picture finished its row, which has gone into the works tab with it.
+        const auto bar = _scene.TryGetObject<BottomPanelView>();
+        if (!_playerData.Model().RowedLevels.Contains(_wonLevelId) || !bar || !bar->MyWorksButton ||
+            !bar->MyWorksButton->Self().ActiveInHierarchy())
+            return std::nullopt;
+        return ScreenSpace::CenterOf(bar->MyWorksButton->Self());
+    }
+    const GalleryView& view = *_grid.View;
+    const Node& port = *view.ScrollRectTransform;
+    const Rect viewport = ScreenSpace::RectOf(port);
+    const float unit = port.Height() > 0 ? viewport.Height() / port.Height() : 1;
+    const GalleryLayout layout = _grid.Layout();
+    const Vector2 cell = layout.Cell * unit;
+    const Handle<GalleryItemView> card = CardAt(_wonLevelId);
+    Vector2 spot = viewport.Center();
+    if (card && card->Self().ActiveInHierarchy()) {
+        spot = ScreenSpace::CenterOf(card->Self());
+    } else {
+        // A row out of reach is far off: above the view when it comes before the offset, else below; in the card's
+        // column, which any row in reach shows, else where the grid lays that column out.
+        spot.y = Rows()[row].MaxPos < _grid.ScrollOffset() ? viewport.Max().y : viewport.Min.y;
+        const int column = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) {
+            return level.Id == _wonLevelId;
+        }) % layout.Columns;
+        const auto shown = [&](const RowData& other) {
+            return column < other.Views.Count() && other.Views[column] &&
+                   other.Views[column]->Self().ActiveInHierarchy();
+        };
+        if (const int other = Rows().FindIndex(shown); other >= 0) {
+            spot.x = ScreenSpace::CenterOf(Rows()[other].Views[column]->Self()).x;
+        } else {
+            spot.x = ScreenSpace::CenterOf(*view.GalleryContent).x +
+                     (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x) * unit;
+        }
+    }
+    // Within the view, above the play button that stands over the grid's foot: a card out of sight at its edge on
+    // the card's side, where the card went as the grid moved; the width of a card in from the sides.
+    float floor = viewport.Min.y;
+    if (const Handle<Node> button = view.ShownPlayButton())
+        floor = std::max(floor, ScreenSpace::RectOf(*button).Max().y);
+    const float left = std::min(viewport.Min.x + cell.x / 2, viewport.Center().x);
+    spot = {Clamp(spot.x, left, std::max(viewport.Max().x - cell.x / 2, left)),
+            Clamp(spot.y, std::min(floor, viewport.Max().y), viewport.Max().y)};
+    return spot;
 }
 
 Promise<> GalleryViewHelper::AtRest() {

@@ -44,6 +44,11 @@ public:
     /// The card at the level's place in the grid, whether or not its picture has come yet; empty while its row is not
     /// attached.
     Handle<GalleryItemView> CardAt(const std::string& levelId) const;
+    /// The screen point that the coins of a picture of the grid won just before the visit fly from, once the grid has
+    /// moved: the middle of its card where that stands in the grid's view, and else the point of the view nearest to
+    /// it, so that they come in from the card's side; the works tab's button where its row has gone there. Empty when
+    /// the visit brought no picture of the grid.
+    std::optional<Vector2> WonCardSpot() const;
 
     /// Resolves once the grid is at rest, at once when it is: its entrance's removal of rows or reveal of new levels,
     /// which rebuild the list as they end, are over. Never if the gallery is left first.
@@ -131,6 +136,8 @@ private:
     /// The gallery's level started since the last visit, and the one that this visit came back from.
     std::string _startedLevelId;
     std::string _leftLevelId;
+    /// The picture of the grid that the visit came back having won, if any.
+    std::string _wonLevelId;
     /// The grid's move that lifts such a picture clear, that takes it back after a win, or that shows a finished row
     /// for its lesson; a touch, the wheel or a scroll to a level ends it.
     Tween _progressScroll;
