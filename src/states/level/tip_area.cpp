@@ -1,6 +1,7 @@
 #include "states/level/tip_area.h"
 
 #include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "shop/offers/offers_container_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -42,10 +43,25 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         }
     }
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
+    // An icon still growing in or sliding to its place in the row is kept off as it will stand, so that a tip placed
+    // beside it now is not under it a moment later.
     for (const Node* icon : bars->OffersParent->Self().Children()) {
         Rect whole;
         reach(reach, *icon, whole);
-        if (whole.Size.x > 0) area.BarItems.Add(whole);
+        if (whole.Size.x <= 0) continue;
+        const float grown = icon->LocalScale().x;
+        if (grown > 0 && grown < 1) {
+            const Rect own = TipRoom::OnScreen(*icon);
+            const Vector2 pivot = own.Min + own.Size * icon->Pivot();
+            whole = Rect::Between(pivot + (whole.Min - pivot) / grown, pivot + (whole.Max() - pivot) / grown);
+        }
+        if (const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>()) {
+            const Node& row = *icon->Parent();
+            whole.Min += (ScreenSpace::FromLocal(row, widget->TargetPosition) -
+                          ScreenSpace::FromLocal(row, icon->AnchoredPosition())) /
+                         Screen::Size();
+        }
+        area.BarItems.Add(whole);
     }
     if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
         area.OffersTop = *offers / Screen::Size().y;

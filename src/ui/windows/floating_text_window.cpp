@@ -295,16 +295,20 @@ void FloatingTextView::RiseWithScreen() {
         return (Vector2(Self().Width(), Self().Height()) * at + Vector2(2 * RimWidth * at)) / room;
     };
     // Between the bars, else over the bars above, by the combo's bar and the offers' icons rather than on them; only
-    // where at its size it fits nowhere there does it come a little smaller, as it still reads.
-    for (const float at : {scale, scale * LeastSpentShare}) {
+    // where at its size it fits nowhere there does it come a little smaller, as it still reads, and at the last as
+    // small as the bar's own counter. Where the column holds it nowhere, a wide window's room beside it may.
+    const float screenLeft = Theme::Margin / room.x;
+    for (const float at : {scale, scale * LeastSpentShare, scale / SpentScale}) {
         const Vector2 size = sizeAt(at);
-        for (const bool overBars : {false, true}) {
-            const std::optional<Vector2> spot =
-                TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, left, right, overBars);
-            if (!spot) continue;
-            _keepsOffArrows = true;
-            Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
-            return Come(Self().AnchoredPosition().y, 0);
+        for (const auto [from, to] : {std::pair(left, right), std::pair(screenLeft, 1 - screenLeft)}) {
+            for (const bool overBars : {false, true}) {
+                const std::optional<Vector2> spot =
+                    TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, from, to, overBars);
+                if (!spot) continue;
+                _keepsOffArrows = true;
+                Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
+                return Come(Self().AnchoredPosition().y, 0);
+            }
         }
     }
     // Where nothing holds it, it comes at the top of the room all the same, and goes once the arrows come under it.
