@@ -116,27 +116,31 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 }
 
 // The sign of the heart that a start spends, for which no card is given, comes with the level at the top of the room
-// between its bars, clear of them, its combo bar among them, and of the board's arrows, rather than over the middle of
-// the board, and at its full size where that holds it. It lives 1.7 s, as every floating text does, unless a board that
-// glides in from its whole view grows under it: then it goes as quickly as a window closes. On a wide window too, and
-// over tall boards: one whose arrows reach the bars under a running offer's icon, where the sign stands over the bars
-// beside the combo bar and the icon rather than on them, and one whose glide brings its arrows over the first spot
-// clear of them as it opens.
-class SpentHeartSignTest : public HeartsTest,
-                           public testing::WithParamInterface<std::tuple<Vector2Int, const char*>> {};
+// between its bars, rather than over the middle of the board, and at its full size where that holds it. It never lies
+// on what the bars show, as laid out on the screen: the top row's counters and buttons, the combo's bar and the offers'
+// icons with their countdowns. It lives 1.7 s, as every floating text does, where it finds a place off the arrows;
+// where it finds none, the board's opening glide grows under it and sends it away early.
+struct SpentSignCase {
+    const char* Name;
+    Vector2Int Window;
+    const char* Level;  // none: the first level, from its card
+    int Offers;
+    bool Stays;
+};
 
-TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
-    const auto [window, level] = GetParam();
-    Screen::SetWindowSize(window.x, window.y);
+class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<SpentSignCase> {};
+
+TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
+    const SpentSignCase& test = GetParam();
+    Screen::SetWindowSize(test.Window.x, test.Window.y);
     Driver().Wait(0.5);
-    if (level) {
+    if (test.Level) {
         const auto start = New<LevelStartData>();
-        start->LevelId = level;
+        start->LevelId = test.Level;
         Get<LevelStartController>().TryPlayLevel(start);
     } else {
         Do("press GalleryItemView/LevelCard");
     }
-    const bool underAnOffer = level && std::string_view(level) == "level_teddy_bear";
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
     const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
     const auto sign = [&]() -> Handle<Node> {
@@ -146,29 +150,45 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
         }
         return {};
     };
-    // The offer's icon runs from the level's first frame, before the sign takes its place.
-    if (underAnOffer) {
+    // The offers' icons run from the level's first frame, before the sign takes its place.
+    if (test.Offers > 0) {
         ASSERT_TRUE(Driver().WaitUntil([&] { return scene.TryGetObject<GameplayBarsView>() != nullptr; }, 2));
         ASSERT_FALSE(sign());
-        scene.TryGetObject<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
+        for (int offer = 0; offer < test.Offers; ++offer) {
+            scene.TryGetObject<GameplayBarsView>()->OffersParent->AddOfferView({}, offer + 1);
+        }
     }
     const auto bars = scene.TryGetObject<GameplayBarsView>();
+    // What the bars show, each as the screen lays it out now.
+    const auto shownItems = [&] {
+        std::vector<std::pair<std::string, Rect>> items;
+        const auto add = [&](const std::string& what, const Node& node) {
+            if (CanvasWalk::IsOnShow(node)) items.emplace_back(what, ScreenSpace::RectOf(node));
+        };
+        for (const Node* item : bars->Self().Find("TopRow")->Children())
+            add("a counter or button of the top row", *item);
+        add("the combo bar", *bars->Self().Find("ComboRow"));
+        for (const Node* icon : bars->OffersParent->Self().Children()) {
+            const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>();
+            if (!widget) continue;
+            add("an offer's icon", widget->Button->Self());
+            add("an offer's countdown", *widget->Text->Self().Parent());
+        }
+        return items;
+    };
     int frames = 0;
     int overArrows = 0;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
             const Rect rect = ScreenSpace::RectOf(*spent);
-            if (frames == 1 && !level) {
+            if (frames == 1 && !test.Level) {
                 EXPECT_NEAR(rect.Center().x, Screen::Size().x / 2, Screen::Size().x * 0.02f);
                 // At its full size, where the wide window leaves the room between the bars to spare.
-                if (window.x > 700) EXPECT_FLOAT_EQ(spent->Parent()->LocalScale().y, 1.5f) << "at its full size";
+                if (test.Window.x > 700) EXPECT_FLOAT_EQ(spent->Parent()->LocalScale().y, 1.5f) << "at its full size";
             }
-            if (const std::optional<TipArea> area = TipRoom::Current()) {
-                const Rect onScreen = TipRoom::OnScreen(*spent);
-                for (const Rect& item : area->BarItems) {
-                    EXPECT_FALSE(onScreen.Overlaps(item)) << "frame " << frame << ": over what the bars show";
-                }
+            for (const auto& [what, item] : shownItems()) {
+                EXPECT_FALSE(rect.Overlaps(item)) << "frame " << frame << ": over " << what;
             }
             // Arrows that go on under the bars' ground above the board are hidden there: over the bars it lies on none.
             const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
@@ -178,23 +198,35 @@ TEST_P(SpentHeartSignTest, StandsUnderTheBarsClearOfTheBoard) {
                 const Vector2 at = Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()});
                 return at.y < ceiling && rect.Contains(at);
             });
-            const Node& combo = *bars->Self().Find("ComboRow");
-            if (CanvasWalk::IsOnShow(combo)) {
-                EXPECT_FALSE(rect.Overlaps(ScreenSpace::RectOf(combo))) << "frame " << frame << ": over the combo bar";
-            }
         }
         Driver().Wait(1.0 / 60);
     }
     ASSERT_GT(frames, 0) << "it never showed";
     EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
-    // Sent away by the arrows, it goes early; else it lives as every floating text does.
-    const bool sentAway = frames / 60.0 < 1.5;
-    if (!sentAway) EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it lives as every floating text does";
-    if (overArrows > 0) EXPECT_TRUE(sentAway) << "it stayed over the board that grew under it";
-    // Over the first level, beside the rows of the tall board that glides under it and over the bars beside the offer's
-    // icon, there is room for it all along.
-    EXPECT_FALSE(sentAway) << "it found no place";
+    if (test.Stays) {
+        EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it found no place, or did not live as every floating text does";
+    } else {
+        EXPECT_LT(frames / 60.0, 1.5) << "it stayed over the board that grew under it";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    HeartsTest, SpentHeartSignTest,
+    testing::Values(SpentSignCase{"first", {450, 974}, nullptr, 0, true},
+                    SpentSignCase{"first_wide", {750, 1000}, nullptr, 0, true},
+                    // A tall board whose arrows reach the bars: it stands over them, beside the combo bar and the icon.
+                    SpentSignCase{"tall_under_an_offer", {450, 974}, "level_teddy_bear", 1, true},
+                    SpentSignCase{"tall_under_an_offer_wide", {750, 1000}, "level_teddy_bear", 1, true},
+                    // Two icons that take the room over the bars beside them: smaller, or beside the column.
+                    SpentSignCase{"tall_under_two_offers", {450, 974}, "level_teddy_bear", 2, true},
+                    SpentSignCase{"tall_under_two_offers_wide", {750, 1000}, "level_teddy_bear", 2, true},
+                    SpentSignCase{"snail_under_two_offers_wide", {750, 1000}, "level_snail", 2, true},
+                    // A board whose glide brings its arrows over the first spot clear of them as it opens.
+                    SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, true},
+                    SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, true},
+                    // A row of icons that leaves it no place over the bars, over a board that glides up under it.
+                    SpentSignCase{"sent_away", {450, 974}, "level_snail", 5, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery
 // that comes back, where it faded over the cards.
@@ -222,15 +254,6 @@ TEST_F(HeartsTest, TheSpentSignOfALevelLeftAtOnceGoesWithTheLevel) {
     }
     EXPECT_GT(inGallery, 30) << "the level was left";
 }
-
-INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest,
-                         testing::Combine(testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
-                                          testing::Values(nullptr, "level_teddy_bear", "level_bell_pepper")),
-                         [](const auto& info) {
-                             const Vector2Int window = std::get<0>(info.param);
-                             const char* level = std::get<1>(info.param);
-                             return Format("{0}x{1}_{2}", window.x, window.y, level ? level : "first");
-                         });
 
 // A change of language writes the pill's countdown again in its units at once, but a heart that has fallen due since
 // the clock's last second comes with its next, as every heart does, and not with the change.
