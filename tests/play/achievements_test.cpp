@@ -1505,6 +1505,65 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
     EXPECT_EQ(seen, "pw") << "no plate drops again after the popup";
 }
 
+// While the gallery's popup waits for the plates back from a win, the menu is held as the popups due there hold it: a
+// tap on a standing plate or on another tab leaves the player in the gallery, where the popup then opens and is seen,
+// rather than counted as shown on a screen the player had left.
+TEST_F(AchievementsTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
+    DismissPopups();
+    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
+    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
+    std::optional<std::string> openedIn;
+    Lifetime probe;
+    shower.OnPositionTriggered.Connect(probe, [this, &shower, &openedIn](WindowShowPosition triggered) {
+        if (triggered == WindowShowPosition::GalleryEntered && !openedIn)
+            shower.Enqueue({.Position = triggered,
+                            .Function =
+                                [this, &openedIn](WindowShowPosition) {
+                                    openedIn = Substate();
+                                    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+                                },
+                            .Type = PopupViewType::RateUs,
+                            .StringID = "probe"});
+    });
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.3");
+        for (const std::string button : {"Home", "Continue", "Claim"}) {
+            if (Try("press " + button)["ok"] == true) break;
+        }
+    }
+    const auto standing = [&]() -> Handle<AchievementPlateView> {
+        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+            if (plate->Self().LocalScale().x > 0.999f && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f &&
+                plate->Self().WorldRect().Max().y < static_cast<float>(Screen::Size().y))
+                return plate;
+        }
+        return {};
+    };
+    for (int frames = 0; frames < 600 && !(shower.ShowingPopups && standing()); ++frames) Do("wait 0.0167");
+    // Once it has landed, while its bar fills.
+    Do("wait 0.6");
+    ASSERT_TRUE(shower.ShowingPopups && !openedIn) << "the popup waits for the plates";
+    ASSERT_TRUE(standing());
+    const Vector2 point = standing()->Self().WorldRect().Center();
+    const int fromTop = static_cast<int>(static_cast<float>(Screen::Size().y) - point.y);
+    Do(Format("tap {0} {1}", static_cast<int>(point.x), fromTop));
+    Do("wait 0.5");
+    EXPECT_EQ(Substate(), "GalleryState") << "a tap on the plate";
+    Press("TabMainButton/MyWorks");
+    Do("wait 0.5");
+    EXPECT_EQ(Substate(), "GalleryState") << "a tap on another tab";
+    // It waits five seconds at the most.
+    for (int frames = 0; frames < 360 && !openedIn; ++frames) Do("wait 0.0167");
+    EXPECT_EQ(openedIn, "GalleryState") << "the gallery's popup opened where it is seen";
+    Do("wait 1");
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    EXPECT_EQ(Substate(), "MyWorksState") << "the tabs take taps again";
+}
+
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
 TEST_F(AchievementsTest, APlateMakesWayForAGiftsWindowOpenedOverIt) {
