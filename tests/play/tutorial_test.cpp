@@ -567,6 +567,68 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     EXPECT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
 }
 
+// The mask that the magnet taken brings, shown while the magnet's own is up, keeps the cover and glides its light from
+// the magnet to the card over about 0.3 s, a little each frame rather than in a jump, and ends on the card.
+TEST_P(MagnetLessonTest, TheLightGlidesFromTheMagnetToTheCardUnderTheCover) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 16");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("await PoolMember/Target");
+    Do("wait 1");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(tutorial && boosters);
+    Do("press PoolMember/Target");
+    const auto step = [&] { Do("wait " + std::to_string(1.0 / 60)); };
+    // The light follows the magnet as the bar makes way, at its size, until the card's mask takes over.
+    std::optional<Engine::Rect> lit = tutorial->MaskOnScreen();
+    ASSERT_TRUE(lit);
+    const Engine::Vector2 magnet = lit->Size;
+    for (int frame = 0;
+         frame < 120 && tutorial->MaskOnScreen() && glm::length(tutorial->MaskOnScreen()->Size - magnet) < 0.002f;
+         ++frame) {
+        lit = tutorial->MaskOnScreen();
+        step();
+    }
+    const Engine::Rect from = *lit;
+    // A little past the glide's end, before the card rises under the hand.
+    std::vector<Engine::Rect> path;
+    int bright = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        if (const std::optional<Engine::Rect> now = tutorial->MaskOnScreen()) {
+            path.push_back(*now);
+        } else {
+            ++bright;
+        }
+        step();
+    }
+    EXPECT_EQ(bright, 0) << "the cover is gone in " << bright << " frames";
+    ASSERT_FALSE(path.empty());
+    const Engine::Rect to = path.back();
+    const float way = glm::length(to.Center() - from.Center()) + glm::length(to.Size - from.Size);
+    ASSERT_GT(way, 0.05f) << "the light stayed on the magnet";
+    int moving = 0;
+    float longest = 0;
+    Engine::Rect last = from;
+    for (const Engine::Rect& at : path) {
+        const float moved = glm::length(at.Center() - last.Center()) + glm::length(at.Size - last.Size);
+        if (moved > 0.001f) ++moving;
+        longest = std::max(longest, moved);
+        last = at;
+    }
+    EXPECT_GE(moving, 12) << "frames in which the light moved";
+    EXPECT_LT(longest, way * 0.2f) << "the light jumped";
+    const Engine::Rect card = Code::TipRoom::OnScreen(*boosters->MagnetRectRt);
+    EXPECT_LE(to.Min.x, card.Min.x + 0.005f);
+    EXPECT_GE(to.Max().x, card.Max().x - 0.005f);
+    EXPECT_LE(to.Min.y, card.Min.y + 0.005f);
+    EXPECT_GE(to.Max().y, card.Max().y - 0.005f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,
                          testing::Values(std::pair{450, 974}, std::pair{450, 1100}, std::pair{750, 1000}));
 
