@@ -627,6 +627,27 @@ TEST_P(MagnetLessonTest, TheLightGlidesFromTheMagnetToTheCardUnderTheCover) {
     EXPECT_GE(to.Max().x, card.Max().x - 0.005f);
     EXPECT_LE(to.Min.y, card.Min.y + 0.005f);
     EXPECT_GE(to.Max().y, card.Max().y - 0.005f);
+
+    // A note shown as a glide sets out stands by where the light goes, as it does by a light that is there at once,
+    // rather than by the card that the light leaves.
+    const Code::Handle<Code::BoosterButtonView> button = boosters->TryGetBoosterView(Code::BoosterType::Magnet);
+    ASSERT_TRUE(button);
+    const auto noteBy = [&](bool glides) {
+        if (!glides) {
+            tutorial->HideMask();
+            Do("wait 1.5");
+        }
+        tutorial->ShowMask([button] { return Code::TutorialView::AreaOf(button->Self()); }, {}, {1, 1}, 1);
+        tutorial->ShowText("Pick a side", 0.05f, true);
+        // It waits for the board to make room for it.
+        Do("wait 1.5");
+        const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
+        tutorial->HideText();
+        return notes.IsEmpty() ? std::optional<Engine::Rect>() : std::optional(notes.First());
+    };
+    const std::optional<Engine::Rect> setOut = noteBy(true), there = noteBy(false);
+    ASSERT_TRUE(setOut && there);
+    EXPECT_LT(glm::length(setOut->Center() - there->Center()), 2) << "the note stands by where the light was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MagnetLessonTest,

@@ -167,7 +167,7 @@ Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercen
     const bool hadRoom = _roomMade;
     // Only one that a prompt will close keeps room for it: else a card over the bars would keep it empty at its foot.
     const float promptRoom = prompted ? _tapBadge->Self().Height() + Theme::Gap : 0;
-    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskOnScreen(), promptRoom,
+    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint), MaskAtRest(), promptRoom,
                                        [this](float bottom) { return MakeRoomOver(bottom); });
     Seat(_text);
     // One that "Tap to continue" will close takes at once the place it keeps with the prompt, where it would move
@@ -251,7 +251,7 @@ void TutorialView::FadeDim(bool shown) {
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
-    const Promise<> shown = _dialogueText.Show(text, DialogueX, screenHeightPercent, std::nullopt, MaskOnScreen());
+    const Promise<> shown = _dialogueText.Show(text, DialogueX, screenHeightPercent, std::nullopt, MaskAtRest());
     Seat(_dialogueText);
     return shown;
 }
@@ -526,6 +526,13 @@ void TutorialView::HideMask() {
 std::optional<Rect> TutorialView::MaskOnScreen() const {
     if (!_maskFunc || !_reverseMaskImage->Self().ActiveSelf()) return std::nullopt;
     return TipRoom::OnScreen(_reverseMaskImage->Self());
+}
+
+std::optional<Rect> TutorialView::MaskAtRest() const {
+    if (!MaskOnScreen()) return std::nullopt;
+    const Rect area = _maskFunc();
+    const Vector2 room = Canvas::Above(_reverseMaskImage->Self())->RootCanvas()->Self().Size();
+    return Rect::Around(area.Center() / room, area.Size * _maskScale / room);
 }
 
 void TutorialView::PlaceMask() {

@@ -70,6 +70,8 @@ public:
     void ReturnHeldRoom();
     /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
     std::optional<Rect> MaskOnScreen() const;
+    /// The same, where its hole comes to rest once it has glided to its target: what a note shown meanwhile stands by.
+    std::optional<Rect> MaskAtRest() const;
 
 private:
     /// A text on a plate that grows and shrinks.
