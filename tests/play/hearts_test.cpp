@@ -202,10 +202,11 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
         Driver().Wait(1.0 / 60);
     }
     ASSERT_GT(frames, 0) << "it never showed";
-    EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
     if (test.Stays) {
+        EXPECT_EQ(overArrows, 0) << "frames over the arrows";
         EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it found no place, or did not live as every floating text does";
     } else {
+        EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
         EXPECT_LT(frames / 60.0, 1.5) << "it stayed over the board that grew under it";
     }
 }
