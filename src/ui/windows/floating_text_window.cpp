@@ -1,6 +1,8 @@
 #include "ui/windows/floating_text_window.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
@@ -298,9 +300,11 @@ void FloatingTextView::RiseWithScreen() {
     // where at its size it fits nowhere there does it come a little smaller, as it still reads, and at the last as
     // small as the bar's own counter. Where the column holds it nowhere, a wide window's room beside it may.
     const float screenLeft = Theme::Margin / room.x;
-    for (const float at : {scale, scale * LeastSpentShare, scale / SpentScale}) {
-        const Vector2 size = sizeAt(at);
-        for (const auto [from, to] : {std::pair(left, right), std::pair(screenLeft, 1 - screenLeft)}) {
+    // A window no wider than the column has no room beside it.
+    const std::pair<float, float> ranges[] = {{left, right}, {screenLeft, 1 - screenLeft}};
+    for (const auto [from, to] : std::span(ranges, screenLeft < left ? 2 : 1)) {
+        for (const float at : {scale, scale * LeastSpentShare, scale / SpentScale}) {
+            const Vector2 size = sizeAt(at);
             for (const bool overBars : {false, true}) {
                 const std::optional<Vector2> spot =
                     TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, from, to, overBars);
