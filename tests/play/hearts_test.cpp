@@ -229,6 +229,55 @@ INSTANTIATE_TEST_SUITE_P(
                     SpentSignCase{"sent_away", {450, 974}, "level_snail", 5, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// A tip keeps off the offers' icons as they will stand: one that has just come, at none of its size yet, and one still
+// sliding to its new place in the row, at their full size in their places; one shrinking away as it stands, for it only
+// grows smaller.
+TEST_F(HeartsTest, TipsKeepOffTheOffersIconsAsTheyWillStand) {
+    const auto start = New<LevelStartData>();
+    start->LevelId = "level_teddy_bear";
+    Get<LevelStartController>().TryPlayLevel(start);
+    const SceneObjectContainer& scene = Get<SceneObjectContainer>();
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] { return scene.TryGetObject<GameplayBarsView>() != nullptr && TipRoom::Current().has_value(); }, 4));
+    OffersContainerView& offers = *scene.TryGetObject<GameplayBarsView>()->OffersParent;
+    const Handle<OfferIngameWidget> first = offers.AddOfferView({}, 1);
+    Driver().Wait(1);
+    // What is kept off of each icon: theirs are the last of the bars' items, in the order the icons came.
+    const auto icons = [&](int count) {
+        const List<Rect> items = TipRoom::Current()->BarItems;
+        return std::vector<Rect>(items.end() - count, items.end());
+    };
+    const auto expectSame = [](const Rect& kept, const Rect& stands, const char* what) {
+        EXPECT_NEAR(kept.Min.x, stands.Min.x, 1e-3f) << what;
+        EXPECT_NEAR(kept.Min.y, stands.Min.y, 1e-3f) << what;
+        EXPECT_NEAR(kept.Size.x, stands.Size.x, 1e-3f) << what;
+        EXPECT_NEAR(kept.Size.y, stands.Size.y, 1e-3f) << what;
+    };
+    const Rect alone = icons(1)[0];
+
+    // A second icon comes before the first in the row, which slides over to make room for it.
+    const Handle<OfferIngameWidget> second = offers.AddOfferView({}, 2);
+    ASSERT_EQ(second->Self().LocalScale().x, 0);
+    ASSERT_NE(first->Self().AnchoredPosition(), first->TargetPosition) << "the first icon has no way to go";
+    const std::vector<Rect> coming = icons(2);
+    Driver().Wait(1);
+    const std::vector<Rect> both = icons(2);
+    expectSame(coming[0], both[0], "the icon sliding over");
+    expectSame(coming[1], both[1], "the icon growing in");
+
+    // The second goes again: it shrinks away where it stands, while the first slides back.
+    offers.RemoveOfferView(second);
+    Driver().Wait(0.1);
+    ASSERT_TRUE(second->Leaving());
+    const std::vector<Rect> going = icons(2);
+    expectSame(going[0], alone, "the icon sliding back");
+    const float shown = second->Self().LocalScale().x;
+    ASSERT_GT(shown, 0.1f);
+    ASSERT_LT(shown, 0.9f);
+    EXPECT_NEAR(going[1].Size.x, both[1].Size.x * shown, 2e-3f) << "the icon shrinking away is kept off as it stands";
+    EXPECT_LE(going[1].Size.y, both[1].Size.y * shown + 2e-3f) << "the icon shrinking away is kept off as it stands";
+}
+
 // A level left as soon as it has taken its heart takes the sign away with it: not a frame of it shows over the gallery
 // that comes back, where it faded over the cards.
 TEST_F(HeartsTest, TheSpentSignOfALevelLeftAtOnceGoesWithTheLevel) {

@@ -174,11 +174,13 @@ void OfferIngameWidget::SetStacked(bool stacked, float timerRoom) {
 
 void OfferIngameWidget::ScaleSpawn() {
     Self().SetLocalScale(0);
+    _leaving = false;
     _scaleTween.Kill();
     _scaleTween = Tweens::Scale(Self(), 1, 0.2f);
 }
 
 void OfferIngameWidget::ScaleDestroy() {
+    _leaving = true;
     _scaleTween.Kill();
     _scaleTween = Tweens::Scale(Self(), 0, 0.2f).OnComplete(this, [this] {
         Image->Sprite = {};

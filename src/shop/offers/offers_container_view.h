@@ -77,6 +77,8 @@ public:
     void ScaleSpawn();
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
+    /// It is shrinking away, to go back to its pool.
+    bool Leaving() const { return _leaving; }
     /// Shows the discount badge, written as the language of the moment writes it.
     void SetDiscount(float discount);
     /// The badge in the language chosen since, which may set its percent sign apart.
@@ -115,6 +117,7 @@ private:
     float _cardScale = 1;
     bool _stacked = false;
     bool _clock = true;
+    bool _leaving = false;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the

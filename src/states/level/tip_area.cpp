@@ -44,18 +44,19 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
     }
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
     // An icon still growing in or sliding to its place in the row is kept off as it will stand, so that a tip placed
-    // beside it now is not under it a moment later.
-    for (const Node* icon : bars->OffersParent->Self().Children()) {
+    // beside it now is not under it a moment later. One shrinking away is kept off as it stands: it only grows
+    // smaller, and it is gone within a fifth of a second.
+    for (Node* icon : bars->OffersParent->Self().Children()) {
+        const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>();
+        const bool leaving = widget && widget->Leaving();
+        const Vector2 scale = icon->LocalScale();
+        const bool growing = !leaving && scale != Vector2(1);
+        if (growing) icon->SetLocalScale(1);
         Rect whole;
         reach(reach, *icon, whole);
+        if (growing) icon->SetLocalScale(scale);
         if (whole.Size.x <= 0) continue;
-        const float grown = icon->LocalScale().x;
-        if (grown > 0 && grown < 1) {
-            const Rect own = TipRoom::OnScreen(*icon);
-            const Vector2 pivot = own.Min + own.Size * icon->Pivot();
-            whole = Rect::Between(pivot + (whole.Min - pivot) / grown, pivot + (whole.Max() - pivot) / grown);
-        }
-        if (const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>()) {
+        if (widget && !leaving) {
             const Node& row = *icon->Parent();
             whole.Min += (ScreenSpace::FromLocal(row, widget->TargetPosition) -
                           ScreenSpace::FromLocal(row, icon->AnchoredPosition())) /
