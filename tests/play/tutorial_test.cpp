@@ -641,6 +641,13 @@ TEST_P(MagnetLessonTest, TheLightGlidesFromTheMagnetToTheCardUnderTheCover) {
         tutorial->ShowText("Pick a side", 0.05f, true);
         // It waits for the board to make room for it.
         Do("wait 1.5");
+        // The light has come to rest by now, where the note was told it would.
+        const std::optional<Engine::Rect> lit = tutorial->MaskOnScreen(), rest = tutorial->MaskAtRest();
+        EXPECT_TRUE(lit && rest);
+        if (lit && rest) {
+            EXPECT_LT(glm::length(lit->Center() - rest->Center()) + glm::length(lit->Size - rest->Size), 0.002f)
+                << (glides ? "after a glide" : "shown at once");
+        }
         const Code::List<Engine::Rect> notes = tutorial->TextsOnScreen();
         tutorial->HideText();
         return notes.IsEmpty() ? std::optional<Engine::Rect>() : std::optional(notes.First());
