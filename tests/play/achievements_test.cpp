@@ -1484,8 +1484,8 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
     };
     for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
         Do("wait 0.3");
-        for (const std::string button : {"Home", "Continue", "Claim"}) {
-            if (Try("press " + button)["ok"] == true) break;
+        for (const char* button : {"Home", "Continue", "Claim"}) {
+            if (Try(std::string("press ") + button)["ok"] == true) break;
         }
     }
     for (int frames = 0; frames < 600 && !opened; ++frames) {
@@ -1530,8 +1530,8 @@ TEST_F(AchievementsTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
     Do("solve");
     for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
         Do("wait 0.3");
-        for (const std::string button : {"Home", "Continue", "Claim"}) {
-            if (Try("press " + button)["ok"] == true) break;
+        for (const char* button : {"Home", "Continue", "Claim"}) {
+            if (Try(std::string("press ") + button)["ok"] == true) break;
         }
     }
     const auto standing = [&]() -> Handle<AchievementPlateView> {
