@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
@@ -470,6 +471,12 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
             }
             ASSERT_TRUE(*atWindows);
             EXPECT_EQ(**atWindows, *kept) << "before the visit's windows come";
+            // The glide read the level of every row that it passed; those out of range again are not kept.
+            EXPECT_EQ(Get<AssetProvider>().GetAssetState(far), AssetState::Unloaded) << "the won card's level";
+            Grid().ForEachView([&](const GalleryItemView& card) {
+                ASSERT_TRUE(card.LevelData);
+                EXPECT_EQ(Get<AssetProvider>().GetAssetState(card.LevelData->id), AssetState::Loaded);
+            });
             break;
         }
         case DuringTheRest::PressPlay:

@@ -109,6 +109,8 @@ public:
     /// Lets go of every level that nothing outside the provider holds any more, so that the levels a career has
     /// played do not pile up. A later load reads such a level again, with the patches then in force.
     void ReleaseUnusedLevels();
+    /// The same for these levels alone.
+    void ReleaseUnusedLevels(const List<std::string>& keys);
     int LoadedLevelCount() const;
 
     /// Undoes the patches in force and applies these, now to the loaded configs and later to the others.

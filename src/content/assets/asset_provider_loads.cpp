@@ -76,9 +76,14 @@ void AssetProvider::ReleaseGate(Gates& gates, const Promise<>& gate) {
 }
 
 void AssetProvider::ReleaseUnusedLevels() {
-    for (const std::string& key : _handles.Keys()) {
+    ReleaseUnusedLevels(_handles.Keys());
+}
+
+void AssetProvider::ReleaseUnusedLevels(const List<std::string>& keys) {
+    for (const std::string& key : keys) {
         if (!_levelKeys.Contains(key)) continue;
-        const Ref<IHandleData> handle = _handles.At(key);
+        const Ref<IHandleData> handle = _handles.GetOr(key);
+        if (!handle) continue;
         if (handle->Promise.IsPending() || handle->Status() != OperationStatus::Succeeded || !handle->IsUnused()) {
             continue;
         }

@@ -175,6 +175,16 @@ void GalleryGrid::LoadVisibleViews(float additionalPadding) {
     LastPos = top;
 }
 
+void GalleryGrid::ReleaseLevelsLeftBehind() {
+    const int columns = Layout().Columns;
+    if (columns <= 0) return;
+    List<std::string> left;
+    for (int position = 0; position < Levels.Count(); ++position) {
+        if (!Rows.HasIndex(position / columns) || !Rows[position / columns].InLoadRange) left.Add(Levels[position].Id);
+    }
+    _assets.ReleaseUnusedLevels(left);
+}
+
 bool GalleryGrid::ReportSeen(const RowData& row) {
     return row.Views.All([](const auto& view) { return view && view->LevelData; }) &&
            row.Views.All([this](const auto& view) { return _visibleSender.Send(view->LevelData->id, "gallery"); });

@@ -315,7 +315,11 @@ void GalleryViewHelper::ReturnToOwnPlace() {
                               _progressScroll.Kill();
                           })
                           .Append(Glide(_framing->Own, LevelScrollSeconds))
-                          .OnComplete(this, [this] { _framing.reset(); })
+                          .OnComplete(this,
+                                      [this] {
+                                          _framing.reset();
+                                          _grid.ReleaseLevelsLeftBehind();
+                                      })
                           .SetLink(_visit);
 }
 
