@@ -122,6 +122,27 @@ TEST_F(AssetProviderTest, ALevelNothingHoldsIsLetGoAndReadAgainWithThePatchesInF
     EXPECT_EQ(held->Moves, frogShipped);
 }
 
+// Letting go of some levels alone passes over the others, the keys that are no level or not loaded, and a level
+// still on its way.
+TEST_F(AssetProviderTest, LettingGoOfListedLevelsSparesTheRestAndPassesOverWhatIsNotLoaded) {
+    StartAssets();
+    Await(Assets().Load<LevelData>("level_fox"));
+    Await(Assets().Load<LevelData>("level_frog"));
+    Await(Assets().LoadSingleConfig<CoinsConfig>());
+    const auto coming = Assets().Load<LevelData>("level_pig_face");
+    ASSERT_TRUE(coming.IsPending());
+    const int levels = Assets().LoadedLevelCount();
+
+    Assets().ReleaseUnusedLevels({"level_frog", "level_top_hat", "level_pig_face", "CoinsConfig", "level_nowhere"});
+    EXPECT_EQ(Assets().LoadedLevelCount(), levels - 1);
+    EXPECT_EQ(Assets().GetAssetState("level_frog"), AssetState::Unloaded);
+    EXPECT_EQ(Assets().GetAssetState("level_fox"), AssetState::Loaded) << "unused, but not listed";
+    EXPECT_EQ(Assets().GetAssetState("level_top_hat"), AssetState::Unloaded);
+    EXPECT_EQ(Assets().GetAssetState("CoinsConfig"), AssetState::Loaded);
+    EXPECT_EQ(Await(coming)->id, "level_pig_face");
+    EXPECT_EQ(Assets().GetAssetState("level_pig_face"), AssetState::Loaded);
+}
+
 TEST_F(AssetProviderTest, EveryWebRequestGoesToTheContentServerWithItsPathAlone) {
     const std::string base = AssetProvider::GetCdnToUse();
     for (const auto& [url, sent] : {

@@ -416,9 +416,10 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
     Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 0;
     Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = at.RowRemoval;
-    const std::string far = Level(25);
+    // Beyond a screenful past the first, which the grid spares as it lets go of the levels that its glide read.
+    const std::string far = Level(41);
     Model().ContinueLevelId = far;
-    if (at.Then == DuringTheRest::ProgressBelow) Model().LevelProgress.Set(Level(25 + Columns()), New<LevelProgress>());
+    if (at.Then == DuringTheRest::ProgressBelow) Model().LevelProgress.Set(Level(41 + Columns()), New<LevelProgress>());
     Reenter();
     Do("wait 1");
     ASSERT_EQ(Grid().ScrollOffset(), 0);
@@ -471,12 +472,21 @@ TEST_P(GalleryReturnTest, AWonPictureLandsInACardWhollyInSightAndTheGridGoesBack
             }
             ASSERT_TRUE(*atWindows);
             EXPECT_EQ(**atWindows, *kept) << "before the visit's windows come";
-            // The glide read the level of every row that it passed; those out of range again are not kept.
+            // The glide read the level of every row that it passed; those far out of range again are not kept, but
+            // the rows just past the attached ones are, for the player's next short move.
             EXPECT_EQ(Get<AssetProvider>().GetAssetState(far), AssetState::Unloaded) << "the won card's level";
             Grid().ForEachView([&](const GalleryItemView& card) {
                 ASSERT_TRUE(card.LevelData);
                 EXPECT_EQ(Get<AssetProvider>().GetAssetState(card.LevelData->id), AssetState::Loaded);
             });
+            int below = 0;
+            for (int row = 0; row < Grid().Rows.Count(); ++row) {
+                if (Grid().Rows[row].InLoadRange) below = row + 1;
+            }
+            for (int position = below * Columns(); position < (below + 2) * Columns(); ++position) {
+                EXPECT_EQ(Get<AssetProvider>().GetAssetState(Grid().Levels[position].Id), AssetState::Loaded)
+                    << "level " << position << ", just past the attached rows";
+            }
             break;
         }
         case DuringTheRest::PressPlay:

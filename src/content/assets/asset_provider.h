@@ -109,7 +109,7 @@ public:
     /// Lets go of every level that nothing outside the provider holds any more, so that the levels a career has
     /// played do not pile up. A later load reads such a level again, with the patches then in force.
     void ReleaseUnusedLevels();
-    /// The same for these levels alone.
+    /// The same for these levels alone; keys that are not levels, or not loaded, are passed over.
     void ReleaseUnusedLevels(const List<std::string>& keys);
     int LoadedLevelCount() const;
 

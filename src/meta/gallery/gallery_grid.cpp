@@ -176,11 +176,16 @@ void GalleryGrid::LoadVisibleViews(float additionalPadding) {
 }
 
 void GalleryGrid::ReleaseLevelsLeftBehind() {
-    const int columns = Layout().Columns;
-    if (columns <= 0) return;
+    const GalleryLayout layout = Layout();
+    if (layout.Columns <= 0) return;
+    const float top = ScrollOffset() - layout.Step() - layout.ViewportHeight;
+    const float bottom = ScrollOffset() + layout.Step() + 2 * layout.ViewportHeight;
+    const auto isSpared = [&](int row) {
+        return Rows.HasIndex(row) && (Rows[row].InLoadRange || (Rows[row].MaxPos >= top && Rows[row].MinPos <= bottom));
+    };
     List<std::string> left;
     for (int position = 0; position < Levels.Count(); ++position) {
-        if (!Rows.HasIndex(position / columns) || !Rows[position / columns].InLoadRange) left.Add(Levels[position].Id);
+        if (!isSpared(position / layout.Columns)) left.Add(Levels[position].Id);
     }
     _assets.ReleaseUnusedLevels(left);
 }

@@ -51,8 +51,8 @@ public:
     void ClearRowViews();
     /// Attaches the rows that have come into range and frees the others. The padding widens the range upward.
     void LoadVisibleViews(float additionalPadding = 0);
-    /// Lets the provider drop the levels of the rows out of range that nothing else holds: a glide across the grid
-    /// reads the level of every row that it passes, and leaves them behind.
+    /// Lets the provider drop the levels of the rows out of range that nothing else holds, sparing a screenful on
+    /// each side of it for a short move: a glide across the grid reads the level of every row that it passes.
     void ReleaseLevelsLeftBehind();
     /// Fills the row's empty slots.
     void MakeVisibleRow(int rowIndex);

@@ -65,6 +65,7 @@ Promise<> GalleryViewHelper::Enter() {
     _visit.Renew();
     _sentOpp = false;
     _isProgressChecked = false;
+    _isGlidedBack = false;
     _leftLevelId = std::exchange(_startedLevelId, {});
     _wonLevelId = _winAnimation.CompletedLevelType() == LevelType::Main ? _winAnimation.CompletedLevelId() : "";
     _framing.reset();
@@ -96,6 +97,9 @@ Promise<> GalleryViewHelper::Settle(Promise<> entrance) {
     co_await Promises::Race({WaitUntil(visit, [this] { return _isProgressChecked; }), Delay(ProgressCheckSeconds)})
         .While(visit);
     co_await _progressScroll.WhenEnded().While(visit);
+    // Only now has the grid come to rest: the lift of a picture in progress may have brought back rows that the
+    // glide had passed.
+    if (std::exchange(_isGlidedBack, false)) _grid.ReleaseLevelsLeftBehind();
 }
 
 Promise<> GalleryViewHelper::PlayEntrance() {
@@ -318,7 +322,7 @@ void GalleryViewHelper::ReturnToOwnPlace() {
                           .OnComplete(this,
                                       [this] {
                                           _framing.reset();
-                                          _grid.ReleaseLevelsLeftBehind();
+                                          _isGlidedBack = true;
                                       })
                           .SetLink(_visit);
 }

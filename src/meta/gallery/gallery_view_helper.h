@@ -133,6 +133,8 @@ private:
     bool _sentOpp = false;
     /// The visit's grid has been checked for a picture in progress under the play button.
     bool _isProgressChecked = false;
+    /// The grid has glided back from a won card, across rows whose levels it read.
+    bool _isGlidedBack = false;
     /// The gallery's level started since the last visit, and the one that this visit came back from.
     std::string _startedLevelId;
     std::string _leftLevelId;
