@@ -54,6 +54,7 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/splash/splash_view.h"
 #include "ui/windows/containers.h"
+#include "views/level/win/level_image_win_view.h"
 
 namespace Code {
 namespace {
@@ -287,6 +288,61 @@ TEST_P(GalleryWindowTest, APictureInProgressComesBackClearOfThePlayButton) {
     EXPECT_TRUE(Card(covered)->HasProgress);
     EXPECT_GT(Card(covered)->Self().WorldRect().Min.y, button->WorldRect().Max().y);
     EXPECT_LT(Card(covered)->Self().WorldRect().Max().y, View().ScrollRectTransform->WorldRect().Max().y);
+}
+
+// A picture won far down the grid lands on its card's picture, framed whole in sight, as large as that stands at rest:
+// it never shrinks below it on the way, the card's covered picture has given way under it by the time it lands, and
+// from then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
+TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const std::string far = Level(25);
+    Model().ContinueLevelId = far;
+    Reenter();
+    Do("wait 1");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], far);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+
+    const auto flier = Node::World().GetAllInChildren<LevelImageWinView>().First()->RectTransform();
+    const auto near = [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::abs(a.Center() - b.Center()), Vector2(0.5f))) &&
+               glm::all(glm::lessThan(glm::abs(a.Size - b.Size), Vector2(0.5f)));
+    };
+    bool hasFlown = false;
+    std::optional<int> landedAt;
+    float shortfall = 0;
+    int offCard = 0;
+    for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
+        Driver().Wait(1.0 / 60);
+        const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
+        if (!card || !flier->ActiveInHierarchy() || Do("screen")["state"] != "MetaGameState") continue;
+        hasFlown = true;
+        const Image& picture = *card->LevelIconRect->Get<Image>();
+        const Rect atRest = card->LevelIconRect->Parent()->WorldRect();
+        const Rect flying = flier->WorldRect();
+        shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
+        if (!landedAt && near(flying, atRest)) {
+            landedAt = frame;
+            EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";
+        } else if (landedAt) {
+            offCard += !near(flying, card->LevelIconRect->WorldRect()) || picture.Color.A != 1;
+        }
+    }
+    ASSERT_TRUE(landedAt) << "the picture never met its card's";
+    EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
+    EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
+    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
+    const Image& picture = *Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->Get<Image>();
+    const auto& cover = picture.Material.Properties();
+    EXPECT_LE(std::max(cover.TintAmount, cover.GradientAmount), 0.05f) << "in colour as the won picture goes";
+    Do("wait 0.5");
+    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->State(), LevelState::Completed);
+    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->LocalScale().x, 1);
 }
 
 // A picture begun far down the grid, reached other than by its card, as the play button goes on with it, is brought

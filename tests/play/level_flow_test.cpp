@@ -695,8 +695,8 @@ namespace {
 
 using PictureFlightTest = PlayTest;
 
-// A picture won for the first time flies onto its gallery card and lands there as big as the card's own picture then
-// stands, which grows back from there, so that no smaller copy takes its place.
+// A picture won for the first time flies onto its gallery card and lands there as big as the card's own picture stands
+// at rest; the card's own shows under it only as large, so that no smaller copy takes its place.
 TEST_F(PictureFlightTest, AWonPictureLandsAsBigAsItsCardsPictureStands) {
     Options.Now = 1798693200;
     Do("advance 6");
@@ -725,8 +725,11 @@ TEST_F(PictureFlightTest, AWonPictureLandsAsBigAsItsCardsPictureStands) {
         const Node& icon = *target->LevelIconRect;
         if (Length(picture.Center() - icon.WorldRect().Center()) > 0.01f * icon.WorldRect().Width()) continue;
         ++landed;
-        EXPECT_NEAR(picture.Width(), icon.WorldRect().Width(), 0.05f * icon.WorldRect().Width())
-            << "on frame " << frame;
+        // Until the card's own shows, the size it stands at once it has sprung back.
+        const float atRest = icon.Parent()->WorldRect().Width();
+        const float under = icon.Get<Image>()->Color.A > 0.05f ? icon.WorldRect().Width() : atRest;
+        EXPECT_NEAR(picture.Width(), under, 0.05f * atRest) << "on frame " << frame;
+        EXPECT_GT(picture.Width(), 0.95f * atRest) << "never smaller, on frame " << frame;
     }
     EXPECT_GT(landed, 0) << "the picture landed on its card";
 }

@@ -90,7 +90,7 @@ void GalleryItemView::Awake() {
 
 void GalleryItemView::LateUpdate() {
     if (Self().Width() != _tagsRoomWidth || Localization::Revision() != _tagsRevision) ShowTags();
-    Kit::FadeWhileCovered(*_tagsCanvasGroup, *_tags, _badgesClearOf);
+    Kit::FadeWhileCovered(*_tagsCanvasGroup, *_tags, {_badgesClearOf, _landing});
 }
 
 void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
@@ -262,9 +262,19 @@ Tween GalleryItemView::ShowCompletionAnimLast() {
     return _completeTween;
 }
 
+void GalleryItemView::SetPictureAlpha(float alpha) {
+    _levelIcon->Color.A = alpha;
+}
+
+void GalleryItemView::TakeLandedPicture() {
+    LevelIconRect->SetLocalScale(1);
+    SetPictureAlpha(1);
+}
+
 void GalleryItemView::StopAllAnimations() {
     _completeTween.Kill();
-    LevelIconRect->SetLocalScale(1);
+    TakeLandedPicture();
+    _landing = nullptr;
 }
 
 void GalleryItemView::RestartCompletion() {

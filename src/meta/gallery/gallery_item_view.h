@@ -69,12 +69,19 @@ public:
     Handle<PremiumPricedEventPanelView> PricedPanel() const { return _pricedPanel; }
     /// Its tags and its price give way, each whole, while the button floating over the grid covers them.
     void KeepBadgesClearOf(Handle<Node> cover) { _badgesClearOf = cover; }
+    /// Its tags give way as well while a won picture that lands on the card covers them.
+    void KeepTagsClearOfLanding(Handle<Node> picture) { _landing = picture; }
     Ref<Coins> CoinsPrice() const { return _price; }
 
     /// The bar fills and the picture shrinks; then it springs back in colour. A win plays the halves apart.
     void ShowCompletionAnim();
     void ShowCompletionAnimFirst();
     Tween ShowCompletionAnimLast();
+    /// The covered picture gives way under a won one that flies onto the card: at 0 it has gone.
+    void SetPictureAlpha(float alpha);
+    /// The won picture has landed on the card: the card's own stands whole under it, as large, for the second half to
+    /// uncover and spring.
+    void TakeLandedPicture();
     void StopAllAnimations();
 
     void InvokeCall() { OnClick.Raise(this); }
@@ -103,6 +110,7 @@ private:
     Handle<Node> _tags;
     Handle<CanvasGroup> _tagsCanvasGroup;
     Handle<Node> _badgesClearOf;
+    Handle<Node> _landing;
     Handle<Kit::Plate> _newBadge;
     Handle<Node> _checkGo;
     Handle<Kit::Plate> _difficultyPlate;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -18,9 +19,11 @@ inline bool IsCoveredBy(const Node& node, const Handle<Node>& cover) {
 /// How long a mark takes to give way under a cover, or to come back: quick enough to follow a scroll, and no blink.
 inline constexpr float CoverFadeDuration = 0.15f;
 
-/// Fades `group` out while `node` is covered, and in again once it is clear. Call it once a frame.
-inline void FadeWhileCovered(Engine::CanvasGroup& group, const Node& node, const Handle<Node>& cover) {
-    const float target = IsCoveredBy(node, cover) ? 0.f : 1.f;
+/// Fades `group` out while any of `covers` covers `node`, and in again once it is clear. Call it once a frame.
+inline void FadeWhileCovered(Engine::CanvasGroup& group, const Node& node, std::initializer_list<Handle<Node>> covers) {
+    const bool isCovered =
+        std::ranges::any_of(covers, [&](const Handle<Node>& cover) { return IsCoveredBy(node, cover); });
+    const float target = isCovered ? 0.f : 1.f;
     const float step = Engine::Time::UnscaledDeltaTime() / CoverFadeDuration;
     group.Alpha = target > group.Alpha ? std::min(target, group.Alpha + step) : std::max(target, group.Alpha - step);
 }

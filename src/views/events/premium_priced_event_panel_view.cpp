@@ -46,8 +46,8 @@ void PremiumPricedEventPanelView::LateUpdate() {
     const bool crowded =
         _crownClearOf && _crownClearOf->ActiveInHierarchy() && _crownClearOf->WorldRect().Overlaps(_crown->WorldRect());
     _crown->SetActive(_crownWanted && !crowded);
-    Kit::FadeWhileCovered(*_priceCanvasGroup, _price->Self(), _badgesClearOf);
-    Kit::FadeWhileCovered(*_timerCanvasGroup, _timer->Self(), _badgesClearOf);
+    Kit::FadeWhileCovered(*_priceCanvasGroup, _price->Self(), {_badgesClearOf});
+    Kit::FadeWhileCovered(*_timerCanvasGroup, _timer->Self(), {_badgesClearOf});
 }
 
 }  // namespace Code

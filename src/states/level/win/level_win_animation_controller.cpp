@@ -42,19 +42,32 @@ std::string LevelWinAnimationController::TakeCompletedLevel(LevelType type) {
 
 Promise<> LevelWinAnimationController::ShowGalleryAnimation(const List<RowData>& rows) {
     const std::string levelId = TakeCompletedLevel(LevelType::Main);
-    return levelId.empty() ? Promise<>::Resolved() : FlyToGalleryItem(FindItem(rows, levelId));
+    return levelId.empty() ? Promise<>::Resolved() : FlyToGalleryItem(FindItem(rows, levelId), levelId);
 }
 
-Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> item) {
+// The card's covered picture shrinks and fades under the won one as that comes, so that the two are never seen side by
+// side; the won one lands at the card's picture's own size, and the card's, as large under it, uncovers and springs as
+// the won one fades into it.
+Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> item, std::string levelId) {
     if (!item) co_return _levelImageWinView->SetActive(false);
+    // A card that scrolls away is given to another level, or none, and the picture flies to it no longer.
+    const auto isOnCard = [item, levelId] { return item && item->LevelData && item->LevelData->id == levelId; };
 
     if (_isEnteredFromWorks) co_await Tweens::DelayedCall(this, DelayFromWorks);
+    if (!isOnCard()) co_return _levelImageWinView->SetActive(false);
     item->ShowCompletionAnimFirst();
-    // It lands as the card's picture stands once that has shrunk, and fades into it as that uncovers and grows.
-    co_await Land(item->LevelIconRect, 0.6f, 0.5f, GalleryItemView::ShrunkPictureScale);
-    const float last = item ? item->ShowCompletionAnimLast().Duration() : 0;
-    co_await FadeInto(item ? item->LevelIconRect : nullptr, GalleryItemView::UncoverSeconds);
+    item->KeepTagsClearOfLanding(_levelImageWinView->RectTransform());
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item](float share) {
+        if (item) item->SetPictureAlpha((1 - share) * (1 - share));
+    });
+    float last = 0;
+    if (isOnCard()) {
+        item->TakeLandedPicture();
+        last = item->ShowCompletionAnimLast().Duration();
+        co_await FadeInto(item->LevelIconRect, GalleryItemView::UncoverSeconds, isOnCard);
+    }
     _levelImageWinView->SetActive(false);
+    if (item) item->KeepTagsClearOfLanding(nullptr);
     // Waited out by the clock, since a card that scrolls away stops its animation.
     co_await Tweens::DelayedCall(this, std::max(0.0f, last - GalleryItemView::UncoverSeconds));
 }
@@ -79,32 +92,38 @@ Promise<> LevelWinAnimationController::ShowCollectionAnimation() {
 }
 
 Promise<> LevelWinAnimationController::FlyTo(Handle<Node> icon, float delay, float duration) {
-    co_await Land(icon, delay, duration, 1);
+    co_await Land(icon, delay, duration);
     _levelImageWinView->SetActive(false);
 }
 
-Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, float duration, float landingScale) {
+Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, float duration, Function<bool()> isOn,
+                                            Action<float> step) {
     co_await Tweens::DelayedCall(this, delay);
-    if (icon) {
-        const Handle<Node> picture = _levelImageWinView->RectTransform();
-        // The icon's own size as drawn at the scale it lands at, in the units of the picture's place, which the
-        // menu's and the win screen's canvases may scale apart.
+    if (!icon) co_return;
+    const Handle<Node> picture = _levelImageWinView->RectTransform();
+    const Vector2 from = picture->Position();
+    const Vector2 fromSize = picture->SizeDelta();
+    // Aimed afresh on every frame, so that it meets the icon where the list under it has meanwhile put it.
+    co_await Tweens::Value(this, 0.f, 1.f, duration, [=](float share) {
+        if (!icon || !picture || (isOn && !isOn())) return;
+        // In the units of the picture's place, which the menu's and the win screen's canvases may scale apart.
         const Vector2 across = icon->Parent()->WorldScale() / picture->Parent()->WorldScale();
-        Tweens::Resize(picture, icon->Size() * across * landingScale, duration);
-        co_await Tweens::Move(picture, icon->WorldRect().Center(), duration);
-    }
+        picture->SetSizeDelta(Lerp(fromSize, icon->Size() * across, share));
+        picture->SetPosition(Lerp(from, icon->WorldRect().Center(), share));
+        if (step) step(share);
+    });
 }
 
-Promise<> LevelWinAnimationController::FadeInto(Handle<Node> icon, float seconds) {
-    if (!icon) co_return;
+Promise<> LevelWinAnimationController::FadeInto(Handle<Node> icon, float seconds, Function<bool()> isOn) {
     const Handle<LevelImageWinView> view = _levelImageWinView;
     const Handle<Node> picture = view->RectTransform();
-    co_await Tweens::Value(this, 1.f, 0.f, seconds, [view, picture, icon](float alpha) {
-        if (!icon || !picture) return;
+    // It stays nearly whole until the icon under it has nearly all its colours back.
+    co_await Tweens::Value(this, 1.f, 0.f, seconds, [view, picture, icon, isOn](float alpha) {
+        if (!icon || !picture || !isOn()) return;
         picture->SetSizeDelta(icon->Size() * icon->WorldScale() / picture->Parent()->WorldScale());
         picture->SetPosition(icon->WorldRect().Center());
         view->SetPictureAlpha(alpha);
-    }).SetEase(Ease::Linear);
+    }).SetEase(Ease::InCubic);
 }
 
 }  // namespace Code

@@ -31,13 +31,14 @@ public:
 private:
     /// The id of the waiting picture if it is of that type, after which it waits no longer.
     std::string TakeCompletedLevel(LevelType type);
-    Promise<> FlyToGalleryItem(Handle<GalleryItemView> item);
+    Promise<> FlyToGalleryItem(Handle<GalleryItemView> item, std::string levelId);
     /// Hides the picture when it has landed, or at once when the icon is gone.
     Promise<> FlyTo(Handle<Node> icon, float delay, float duration);
-    /// Moves the picture onto the icon, as big as the icon is drawn at that scale.
-    Promise<> Land(Handle<Node> icon, float delay, float duration, float landingScale);
+    /// Moves the picture onto the icon, as big as the icon stands at its own scale, following it as it moves;
+    /// `step` hears how much of the way is behind, from 0 to 1. It stops where it is once `isOn` says no.
+    Promise<> Land(Handle<Node> icon, float delay, float duration, Function<bool()> isOn = {}, Action<float> step = {});
     /// The picture follows the icon as that changes size, fading out over it.
-    Promise<> FadeInto(Handle<Node> icon, float seconds);
+    Promise<> FadeInto(Handle<Node> icon, float seconds, Function<bool()> isOn);
 
     std::string _completedLevelId;
     LevelType _completedLevelType = LevelType::Main;
