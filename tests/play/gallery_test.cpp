@@ -291,8 +291,9 @@ TEST_P(GalleryWindowTest, APictureInProgressComesBackClearOfThePlayButton) {
 }
 
 // A picture won far down the grid lands on its card's picture, framed whole in sight, as large as that stands at rest:
-// it never shrinks below it on the way, the card's covered picture has given way under it by the time it lands, and
-// from then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
+// it never shrinks below it on the way, the card's covered picture is seen to shrink before it gives way under it, and
+// has given way by the time it lands, and from then on the card's own is drawn just under it, springing as it uncovers,
+// until it has its colours back.
 TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     Screen::SetWindowSize(GetParam().first, GetParam().second);
     Do("wait 0.5");
@@ -315,6 +316,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     };
     bool hasFlown = false;
     std::optional<int> landedAt;
+    bool hasShrunkInSight = false;
     float shortfall = 0;
     int offCard = 0;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
@@ -326,6 +328,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         const Rect atRest = card->LevelIconRect->Parent()->WorldRect();
         const Rect flying = flier->WorldRect();
         shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
+        hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.7f && picture.Color.A > 0.5f;
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
             EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";
@@ -334,6 +337,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         }
     }
     ASSERT_TRUE(landedAt) << "the picture never met its card's";
+    EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
     ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));

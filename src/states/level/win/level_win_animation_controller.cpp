@@ -24,6 +24,13 @@ Handle<GalleryItemView> FindItem(const List<RowData>& rows, const std::string& l
     return nullptr;
 }
 
+/// How much of `picture` `cover` hides, from 0 to 1.
+float CoveredShare(const Rect& picture, const Rect& cover) {
+    const Vector2 overlap = glm::max(glm::min(picture.Max(), cover.Max()) - glm::max(picture.Min, cover.Min), 0.f);
+    const float area = picture.Width() * picture.Height();
+    return area > 0 ? std::min(1.f, overlap.x * overlap.y / area) : 1.f;
+}
+
 }  // namespace
 
 REGISTER_SERVICE(LevelWinAnimationController);
@@ -45,9 +52,9 @@ Promise<> LevelWinAnimationController::ShowGalleryAnimation(const List<RowData>&
     return levelId.empty() ? Promise<>::Resolved() : FlyToGalleryItem(FindItem(rows, levelId), levelId);
 }
 
-// The card's covered picture shrinks and fades under the won one as that comes, so that the two are never seen side by
-// side; the won one lands at the card's picture's own size, and the card's, as large under it, uncovers and springs as
-// the won one fades into it.
+// The card's covered picture shrinks in sight and gives way as the won one comes over it, so that the two are never
+// seen side by side; the won one lands at the card's picture's own size, and the card's, as large under it, uncovers
+// and springs as the won one fades into it.
 Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> item, std::string levelId) {
     if (!item) co_return _levelImageWinView->SetActive(false);
     // A card that scrolls away is given to another level, or none, and the picture flies to it no longer.
@@ -57,8 +64,16 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     if (!isOnCard()) co_return _levelImageWinView->SetActive(false);
     item->ShowCompletionAnimFirst();
     item->KeepTagsClearOfLanding(_levelImageWinView->RectTransform());
-    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item](float share) {
-        if (item) item->SetPictureAlpha((1 - share) * (1 - share));
+    const Handle<Node> flier = _levelImageWinView->RectTransform();
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier](float) {
+        if (!item || !flier) return;
+        // It gives way only where the won picture's body, the middle that any picture fills, has come over it: the
+        // rest of that one's box may be clear, and the covered picture would show through it beside the won one. At
+        // landing that middle is just as large as the covered picture has shrunk.
+        const Rect box = flier->WorldRect();
+        const Rect body = Rect::Around(box.Center(), box.Size * GalleryItemView::ShrunkPictureScale);
+        const float covered = CoveredShare(item->LevelIconRect->WorldRect(), body);
+        item->SetPictureAlpha(1 - covered);
     });
     float last = 0;
     if (isOnCard()) {
