@@ -96,8 +96,9 @@ TEST_F(GalleryItemMarksTest, AVideoOrTicketCardSaysWhatItOpens) {
 
 // A mark of a card that passes under the button floating over the grid gives way whole, so that no number or word of
 // it shows cut: the price's time and the price under the button's top edge, the tags under its bottom edge, and all
-// come back once the button leaves them or goes. Each fades away and back in a moment, where a blink would catch the
-// eye.
+// come back once the button leaves them or goes. The tags give way as well under a won picture landing on the card,
+// and come back once it is let go, is hidden, or the card's animations are stopped as it is recycled. Each fades away
+// and back in a moment, where a blink would catch the eye.
 TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     const auto card = Kit::View<GalleryItemView>(Root);
     card->TogglePremium(true);
@@ -107,6 +108,7 @@ TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     card->SetDifficulty(difficulty);
     const auto button = Kit::Rounded(Root, Theme::Green, 40).Size(640, 300);
     card->KeepBadgesClearOf(button);
+    const auto landing = Kit::Rounded(Root, Theme::Green, 40).Size(card->Self().Width(), card->Self().Height() / 2);
     const auto panel = Kit::View<PremiumPricedEventPanelView>(card->Transform());
     panel->SetCoins(40);
     panel->UpdateTimer("10 h 49 min");
@@ -130,15 +132,31 @@ TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     };
     const std::string hard = Localization::Translate("difficulty_hard");
     const float half = card->Self().Height() / 2;
+    // Where a won picture that lands on the card stands: over its tags, let go, hidden, or there as the card stops.
+    enum class Landing { None, Over, Hidden, Stopped };
     struct Case {
         float ButtonY;
-        bool IsOnShow, TimeShows, PriceShows, TagShows;
+        bool IsOnShow;
+        Landing Flier;
+        bool TimeShows, PriceShows, TagShows;
     };
-    for (const Case& at : {Case{-half, true, false, false, true}, Case{half, true, true, true, false},
-                           Case{-half, false, true, true, true}, Case{3 * half, true, true, true, true}}) {
-        SCOPED_TRACE(testing::Message() << at.ButtonY << (at.IsOnShow ? "" : ", hidden"));
+    const Case cases[] = {
+        {-half, true, Landing::None, false, false, true},   {half, true, Landing::None, true, true, false},
+        {-half, false, Landing::None, true, true, true},    {3 * half, true, Landing::None, true, true, true},
+        {3 * half, true, Landing::Over, true, true, false}, {3 * half, true, Landing::None, true, true, true},
+        {3 * half, true, Landing::Over, true, true, false}, {3 * half, true, Landing::Hidden, true, true, true},
+        {3 * half, true, Landing::Over, true, true, false}, {3 * half, true, Landing::Stopped, true, true, true},
+    };
+    for (const Case& at : cases) {
+        constexpr const char* landings[] = {"", ", landing over the tags", ", landing hidden", ", landing stopped"};
+        SCOPED_TRACE(testing::Message() << at.ButtonY << (at.IsOnShow ? "" : ", hidden")
+                                        << landings[static_cast<int>(at.Flier)]);
         Kit::Place(button).At(0, at.ButtonY);
         button->SetActive(at.IsOnShow);
+        Kit::Place(landing).At(0, half / 2);
+        landing->SetActive(at.Flier != Landing::Hidden);
+        card->KeepTagsClearOfLanding(at.Flier == Landing::None ? Handle<Node>() : Handle<Node>(landing));
+        if (at.Flier == Landing::Stopped) card->StopAllAnimations();
         EXPECT_EQ(shown("49"), at.TimeShows);
         EXPECT_EQ(shown("40"), at.PriceShows);
         EXPECT_EQ(shown(hard.c_str()), at.TagShows);
