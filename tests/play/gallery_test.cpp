@@ -35,6 +35,7 @@
 #include "levels/premium_levels_helper.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_item_utils.h"
 #include "meta/gallery/gallery_play_button.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_state_enter_provider.h"
@@ -347,6 +348,46 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     Do("wait 0.5");
     EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->State(), LevelState::Completed);
     EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->LocalScale().x, 1);
+}
+
+// A card let go while a won picture flies onto it, and given the same level again, shows that level won in colour from
+// then on: neither the picture's fading nor the rest of its landing reaches the card.
+TEST_P(GalleryWindowTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
+    Screen::SetWindowSize(GetParam().first, GetParam().second);
+    Do("wait 0.5");
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const std::string level = Level(2);
+    Model().ContinueLevelId = level;
+    Reenter();
+    Do("wait 1");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], level);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+
+    const auto flier = Node::World().GetAllInChildren<LevelImageWinView>().First()->RectTransform();
+    Handle<GalleryItemView> card;
+    for (int frame = 0; frame < 4 * 60 && !card; ++frame) {
+        Driver().Wait(1.0 / 60);
+        const Handle<GalleryItemView> under = Get<GalleryViewHelper>().CardAt(level);
+        if (under && flier->ActiveInHierarchy() && under->LevelIconRect->LocalScale().x < 0.9f) card = under;
+    }
+    ASSERT_TRUE(card) << "the picture never set off onto its card";
+    const Ref<LevelData> data = card->LevelData;
+    GalleryItemUtils::ResetView(card, Config().GalleryIconsType, card->Self().Parent());
+    GalleryItemUtils::SetViewState(card, {.IsCompleted = true, .LevelData = data});
+
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        Driver().Wait(1.0 / 60);
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const Image& picture = *card->LevelIconRect->Get<Image>();
+        const auto& cover = picture.Material.Properties();
+        ASSERT_EQ(picture.Color.A, 1);
+        ASSERT_LE(std::max(cover.TintAmount, cover.GradientAmount), 0.05f) << "the won card dips into grey";
+        ASSERT_EQ(card->LevelIconRect->LocalScale().x, 1);
+    }
 }
 
 // A picture begun far down the grid, reached other than by its card, as the play button goes on with it, is brought

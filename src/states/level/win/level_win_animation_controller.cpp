@@ -57,8 +57,12 @@ Promise<> LevelWinAnimationController::ShowGalleryAnimation(const List<RowData>&
 // and springs as the won one fades into it.
 Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> item, std::string levelId) {
     if (!item) co_return _levelImageWinView->SetActive(false);
-    // A card that scrolls away is given to another level, or none, and the picture flies to it no longer.
-    const auto isOnCard = [item, levelId] { return item && item->LevelData && item->LevelData->id == levelId; };
+    // A card that scrolls away is given to another level, or none, and the picture flies to it no longer; nor to the
+    // same card that has meanwhile been let go and given this level afresh, which shows the level won already.
+    const int generation = item->Generation;
+    const auto isOnCard = [item, levelId, generation] {
+        return item && item->Generation == generation && item->LevelData && item->LevelData->id == levelId;
+    };
 
     if (_isEnteredFromWorks) co_await Tweens::DelayedCall(this, DelayFromWorks);
     if (!isOnCard()) co_return _levelImageWinView->SetActive(false);
@@ -82,7 +86,7 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
         co_await FadeInto(item->LevelIconRect, GalleryItemView::UncoverSeconds, isOnCard);
     }
     _levelImageWinView->SetActive(false);
-    if (item) item->KeepTagsClearOfLanding(nullptr);
+    if (isOnCard()) item->KeepTagsClearOfLanding(nullptr);
     // Waited out by the clock, since a card that scrolls away stops its animation.
     co_await Tweens::DelayedCall(this, std::max(0.0f, last - GalleryItemView::UncoverSeconds));
 }
