@@ -351,7 +351,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
 }
 
 // A card let go while a won picture flies onto it, and given the same level again, shows that level won in colour from
-// then on: neither the picture's fading nor the rest of its landing reaches the card.
+// then on: the picture is gone at once, and neither its fading nor the rest of its landing reaches the card.
 TEST_P(GalleryWindowTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
     Screen::SetWindowSize(GetParam().first, GetParam().second);
     Do("wait 0.5");
@@ -382,6 +382,7 @@ TEST_P(GalleryWindowTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
     for (int frame = 0; frame < 2 * 60; ++frame) {
         Driver().Wait(1.0 / 60);
         SCOPED_TRACE(testing::Message() << "frame " << frame);
+        ASSERT_FALSE(flier->ActiveInHierarchy()) << "the picture stays over the place where it lost its card";
         const Image& picture = *card->LevelIconRect->Get<Image>();
         const auto& cover = picture.Material.Properties();
         ASSERT_EQ(picture.Color.A, 1);

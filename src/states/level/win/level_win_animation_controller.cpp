@@ -119,12 +119,15 @@ Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, floa
                                             Action<float> step) {
     co_await Tweens::DelayedCall(this, delay);
     if (!icon) co_return;
-    const Handle<Node> picture = _levelImageWinView->RectTransform();
+    const Handle<LevelImageWinView> view = _levelImageWinView;
+    const Handle<Node> picture = view->RectTransform();
     const Vector2 from = picture->Position();
     const Vector2 fromSize = picture->SizeDelta();
     // Aimed afresh on every frame, so that it meets the icon where the list under it has meanwhile put it.
     co_await Tweens::Value(this, 0.f, 1.f, duration, [=](float share) {
-        if (!icon || !picture || (isOn && !isOn())) return;
+        if (!icon || !picture) return;
+        // A card that is lost on the way is no place to stop over.
+        if (isOn && !isOn()) return view->SetActive(false);
         // In the units of the picture's place, which the menu's and the win screen's canvases may scale apart.
         const Vector2 across = icon->Parent()->WorldScale() / picture->Parent()->WorldScale();
         picture->SetSizeDelta(Lerp(fromSize, icon->Size() * across, share));
@@ -138,7 +141,8 @@ Promise<> LevelWinAnimationController::FadeInto(Handle<Node> icon, float seconds
     const Handle<Node> picture = view->RectTransform();
     // It stays nearly whole until the icon under it has nearly all its colours back.
     co_await Tweens::Value(this, 1.f, 0.f, seconds, [view, picture, icon, isOn](float alpha) {
-        if (!icon || !picture || !isOn()) return;
+        if (!icon || !picture) return;
+        if (!isOn()) return view->SetActive(false);
         picture->SetSizeDelta(icon->Size() * icon->WorldScale() / picture->Parent()->WorldScale());
         picture->SetPosition(icon->WorldRect().Center());
         view->SetPictureAlpha(alpha);

@@ -35,7 +35,7 @@ private:
     /// Hides the picture when it has landed, or at once when the icon is gone.
     Promise<> FlyTo(Handle<Node> icon, float delay, float duration);
     /// Moves the picture onto the icon, as big as the icon stands at its own scale, following it as it moves;
-    /// `step` hears how much of the way is behind, from 0 to 1. It stops where it is once `isOn` says no.
+    /// `step` hears how much of the way is behind, from 0 to 1. It hides once `isOn` says no.
     Promise<> Land(Handle<Node> icon, float delay, float duration, Function<bool()> isOn = {}, Action<float> step = {});
     /// The picture follows the icon as that changes size, fading out over it.
     Promise<> FadeInto(Handle<Node> icon, float seconds, Function<bool()> isOn);
