@@ -42,6 +42,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/frames.h"
+#include "ui/kit/lives.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -1343,8 +1344,9 @@ TEST_F(TutorialTest, TheFirstMistakeAfterTheShieldsLessonSpeaksOnceAtATimeOverTo
     EXPECT_TRUE(said) << "the next heart lost does not say what the shield does";
 }
 
-// The shield that saves the last heart is seen: it breaks into two halves that fall away from the heart and fade,
-// and the heart stands behind a shield again while more are held.
+// The shield that saves the last heart is seen taking the blow: it flashes and breaks into two halves that fall away
+// over the shield that comes on in its place, under the heart, which stays whole, and fade; and the heart stands
+// behind a shield again while more are held.
 TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
     Do("advance 20");
     Do("press GalleryView/Play");
@@ -1395,15 +1397,39 @@ TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
     Do(Code::Format("cell {0} {1}", (*far)["x"].get<int>(), (*far)["y"].get<int>()));
     EXPECT_EQ(Do("board")["hearts"], 1) << "the shield did not save the heart";
     EXPECT_GE(halves(), 2) << "the shield does not break";
-    // They stand behind the heart, as the whole shield did, never hiding the heart it has just saved.
-    int heartAt = -1;
-    for (const Engine::Node* child : heart->Self().Children()) {
-        if (!child->Get<Code::HeartHalfShieldView>()) heartAt = std::max(heartAt, child->SiblingIndex());
-    }
+    // In the order they are drawn: the fresh shield, the halves over it, and the heart over them, still full.
+    Code::List<const Engine::Node*> drawn;
+    const auto walk = [&](const auto& self, const Engine::Node& node) -> void {
+        drawn.Add(&node);
+        for (const Engine::Node* child : node.Children()) self(self, *child);
+    };
+    walk(walk, heart->Self());
+    const auto drawnAt = [&](const auto& found) {
+        const auto at = std::ranges::find_if(drawn, found);
+        return at == drawn.end() ? -1 : static_cast<int>(at - drawn.begin());
+    };
+    const auto showing = [](std::string_view key) {
+        return [key](const Engine::Node* node) {
+            const auto image = node->Get<Engine::Image>();
+            return image && image->Enabled() && node->ActiveInHierarchy() && image->Sprite &&
+                   image->Sprite.Key() == key;
+        };
+    };
+    const int shieldAt = drawnAt(showing("ui/hud/shield"));
+    const int heartAt = drawnAt(showing(Code::Lives::Picture(Code::LivesKind::Hearts)));
+    ASSERT_GE(shieldAt, 0);
+    ASSERT_GE(heartAt, 0) << "the saved heart is not drawn full";
     for (const auto& broken : heart->Self().GetAllInChildren<Code::HeartHalfShieldView>()) {
         if (!broken->Self().ActiveInHierarchy()) continue;
-        EXPECT_LT(broken->Self().SiblingIndex(), heartAt) << "a half hides the heart";
+        const int halfAt = drawnAt([&](const Engine::Node* node) { return node == &broken->Self(); });
+        EXPECT_GT(halfAt, shieldAt) << "the shield that comes on hides the broken one";
+        EXPECT_LT(halfAt, heartAt) << "a half hides the heart";
     }
+    EXPECT_TRUE(drawnAt(showing("ui/hud/shield_flash")) >= 0) << "the shield does not flash as it takes the blow";
+    // The next shield waits for the halves to have come apart before it grows in behind them.
+    const Engine::Node& fresh = *drawn[shieldAt];
+    Do("wait 0.1");
+    EXPECT_LT(fresh.LocalScale().x, 0.2f) << "the next shield covers the break";
     const auto half = heart->Self().GetInChildren<Code::HeartHalfShieldView>();
     ASSERT_TRUE(half);
     const float from = Engine::ScreenSpace::RectOf(half->Self()).Center().y;

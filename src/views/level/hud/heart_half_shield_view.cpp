@@ -18,7 +18,7 @@ const Vector2 Gravity{0, -500};
 void HeartHalfShieldView::SpawnPair(Handle<Node> parent) {
     for (const bool left : {true, false}) {
         const auto half = ObjectPool::CreatePoolAndSpawn<HeartHalfShieldView>(parent);
-        // Behind the heart, as the whole shield stood: breaking, it never covers the heart it has just saved.
+        // Under whatever else the parent holds: a heart's own layer for them lies under the heart it has just saved.
         half->Self().SetSiblingIndex(0);
         half->Setup(left);
         half->Animate();
