@@ -1304,7 +1304,7 @@ TEST_F(BoostersTest, AnArmedBoostersCardKeepsTheSameGapsFromItsButtonAndTheCance
             return isCard && group && group->Alpha == 1;
         });
         ASSERT_EQ(shown.Count(), 1);
-        const Rect card = ScreenSpace::RectOf(shown[0]->Child(0));
+        const Rect card = ScreenSpace::RectOf(type == Magnet ? *bar->MagnetRectRt : shown[0]->Child(0));
         const Rect button = ScreenSpace::RectOf(bar->TryGetBoosterView(type)->Self());
         const Rect cancel = ScreenSpace::RectOf(*bar->ButtonRow->Find("Cancel"));
         const std::pair<float, float> kept{card.Min.x - button.Max().x, cancel.Min.x - card.Max().x};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "content/configs/booster_type.h"
 #include "ecs/components/magnet_side.h"
@@ -534,8 +535,9 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
 }
 
 // From the note that asks for the magnet to its sides is one movement: the cover stays all along, its light going from
-// the magnet to the card, and the board goes once, straight to where it makes way for the card, rather than first
-// drawing in under the closed note and then out again.
+// the magnet to the card, the card first seen where it stays rather than rising from the boosters' row, and the board
+// goes once, straight to where it makes way for the card, rather than first drawing in under the closed note and then
+// out again.
 TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -550,11 +552,20 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     const Code::GameVariables& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
     ASSERT_TRUE(tutorial && variables.CameraView);
     const Code::MetaCameraView& camera = *variables.CameraView;
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(boosters);
+    const Engine::Node& card = *boosters->MagnetRectRt;
     Do("press PoolMember/Target");
     int bright = 0, turns = 0;
     float last = camera.CameraSize(), way = 0;
+    std::optional<float> seenAt;
     for (int frame = 0; frame < 150; ++frame) {
         if (!tutorial->MaskOnScreen()) ++bright;
+        if (Engine::CanvasWalk::AlphaAbove(card) > 0.02f) {
+            const float at = Engine::ScreenSpace::RectOf(card).Min.y;
+            if (!seenAt) seenAt = at;
+            EXPECT_NEAR(at, *seenAt, 1) << "the card moves once seen, at frame " << frame;
+        }
         const float size = camera.CameraSize();
         if (std::abs(size - last) > 1e-4f) {
             if (way * (size - last) < 0) ++turns;
@@ -565,6 +576,7 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     }
     EXPECT_EQ(bright, 0) << "the cover is gone in " << bright << " frames";
     EXPECT_EQ(turns, 0) << "the board draws in and out again";
+    EXPECT_TRUE(seenAt) << "the card does not show";
     EXPECT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
 }
 

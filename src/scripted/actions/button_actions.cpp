@@ -176,17 +176,20 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         _busiest = BusiestSide();
         const Handle<Kit::PushButton> side = bar->MagnetButton(_busiest);
         if (!Guide(Handle<Button>(side), {0, 0}, Tween::Endless, Sights(*bar), ArrowOf(side))) return;
-        if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) return;
+        if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) {
+            // A card held back for this step comes in where it stands.
+            bar->LiftMagnetCard(0);
+            return;
+        }
         const float rise = _hand.ReachUnderFoot(*Hand());
         _hand.ClearHandViews(Hand());
         // The board's glide is the magnet's own once a side is taken: its zoom takes the view on from where it stands.
         const float screen = static_cast<float>(Screen::Height());
         const float top = TipRoom::OnScreen(*bar->MagnetRectRt).Max().y + (rise + CardClearance) / screen;
         const bool moves = screen > 0 && _board.MakeRoomOver(top, BoardMakesWay);
-        Tweens::DelayedCall(_run, moves ? BoardMakesWay / 2 : 0, [this, rise] {
-            const auto bar = _scene.TryGetObject<BoostersView>();
-            if (bar) bar->LiftMagnetCard(rise).OnComplete(_run, [this] { PointFromBelow(); });
-        });
+        bar->LiftMagnetCard(rise, moves ? BoardMakesWay / 2 : 0).OnComplete(_run, [this] { PointFromBelow(); });
+        // A held card stands in its place already: the side is pressed there from the first frame.
+        Follow();
     }
 
     void PointFromBelow() {

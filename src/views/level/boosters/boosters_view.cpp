@@ -110,8 +110,10 @@ void BoostersView::Build() {
 }
 
 void BoostersView::BuildMagnetPanel() {
-    const auto panel = Kit::Fader(ButtonRow, "MagnetPanel");
-    _magnetCanvasGroup = panel;
+    const auto whole = Kit::Fader(ButtonRow, "MagnetPanel");
+    _magnetCanvasGroup = whole;
+    const auto panel = Kit::Fader(whole, "MagnetCard");
+    _magnetCard = panel;
     // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand. It
     // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
     // in sight above it.
@@ -147,14 +149,25 @@ Rect BoostersView::MagnetQuestionOnScreen() const {
     return Rect::Between(glm::min(low, high), glm::max(low, high));
 }
 
-Tween BoostersView::LiftMagnetCard(float screenRise) {
+Tween BoostersView::LiftMagnetCard(float screenRise, float delay) {
     const Node& card = *MagnetRectRt;
     const float pixelsPerUnit = ScreenSpace::FromLocal(card, {0, 1}).y - ScreenSpace::FromLocal(card, {0, 0}).y;
     const float now = _magnetCanvasGroup->Self().AnchoredPosition().y;
-    const float rise = pixelsPerUnit > 0 && screenRise > 0 ? screenRise / pixelsPerUnit + Theme::Gap : 0;
+    const float rise = std::max(now, pixelsPerUnit > 0 && screenRise > 0 ? screenRise / pixelsPerUnit + Theme::Gap : 0);
     _magnetCardTween.Kill();
-    return _magnetCardTween = Tweens::Value(this, now, std::max(now, rise), MagnetCardRiseDuration,
-                                            [this](float at) { SetMagnetCardRise(at); });
+    if (std::exchange(_isMagnetCardHeld, false)) {
+        SetMagnetCardRise(rise);
+        return _magnetCardTween = Tweens::Fade(_magnetCard, 1, MagnetCardRiseDuration).SetDelay(delay);
+    }
+    return _magnetCardTween = Tweens::Value(this, now, rise, MagnetCardRiseDuration, [this](float at) {
+                                  SetMagnetCardRise(at);
+                              }).SetDelay(delay);
+}
+
+void BoostersView::ReleaseMagnetCard() {
+    _isMagnetCardHeld = false;
+    _magnetCardTween.Kill();
+    _magnetCard->Alpha = 1;
 }
 
 void BoostersView::SetMagnetCardRise(float rise) {
@@ -249,6 +262,7 @@ void BoostersView::TakeTaps(bool isTaking) {
 
 void BoostersView::SetDefaultBoostersState() {
     _boostersTween.Kill();
+    ReleaseMagnetCard();
     _awayButton = nullptr;
     _isDefaultBoostersState = true;
     for (const auto& group : {_hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup}) {
@@ -313,6 +327,9 @@ Tween BoostersView::AnimateBoostersOnMagnetClicked(bool isActive) {
     if (isActive) {
         _magnetCardTween.Kill();
         SetMagnetCardRise(0);
+        _magnetCard->Alpha = _isMagnetCardHeld ? 0 : 1;
+    } else {
+        ReleaseMagnetCard();
     }
     EnableMagnetButtons(false);
     _usedButton->ToggleButtonInteractivity(false);
@@ -391,7 +408,9 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
 
 void BoostersView::ScreenSpansOnGroundEnd(List<Vector2>& spans) const {
     spans.Clear();
-    if (!MagnetRectRt || _magnetCanvasGroup->Alpha <= 0 || !MagnetRectRt->ActiveInHierarchy()) return;
+    if (!MagnetRectRt || _magnetCanvasGroup->Alpha <= 0 || _magnetCard->Alpha <= 0 ||
+        !MagnetRectRt->ActiveInHierarchy())
+        return;
     const Rect card = ScreenSpace::RectOf(*MagnetRectRt);
     const float gap =
         ScreenSpace::FromLocal(*ButtonRow, {Theme::Gap, 0}).x - ScreenSpace::FromLocal(*ButtonRow, {0, 0}).x;

@@ -82,10 +82,13 @@ public:
 
     /// Where the words of the magnet's question stand on the screen, in window pixels up from its foot.
     Rect MagnetQuestionOnScreen() const;
-    /// The magnet's card rises whole, its question and its sides together, over a moment, that many window pixels off
-    /// the boosters' row: so a lesson's hand has room under a side to point up at it. It is back in the row when the
-    /// magnet is next armed.
-    Tween LiftMagnetCard(float screenRise);
+    /// The magnet's card rises whole, its question and its sides together, over a moment after `delay`, that many
+    /// window pixels off the boosters' row: so a lesson's hand has room under a side to point up at it. A card held
+    /// back comes in there instead, fading in where it stands. It is back in the row when the magnet is next armed.
+    Tween LiftMagnetCard(float screenRise, float delay = 0);
+    /// Armed next, the magnet lands alone and its card waits out of sight until `LiftMagnetCard` brings it in: a lesson
+    /// that moves the card to make room for its hand shows it only where it belongs.
+    void HoldMagnetCard() { _isMagnetCardHeld = true; }
 
     /// Each gives no tween when there is nothing to change.
     Tween AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver);
@@ -99,12 +102,17 @@ private:
     void EnableMagnetButtons(bool isEnabled);
     /// The magnet's card and its sides that many units over the boosters' row.
     void SetMagnetCardRise(float rise);
+    /// The card shows with its panel again, wherever a lesson left it.
+    void ReleaseMagnetCard();
     /// Glides the row, all but its cancel's place, that many units across from where it is built.
     void ShiftRow(float x, float duration);
 
     Handle<CanvasGroup> _all;
     Handle<Node> _buttons;
     Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
+    /// The card and its sides within the magnet's panel, out of sight while held back.
+    Handle<CanvasGroup> _magnetCard;
+    bool _isMagnetCardHeld = false;
     Handle<Button> _cancelButton;
     Dictionary<MagnetSide, Handle<Kit::PushButton>> _magnetButtons;
 
