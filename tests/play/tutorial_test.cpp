@@ -535,9 +535,9 @@ TEST_P(MagnetLessonTest, TheMagnetsLessonLightsItsCardAndPressesTheSideItAsksFor
 }
 
 // From the note that asks for the magnet to its sides is one movement: the cover stays all along, its light going from
-// the magnet to the card, the card first seen where it stays rather than rising from the boosters' row, and the board
-// goes once, straight to where it makes way for the card, rather than first drawing in under the closed note and then
-// out again.
+// the magnet to the card as the card comes in, never ahead of it over an empty place, the card first seen where it
+// stays rather than rising from the boosters' row, its side taking no tap before then, and the board goes once,
+// straight to where it makes way for the card, rather than first drawing in under the closed note and then out again.
 TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
@@ -555,16 +555,28 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
     ASSERT_TRUE(boosters);
     const Engine::Node& card = *boosters->MagnetRectRt;
+    // The light over the magnet keeps to it as its button slides aside.
+    const Engine::Node& magnet = boosters->TryGetBoosterView(Code::BoosterType::Magnet)->Self();
+    const auto offMagnet = [&](const Code::Rect& lit) {
+        return lit.Center() - Code::TipRoom::OnScreen(magnet).Center();
+    };
+    const std::optional<Code::Rect> magnetLit = tutorial->MaskOnScreen();
+    ASSERT_TRUE(magnetLit);
+    const Code::Vector2 litOff = offMagnet(*magnetLit);
     Do("press PoolMember/Target");
-    int bright = 0, turns = 0;
+    int bright = 0, turns = 0, ahead = 0, blind = 0;
     float last = camera.CameraSize(), way = 0;
     std::optional<float> seenAt;
     for (int frame = 0; frame < 150; ++frame) {
-        if (!tutorial->MaskOnScreen()) ++bright;
+        const std::optional<Code::Rect> lit = tutorial->MaskOnScreen();
+        if (!lit) ++bright;
         if (Engine::CanvasWalk::AlphaAbove(card) > 0.02f) {
             const float at = Engine::ScreenSpace::RectOf(card).Min.y;
             if (!seenAt) seenAt = at;
             EXPECT_NEAR(at, *seenAt, 1) << "the card moves once seen, at frame " << frame;
+        } else {
+            if (lit && glm::distance(offMagnet(*lit), litOff) > 0.002f) ++ahead;
+            if (CanPress("PoolMember/Target")) ++blind;
         }
         const float size = camera.CameraSize();
         if (std::abs(size - last) > 1e-4f) {
@@ -577,6 +589,8 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     EXPECT_EQ(bright, 0) << "the cover is gone in " << bright << " frames";
     EXPECT_EQ(turns, 0) << "the board draws in and out again";
     EXPECT_TRUE(seenAt) << "the card does not show";
+    EXPECT_EQ(ahead, 0) << "the light leaves the magnet " << ahead << " frames before the card shows";
+    EXPECT_EQ(blind, 0) << "a side takes taps for " << blind << " frames before the card shows";
     EXPECT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
 }
 

@@ -53,6 +53,11 @@ protected:
         return true;
     }
 
+    /// Whether a tap on the stand-in goes through: off while what it stands for is not yet in sight.
+    void TakeTaps(bool isTaking) {
+        if (_proxy) _proxy->Interactable = isTaking;
+    }
+
     void OnClicked() {
         CleanUp();
         this->FinishNextTick();
@@ -174,6 +179,7 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         const auto bar = _scene.TryGetObject<BoostersView>();
         if (!bar) return Finish();
         _busiest = BusiestSide();
+        _cardComing = false;
         const Handle<Kit::PushButton> side = bar->MagnetButton(_busiest);
         if (!Guide(Handle<Button>(side), {0, 0}, Tween::Endless, Sights(*bar), ArrowOf(side))) return;
         if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) {
@@ -187,9 +193,23 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         const float screen = static_cast<float>(Screen::Height());
         const float top = TipRoom::OnScreen(*bar->MagnetRectRt).Max().y + (rise + CardClearance) / screen;
         const bool moves = screen > 0 && _board.MakeRoomOver(top, BoardMakesWay);
-        bar->LiftMagnetCard(rise, moves ? BoardMakesWay / 2 : 0).OnComplete(_run, [this] { PointFromBelow(); });
-        // A held card stands in its place already: the side is pressed there from the first frame.
-        Follow();
+        const float delay = moves ? BoardMakesWay / 2 : 0;
+        bar->LiftMagnetCard(rise, delay).OnComplete(_run, [this] { PointFromBelow(); });
+        // The light goes to the card as it comes in, rather than ahead of it over the empty place it is to take, and
+        // its side takes no tap before it is seen.
+        if (const auto overlay = Overlay()) overlay->HoldMaskGlide(delay);
+        TakeTaps(false);
+        _cardComing = true;
+    }
+
+    void Follow() override {
+        if (_cardComing) {
+            const auto bar = _scene.TryGetObject<BoostersView>();
+            if (bar && !bar->MagnetCardShows()) return ProxyAction::Follow();
+            _cardComing = false;
+            TakeTaps(true);
+        }
+        ProxyAction::Follow();
     }
 
     void PointFromBelow() {
@@ -241,6 +261,8 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
     LevelImageContext& _cells = Inject();
     IBoardUnderOverlay& _board = Inject();
     MagnetSide _busiest = MagnetSide::None;
+    /// The card comes in: its side takes taps once some of it shows.
+    bool _cardComing = false;
 };
 REGISTER_SCRIPTED_KIND(TapMagnetDirectionButtonsAction);
 

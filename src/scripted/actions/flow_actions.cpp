@@ -108,15 +108,4 @@ class ToggleBoostersCloseButtonAction : public InstantAction<ToggleBoostersClose
 };
 REGISTER_SCRIPTED_KIND(ToggleBoostersCloseButtonAction);
 
-/// Before the magnet is armed in its lesson: its card waits out of sight until the lesson brings it in where its hand
-/// has room, rather than showing in the row and then rising.
-struct HoldMagnetCard : LoggedActionData {};
-
-class HoldMagnetCardAction : public InstantAction<HoldMagnetCard> {
-    void Apply() override {
-        if (const auto bar = _scene.TryGetObject<BoostersView>()) bar->HoldMagnetCard();
-    }
-};
-REGISTER_SCRIPTED_KIND(HoldMagnetCardAction);
-
 }  // namespace Code::Scripted

@@ -146,6 +146,7 @@ void TutorialView::SetActiveRaycaster(bool value) {
 Handle<TutorialButton> TutorialView::SpawnProxy(Handle<Button> button) {
     const auto proxy = ObjectPool::CreatePoolAndSpawn<TutorialButton>(_buttonsParent);
     proxy->Self().Name = "Target";
+    proxy->Interactable = true;
     proxy->SetClickableArea(AreaOf(button->Self()));
     proxy->SetButton(button);
     return proxy;
@@ -521,6 +522,15 @@ void TutorialView::HideMask() {
     _maskFunc = {};
     _reverseMaskImage->SetActive(false);
     _reverseMaskImage->Sprite = nullptr;
+}
+
+void TutorialView::HoldMaskGlide(float seconds) {
+    if (!_maskGlide.IsActive() || seconds <= 0) return;
+    _maskGlide.Kill();
+    const float from = _maskShare;
+    _maskGlide = Tweens::Value(this, from, 1, Duration * (1 - from), [this](float share) {
+                     _maskShare = share;
+                 }).SetDelay(seconds);
 }
 
 std::optional<Rect> TutorialView::MaskOnScreen() const {

@@ -66,6 +66,9 @@ public:
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
     void HideMask();
+    /// A glide of the hole under way waits `seconds` where it has got to, and then goes on: the lesson's eye stays on
+    /// what it showed until its new target comes in.
+    void HoldMaskGlide(float seconds);
     /// The board goes back from the room of a note closed under the cover, which kept it there.
     void ReturnHeldRoom();
     /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.

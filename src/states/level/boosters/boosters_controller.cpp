@@ -96,6 +96,11 @@ void BoostersController::RaiseRequest(BoosterType type) {
         case BoosterType::Magnet:
             _input.isProcessMagnetBooster(true);
             _input.isProcessMagnetBoosterUi(true);
+            // Armed in a lesson, whose hand may need the card moved to have room under it, the magnet lands alone: the
+            // lesson brings its card in where it belongs, and its step's end at the latest.
+            if (_lessons.HasActiveSteps()) {
+                if (const auto bar = Bar()) bar->HoldMagnetCard();
+            }
             CheckArrowDirectionsForMagnet();
             break;
         case BoosterType::GlobalHint:

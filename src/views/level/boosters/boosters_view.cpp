@@ -164,6 +164,10 @@ Tween BoostersView::LiftMagnetCard(float screenRise, float delay) {
                               }).SetDelay(delay);
 }
 
+bool BoostersView::MagnetCardShows() const {
+    return _magnetCard->Alpha > 0;
+}
+
 void BoostersView::ReleaseMagnetCard() {
     _isMagnetCardHeld = false;
     _magnetCardTween.Kill();

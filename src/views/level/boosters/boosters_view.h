@@ -89,6 +89,12 @@ public:
     /// Armed next, the magnet lands alone and its card waits out of sight until `LiftMagnetCard` brings it in: a lesson
     /// that moves the card to make room for its hand shows it only where it belongs.
     void HoldMagnetCard() { _isMagnetCardHeld = true; }
+    /// Some of the magnet's card is in sight, held back or not.
+    bool MagnetCardShows() const;
+    /// A card still held back shows at once where it stands, as a lesson's step ends.
+    void ShowHeldMagnetCard() {
+        if (_isMagnetCardHeld) ReleaseMagnetCard();
+    }
 
     /// Each gives no tween when there is nothing to change.
     Tween AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver);
