@@ -3,7 +3,6 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
-#include "views/level/hud/heart_half_shield_view.h"
 #include "views/level/hud/infinite_heart_view.h"
 
 namespace Code {
@@ -26,11 +25,13 @@ void EventEnergyItemView::Build() {
     // The life shield stands over the first unit as it does over the first heart: the same shield, with the bolt
     // drawn smaller inside it.
     _shield = Kit::Icon(this, "ui/hud/shield", ShieldSide);
+    _break.Build(*this, ShieldSide);
     _icon = Kit::Icon(this, Lives::Picture(LivesKind::Energy), IconSize.x);
     _icon->Self().SetPivot({0.5f, 0.5f});
 }
 
 void EventEnergyItemView::Init() {
+    _break.Reset();
     SetShieldSpriteInstant(false);
     _icon->Self().SetLocalScale(1);
 }
@@ -64,12 +65,12 @@ Tween EventEnergyItemView::AnimateActivate() {
 }
 
 void EventEnergyItemView::AnimateHeartDefence() {
-    HeartHalfShieldView::SpawnPair(Self());
+    _break.Play();
 }
 
 Promise<> EventEnergyItemView::AnimateShieldActivate() {
     _shield->SetEnabled(true);
-    Tweens::Scale(_shield->Self().SetLocalScale(0), 1, PunchDuration).SetLink(CurrentUse());
+    _break.Grow(_shield->Self(), PunchDuration);
     Tweens::Resize(_icon->Self(), ShieldedIconSize, PunchDuration).SetLink(CurrentUse());
     return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1).SetLink(CurrentUse());
 }

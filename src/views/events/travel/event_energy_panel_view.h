@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 #include "views/level/hud/hearts_bar.h"
+#include "views/level/hud/shield_break.h"
 
 namespace Code {
 
@@ -27,6 +28,7 @@ public:
 private:
     Handle<Image> _icon;
     Handle<Image> _shield;
+    ShieldBreak _break;
     Tween _scaleTween;
     bool _isFull = false;
 };

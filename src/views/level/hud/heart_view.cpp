@@ -2,7 +2,6 @@
 
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
-#include "views/level/hud/heart_half_shield_view.h"
 
 namespace Code {
 
@@ -14,25 +13,12 @@ constexpr float PunchAmount = 0.4f;
 constexpr float ShieldSide = 124;
 const Vector2 DefaultHeartSize{100, 100};
 const Vector2 ShieldHeartSize{62, 62};
-// The blow: the shield flashes white and swells a little as it breaks, and the light is gone well before the halves.
-constexpr float FlashSeconds = 0.3f;
-constexpr float FlashSwell = 1.18f;
-constexpr float FlashAlpha = 0.95f;
-// Of the shield's growth, the share over which a shield that comes on in place of a broken one stays unseen: the
-// halves first read as breaking off the heart, and only then does the next shield pop up behind them.
-constexpr float RegrowWaits = 0.4f;
-
-float GrowsAfterTheBreak(float t) {
-    return t <= RegrowWaits ? 0 : Evaluate(Ease::OutBack, (t - RegrowWaits) / (1 - RegrowWaits));
-}
 }  // namespace
 
 void HeartView::Build() {
     Kit::Place(this).Size(Side);
     _shieldFull = Kit::Icon(this, "ui/hud/shield", ShieldSide);
-    _breakLayer = Kit::Group(this, "Break").Fill();
-    _flash = Kit::Icon(this, "ui/hud/shield_flash", ShieldSide);
-    _flash->SetEnabled(false);
+    _break.Build(*this, ShieldSide);
     _mainImage = Kit::Icon(this, Lives::Picture(LivesKind::Hearts), DefaultHeartSize.x);
     _spentImage = Kit::Icon(_mainImage->Self()).Fill();
     Lives::Show(*_spentImage, LivesKind::Hearts, false);
@@ -45,8 +31,7 @@ void HeartView::Init() {
     _spentImage->SetEnabled(false);
     _spentImage->Color.A = Lives::SpentHeartAlpha;
     _losing = false;
-    _flashTween.Kill();
-    _flash->SetEnabled(false);
+    _break.Reset();
     SetShieldSpriteInstant(false);
     _mainImage->Self().SetLocalScale(1);
 }
@@ -110,10 +95,8 @@ void HeartView::Arrive(float delay) {
 }
 
 Promise<> HeartView::AnimateShieldActivate() {
-    const bool replacesBroken = _flashTween.IsActive();
     _shieldFull->SetEnabled(true);
-    const Tween grow = Tweens::Scale(_shieldFull->Self().SetLocalScale(0), 1, PunchDuration).SetLink(CurrentUse());
-    if (replacesBroken) grow.SetEase(GrowsAfterTheBreak);
+    _break.Grow(_shieldFull->Self(), PunchDuration);
     Tweens::Resize(_mainImage->Self(), ShieldHeartSize, PunchDuration).SetLink(CurrentUse());
     return Punch(-PunchAmount);
 }
@@ -124,17 +107,8 @@ Promise<> HeartView::AnimateShieldReturnToDefault() {
     return Punch(-PunchAmount);
 }
 
-// The shield takes the blow over the heart, which stays whole in front of it: it flashes and falls apart in two.
 void HeartView::AnimateHeartDefence() {
-    HeartHalfShieldView::SpawnPair(_breakLayer);
-    _flashTween.Kill();
-    _flash->SetEnabled(true);
-    _flash->Color = Theme::White.WithAlpha(FlashAlpha);
-    Node& flash = _flash->Self().SetLocalScale(1);
-    _flashTween = Tweens::Sequence(CurrentUse())
-                      .Append(Tweens::Fade(_flash, 0, FlashSeconds).SetEase(Ease::InQuad))
-                      .Join(Tweens::Scale(flash, FlashSwell, FlashSeconds))
-                      .OnComplete(this, [this] { _flash->SetEnabled(false); });
+    _break.Play();
 }
 
 Tween HeartView::Punch(float amount) {

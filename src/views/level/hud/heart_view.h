@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "ui/view.h"
+#include "views/level/hud/shield_break.h"
 
 namespace Code {
 
@@ -34,11 +35,7 @@ private:
 
     Handle<Image> _mainImage;
     Handle<Image> _shieldFull;
-    /// Where a broken shield's halves fly: over the shield that comes on in its place, under the heart it saved.
-    Handle<Node> _breakLayer;
-    /// The shield lit white as it takes the blow, fading as its halves fly apart.
-    Handle<Image> _flash;
-    Tween _flashTween;
+    ShieldBreak _break;
     /// The spent heart, over the full one while that fades into it.
     Handle<Image> _spentImage;
     Tween _tween;
