@@ -1452,15 +1452,32 @@ TEST_F(TutorialTest, TheShieldThatSavesTheLastHeartBreaksAndComesBack) {
         EXPECT_LT(halfAt, heartAt) << "a half hides the heart";
     }
     EXPECT_TRUE(drawnAt(showing("ui/hud/shield_flash")) >= 0) << "the shield does not flash as it takes the blow";
-    // The next shield waits for the halves to have come apart before it grows in behind them.
-    const Engine::Node& fresh = *drawn[shieldAt];
-    Do("wait 0.1");
-    EXPECT_LT(fresh.LocalScale().x, 0.2f) << "the next shield covers the break";
     const auto half = heart->Self().GetInChildren<Code::HeartHalfShieldView>();
     ASSERT_TRUE(half);
     const float from = Engine::ScreenSpace::RectOf(half->Self()).Center().y;
+    // The next shield stays unseen, frame by frame, until the halves have flown apart for a tenth of a second, as
+    // their fade tells, and only then grows in behind them.
+    const Engine::Node& fresh = *drawn[shieldAt];
+    const auto flown = [&] {
+        float faded = 0;
+        for (const auto& broken : heart->Self().GetAllInChildren<Code::HeartHalfShieldView>()) {
+            if (broken->Self().ActiveInHierarchy())
+                faded = std::max(faded, 1 - broken->Self().GetInChildren<Engine::Image>()->Color.A);
+        }
+        return faded;
+    };
+    bool grown = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (fresh.LocalScale().x > 0.02f) {
+            grown = true;
+            EXPECT_GE(flown(), 0.1f) << "the next shield shows over the halves before they come apart, at frame "
+                                     << frame;
+        }
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    EXPECT_TRUE(grown) << "the next shield does not grow in";
     // Thrown up first, by nine tenths of a second it has fallen below where it broke, and all but faded.
-    Do("wait 0.9");
+    Do("wait 0.4");
     EXPECT_LT(Engine::ScreenSpace::RectOf(half->Self()).Center().y, from) << "the half does not fall";
     EXPECT_LT(half->Self().GetInChildren<Engine::Image>()->Color.A, 0.5f) << "the half does not fade";
     Do("wait 0.3");
