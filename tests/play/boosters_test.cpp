@@ -39,6 +39,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/kit/buttons.h"
@@ -490,6 +491,25 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
     EXPECT_EQ(Stock(Magnet), 2);
     Use(Magnet);
     EXPECT_FALSE(Try("press BoostersView/MagnetUp")["ok"]) << "none points up now";
+}
+
+// Armed while a lesson plays, the magnet lands alone, its card kept back for the lesson to bring in; a lesson that
+// never does leaves it shown as it ends, and its sides take taps.
+TEST_F(BoostersTest, AMagnetArmedInALessonShowsItsCardByTheLessonsEnd) {
+    Play({"<<>>", "<<<>", "<<v>", "<^v>"});
+    TutorialController& lessons = *Container::Current()->Resolve<TutorialController>();
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    const Node& card = *bar->MagnetRectRt;
+    const std::string before = Covered();
+    lessons.StartCustomActions();
+    Boosters().UseBooster(Magnet);
+    Do("wait 0.7");
+    EXPECT_EQ(CanvasWalk::AlphaAbove(card), 0) << "the card shows before the lesson brings it in";
+    lessons.EndCustomActions();
+    EXPECT_EQ(CanvasWalk::AlphaAbove(card), 1) << "the card stays hidden past the lesson";
+    Do("press BoostersView/MagnetUp");
+    Do("wait 4");
+    EXPECT_NE(Covered(), before) << "the magnet did not pull";
 }
 
 // What the magnet's view frames before the pull is what the pull leaves: the arrows beyond the innermost one pulled in

@@ -12,7 +12,6 @@
 #include "scripted/tutorials/armed_step.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "sdks/analytics/shell_events.h"
-#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
 
 namespace Code {
@@ -95,8 +94,7 @@ void TutorialController::CloseOverlay() {
         overlay->HideTextInstantly();
         overlay->HideMask();
     }
-    // A magnet armed in the step never keeps its card out of sight past it, whether or not the step brought it in.
-    if (const auto bar = _scene.TryGetObject<BoostersView>()) bar->ShowHeldMagnetCard();
+    OnOverlayClosed.Raise();
     _playerDataController.ToggleSaving(true);
 }
 

@@ -44,9 +44,14 @@ void BoostersController::Subscribe() {
     bar->OnBoosterClick.Connect(this, &BoostersController::UseBooster);
     bar->OnMagnetSideClick.Connect(this, &BoostersController::MagnetSideClicked);
     bar->OnCancelButton.Connect(this, &BoostersController::CancelBoosterUse);
+    // A magnet armed in a lesson never keeps its card hidden past the step, whether the step brought it in or not.
+    _lessons.OnOverlayClosed.Connect(this, [this] {
+        if (const auto shown = Bar()) shown->ShowHeldMagnetCard();
+    });
 }
 
 void BoostersController::Unsubscribe() {
+    _lessons.OnOverlayClosed.Disconnect(this);
     const auto bar = Bar();
     if (!bar) return;
     bar->OnBoosterClick.Disconnect(this);
