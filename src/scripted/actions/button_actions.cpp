@@ -183,8 +183,10 @@ class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionBut
         const Handle<Kit::PushButton> side = bar->MagnetButton(_busiest);
         if (!Guide(Handle<Button>(side), {0, 0}, Tween::Endless, Sights(*bar), ArrowOf(side))) return;
         if (_hand.CoveredShare(*Hand(), bar->MagnetQuestionOnScreen()) <= 0) {
-            // A card held back for this step comes in where it stands.
+            // A card held back for this step comes in where it stands, its side taking no tap before it is seen.
             bar->LiftMagnetCard(0);
+            TakeTaps(false);
+            _cardComing = true;
             return;
         }
         const float rise = _hand.ReachUnderFoot(*Hand());
