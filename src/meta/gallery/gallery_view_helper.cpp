@@ -404,21 +404,13 @@ std::optional<Vector2> GalleryViewHelper::WonCardSpot() const {
         spot = ScreenSpace::CenterOf(card->Self());
     } else {
         // A row out of reach is far off: above the view when it comes before the offset, else below; in the card's
-        // column, which any row in reach shows, else where the grid lays that column out.
+        // column, where the grid lays that column out.
         spot.y = Rows()[row].MaxPos < _grid.ScrollOffset() ? viewport.Max().y : viewport.Min.y;
         const int column = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) {
             return level.Id == _wonLevelId;
         }) % layout.Columns;
-        const auto shown = [&](const RowData& other) {
-            return column < other.Views.Count() && other.Views[column] &&
-                   other.Views[column]->Self().ActiveInHierarchy();
-        };
-        if (const int other = Rows().FindIndex(shown); other >= 0) {
-            spot.x = ScreenSpace::CenterOf(Rows()[other].Views[column]->Self()).x;
-        } else {
-            spot.x = ScreenSpace::CenterOf(*view.GalleryContent).x +
-                     (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x) * unit;
-        }
+        spot.x = ScreenSpace::CenterOf(*view.GalleryContent).x +
+                 (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x) * unit;
     }
     // Within the view, above the play button that stands over the grid's foot: a card out of sight at its edge on
     // the card's side, where the card went as the grid moved; the width of a card in from the sides.
