@@ -119,13 +119,17 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 // between its bars, rather than over the middle of the board, and at its full size where that holds it. It never lies
 // on what the bars show, as laid out on the screen: the top row's counters and buttons, the combo's bar and the offers'
 // icons with their countdowns. It lives 1.7 s, as every floating text does, where it finds a place off the arrows;
-// where it finds none, the board's opening glide grows under it and sends it away early.
+// where it finds none, the board's opening glide grows under it and sends it away early. On a wide window it keeps to
+// the column, a little smaller where it must, and stands beside it only where the column holds it nowhere.
+enum class SpentSignSide { Anywhere, InTheColumn, BesideTheColumn };
+
 struct SpentSignCase {
     const char* Name;
     Vector2Int Window;
     const char* Level;  // none: the first level, from its card
     int Offers;
     bool Stays;
+    SpentSignSide Side = SpentSignSide::Anywhere;
 };
 
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<SpentSignCase> {};
@@ -187,6 +191,17 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
                 // At its full size, where the wide window leaves the room between the bars to spare.
                 if (test.Window.x > 700) EXPECT_FLOAT_EQ(spent->Parent()->LocalScale().y, 1.5f) << "at its full size";
             }
+            if (frames == 1 && test.Side != SpentSignSide::Anywhere) {
+                // The column as the screen lays it out, in the room that the sign stands in.
+                const float room = spent->Parent()->Parent()->Width();
+                const float column = std::min(room, Theme::ColumnWidth) * Screen::Size().x / room;
+                const float from = (Screen::Size().x - column) / 2;
+                const float to = (Screen::Size().x + column) / 2;
+                // Beside the column it reaches out into the room there, which it may share with the column's rim.
+                const bool inColumn = from <= rect.Min.x && rect.Max().x <= to;
+                EXPECT_EQ(inColumn, test.Side == SpentSignSide::InTheColumn)
+                    << "from " << rect.Min.x << " to " << rect.Max().x << ", the column from " << from << " to " << to;
+            }
             for (const auto& [what, item] : shownItems()) {
                 EXPECT_FALSE(rect.Overlaps(item)) << "frame " << frame << ": over " << what;
             }
@@ -213,20 +228,25 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     HeartsTest, SpentHeartSignTest,
-    testing::Values(SpentSignCase{"first", {450, 974}, nullptr, 0, true},
-                    SpentSignCase{"first_wide", {750, 1000}, nullptr, 0, true},
-                    // A tall board whose arrows reach the bars: it stands over them, beside the combo bar and the icon.
-                    SpentSignCase{"tall_under_an_offer", {450, 974}, "level_teddy_bear", 1, true},
-                    SpentSignCase{"tall_under_an_offer_wide", {750, 1000}, "level_teddy_bear", 1, true},
-                    // Two icons that take the room over the bars beside them: smaller, or beside the column.
-                    SpentSignCase{"tall_under_two_offers", {450, 974}, "level_teddy_bear", 2, true},
-                    SpentSignCase{"tall_under_two_offers_wide", {750, 1000}, "level_teddy_bear", 2, true},
-                    SpentSignCase{"snail_under_two_offers_wide", {750, 1000}, "level_snail", 2, true},
-                    // A board whose glide brings its arrows over the first spot clear of them as it opens.
-                    SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, true},
-                    SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, true},
-                    // A row of icons that leaves it no place over the bars, over a board that glides up under it.
-                    SpentSignCase{"sent_away", {450, 974}, "level_snail", 5, false}),
+    testing::Values(
+        SpentSignCase{"first", {450, 974}, nullptr, 0, true},
+        SpentSignCase{"first_wide", {750, 1000}, nullptr, 0, true},
+        // A tall board whose arrows reach the bars: it stands over them, beside the combo bar and the icon.
+        SpentSignCase{"tall_under_an_offer", {450, 974}, "level_teddy_bear", 1, true},
+        SpentSignCase{"tall_under_an_offer_wide", {750, 1000}, "level_teddy_bear", 1, true, SpentSignSide::InTheColumn},
+        // Two icons that take the room over the bars beside them: smaller, and on a wide window still in the column.
+        SpentSignCase{"tall_under_two_offers", {450, 974}, "level_teddy_bear", 2, true},
+        SpentSignCase{
+            "tall_under_two_offers_wide", {750, 1000}, "level_teddy_bear", 2, true, SpentSignSide::InTheColumn},
+        SpentSignCase{"snail_under_two_offers_wide", {750, 1000}, "level_snail", 2, true, SpentSignSide::InTheColumn},
+        // A row of icons that leaves the column no place for it at any size: beside the column.
+        SpentSignCase{
+            "tall_under_four_offers_wide", {750, 1000}, "level_teddy_bear", 4, true, SpentSignSide::BesideTheColumn},
+        // A board whose glide brings its arrows over the first spot clear of them as it opens.
+        SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, true},
+        SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, true},
+        // A row of icons that leaves it no place over the bars, over a board that glides up under it.
+        SpentSignCase{"sent_away", {450, 974}, "level_snail", 5, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A tip keeps off the offers' icons as they will stand: one that has just come, at none of its size yet, and one still
