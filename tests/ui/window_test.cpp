@@ -146,6 +146,31 @@ TEST_F(WindowTest, RulesPressedBackWhileTheyFadeInCloseOnceTheyTakeTaps) {
     }
 }
 
+// The rules hold the screen while their steps fade in: a tap then is lost, and the card takes one only once its
+// prompt has come in, closing on it after its own fade.
+TEST_F(WindowTest, RulesTakeATapOnlyOnceTheirPromptHasComeIn) {
+    EventInfoView& rules =
+        *Node::Build("Rules", *Root, [](Node& node) {
+             node.Add<EventInfoView>().Build(
+                 "pass_event.info_title",
+                 {{"emoji/star", "common.play"}, {"emoji/star", "common.play"}, {"emoji/star", "common.play"}});
+         }).Get<EventInfoView>();
+    const Promise<> closed = rules.Animate();
+    Loop::Run(0.6f);
+    Tap(rules.Self().Find("Continue"));
+    Loop::Run(0.6f);
+    EXPECT_TRUE(closed.IsPending()) << "a tap while the steps fade in";
+    EXPECT_EQ(rules.Prompt().Color.A, 0) << "the prompt comes in last";
+
+    Loop::Run(1.2f);
+    EXPECT_EQ(rules.Prompt().Color.A, 1);
+    Tap(rules.Self().Find("Continue"));
+    Loop::Run(0.2f);
+    EXPECT_TRUE(closed.IsPending()) << "it resolves as its fade ends, not at the tap";
+    Loop::Run(0.2f);
+    EXPECT_FALSE(closed.IsPending());
+}
+
 // Two windows that dim the screen at once, as a prize window under a popup that came over it, darken it as the darker
 // alone would, not twice: the one in front keeps its whole dim, which covers the window under it, and the one behind
 // gives up what would go past.
