@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "levels/data/level_data.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/collections/collections_gallery_item_view.h"
@@ -14,6 +15,11 @@ namespace {
 
 /// The time that the screen of finished works takes to get out of the way.
 constexpr float DelayFromWorks = 0.5f;
+
+/// A card's covered picture is gone by the time this share of it lies under a won picture flying onto it, ...
+constexpr float GoneWhenCovered = 1 / 3.f;
+/// ... or this long after that picture first reaches it.
+constexpr float GivingWaySeconds = 0.1f;
 
 Handle<GalleryItemView> FindItem(const List<RowData>& rows, const std::string& levelId) {
     for (const RowData& row : rows) {
@@ -69,15 +75,17 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     item->ShowCompletionAnimFirst();
     item->KeepTagsClearOfLanding(_levelImageWinView->RectTransform());
     const Handle<Node> flier = _levelImageWinView->RectTransform();
-    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier](float) {
+    // The covered picture stays whole, and is seen to shrink, until the won picture's box first reaches it; from then
+    // on it is gone within a few frames, and sooner still as that box comes over it, so that a picture that fills
+    // little of its box, or comes in from the side, never shows beside the grey one.
+    float sinceContact = -1;
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier, sinceContact](float) mutable {
         if (!item || !flier) return;
-        // It gives way only where the won picture's body, the middle that any picture fills, has come over it: the
-        // rest of that one's box may be clear, and the covered picture would show through it beside the won one. At
-        // landing that middle is just as large as the covered picture has shrunk.
-        const Rect box = flier->WorldRect();
-        const Rect body = Rect::Around(box.Center(), box.Size * GalleryItemView::ShrunkPictureScale);
-        const float covered = CoveredShare(item->LevelIconRect->WorldRect(), body);
-        item->SetPictureAlpha(1 - covered);
+        const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
+        if (sinceContact < 0 && covered > 0) sinceContact = 0;
+        else if (sinceContact >= 0) sinceContact += Time::DeltaTime();
+        const float gone = sinceContact < 0 ? 0 : std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
+        item->SetPictureAlpha(1 - std::min(1.f, gone));
     });
     float last = 0;
     if (isOnCard()) {
@@ -125,9 +133,9 @@ Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, floa
     const Vector2 fromSize = picture->SizeDelta();
     // Aimed afresh on every frame, so that it meets the icon where the list under it has meanwhile put it.
     co_await Tweens::Value(this, 0.f, 1.f, duration, [=](float share) {
-        if (!icon || !picture) return;
-        // A card that is lost on the way is no place to stop over.
-        if (isOn && !isOn()) return view->SetActive(false);
+        if (!picture) return;
+        // A card that is lost on the way, or whose picture is, is no place to stop over.
+        if (!icon || (isOn && !isOn())) return view->SetActive(false);
         // In the units of the picture's place, which the menu's and the win screen's canvases may scale apart.
         const Vector2 across = icon->Parent()->WorldScale() / picture->Parent()->WorldScale();
         picture->SetSizeDelta(Lerp(fromSize, icon->Size() * across, share));
@@ -141,8 +149,8 @@ Promise<> LevelWinAnimationController::FadeInto(Handle<Node> icon, float seconds
     const Handle<Node> picture = view->RectTransform();
     // It stays nearly whole until the icon under it has nearly all its colours back.
     co_await Tweens::Value(this, 1.f, 0.f, seconds, [view, picture, icon, isOn](float alpha) {
-        if (!icon || !picture) return;
-        if (!isOn()) return view->SetActive(false);
+        if (!picture) return;
+        if (!icon || !isOn()) return view->SetActive(false);
         picture->SetSizeDelta(icon->Size() * icon->WorldScale() / picture->Parent()->WorldScale());
         picture->SetPosition(icon->WorldRect().Center());
         view->SetPictureAlpha(alpha);
