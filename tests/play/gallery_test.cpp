@@ -291,15 +291,29 @@ TEST_P(GalleryWindowTest, APictureInProgressComesBackClearOfThePlayButton) {
     EXPECT_LT(Card(covered)->Self().WorldRect().Max().y, View().ScrollRectTransform->WorldRect().Max().y);
 }
 
+/// How much of `picture` `cover` hides, from 0 to 1.
+float ShareUnder(const Rect& picture, const Rect& cover) {
+    const Vector2 overlap = glm::max(glm::min(picture.Max(), cover.Max()) - glm::max(picture.Min, cover.Min), 0.f);
+    return overlap.x * overlap.y / (picture.Width() * picture.Height());
+}
+
+/// A window, and a picture far down the grid: one that fills little of its box, or one that fills it.
+class GalleryLandingTest : public GalleryTest,
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
+
 // A picture won far down the grid lands on its card's picture, framed whole in sight, as large as that stands at rest:
 // it never shrinks below it on the way, the card's covered picture is seen to shrink before it gives way under it, and
-// has given way by the time it lands, and from then on the card's own is drawn just under it, springing as it uncovers,
-// until it has its colours back.
-TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
-    Screen::SetWindowSize(GetParam().first, GetParam().second);
+// has all but given way once a third of it lies under the won picture's box, whatever that picture fills of it, and
+// from then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
+TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
+    const auto& [window, art] = GetParam();
+    Screen::SetWindowSize(window.first, window.second);
     Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 0;
-    const std::string far = Level(25);
+    const auto at = std::find(Config().Levels.begin(), Config().Levels.end(), art);
+    ASSERT_NE(at, Config().Levels.end()) << art;
+    ASSERT_GT(at - Config().Levels.begin(), 20) << "far down the grid";
+    const std::string far = *at;
     Model().ContinueLevelId = far;
     Reenter();
     Do("wait 1");
@@ -320,6 +334,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     bool hasShrunkInSight = false;
     float shortfall = 0;
     int offCard = 0;
+    int besideIt = 0;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
         Driver().Wait(1.0 / 60);
         const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
@@ -330,6 +345,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         const Rect flying = flier->WorldRect();
         shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
         hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.7f && picture.Color.A > 0.5f;
+        besideIt += !landedAt && ShareUnder(card->LevelIconRect->WorldRect(), flying) > 0.35f && picture.Color.A >= 0.5f;
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
             EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";
@@ -340,6 +356,7 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     ASSERT_TRUE(landedAt) << "the picture never met its card's";
     EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
+    EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
     ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
     const Image& picture = *Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->Get<Image>();
@@ -350,10 +367,18 @@ TEST_P(GalleryWindowTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->LocalScale().x, 1);
 }
 
-// A card let go while a won picture flies onto it, and given the same level again, shows that level won in colour from
-// then on: the picture is gone at once, and neither its fading nor the rest of its landing reaches the card.
-TEST_P(GalleryWindowTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
-    Screen::SetWindowSize(GetParam().first, GetParam().second);
+/// When a card is let go under a won picture: on its way onto it, or once it has landed and fades into it.
+enum class Recycled { InFlight, WhileFading };
+
+class GalleryRecycleTest : public GalleryTest,
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, Recycled>> {};
+
+// A card let go while a won picture flies onto it, or fades into it, and given the same level again, shows that level
+// won in colour from then on: the picture is gone at once, and neither its fading nor the rest of its landing reaches
+// the card.
+TEST_P(GalleryRecycleTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
+    const auto& [window, moment] = GetParam();
+    Screen::SetWindowSize(window.first, window.second);
     Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 0;
     const std::string level = Level(2);
@@ -369,12 +394,20 @@ TEST_P(GalleryWindowTest, AWonPictureLeavesACardThatIsRecycledUnderItAlone) {
 
     const auto flier = Node::World().GetAllInChildren<LevelImageWinView>().First()->RectTransform();
     Handle<GalleryItemView> card;
+    bool hasShrunk = false;
+    bool hasGivenWay = false;
     for (int frame = 0; frame < 4 * 60 && !card; ++frame) {
         Driver().Wait(1.0 / 60);
         const Handle<GalleryItemView> under = Get<GalleryViewHelper>().CardAt(level);
-        if (under && flier->ActiveInHierarchy() && under->LevelIconRect->LocalScale().x < 0.9f) card = under;
+        if (!under || !flier->ActiveInHierarchy()) continue;
+        const float alpha = under->LevelIconRect->Get<Image>()->Color.A;
+        hasShrunk |= under->LevelIconRect->LocalScale().x < 0.9f;
+        hasGivenWay |= alpha < 0.01f;
+        // Once landed, the card's own picture is whole again under the won one.
+        const bool landed = hasGivenWay && alpha == 1;
+        if (moment == Recycled::InFlight ? hasShrunk && !landed : landed) card = under;
     }
-    ASSERT_TRUE(card) << "the picture never set off onto its card";
+    ASSERT_TRUE(card) << "the picture never reached that point on its card";
     const Ref<LevelData> data = card->LevelData;
     GalleryItemUtils::ResetView(card, Config().GalleryIconsType, card->Self().Parent());
     GalleryItemUtils::SetViewState(card, {.IsCompleted = true, .LevelData = data});
@@ -491,6 +524,12 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+INSTANTIATE_TEST_SUITE_P(Windows, GalleryLandingTest,
+                         testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
+                                          testing::Values("level_seedling", "level_bell_pepper")));
+INSTANTIATE_TEST_SUITE_P(Windows, GalleryRecycleTest,
+                         testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
+                                          testing::Values(Recycled::InFlight, Recycled::WhileFading)));
 
 /// What the player does while the grid rests on the card of a picture just won, before it goes back.
 enum class DuringTheRest { Wait, PressPlay, Drag, Wheel, WheelInTheGlide, TapACard, ProgressBelow, ProgressAtOwnPlace };
