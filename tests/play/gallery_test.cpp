@@ -345,7 +345,8 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         const Rect flying = flier->WorldRect();
         shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
         hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.7f && picture.Color.A > 0.5f;
-        besideIt += !landedAt && ShareUnder(card->LevelIconRect->WorldRect(), flying) > 0.35f && picture.Color.A >= 0.5f;
+        besideIt +=
+            !landedAt && ShareUnder(card->LevelIconRect->WorldRect(), flying) > 0.35f && picture.Color.A >= 0.5f;
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
             EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";

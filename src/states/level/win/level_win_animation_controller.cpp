@@ -19,7 +19,7 @@ constexpr float DelayFromWorks = 0.5f;
 /// A card's covered picture is gone by the time this share of it lies under a won picture flying onto it, ...
 constexpr float GoneWhenCovered = 1 / 3.f;
 /// ... or this long after that picture first reaches it.
-constexpr float GivingWaySeconds = 0.1f;
+constexpr float GivingWaySeconds = 0.08f;
 
 Handle<GalleryItemView> FindItem(const List<RowData>& rows, const std::string& levelId) {
     for (const RowData& row : rows) {
@@ -82,10 +82,10 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier, sinceContact](float) mutable {
         if (!item || !flier) return;
         const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
-        if (sinceContact < 0 && covered > 0) sinceContact = 0;
-        else if (sinceContact >= 0) sinceContact += Time::DeltaTime();
+        sinceContact = sinceContact >= 0 ? sinceContact + Time::DeltaTime() : covered > 0 ? 0 : -1;
         const float gone = sinceContact < 0 ? 0 : std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
-        item->SetPictureAlpha(1 - std::min(1.f, gone));
+        const float left = 1 - std::min(1.f, gone);
+        item->SetPictureAlpha(left * left);
     });
     float last = 0;
     if (isOnCard()) {
