@@ -1136,8 +1136,9 @@ TEST_F(WidgetsTest, AButtonsWordsEndAGapShortOfItsCostTag) {
 }
 
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
-// a long name close behind a switch reads as part of it. The form's buttons hold their words clear of their ends, and
-// stand one width, the wider's, as a pair.
+// a long name close behind a switch reads as part of it. The names stand at their full size, a long one on two lines,
+// so that one row's does not look smaller than the other's. The form's buttons hold their words clear of their ends,
+// and stand one width, the wider's, as a pair.
 TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
     const std::string language = Localization::CurrentLanguage();
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -1151,12 +1152,19 @@ TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
             const List<Handle<Kit::Switch>> switches = form->Self().GetAllInChildren<Kit::Switch>();
             ASSERT_EQ(switches.Count(), 2);
             for (const Handle<Kit::Switch>& toggle : switches) {
+                const Handle<Label> named = toggle->Self().Parent()->Parent()->GetInChildren<Label>();
+                ASSERT_TRUE(named);
+                EXPECT_FLOAT_EQ(named->FittedFontSize(), Theme::Strong.Size) << named->Text();
+            }
+            for (const Handle<Kit::Switch>& toggle : switches) {
                 const Handle<Node> row = toggle->Self().Parent()->Parent();
                 const Handle<Label> name = row->GetInChildren<Label>();
                 ASSERT_TRUE(name);
                 const Rect place = name->Self().WorldRect();
                 const float unit = place.Width() / name->Self().Width();
-                const float drawn = name->PreferredWidth() * name->FittedFontSize() / name->FontSize * unit;
+                // A name broken into lines lies within its rectangle.
+                const float drawn =
+                    std::min(name->PreferredWidth() * name->FittedFontSize() / name->FontSize * unit, place.Width());
                 const float end = name->Alignment == TextAlign::Left    ? place.Min.x + drawn
                                   : name->Alignment == TextAlign::Right ? place.Max().x
                                                                         : place.Center().x + drawn / 2;

@@ -37,8 +37,8 @@ bool ConsentFormView::DismissShown() {
 void ConsentFormView::Build() {
     Kit::RootCanvas(this, Layers::SplashPopups);
     const Kit::PopupFrame popup = Kit::Popup(Kit::Fader(this), 990);
-    Kit::Hero(popup, "emoji/shield", Theme::Blue, 280);
     Kit::Title(popup, "consent_form.title");
+    Kit::Hero(popup, "emoji/shield", Theme::Blue);
     Kit::Paragraph(popup, "consent_form.text", Theme::Body.Sized(46));
     AddPurpose(popup, &ConsentFormView::_storage, "Storage", "consent_form.storage");
     AddPurpose(popup, &ConsentFormView::_personalAds, "PersonalAds", "consent_form.personal_ads");
@@ -51,7 +51,7 @@ void ConsentFormView::Build() {
 void ConsentFormView::AddPurpose(Kit::Box parent, Purpose ConsentFormView::* purpose, std::string_view name,
                                  std::string_view term) {
     const auto row = Kit::ListRow(parent, Theme::Mist);
-    Kit::Text(row, term).Grow();
+    Kit::RowName(row, term);
     (this->*purpose).Switch = Kit::Toggle(row, name);
     (this->*purpose).Switch->OnClick.Connect(this, [this, purpose] {
         (this->*purpose).Set(!(this->*purpose).Allowed);

@@ -135,6 +135,14 @@ Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
     return parent.Flows(Axis::Horizontal) ? label.HugWidth() : label.FillWidth(TextInset);
 }
 
+Item<Label> RowName(Box row, std::string_view term) {
+    const Item<Label> name = Text(row, term).Grow().Height(Label::HeightOfLines(2, Theme::Strong.Size));
+    name->Alignment = TextAlign::Left;
+    name->Wraps = true;
+    name->WrapsEvenly = false;
+    return name;
+}
+
 Item<Label> Title(Box parent, std::string_view term, Color color) {
     const Item<Label> title = Text(parent, term, Theme::Title.In(color));
     MarkLandmark(title->Self());

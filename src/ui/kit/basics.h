@@ -25,6 +25,9 @@ struct Picture : Sprite {
 /// One line that shrinks to fit. It is as wide as its parent; in a row, or once put `Left` or `Right`, as wide as its
 /// text. Told to `Grow`, it starts at the left; in a column it takes the column's alignment.
 Item<Label> Text(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Strong);
+/// The name beside a list row's switch or button. It takes a second line at its full size rather than shrinking on one,
+/// so that the names of a list's rows stand at one size.
+Item<Label> RowName(Box row, std::string_view term = {});
 /// A heading. In a column, as a popup's, it wraps and is as tall as it needs; elsewhere it is one line that shrinks.
 Item<Label> Title(Box parent, std::string_view term = {}, Color color = Theme::Ink);
 /// The title of a page under the menu's bars, in the same place on every page.
