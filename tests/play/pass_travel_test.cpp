@@ -1,4 +1,5 @@
 
+#include "content/configs/ad_placements.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/travel_energy_config.h"
@@ -20,6 +21,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "sdks/ads/rewarded_ads_controller.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -394,6 +396,29 @@ TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
     DismissPopups();
     EXPECT_FALSE(CanPress("PassEventItemView/Ad")) << "the stage's advert reward is taken";
     EXPECT_EQ(Model().Coins, paid);
+}
+
+// Opened while no advert can be shown, the window offers a stage's advert reward as soon as one can.
+TEST_F(PassTravelTest, AnAdvertRewardGreyAtTheWindowsOpeningComesBackOnceAnAdvertCanBeShown) {
+    const Ref<PassEvent> pass = OpenThePass(Tuesday);
+    const List<PassEventStage>& stages = pass->Data->Stages;
+    const auto withAd =
+        std::ranges::find_if(stages, [](const PassEventStage& stage) { return stage.FreeRewards.HasAdRewards(); });
+    ASSERT_NE(withAd, stages.end());
+    const int stage = static_cast<int>(withAd - stages.begin());
+    pass->AddPoints(pass->Threshold(stage), "");
+    PassEventProgress& progress = *pass->Progress();
+    for (int earlier = 0; earlier <= stage; ++earlier) progress.ClaimedFree.Add(earlier);
+    Model().Tickets = 0;
+    // The adverts' cool-down after their cap, which ends with no advert loading anew.
+    Model().RewardedAdsCooldown = Now() + 30;
+    Reopen("golden_meadow");
+    DismissPopups();
+    ASSERT_FALSE(CanPress("PassEventItemView/Ad")) << "no advert can be shown yet";
+
+    Do("wait 32");
+    ASSERT_TRUE(Container::Current()->Resolve<RewardedAdsController>()->AdReady(RewardedPlacementType::PassEventStage));
+    EXPECT_TRUE(CanPress("PassEventItemView/Ad"));
 }
 
 TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {

@@ -106,6 +106,9 @@ void PassEventMainState::OnWindowClosing() {
 
 void PassEventMainState::OnSecondTick() {
     EventMainState::OnSecondTick();
+    // An advert can become showable with no word from the adverts, as when their cool-down ends: the waiting advert
+    // rewards follow it rather than stay grey for the rest of the visit.
+    RefreshAdButtons();
 }
 
 Promise<> PassEventMainState::ShowInfo() {
