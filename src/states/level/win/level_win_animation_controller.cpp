@@ -18,7 +18,7 @@ constexpr float DelayFromWorks = 0.5f;
 
 /// A card's covered picture is gone by the time this share of it lies under a won picture flying onto it, ...
 constexpr float GoneWhenCovered = 1 / 3.f;
-/// ... or this long after that picture first reaches it.
+/// ... or this long after that picture first reaches it, and fades no faster than over this long.
 constexpr float GivingWaySeconds = 0.08f;
 
 Handle<GalleryItemView> FindItem(const List<RowData>& rows, const std::string& levelId) {
@@ -75,16 +75,20 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     item->ShowCompletionAnimFirst();
     item->KeepTagsClearOfLanding(_levelImageWinView->RectTransform());
     const Handle<Node> flier = _levelImageWinView->RectTransform();
-    // The covered picture stays whole, and is seen to shrink, until the won picture's box first reaches it; from then
-    // on it is gone within a few frames, and sooner still as that box comes over it, so that a picture that fills
+    // The covered picture stays whole, and is seen to shrink, until the won picture's box first reaches it, which for
+    // a card close under it may be before it sets off; from then on it fades, never faster than over a few frames, so
+    // that it is seen to go rather than blink out, and is gone within those frames, so that a picture that fills
     // little of its box, or comes in from the side, never shows beside the grey one.
     float sinceContact = -1;
-    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier, sinceContact](float) mutable {
-        if (!item || !flier) return;
+    float gone = 0;
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier, isOnCard, sinceContact, gone](float) mutable {
+        if (!item || !flier || !isOnCard()) return;
         const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
-        sinceContact = sinceContact >= 0 ? sinceContact + Time::DeltaTime() : covered > 0 ? 0 : -1;
-        const float gone = sinceContact < 0 ? 0 : std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
-        const float left = 1 - std::min(1.f, gone);
+        if (sinceContact < 0 && covered <= 0) return;
+        sinceContact = sinceContact < 0 ? 0 : sinceContact + Time::DeltaTime();
+        const float target = std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
+        gone = std::min({1.f, target, gone + Time::DeltaTime() / GivingWaySeconds});
+        const float left = 1 - gone;
         item->SetPictureAlpha(left * left);
     });
     float last = 0;
@@ -125,7 +129,12 @@ Promise<> LevelWinAnimationController::FlyTo(Handle<Node> icon, float delay, flo
 
 Promise<> LevelWinAnimationController::Land(Handle<Node> icon, float delay, float duration, Function<bool()> isOn,
                                             Action<float> step) {
-    co_await Tweens::DelayedCall(this, delay);
+    // The step also runs while the picture waits to set off, since a card close under it may lie beneath it already.
+    if (step) {
+        co_await Tweens::Value(this, 0.f, 0.f, delay, [step](float) { step(0); });
+    } else {
+        co_await Tweens::DelayedCall(this, delay);
+    }
     if (!icon) co_return;
     const Handle<LevelImageWinView> view = _levelImageWinView;
     const Handle<Node> picture = view->RectTransform();
