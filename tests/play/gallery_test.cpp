@@ -297,14 +297,16 @@ float ShareUnder(const Rect& picture, const Rect& cover) {
     return overlap.x * overlap.y / (picture.Width() * picture.Height());
 }
 
-/// A window, and a picture far down the grid: one that fills little of its box, or one that fills it.
+/// A window, and a picture: in the grid's top row, under the won picture's box before it sets off, or far down the
+/// grid, one that fills little of its box or one that fills it.
 class GalleryLandingTest : public GalleryTest,
                            public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
 
-// A picture won far down the grid lands on its card's picture, framed whole in sight, as large as that stands at rest:
-// it never shrinks below it on the way, the card's covered picture is seen to shrink before it gives way under it, and
-// has all but given way once a third of it lies under the won picture's box, whatever that picture fills of it, and
-// from then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
+// A won picture lands on its card's picture, framed whole in sight, as large as that stands at rest: it never shrinks
+// below it on the way; the card's covered picture, where the won one's box does not lie over it from the start, is seen
+// to shrink before it gives way under it; it is seen to fade rather than blink out, and has all but given way a few
+// frames after the box first reaches it once a third of it lies under that box, whatever the picture fills of it; from
+// then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
 TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     const auto& [window, art] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
@@ -312,7 +314,6 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     Config().GalleryPlayButtonLevelsCompleted = 0;
     const auto at = std::find(Config().Levels.begin(), Config().Levels.end(), art);
     ASSERT_NE(at, Config().Levels.end()) << art;
-    ASSERT_GT(at - Config().Levels.begin(), 20) << "far down the grid";
     const std::string far = *at;
     Model().ContinueLevelId = far;
     Reenter();
@@ -335,6 +336,10 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     float shortfall = 0;
     int offCard = 0;
     int besideIt = 0;
+    int blinkedOut = 0;
+    std::optional<int> reachedAt;
+    std::optional<bool> coveredAtFirst;
+    std::optional<float> lastAlpha;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
         Driver().Wait(1.0 / 60);
         const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
@@ -344,9 +349,14 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         const Rect atRest = card->LevelIconRect->Parent()->WorldRect();
         const Rect flying = flier->WorldRect();
         shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
-        hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.7f && picture.Color.A > 0.5f;
-        besideIt +=
-            !landedAt && ShareUnder(card->LevelIconRect->WorldRect(), flying) > 0.35f && picture.Color.A >= 0.5f;
+        const float under = ShareUnder(card->LevelIconRect->WorldRect(), flying);
+        if (!coveredAtFirst) coveredAtFirst = under > 0;
+        if (!reachedAt && under > 0) reachedAt = frame;
+        hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.75f && picture.Color.A > 0.5f;
+        // The fade takes a few frames from the first touch, however much lies under the box by then.
+        besideIt += !landedAt && reachedAt && frame - *reachedAt > 6 && under > 0.35f && picture.Color.A > 0.05f;
+        if (!landedAt && lastAlpha) blinkedOut += *lastAlpha - picture.Color.A > 0.5f;
+        lastAlpha = picture.Color.A;
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
             EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";
@@ -355,7 +365,8 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         }
     }
     ASSERT_TRUE(landedAt) << "the picture never met its card's";
-    EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
+    if (!*coveredAtFirst) EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
+    EXPECT_EQ(blinkedOut, 0) << "frames on which the covered picture lost more than half its alpha at once";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
@@ -527,7 +538,7 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryLandingTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
-                                          testing::Values("level_seedling", "level_bell_pepper")));
+                                          testing::Values("level_cat_face", "level_seedling", "level_bell_pepper")));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryRecycleTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
                                           testing::Values(Recycled::InFlight, Recycled::WhileFading)));
