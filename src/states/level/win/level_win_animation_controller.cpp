@@ -81,7 +81,7 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     // little of its box, or comes in from the side, never shows beside the grey one.
     float sinceContact = -1;
     float gone = 0;
-    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, [item, flier, isOnCard, sinceContact, gone](float) mutable {
+    const auto giveWay = [item, flier, isOnCard, sinceContact, gone](float) mutable {
         if (!item || !flier || !isOnCard()) return;
         const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
         if (sinceContact < 0 && covered <= 0) return;
@@ -90,7 +90,8 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
         gone = std::min({1.f, target, gone + Time::DeltaTime() / GivingWaySeconds});
         const float left = 1 - gone;
         item->SetPictureAlpha(left * left);
-    });
+    };
+    co_await Land(item->LevelIconRect, 0.6f, 0.5f, isOnCard, giveWay);
     float last = 0;
     if (isOnCard()) {
         item->TakeLandedPicture();
