@@ -30,6 +30,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/actions/board_targets.h"
 #include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
@@ -592,6 +593,46 @@ TEST_P(MagnetLessonTest, TheMagnetTakenLeadsToItsSidesInOneMove) {
     EXPECT_EQ(ahead, 0) << "the light leaves the magnet " << ahead << " frames before the card shows";
     EXPECT_EQ(blind, 0) << "a side takes taps for " << blind << " frames before the card shows";
     EXPECT_TRUE(CanPress("PoolMember/Target")) << "the lesson waits on a side";
+}
+
+// A board mostly of Left arrows has the hand point at that side from where it stands clear of the question: the card
+// then comes in where it stands, without rising, and that side still takes no tap before the card is seen.
+TEST_P(MagnetLessonTest, ASideClearOfTheQuestionTakesNoTapBeforeTheCardShows) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 16");
+    Do("press GalleryView/Play");
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    Do("await PoolMember/Target");
+    Do("wait 1");
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
+    for (const Engine::Vector2Int position : Code::BoardTargets::RemainingArrows(cells)) {
+        const auto cell = cells.GetEntityWithGridPosition(position);
+        if (cell->isDataArrow()) cell->ReplaceArrowDirection(Code::ArrowDirection::Left);
+    }
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::BoostersView> boosters = scene->TryGetObject<Code::BoostersView>();
+    ASSERT_TRUE(boosters);
+    const Engine::Node& card = *boosters->MagnetRectRt;
+    Do("press PoolMember/Target");
+    int hidden = 0, blind = 0;
+    bool seen = false;
+    for (int frame = 0; frame < 150 && !seen; ++frame) {
+        seen = Engine::CanvasWalk::AlphaAbove(card) > 0;
+        if (!seen) {
+            ++hidden;
+            if (CanPress("PoolMember/Target")) ++blind;
+        }
+        Do("wait " + std::to_string(1.0 / 60));
+    }
+    ASSERT_TRUE(seen) << "the card does not show";
+    EXPECT_EQ(card.Parent()->Parent()->AnchoredPosition().y, 0) << "the card rose, for the hand covered the question";
+    EXPECT_EQ(blind, 0) << "a side takes taps for " << blind << " of " << hidden << " frames before the card shows";
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("PoolMember/Target"); }, 3)) << "the lesson waits on no side";
+    const Engine::Vector2 point = PointOf("PoolMember/Target");
+    EXPECT_TRUE(Engine::ScreenSpace::RectOf(boosters->MagnetButton(Code::MagnetSide::Left)->Self()).Contains(point))
+        << "the lesson waits on another side than the one that pulls the most";
 }
 
 // The mask that the magnet taken brings, shown while the magnet's own is up, keeps the cover and glides its light from
