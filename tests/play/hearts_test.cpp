@@ -201,6 +201,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
                 const bool inColumn = from <= rect.Min.x && rect.Max().x <= to;
                 EXPECT_EQ(inColumn, test.Side == SpentSignSide::InTheColumn)
                     << "from " << rect.Min.x << " to " << rect.Max().x << ", the column from " << from << " to " << to;
+                if (test.Side == SpentSignSide::BesideTheColumn) {
+                    EXPECT_TRUE(rect.Center().x < from || to < rect.Center().x)
+                        << "its middle at " << rect.Center().x << " lies in the column";
+                }
+                // Two icons leave the column room for it only a little smaller.
+                if (test.Offers == 2 && test.Window.x > 700)
+                    EXPECT_LT(spent->Parent()->LocalScale().y, 1.5f) << "at its full size beside two icons";
             }
             for (const auto& [what, item] : shownItems()) {
                 EXPECT_FALSE(rect.Overlaps(item)) << "frame " << frame << ": over " << what;
