@@ -271,9 +271,9 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     if (_inPlace) {
         Self().SetAnchoredY(positionY);
         Self().SetLocalScale(0);
-        Track(Tweens::Sequence(this)
-                  .AppendInterval(std::max(0.0f, time - GrowTime))
-                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad)));
+        // At once: one that takes the place of a plate shrinking away there grows over it as that one goes, so that
+        // what they stand over never shows between them.
+        Track(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad));
     }
     co_await Drop(positionY, time);
     if (life != _life) co_return;
