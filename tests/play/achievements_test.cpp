@@ -2254,7 +2254,7 @@ TEST_F(PlatesBackFromTheDigTest, PlatesLookThroughAWindowSlidingOutForTheirPlace
     const Place sliding = FirstPlatesPlace();
     PendOnly(ids);
     ASSERT_FALSE(Shows("DiggingEventMainView"));
-    Plates().ShowAchievementPlates();
+    Plates().ShowAchievementPlates({}, true);
     Do("wait 0.5");
     ASSERT_FALSE(ShownPlates().IsEmpty());
     const Place alone = FirstPlatesPlace();

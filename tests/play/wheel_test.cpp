@@ -23,6 +23,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
+#include "ui/bars/top_panel_view.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
@@ -326,9 +327,8 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     EXPECT_EQ(Spin(), config.StrictRewardsOrder[1]);
 }
 
-// A win's medal plates hang beside the wheel and the card next to it, where a phone has no side with room for a stack
-// as wide as its names need: whatever place the stack takes, the wheel and the card's gift take a tap every frame while
-// the plates fall in, stand and fly out.
+// A win's medal plates stand in the top bar's own row, one at a time, never lower than its lowest control: the wheel
+// and the card's gift under the bar take a tap every frame while the plates grow in, stand and leave.
 TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
     KeepOnly({"wheel"});
     StartAt(18, Wednesday);
@@ -336,6 +336,8 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
     const auto plates =
         Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
     ASSERT_TRUE(plates);
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(bar);
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
@@ -349,11 +351,24 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
         int shown = 0;
         for (int frame = 0; frame < 600 && (shown == 0 || !plates->Views().IsEmpty()); ++frame) {
             const float top = static_cast<float>(size.y);
-            const bool any = plates->Views().Any([top](const Handle<AchievementPlateView>& plate) {
+            // One making way for a popup fades under the popup's dim, which takes the taps.
+            const auto standing = plates->Views().Where([top](const Handle<AchievementPlateView>& plate) {
                 return plate && plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < top &&
-                       plate->Self().Get<CanvasGroup>()->Alpha > 0;
+                       plate->Self().Get<CanvasGroup>()->Alpha > 0 && !plate->IsLifted();
             });
+            const bool any = !standing.IsEmpty();
             shown += any;
+            for (const Handle<AchievementPlateView>& plate : standing) {
+                ASSERT_GE(plate->Self().WorldRect().Min.y, bar->RoomBelow().Max().y - 10) << "under the bar";
+                ASSERT_LE(plate->Self().WorldRect().Max().y, bar->Band().Max().y + 10) << "over the bar";
+            }
+            // Two stand together only while one grows over the place of the one shrinking away there.
+            ASSERT_LE(standing
+                          .Where([](const Handle<AchievementPlateView>& plate) {
+                              return plate->Self().LocalScale().x >= 0.999f;
+                          })
+                          .Count(),
+                      1);
             for (const char* button : {"WheelMiniWidget/Wheel", "DailyStreakProgressBarView/Gift"}) {
                 if (any) ASSERT_TRUE(CanPress(button)) << button << " hidden after " << frame << " frames";
             }

@@ -37,13 +37,14 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
 
 /// Plates of an earlier entry still on screen hold the new ones back until the next entry. They hang from the top bar,
 /// so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
-void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
+void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool inBarBand) {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
     if (!config.PlatesEnabled || pending.IsEmpty() || !_achievementsToShow.IsEmpty()) return;
     for (const std::string& id : pending) _achievementsToShow.Add(id);
     pending.Clear();
     _tabSettled = std::move(settled);
+    _inBarBand = inBarBand;
 
     const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
     if (!container) return;
@@ -83,9 +84,10 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled) {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Under the top bar and over the tabs, as the bars stand when the plates drop.
+/// Under the top bar and over the tabs, as the bars stand when the plates drop; or the bar's own row.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
     if (const auto top = _scene.TryGetObject<TopPanelView>()) {
+        if (_inBarBand && top->Self().ActiveInHierarchy()) return {top->RoomBelow(), top->Band()};
         Rect room = top->RoomBelow();
         // The tabs are drawn over the plates: a plate standing low would be lost under them.
         const auto tabs = _scene.TryGetObject<BottomPanelView>();

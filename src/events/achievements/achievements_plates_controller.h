@@ -26,7 +26,9 @@ public:
 
     /// A tab that lays out what the player has just won and then shows its popups, as the gallery after a win does,
     /// passes `settled` to keep the plates back until that is over, or until it gives them their turn before a popup.
-    void ShowAchievementPlates(Promise<> settled = {});
+    /// With `inBarBand`, as in the gallery, where whatever stands under the bar is what the player reads and taps,
+    /// the plates stand one at a time in the top bar's own row instead.
+    void ShowAchievementPlates(Promise<> settled = {}, bool inBarBand = false);
     /// For a popup that the tab is about to open, which would cover the plates held back until it is over: they drop
     /// now instead, and the promise resolves once they have gone, at once when none waits, and after a few seconds
     /// at the most.
@@ -79,6 +81,8 @@ private:
     Promise<> _gone;
     /// A chain of popups waits for the plates to go first, and opens nothing meanwhile.
     bool _chainWaits = false;
+    /// The plates of this entry stand in the top bar's row.
+    bool _inBarBand = false;
     /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
     int _round = 0;
 };

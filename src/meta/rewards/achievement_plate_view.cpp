@@ -580,7 +580,7 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// longest name among them needs, so that the other side of what stands under the bar stays in sight and in reach
 /// beside them. The side is the one where they hide less of what the player taps and reads as the screen stands: its
 /// buttons, and its titles, heroes and gifts, which plates narrower still may clear; and above all clear of the
-/// middle of a card wider than a plate, the right where it is even: in the gallery the right, over an event card's
+/// middle of a card wider than a plate, the right where it is even: under a row of event cards the right, over a card's
 /// picture, where the card's middle, its title and its button stay clear at the left, or the left, over the wheel and a
 /// card's button, where the wheel pushes the card's middle to the right; in an event's window the left, over the
 /// title's start, where its info button stands at the right. Where every place under the bar still hides some of the
@@ -589,6 +589,9 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
 /// falls in or flies out, is cut at the room's top.
 List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
                                                        const PlateRoom& room) {
+    // Under the bars, but for a band over them, whose plates stand in front of what the band holds.
+    Self().Get<Canvas>()->SortingOrder = room.Band ? Layers::OverBars : Layers::UnderBars;
+    if (room.Band) return PlaceInBand(plates, *room.Band);
     // Nothing under the plates changes while they look for their place: what a touch would reach there is read once,
     // through a window sliding out, as through a popup still closing over the tab.
     const std::vector<Canvas*> canvases = CanvasesUnder();
@@ -868,6 +871,34 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         // time, the sooner it has come out from under the plates that land above it before it. A gap over the top
         // keeps it out of sight while the bar's counters swell as coins land in them.
         node.SetLocalPosition({x, below.Max().y - under + height / 2 + _offset});
+    }
+    return landings;
+}
+
+List<float> AchievementPlateViewsContainer::PlaceInBand(const List<Handle<AchievementPlateView>>& plates,
+                                                        const Rect& band) {
+    const auto local = [](const Node& node, const Rect& world) {
+        const Vector2 low = node.InverseTransformPoint(world.Min);
+        return Rect::Between(low, node.InverseTransformPoint(world.Max()));
+    };
+    // The room reaches a gap over and under the band, so that a plate a touch taller than the bar's row is not cut.
+    const Rect own = local(*_parent, _parent->WorldRect());
+    Rect inParent = local(*_parent, band);
+    inParent = Rect::Between(inParent.Min - Vector2{0, Gap}, inParent.Max() + Vector2{0, Gap});
+    _room->SetOffsets(inParent.Min - own.Min, inParent.Max() - own.Max());
+    _stage->SetOffsets(own.Min - inParent.Min, own.Max() - inParent.Max());
+    const Rect place = local(*_stage, band);
+    // As wide as the bar's own row, the marks on its buttons' corners too.
+    const Vector2 size{std::max(AchievementPlateView::MinWidth, place.Width() - Theme::Margin), _plateHeight};
+    const Vector2 middle = place.Center();
+    List<float> landings;
+    for (int i = 0; i < plates.Count(); ++i) {
+        const Handle<AchievementPlateView>& view = plates[i];
+        view->Self().SetSize(size);
+        view->Arrange();
+        view->StandInPlace(true);
+        view->Self().SetLocalPosition(middle);
+        if (i == 0) landings.Add(view->Self().AnchoredPosition().y);
     }
     return landings;
 }

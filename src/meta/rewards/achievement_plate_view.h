@@ -21,6 +21,9 @@ struct AchievementProgress;
 /// Nothing of a plate shows or takes a touch outside it, so none ever stands over a button or counter of the bar.
 struct PlateRoom {
     Rect Below;
+    /// A band over the screen's heading that the plates take whole, one at a time, as the gallery gives them the top
+    /// bar's row: they stand over what the band holds, in front of the bar, and cover nothing of the screen below it.
+    std::optional<Rect> Band;
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
@@ -199,6 +202,9 @@ private:
     /// answers the places they land in, from the top: one for each plate, or as many as a clear place holds, where
     /// the whole stack would hide some of what the player reads or taps wherever it stood.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
+    /// One plate at a time, as wide as the band's column and standing in its middle: the bar's buttons and counters
+    /// under it are hidden whole for the few seconds each plate stands, never cut.
+    List<float> PlaceInBand(const List<Handle<AchievementPlateView>>& plates, const Rect& band);
     /// Something the player reads under the plates, where it shows in the world, and what it counts for once the
     /// plates cover any of it, besides the share they cover: a line of words is not read at all once cut, where a
     /// picture reads the less the more of it is hidden.

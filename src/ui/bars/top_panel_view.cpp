@@ -79,6 +79,13 @@ Rect TopPanelView::RoomBelow() const {
     return Rect::Between({column.Min.x, std::min(column.Min.y, top)}, {column.Max().x, top});
 }
 
+Rect TopPanelView::Band() const {
+    const Rect column = MoveRect->WorldRect();
+    const Rect bar = _bar->WorldRect();
+    const float foot = RoomBelow().Max().y;
+    return Rect::Between({column.Min.x, std::min(foot, bar.Min.y)}, {column.Max().x, bar.Max().y});
+}
+
 Rect TopPanelView::HeartsRoomBesideCoins() const {
     const Rect bar = _bar->WorldRect();
     // The bar's steps in world units.

@@ -32,6 +32,8 @@ public:
     /// The room under the bar's row, in world units: as wide as the menu's column, from the lowest edge of the bar and
     /// of its shown buttons and counters down to the column's foot. What stands there covers none of them.
     Rect RoomBelow() const;
+    /// The bar's own row, across the menu's column, from its top to under its lowest button or counter.
+    Rect Band() const;
     /// The stretch of the bar, in world units, that hearts may take beside the coins while it shows none of its own:
     /// from a step after the last button shown at its left to a step before the coins.
     Rect HeartsRoomBesideCoins() const;

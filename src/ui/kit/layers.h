@@ -10,6 +10,9 @@ inline constexpr int EventWindows = 100;
 /// and in reach.
 inline constexpr int UnderBars = 190;
 inline constexpr int Bars = 200;
+/// A note that stands in the top bar's own row for a few seconds, as the gallery's medal plates do: in front of the
+/// bars, under their bubbles and every popup.
+inline constexpr int OverBars = 210;
 inline constexpr int Bubbles = 300;
 /// A floating text raised over the screen itself, with no window open: above its bars and bubbles, and under every
 /// popup that opens after it. One raised over a window stands just in front of that window instead.
