@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "events/achievements/achievements_controller.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_row_tutor_state.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
+#include "ui/windows/popup_window.h"
 #include "views/events/wheel/wheel_state.h"
 #include "views/events/wheel/wheel_view.h"
 
@@ -377,6 +379,51 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
         EXPECT_GT(shown, 30) << "the plates stood beside them";
         DismissPopups();
     }
+}
+
+// While the plates hold the menu back for the visit's popup, a tap hurries them away, and the popup follows at once:
+// the tap opens nothing of what it touched, and a medal left uncounted waits for the next plates.
+TEST_F(WheelTest, ATapWhileTheMedalPlatesHoldTheMenuHurriesThemAway) {
+    StartAt(60, Thursday);
+    DismissPopups();
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const auto plates =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(plates);
+    Screen::SetWindowSize(450, 974);
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Press("WinScreenButtonsView/Claim");
+    const auto standing = [&plates] {
+        return plates->Views()
+            .Where([](const Handle<AchievementPlateView>& plate) {
+                return plate && plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < 974 &&
+                       plate->Self().Get<CanvasGroup>()->Alpha > 0 && !plate->IsLifted() &&
+                       plate->Self().LocalScale().x >= 0.999f;
+            })
+            .Count();
+    };
+    const int made = plates->Views().Count();
+    for (int frame = 0; frame < 600 && standing() == 0; ++frame) Do("wait 0.0167");
+    ASSERT_GT(made, 1) << "a plate left to come after the first";
+    ASSERT_EQ(standing(), 1);
+    // The chain of popups waits for them by now.
+    Do("wait 0.5");
+    ASSERT_EQ(standing(), 1);
+    const auto popups = Container::Current()->Resolve<PopupStateMachine>();
+    const auto popupUp = [&popups] { return popups->IsOpen() || PopupWindow::IsAnyOpen(); };
+    ASSERT_FALSE(popupUp());
+    Do("tap 225 600");
+    for (int frame = 0; frame < 60 && !popupUp(); ++frame) {
+        Do("wait 0.0167");
+        ASSERT_EQ(standing(), 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(popupUp()) << "the visit's popup came at once";
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState") << "the tap went nowhere";
+    EXPECT_FALSE(Container::Current()->Resolve<AchievementsController>()->PendingAchievements.IsEmpty())
+        << "the medals not counted in sight wait for the next plates";
 }
 
 }  // namespace

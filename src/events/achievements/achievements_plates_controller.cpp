@@ -5,6 +5,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/data/achievement_data.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "foundation/injection/container.h"
@@ -133,6 +134,13 @@ Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
     _chainWaits = false;
 }
 
+bool AchievementsPlatesController::TapBegan() {
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        if (Input::GetTouch(i).Phase == TouchPhase::Began) return true;
+    }
+    return false;
+}
+
 void AchievementsPlatesController::WatchFlights(bool watch) {
     for (CurrencyFlightController* flight : {static_cast<CurrencyFlightController*>(&_coinsFlight),
                                              static_cast<CurrencyFlightController*>(&_ticketsFlight),
@@ -155,6 +163,9 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
         if (IsPopupUp()) {
             if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>())
                 container->LiftViews(true);
+        } else if (_chainWaits && TapBegan()) {
+            // The tap itself goes nowhere: what it aimed at opens once the menu is free again.
+            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
         }
         co_await Tweens::DelayedCall(this, 0);
     }

@@ -52,9 +52,12 @@ private:
     /// Plates that stand make way for what flies into the top bar.
     void WatchFlights(bool watch);
     void MakeWayForFlight();
-    /// Plates that stand when a popup comes up make way for it, and come back once it has closed.
+    /// Plates that stand when a popup comes up make way for it, and come back once it has closed. A tap while they
+    /// hold the menu back hurries them away, so that what waits for them follows at once.
     Promise<> WatchPopups(int round);
     void PutBackUnseen();
+    /// Whether a finger touched the screen in this frame.
+    static bool TapBegan();
 
     SceneObjectContainer& _scene = Inject();
     AchievementsController& _achievementsController = Inject();
