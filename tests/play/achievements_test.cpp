@@ -3,6 +3,7 @@
 #include <ctime>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/assets/asset_provider.h"
@@ -1842,8 +1843,12 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             };
             std::map<int, std::vector<Drawn>> drawn;
             std::map<const AchievementPlateView*, float> lastScale;
+            // The largest plate of each frame: from the first plate's full size to the last one's, the band stays
+            // covered, the next plate growing as the one before shrinks.
+            std::map<int, float> largest;
             WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int frame) {
                 const float scale = plate->Self().LocalScale().x;
+                largest[frame] = std::max(largest[frame], scale);
                 const auto last = lastScale.find(plate.Get());
                 const bool shrinking = last != lastScale.end() && scale < last->second - 1e-4f;
                 lastScale[plate.Get()] = scale;
@@ -1864,6 +1869,16 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
                             leaving.Order > other.Order)
                             ++over;
             EXPECT_EQ(over, 0) << "frames with a plate shrinking away drawn over the one growing in";
+            std::optional<int> firstFull;
+            int lastFull = 0;
+            for (const auto& [frame, scale] : largest) {
+                if (scale < 0.999f) continue;
+                if (!firstFull) firstFull = frame;
+                lastFull = frame;
+            }
+            ASSERT_TRUE(firstFull);
+            for (int frame = *firstFull; frame <= lastFull; ++frame)
+                EXPECT_GE(largest[frame], 0.85f) << "the title shows between two plates at frame " << frame;
         }
     }
     Localization::SetLanguage("English");
