@@ -1,5 +1,7 @@
 #include "events/achievements/achievements_plates_controller.h"
 
+#include <algorithm>
+
 #include "content/assets/game_assets.h"
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
@@ -52,6 +54,9 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool
     _turnBeforePopup = Promise<>::Pending();
     _gone = Promise<>::Pending();
     const auto& saved = _playerDataController.Model().AchievementsProgress;
+    // One at a time in the bar's row, each counts up quicker, so that a win's few plates have shown before its popup.
+    const float fill = _inBarBand ? std::min(config.AchievementPlateBarFillDuration, FillInBar)
+                                  : config.AchievementPlateBarFillDuration;
     for (const std::string& id : _achievementsToShow) {
         const Ref<AchievementData> data = _gameAssets.Achievements.GetOr(id);
         const Ref<AchievementProgress> progress = saved.GetOr(id);
@@ -61,8 +66,7 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool
         // player saw full on a finished stage, before it could mark it, has its marks moved on all the same.
         const bool nothingNew = AchievementPlateView::HasNothingToShow(*data, *progress);
         if (nothingNew && stage >= progress->CompletedStages) continue;
-        if (!nothingNew)
-            _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
+        if (!nothingNew) _plates.Add({id, container->CreateView(data, *progress, fill)});
         // A plate counts on through the stages it finishes into the one under way, so it shows all there is.
         if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
         progress->SeenProgress = progress->Progress;
@@ -130,7 +134,13 @@ Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
     if (!_gone.IsPending()) co_return;
     _chainWaits = true;
     if (_turnBeforePopup.IsPending()) _turnBeforePopup.Resolve();
-    co_await Promises::Race({_gone, Delay(LongestTurn)});
+    // A run longer than the wait makes way a moment before it is over, the plate that stands as those still to come,
+    // so that none stands as the popup opens: they have their turn again once it has gone.
+    co_await Promises::Race({_gone, Delay((_inBarBand ? LongestTurnInBar : LongestTurn) - MakeWayBeforePopup)});
+    if (_gone.IsPending()) {
+        if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews(true);
+        co_await Promises::Race({_gone, Delay(MakeWayBeforePopup)});
+    }
     _chainWaits = false;
 }
 

@@ -45,6 +45,14 @@ private:
     /// The most that a popup waits for the plates to go first: a few plates drop, count and leave in three seconds or
     /// so. Those still standing then make way for it.
     static constexpr float LongestTurn = 5;
+    /// In the top bar's row the plates stand one at a time: the popup waits for a plate or two, and the plates past
+    /// them come back after it.
+    static constexpr float LongestTurnInBar = 3;
+    /// How long a plate in the bar's row takes to fill its bar, at the most.
+    static constexpr float FillInBar = 1.2f;
+    /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
+    /// so that the popup is up by then.
+    static constexpr float MakeWayBeforePopup = 0.15f;
 
     Promise<> FlightsLanded();
     bool IsPopupUp() const;
