@@ -78,6 +78,8 @@ protected:
             const auto card = gallery->GetWidgetByIndex(i);
             if (!card || card->Type() != CardViewType::Lava) continue;
             ShowInCarousel(card->Self());
+            // The carousel turns on its own every few seconds, and a card sliding in takes no tap until it stands.
+            Driver().WaitUntil([this] { return CanPress("LavaCardView/Card"); }, 15);
             Driver().Tap(card->Self().WorldRect().Center());
             Driver().Wait(1);
             return;
