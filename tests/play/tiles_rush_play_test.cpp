@@ -8,6 +8,7 @@
 #include "ecs/level_context.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
@@ -23,6 +24,7 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/popup_state_machine.h"
+#include "meta/rewards/achievement_plate_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"
@@ -671,7 +673,23 @@ TEST_F(TilesRushPlayTest, AnEventThatStartsDuringPlayIsAnnouncedAfterTheNextWinA
     WinAndReturn();
     ASSERT_TRUE(Running<TournamentEvent>());
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road has tiles waiting";
-    EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("TournamentEventPopupView"); }, 5)) << Do("screen").dump();
+    // The win's medal plates, one at a time in the top bar, have their turn first, and none stands as it opens.
+    const auto plates =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(plates);
+    const auto standing = [&plates] {
+        return plates->Views().Any([](const Handle<AchievementPlateView>& plate) {
+            return plate && plate->Self().ActiveInHierarchy() && plate->Self().Get<CanvasGroup>()->Alpha > 0.01f;
+        });
+    };
+    bool seen = false;
+    for (int frame = 0; frame < 300 && !Shows("TournamentEventPopupView"); ++frame) {
+        seen = seen || standing();
+        Do("wait 0.0167");
+    }
+    ASSERT_TRUE(Shows("TournamentEventPopupView")) << Do("screen").dump();
+    EXPECT_TRUE(seen) << "the plates had their turn";
+    EXPECT_FALSE(standing()) << "a plate stands as the popup opens";
     EXPECT_FALSE(Shows("TileRushAnimView"));
     DismissPopups();
     Press("TabMainButton/Stories");
