@@ -691,6 +691,17 @@ TEST_F(TilesRushPlayTest, AnEventThatStartsDuringPlayIsAnnouncedAfterTheNextWinA
     EXPECT_TRUE(seen) << "the plates had their turn";
     EXPECT_FALSE(standing()) << "a plate stands as the popup opens";
     EXPECT_FALSE(Shows("TileRushAnimView"));
+    ASSERT_TRUE(plates->Views().Any([](const Handle<AchievementPlateView>& plate) {
+        return plate && plate->ComesBack() && !plate->HasShownAll();
+    })) << "a plate made way with something left to count";
+    // Which has its turn again once the popup has closed.
+    Do("back");
+    bool back = false;
+    for (int frame = 0; frame < 300 && !back; ++frame) {
+        back = standing() && !Shows("TournamentEventPopupView");
+        Do("wait 0.0167");
+    }
+    EXPECT_TRUE(back) << "the plate that made way came back";
     DismissPopups();
     Press("TabMainButton/Stories");
     Do("wait 1");
