@@ -54,9 +54,7 @@ void AchievementsPlatesController::ShowAchievementPlates(Promise<> settled, bool
     _turnBeforePopup = Promise<>::Pending();
     _gone = Promise<>::Pending();
     const auto& saved = _playerDataController.Model().AchievementsProgress;
-    // One at a time in the bar's row, each counts up quicker, so that a win's few plates have shown before its popup.
-    const float fill = _inBarBand ? std::min(config.AchievementPlateBarFillDuration, FillInBar)
-                                  : config.AchievementPlateBarFillDuration;
+    const float fill = config.AchievementPlateBarFillDuration;
     for (const std::string& id : _achievementsToShow) {
         const Ref<AchievementData> data = _gameAssets.Achievements.GetOr(id);
         const Ref<AchievementProgress> progress = saved.GetOr(id);

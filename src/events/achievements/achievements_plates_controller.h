@@ -48,8 +48,6 @@ private:
     /// In the top bar's row the plates stand one at a time: the popup waits for a plate or two, and the plates past
     /// them come back after it.
     static constexpr float LongestTurnInBar = 3;
-    /// How long a plate in the bar's row takes to fill its bar, at the most.
-    static constexpr float FillInBar = 1.2f;
     /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
     /// so that the popup is up by then.
     static constexpr float MakeWayBeforePopup = 0.15f;
