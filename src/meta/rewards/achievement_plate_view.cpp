@@ -261,7 +261,7 @@ Tween AchievementPlateView::Track(Tween tween) {
     return tween;
 }
 
-Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving) {
+Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving, bool takesFreedPlace) {
     _lifted = false;
     _comesBack = false;
     _leaving = false;
@@ -271,9 +271,12 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     if (_inPlace) {
         Self().SetAnchoredY(positionY);
         Self().SetLocalScale(0);
-        // At once: one that takes the place of a plate shrinking away there grows over it as that one goes, so that
+        // Each of the first plates grows in as it would have landed, the stack's places filling one after another;
+        // one that takes the place of a plate shrinking away there grows over it at once, as that one goes, so that
         // what they stand over never shows between them.
-        Track(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad));
+        Track(Tweens::Sequence(this)
+                  .AppendInterval(takesFreedPlace ? 0.0f : std::max(0.0f, time - GrowTime))
+                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad)));
     }
     co_await Drop(positionY, time);
     if (life != _life) co_return;
@@ -571,7 +574,8 @@ Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateV
     // A plate falls for as long as the place it takes is deep in the stack: one that waited drops into a place as
     // high as the first plates' and takes as long as they took.
     const int place = index % places;
-    co_await plates[index]->AnimateDrop(landings[place], DropTime * static_cast<float>(place + 1), closeUp);
+    co_await plates[index]->AnimateDrop(landings[place], DropTime * static_cast<float>(place + 1), closeUp,
+                                        index >= places);
     closeUp();
 }
 

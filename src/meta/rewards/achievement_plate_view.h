@@ -52,8 +52,9 @@ public:
     void Build();
     void Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress, float barDuration);
     void SetPosition(Vector2 position);
-    /// Drops, counts, stays and flies out; `leaving` is called as it starts to fly out.
-    Promise<> AnimateDrop(float positionY, float time, Function<void()> leaving = {});
+    /// Drops, counts, stays and flies out; `leaving` is called as it starts to fly out. In place, it grows in as it
+    /// would have landed, or at once where it `takesFreedPlace` of a plate that is leaving.
+    Promise<> AnimateDrop(float positionY, float time, Function<void()> leaving = {}, bool takesFreedPlace = false);
     Promise<> AnimateHide(bool isInstant);
     /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies into the top bar. One
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
