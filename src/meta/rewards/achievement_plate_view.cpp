@@ -261,7 +261,8 @@ Tween AchievementPlateView::Track(Tween tween) {
     return tween;
 }
 
-Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving, bool takesFreedPlace) {
+Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving,
+                                            bool takesFreedPlace) {
     _lifted = false;
     _comesBack = false;
     _leaving = false;
