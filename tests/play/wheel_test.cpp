@@ -391,6 +391,14 @@ TEST_F(WheelTest, ATapWhileTheMedalPlatesHoldTheMenuHurriesThemAway) {
         Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
     ASSERT_TRUE(plates);
     Screen::SetWindowSize(450, 974);
+    Do("wait 0.5");
+    // Where the gallery's play button stands, for a tap that would start a level were the menu free.
+    const Json before = Do("screen");
+    Json play;
+    for (const Json& button : before["buttons"]) {
+        if (button["name"] == "GalleryView/Play") play = button;
+    }
+    ASSERT_FALSE(play.is_null()) << before.dump();
     Press("GalleryView/Play");
     Do("wait 3");
     Do("solve");
@@ -415,13 +423,15 @@ TEST_F(WheelTest, ATapWhileTheMedalPlatesHoldTheMenuHurriesThemAway) {
     const auto popups = Container::Current()->Resolve<PopupStateMachine>();
     const auto popupUp = [&popups] { return popups->IsOpen() || PopupWindow::IsAnyOpen(); };
     ASSERT_FALSE(popupUp());
-    Do("tap 225 600");
+    Do("tap " + std::to_string(play["x"].get<int>()) + " " + std::to_string(play["y"].get<int>()));
     for (int frame = 0; frame < 60 && !popupUp(); ++frame) {
         Do("wait 0.0167");
         ASSERT_EQ(standing(), 0) << "frame " << frame;
     }
     EXPECT_TRUE(popupUp()) << "the visit's popup came at once";
-    EXPECT_EQ(Do("screen")["substate"], "GalleryState") << "the tap went nowhere";
+    const Json screen = Do("screen");
+    EXPECT_NE(screen["state"], "MainGameState") << "the tap on the play button started no level";
+    EXPECT_EQ(screen["substate"], "GalleryState") << "the tap went nowhere";
     EXPECT_FALSE(Container::Current()->Resolve<AchievementsController>()->PendingAchievements.IsEmpty())
         << "the medals not counted in sight wait for the next plates";
 }
