@@ -79,7 +79,8 @@ protected:
             if (!card || card->Type() != CardViewType::Lava) continue;
             ShowInCarousel(card->Self());
             // The carousel turns on its own every few seconds, and a card sliding in takes no tap until it stands.
-            Driver().WaitUntil([this] { return CanPress("LavaCardView/Card"); }, 15);
+            ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("LavaCardView/Card"); }, 15))
+                << "the lava card stood still to be tapped";
             Driver().Tap(card->Self().WorldRect().Center());
             Driver().Wait(1);
             return;
