@@ -1506,10 +1506,12 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
     EXPECT_EQ(seen, "pw") << "no plate drops again after the popup";
 }
 
+class AchievementsHoldTest : public AchievementsTest, public testing::WithParamInterface<bool> {};
+
 // While the gallery's popup waits for the plates back from a win, the menu is held as the popups due there hold it: a
 // tap on a standing plate or on another tab leaves the player in the gallery, where the popup then opens and is seen,
 // rather than counted as shown on a screen the player had left.
-TEST_F(AchievementsTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
+TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
     DismissPopups();
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
     PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
@@ -1550,20 +1552,24 @@ TEST_F(AchievementsTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
     ASSERT_TRUE(standing());
     const Vector2 point = standing()->Self().WorldRect().Center();
     const int fromTop = static_cast<int>(static_cast<float>(Screen::Size().y) - point.y);
-    Do(Format("tap {0} {1}", static_cast<int>(point.x), fromTop));
+    // A tap on another tab while they stand only hurries them away: the player stays in the gallery, where the popup
+    // follows at once. So does a tap on a plate.
+    const bool onPlate = GetParam();
+    if (onPlate)
+        Do(Format("tap {0} {1}", static_cast<int>(point.x), fromTop));
+    else
+        Press("TabMainButton/MyWorks");
     Do("wait 0.5");
-    EXPECT_EQ(Substate(), "GalleryState") << "a tap on the plate";
-    Press("TabMainButton/MyWorks");
-    Do("wait 0.5");
-    EXPECT_EQ(Substate(), "GalleryState") << "a tap on another tab";
-    // It waits five seconds at the most.
-    for (int frames = 0; frames < 360 && !openedIn; ++frames) Do("wait 0.0167");
-    EXPECT_EQ(openedIn, "GalleryState") << "the gallery's popup opened where it is seen";
+    EXPECT_EQ(Substate(), "GalleryState") << (onPlate ? "a tap on the plate" : "a tap on another tab");
+    for (int frames = 0; frames < 60 && !openedIn; ++frames) Do("wait 0.0167");
+    EXPECT_EQ(openedIn, "GalleryState") << "the gallery's popup opened where it is seen, once the plates were hurried";
     Do("wait 1");
     Press("TabMainButton/MyWorks");
     Do("wait 1");
     EXPECT_EQ(Substate(), "MyWorksState") << "the tabs take taps again";
 }
+INSTANTIATE_TEST_SUITE_P(ByAPlateOrATab, AchievementsHoldTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "plate" : "tab"; });
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
