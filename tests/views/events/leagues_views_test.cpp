@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "content/configs/gift.h"
 #include "engine/render/draw_list.h"
 #include "events/leagues/leagues_event_data.h"
@@ -7,6 +9,7 @@
 #include "ui/kit/cards.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "views/events/leagues/leagues_claim_reward_pre_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 
@@ -321,6 +324,39 @@ TEST_F(LeaguesViewsTest, TheHeadersWavesRunOnToBothSidesOfEveryWindow) {
         EXPECT_NEAR(high, window.Max().x, 1);
         view->Self().Destroy();
     });
+}
+
+// A week that changes the league wipes the old picture away along the diagonal that reveals the new one, at an even
+// pace from the league-change cue to the sweep's end, both pictures at the same point of it.
+TEST_F(LeaguesViewsTest, TheResultsNewLeagueSweepsInAtAnEvenPace) {
+    const LeagueData bronze{.Type = LeagueType::Bronze, .BigIcon = Sprite("emoji/3rd-place-medal")};
+    const LeagueData silver{.Type = LeagueType::Silver, .BigIcon = Sprite("emoji/2nd-place-medal")};
+    auto& panel = Template<LeaguesClaimRewardPreView>::Default().Instantiate(Root);
+    panel.Setup(bronze, silver, 2);
+    int changes = 0;
+    panel.OnLeagueChange.Connect(&panel, [&changes] { ++changes; });
+    const auto reveal = [&panel](const Sprite& icon) {
+        for (const Handle<Image>& image : panel.Self().GetAllInChildren<Image>())
+            if (image->Sprite == icon) return image->Material.Properties().DiagonalAmount;
+        ADD_FAILURE() << "no league picture";
+        return -1.f;
+    };
+
+    panel.Show();
+    // The panel scales in for 0.325 s and waits 0.5 s before the cue; the sweep then takes 1.1 s.
+    Loop::Run(0.325f + 0.5f + 0.1f);
+    EXPECT_EQ(changes, 1);
+    std::vector<float> shown;
+    for (int step = 0; step < 3; ++step) {
+        shown.push_back(reveal(silver.BigIcon));
+        EXPECT_EQ(reveal(bronze.BigIcon), shown.back());
+        Loop::Run(0.3f);
+    }
+    EXPECT_GT(shown.front(), 0.f);
+    EXPECT_LT(shown.back(), 1.f);
+    EXPECT_NEAR(shown[1] - shown[0], shown[2] - shown[1], 0.01f);
+    EXPECT_NEAR(shown[1] - shown[0], 0.3f / 1.1f, 0.02f);
+    panel.Self().Destroy();
 }
 
 }  // namespace

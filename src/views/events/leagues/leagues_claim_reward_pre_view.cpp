@@ -105,9 +105,9 @@ void LeaguesClaimRewardPreView::Show() {
         const float at = sequence.Duration();
         const Handle<Image> before = _leagueIcon, after = _resultLeagueIcon;
         sequence.Insert(at, Tweens::Value(this, 0.0f, 1.0f, LeagueChangeDuration, [before, after](float amount) {
-                            SetReveal(*before, amount);
-                            SetReveal(*after, amount);
-                        }));
+                                SetReveal(*before, amount);
+                                SetReveal(*after, amount);
+                            }).SetEase(Ease::Linear));
         for (const Handle<Image>& icon : {_leagueIcon, _resultLeagueIcon}) {
             Node& node = icon->Self();
             sequence.Insert(at, Tweens::Sequence(this)
