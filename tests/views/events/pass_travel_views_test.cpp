@@ -8,6 +8,7 @@
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/travel/beach_event_views.h"
 #include "views/events/travel/event_energy_panel_view.h"
+#include "views/events/travel/travel_level_view.h"
 #include "views/level/hud/heart_half_shield_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/event_energy_main_view.h"
@@ -255,6 +256,26 @@ TEST_F(PassTravelViewsTest, BeachLevelsShowTheirStateAndItemsBlinkOut) {
     Loop::Run(1.5f);
     EXPECT_FALSE(item->Self().ActiveSelf());
     EXPECT_EQ(item->Alpha(), 0);
+}
+
+// The route to an island draws its dashes one after another at an even pace: halfway through, half of them show.
+TEST_F(PassTravelViewsTest, ARoutesDashesComeOneAfterAnotherAtAnEvenPace) {
+    auto& item = Template<TravelEventMainItemView>::Default().Instantiate(Root);
+    item.SetIndex(1);
+    item.SetDashesAlpha(0);
+    List<Handle<Image>> dashes;
+    for (Node* child : item.Self().Children())
+        if (const auto dash = child->Get<Image>()) dashes.Add(dash);
+    ASSERT_EQ(dashes.Count(), TravelEventMainItemView::DashCount);
+
+    item.ShowDashLines(1);
+    Loop::Run(0.5f);
+    const int shown =
+        static_cast<int>(std::ranges::count_if(dashes, [](const auto& dash) { return dash->Color.A > 0.9f; }));
+    EXPECT_EQ(shown, TravelEventMainItemView::DashCount / 2);
+    Loop::Run(0.55f);
+    for (const auto& dash : dashes) EXPECT_FLOAT_EQ(dash->Color.A, 1);
+    item.Self().Destroy();
 }
 
 }  // namespace

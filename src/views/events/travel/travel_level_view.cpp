@@ -315,11 +315,14 @@ void TravelEventMainItemView::SetDashesAlpha(float alpha) {
 }
 
 Tween TravelEventMainItemView::ShowDashLines(float duration) {
-    return Tweens::Value(CurrentUse(), 0.f, static_cast<float>(_dashes.Count()), duration, [this](float value) {
-        for (int i = 0; i < _dashes.Count(); ++i) {
-            _dashes[i]->Color = _dashes[i]->Color.WithAlpha(std::clamp(value - static_cast<float>(i), 0.f, 1.f));
-        }
-    });
+    return Tweens::Value(CurrentUse(), 0.f, static_cast<float>(_dashes.Count()), duration,
+                         [this](float value) {
+                             for (int i = 0; i < _dashes.Count(); ++i) {
+                                 _dashes[i]->Color =
+                                     _dashes[i]->Color.WithAlpha(std::clamp(value - static_cast<float>(i), 0.f, 1.f));
+                             }
+                         })
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace Code
