@@ -27,11 +27,13 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_main_view.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_view.h"
 #include "views/events/travel/travel_level_view.h"
+#include "views/level/lose/event_energy_main_view.h"
 
 using namespace Code;
 
@@ -760,6 +762,38 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     Reopen("sunny_islands");
     DismissPopups();
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+}
+
+// Granted energy flies into the bar at the pace of the game's other flights on any window: its speed is in the
+// screen's layout units, not in the pixels of the window it happens to run in.
+TEST_F(PassTravelTest, GrantedEnergyFliesAtTheSamePaceOnAnyWindow) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Thursday);
+    travel->Data->Stages[0].Rewards.Add(New<EventEnergy>(1));
+    travel->Progress()->Energy = 2;
+    Reopen("sunny_islands");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/TapToContinue"); }, 5));
+    Press("ClaimRewardView/TapToContinue");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 3));
+    Press("ClaimRewardView/Claim");
+
+    const Sprite energy = Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig->EnergySprite;
+    const auto flying = [&energy]() -> Handle<FlyAnimationView> {
+        for (const Handle<FlyAnimationView>& view : Node::World().GetAllInChildren<FlyAnimationView>()) {
+            const Handle<Image> image = view->Self().GetInChildren<Image>();
+            if (view->Self().ActiveInHierarchy() && image && image->Sprite == energy) return view;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return static_cast<bool>(flying()); }, 5));
+    const Handle<FlyAnimationView> icon = flying();
+    const float unit = icon->Self().Parent()->WorldScale().x;
+    ASSERT_LT(unit, 0.99f) << "the window is smaller than the layout";
+    const Handle<EventEnergyMainView> bar = Node::World().GetInChildren<EventEnergyMainView>();
+    ASSERT_TRUE(bar);
+    const float expected = glm::distance(icon->Self().Position(), bar->EnergyGroupRect->Position()) / unit / 2436;
+    int frames = 0;
+    for (; frames < 600 && icon->Self().ActiveInHierarchy(); ++frames) Driver().Wait(1 / 60.f);
+    EXPECT_NEAR(static_cast<float>(frames) / 60, expected, 3 / 60.f);
 }
 
 TEST_F(PassTravelTest, TheJourneysWindowOnceOpenTakesItsInvitationAway) {

@@ -188,13 +188,15 @@ void TravelEventMainState::OnEnergyRewardAnimate(int amount, Vector2 start, Prom
     _energyView->Dispose();
     _energyView->Setup(shown, max);
     const Vector2 target = _energyView->EnergyGroupRect->Position();
+    // The flight's bend and speed are in layout units, whatever the window's size in pixels.
+    const float unit = window->RootScale().x;
     const auto landed = New<int>(shown);
     Tween flight = Tweens::Sequence(Visit());
     for (int i = 0; i < icons; ++i) {
         const Handle<FlyAnimationView> icon = window->GetCoinView(_configs.TravelEnergyConfig->EnergySprite);
         icon->Self().SetPosition(start);
-        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.f, 400.f);
-        const float duration = glm::distance(start, target) / 2436;
+        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.f, 400.f) * unit;
+        const float duration = glm::distance(start, target) / unit / 2436;
         flight.Join(Tweens::Value(icon->CurrentUse(), 0.f, 1.f, duration,
                                   [icon, start, control, target](float t) {
                                       const float u = 1 - t;
