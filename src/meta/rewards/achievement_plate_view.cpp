@@ -265,7 +265,6 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
                                             bool takesFreedPlace) {
     _lifted = false;
     _comesBack = false;
-    _staysGone = false;
     _leaving = false;
     _landing = positionY;
     _dropping = true;
@@ -301,9 +300,6 @@ void AchievementPlateView::Climb(float positionY) {
 
 void AchievementPlateView::Lift(bool comesBack) {
     const bool madeWay = std::exchange(_comesBack, _comesBack || comesBack);
-    // What sends it off for good, a flight or a hurrying tap, leaves what it has not counted for the next plates,
-    // though it has started to make way for a popup.
-    _staysGone = _staysGone || !comesBack;
     if (std::exchange(_lifted, true)) {
         // A popup that comes while the plate flies out for coins has it fade at once; one that it is already making
         // way for, asked again as long as it stands, leaves it to go on fading.

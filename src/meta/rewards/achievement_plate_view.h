@@ -60,7 +60,7 @@ public:
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
-    bool ComesBack() const { return _comesBack && !_staysGone; }
+    bool ComesBack() const { return _comesBack; }
     /// Whether it has left, or made way, since it was last dropped.
     bool IsLifted() const { return _lifted; }
     /// Where it is to stand once it has landed, in its parent.
@@ -147,8 +147,6 @@ private:
     int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
-    /// Sent off for good, as a tap that hurries the plates does, even while it makes way for a popup.
-    bool _staysGone = false;
     bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
