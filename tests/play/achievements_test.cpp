@@ -2143,6 +2143,33 @@ TEST_F(PlatesOverAnEventTest, PlatesStandingUnderTheTitleAreNeverSeenCutAcross) 
     }
 }
 
+// Plates standing in place under a title that are sent off while the later ones still wait to grow in, as a flight
+// takes off, leave as they stood: one not yet seen stays unseen rather than springing to its full size to leave.
+TEST_F(PlatesOverAnEventTest, PlatesSentOffBeforeTheyGrowInStayUnseen) {
+    RelaunchAt(750, 1000);
+    Do("card safari_secrets");
+    DismissPopups();
+    PendFour();
+    Plates().ShowAchievementPlates();
+    const auto container =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    for (int frame = 0; frame < 600 && ShownPlates().Count() < 4; ++frame) Do("wait 0.0167");
+    ASSERT_EQ(ShownPlates().Count(), 4);
+    Do("wait 0.2");
+    std::vector<float> before;
+    for (const auto& plate : ShownPlates()) before.push_back(plate->Self().LocalScale().x);
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](float scale) { return scale < 0.5f; }))
+        << "a plate still waits to grow in";
+    container->LiftViews();
+    Do("wait 0.0167");
+    int index = 0;
+    for (const auto& plate : ShownPlates()) {
+        if (index < static_cast<int>(before.size()) && before[index] < 0.5f)
+            EXPECT_LT(plate->Self().LocalScale().x, 0.5f) << "plate " << index << " sprang to its size to leave";
+        ++index;
+    }
+}
+
 // Two plates in the gallery on a phone, as it opens on the keys event's card, stand a little narrower than their
 // names need in every language, to keep clear of the card. Their names, in English, still stand on one line as large,
 // and the plates stand as low as plates of their full width. Narrowed, they stood tall, with a line's room left empty

@@ -311,9 +311,13 @@ void AchievementPlateView::Lift(bool comesBack) {
     _shownProgress->SeenProgress = _shownAmount;
     // The steps under way end at once, and the plate flies up from where it is now rather than from where it would
     // have landed: a tween reads its start in its first update.
+    // Nor does a plate still waiting to grow in under a title spring to its full size as its steps end: it stays as
+    // unseen as it was.
     const Vector2 position = Self().AnchoredPosition();
+    const Vector2 scale = Self().LocalScale();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
+    Self().SetLocalScale(scale);
 }
 
 AchievementProgress AchievementPlateView::Seen() const {
