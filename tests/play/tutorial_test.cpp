@@ -1183,9 +1183,11 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
 // A new booster's window says how many the player now has to use, the lesson's own among them, on the picture, which
 // takes the count along as it flies to the button; the button on the bar keeps its lock and shows no count, though the
 // lesson has given them already, until the picture lands, and then counts the same number: a new player never reads
-// one count in the window and another on the button. So it goes too where the lesson was held back past the level the
-// booster opened on, whose button stands locked from the level's start as well, and where the back key claims, as the
-// window's only way out.
+// one count in the window and another on the button. The picture's count goes before the button's comes in where it
+// stood, the two never drawn over each other, and the picture stays on the button until the lesson's light, opening on
+// it over some frames, has come whole. So it goes too where the lesson was held back past the level the booster opened
+// on, whose button stands locked from the level's start as well, and where the back key claims, as the window's only
+// way out.
 struct GiftCase {
     const char* Name;
     bool HeldBack;
@@ -1246,20 +1248,21 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     const Engine::Vector2 middle = Engine::ScreenSpace::RectOf(button->Self()).Center();
     const auto tutorial =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::TutorialView>();
-    int landed = 0, handedOver = 0, bright = 0, ahead = 0;
+    int landed = 0, overlaid = 0, bright = 0, ahead = 0, opening = 0;
     float landedWidth = 0;
+    std::optional<Engine::Vector2> lastCount;
+    const auto lightOff = [&] {
+        const std::optional<Engine::Rect> lit = tutorial->MaskOnScreen(), rest = tutorial->MaskAtRest();
+        return lit && rest ? glm::length(lit->Size - rest->Size) + glm::length(lit->Center() - rest->Center()) : 1.0f;
+    };
     Driver().WaitUntil(
         [&] {
             if (!window->Self().ActiveInHierarchy()) return true;
             // The level stays dimmed while the picture flies, until the lesson's own cover takes over.
             if (Code::Kit::DimmedShare() < Code::Theme::Dim.A - 0.01f && !tutorial->MaskOnScreen()) ++bright;
-            // The count the player reads hands over in one place: the picture's fades where the button's comes in.
-            if (window->CountShows() && button->CountShows()) {
-                ++handedOver;
-                const Engine::Vector2 apart =
-                    Engine::ScreenSpace::RectOf(window->Count()).Center() - button->CountOnScreen().Center();
-                EXPECT_LT(glm::length(apart), 3) << "the two counts show apart";
-            }
+            if (tutorial->MaskOnScreen() && lightOff() > 0.002f) ++opening;
+            if (window->CountShows() && button->CountShows()) ++overlaid;
+            if (window->CountShows()) lastCount = Engine::ScreenSpace::RectOf(window->Count()).Center();
             const Engine::Node& picture = window->Picture();
             // The count rides at the picture's foot, and leaves it for the button's only near the end.
             const Engine::Rect flown = Engine::ScreenSpace::RectOf(picture);
@@ -1272,15 +1275,21 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
             ++landed;
             landedWidth = Engine::ScreenSpace::RectOf(picture).Width();
             EXPECT_FALSE(button->LooksLocked()) << "the picture stands on a locked button";
-            EXPECT_FALSE(button->PictureShows()) << "the button shows its own picture beside the flying one";
+            if (button->IsLocked()) {
+                EXPECT_FALSE(button->PictureShows()) << "the button shows its own picture beside the flying one";
+            }
             return false;
         },
         2);
     EXPECT_EQ(bright, 0) << "the level shows bright under the flight in " << bright << " frames";
     EXPECT_EQ(ahead, 0) << "the count leaves the picture far from the button in " << ahead << " frames";
     EXPECT_GT(landed, 0) << "the picture reached the button";
-    EXPECT_GT(handedOver, 0) << "the button's count came in only once the picture had gone";
+    EXPECT_EQ(overlaid, 0) << "the two counts show over each other in " << overlaid << " frames";
+    ASSERT_TRUE(lastCount);
+    EXPECT_LT(glm::length(*lastCount - button->CountOnScreen().Center()), 3) << "the two counts show apart";
     EXPECT_TRUE(tutorial->MaskOnScreen()) << "the lesson's cover was not there as the window closed";
+    EXPECT_GE(opening, 6) << "the light on the button came whole in " << opening << " frames";
+    EXPECT_LT(lightOff(), 0.002f) << "the picture left before the light on the button was whole";
     // It lands at the size of the button's own picture, which takes its place.
     const float own = Engine::ScreenSpace::RectOf(button->Self()).Width() * Code::BoosterButtonView::IconSide /
                       Code::BoosterButtonView::Side;

@@ -56,12 +56,13 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         _backKey.OnBack.Disconnect(this, "claim");
 
         window->OverrideCanvas(false);
-        const auto landed = [this] { _boosters.ShowTutorialGiftLanded(Data.BoosterType); };
+        const auto landed = [this] {
+            _boosters.ShowTutorialGiftLanded(Data.BoosterType, TutorialBoosterView::CountHandover);
+        };
         co_await Promises::All(
             {window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale, landed, CountPlace())});
         _boosters.SetTutorialUnlocked(Data.BoosterType);
-        window->ToggleReward(false);
-        window->Disable();
+        window->Leave(TutorialView::LightGlide);
     }
 
     Vector2 ButtonPlace() const {

@@ -23,9 +23,8 @@ constexpr float WordsFade = 0.2f;
 // handle).
 constexpr float CountHeight = Kit::BadgeHeightFor(50);
 constexpr Vector2 CountSpot{104, -54};
-// As the picture lands, its count fades where the button's own fades in. It rides at the picture's foot until the
-// picture is this many of its own sides from covering the button, and reaches that place as the picture covers it.
-constexpr float CountHandover = 0.2f;
+// The count rides at the picture's foot until the picture is this many of its own sides from covering the button, and
+// reaches the place of the button's own as the picture covers it.
 constexpr float CountLeaves = 1;
 
 }  // namespace
@@ -71,8 +70,10 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
     _claimButton->Interactable = false;
     _popIn = popIn;
     _wordsTween.Kill();
+    _leaving.Kill();
 
     _bg->Color = Shade;
+    _bg->RaycastTarget = true;
     _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
     _disc->SetLocalScale(0);
     _raysTransform->SetLocalScale(0);
@@ -165,6 +166,18 @@ Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmoun
         const Vector2 off = glm::abs(_rewardRect->AnchoredPosition() - goal);
         if (!landed || off.x > covers || off.y > covers) return;
         std::exchange(landed, {})();
+    });
+}
+
+void TutorialBoosterView::Leave(float seconds) {
+    _bg->Color = Theme::Clear;
+    _bg->RaycastTarget = false;
+    OverrideCanvas(true);
+    _leaving.Kill();
+    _leaving = Tweens::DelayedCall(this, seconds, [this] {
+        OverrideCanvas(false);
+        ToggleReward(false);
+        Disable();
     });
 }
 

@@ -19,6 +19,8 @@ class TutorialBoosterView : public UiWindow {
 public:
     /// The scale that the booster's picture flies down to the bar at.
     static constexpr float FlightScale = 0.545f;
+    /// As the picture lands, its count fades away over this long where the button's own is to come in after it.
+    static constexpr float CountHandover = 0.12f;
 
     Event<> OnClaim;
 
@@ -36,6 +38,10 @@ public:
     Promise<> FlyBoosterReward(Vector2 target, float scaleAmount, Action<> landed = {},
                                std::optional<Rect> count = std::nullopt);
     Promise<> HideView();
+    /// Once the picture has landed, the cover goes, the lesson's own taking its place, and the picture stays on the
+    /// button for that many seconds more, while the lesson's light opens on it: the button's own picture, dim under the
+    /// cover until then, takes its place only once it shows as bright.
+    void Leave(float seconds);
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
     /// The booster's picture, which pops in and flies to the button.
     const Node& Picture() const { return *_rewardRect; }
@@ -67,6 +73,7 @@ private:
     Tween _raysTween;
     /// The words' fade in; the window's fade away, or a new show, cuts it short.
     Tween _wordsTween;
+    Tween _leaving;
 };
 
 }  // namespace Code

@@ -30,6 +30,9 @@ constexpr float NotePopScale = 0.6f;
 /// The least share of its size that a note over a board in play shrinks to so as to stand clear of the arrows and the
 /// bars; a smaller one would read too small.
 constexpr float NoteLeastFit = 0.8f;
+/// A light that comes where none shone fades in over what it shows, growing from this share of its size, as a card
+/// pops in, rather than standing there whole from one frame to the next.
+constexpr float LightOpensFrom = 0.85f;
 constexpr float ReferenceHeight = 2436;
 constexpr float DialogueX = -80;
 // The dialogue note keeps to the column's left edge, so that it stands a little to the left of the others.
@@ -105,6 +108,10 @@ void TutorialView::BuildMask() {
     hole.Root->SetAnchor({0, 0});
     Kit::Solid(hole, Theme::Dim).Size(BeyondEveryEdge);
     _reverseMaskImage = hole;
+    // The cover's dim over the hole itself, which clears as a new light opens.
+    const auto veil = Kit::Add<Image>(this).Named("Veil").Hidden();
+    veil.Root->SetAnchor({0, 0});
+    _veil = veil;
 }
 
 void TutorialView::BuildNotes() {
@@ -494,15 +501,23 @@ bool TutorialView::PromptAsks() const {
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,
                             float pixelsPerUnitMultiplier) {
     // A cover that shows already stays, and its hole glides from where it stands to the new target, so that the
-    // lesson's eye moves rather than the level flashing bright between two covers.
+    // lesson's eye moves rather than the level flashing bright between two covers. A first one opens out on its target.
     Node& hole = _reverseMaskImage->Self();
     _maskGlide.Kill();
-    _maskShare = 1;
-    if (MaskOnScreen()) {
+    const bool shines = MaskOnScreen().has_value();
+    if (shines) {
         _maskFrom = Rect::Around(hole.AnchoredPosition(), hole.Size());
         _maskScaleFrom = Vector2(hole.LocalScale());
+    } else if (placement) {
+        const Rect target = placement();
+        _maskFrom = Rect::Around(target.Center(), target.Size * LightOpensFrom);
+        _maskScaleFrom = scale;
+    }
+    _veil->SetActive(!shines && placement);
+    _maskShare = 1;
+    if (shines || placement) {
         _maskShare = 0;
-        _maskGlide = Tweens::Value(this, 0, 1, Duration, [this](float share) { _maskShare = share; });
+        _maskGlide = Tweens::Value(this, 0, 1, LightGlide, [this](float share) { _maskShare = share; });
     }
     _maskScale = scale;
     _maskFunc = std::move(placement);
@@ -513,6 +528,9 @@ void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Ve
     _reverseMaskImage->Sprite = sprite;
     _reverseMaskImage->Type = hasBorder ? ImageType::Sliced : ImageType::Simple;
     _reverseMaskImage->PixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
+    _veil->Sprite = sprite;
+    _veil->Type = _reverseMaskImage->Type;
+    _veil->PixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
     hole.SetActive(true);
 }
 
@@ -522,13 +540,15 @@ void TutorialView::HideMask() {
     _maskFunc = {};
     _reverseMaskImage->SetActive(false);
     _reverseMaskImage->Sprite = nullptr;
+    _veil->SetActive(false);
+    _veil->Sprite = nullptr;
 }
 
 void TutorialView::HoldMaskGlide(float seconds) {
     if (!_maskGlide.IsActive() || seconds <= 0) return;
     _maskGlide.Kill();
     const float from = _maskShare;
-    _maskGlide = Tweens::Value(this, from, 1, Duration * (1 - from), [this](float share) {
+    _maskGlide = Tweens::Value(this, from, 1, LightGlide * (1 - from), [this](float share) {
                      _maskShare = share;
                  }).SetDelay(seconds);
 }
@@ -549,10 +569,16 @@ void TutorialView::PlaceMask() {
     if (!_maskFunc) return;
     const Rect area = _maskFunc();
     const float share = _maskShare;
-    _reverseMaskImage->Self()
-        .SetAnchoredPosition(Lerp(_maskFrom.Center(), area.Center(), share))
-        .SetSize(Lerp(_maskFrom.Size, area.Size, share))
-        .SetLocalScale(Lerp(_maskScaleFrom, _maskScale, share));
+    const Vector2 at = Lerp(_maskFrom.Center(), area.Center(), share), size = Lerp(_maskFrom.Size, area.Size, share);
+    const Vector2 scale = Lerp(_maskScaleFrom, _maskScale, share);
+    _reverseMaskImage->Self().SetAnchoredPosition(at).SetSize(size).SetLocalScale(scale);
+    if (!_veil->Self().ActiveSelf()) return;
+    if (share >= 1) {
+        _veil->SetActive(false);
+        return;
+    }
+    _veil->Self().SetAnchoredPosition(at).SetSize(size).SetLocalScale(scale);
+    _veil->Color = Theme::Dim.WithAlpha(Theme::Dim.A * (1 - share));
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,

@@ -13,6 +13,9 @@ class TutorialHandView;
 /// Its units are the canvas's, counted from the bottom left corner.
 class TutorialView : public UiWindow {
 public:
+    /// How long a light takes to glide to a new target, or to open where none shone.
+    static constexpr float LightGlide = 0.3f;
+
     TutorialView() { PauseWhileHidden(); }
 
     Handle<Code::TutorialHandView> TutorialHandView;
@@ -166,6 +169,8 @@ private:
     Handle<Kit::Plate> _tapBadge;
     Tween _tapTween;
     Handle<Image> _reverseMaskImage;
+    /// Over the hole while a light opens where none was.
+    Handle<Image> _veil;
     /// The lesson's dim under a note that has to stand over the board's arrows.
     Handle<CanvasGroup> _dim;
     Tween _dimTween;

@@ -64,8 +64,8 @@ public:
     /// level that the lesson is given in: a lesson that comes during play finds the button open.
     void HoldForTutorialGift(BoosterType type);
     /// The gift's picture stands on the button: the button looks open under it, the picture standing in for its own,
-    /// and opens once the flight ends.
-    void ShowTutorialGiftLanded(BoosterType type);
+    /// and opens once the flight ends. Its count comes in once the picture's own has gone, that many seconds on.
+    void ShowTutorialGiftLanded(BoosterType type, float countAfter);
     void SetTutorialUnlocked(BoosterType type);
 
     /// The bar takes taps between these two.

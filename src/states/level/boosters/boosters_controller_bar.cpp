@@ -228,8 +228,8 @@ bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
     return IsBoosterLocked(type) || LevelsLeft(config, model).Contains(0) || _lessons.IsDue(config.TutorialID);
 }
 
-void BoostersController::ShowTutorialGiftLanded(BoosterType type) {
-    if (const auto button = TryGetButton(type)) button->ShowOpenUnderGift();
+void BoostersController::ShowTutorialGiftLanded(BoosterType type, float countAfter) {
+    if (const auto button = TryGetButton(type)) button->ShowOpenUnderGift(countAfter);
 }
 
 void BoostersController::SetTutorialUnlocked(BoosterType type) {

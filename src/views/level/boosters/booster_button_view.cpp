@@ -7,7 +7,7 @@
 namespace Code {
 namespace {
 
-// A gift's count that lands on the button hands over to the button's own in this time.
+// Once a landed gift's count has gone, the button's own comes in over this time.
 constexpr float GiftCountFadeTime = 0.2f;
 constexpr float Radius = 56;
 // A booster that cannot be used now, as while a hint still shows its arrow, says so with a shake that reads at a
@@ -133,10 +133,10 @@ void BoosterButtonView::ToggleLocked(bool isLocked) {
     ShowLock(isLocked);
 }
 
-void BoosterButtonView::ShowOpenUnderGift() {
+void BoosterButtonView::ShowOpenUnderGift(float countAfter) {
     _icon->Self().SetActive(false);
     ShowLock(false);
-    _amount.Show(!_isNotEnoughState, false, GiftCountFadeTime);
+    _amount.Show(!_isNotEnoughState, false, GiftCountFadeTime).SetDelay(countAfter);
 }
 
 bool BoosterButtonView::PictureShows() const {

@@ -40,8 +40,9 @@ public:
     bool IsLocked() const { return _isLockedState; }
     /// The look of an open button without its own picture: a gift's picture that lands on a button still locked stands
     /// in for it there until the button opens. The count belongs to that open look, so it comes in, quickly, where the
-    /// gift's own fades, though the button is still locked underneath.
-    void ShowOpenUnderGift();
+    /// gift's own has gone after `countAfter` seconds, though the button is still locked underneath: the two, of other
+    /// colours, never show over each other.
+    void ShowOpenUnderGift(float countAfter);
     bool LooksLocked() const { return _lockedIcon->ActiveSelf(); }
     bool PictureShows() const;
     void ToggleActiveGo(bool isActive) { Self().SetActive(isActive); }
