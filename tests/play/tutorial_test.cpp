@@ -1257,7 +1257,7 @@ TEST_P(BoosterGiftTest, ANewBoostersWindowShowsItsCount) {
     };
     Driver().WaitUntil(
         [&] {
-            if (!window->Self().ActiveInHierarchy()) return true;
+            if (!window->IsEnabled()) return true;
             // The level stays dimmed while the picture flies, until the lesson's own cover takes over.
             if (Code::Kit::DimmedShare() < Code::Theme::Dim.A - 0.01f && !tutorial->MaskOnScreen()) ++bright;
             if (tutorial->MaskOnScreen() && lightOff() > 0.002f) ++opening;

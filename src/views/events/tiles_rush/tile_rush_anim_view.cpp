@@ -44,7 +44,7 @@ void TileRushAnimView::Setup(int tilesAmount, int coinsAmount) {
     _coinsSpin.Kill();
     TileRect->SetAnchoredX(hasCoins ? -200 : 0);
     _coinsGo->SetActive(hasCoins);
-    // The line tells where each good shown goes: the tiles to the next reward, the coins to the player at once.
+    // The line tells where each good shown goes: the tiles to the next reward, the coins on their way to the coin bar.
     _description->SetTerm(hasCoins ? "tiles_rush.gathered_description_coins" : "tiles_rush.gathered_description");
     if (!hasCoins) return;
     _coinsText->SetText(ToString(coinsAmount));
