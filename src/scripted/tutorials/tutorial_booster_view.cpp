@@ -64,9 +64,11 @@ void TutorialBoosterView::Awake() {
 void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
                                 std::string_view claimTerm, const BoosterPopIn& popIn) {
     _rewardIcon->Sprite = sprite;
-    _titleText->SetTerm(titleTerm);
-    _descriptionText->SetTerm(descriptionTerm);
-    _claimButton->Caption->SetTerm(claimTerm);
+    // A label that a showing gives no term keeps its words, so that the claim button never stands blank.
+    for (const auto& [label, term] : {std::pair{_titleText, titleTerm}, std::pair{_descriptionText, descriptionTerm},
+                                      std::pair{_claimButton->Caption, claimTerm}}) {
+        if (!term.empty()) label->SetTerm(term);
+    }
     _claimButton->Interactable = false;
     _popIn = popIn;
     _wordsTween.Kill();
