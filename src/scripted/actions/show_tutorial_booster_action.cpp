@@ -66,7 +66,8 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
     }
 
     Vector2 ButtonPlace() const {
-        const Handle<Node> button = _scene.TryGetObject<BoostersView>()->TryGetBoosterTransform(Data.BoosterType);
+        const auto bar = _scene.TryGetObject<BoostersView>();
+        const Handle<Node> button = bar ? bar->TryGetBoosterTransform(Data.BoosterType) : nullptr;
         return button ? TutorialView::AreaOf(*button).Center() : Vector2(0, 0);
     }
 
