@@ -526,6 +526,36 @@ TEST_F(EventMapsTest, TheNextStagesCloudsBobWhileTheBankStands) {
     for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
 }
 
+// A finger pulls the journey's map only a little past either end: past its top, over the next stage's clouds, as past
+// its foot, it is held 100 beyond the end from the next frame on.
+TEST_F(EventMapsTest, TheJourneysMapIsPulledOnlyALittlePastEitherEnd) {
+    const auto window = Kit::View<TravelEventMainView>(Root);
+    window->Self().SetActive(true);
+    window->Setup(false, "sunny_islands.final_reward");
+    window->SpawnView(9)->SetEmpty();
+    for (int index = 8; index >= 0; --index)
+        window->SpawnView(index)->Setup("level", false, index % 3 == 2, index == 0, index);
+    window->Rebuild(true, false);
+    Layout::Refresh(*Root);
+    const List<Handle<ScrollRect>> scrolls = window->Self().GetAllInChildren<ScrollRect>();
+    const auto map = std::ranges::find_if(scrolls, [](const Handle<ScrollRect>& scroll) {
+        return !scroll->Content->GetAllInChildren<TravelEventMainItemView>().IsEmpty();
+    });
+    ASSERT_NE(map, scrolls.end());
+    Node& content = *(*map)->Content;
+    const float end = content.Height() - (*map)->Self().Height();
+    ASSERT_GT(end, 0) << "the map runs on past the window";
+
+    content.SetAnchoredY(-600);
+    Loop::Run(1 / 60.f);
+    EXPECT_GE(content.AnchoredPosition().y, -102) << "past the top";
+    (*map)->StopMovement();
+    content.SetAnchoredY(end + 600);
+    Loop::Run(1 / 60.f);
+    EXPECT_LE(content.AnchoredPosition().y, end + 102) << "past the foot";
+    for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
+}
+
 // A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.
 TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn) {
     const auto header = Kit::View<CommonEventHeaderView>(Root);

@@ -23,6 +23,8 @@ constexpr float FinishedNote = 110;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
 constexpr float MapEdgeFade = 100;
+/// How far past either end a finger may pull the map.
+constexpr float ScrollRestrictAmount = 100;
 constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
 /// How far above its slot's middle an island's picture, number and gift reach, drawn larger while in focus.
 constexpr float HighestReach = TravelLevelView::Size / 2 * FocusedScale + 20;
@@ -205,9 +207,10 @@ void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {
 
 void TravelEventMainView::Update() {
     _waves->SetAnchoredY(std::fmod(_content->AnchoredPosition().y, WavesTile));
-    // The map cannot be pulled far past its bottom.
+    // The map cannot be pulled far past its top, where the next stage's clouds lie, nor past its bottom.
     const float y = _content->AnchoredPosition().y;
-    if (y > EndPosition() + 100) _content->SetAnchoredY(EndPosition() + 100);
+    const float held = std::clamp(y, -ScrollRestrictAmount, EndPosition() + ScrollRestrictAmount);
+    if (held != y) _content->SetAnchoredY(held);
     FadeStopsUnderTheFoot();
 }
 
