@@ -310,6 +310,26 @@ TEST_F(StartUpTest, TheLoadingsBarShowsAndStepsAsideUnderAWindowOverTheSplash) {
     EXPECT_FALSE(ShowsLoading());
 }
 
+// The welcome waits hidden for a few frames while its layout settles, and the splash keeps its bar until it is seen:
+// the splash never stands bare before it.
+TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
+    const auto accept = [] {
+        const Code::Handle<Code::GDPRWindowController> window =
+            Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
+        return window ? window->Self().Find("Accept") : Code::Handle<Engine::Node>();
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return static_cast<bool>(accept()); }, 2));
+    int hidden = 0;
+    for (; hidden < 10 && !Engine::CanvasWalk::IsOnShow(*accept()); ++hidden) {
+        EXPECT_TRUE(ShowsLoading()) << hidden;
+        Driver().RunFrames(1);
+    }
+    EXPECT_GE(hidden, 3);
+    EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
+    Driver().RunFrames(1);
+    EXPECT_FALSE(ShowsLoading());
+}
+
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
     Do("network off");
     Do("wait 10");

@@ -1,5 +1,6 @@
 #include "ui/splash/splash_view.h"
 
+#include "engine/ui/canvas_walk.h"
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/kit.h"
@@ -30,11 +31,16 @@ void BuildLogo(Kit::Box page) {
     BuildArrowTile(tiles, "glyph/arrow-fat-right-fill", Theme::Violet);
 }
 
+// A window counts once it is seen: one that waits hidden for its layout to settle leaves the bar where it is.
+bool IsSeen(const Node& window) {
+    return Engine::CanvasWalk::GroupAlpha(window) > 0;
+}
+
 // The root that windows over the loading are placed in stands on show with nothing in it while none is open.
 bool HoldsAWindow(const Node& layer) {
     return std::ranges::any_of(layer.Children(), [](const Node* child) {
         const Handle<Canvas> canvas = child->Get<Canvas>();
-        return child->ActiveSelf() && (!canvas || canvas->Enabled());
+        return child->ActiveSelf() && (!canvas || canvas->Enabled()) && IsSeen(*child);
     });
 }
 
@@ -42,7 +48,7 @@ bool HoldsAWindow(const Node& layer) {
 bool HoldsAnOpenWindow(const Node& splash) {
     return std::ranges::any_of(splash.Children(), [](const Node* child) {
         const Handle<UiWindow> window = child->Get<UiWindow>();
-        return child->ActiveSelf() && window && window->IsEnabled();
+        return child->ActiveSelf() && window && window->IsEnabled() && IsSeen(*child);
     });
 }
 
@@ -78,11 +84,7 @@ void SplashView::Update() {
     if (!_visible) return;
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
-    const bool isAsking =
-        HoldsAnOpenWindow(Self()) || std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
-            return canvas->SortingOrder >= Layers::SplashPopups && canvas->SortingOrder < Layers::Ads &&
-                   canvas != _playerIdLayer.Get() && HoldsAWindow(canvas->Self());
-        });
+    const bool isAsking = IsAsking();
     _loadingText->SetActive(!isAsking);
     _bar->SetActive(!isAsking);
     const std::string playerId = PlayerDataController::GetPlayerID();
@@ -90,6 +92,13 @@ void SplashView::Update() {
     // Worded as Settings words the same ID, so that each language writes it one way.
     _playerIDButtonText->SetText(Format(Localization::Translate("settings.user_id"), playerId) + " " +
                                  TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
+}
+
+bool SplashView::IsAsking() const {
+    return HoldsAnOpenWindow(Self()) || std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
+               return canvas->SortingOrder >= Layers::SplashPopups && canvas->SortingOrder < Layers::Ads &&
+                      canvas != _playerIdLayer.Get() && HoldsAWindow(canvas->Self());
+           });
 }
 
 void SplashView::SetFillInstant(float amount) {

@@ -29,6 +29,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// Whether the loading waits for the player's answer to a window in front of it.
+    bool IsAsking() const;
     void SetFillScale(float amount);
     Promise<> Fade(float from, float to, float duration);
 
