@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "platform/build_settings.h"
 #include "play/play_test.h"
 #include "sdks/consent/gdpr_window_controller.h"
 #include "states/game/required_bundles_downloader.h"
@@ -328,6 +329,44 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
     Driver().RunFrames(1);
     EXPECT_FALSE(ShowsLoading());
+}
+
+// From the consent's windows to the first screen the splash stays under their dim, never lit again between them. A
+// window that the loading opens over the splash meanwhile, as the one asking for a connection, stands in front of
+// that dim and takes its taps.
+TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("await ConsentFormView/Save");
+    // Beside the form, where only its dim lies over the splash.
+    const auto side = [this] {
+        const Engine::TexturePtr picture = Driver().Photograph();
+        return picture->GetPixel(2, picture->Height() / 3);
+    };
+    const Engine::Color dimmed = side();
+    const auto isDimmed = [&] {
+        const Engine::Color color = side();
+        return std::abs(color.R - dimmed.R) < 0.02f && std::abs(color.G - dimmed.G) < 0.02f &&
+               std::abs(color.B - dimmed.B) < 0.02f;
+    };
+    Do("press ConsentFormView/Save");
+    EXPECT_TRUE(isDimmed()) << "the splash lit up as the form went";
+    const auto splash =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+    ASSERT_TRUE(splash && splash->Self().ActiveInHierarchy());
+    Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), false);
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("DownloadWindowNoInternet/Ok"); }, 1));
+    Do("wait 0.5");
+    Do("press DownloadWindowNoInternet/Ok");
+    EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok"));
+    for (int frames = 0; frames < 120 && Do("screen")["state"] == "GameLoadingState"; ++frames) {
+        ASSERT_TRUE(isDimmed()) << "the splash lit up " << frames << " frames after the window went";
+        Driver().RunFrames(1);
+    }
+    Do("wait 5");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

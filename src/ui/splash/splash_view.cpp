@@ -72,6 +72,10 @@ void SplashView::Build() {
     idButton.With<GraphicRaycaster>();
     _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
     _playerIDButton = idButton;
+
+    // Under the windows that the loading opens over the splash, which are placed after it.
+    _dim = Kit::Backdrop(this);
+    _dim->Color.A = 0;
 }
 
 void SplashView::Awake() {
@@ -87,6 +91,12 @@ void SplashView::Update() {
     const bool isAsking = IsAsking();
     _loadingText->SetActive(!isAsking);
     _bar->SetActive(!isAsking);
+    // Once answered, a window leaves its dim on the splash until the splash has gone: the loading runs on from the
+    // window into the first screen, rather than lighting the splash up again between them. The splash draws it only
+    // where the windows in front leave the screen lighter.
+    const float inFront = Kit::DimmedShare(&*_dim);
+    if (isAsking) _keptDim = std::max(_keptDim, inFront);
+    _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
     const std::string playerId = PlayerDataController::GetPlayerID();
     if (std::exchange(_lastPlayerID, playerId) == playerId) return;
     // Worded as Settings words the same ID, so that each language writes it one way.
@@ -126,6 +136,7 @@ void SplashView::ShowPlayerIDButton() {
 Promise<> SplashView::Show() {
     IsFinalAnim = false;
     _visible = true;
+    _keptDim = _dim->Color.A = 0;
     return Fade(0, 1, FadeDuration);
 }
 

@@ -41,12 +41,15 @@ private:
     Handle<Button> _playerIDButton;
     Handle<Label> _playerIDButtonText;
     Handle<Canvas> _playerIdLayer;
+    Handle<Image> _dim;
 
     Tween _fadeTween;
     Tween _fillTween;
     Promise<> _promise;
     std::string _lastPlayerID;
     float _currentValue = 0;
+    /// The darkest that the windows over the splash have dimmed it.
+    float _keptDim = 0;
     bool _visible = true;
     bool _isDownloading = false;
 };
