@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "content/assets/downloaded_bundles_checker.h"
 #include "drive/level_launcher.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/texture.h"
@@ -19,6 +22,7 @@
 #include "play/play_test.h"
 #include "sdks/consent/gdpr_window_controller.h"
 #include "states/game/required_bundles_downloader.h"
+#include "ui/popups/download_windows.h"
 #include "ui/popups/no_internet_view.h"
 #include "ui/splash/splash_view.h"
 
@@ -305,10 +309,20 @@ TEST_F(StartUpTest, TheLoadingsBarShowsAndStepsAsideUnderAWindowOverTheSplash) {
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
     ASSERT_TRUE(splash);
     Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), true);
-    ASSERT_TRUE(Driver().WaitUntil(
-        [this] { return Do("screen")["windows"].dump().find("DownloadWindowNoInternet") != std::string::npos; }, 1));
-    Driver().RunFrames(1);
-    EXPECT_FALSE(ShowsLoading());
+    // Not a frame with both: from the first frame that shows the window, the bar has stepped aside.
+    const auto windowSeen = [] {
+        const Code::Handle<Code::DownloadWindowNoInternet> window =
+            Engine::Node::World().GetInChildren<Code::DownloadWindowNoInternet>();
+        return window && Engine::CanvasWalk::IsOnShow(window->Self());
+    };
+    int seen = 0;
+    for (int frames = 0; frames < 60 && seen < 10; ++frames) {
+        Driver().RunFrames(1);
+        if (!windowSeen()) continue;
+        EXPECT_FALSE(ShowsLoading()) << seen << " frames after the window came";
+        ++seen;
+    }
+    EXPECT_EQ(seen, 10);
 }
 
 // The welcome waits hidden for a few frames while its layout settles, and the splash keeps its bar until it is seen:
@@ -327,20 +341,18 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
     }
     EXPECT_GE(hidden, 3);
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
-    Driver().RunFrames(1);
-    EXPECT_FALSE(ShowsLoading());
+    EXPECT_FALSE(ShowsLoading()) << "the bar stood with the welcome";
 }
 
-// From the consent's windows to the first screen the splash stays under their dim, never lit again between them. A
-// window that the loading opens over the splash meanwhile, as the one asking for a connection, stands in front of
-// that dim and takes its taps.
+// From the consent's windows to the first screen the splash stays under their dim, never lit again between them, not
+// for a single frame. A window that the loading opens over the splash meanwhile, as the one asking for a connection,
+// stands in front of that dim and takes its taps.
 TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
     Platform::BuildSettings::Set("region", "DE");
     Restart();
     Do("await GDPRWindowController/Accept");
-    Do("press GDPRWindowController/Accept");
-    Do("await ConsentFormView/Save");
-    // Beside the form, where only its dim lies over the splash.
+    Do("wait 0.5");
+    // Beside the windows, where only their dim lies over the splash.
     const auto side = [this] {
         const Engine::TexturePtr picture = Driver().Photograph();
         return picture->GetPixel(2, picture->Height() / 3);
@@ -351,20 +363,47 @@ TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
         return std::abs(color.R - dimmed.R) < 0.02f && std::abs(color.G - dimmed.G) < 0.02f &&
                std::abs(color.B - dimmed.B) < 0.02f;
     };
-    Do("press ConsentFormView/Save");
-    EXPECT_TRUE(isDimmed()) << "the splash lit up as the form went";
+    // Once let go, the screen holds the splash as it was last drawn until the first screen stands, and then fades it
+    // out over that screen.
+    bool held = false;
+    const auto isLetGo = [&] {
+        const bool holds = Engine::Drawable::HoldsPicture();
+        return std::exchange(held, held || holds) && !holds;
+    };
+    // Looks at each frame, as long as `goesOn` holds and the splash has yet to fade.
+    const auto watch = [&](std::string_view after, const std::function<bool()>& goesOn) {
+        for (int frames = 0; frames < 240 && goesOn(); ++frames) {
+            Driver().RunFrames(1);
+            if (isLetGo()) return;
+            if (isDimmed()) continue;
+            ADD_FAILURE() << "the splash lit up " << frames << " frames after " << after;
+            return;
+        }
+    };
+    const auto forFrames = [](int count) { return [count]() mutable { return count-- > 0; }; };
+    const auto tap = [&](std::string_view button) {
+        const Engine::Vector2 point = PointOf(button);
+        Engine::Input::ReportFingerDown(0, point);
+        Driver().RunFrames(2);
+        Engine::Input::ReportFingerUp(0, point);
+    };
+    // As the welcome fades out and the form comes in after it.
+    tap("GDPRWindowController/Accept");
+    watch("the welcome's answer", forFrames(30));
+    Do("await ConsentFormView/Save");
+    tap("ConsentFormView/Save");
+    watch("the form's answer", forFrames(4));
     const auto splash =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
     ASSERT_TRUE(splash && splash->Self().ActiveInHierarchy());
     Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), false);
-    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("DownloadWindowNoInternet/Ok"); }, 1));
-    Do("wait 0.5");
-    Do("press DownloadWindowNoInternet/Ok");
-    EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok"));
-    for (int frames = 0; frames < 120 && Do("screen")["state"] == "GameLoadingState"; ++frames) {
-        ASSERT_TRUE(isDimmed()) << "the splash lit up " << frames << " frames after the window went";
-        Driver().RunFrames(1);
-    }
+    watch("the connection's window was opened", [this] { return !CanPress("DownloadWindowNoInternet/Ok"); });
+    watch("the connection's window came", forFrames(10));
+    tap("DownloadWindowNoInternet/Ok");
+    watch("the connection's window was answered", forFrames(1));
+    EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok")) << "the window took the tap";
+    watch("the connection's window was answered", [&] { return splash && splash->Self().ActiveInHierarchy(); });
+    EXPECT_TRUE(held) << "the splash was let go";
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }

@@ -86,6 +86,17 @@ void SplashView::Awake() {
 
 void SplashView::Update() {
     if (!_visible) return;
+    const std::string playerId = PlayerDataController::GetPlayerID();
+    if (std::exchange(_lastPlayerID, playerId) == playerId) return;
+    // Worded as Settings words the same ID, so that each language writes it one way.
+    _playerIDButtonText->SetText(Format(Localization::Translate("settings.user_id"), playerId) + " " +
+                                 TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
+}
+
+// After the frame's animations, which fade the windows in front in and out: what the splash shows follows the windows
+// as they are drawn in this frame, not as they stood before it.
+void SplashView::LateUpdate() {
+    if (!_visible) return;
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
     const bool isAsking = IsAsking();
@@ -93,15 +104,10 @@ void SplashView::Update() {
     _bar->SetActive(!isAsking);
     // Once answered, a window leaves its dim on the splash until the splash has gone: the loading runs on from the
     // window into the first screen, rather than lighting the splash up again between them. The splash draws it only
-    // where the windows in front leave the screen lighter.
+    // while the windows in front leave the screen lighter.
     const float inFront = Kit::DimmedShare(&*_dim);
     if (isAsking) _keptDim = std::max(_keptDim, inFront);
     _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
-    const std::string playerId = PlayerDataController::GetPlayerID();
-    if (std::exchange(_lastPlayerID, playerId) == playerId) return;
-    // Worded as Settings words the same ID, so that each language writes it one way.
-    _playerIDButtonText->SetText(Format(Localization::Translate("settings.user_id"), playerId) + " " +
-                                 TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
 }
 
 bool SplashView::IsAsking() const {

@@ -29,6 +29,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     /// Whether the loading waits for the player's answer to a window in front of it.
     bool IsAsking() const;
     void SetFillScale(float amount);
