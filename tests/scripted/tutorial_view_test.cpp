@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "drive/photographer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/layout.h"
 #include "support/ui_test.h"
 #include "ui/kit/tip_room.h"
 
@@ -634,6 +638,46 @@ TEST_F(TutorialViewTest, ANoteAwaitingItsPromptInItsCardShowsNoEmptyFoot) {
         EXPECT_NEAR(waiting[i].x - alone[i].x, waiting[i].y - alone[i].y, 0.002f)
             << "the kept room all under the words";
     }
+}
+
+// A light that opens where none shone clears over the hole alone: at first the dim lies evenly across the hole's edge,
+// with no ring round it, darker or lighter, and once open nothing of it is left inside the hole, up to its edge.
+TEST_F(TutorialViewTest, AnOpeningLightDimsEvenlyAcrossTheHolesEdgeAndLeavesNoneInsideIt) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        Kit::Solid(root, Theme::White);
+        const auto view = Kit::View<TutorialView>(root);
+        view->Enable();
+        const Rect button = Rect::Around(view->Self().Size() / 2.f, {300, 300});
+        view->ShowMask([button] { return button; }, Sprite("ui/round"), {1, 1}, 1);
+        const auto photograph = [&] {
+            Layout::Refresh(*root);
+            DrawList list;
+            list.Reset(Screen::Width(), Screen::Height());
+            Drawable::DrawAll(list);
+            return Drive::Photographer().Photograph(list);
+        };
+        // Along the middle of the hole, from outside its left edge to well inside it, in window pixels.
+        const auto across = [&](const Texture& picture) {
+            const Rect hole = *view->MaskOnScreen();
+            const Vector2 screen(Screen::Width(), Screen::Height());
+            const int left = static_cast<int>(hole.Min.x * screen.x), y = static_cast<int>(hole.Center().y * screen.y);
+            std::vector<std::pair<int, Color>> pixels;
+            for (int x = left - 8; x < left + 16; ++x) pixels.emplace_back(x - left, picture.GetPixel(x, y));
+            return pixels;
+        };
+        const Color dimmed = Lerp(Theme::White, Theme::Dim.WithAlpha(1), Theme::Dim.A);
+        const auto expectColor = [](Color drawn, Color expected, int at, const char* what) {
+            for (const float Color::* channel : {&Color::R, &Color::G, &Color::B})
+                EXPECT_NEAR(drawn.*channel, expected.*channel, 2.5f / 255) << what << " " << at << " pixels in";
+        };
+
+        for (const auto& [at, color] : across(*photograph())) expectColor(color, dimmed, at, "dimmed");
+        Loop::Run(TutorialView::LightGlide + 0.1f);
+        for (const auto& [at, color] : across(*photograph())) {
+            if (at < -2) expectColor(color, dimmed, at, "dimmed");
+            if (at > 3) expectColor(color, Theme::White, at, "bare");
+        }
+    });
 }
 
 }  // namespace Code

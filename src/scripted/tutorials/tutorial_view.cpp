@@ -108,10 +108,15 @@ void TutorialView::BuildMask() {
     hole.Root->SetAnchor({0, 0});
     Kit::Solid(hole, Theme::Dim).Size(BeyondEveryEdge);
     _reverseMaskImage = hole;
-    // The cover's dim over the hole itself, which clears as a new light opens.
+    // The cover's dim over the hole itself, which clears as a new light opens. It dims through a mask of the hole's
+    // own shape, so that it covers just what the hole leaves bare: drawn as a soft-edged picture of that shape, its
+    // edge would lie over the cover's hard one and ring the hole, darker outside it and lighter inside.
     const auto veil = Kit::Add<Image>(this).Named("Veil").Hidden();
+    veil->Color = Theme::Clear;
+    veil.With<Mask>();
     veil.Root->SetAnchor({0, 0});
     _veil = veil;
+    _veilDim = Kit::Solid(veil, Theme::Dim);
 }
 
 void TutorialView::BuildNotes() {
@@ -578,7 +583,7 @@ void TutorialView::PlaceMask() {
         return;
     }
     _veil->Self().SetAnchoredPosition(at).SetSize(size).SetLocalScale(scale);
-    _veil->Color = Theme::Dim.WithAlpha(Theme::Dim.A * (1 - share));
+    _veilDim->Color = Theme::Dim.WithAlpha(Theme::Dim.A * (1 - share));
 }
 
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,

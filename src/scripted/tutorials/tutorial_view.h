@@ -171,6 +171,7 @@ private:
     Handle<Image> _reverseMaskImage;
     /// Over the hole while a light opens where none was.
     Handle<Image> _veil;
+    Handle<Image> _veilDim;
     /// The lesson's dim under a note that has to stand over the board's arrows.
     Handle<CanvasGroup> _dim;
     Tween _dimTween;
