@@ -62,7 +62,9 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         co_await Promises::All(
             {window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale, landed, CountPlace())});
         _boosters.SetTutorialUnlocked(Data.BoosterType);
-        window->Leave(TutorialView::LightGlide);
+        // The lesson's next action opens its light on the button.
+        const Handle<TutorialView> lesson = _scene.TryGetObject<TutorialView>();
+        window->Leave([lesson] { return lesson && lesson->LightOpens(); });
     }
 
     Vector2 ButtonPlace() const {

@@ -1,5 +1,6 @@
 #include "scripted/tutorials/tutorial_booster_view.h"
 
+#include "engine/core/time.h"
 #include "foundation/scenes/scene_view.h"
 #include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
@@ -23,6 +24,8 @@ constexpr float WordsFade = 0.2f;
 // handle).
 constexpr float CountHeight = Kit::BadgeHeightFor(50);
 constexpr Vector2 CountSpot{104, -54};
+// However long a lesson's light takes to open on the button, the picture stays on it no longer than this.
+constexpr float LongestStay = 1;
 // The count rides at the picture's foot until the picture is this many of its own sides from covering the button, and
 // reaches the place of the button's own as the picture covers it.
 constexpr float CountLeaves = 1;
@@ -171,16 +174,26 @@ Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmoun
     });
 }
 
-void TutorialBoosterView::Leave(float seconds) {
+void TutorialBoosterView::Leave(Function<bool()> lightOpens) {
     _bg->Color = Theme::Clear;
     _bg->RaycastTarget = false;
     OverrideCanvas(true);
+    // The light is looked at only from the next frame on, once the lesson has gone on to open it.
+    const int from = Time::FrameCount();
     _leaving.Kill();
-    _leaving = Tweens::DelayedCall(this, seconds, [this] {
-        OverrideCanvas(false);
-        ToggleReward(false);
-        Disable();
+    _leaving = Tweens::DelayedCall(this, LongestStay, [this] {
+                   Gone();
+               }).OnUpdate(this, [this, from, lightOpens = std::move(lightOpens)] {
+        if (Time::FrameCount() == from || (lightOpens && lightOpens())) return;
+        Gone();
+        _leaving.Kill();
     });
+}
+
+void TutorialBoosterView::Gone() {
+    OverrideCanvas(false);
+    ToggleReward(false);
+    Disable();
 }
 
 Promise<> TutorialBoosterView::HideView() {

@@ -39,9 +39,9 @@ public:
                                std::optional<Rect> count = std::nullopt);
     Promise<> HideView();
     /// Once the picture has landed, the cover goes, the lesson's own taking its place, and the picture stays on the
-    /// button for that many seconds more, while the lesson's light opens on it: the button's own picture, dim under the
-    /// cover until then, takes its place only once it shows as bright.
-    void Leave(float seconds);
+    /// button while `lightOpens` says that the lesson's light is opening on it: the button's own picture, dim under the
+    /// cover until then, takes its place only once it shows as bright. Where no light opens it goes a frame later.
+    void Leave(Function<bool()> lightOpens);
     void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
     /// The booster's picture, which pops in and flies to the button.
     const Node& Picture() const { return *_rewardRect; }
@@ -53,6 +53,7 @@ public:
 
 private:
     void Awake() override;
+    void Gone();
 
     Handle<Image> _bg;
     Handle<Node> _panelRectTransform;

@@ -558,6 +558,10 @@ void TutorialView::HoldMaskGlide(float seconds) {
                  }).SetDelay(seconds);
 }
 
+bool TutorialView::LightOpens() const {
+    return IsEnabled() && _veil->Self().ActiveInHierarchy();
+}
+
 std::optional<Rect> TutorialView::MaskOnScreen() const {
     if (!_maskFunc || !_reverseMaskImage->Self().ActiveSelf()) return std::nullopt;
     return TipRoom::OnScreen(_reverseMaskImage->Self());

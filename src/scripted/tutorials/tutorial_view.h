@@ -74,6 +74,8 @@ public:
     void HoldMaskGlide(float seconds);
     /// The board goes back from the room of a note closed under the cover, which kept it there.
     void ReturnHeldRoom();
+    /// Whether a light that came where none shone is still clearing the dim over its hole.
+    bool LightOpens() const;
     /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
     std::optional<Rect> MaskOnScreen() const;
     /// The same, where its hole comes to rest once it has glided to its target: what a note shown meanwhile stands by.
