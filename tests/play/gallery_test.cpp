@@ -297,10 +297,19 @@ float ShareUnder(const Rect& picture, const Rect& cover) {
     return overlap.x * overlap.y / (picture.Width() * picture.Height());
 }
 
-/// A window, and a picture: in the grid's top row, under the won picture's box before it sets off, or far down the
-/// grid, one that fills little of its box or one that fills it.
+/// A won picture: in the grid's top row, under the won picture's box before it sets off, or far down the grid, out of
+/// the first screenful, one that fills little of its box or one that fills it.
+struct LandingCase {
+    const char* Level;
+    bool FarDown;
+};
+
+void PrintTo(const LandingCase& at, std::ostream* out) {
+    *out << at.Level;
+}
+
 class GalleryLandingTest : public GalleryTest,
-                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, LandingCase>> {};
 
 // A won picture lands on its card's picture, framed whole in sight, as large as that stands at rest: it never shrinks
 // below it on the way; the card's covered picture, where the won one's box does not lie over it from the start, is seen
@@ -308,19 +317,19 @@ class GalleryLandingTest : public GalleryTest,
 // frames after the box first reaches it once a third of it lies under that box, whatever the picture fills of it; from
 // then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
 TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
-    const auto& [window, art] = GetParam();
+    const auto& [window, at] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
     Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 0;
-    const auto at = std::find(Config().Levels.begin(), Config().Levels.end(), art);
-    ASSERT_NE(at, Config().Levels.end()) << art;
-    const std::string far = *at;
-    Model().ContinueLevelId = far;
+    ASSERT_TRUE(Config().Levels.Contains(at.Level)) << at.Level;
+    const std::string won = at.Level;
+    Model().ContinueLevelId = won;
     Reenter();
     Do("wait 1");
+    ASSERT_EQ(!Card(won), at.FarDown) << "out of the first screenful only when far down";
     Do("press GalleryView/Play");
     Do("wait 3");
-    ASSERT_EQ(Do("board")["level"], far);
+    ASSERT_EQ(Do("board")["level"], won);
     Do("solve");
     Do("await WinScreenButtonsView/Claim 20");
     Do("press WinScreenButtonsView/Claim");
@@ -342,7 +351,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     std::optional<float> lastAlpha;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
         Driver().Wait(1.0 / 60);
-        const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(far);
+        const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(won);
         if (!card || !flier->ActiveInHierarchy() || Do("screen")["state"] != "MetaGameState") continue;
         hasFlown = true;
         const Image& picture = *card->LevelIconRect->Get<Image>();
@@ -360,23 +369,27 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
             EXPECT_LT(picture.Color.A, 0.01f) << "the covered picture has given way";
+            // It lands where the card stands whole in sight, however far down the grid the card was.
+            ExpectWholeInSight(card);
         } else if (landedAt) {
             offCard += !near(flying, card->LevelIconRect->WorldRect()) || picture.Color.A != 1;
         }
     }
     ASSERT_TRUE(landedAt) << "the picture never met its card's";
+    ASSERT_TRUE(coveredAtFirst);
+    EXPECT_EQ(*coveredAtFirst, !at.FarDown) << "the won picture's box lay over the card's from the start";
     if (!*coveredAtFirst) EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_EQ(blinkedOut, 0) << "frames on which the covered picture lost more than half its alpha at once";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
-    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(far));
-    const Image& picture = *Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->Get<Image>();
+    ExpectWholeInSight(Get<GalleryViewHelper>().CardAt(won));
+    const Image& picture = *Get<GalleryViewHelper>().CardAt(won)->LevelIconRect->Get<Image>();
     const auto& cover = picture.Material.Properties();
     EXPECT_LE(std::max(cover.TintAmount, cover.GradientAmount), 0.05f) << "in colour as the won picture goes";
     Do("wait 0.5");
-    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->State(), LevelState::Completed);
-    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(far)->LevelIconRect->LocalScale().x, 1);
+    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(won)->State(), LevelState::Completed);
+    EXPECT_EQ(Get<GalleryViewHelper>().CardAt(won)->LevelIconRect->LocalScale().x, 1);
 }
 
 /// When a card is let go under a won picture: on its way onto it, or once it has landed and fades into it.
@@ -538,7 +551,9 @@ TEST_F(GalleryTest, AFinishedRowComesWholeIntoSightForItsLesson) {
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryWindowTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryLandingTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
-                                          testing::Values("level_cat_face", "level_seedling", "level_bell_pepper")));
+                                          testing::Values(LandingCase{"level_cat_face", false},
+                                                          LandingCase{"level_seedling", true},
+                                                          LandingCase{"level_bell_pepper", true})));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryRecycleTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
                                           testing::Values(Recycled::InFlight, Recycled::WhileFading)));
