@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/scene/loop.h"
 #include "levels/data/level_data.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/collections/collections_gallery_item_view.h"
@@ -85,9 +86,11 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
         if (!item || !flier || !isOnCard()) return;
         const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
         if (sinceContact < 0 && covered <= 0) return;
-        sinceContact = sinceContact < 0 ? 0 : sinceContact + Time::DeltaTime();
+        // A long frame, as the menu's cards load, counts as an ordinary one, so that it never blinks the picture out.
+        const float step = std::min(Time::DeltaTime(), Loop::FrameSeconds);
+        sinceContact = sinceContact < 0 ? 0 : sinceContact + step;
         const float target = std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
-        gone = std::min({1.f, target, gone + Time::DeltaTime() / GivingWaySeconds});
+        gone = std::min({1.f, target, gone + step / GivingWaySeconds});
         const float left = 1 - gone;
         item->SetPictureAlpha(left * left);
     };
