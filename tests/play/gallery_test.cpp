@@ -21,6 +21,7 @@
 #include "drive/level_launcher.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -308,16 +309,28 @@ void PrintTo(const LandingCase& at, std::ostream* out) {
     *out << at.Level;
 }
 
+/// How long the frame after the won picture's box first reaches the card's picture runs, as the menu's cards load: no
+/// longer than the others, or long enough to carry the won picture much of its way, or nearly all of it.
+struct Pace {
+    const char* Name;
+    float LongFrame;
+};
+
+void PrintTo(const Pace& pace, std::ostream* out) {
+    *out << pace.Name;
+}
+
 class GalleryLandingTest : public GalleryTest,
-                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, LandingCase>> {};
+                           public testing::WithParamInterface<std::tuple<std::pair<int, int>, LandingCase, Pace>> {};
 
 // A won picture lands on its card's picture, framed whole in sight, as large as that stands at rest: it never shrinks
 // below it on the way; the card's covered picture, where the won one's box does not lie over it from the start, is seen
 // to shrink before it gives way under it; it is seen to fade rather than blink out, and has all but given way a few
 // frames after the box first reaches it once a third of it lies under that box, whatever the picture fills of it; from
-// then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back.
+// then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back. A long frame
+// just after the box reaches it fades it no faster than the won picture comes on, nor leaves it showing as it lands.
 TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
-    const auto& [window, at] = GetParam();
+    const auto& [window, at, pace] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
     Do("wait 0.5");
     Config().GalleryPlayButtonLevelsCompleted = 0;
@@ -347,10 +360,17 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     int besideIt = 0;
     int blinkedOut = 0;
     std::optional<int> reachedAt;
+    float wayAtContact = 0;
+    bool outran = false;
     std::optional<bool> coveredAtFirst;
     std::optional<float> lastAlpha;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
-        Driver().Wait(1.0 / 60);
+        const bool longFrame = pace.LongFrame > 0 && reachedAt && *reachedAt + 1 == frame;
+        if (longFrame) {
+            Engine::Loop::Frame(pace.LongFrame);
+        } else {
+            Driver().Wait(1.0 / 60);
+        }
         const Handle<GalleryItemView> card = Get<GalleryViewHelper>().CardAt(won);
         if (!card || !flier->ActiveInHierarchy() || Do("screen")["state"] != "MetaGameState") continue;
         hasFlown = true;
@@ -360,11 +380,21 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         shortfall = std::max(shortfall, atRest.Size.y - flying.Size.y);
         const float under = ShareUnder(card->LevelIconRect->WorldRect(), flying);
         if (!coveredAtFirst) coveredAtFirst = under > 0;
-        if (!reachedAt && under > 0) reachedAt = frame;
+        const float way = glm::length(flying.Center() - atRest.Center());
+        if (!reachedAt && under > 0) {
+            reachedAt = frame;
+            wayAtContact = way;
+        }
         hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.75f && picture.Color.A > 0.5f;
         // The fade takes a few frames from the first touch, however much lies under the box by then.
         besideIt += !landedAt && reachedAt && frame - *reachedAt > 6 && under > 0.35f && picture.Color.A > 0.05f;
-        if (!landedAt && lastAlpha) blinkedOut += *lastAlpha - picture.Color.A > 0.5f;
+        // Across a long frame, one still well in sight may fade as far as the won picture comes, but no further.
+        if (longFrame) {
+            const float left = way / wayAtContact;
+            outran = lastAlpha.value_or(0) > 0.5f && picture.Color.A < left * left / 2;
+        } else if (!landedAt && lastAlpha) {
+            blinkedOut += *lastAlpha - picture.Color.A > 0.5f;
+        }
         lastAlpha = picture.Color.A;
         if (!landedAt && near(flying, atRest)) {
             landedAt = frame;
@@ -380,6 +410,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     EXPECT_EQ(*coveredAtFirst, !at.FarDown) << "the won picture's box lay over the card's from the start";
     if (!*coveredAtFirst) EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_EQ(blinkedOut, 0) << "frames on which the covered picture lost more than half its alpha at once";
+    EXPECT_FALSE(outran) << "the covered picture faded faster across the long frame than the won one came on";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
@@ -553,7 +584,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, GalleryLandingTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
                                           testing::Values(LandingCase{"level_cat_face", false},
                                                           LandingCase{"level_seedling", true},
-                                                          LandingCase{"level_bell_pepper", true})));
+                                                          LandingCase{"level_bell_pepper", true}),
+                                          testing::Values(Pace{"steady frames", 0}, Pace{"a long frame", 0.1f},
+                                                          Pace{"a very long frame", 0.2f})));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryRecycleTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
                                           testing::Values(Recycled::InFlight, Recycled::WhileFading)));

@@ -19,7 +19,8 @@ constexpr float DelayFromWorks = 0.5f;
 
 /// A card's covered picture is gone by the time this share of it lies under a won picture flying onto it, ...
 constexpr float GoneWhenCovered = 1 / 3.f;
-/// ... or this long after that picture first reaches it, and fades no faster than over this long.
+/// ... or this long after that picture first reaches it, and fades no faster than over this long, unless a long frame
+/// carries the flight on faster: the fade keeps pace with the flight, and is over as the picture lands.
 constexpr float GivingWaySeconds = 0.08f;
 
 Handle<GalleryItemView> FindItem(const List<RowData>& rows, const std::string& levelId) {
@@ -81,16 +82,22 @@ Promise<> LevelWinAnimationController::FlyToGalleryItem(Handle<GalleryItemView> 
     // that it is seen to go rather than blink out, and is gone within those frames, so that a picture that fills
     // little of its box, or comes in from the side, never shows beside the grey one.
     float sinceContact = -1;
+    float flownAtContact = 0;
     float gone = 0;
-    const auto giveWay = [item, flier, isOnCard, sinceContact, gone](float) mutable {
+    const auto giveWay = [item, flier, isOnCard, sinceContact, flownAtContact, gone](float share) mutable {
         if (!item || !flier || !isOnCard()) return;
         const float covered = CoveredShare(item->LevelIconRect->WorldRect(), flier->WorldRect());
         if (sinceContact < 0 && covered <= 0) return;
-        // A long frame, as the menu's cards load, counts as an ordinary one, so that it never blinks the picture out.
+        // A long frame, as the menu's cards load, counts as an ordinary one, so that it never blinks the picture out;
+        // but the flight goes on at its own pace across it, and the fade keeps up with it, so that the picture has
+        // gone by the time the won one lands.
         const float step = std::min(Time::DeltaTime(), Loop::FrameSeconds);
+        if (sinceContact < 0) flownAtContact = share;
         sinceContact = sinceContact < 0 ? 0 : sinceContact + step;
         const float target = std::max(covered / GoneWhenCovered, sinceContact / GivingWaySeconds);
-        gone = std::min({1.f, target, gone + step / GivingWaySeconds});
+        // The share of the rest of its way that the won picture has come since it first reached the card.
+        const float flown = flownAtContact < 1 ? (share - flownAtContact) / (1 - flownAtContact) : 1;
+        gone = std::clamp(std::max(flown, std::min(target, gone + step / GivingWaySeconds)), 0.f, 1.f);
         const float left = 1 - gone;
         item->SetPictureAlpha(left * left);
     };
