@@ -17,16 +17,18 @@ std::vector<std::string> Words(const Node& view) {
     return words;
 }
 
-// A showing that leaves a term out keeps what the label said: the claim button still says what it does.
+// The claim button says what it does even on a first showing that gives it no term; a later showing that leaves a
+// term out keeps what the label said.
 TEST_F(TutorialBoosterViewTest, ALabelWithoutATermKeepsItsWords) {
     const auto view = Kit::View<TutorialBoosterView>(Root);
-    view->Setup({}, "tutorial.hammer.title", "tutorial.hammer.description", "common.claim", {});
-    const std::vector<std::string> first = Words(view->Self());
-    ASSERT_THAT(first, testing::Contains(Localization::Translate("common.claim")));
-    ASSERT_THAT(first, testing::Contains(Localization::Translate("tutorial.hammer.title")));
-
     view->Setup({}, "", "", "", {});
-    EXPECT_EQ(Words(view->Self()), first);
+    EXPECT_THAT(Words(view->Self()), testing::Contains(Localization::Translate("common.claim")));
+
+    view->Setup({}, "tutorial.hammer.title", "tutorial.hammer.description", "common.claim", {});
+    const std::vector<std::string> shown = Words(view->Self());
+    ASSERT_THAT(shown, testing::Contains(Localization::Translate("tutorial.hammer.title")));
+    view->Setup({}, "", "", "", {});
+    EXPECT_EQ(Words(view->Self()), shown);
 }
 
 // A new booster's picture, landed on its button, stays there for as long as the lesson's light takes to open on it,

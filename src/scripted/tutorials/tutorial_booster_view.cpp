@@ -47,7 +47,7 @@ void TutorialBoosterView::Build() {
     Kit::Badge(content, "tutorial.new_booster", Theme::Gold, 96).At(0, 790);
     _titleText = Kit::Text(content, {}, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).At(0, 640);
     _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60).In(Theme::White)).Size(880, 250).At(0, -330);
-    _claimButton = Kit::TextButton(content, "Claim").At(0, -620);
+    _claimButton = Kit::TextButton(content, "Claim", "common.claim").At(0, -620);
 
     _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
     _rewardIcon = Kit::Icon(_rewardRectParent, {}, RewardSize);
