@@ -10,6 +10,7 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/core/serialize.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -31,6 +32,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/actions/board_targets.h"
+#include "scripted/scriptable_action.h"
 #include "scripted/tutorials/board_under_overlay.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
@@ -1145,6 +1147,32 @@ TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
     EXPECT_LE(Length(*press - target) / pitch, 0.45f) << "on the arrow's face";
     EXPECT_GE(Length(*press - target) / pitch, 0.2f) << "off its middle";
     EXPECT_EQ(hangingBelow, frames) << "the hand hangs below the arrow";
+}
+
+// Where no booster bar stands, a new booster's window still lets its lesson go on: its picture flies to the corner it
+// takes for a missing button.
+TEST_F(TutorialTest, ANewBoostersWindowWithNoBoosterBarEndsInTheCorner) {
+    Do("advance 5");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const auto window = scene->TryGetObject<Code::TutorialBoosterView>();
+    ASSERT_TRUE(window);
+    // The menu keeps the last level's bar on hand for the next; here it is gone.
+    if (const auto bar = scene->TryGetObject<Code::BoostersView>()) bar->Self().Destroy();
+    Do("wait 0.1");
+    ASSERT_FALSE(scene->TryGetObject<Code::BoostersView>());
+    auto& tutorials = *Code::Container::Current()->Resolve<Code::TutorialController>();
+    tutorials.StartCustomActions();
+    const Code::Promise<> shown = tutorials.PlayAction(Engine::FromJson<Engine::Ref<Code::IScriptableActionData>>(
+        R"({"$type": "ShowTutorialBooster", "BoosterType": "Hint", "TitleTerm": "tutorial.hint.title",
+            "ClaimTerm": "common.claim"})"));
+    Do("await TutorialBoosterView/Claim");
+    Do("press TutorialBoosterView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return !shown.IsPending(); }, 5)) << "the window holds the lesson up";
+    EXPECT_TRUE(shown.IsResolved());
+    const Code::Vector2 landed = Code::TutorialView::AreaOf(window->Picture()).Center();
+    EXPECT_NEAR(landed.x, 0, 1);
+    EXPECT_NEAR(landed.y, 0, 1);
+    tutorials.EndCustomActions();
 }
 
 // The new booster's window never stands with an empty disc: the booster pops in with the white disc behind it, from
