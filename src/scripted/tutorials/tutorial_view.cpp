@@ -559,7 +559,7 @@ void TutorialView::HoldMaskGlide(float seconds) {
 }
 
 bool TutorialView::LightOpens() const {
-    return IsEnabled() && _veil->Self().ActiveInHierarchy();
+    return IsEnabled() && (_veil->Self().ActiveInHierarchy() || _maskGlide.IsActive());
 }
 
 std::optional<Rect> TutorialView::MaskOnScreen() const {

@@ -74,7 +74,7 @@ public:
     void HoldMaskGlide(float seconds);
     /// The board goes back from the room of a note closed under the cover, which kept it there.
     void ReturnHeldRoom();
-    /// Whether a light that came where none shone is still clearing the dim over its hole.
+    /// Whether the light is still coming to rest on its target.
     bool LightOpens() const;
     /// What the mask shows through it, in shares of the screen from its bottom left corner; none while it is hidden.
     std::optional<Rect> MaskOnScreen() const;
