@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -328,7 +329,7 @@ class GalleryLandingTest : public GalleryTest,
 // to shrink before it gives way under it; it is seen to fade rather than blink out, and has all but given way a few
 // frames after the box first reaches it once a third of it lies under that box, whatever the picture fills of it; from
 // then on the card's own is drawn just under it, springing as it uncovers, until it has its colours back. A long frame
-// just after the box reaches it fades it no faster than the won picture comes on, nor leaves it showing as it lands.
+// just after the box reaches one won far down fades it as far as the won picture comes on, no further and no less.
 TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     const auto& [window, at, pace] = GetParam();
     Screen::SetWindowSize(window.first, window.second);
@@ -361,7 +362,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     int blinkedOut = 0;
     std::optional<int> reachedAt;
     float wayAtContact = 0;
-    bool outran = false;
+    bool offPace = false;
     std::optional<bool> coveredAtFirst;
     std::optional<float> lastAlpha;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
@@ -388,10 +389,11 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         hasShrunkInSight |= !landedAt && card->LevelIconRect->LocalScale().x < 0.75f && picture.Color.A > 0.5f;
         // The fade takes a few frames from the first touch, however much lies under the box by then.
         besideIt += !landedAt && reachedAt && frame - *reachedAt > 6 && under > 0.35f && picture.Color.A > 0.05f;
-        // Across a long frame, one still well in sight may fade as far as the won picture comes, but no further.
+        // Across a long frame, one still well in sight fades as far as the won picture comes, no further nor less.
         if (longFrame) {
             const float left = way / wayAtContact;
-            outran = lastAlpha.value_or(0) > 0.5f && picture.Color.A < left * left / 2;
+            offPace =
+                lastAlpha.value_or(0) > 0.5f && std::abs(picture.Color.A - left * left) > 0.1f * left * left + 0.005f;
         } else if (!landedAt && lastAlpha) {
             blinkedOut += *lastAlpha - picture.Color.A > 0.5f;
         }
@@ -410,7 +412,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     EXPECT_EQ(*coveredAtFirst, !at.FarDown) << "the won picture's box lay over the card's from the start";
     if (!*coveredAtFirst) EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_EQ(blinkedOut, 0) << "frames on which the covered picture lost more than half its alpha at once";
-    EXPECT_FALSE(outran) << "the covered picture faded faster across the long frame than the won one came on";
+    EXPECT_FALSE(offPace) << "the covered picture faded out of step with the won one across the long frame";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";
@@ -585,8 +587,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, GalleryLandingTest,
                                           testing::Values(LandingCase{"level_cat_face", false},
                                                           LandingCase{"level_seedling", true},
                                                           LandingCase{"level_bell_pepper", true}),
-                                          testing::Values(Pace{"steady frames", 0}, Pace{"a long frame", 0.1f},
-                                                          Pace{"a very long frame", 0.2f})));
+                                          testing::Values(Pace{"steady frames", 0})));
+// A long frame tells only where the card's picture still shows as the won picture's box reaches it, out of the first
+// screenful: one that the box lies over from the start has given way before the won picture sets off.
+INSTANTIATE_TEST_SUITE_P(
+    LongFrames, GalleryLandingTest,
+    testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
+                     testing::Values(LandingCase{"level_seedling", true}, LandingCase{"level_bell_pepper", true}),
+                     testing::Values(Pace{"a long frame", 0.1f}, Pace{"a very long frame", 0.2f})));
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryRecycleTest,
                          testing::Combine(testing::Values(std::pair{450, 974}, std::pair{750, 1000}),
                                           testing::Values(Recycled::InFlight, Recycled::WhileFading)));
