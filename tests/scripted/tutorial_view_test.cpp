@@ -680,4 +680,40 @@ TEST_F(TutorialViewTest, AnOpeningLightDimsEvenlyAcrossTheHolesEdgeAndLeavesNone
     });
 }
 
+// A light sent on from one button to another is still coming as it glides there, however long its step holds it back
+// first, and has come once it rests on the new one.
+TEST_F(TutorialViewTest, ALightSentOnToAnotherButtonOpensUntilItRestsThere) {
+    const struct {
+        const char* Name;
+        float Held;
+    } cases[] = {{"straight on", 0}, {"held back", 0.25f}};
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<TutorialView>(root);
+        view->Enable();
+        const Vector2 middle = view->Self().Size() / 2.f;
+        const Rect first = Rect::Around(middle - Vector2(200, 0), {200, 200});
+        const Rect second = Rect::Around(middle + Vector2(200, 300), {200, 200});
+        for (const auto& at : cases) {
+            SCOPED_TRACE(at.Name);
+            view->ShowMask([first] { return first; }, Sprite("ui/round"), {1, 1}, 1);
+            Loop::Run(TutorialView::LightGlide + 0.1f);
+            ASSERT_FALSE(view->LightOpens()) << "the first light has come";
+            view->ShowMask([second] { return second; }, Sprite("ui/round"), {1, 1}, 1);
+            view->HoldMaskGlide(at.Held);
+            const float glide = at.Held + TutorialView::LightGlide;
+            float opened = 0;
+            while (view->LightOpens() && opened < glide + 1) {
+                Loop::Frame();
+                opened += Loop::FrameSeconds;
+            }
+            EXPECT_NEAR(opened, glide, 2 * Loop::FrameSeconds) << "how long the light was still coming";
+            Loop::Run(0.2f);
+            EXPECT_FALSE(view->LightOpens()) << "the light comes again once at rest";
+            const Rect rest = *view->MaskOnScreen(), asked = *view->MaskAtRest();
+            EXPECT_LT(glm::length(rest.Center() - asked.Center()), 0.002f) << "it rests on the second button";
+            view->HideMask();
+        }
+    });
+}
+
 }  // namespace Code
