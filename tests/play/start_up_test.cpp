@@ -339,7 +339,7 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
         EXPECT_TRUE(ShowsLoading()) << hidden;
         Driver().RunFrames(1);
     }
-    EXPECT_GE(hidden, 3);
+    EXPECT_EQ(hidden, 4);
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the welcome";
 }
