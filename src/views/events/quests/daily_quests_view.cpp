@@ -13,6 +13,8 @@ namespace {
 constexpr float HeadTop = 20;
 constexpr float HeadHeight = 64;
 constexpr float HeadGap = 12;
+/// The picture's disc before the title, as tall as the title's row and the room over and under it.
+constexpr float HeroSize = HeadTop + HeadHeight + HeadGap - 4;
 constexpr float CaptionSize = Theme::LeastTextSize;
 /// The count, or the tick or the padlock in its place, stands this far inside a quest's top.
 constexpr float TileCountTop = 14;
@@ -336,6 +338,11 @@ void DailyQuestsView::Build() {
     // The title gives up what the timer beside it takes, shrinking as the card narrows beside the wheel.
     const auto head = Kit::Row(card, 20).FillWidth(44, 40).Height(HeadHeight).Top(HeadTop).Aligned(Kit::Align::Left);
     _head = head;
+    // The card's picture stands before its title, on a disc that reaches over and under the title's row, as the other
+    // cards' pictures stand on theirs: the rows of quests leave it no more room than that. Medal plates may stand over
+    // it, as over any picture that only goes with the title.
+    const auto disc = Kit::Circle(head, HeroSize, Theme::White.WithAlpha(0.15f));
+    Kit::Icon(disc, "quests/hero").Fill(HeroSize * 0.14f);
     const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(58).In(Theme::White)).Grow();
     title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 58;
     _timer = Kit::TimerPlate(head, Theme::Shade, HeadHeight);
