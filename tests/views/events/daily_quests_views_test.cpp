@@ -195,15 +195,13 @@ TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLangu
         }
         EXPECT_GE(labelOf(Localization::Translate("daily_quests.title"))->Self().WorldRect().Min.y - tilesTop, 6)
             << "the title on the quests";
-        EXPECT_GE(
-            tilesFoot - labelOf(Localization::Translate("daily_quests.streak_caption"))->Self().WorldRect().Max().y, 6)
-            << "the week's line under the quests";
+        const Handle<Label> week = labelOf(
+            Localization::TranslateCount("daily_quests.streak_caption", DailyStreakProgressBarView::TotalProgress));
+        ASSERT_TRUE(week);
+        EXPECT_GE(tilesFoot - week->Self().WorldRect().Max().y, 6) << "the week's line under the quests";
         const Handle<Node> day = quests->Self().Find("Goal");
         ASSERT_TRUE(day);
-        EXPECT_GE(labelOf(Localization::Translate("daily_quests.streak_caption"))->Self().WorldRect().Min.y -
-                      day->WorldRect().Max().y,
-                  8)
-            << "the week's line clear of its days";
+        EXPECT_GE(week->Self().WorldRect().Min.y - day->WorldRect().Max().y, 8) << "the week's line clear of its days";
         EXPECT_GE(labelOf("3")->FittedFontSize(), 1.2f * Theme::LeastTextSize) << "the days' numbers read at a glance";
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             if (label.Language != Localization::CurrentLanguageCode()) continue;

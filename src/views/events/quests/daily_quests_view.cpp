@@ -193,10 +193,7 @@ REGISTER_TEMPLATE(DailyStreakProgressBarView);
 
 void DailyStreakProgressBarView::Build() {
     const auto bar = Kit::Place(this).Height(StreakCaptionHeight + StreakCaptionGap + StreakTrackHeight);
-    _caption = Kit::Text(bar, "daily_quests.streak_caption", Theme::Caption.In(Theme::White))
-                   .FillWidth()
-                   .Height(StreakCaptionHeight)
-                   .Top(0);
+    _caption = Kit::Text(bar, {}, Theme::Caption.In(Theme::White)).FillWidth().Height(StreakCaptionHeight).Top(0);
     const auto row = Kit::Group(bar, "Track").FillWidth().Height(StreakTrackHeight).Bottom(0);
     const auto track = Kit::Bar(row, Theme::Gold, 22).FillWidth().AtY(0);
     _fill = track->Fill;
@@ -241,6 +238,10 @@ void DailyStreakProgressBarView::HideGift() {
 
 void DailyStreakProgressBarView::SetCaption(std::string_view term) {
     _caption->SetTerm(term);
+}
+
+void DailyStreakProgressBarView::ShowDaysCaption() {
+    _caption->SetText(Localization::TranslateCount("daily_quests.streak_caption", TotalProgress));
 }
 
 float DailyStreakProgressBarView::GetFillAmount(int progress) const {
@@ -485,7 +486,11 @@ void DailyQuestsView::ExplainSecret(bool explain) {
 
 void DailyQuestsView::RefreshCaption() {
     const bool offered = _explainSecret && _secretLevelGo->ActiveSelf();
-    _streakProgressBar->SetCaption(offered ? "daily_quests.secret_explained" : "daily_quests.streak_caption");
+    if (offered) {
+        _streakProgressBar->SetCaption("daily_quests.secret_explained");
+    } else {
+        _streakProgressBar->ShowDaysCaption();
+    }
 }
 
 void DailyQuestsView::SetLevelValues(bool questsCompleted, bool levelCompleted, bool streakStageCompleted,
@@ -519,6 +524,7 @@ Tween DailyQuestsView::AnimateDailyStreakProgress(int progress, float speed) {
 }
 
 void DailyQuestsView::Translate() {
+    RefreshCaption();
     for (const bool roomy : {true, false}) {
         SetGutters(roomy);
         Layout::Refresh(*_transform);

@@ -64,6 +64,8 @@ public:
     void SetProgress(int progress);
     /// The line over the track: what its days are, unless the card has something more pressing to say.
     void SetCaption(std::string_view term);
+    /// Says what makes a day count towards the gift, in the words for the week's count of days.
+    void ShowDaysCaption();
     Tween AnimateProgress(int progress, float speed);
     float GetFillAmount(int progress) const;
 
