@@ -143,22 +143,22 @@ void CalendarGiftInfoView::SetBodyBeside() {
     const bool firstRow = (at.Room.Max().y - at.Gift.y) / at.Unit < FirstRowReach;
     const bool above = at.Ceiling && firstRow && at.Gift.y + (at.Edge + Reach) * at.Unit <= *at.Ceiling;
     if (above) return StandAboveGift();
-    // Elsewhere the row of goods stands over the gift, or under it where the room above is short, its tail on the
-    // gift: over the gifts and points of the rows beside, which the tap that closes it still reaches, and clear of
-    // every name, as a narrow column of goods beside the gift is hard to read.
+    // Elsewhere a column of the goods beside the gift hangs over the blank middles of the rows above and below, between
+    // their names and their gifts, where it fits there and the names of every row it reaches over are known: so it
+    // hides no name and no points, which the player reads the table for.
+    LayItems(true);
+    if (at.ColumnClearOfX && !reachesColumnNames() && FitsInColumnBeside()) {
+        StandBeside();
+        return;
+    }
+    // Without that room the row of goods stands over the gift, or under it where the room above is short, its tail on
+    // the gift: over the gifts and points of the rows beside, which the tap that closes it still reaches, and clear of
+    // every name.
+    LayItems(false);
     const float reach = (at.Edge + Reach + RoomGap) * at.Unit;
     const bool clearOfNames =
         !at.ClearOfX || at.Gift.x + (OverGiftX() - _body->Width() / 2 - NameGap) * at.Unit >= *at.ClearOfX;
     if (clearOfNames && at.Gift.y + reach <= at.Room.Max().y) return StandAboveGift();
-    // Under the first row in sight, though, the row of goods would hide the gifts and points of the rows that follow
-    // it, the standings the player looks at first: a column beside the gift hangs over their blank middles instead,
-    // where it fits there and the names of every row it reaches over are known.
-    LayItems(true);
-    if (firstRow && at.ColumnClearOfX && !reachesColumnNames() && FitsInColumnBeside()) {
-        StandBeside();
-        return;
-    }
-    LayItems(false);
     if (clearOfNames && at.Gift.y - reach >= at.Room.Min.y) return StandAboveGift(false);
     // Where names reach too far for that, a column of them still fits between the names and the gifts: it reaches up
     // and down over the rows' blank middles, clear of their names and of every gift.

@@ -203,8 +203,8 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
 
 // However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
 // them half under a mark; and a gift's bubble opens with its tail on its gift: off its own row's name and gift, off
-// every other row's name, and off the rows' sides.
-TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsItsGoodsInARowOffEveryName) {
+// every other row's name, place and points, and off the rows' sides.
+TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesNoNameOrPoints) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto view = Kit::View<TournamentEventMainView>(root);
         view->Self().SetActive(true);
@@ -248,16 +248,17 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                 return std::min(area.Max().y, cover.Max().y) - std::max(area.Min.y, cover.Min.y) > 0.5f;
             });
         };
-        // The names of the rows in sight. A bubble may stand over the gifts and points of the rows beside its own,
-        // which the tap that closes it still reaches.
-        const auto shown = [&](const Handle<TournamentItemView>& except) {
+        // The names of the rows in sight, and with `figures` their places and points too. A bubble may stand over the
+        // gifts of the rows beside its own, which the tap that closes it still reaches.
+        const auto shown = [&](const Handle<TournamentItemView>& except, bool figures) {
             List<Rect> parts;
             for (const Handle<TournamentItemView>& row : rows) {
                 if (row == except || !row->Self().ActiveInHierarchy()) continue;
                 if (hidden(row)) continue;
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
                     const std::string& text = label->Text();
-                    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                    const auto first = static_cast<unsigned char>(text.empty() ? ' ' : text[0]);
+                    if (!std::isalpha(first) && !(figures && std::isdigit(first))) continue;
                     if (label->Self().ActiveInHierarchy()) parts.Add(DrawnWords(*label));
                 }
             }
@@ -323,9 +324,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                 const Rect body = bubble->Self().Find("Body")->WorldRect();
                 ASSERT_GT(body.Width(), 0);
                 ++opened;
-                for (const Rect& part : shown(row)) {
+                // A column of the goods beside the gift hides nothing the table is read for; only where the room
+                // between the pinned rows is too short for one does a row of them stand over the points beside.
+                const bool column = body.Height() > body.Width();
+                for (const Rect& part : shown(row, column)) {
                     if (part.Max().y <= list.Min.y || part.Min.y >= list.Max().y) continue;
-                    EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on a name";
+                    EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on a name"
+                                                      << (column ? ", a place or points" : "");
                 }
                 // Nor does it reach over a pinned row or a mark, onto rows from elsewhere in the table.
                 const Rect inner = Rect::Between(body.Min + Vector2(0.5f), body.Max() - Vector2(0.5f));
@@ -346,8 +351,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                 const Rect card = row->Self().Find("Card")->WorldRect();
                 EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
                 EXPECT_LE(body.Max().x, card.Max().x) << "the bubble of place " << row->Position() << " past the rows";
-                // Off the row's own name and gift, with its tail on the gift: three goods stand over or under it in
-                // a row, too wide for a row beside it.
+                // Off the row's own name and gift, with its tail on the gift.
                 const std::string name = row->Position() % 2 ? "Camille A." : "Morgan W.";
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
                     if (label->Text() != name) continue;
@@ -355,9 +359,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleShowsI
                         << "the bubble of place " << row->Position() << " on its name";
                 }
                 EXPECT_FALSE(body.Overlaps(gift)) << "the bubble of place " << row->Position() << " on its gift";
-                if (row->Position() != 1)
-                    EXPECT_GT(body.Width(), body.Height())
-                        << "the bubble of place " << row->Position() << " in a column";
                 const Node* tail = nullptr;
                 for (const Node* part : bubble->Self().Children()) {
                     if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
