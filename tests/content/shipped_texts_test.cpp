@@ -204,42 +204,33 @@ TEST_F(ShippedTexts, TheArrowsLooksAreNamedInEachLanguageAsOneThing) {
     }
 }
 
-// A rival's name is spelt as players of its language spell their names: Russian ones in Cyrillic, the rest in Latin.
-// A cup's table mixes the languages, where a league's speaks the player's alone: there a Russian name's initial is a
-// letter that Latin has no look-alike of, as "Ирина Р." reads as a Cyrillic name with a Latin "P." beside "Irina N.".
-TEST_F(ShippedTexts, BotNamesAreInTheLettersOfTheirLanguage) {
-    const std::u32string latinLooking = U"АВЕКМНОРСТУХ";
-    const auto expectLetters = [&](const Json& names, const std::string& code, bool amongOthers = false) {
+// A cup's table mixes rivals of every language, so each of its names is spelt in Latin letters, which a player of any
+// language reads; a league's table speaks the player's language alone, so its names are spelt as that language does.
+TEST_F(ShippedTexts, BotNamesAreInLettersTheirReadersRead) {
+    const auto expectLetters = [&](const Json& names, const std::string& letters, const std::string& which) {
         List<std::string> texts;
         CollectTexts(names, texts);
-        ASSERT_FALSE(texts.IsEmpty()) << code;
+        ASSERT_FALSE(texts.IsEmpty()) << which;
         for (const std::string& text : texts) {
-            const std::u32string letters = ToCharacters(text);
-            EXPECT_TRUE(std::ranges::all_of(letters,
+            EXPECT_TRUE(std::ranges::all_of(ToCharacters(text),
                                             [&](char32_t letter) {
                                                 if (letter == U' ' || letter == U'.') return true;
-                                                return code == "ru" ? letter >= 0x400 && letter < 0x500
-                                                                    : letter < 0x250;
+                                                return letters == "ru" ? letter >= 0x400 && letter < 0x500
+                                                                       : letter < 0x250;
                                             }))
-                << code << ": " << text;
-            // An initial, alone or after the first name.
-            const std::size_t initial = letters.size() >= 2 && letters.back() == U'.' ? letters.size() - 2 : 0;
-            if (amongOthers && code == "ru" && letters.size() >= 2 && letters.back() == U'.' &&
-                (initial == 0 || letters[initial - 1] == U' ')) {
-                EXPECT_EQ(latinLooking.find(letters[initial]), std::u32string::npos) << code << ": " << text;
-            }
+                << which << ": " << text;
         }
     };
     Json generated = ReadJson("GeneratedNamesConfig");
     const std::vector<std::string> columns = generated["Languages"];
     generated.erase("Languages");
     for (int column = 0; column < std::ssize(columns); ++column) {
-        for (const Json& part : generated) expectLetters(part.at(column), columns[column], true);
+        for (const Json& part : generated) expectLetters(part.at(column), "en", "cup, " + columns[column]);
     }
     const Json league = ReadJson("LeaguesBotNamesConfig");
-    expectLetters(league.at("Names"), "en");
+    expectLetters(league.at("Names"), "en", "league");
     for (const std::string& code : ShippedCodes()) {
-        if (code != "en") expectLetters(league.at("NamesByLanguage").at(code), code);
+        if (code != "en") expectLetters(league.at("NamesByLanguage").at(code), code, "league, " + code);
     }
 }
 
