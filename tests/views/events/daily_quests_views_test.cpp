@@ -82,8 +82,9 @@ TEST_F(DailyQuestsViewsTest, TheStreaksFillEndsOnTheDayItHasReached) {
 }
 
 // On the gallery's card and on the win's lower one alike, the week's track and its gift stand clear above the card's
-// lip, and the quests keep clear of the track's caption: the win's card takes what it lacks from the gaps between rows.
-TEST_F(DailyQuestsViewsTest, TheWeeksTrackStandsClearOfTheCardsFoot) {
+// lip, the quests keep clear of the track's caption, and the picture's disc before the title keeps inside the card's
+// top and off the quests: the win's card takes what it lacks from the gaps between rows.
+TEST_F(DailyQuestsViewsTest, TheWeeksTrackAndTheCardsPictureKeepClearOfTheCardsEdgesAndTheQuests) {
     const auto gallery = Kit::View<DailyQuestsView>(Root);
     const auto win = Kit::View<DailyQuestsWinCard>(Root);
     for (DailyQuestsView* card : {&*gallery, &*win->Quests}) {
@@ -96,6 +97,9 @@ TEST_F(DailyQuestsViewsTest, TheWeeksTrackStandsClearOfTheCardsFoot) {
         const Rect quests = card->Self().Find("Body")->WorldRect();
         const Rect track = card->Self().GetAllInChildren<DailyStreakProgressBarView>().First()->Self().WorldRect();
         EXPECT_GT(quests.Min.y, track.Max().y) << (isWin ? "win" : "gallery");
+        const Rect disc = card->Self().Find("Hero")->WorldRect();
+        EXPECT_LE(disc.Max().y, card->Self().WorldRect().Max().y - 1) << (isWin ? "win" : "gallery") << ": the disc";
+        EXPECT_GE(disc.Min.y, quests.Max().y + 1) << (isWin ? "win" : "gallery") << ": the disc on the quests";
     }
 }
 

@@ -13,8 +13,6 @@ namespace {
 constexpr float HeadTop = 20;
 constexpr float HeadHeight = 64;
 constexpr float HeadGap = 12;
-/// The picture's disc before the title, as tall as the title's row and the room over and under it.
-constexpr float HeroSize = HeadTop + HeadHeight + HeadGap - 4;
 constexpr float CaptionSize = Theme::LeastTextSize;
 /// The count, or the tick or the padlock in its place, stands this far inside a quest's top.
 constexpr float TileCountTop = 14;
@@ -58,6 +56,9 @@ constexpr float LeastHeadTop = 12;
 constexpr float LeastHeadGap = 11;
 constexpr float LeastQuestsGap = 7;
 constexpr float LeastStreakBottom = Theme::Lip;
+/// The picture's disc before the title reaches over and under the title's row, but keeps a little of the least room
+/// there: a card squeezed to its least gaps still has the disc clear of its top and of the quests.
+constexpr float HeroSize = HeadHeight + 2 * std::min(LeastHeadTop, LeastHeadGap) - 4;
 constexpr float Squeezable = (HeadTop - LeastHeadTop) + (HeadGap - LeastHeadGap) + (QuestsGap - LeastQuestsGap) +
                              (StreakBottom - LeastStreakBottom);
 // So the win's carousel, which is lower than the gallery's row, still stands the gift clear of the lip.
@@ -342,7 +343,7 @@ void DailyQuestsView::Build() {
     // The card's picture stands before its title, on a disc that reaches over and under the title's row, as the other
     // cards' pictures stand on theirs: the rows of quests leave it no more room than that. Medal plates may stand over
     // it, as over any picture that only goes with the title.
-    const auto disc = Kit::Circle(head, HeroSize, Theme::White.WithAlpha(0.15f));
+    const auto disc = Kit::Circle(head, HeroSize, Theme::White.WithAlpha(0.15f)).Named("Hero");
     Kit::Icon(disc, "quests/hero").Fill(HeroSize * 0.14f);
     const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(58).In(Theme::White)).Grow();
     title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 58;
