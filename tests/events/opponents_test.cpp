@@ -202,6 +202,30 @@ TEST_F(ShippedOpponentsTest, ACupsNamesComeFromEveryLanguageByItsShare) {
     Localization::SetLanguage("English");
 }
 
+// Two rows of one table that read the same look like a fault, though names that share a first part are fine: a name
+// already given in the table is never drawn again, whatever the player's language.
+TEST_F(ShippedOpponentsTest, NoTwoBotsOfATableReadTheSame) {
+    Await(Get<PlayerDataController>().LoadSave());
+    TournamentBotsController& bots = Get<TournamentBotsController>();
+    for (const char* player : {"English", "German", "Russian"}) {
+        SCOPED_TRACE(player);
+        Localization::SetLanguage(player);
+        for (int seed = 1; seed <= 400; ++seed) {
+            const auto progress = New<TournamentEventProgress>();
+            bots.Setup([progress] { return progress; });
+            Random::Seed(seed);
+            bots.CreateBots(*Config<GeneratedNamesConfig>(), *Config<TournamentEventBotConfig>());
+            std::map<std::string, int> places;
+            for (TournamentBotData& bot : progress->TournamentBotsData) {
+                const auto [given, fresh] = places.emplace(TournamentUtils::GetCombinedName(bot, Assets()), bot.Place);
+                EXPECT_TRUE(fresh) << "seed " << seed << ": \"" << given->first << "\" at places " << given->second
+                                   << " and " << bot.Place;
+            }
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
     const GeneratedNamesConfig& names = *Config<GeneratedNamesConfig>();
     int capacity = 0;

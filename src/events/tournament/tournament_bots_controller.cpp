@@ -45,11 +45,13 @@ List<BotNameShuffle> LanguageWeights(const GeneratedNamesConfig& names, float& t
     return weights;
 }
 
-/// The index bags of a name's two parts, by type.
+/// The index bags of a name's two parts, by type, and the names this table has given so far.
 struct NameBags {
     std::array<std::array<FisherYatesShuffle<int>, 2>, 3> Parts;
+    const GeneratedNamesConfig& Names;
+    HashSet<std::string> Given;
 
-    explicit NameBags(const GeneratedNamesConfig& names) {
+    explicit NameBags(const GeneratedNamesConfig& names) : Names(names) {
         const std::array lists{std::array{&names.FirstPartMale, &names.SecondPartMale},
                                std::array{&names.FirstPartFemale, &names.SecondPartFemale},
                                std::array{&names.FirstPartNeutral, &names.SecondPartNeutral}};
@@ -70,9 +72,30 @@ struct NameBags {
             auto& [first, second] = Parts[type];
             if (!first.HasRandomValue() || !second.HasRandomValue()) continue;
             const int firstIndex = first.GetRandomValue();
-            return TournamentUtils::PackTournamentName(language, type, firstIndex, second.GetRandomValue());
+            if (const auto name = DrawUnseen(language, type, firstIndex)) return name;
+            first.PutBack(firstIndex);
         }
         return std::nullopt;
+    }
+
+    /// Two rows of one table that read alike look like a fault: a second part that would give a name already in the
+    /// table goes back to its bag for a later row, and the next one is taken.
+    std::optional<int> DrawUnseen(int language, int type, int firstIndex) {
+        FisherYatesShuffle<int>& second = Parts[type][1];
+        List<int> rejected;
+        std::optional<int> packed;
+        while (!packed && second.HasRandomValue()) {
+            const int secondIndex = second.GetRandomValue();
+            const int key = TournamentUtils::PackTournamentName(language, type, firstIndex, secondIndex);
+            const auto name = TournamentUtils::BuildName(Names, TournamentUtils::UnpackTournamentName(key));
+            if (!name || Given.Add(*name)) {
+                packed = key;
+            } else {
+                rejected.Add(secondIndex);
+            }
+        }
+        for (const int index : rejected) second.PutBack(index);
+        return packed;
     }
 };
 

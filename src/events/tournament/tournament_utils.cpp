@@ -22,7 +22,10 @@ std::pair<const GeneratedNamesConfig::Columns*, const GeneratedNamesConfig::Colu
     }
 }
 
-std::optional<std::string> BuildName(const GeneratedNamesConfig& names, const TournamentNameInfo& key) {
+}  // namespace
+
+std::optional<std::string> TournamentUtils::BuildName(const GeneratedNamesConfig& names,
+                                                      const TournamentNameInfo& key) {
     const auto [firsts, seconds] = ListsOf(names, key.TypeIndex);
     if (!firsts->HasIndex(key.LanguageIndex) || !seconds->HasIndex(key.LanguageIndex)) return std::nullopt;
     const List<std::string>& first = (*firsts)[key.LanguageIndex];
@@ -31,8 +34,6 @@ std::optional<std::string> BuildName(const GeneratedNamesConfig& names, const To
     return first[std::clamp(key.FirstNameIndex, 0, first.Count() - 1)] + " " +
            second[std::clamp(key.SecondNameIndex, 0, second.Count() - 1)];
 }
-
-}  // namespace
 
 int TournamentUtils::PackTournamentName(int language, int type, int first, int second) {
     const uint32_t packed = static_cast<uint32_t>(language) | static_cast<uint32_t>(type) << 6 |

@@ -5,6 +5,7 @@
 namespace Code {
 
 class AssetProvider;
+struct GeneratedNamesConfig;
 struct TournamentBotData;
 
 NAMED_ENUM(TournamentNameType, Male, Female, Neutral, COUNT);
@@ -26,6 +27,8 @@ inline constexpr int EmptyName = INT32_MIN;
 /// signed, so a second part from 2048 on gives a negative key.
 int PackTournamentName(int language, int type, int first, int second);
 TournamentNameInfo UnpackTournamentName(int packed);
+/// The name a key gives in those lists, or none where they lack its language or its type's names.
+std::optional<std::string> BuildName(const GeneratedNamesConfig& names, const TournamentNameInfo& key);
 /// Built from "GeneratedNamesConfig", or empty while it is not loaded. A bot whose key cannot be read gets a new
 /// English one.
 std::string GetCombinedName(TournamentBotData& bot, const AssetProvider& assets);

@@ -40,6 +40,16 @@ public:
         return _source[_borderIndex];
     }
 
+    /// Makes an element already dealt drawable again, the others staying dealt.
+    void PutBack(const T& item) {
+        for (int i = _borderIndex; i < Count(); ++i) {
+            if (!(_source[i] == item)) continue;
+            std::swap(_source[i], _source[_borderIndex]);
+            ++_borderIndex;
+            return;
+        }
+    }
+
 private:
     RandomStream* _random = &Random::Stream();
     List<T> _source;
