@@ -907,9 +907,8 @@ TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight)
     EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
-// A place's gift opens its bubble with its tail on the gift, its goods in a row: beside the gift or, where a row of
-// them there would hide the row's name, over or under it; never over a name, its own row's or another's, and within
-// the rows.
+// A place's gift opens its bubble with its tail on the gift: a gift of several goods shows them in a column beside it,
+// over the blank middles of the rows around it; never over a name, its own row's or another's, and within the rows.
 // A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
 TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
@@ -954,9 +953,12 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         ASSERT_TRUE(gifted);
         EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
         const Rect body = bubble->Self().Find("Body")->WorldRect();
-        // The first place's stands in a column beside its gift, over the blank middles of the rows under it.
-        if (gifted->Position() != 1)
-            EXPECT_GE(body.Width(), body.Height()) << "its goods in a row, which reads, rather than a narrow column";
+        int goods = 0;
+        for (const auto& good : bubble->Self().GetAllInChildren<CalendarGifItem>())
+            goods += good->Self().ActiveInHierarchy();
+        if (goods > 1)
+            EXPECT_GT(body.Height(), body.Width())
+                << "the " << goods << " goods of place " << gifted->Position() << " in a column beside the gift";
         const Rect card = gifted->Self().Find("Card")->WorldRect();
         EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
         EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";

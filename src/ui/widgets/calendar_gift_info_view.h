@@ -37,18 +37,17 @@ public:
     /// `area`, and hanging under it where it would reach past the area's top, onto what stands over the area.
     void PlaceBy(const Node& gift, const Node& area, float edge);
     /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
-    /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
-    /// Where a row of its goods that wide would reach left of `clearOfX` (in world space: where the rows' names end),
-    /// it stands over the gift instead, with its tail on it, or under it where the room above is short, over the gifts
-    /// and points of the rows beside and still clear of the names; where the table lets it reach up to `ceiling` (in
-    /// world space) over the area's top, and the gift is in the first row in sight, it stands above the gift there, and
-    /// leaves the whole row in view; without that room, the first row's goods stand in a column beside the gift, down
-    /// over the blank middles of the rows below, before they stand under it over those rows' gifts and points. Where
-    /// even standing under it would reach over the names, its goods stand in such a column too; and only where names
-    /// reach too far for a column too does it stand over the gift and the points of its own row. Given `room` (in world
-    /// space), the body keeps inside that part of the area instead: the rows in sight between rows pinned at the
-    /// table's edges. A column, which reaches further up and down than the rows beside, keeps left of `columnClearOfX`
-    /// where it is given: where the names of all the rows in the room end.
+    /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`,
+    /// or, given `room` (in world space), inside that part of it: the rows in sight between rows pinned at the table's
+    /// edges. Where a row of its goods that wide would reach left of `clearOfX` (in world space: where the names of the
+    /// rows around the gift end), and the gift is in the first row in sight with room up to `ceiling` (in world space)
+    /// over the area's top, it stands above the gift there and leaves the whole row in view. Else, given
+    /// `columnClearOfX` (where the names of all the rows in the room end), its goods stand in a column beside the gift,
+    /// over the blank middles of the rows above and below, where it fits in the room with its tail still on its
+    /// straight side. Without that room, the row of goods stands over the gift, or under it where the room above is
+    /// short, over the gifts and points of the rows beside and clear of the names; where even that would reach over the
+    /// names, a column beside the gift still keeps clear of them; and only where names reach too far for a column too
+    /// does it stand over the gift and the points of its own row.
     void PlaceBeside(const Node& gift, const Node& area, float edge, std::optional<float> clearOfX = std::nullopt,
                      std::optional<float> ceiling = std::nullopt, std::optional<Rect> room = std::nullopt,
                      std::optional<float> columnClearOfX = std::nullopt);

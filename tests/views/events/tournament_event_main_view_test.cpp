@@ -203,9 +203,11 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
 
 // However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
 // them half under a mark; and a gift's bubble opens with its tail on its gift: off its own row's name and gift, off
-// every other row's name, place and points, and off the rows' sides.
+// every other row's name, place and points, and off the rows' sides. On a phone, the gifts of three goods under the
+// first place stand in a column beside their gifts as the table opens: only where the rows in sight are too few for
+// one does a row of goods stand over or under a gift, over the points of the rows beside.
 TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesNoNameOrPoints) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto view = Kit::View<TournamentEventMainView>(root);
         view->Self().SetActive(true);
         List<Handle<TournamentItemView>> rows;
@@ -265,18 +267,42 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
             return parts;
         };
 
-        int opened = 0, pointed = 0;
-        for (const float travel : {90.f, 200.f, 333.f, 480.f, 610.f, -150.f, -260.f}) {
+        // Between the rows pinned at the list's edges and their marks, where the rows scroll in sight.
+        const auto room = [&] {
+            float top = list.Max().y, foot = list.Min.y;
+            List<Rect> bounds;
+            for (const Handle<TournamentItemView>& other : rows) {
+                if (other->Self().ActiveInHierarchy() && other->Self().Parent().Get() != &content)
+                    bounds.Add(other->Self().WorldRect());
+            }
+            for (const char* name : {"TopGap", "PlayerGap"}) {
+                const Handle<Node> mark = view->Self().Find(name);
+                if (mark->Get<CanvasGroup>()->Alpha > 0) bounds.Add(mark->WorldRect());
+            }
+            for (const Rect& bound : bounds) {
+                if (bound.Center().y > list.Center().y) {
+                    top = std::min(top, bound.Min.y);
+                } else {
+                    foot = std::max(foot, bound.Max().y);
+                }
+            }
+            return std::pair{foot, top};
+        };
+
+        int opened = 0, pointed = 0, columns = 0;
+        for (const float travel : {0.f, 90.f, 200.f, 333.f, 480.f, 610.f, -150.f, -260.f}) {
             SCOPED_TRACE(testing::Message() << "dragged " << travel);
             const Vector2 from = list.Center();
-            Press(from);
-            for (int frame = 1; frame <= 8; ++frame) {
-                Input::ReportFingerMove(0, from + Vector2(0, travel * static_cast<float>(frame) / 8));
-                Loop::Frame();
-                view->Tick();
+            if (travel != 0) {
+                Press(from);
+                for (int frame = 1; frame <= 8; ++frame) {
+                    Input::ReportFingerMove(0, from + Vector2(0, travel * static_cast<float>(frame) / 8));
+                    Loop::Frame();
+                    view->Tick();
+                }
+                Release(from + Vector2(0, travel));
+                settle(2);
             }
-            Release(from + Vector2(0, travel));
-            settle(2);
 
             for (const char* name : {"TopGap", "PlayerGap"}) {
                 const Handle<Node> mark = view->Self().Find(name);
@@ -324,13 +350,29 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 const Rect body = bubble->Self().Find("Body")->WorldRect();
                 ASSERT_GT(body.Width(), 0);
                 ++opened;
-                // A column of the goods beside the gift hides nothing the table is read for; only where the room
-                // between the pinned rows is too short for one does a row of them stand over the points beside.
-                const bool column = body.Height() > body.Width();
-                for (const Rect& part : shown(row, column)) {
+                const Node* tail = nullptr;
+                for (const Node* part : bubble->Self().Children()) {
+                    if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
+                }
+                // Beside its gift, a row of the goods or a column of them hides nothing the table is read for. A column
+                // of three goods is some three and a half rows tall: where the rows in sight leave it no room, beside a
+                // mark or a pinned row, a row of the goods stands over or under the gift, over the points beside.
+                const bool beside = tail && tail->WorldRect().Max().x <= gift.Min.x + gift.Width() / 4;
+                const Rect own = row->Self().WorldRect();
+                const auto [foot, top] = room();
+                const bool roomForColumn = top - foot >= 4 * own.Height() && own.Max().y + own.Height() <= top + 0.5f &&
+                                           own.Min.y - own.Height() >= foot - 0.5f;
+                if (roomForColumn)
+                    EXPECT_TRUE(beside) << "the bubble of place " << row->Position() << " over the rows beside it";
+                if (travel == 0 && window.x < 600 && row->Position() >= 2 && row->Position() <= 4) {
+                    EXPECT_TRUE(beside && body.Height() > body.Width())
+                        << "the bubble of place " << row->Position() << " in a column beside its gift";
+                    ++columns;
+                }
+                for (const Rect& part : shown(row, beside)) {
                     if (part.Max().y <= list.Min.y || part.Min.y >= list.Max().y) continue;
                     EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on a name"
-                                                      << (column ? ", a place or points" : "");
+                                                      << (beside ? ", a place or points" : "");
                 }
                 // Nor does it reach over a pinned row or a mark, onto rows from elsewhere in the table.
                 const Rect inner = Rect::Between(body.Min + Vector2(0.5f), body.Max() - Vector2(0.5f));
@@ -359,10 +401,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                         << "the bubble of place " << row->Position() << " on its name";
                 }
                 EXPECT_FALSE(body.Overlaps(gift)) << "the bubble of place " << row->Position() << " on its gift";
-                const Node* tail = nullptr;
-                for (const Node* part : bubble->Self().Children()) {
-                    if (part->Name != "Body" && part->ActiveInHierarchy()) tail = part;
-                }
                 if (tail) {
                     // On the middle of the gift's side that it points from: its left, its top or its foot.
                     const Rect pointer = tail->WorldRect();
@@ -389,7 +427,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 // The first place's, at the top of the list, hides nothing of the standings below it either: its goods
                 // stand in a column beside its gift, over the blank middles of the rows. Under its row, they stood over
                 // the next rows' gifts and cut their points.
-                const Rect own = row->Self().WorldRect();
                 const bool firstAtTop = row->Position() == 1 && row->Self().Parent().Get() == &content &&
                                         own.Max().y >= list.Max().y - own.Height();
                 if (firstAtTop) {
@@ -415,6 +452,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
         }
         EXPECT_GT(opened, 0);
         EXPECT_EQ(pointed, opened) << "every bubble points at its gift";
+        if (window.x < 600) EXPECT_EQ(columns, 3) << "places 2 to 4 in sight as the table opens";
         view->Self().Destroy();
     });
 }
