@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -221,6 +222,41 @@ TEST_F(ShippedOpponentsTest, NoTwoBotsOfATableReadTheSame) {
                 EXPECT_TRUE(fresh) << "seed " << seed << ": \"" << given->first << "\" at places " << given->second
                                    << " and " << bot.Place;
             }
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// Names that read alike across languages and types: two columns the same (English and Russian, the last of the game's
+// languages, so that every draw reaches one), and every type of the same two first and two second parts. Four names
+// can be told apart, and four bots draw them all, none twice: a first part whose names are all given sends the draw on
+// to the next type.
+TEST_F(ShippedOpponentsTest, BotsOfATableGetEveryNameOnceWhereListsShareThem) {
+    GeneratedNamesConfig names{.Languages = {"en", "ru"}};
+    const GeneratedNamesConfig::Columns firsts{{"Alex", "Sam"}, {"Alex", "Sam"}};
+    const GeneratedNamesConfig::Columns seconds{{"K.", "L."}, {"K.", "L."}};
+    for (auto* list : {&names.FirstPartMale, &names.FirstPartFemale, &names.FirstPartNeutral}) *list = firsts;
+    for (auto* list : {&names.SecondPartMale, &names.SecondPartFemale, &names.SecondPartNeutral}) *list = seconds;
+    TournamentEventBotConfig config = *Config<TournamentEventBotConfig>();
+    config.PlayersPlaces = 5;
+    Await(Get<PlayerDataController>().LoadSave());
+    TournamentBotsController& bots = Get<TournamentBotsController>();
+    for (const char* player : {"English", "Russian"}) {
+        Localization::SetLanguage(player);
+        for (int seed = 1; seed <= 60; ++seed) {
+            const auto progress = New<TournamentEventProgress>();
+            bots.Setup([progress] { return progress; });
+            Random::Seed(seed);
+            bots.CreateBots(names, config);
+            std::set<std::string> given;
+            for (const TournamentBotData& bot : progress->TournamentBotsData) {
+                ASSERT_NE(bot.UsernamePacked, TournamentUtils::EmptyName) << player << " seed " << seed;
+                const auto name =
+                    TournamentUtils::BuildName(names, TournamentUtils::UnpackTournamentName(bot.UsernamePacked));
+                ASSERT_TRUE(name);
+                EXPECT_TRUE(given.insert(*name).second) << player << " seed " << seed << ": " << *name << " twice";
+            }
+            EXPECT_EQ(given.size(), 4u) << player << " seed " << seed;
         }
     }
     Localization::SetLanguage("English");
