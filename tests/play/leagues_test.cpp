@@ -939,29 +939,6 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
             Do("wait 0.5");
         }
 
-        Press("TournamentItemView/Gift");
-        Do("wait 0.5");
-        ASSERT_TRUE(bubble->Opened);
-        // The row of the gift at the bubble's tail.
-        Handle<TournamentItemView> gifted;
-        const auto distance = [&bubble](const Handle<TournamentItemView>& row) {
-            return Distance(row->GiftRect()->Position(), bubble->Self().Position());
-        };
-        for (const auto& row : rows) {
-            if (row->GiftRect()->ActiveInHierarchy() && (!gifted || distance(row) < distance(gifted))) gifted = row;
-        }
-        ASSERT_TRUE(gifted);
-        EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
-        const Rect body = bubble->Self().Find("Body")->WorldRect();
-        int goods = 0;
-        for (const auto& good : bubble->Self().GetAllInChildren<CalendarGifItem>())
-            goods += good->Self().ActiveInHierarchy();
-        if (goods > 1)
-            EXPECT_GT(body.Height(), body.Width())
-                << "the " << goods << " goods of place " << gifted->Position() << " in a column beside the gift";
-        const Rect card = gifted->Self().Find("Card")->WorldRect();
-        EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
-        EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";
         // The rows in sight: the pinned ones, and those of the list clear of them and of the marks.
         List<Rect> covers{mark->WorldRect()};
         const Handle<Node> topMark = view->Self().Find("TopGap");
@@ -975,6 +952,40 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
                 return std::min(area.Max().y, cover.Max().y) - std::max(area.Min.y, cover.Min.y) <= 0.5f;
             });
         };
+        // A place's gift below the first, whose bubble stands among the rows rather than over the strip.
+        const Rect list = view->Self().Find("Table")->GetInChildren<ScrollRect>()->Self().WorldRect();
+        Handle<TournamentItemView> target;
+        for (const auto& row : rows) {
+            const Rect area = row->Self().WorldRect();
+            const bool within = area.Min.y >= list.Min.y && area.Max().y <= list.Max().y;
+            if (row->Position() < 2 || !row->GiftRect()->ActiveInHierarchy() || !within || !inSight(row)) continue;
+            if (!target || row->Position() < target->Position()) target = row;
+        }
+        ASSERT_TRUE(target);
+        Driver().Tap(ScreenSpace::CenterOf(*target->GiftRect()));
+        Do("wait 0.5");
+        ASSERT_TRUE(bubble->Opened);
+        // The row of the gift at the bubble's tail.
+        Handle<TournamentItemView> gifted;
+        const auto distance = [&bubble](const Handle<TournamentItemView>& row) {
+            return Distance(row->GiftRect()->Position(), bubble->Self().Position());
+        };
+        for (const auto& row : rows) {
+            if (row->GiftRect()->ActiveInHierarchy() && (!gifted || distance(row) < distance(gifted))) gifted = row;
+        }
+        ASSERT_TRUE(gifted);
+        EXPECT_EQ(gifted->Position(), target->Position()) << "the bubble of the gift touched";
+        EXPECT_TRUE(PointsAt(*bubble, gifted->GiftRect()->WorldRect())) << "place " << gifted->Position();
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        int goods = 0;
+        for (const auto& good : bubble->Self().GetAllInChildren<CalendarGifItem>())
+            goods += good->Self().ActiveInHierarchy();
+        if (goods > 1)
+            EXPECT_GT(body.Height(), body.Width())
+                << "the " << goods << " goods of place " << gifted->Position() << " in a column beside the gift";
+        const Rect card = gifted->Self().Find("Card")->WorldRect();
+        EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
+        EXPECT_LE(body.Max().x, card.Max().x) << "within the rows";
         int names = 0;
         for (const auto& row : rows) {
             if (!inSight(row)) continue;
