@@ -24,6 +24,9 @@ public:
 
     /// False once it is disposed, though levels and payloads may still hold the object.
     bool IsRunning() const { return _run.IsAlive(); }
+    /// Its time is up, or it asked to stop: it may still wait for the player to take what it owes, but none of its
+    /// levels starts any more, and no level leads back to its window.
+    bool HasEnded() const { return !IsRunning() || NeedToCleanup; }
     virtual int EndTimestamp() const;
     /// Negative once the end has passed.
     int SecondsLeft() const;

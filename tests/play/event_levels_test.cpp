@@ -21,6 +21,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
+#include "events/common/common_event.h"
 #include "events/digging/digging_event.h"
 #include "events/digging/digging_event_progress.h"
 #include "events/events_observer.h"
@@ -28,6 +29,7 @@
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_event_progress.h"
 #include "events/lines/lines_event.h"
+#include "events/lines/lines_event_progress.h"
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_data.h"
 #include "events/pass/pass_event_progress.h"
@@ -36,6 +38,7 @@
 #include "events/tournament/tournament_event.h"
 #include "events/tournament/tournament_event_progress.h"
 #include "events/travel/travel_event.h"
+#include "events/travel/travel_event_progress.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
@@ -601,6 +604,113 @@ TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWi
 }
 
 INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, testing::Bool());
+
+/// An event's window with levels, and what starts one of them there.
+struct WindowWithLevels {
+    /// Days after the Monday.
+    int On;
+    std::string Event;
+    std::string Window;
+    std::string Play;
+};
+
+// An event that ends while it still owes a gift waits for its end window, which comes at the gallery: neither the win
+// of its level nor its own window leads on to another of its levels, which would take a heart and count after its end.
+class EndedEventLevelsTest : public EventLevelsTest, public testing::WithParamInterface<WindowWithLevels> {
+protected:
+    Ref<TimedEvent> OpenTheWindow() {
+        const WindowWithLevels& window = GetParam();
+        KeepOnly({window.Event});
+        StartAt(60, static_cast<Day>(window.On));
+        DismissPopups();
+        if (Substate() != window.Window) OpenCard(window.Event);
+        Do("wait 2");
+        DismissPopups();
+        EXPECT_EQ(Substate(), window.Window);
+        return Running<TimedEvent>();
+    }
+
+    /// Gives the event a reached gift that has not been taken, as its levels would.
+    static void OweAGift(TimedEvent& event) {
+        if (auto* common = dynamic_cast<CommonEvent*>(&event)) {
+            // From the last, so that the level on offer stays the one to play next.
+            const List<std::string> levels = common->LevelIds();
+            for (int i = levels.Count() - 1; i >= 0 && !common->HasUnclaimedRewards(); --i) {
+                const std::string& id = levels[i];
+                common->Progress()->CompletedLevels.Add(id);
+            }
+        } else if (auto* keys = dynamic_cast<CommonKeysEvent*>(&event)) {
+            for (const std::string& id : keys->LevelIds()) {
+                if (keys->HasUnclaimedRewards()) break;
+                keys->SetLevelKeys(id, 3);
+            }
+        } else if (auto* travel = dynamic_cast<TravelEvent*>(&event)) {
+            travel->Progress()->CurrentStage = travel->Progress()->RewardsClaimed + 1;
+        } else if (auto* lines = dynamic_cast<LinesEvent*>(&event)) {
+            lines->Progress()->CurrentStage = lines->Progress()->RewardsClaimed + 1;
+        }
+        ASSERT_TRUE(event.HasUnclaimedRewards());
+    }
+
+    void EndIt(TimedEvent& event) {
+        Do("skip " + std::to_string(event.SecondsLeft() + 1));
+        Do("wait 1");
+        ASSERT_TRUE(event.IsRunning() && event.NeedToCleanup) << "it waits for its end window";
+    }
+};
+
+TEST_P(EndedEventLevelsTest, TheWinOfALevelOfAnEventThatEndedUnderItLeadsToTheGallery) {
+    const Ref<TimedEvent> event = OpenTheWindow();
+    ASSERT_TRUE(event);
+    Press(GetParam().Play);
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 30");
+    OweAGift(*event);
+    EndIt(*event);
+    const int hearts = Model().Energy;
+    const int won = event->CompletedLevelCount();
+
+    Press("WinScreenButtonsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GalleryState"; }, 10)) << Substate();
+    Do("wait 4");
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(Model().Energy, hearts);
+    EXPECT_EQ(event->CompletedLevelCount(), won);
+}
+
+TEST_P(EndedEventLevelsTest, AWindowLeftOpenOverTheEndStartsNoMoreOfItsLevels) {
+    const Ref<TimedEvent> event = OpenTheWindow();
+    ASSERT_TRUE(event);
+    OweAGift(*event);
+    EndIt(*event);
+    ASSERT_EQ(Substate(), GetParam().Window) << "its window stays, for the gift it owes";
+    const int hearts = Model().Energy;
+    const int won = event->CompletedLevelCount();
+
+    Press(GetParam().Play);
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(Model().Energy, hearts);
+    EXPECT_EQ(event->CompletedLevelCount(), won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, EndedEventLevelsTest,
+    testing::Values(
+        WindowWithLevels{1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/LevelCard"},
+        WindowWithLevels{6, "sugar_sprint", "CommonEventProgressionState", "Play"},
+        WindowWithLevels{3, "safari_secrets", "CommonKeysEventMainState", "CommonKeysEventItemView/LevelCard"},
+        WindowWithLevels{3, "sunny_islands", "TravelEventMainState", "TravelEventMainView/Play"},
+        WindowWithLevels{4, "tangle_trail", "LinesEventMainState", "LinesEventMainView/Play"}),
+    [](const testing::TestParamInfo<WindowWithLevels>& info) {
+        std::string name;
+        for (const char c : info.param.Event) {
+            if (c != '_') name += c;
+        }
+        return name;
+    });
 
 // The win's chip for the pass names one thing in every language, at a readable size on its card: the gift, while one
 // waits to be claimed, and otherwise the event by its own short name rather than a bare "Pass".

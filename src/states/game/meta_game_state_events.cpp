@@ -23,10 +23,11 @@ namespace Code {
 namespace {
 
 /// Completes the payload with its event's progress record, and opens the window if there is one. An event that has
-/// stopped running opens nothing, even when a new run of it has a record under the same name by now.
+/// ended opens nothing, even when a new run of it has a record under the same name by now, or while it still owes the
+/// player a gift: that is paid by its end window, which comes at the gallery.
 template <class Window, class Payload, class Progress>
 bool TryOpen(MetaStateMachine& menu, const Dictionary<std::string, Ref<Progress>>& records, Payload payload) {
-    if (!payload.Event || !payload.Event->IsRunning()) return false;
+    if (!payload.Event || payload.Event->HasEnded()) return false;
     payload.Progress = records.GetOr(payload.Event->RemoteID);
     if (!payload.Progress) return false;
     menu.Enter<Window>(payload);

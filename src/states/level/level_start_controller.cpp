@@ -8,6 +8,7 @@
 #include "content/data/level_collection.h"
 #include "ecs/level_context.h"
 #include "engine/text/localization.h"
+#include "events/book/book_event.h"
 #include "events/common/common_event.h"
 #include "events/keys/common_keys_event.h"
 #include "events/lava/lava_event_controller.h"
@@ -57,9 +58,10 @@ bool IsExemptFromEnergy(const LevelStartData& data) {
 
 bool LevelStartController::IsOfGoneEvent(const LevelStartData& data) {
     switch (data.Type) {
-        case LevelType::CommonEvent: return data.CommonEvent && !data.CommonEvent->IsRunning();
-        case LevelType::CommonKeysEvent: return data.CommonKeysEvent && !data.CommonKeysEvent->IsRunning();
-        case LevelType::TravelEvent: return data.TravelEvent && !data.TravelEvent->IsRunning();
+        case LevelType::CommonEvent: return data.CommonEvent && data.CommonEvent->HasEnded();
+        case LevelType::CommonKeysEvent: return data.CommonKeysEvent && data.CommonKeysEvent->HasEnded();
+        case LevelType::TravelEvent: return data.TravelEvent && data.TravelEvent->HasEnded();
+        case LevelType::BookEvent: return data.BookEvent && data.BookEvent->HasEnded();
         default: return false;
     }
 }

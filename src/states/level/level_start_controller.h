@@ -52,7 +52,8 @@ public:
     /// The level asks no price of its own, any energy it takes is there, and its event has not gone: nothing stands
     /// between a tap and its start.
     bool StartsWithoutAsking(const LevelStartData& data) const;
-    /// The level is one of an event's own whose run has gone, paid and done with: a start of it leads to the gallery.
+    /// The level is one of an event's own whose run has ended, though the event may still owe a gift: a start of it
+    /// leads to the gallery, and takes nothing.
     static bool IsOfGoneEvent(const LevelStartData& data);
     /// `promise` resolves when the next level really starts.
     void RestartLevel(Promise<> promise, Ref<LevelStartData> data);

@@ -206,7 +206,7 @@ Promise<> LinesLoseState::OnRestartConfirm() {
 }
 
 bool LinesLoseState::IsOfGoneEvent() const {
-    return _linesGame.Payload && _linesGame.Payload->Event && !_linesGame.Payload->Event->IsRunning();
+    return _linesGame.Payload && _linesGame.Payload->Event && _linesGame.Payload->Event->HasEnded();
 }
 
 void LinesLoseState::HidePanels() {

@@ -9,6 +9,7 @@
 #include "levels/level_utils_provider.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/main_game_state.h"
+#include "states/level/level_start_controller.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
@@ -149,7 +150,10 @@ void CommonEventProgressionState::StartLevel() {
     start->CustomDifficultyColor = true;
     start->TopGradientColor = TopGradientOf(level.TimerModeDifficulty, *_configs.TimerModeConfig);
 
-    if (Progress().CompletedLevels.Contains(level.Level) && !Progress().LevelProgress.ContainsKey(level.Level)) {
+    // The road's levels start without the gate's entry price; one of an ended run is still the gate's to refuse.
+    if (LevelStartController::IsOfGoneEvent(*start)) {
+        _levelStart.TryPlayLevel(start);
+    } else if (Progress().CompletedLevels.Contains(level.Level) && !Progress().LevelProgress.ContainsKey(level.Level)) {
         _levelRestart.Show(start, [] {});
     } else {
         _game.Enter<MainGameState>(start);

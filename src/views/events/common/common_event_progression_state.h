@@ -10,6 +10,7 @@ class ConfigsProvider;
 class EventWindowSession;
 class GameStateMachine;
 class LevelRestartController;
+class LevelStartController;
 class PlayerDataController;
 struct TimerModeDifficultyData;
 
@@ -44,6 +45,7 @@ private:
     PlayerDataController& _playerData = Inject();
     GameStateMachine& _game = Inject();
     LevelRestartController& _levelRestart = Inject();
+    LevelStartController& _levelStart = Inject();
 
     CommonEventStatePayload _payload;
     Handle<CommonEventProgressionView> _view;

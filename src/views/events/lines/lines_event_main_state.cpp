@@ -141,11 +141,20 @@ Promise<> LinesEventMainState::ShowInfo() {
 
 void LinesEventMainState::OnPlayClick() {
     if (MetaGameInputBlocker::StateTransitionBlocked()) return;
+    if (LeavesAnEndedRun()) return;
     _payload.Event->StartCurrentLevel();
+}
+
+// An ended run takes no more levels, though its window stays for the gift it owes: the gallery has its end window.
+bool LinesEventMainState::LeavesAnEndedRun() {
+    if (!_payload.Event->HasEnded()) return false;
+    CloseWindow();
+    return true;
 }
 
 void LinesEventMainState::OnLevelClick(Handle<LinesLevelView> view) {
     if (MetaGameInputBlocker::StateTransitionBlocked() || !view) return;
+    if (LeavesAnEndedRun()) return;
     if (view->IsCompleted) {
         const Ref<LinesEvent> event = _payload.Event;
         const std::string levelId = view->LevelId;

@@ -38,6 +38,8 @@ private:
     Promise<> ShowStageRewards(Handle<LinesEventMainItemView> completed);
     Promise<> ShowInfo();
     void OnPlayClick();
+    /// Leaves for the gallery when the run has ended; answers whether it did.
+    bool LeavesAnEndedRun();
     void OnLevelClick(Handle<LinesLevelView> view);
     void OnGiftClick(Handle<LinesLevelView> view);
     void HideTooltip(bool instant);
