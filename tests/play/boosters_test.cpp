@@ -333,18 +333,26 @@ TEST_F(BoostersTest, ArmingAnotherBoosterTakesTheHintsMarkOff) {
     }
 }
 
-TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {
+TEST_F(BoostersTest, ABoosterTappedDuringAHintLooksOutOfUseShakesAndArmsOnceTheHintHasBlinked) {
     // A board far larger than the view, so that the hint glides to its arrow and holds the other boosters back.
     List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
     rows[0][0] = '^';
     Play(rows);
+    const auto held = [] {
+        int count = 0;
+        for (const BoosterType type : {Hint, Hammer, Bomb, Magnet}) count += Boosters().TryGetButton(type)->IsHeld();
+        return count;
+    };
+    ASSERT_EQ(held(), 0);
     Do("press BoosterButtonView/Hint");
     Do("wait 0.3");
+    EXPECT_EQ(held(), 4) << "every button reads as out of use while the hint plays";
     Do("press BoosterButtonView/Hammer");
     EXPECT_FALSE(Input().isProcessHammerBooster());
     EXPECT_NE(Boosters().TryGetButton(Hammer)->Self().Find("Fader")->AnchoredPosition(), Vector2(0, 0))
         << "the refused button answers the tap";
     Do("wait 1.6");
+    EXPECT_EQ(held(), 0) << "and back in use as soon as it takes a tap again";
     Use(Hammer);
     EXPECT_TRUE(Input().isProcessHammerBooster()) << "the hint lets go of the bar soon after its blink";
     EXPECT_TRUE(Shows("Tap an arrow to smash it"));

@@ -19,6 +19,7 @@
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
 
@@ -129,6 +130,8 @@ void ProcessHintBoosterSystem::SequenceState(bool isStart) {
     }
     input.isHintBoosterIsAnimating(isStart);
     input.ReplaceProcessHintedArrowsColor(input.isGlobalHintActive());
+    // No booster is taken while the hint plays: the bar says so rather than let a tap go unanswered.
+    if (const auto bar = _boosters.Bar()) bar->ToggleHeld(isStart);
 }
 
 void ProcessHintedArrowsSystems::Execute() {

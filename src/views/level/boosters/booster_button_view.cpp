@@ -115,7 +115,7 @@ void BoosterButtonView::SetPayable(bool isPayable) {
 
 // Grey while the coins do not cover it, and while nothing buys one because the last use still works.
 void BoosterButtonView::ShowPriceTone() {
-    _pricePlate->Color = _isPayable && !_isWaiting ? Theme::Green : Theme::Muted;
+    _pricePlate->Color = _isPayable && !IsFaint() ? Theme::Green : Theme::Muted;
 }
 
 void BoosterButtonView::SetTimer(int seconds) {
@@ -159,7 +159,7 @@ Tween BoosterButtonView::ToggleButton(bool isActive, bool isInstant) {
 
 void BoosterButtonView::ToggleAdColor(bool isReady) {
     _isAdReady = isReady;
-    _adPlate->Color = isReady && !_isWaiting ? Theme::Violet : Theme::Muted;
+    _adPlate->Color = isReady && !IsFaint() ? Theme::Violet : Theme::Muted;
 }
 
 void BoosterButtonView::PunchAmount() {
@@ -173,19 +173,33 @@ void BoosterButtonView::AnimateRefusal() {
 }
 
 void BoosterButtonView::ToggleWaiting(bool isWaiting, bool isInstant) {
+    const bool wasFaint = IsFaint();
     if (std::exchange(_isWaiting, isWaiting) == isWaiting) return;
-    _currency->Material = isWaiting ? Material::Grey() : Material();
+    ShowFaint(wasFaint, isInstant);
+}
+
+void BoosterButtonView::ToggleHeld(bool isHeld, bool isInstant) {
+    const bool wasFaint = IsFaint();
+    if (std::exchange(_isHeld, isHeld) == isHeld) return;
+    ShowFaint(wasFaint, isInstant);
+}
+
+void BoosterButtonView::ShowFaint(bool wasFaint, bool isInstant) {
+    const bool isFaint = IsFaint();
+    _currency->Material = isFaint ? Material::Grey() : Material();
     _breath.Kill();
-    _icon->Color.A = isWaiting ? WaitingPictureAlpha : 1;
-    if (isWaiting) {
+    _icon->Color.A = isFaint ? WaitingPictureAlpha : 1;
+    // Only a use still at work breathes: a button held for another booster's while rests until it is over.
+    if (_isWaiting) {
         _breath = Tweens::Fade(_icon, WaitingBreathAlpha, WaitingBreathSeconds)
                       .SetEase(Ease::InOutSine)
                       .SetLoops(Tween::Endless, LoopType::Yoyo);
     }
     ShowPriceTone();
     ToggleAdColor(_isAdReady);
+    if (isFaint == wasFaint) return;
     _ready.Kill(true);
-    if (!isWaiting && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
+    if (!isFaint && !isInstant) _ready = Tweens::PunchScale(_icon->Self(), 0.12f, 0.3f, 0, 1);
 }
 
 void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {

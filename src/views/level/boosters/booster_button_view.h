@@ -59,6 +59,10 @@ public:
     /// grey.
     void ToggleWaiting(bool isWaiting, bool isInstant = false);
     bool IsWaiting() const { return _isWaiting; }
+    /// While another booster's sequence plays, as the hint's glide and blink, no booster can be used: the button looks
+    /// it, faint as a waiting one but still, and comes back with the same pop.
+    void ToggleHeld(bool isHeld, bool isInstant = false);
+    bool IsHeld() const { return _isHeld; }
 
     /// A locked button shows none of these three. The price shows only while the player owns none, the others only
     /// while they own some.
@@ -87,6 +91,8 @@ private:
     void BuildPrice(Kit::Box parent);
     void ShowLock(bool isLocked);
     void ShowPriceTone();
+    bool IsFaint() const { return _isWaiting || _isHeld; }
+    void ShowFaint(bool wasFaint, bool isInstant);
 
     Fader _whole, _amount, _price, _auto;
     Handle<Image> _icon, _lockedPicture, _pricePlate, _currency, _adPlate, _remainingBooster;
@@ -102,6 +108,7 @@ private:
     bool _isLockedState = false;
     bool _hasAutoPlate = false;
     bool _isWaiting = false;
+    bool _isHeld = false;
     bool _isPayable = true;
     bool _isAdReady = true;
     int _currentTimer = -1;

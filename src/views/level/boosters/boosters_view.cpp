@@ -212,6 +212,7 @@ void BoostersView::SetupBoosterView(BoosterType type, const BoosterViewState& st
     if (state.Init) {
         button->ToggleTimer(false);
         button->ToggleWaiting(false, true);
+        button->ToggleHeld(false, true);
     }
     button->SetAutoPlate(type == BoosterType::LifeDefense);
     button->ToggleAutoPlate(true, state.IsInstant);

@@ -50,6 +50,10 @@ public:
     void SetupBoosterView(BoosterType type, const BoosterViewState& state);
     /// None when the level does not offer the booster.
     Handle<BoosterButtonView> TryGetBoosterView(BoosterType type) const { return _viewsMap.GetOr(type); }
+    /// Every button reads as out of use, or back in use, as while the hint plays.
+    void ToggleHeld(bool isHeld) {
+        for (const auto& button : _viewsMap.Values()) button->ToggleHeld(isHeld);
+    }
     Handle<Node> TryGetBoosterTransform(BoosterType type) const;
     /// In the world; zero without such a button.
     Vector2 GetBoosterButtonPosition(BoosterType type) const;
