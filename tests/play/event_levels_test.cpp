@@ -648,6 +648,8 @@ protected:
             travel->Progress()->CurrentStage = travel->Progress()->RewardsClaimed + 1;
         } else if (auto* lines = dynamic_cast<LinesEvent*>(&event)) {
             lines->Progress()->CurrentStage = lines->Progress()->RewardsClaimed + 1;
+        } else if (auto* book = dynamic_cast<BookEvent*>(&event)) {
+            book->Progress()->PagesCompleted = book->PageRewardsClaimed() + 1;
         }
         ASSERT_TRUE(event.HasUnclaimedRewards());
     }
@@ -659,7 +661,11 @@ protected:
     }
 };
 
-TEST_P(EndedEventLevelsTest, TheWinOfALevelOfAnEventThatEndedUnderItLeadsToTheGallery) {
+// The book as well: its Play starts the gallery's next level, whose win leads back to the book as the others' lead to
+// their windows.
+class EndUnderTheWinTest : public EndedEventLevelsTest {};
+
+TEST_P(EndUnderTheWinTest, TheWinOfALevelOfAnEventThatEndedUnderItLeadsToTheGallery) {
     const Ref<TimedEvent> event = OpenTheWindow();
     ASSERT_TRUE(event);
     Press(GetParam().Play);
@@ -696,21 +702,30 @@ TEST_P(EndedEventLevelsTest, AWindowLeftOpenOverTheEndStartsNoMoreOfItsLevels) {
     EXPECT_EQ(event->CompletedLevelCount(), won);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryKind, EndedEventLevelsTest,
-    testing::Values(
-        WindowWithLevels{1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/LevelCard"},
-        WindowWithLevels{6, "sugar_sprint", "CommonEventProgressionState", "Play"},
-        WindowWithLevels{3, "safari_secrets", "CommonKeysEventMainState", "CommonKeysEventItemView/LevelCard"},
-        WindowWithLevels{3, "sunny_islands", "TravelEventMainState", "TravelEventMainView/Play"},
-        WindowWithLevels{4, "tangle_trail", "LinesEventMainState", "LinesEventMainView/Play"}),
-    [](const testing::TestParamInfo<WindowWithLevels>& info) {
-        std::string name;
-        for (const char c : info.param.Event) {
-            if (c != '_') name += c;
-        }
-        return name;
-    });
+const std::vector<WindowWithLevels> KindsWithLevels{
+    {1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/LevelCard"},
+    {6, "sugar_sprint", "CommonEventProgressionState", "Play"},
+    {3, "safari_secrets", "CommonKeysEventMainState", "CommonKeysEventItemView/LevelCard"},
+    {3, "sunny_islands", "TravelEventMainState", "TravelEventMainView/Play"},
+    {4, "tangle_trail", "LinesEventMainState", "LinesEventMainView/Play"}};
+
+std::string KindName(const testing::TestParamInfo<WindowWithLevels>& info) {
+    std::string name;
+    for (const char c : info.param.Event) {
+        if (c != '_') name += c;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, EndedEventLevelsTest, testing::ValuesIn(KindsWithLevels), KindName);
+
+std::vector<WindowWithLevels> KindsWithLevelsAndTheBook() {
+    std::vector<WindowWithLevels> kinds = KindsWithLevels;
+    kinds.push_back({0, "book_sea_chains", "BookEventMainState", "BookEventMainView/Play"});
+    return kinds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, EndUnderTheWinTest, testing::ValuesIn(KindsWithLevelsAndTheBook()), KindName);
 
 // The win's chip for the pass names one thing in every language, at a readable size on its card: the gift, while one
 // waits to be claimed, and otherwise the event by its own short name rather than a bare "Pass".

@@ -175,6 +175,8 @@ void BookEventMainState::OnPlayClick() {
     if (book->IsEventCompleted() && !book->HasUnclaimedRewards()) {
         CloseWindow();
     } else if (_pageIndex >= book->PagesCompleted()) {
+        // An ended book turns no more pages, though its window stays for the gifts it owes.
+        if (book->HasEnded()) return CloseWindow();
         _levelStart.PlayFreeLevelFromBookEvent(book);
     } else if (_pageIndex < book->PageCount() - 1) {
         FlipRight();
