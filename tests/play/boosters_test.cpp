@@ -1082,10 +1082,12 @@ TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
     EXPECT_EQ(Level().LevelTimer(), frozenAt);
     EXPECT_TRUE(Input().isGlobalHintActive());
     EXPECT_FALSE(Input().isProcessHammerBooster());
+    EXPECT_TRUE(Boosters().TryGetButton(Hammer)->IsHeld()) << "the refused button reads as out of use";
 
     Do("wait 3");
     EXPECT_LT(Level().LevelTimer(), frozenAt);
     EXPECT_FALSE(Input().isGlobalHintActive());
+    EXPECT_FALSE(Boosters().TryGetButton(Hammer)->IsHeld());
     EXPECT_EQ(Stock(Freeze), 2);
     EXPECT_EQ(Stock(GlobalHint), 2);
 }

@@ -78,6 +78,7 @@ struct InputFeature : InjectedFeature {
         Add<ProcessMagnetArrowsSystem>();
         Add<DestroyArrowsUnderFlyingByMagnetSystem>();
         Add<ShowMagnetWaitSystem>();
+        Add<ShowBoostersHeldSystem>();
         Add<ProcessBombCellExplodeSystem>();
         Add<ProcessWrongMoveSystem>();
         Add<ProcessShieldActiveSystem>();

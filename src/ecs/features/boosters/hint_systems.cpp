@@ -42,6 +42,7 @@ REGISTER_SERVICE(ProcessHintedArrowsSystems);
 REGISTER_SERVICE(ProcessGlobalHintArrowClickedSystem);
 REGISTER_SERVICE(ProcessGlobalHintBoosterSystem);
 REGISTER_SERVICE(ProcessGlobalHintTimerSystem);
+REGISTER_SERVICE(ShowBoostersHeldSystem);
 
 void HideLastHintMark(InputContext& input, LevelImageContext& cells) {
     if (!input.hasLastHintPosition()) return;
@@ -130,8 +131,6 @@ void ProcessHintBoosterSystem::SequenceState(bool isStart) {
     }
     input.isHintBoosterIsAnimating(isStart);
     input.ReplaceProcessHintedArrowsColor(input.isGlobalHintActive());
-    // No booster is taken while the hint plays: the bar says so rather than let a tap go unanswered.
-    if (const auto bar = _boosters.Bar()) bar->ToggleHeld(isStart);
 }
 
 void ProcessHintedArrowsSystems::Execute() {
@@ -209,6 +208,14 @@ void ProcessGlobalHintTimerSystem::End(bool isInstant) {
     _input.isGlobalHintActive(false);
     _boosters.UpdateSingleView(isInstant, BoosterType::GlobalHint, false);
     PlateIn(_scene).DisableCanvasGroup(isInstant);
+}
+
+void ShowBoostersHeldSystem::Execute() {
+    const bool isHeld = _input.isHintBoosterIsAnimating() || _input.isProcessGlobalHintBooster() ||
+                        _input.isGlobalHintBoosterAnimating() || _input.isGlobalHintActive();
+    if (isHeld == _isHeld) return;
+    _isHeld = isHeld;
+    if (const auto bar = _boosters.Bar()) bar->ToggleHeld(isHeld);
 }
 
 }  // namespace Code

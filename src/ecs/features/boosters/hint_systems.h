@@ -83,4 +83,15 @@ class ProcessGlobalHintTimerSystem : public Service, public System {
     bool _isAnimating = false;
 };
 
+/// No booster is taken while the hint glides and blinks, nor while a global hint is under way: the bar's buttons stand
+/// faint meanwhile, rather than leave a tap that seems lost.
+class ShowBoostersHeldSystem : public Service, public System {
+    void Execute() override;
+    void TearDown() override { _isHeld = false; }
+
+    InputContext& _input = Inject();
+    BoostersController& _boosters = Inject();
+    bool _isHeld = false;
+};
+
 }  // namespace Code

@@ -59,8 +59,8 @@ public:
     /// grey.
     void ToggleWaiting(bool isWaiting, bool isInstant = false);
     bool IsWaiting() const { return _isWaiting; }
-    /// While another booster's sequence plays, as the hint's glide and blink, no booster can be used: the button looks
-    /// it, faint as a waiting one but still, and comes back with the same pop.
+    /// While the hint glides and blinks, or a global hint is under way, no booster can be used: the button looks it,
+    /// faint as a waiting one but still, and comes back with the same pop.
     void ToggleHeld(bool isHeld, bool isInstant = false);
     bool IsHeld() const { return _isHeld; }
 
