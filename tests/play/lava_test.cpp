@@ -430,9 +430,8 @@ INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Combine(::testing::Bool(
                                     std::to_string(std::get<1>(info.param));
                          });
 
-// The back key answers the warning over a lost level no: the lose window stands as it was, the run goes on, and the
-// next give-up, by its button or by the back key, warns again.
-TEST_F(LavaTest, TheBackKeyOnTheGiveUpWarningKeepsTheRun) {
+// The warning over a lost level answers only its buttons: the back key leaves it standing, and the run goes on.
+TEST_F(LavaTest, TheBackKeyLeavesTheGiveUpWarningStanding) {
     const auto shown = [this](std::string_view term) {
         const Json screen = Do("screen");
         const std::string text = Localization::Translate(term);
@@ -443,26 +442,15 @@ TEST_F(LavaTest, TheBackKeyOnTheGiveUpWarningKeepsTheRun) {
     Do("wait 3");
     Do("blunder");
     ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 5));
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(shown("lose.hearts.title")) << "the back key on the lose window gives nothing up";
     Press("NoHeartsView/GiveUp");
     Do("wait 1");
     ASSERT_TRUE(shown("lose.lava.title"));
     Do("back");
     Do("wait 1");
-    EXPECT_FALSE(shown("lose.lava.title"));
-    EXPECT_FALSE(shown("lose.lava.description"));
-    EXPECT_TRUE(shown("lose.hearts.title")) << "the lose window's own title is back";
-    EXPECT_TRUE(shown("lose.restart")) << "and its own way out";
-    EXPECT_TRUE(CanPress("NoHeartsView/Ad"));
-    EXPECT_FALSE(Run().IsFailed);
-    Press("NoHeartsView/GiveUp");
-    Do("wait 1");
-    EXPECT_TRUE(shown("lose.lava.title")) << "a give-up after it warns again";
-    EXPECT_FALSE(Run().IsFailed);
-    Do("back");
-    Do("wait 1");
-    Do("back");
-    Do("wait 1");
-    EXPECT_TRUE(shown("lose.lava.title")) << "the back key on the lose window warns, as its way out does";
+    EXPECT_TRUE(shown("lose.lava.title")) << "the warning stands";
     EXPECT_FALSE(Run().IsFailed);
 }
 

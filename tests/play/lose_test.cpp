@@ -1144,18 +1144,22 @@ TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
     Localization::SetLanguage(language);
 }
 
-// The back key is the lose panel's way out, which asks whether to start again, and the question's back button; it
-// never asks to leave the game, and a window opened over the panel takes it alone.
-TEST_F(LoseTest, TheBackKeyGivesUpOnTheLosePanelAndIsTheRestartPanelsBackButton) {
+// The lose panel and the question after it answer only their buttons: the back key neither gives up, nor steps back,
+// nor asks to leave the game, and a window opened over the panel takes it alone.
+TEST_F(LoseTest, TheBackKeyLeavesTheLosePanelsToTheirButtons) {
     Play();
     Lose();
     Do("back");
     Driver().Wait(2.5);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    Press("NoHeartsView/GiveUp");
     ASSERT_EQ(Substate(), "RestartOrExitState");
     Do("back");
     Driver().Wait(2.5);
-    EXPECT_EQ(Substate(), "NoHeartsState");
+    EXPECT_EQ(Substate(), "RestartOrExitState");
     EXPECT_FALSE(Shows("ExitView"));
+    Press("NoHeartsRestartView/Return");
+    EXPECT_EQ(Substate(), "NoHeartsState");
 
     for (const auto& [button, window] :
          {std::pair{"EnergyPanelView/Hearts", "EnergyRestoreView"}, std::pair{"CoinsBarView/Coins", "BankView"}}) {
@@ -1168,8 +1172,7 @@ TEST_F(LoseTest, TheBackKeyGivesUpOnTheLosePanelAndIsTheRestartPanelsBackButton)
         EXPECT_EQ(Substate(), "NoHeartsState");
     }
 
-    Do("back");
-    Driver().Wait(2.5);
+    Press("NoHeartsView/GiveUp");
     PressTwice("NoHeartsRestartView/Restart");
     EXPECT_EQ(Substate(), "GameplayState");
 }

@@ -56,26 +56,12 @@ void NoLivesState::GiveUp() {
     }
 }
 
-// The back key answers the warning's question no, as the restart panel's takes the player back to this one; only on
-// the panel itself does it give up.
-void NoLivesState::OnBackKey() {
-    if (_isLavaShowed) return HideLavaMessage();
-    RestorePanelState::OnBackKey();
-}
-
 Promise<> NoLivesState::ShowLavaMessage() {
     _lavaMessage.Renew();
     const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_lavaMessage);
     _lavaView = ObjectPool::CreatePoolAndSpawn(message, _panel->SpawnParentRect, Vector2(0, 0));
     _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset()->LevelsToComplete());
     _panel->ShowMessage(LavaContinueOrExitView::TitleTerm, LavaContinueOrExitView::GiveUpTerm);
-}
-
-void NoLivesState::HideLavaMessage() {
-    _lavaMessage.End();
-    _isLavaShowed = false;
-    ObjectPool::Recycle(std::exchange(_lavaView, nullptr));
-    if (_panel) _panel->SetButtonStates(static_cast<bool>(Price()), OffersAd());
 }
 
 void NoLivesState::Exit() {

@@ -33,10 +33,7 @@ private:
     bool OffersAd() const override { return PriceStep().CanWatchAd; }
     void Restore(RestoreHeartType paidWith, int price) override;
     void GiveUp() override;
-    void OnBackKey() override;
     Promise<> ShowLavaMessage();
-    /// The warning is answered no: the panel stands as it did before the first press.
-    void HideLavaMessage();
 
     bool _isLavaShowed = false;
     Handle<LavaContinueOrExitView> _lavaView;

@@ -28,7 +28,6 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "ui/kit/text_sprite_ids.h"
-#include "ui/settings/exit_view_mediator.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/no_hearts_restart_view.h"
 
@@ -73,10 +72,6 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     co_await popIn.While(_visit);
 
     _restartView->OnBack.Connect(_visit, "back", [this] { OnBack(); });
-    // The back key is the panel's back button, unless a window the restart opened lies over it.
-    _backKey.OnBack.Connect(_visit, "back", [this] {
-        if (!ExitViewMediator::IsPopupActive()) OnBack();
-    });
     _restartView->OnRestart.Connect(_visit, "restart", [this] { OnRestart(); });
 }
 

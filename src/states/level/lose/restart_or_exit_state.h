@@ -8,7 +8,6 @@ class AnalyticsFacade;
 class AssetProvider;
 class EnergyController;
 class EventsObserver;
-class ExitViewMediator;
 class GameLostScreen;
 class GameStateMachine;
 class GameVariables;
@@ -67,7 +66,6 @@ private:
     LavaEventController& _lava = Inject();
     InterstitialAdsController& _interstitials = Inject();
     AnalyticsFacade& _analytics = Inject();
-    ExitViewMediator& _backKey = Inject();
 
     /// An unfinished premium level, which would have to be unlocked again.
     bool _isPremRestart = false;

@@ -9,7 +9,6 @@
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/restart_or_exit_state.h"
 #include "states/level/lose/restore_payment.h"
-#include "ui/settings/exit_view_mediator.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/restore_panel_view.h"
 
@@ -41,14 +40,6 @@ Promise<> RestorePanelState::ShowPanel() {
     _panel->OnRestart.Connect(_visit, "restart", [this] {
         if (!_variables.ButtonsBlockedInEndState) GiveUp();
     });
-    // Not while a window opened from the panel, the bank or the refill, lies over it: the key is that window's.
-    _backKey.OnBack.Connect(_visit, "back", [this] {
-        if (!ExitViewMediator::IsPopupActive()) OnBackKey();
-    });
-}
-
-void RestorePanelState::OnBackKey() {
-    if (!_variables.ButtonsBlockedInEndState) GiveUp();
 }
 
 Promise<> RestorePanelState::OnRestoreClick(RestoreHeartType kind) {

@@ -8,7 +8,6 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class CurrencyProcessor;
-class ExitViewMediator;
 class GameLostScreen;
 class GameVariables;
 class ICurrency;
@@ -36,8 +35,6 @@ protected:
     virtual void Restore(RestoreHeartType paidWith, int price) = 0;
     /// Goes on to the restart panel.
     virtual void GiveUp();
-    /// The back key is the panel's way out, as its give-up button.
-    virtual void OnBackKey();
 
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
@@ -58,7 +55,6 @@ private:
     GameLostScreen& _screen = Inject();
     RestorePayment& _payment = Inject();
     RestartOrExitState& _restart = Inject();
-    ExitViewMediator& _backKey = Inject();
 
     GameLostPayload _payload;
 };
