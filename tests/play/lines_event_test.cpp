@@ -813,15 +813,23 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
         Tap(*next);
     }
     Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
-    // The back key is the lose window's give-up button, and then the restart panel's back button.
+    // The lose window and the restart panel answer only their buttons, as on a picture's level: the back key neither
+    // gives up nor steps back.
     Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10);
     Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("NoHeartsView/GiveUp")) << "the back key gives nothing up";
+    EXPECT_FALSE(CanPress("NoHeartsRestartView/Restart"));
+    Press("NoHeartsView/GiveUp");
     Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10);
     const Json texts = Do("screen")["texts"];
     EXPECT_TRUE(std::ranges::find(texts, Json(Localization::Translate("restart.description_lines"))) != texts.end())
         << "a Lines level has no picture to lose: " << texts;
     Do("wait 0.5");
     Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("NoHeartsRestartView/Restart")) << "nor steps back from the question";
+    Press("NoHeartsRestartView/Return");
     Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10);
     EXPECT_FALSE(CanPress("NoHeartsRestartView/Restart"));
     Press("NoHeartsView/GiveUp");

@@ -24,7 +24,6 @@
 #include "states/level/lose/restore_payment.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_gameplay_state.h"
-#include "ui/settings/exit_view_mediator.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/game_lost_view.h"
@@ -108,10 +107,6 @@ Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
     if (!shown) co_return;
     shown->OnHeartRestore.Connect(visit, "restore", [this](RestoreHeartType kind) { OnHeartRestore(kind); });
     shown->OnRestart.Connect(visit, "restart", [this] { OnRestartClick(); });
-    // The back key is the give-up button, but not while a window opened from here, the bank or refill, lies over it.
-    _backKey.OnBack.Connect(shown->CurrentUse(), [this, shown] {
-        if (_noHeartsView == shown && !ExitViewMediator::IsPopupActive()) OnRestartClick();
-    });
 }
 
 Promise<> LinesLoseState::OnHeartRestore(RestoreHeartType kind) {
@@ -174,10 +169,6 @@ Promise<> LinesLoseState::ShowRestartView(Owner visit) {
     if (!shown) co_return;
     shown->OnRestart.Connect(visit, "restart", [this] { OnRestartConfirm(); });
     shown->OnBack.Connect(visit, "back", [this] { OnRestartBack(); });
-    // The back key is the panel's back button.
-    _backKey.OnBack.Connect(shown->CurrentUse(), [this, shown] {
-        if (_restartView == shown && !ExitViewMediator::IsPopupActive()) OnRestartBack();
-    });
 }
 
 void LinesLoseState::OnRestartBack() {

@@ -7,7 +7,6 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class CurrencyProcessor;
-class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameLostScreen;
 class GameStateMachine;
@@ -60,7 +59,6 @@ private:
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
     LinesStateMachine& _machine = Inject();
-    ExitViewMediator& _backKey = Inject();
 
     Handle<NoHeartsView> _noHeartsView;
     Handle<NoHeartsRestartView> _restartView;
