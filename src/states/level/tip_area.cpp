@@ -1,5 +1,7 @@
 #include "states/level/tip_area.h"
 
+#include <algorithm>
+
 #include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
@@ -45,7 +47,8 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
     area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
     // An icon still growing in or sliding to its place in the row is kept off as it will stand, so that a tip placed
     // beside it now is not under it a moment later. One shrinking away is kept off as it stands: it only grows
-    // smaller, and it is gone within a fifth of a second.
+    // smaller, and it is gone within a fifth of a second. The room between the bars, too, ends where the icons will
+    // stand: a level's first frames grow its icons in, and a tip placed then would stand where they come.
     for (Node* icon : bars->OffersParent->Self().Children()) {
         const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>();
         const bool leaving = widget && widget->Leaving();
@@ -63,9 +66,11 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
                          Screen::Size();
         }
         area.BarItems.Add(whole);
+        area.Ceiling = std::min(area.Ceiling, whole.Min.y);
+        area.OffersTop = std::max(area.OffersTop.value_or(0), whole.Max().y);
     }
     if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
-        area.OffersTop = *offers / Screen::Size().y;
+        area.OffersTop = std::max(area.OffersTop.value_or(0), *offers / Screen::Size().y);
     // The story's steps say where in the story the player stands: a tip over the bars leaves them in sight.
     // Their marks stand out of the bar's own rectangle: each counts.
     const auto markTops = [&](const auto& self, const Node& node) -> void {
