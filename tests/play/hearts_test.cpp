@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
@@ -118,9 +119,10 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 // The sign of the heart that a start spends, for which no card is given, comes with the level at the top of the room
 // between its bars, rather than over the middle of the board, and at its full size where that holds it. It never lies
 // on what the bars show, as laid out on the screen: the top row's counters and buttons, the combo's bar and the offers'
-// icons with their countdowns. It lives 1.7 s, as every floating text does, where it finds a place off the arrows;
-// where it finds none, the board's opening glide grows under it and sends it away early. On a wide window it keeps to
-// the column, a little smaller where it must, and stands beside it only where the column holds it nowhere.
+// icons with their countdowns, however many and in whatever language. It lives 1.7 s, as every floating text does, off
+// the arrows, making way where the board's opening glide brings them under it; where the icons leave no place clear of
+// them, it still shows as long, over the top of the board. On a wide window it keeps to the column, a little smaller
+// where it must, and stands beside it only where the column holds it nowhere.
 enum class SpentSignSide { Anywhere, InTheColumn, BesideTheColumn };
 
 struct SpentSignCase {
@@ -128,8 +130,9 @@ struct SpentSignCase {
     Vector2Int Window;
     const char* Level;  // none: the first level, from its card
     int Offers;
-    bool Stays;
+    bool OffArrows;
     SpentSignSide Side = SpentSignSide::Anywhere;
+    const char* Language = "English";
 };
 
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<SpentSignCase> {};
@@ -137,6 +140,7 @@ class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface
 TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     const SpentSignCase& test = GetParam();
     Screen::SetWindowSize(test.Window.x, test.Window.y);
+    Localization::SetLanguage(test.Language);
     Driver().Wait(0.5);
     if (test.Level) {
         const auto start = New<LevelStartData>();
@@ -159,7 +163,10 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
         ASSERT_TRUE(Driver().WaitUntil([&] { return scene.TryGetObject<GameplayBarsView>() != nullptr; }, 2));
         ASSERT_FALSE(sign());
         for (int offer = 0; offer < test.Offers; ++offer) {
-            scene.TryGetObject<GameplayBarsView>()->OffersParent->AddOfferView({}, offer + 1);
+            // Offers that run for days, as most do: their countdowns are the widest, in German wider still.
+            scene.TryGetObject<GameplayBarsView>()
+                ->OffersParent->AddOfferView({}, offer + 1)
+                ->SetTimer(2 * 86400 + 14 * 3600);
         }
     }
     const auto bars = scene.TryGetObject<GameplayBarsView>();
@@ -171,7 +178,8 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
         };
         for (const Node* item : bars->Self().Find("TopRow")->Children())
             add("a counter or button of the top row", *item);
-        add("the combo bar", *bars->Self().Find("ComboRow"));
+        // The combo's row is as wide as the column; what it draws is its bar.
+        for (const Node* item : bars->Self().Find("ComboRow")->Children()) add("the combo bar", *item);
         for (const Node* icon : bars->OffersParent->Self().Children()) {
             const Handle<OfferIngameWidget> widget = icon->Get<OfferIngameWidget>();
             if (!widget) continue;
@@ -223,13 +231,15 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
         }
         Driver().Wait(1.0 / 60);
     }
+    Localization::SetLanguage("English");
     ASSERT_GT(frames, 0) << "it never showed";
-    if (test.Stays) {
-        EXPECT_EQ(overArrows, 0) << "frames over the arrows";
+    if (test.OffArrows) {
+        // A board that settles otherwise than foreseen may bring its arrows under it for as long as it takes to make
+        // way.
+        EXPECT_LE(overArrows, 8) << "frames over the arrows";
         EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it found no place, or did not live as every floating text does";
     } else {
-        EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
-        EXPECT_LT(frames / 60.0, 1.5) << "it stayed over the board that grew under it";
+        EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "with no place clear of the arrows, it still shows as long as any";
     }
 }
 
@@ -252,9 +262,31 @@ INSTANTIATE_TEST_SUITE_P(
         // A board whose glide brings its arrows over the first spot clear of them as it opens.
         SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, true},
         SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, true},
-        // A row of icons that leaves it no place over the bars, over a board that glides up under it.
-        SpentSignCase{"sent_away", {450, 974}, "level_snail", 5, false}),
+        // Two rows of icons over a board that glides up to fill the rest: beside the shorter row.
+        SpentSignCase{"beside_a_short_row", {450, 974}, "level_snail", 5, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// However many icons run, and in either language, whose countdowns may set them in more rows: a clear place is found
+// for it but under three full rows of them on a phone, where it stands over the top of the board.
+std::vector<SpentSignCase> IconCounts() {
+    std::vector<SpentSignCase> cases;
+    // The cases' names, which stay where they are as more come.
+    static std::deque<std::string> names;
+    for (const char* language : {"English", "German"}) {
+        for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            for (const int offers : {1, 2, 4, 7, 9}) {
+                names.push_back(Format("{0}_{1}x{2}_{3}_icons", language, window.x, window.y, offers));
+                const bool clear = window.x > 700 || offers < 9;
+                cases.push_back(
+                    {names.back().c_str(), window, "level_snail", offers, clear, SpentSignSide::Anywhere, language});
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByIcons, SpentHeartSignTest, testing::ValuesIn(IconCounts()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // A tip keeps off the offers' icons as they will stand: one that has just come, at none of its size yet, and one still
 // sliding to its new place in the row, at their full size in their places; one shrinking away as it stands, for it only

@@ -56,6 +56,8 @@ constexpr float SpentRimWidth = 3;
 constexpr float SpentScale = 1.5f;
 /// The least share of that size a spent sign may be drawn at to stand clear of a board's arrows.
 constexpr float LeastSpentShare = 0.8f;
+/// How quickly a spent sign makes way for arrows that come under it.
+constexpr float MoveOffDuration = 0.2f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
 /// window pixels, is taken to have gone with its screen; one that only jolts or sinks under a press moves less.
 constexpr float LeaveDuration = 0.15f;
@@ -282,42 +284,66 @@ void FloatingTextView::GoWith(const Node& screen) {
 
 // At the top of the room between the screen's bars, towards the counters there, off the board's arrows as they stand
 // and as its opening glide brings them to rest; where the arrows reach up there, at the nearest spot clear of them, in
-// a hole of the board or beside it, else over the bars above the board beside what they show. A board that the player
-// drags or pinches under it later still sends it away, rather than have it lie on the arrows.
+// a hole of the board or beside it, else over the bars above the board beside what they show. Arrows that come under it
+// later, as a board that the player drags or pinches, send it on to the nearest place still clear, or else away.
 void FloatingTextView::RiseWithScreen() {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return Rise(Self().AnchoredPosition().y);
+    _fullScale = Self().LocalScale().y;
     const Vector2 room = Self().Parent()->Size();
-    const float scale = Self().LocalScale().y;
+    _keepsOffArrows = true;
+    if (const std::optional<ClearSpot> spot = FindClearSpot({Self().AnchoredPosition().x, area->Ceiling * room.y})) {
+        Self().SetLocalScale(spot->Scale).SetAnchoredPosition(spot->Middle);
+        return Come(Self().AnchoredPosition().y, 0);
+    }
+    // Where nothing holds it clear, as under rows of offers' icons that fill the room above a board that fills the
+    // rest, it comes at the top of the room all the same and stays there as long as any, over the board's first arrows,
+    // rather than not show at all.
+    _keepsOffArrows = false;
+    Rise(area->Ceiling * room.y - Self().Height() * _fullScale / 2);
+}
+
+// Between the bars, else over the bars above, by the combo's bar and the offers' icons rather than on them; only where
+// at its size it fits nowhere there does it come a little smaller, as it still reads, and at the last as small as the
+// bar's own counter. Where the column holds it nowhere, a wide window's room beside it may.
+std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vector2 near) const {
+    const std::optional<TipArea> area = TipRoom::Current();
+    if (!area) return std::nullopt;
+    const Vector2 room = Self().Parent()->Size();
     const float column = std::min(room.x, Theme::ColumnWidth);
     const float left = ((room.x - column) / 2 + Theme::Margin) / room.x;
     const float right = ((room.x + column) / 2 - Theme::Margin) / room.x;
-    const float middle = Self().AnchoredPosition().x / room.x;
-    const auto sizeAt = [&](float at) {
-        return (Vector2(Self().Width(), Self().Height()) * at + Vector2(2 * RimWidth * at)) / room;
+    const Vector2 at = near / room;
+    const auto sizeAt = [&](float scale) {
+        return (Vector2(Self().Width(), Self().Height()) * scale + Vector2(2 * RimWidth * scale)) / room;
     };
-    // Between the bars, else over the bars above, by the combo's bar and the offers' icons rather than on them; only
-    // where at its size it fits nowhere there does it come a little smaller, as it still reads, and at the last as
-    // small as the bar's own counter. Where the column holds it nowhere, a wide window's room beside it may.
     const float screenLeft = Theme::Margin / room.x;
     // A window no wider than the column has no room beside it.
     const std::pair<float, float> ranges[] = {{left, right}, {screenLeft, 1 - screenLeft}};
     for (const auto [from, to] : std::span(ranges, screenLeft < left ? 2 : 1)) {
-        for (const float at : {scale, scale * LeastSpentShare, scale / SpentScale}) {
-            const Vector2 size = sizeAt(at);
+        for (const float scale : {_fullScale, _fullScale * LeastSpentShare, _fullScale / SpentScale}) {
+            const Vector2 size = sizeAt(scale);
             for (const bool overBars : {false, true}) {
                 const std::optional<Vector2> spot =
-                    TipRoom::OffArrows({middle - size.x / 2, area->Ceiling}, size, from, to, overBars);
-                if (!spot) continue;
-                _keepsOffArrows = true;
-                Self().SetLocalScale(at).SetAnchoredPosition((*spot + size / 2.0f) * room);
-                return Come(Self().AnchoredPosition().y, 0);
+                    TipRoom::OffArrows({at.x - size.x / 2, at.y}, size, from, to, overBars);
+                if (spot) return ClearSpot{(*spot + size / 2.0f) * room, scale};
             }
         }
     }
-    // Where nothing holds it, it comes at the top of the room all the same, and goes once the arrows come under it.
-    _keepsOffArrows = true;
-    Rise(area->Ceiling * room.y - Self().Height() * scale / 2);
+    return std::nullopt;
+}
+
+// Arrows that come under it after all, as a board that settles otherwise than it foresaw, send it to the nearest place
+// still clear of them, where it goes on as it was; where there is none, it goes. It shrinks away where it stands and
+// grows in there, rather than slide across what lies between.
+void FloatingTextView::MoveOffArrows() {
+    const std::optional<ClearSpot> spot = FindClearSpot(Self().AnchoredPosition());
+    if (!spot) return Leave();
+    _moveTween.Kill();
+    _moveTween = Tweens::Sequence(this)
+                     .Append(Tweens::Scale(Self(), 0, MoveOffDuration / 2))
+                     .AppendCallback([this, at = spot->Middle] { Self().SetAnchoredPosition(at); })
+                     .Append(Tweens::Scale(Self(), spot->Scale, MoveOffDuration / 2));
 }
 
 bool FloatingTextView::LiesOnArrows() const {
@@ -384,7 +410,8 @@ void FloatingTextView::Update() {
             return GoNow();
         }
         _screenShown |= shown;
-        if (_keepsOffArrows && LiesOnArrows()) return Leave();
+        if (_keepsOffArrows && !_moveTween.IsActive() && LiesOnArrows()) MoveOffArrows();
+        if (!_screen) return;
         // It goes with its screen at once: fading, it would stand over the screen that has come in its place.
         if (_screenShown && !shown) return GoNow();
     }
@@ -399,6 +426,7 @@ void FloatingTextView::Leave() {
     _screen = nullptr;
     _screenWait = 0;
     _keepsOffArrows = false;
+    _moveTween.Kill();
     _tween.Kill();
     _tween = Tweens::Fade(_canvasGroup, 0, LeaveDuration * _canvasGroup->Alpha).OnComplete(this, [this] {
         ObjectPool::Recycle(Self());
@@ -410,6 +438,7 @@ void FloatingTextView::GoNow() {
     _screen = nullptr;
     _screenWait = 0;
     _keepsOffArrows = false;
+    _moveTween.Kill();
     _tween.Kill();
     _canvasGroup->Alpha = 0;
     ObjectPool::Recycle(Self());
@@ -476,12 +505,13 @@ void FloatingTextView::Come(float y, float rise) {
     Self().SetAnchoredY(y);
     _canvasGroup->Alpha = 0;
     _tween.Kill();
-    _tween = Tweens::Sequence(this)
-                 .Append(Tweens::Fade(_canvasGroup, 1, RiseDuration))
-                 .Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration))
-                 .AppendInterval(Pause)
-                 .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
-                 .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
+    auto sequence = Tweens::Sequence(this).Append(Tweens::Fade(_canvasGroup, 1, RiseDuration));
+    // One that comes without rising holds no height of its own, so that it may still make way for arrows.
+    if (rise != 0) sequence.Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration));
+    _tween =
+        sequence.AppendInterval(Pause).Append(Tweens::Fade(_canvasGroup, 0, FadeDuration)).OnComplete(this, [this] {
+            ObjectPool::Recycle(Self());
+        });
 }
 
 // As long as a rising text shows, so that it reads as long.

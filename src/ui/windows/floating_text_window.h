@@ -63,6 +63,14 @@ private:
     void Come(float y, float rise);
     void RiseWithScreen();
     bool LiesOnArrows() const;
+    struct ClearSpot {
+        Vector2 Middle;
+        float Scale = 1;
+    };
+    /// The nearest place to `near`, its middle in its parent's units, where a spent sign stands whole off a board's
+    /// arrows and the bars' items, at its full size where that holds it; none where nothing does.
+    std::optional<ClearSpot> FindClearSpot(Vector2 near) const;
+    void MoveOffArrows();
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger(bool asMessage);
@@ -79,6 +87,10 @@ private:
     Handle<Node> _spent;
     Handle<Kit::Plate> _counter;
     Tween _tween;
+    /// A spent sign making way for arrows that came under it.
+    Tween _moveTween;
+    /// A spent sign's size where it stands whole.
+    float _fullScale = 1;
     /// What a tip is about, and where it stood as the tip came; none for a text that rises on its own.
     Handle<const Node> _control;
     Vector2 _controlAt;
@@ -88,7 +100,7 @@ private:
     bool _screenShown = false;
     /// How much longer it waits for that screen to come up, in seconds; none once it has.
     float _screenWait = 0;
-    /// Come with a board, it goes once the board's arrows lie under it.
+    /// Come with a board to a place clear of its arrows, it makes way once they lie under it.
     bool _keepsOffArrows = false;
     /// The window that it stands over, while that shows, and those that were on show as it was raised.
     Handle<const Node> _over;
