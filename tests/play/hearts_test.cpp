@@ -133,6 +133,8 @@ struct SpentSignCase {
     bool OffArrows;
     SpentSignSide Side = SpentSignSide::Anywhere;
     const char* Language = "English";
+    /// The level is lost with the icons standing and begun again, for the heart that the new start spends.
+    bool Restarted = false;
 };
 
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<SpentSignCase> {};
@@ -150,9 +152,9 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
         Do("press GalleryItemView/LevelCard");
     }
     const SceneObjectContainer& scene = Get<SceneObjectContainer>();
-    const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
+    // Raised over the lose screen, it stands among that screen's windows until the level comes anew.
     const auto sign = [&]() -> Handle<Node> {
-        for (const Handle<FloatingTextView> view : signs.GetAllInChildren<FloatingTextView>()) {
+        for (const Handle<FloatingTextView> view : Node::World().GetAllInChildren<FloatingTextView>()) {
             const Handle<Node> spent = view->Self().Find("Spent");
             if (spent && CanvasWalk::IsOnShow(*spent) && CanvasWalk::AlphaAbove(*spent) > 0.01f) return spent;
         }
@@ -168,6 +170,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
                 ->OffersParent->AddOfferView({}, offer + 1)
                 ->SetTimer(2 * 86400 + 14 * 3600);
         }
+    }
+    if (test.Restarted) {
+        Driver().Wait(3);
+        Do("blunder");
+        Driver().Wait(3);
+        Press("NoHeartsView/GiveUp");
+        Do("press NoHeartsRestartView/Restart");
     }
     const auto bars = scene.TryGetObject<GameplayBarsView>();
     // What the bars show, each as the screen lays it out now.
@@ -190,6 +199,7 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     };
     int frames = 0;
     int overArrows = 0;
+    int shrunk = 0;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
@@ -220,6 +230,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
             for (const auto& [what, item] : shownItems()) {
                 EXPECT_FALSE(rect.Overlaps(item)) << "frame " << frame << ": over " << what;
             }
+            // Whole on the screen, and no smaller than the bar's own counter, which reads.
+            EXPECT_TRUE(rect.Min.x >= 0 && rect.Min.y >= 0 && rect.Max().x <= Screen::Size().x &&
+                        rect.Max().y <= Screen::Size().y)
+                << "frame " << frame << ": cut by the screen's edge";
+            if (frames == 1) EXPECT_GE(spent->Parent()->LocalScale().y, 1.0f - 1e-3f) << "too small to read";
+            // Making way for arrows, it shrinks and grows back for a moment.
+            shrunk += spent->Parent()->LocalScale().y < 1.0f - 1e-3f;
             // Arrows that go on under the bars' ground above the board are hidden there: over the bars it lies on none.
             const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
             const float ceiling =
@@ -233,6 +250,7 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     }
     Localization::SetLanguage("English");
     ASSERT_GT(frames, 0) << "it never showed";
+    EXPECT_LE(shrunk, 15) << "frames too small to read, more than the fifth of a second it takes to make way";
     if (test.OffArrows) {
         // A board that settles otherwise than foreseen may bring its arrows under it for as long as it takes to make
         // way.
@@ -279,6 +297,16 @@ std::vector<SpentSignCase> IconCounts() {
                 const bool clear = window.x > 700 || offers < 9;
                 cases.push_back(
                     {names.back().c_str(), window, "level_snail", offers, clear, SpentSignSide::Anywhere, language});
+            }
+        }
+    }
+    // Begun again after a loss, the board comes up where it was left, without a glide that first shows it whole.
+    for (const char* language : {"English", "German"}) {
+        for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            for (const int offers : {2, 7}) {
+                names.push_back(Format("{0}_{1}x{2}_{3}_icons_begun_again", language, window.x, window.y, offers));
+                cases.push_back({names.back().c_str(), window, "level_snail", offers, window.x > 700,
+                                 SpentSignSide::Anywhere, language, true});
             }
         }
     }

@@ -194,6 +194,47 @@ std::optional<Vector2> TipRoom::OffArrows(Vector2 at, Vector2 size, float left, 
     return best;
 }
 
+std::optional<Vector2> TipRoom::LeastOnArrows(Vector2 at, Vector2 size, float left, float right) {
+    const std::optional<TipArea> area = Current();
+    if (!area || area->Arrows.IsEmpty()) return std::nullopt;
+    const float lowest = area->Floor + Gap;
+    const float highest = area->Ceiling - Gap - size.y;
+    if (highest < lowest || right - left < size.x) return std::nullopt;
+    const auto hidden = [&](Vector2 corner) {
+        float covered = 0;
+        for (const List<Rect>* cells : {&area->Arrows, &area->ArrowsAhead}) {
+            for (const Rect& arrow : *cells) {
+                const float across = std::min(corner.x + size.x, arrow.Max().x) - std::max(corner.x, arrow.Min.x);
+                const float up =
+                    std::min({corner.y + size.y, arrow.Max().y, area->Ceiling}) - std::max(corner.y, arrow.Min.y);
+                if (across > 0 && up > 0) covered += across * up;
+            }
+        }
+        return covered;
+    };
+    // Distances are weighed in pixels, so that a step across counts as much as one up.
+    const Vector2 screen = Screen::Size();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+    // Steps of a percent of the screen find the emptier stretches of a board; the finest holes are for OffArrows.
+    constexpr float Step = 0.01f;
+    constexpr float Alike = 1e-6f;
+    std::optional<Vector2> best;
+    float least = 0;
+    float nearest = 0;
+    for (float y = lowest; y <= highest + Step / 2; y += Step) {
+        for (float x = left; x <= right - size.x + Step / 2; x += Step) {
+            const Vector2 corner(std::min(x, right - size.x), std::min(y, highest));
+            const float covered = hidden(corner);
+            const float off = std::hypot((corner.x - at.x) * aspect, corner.y - at.y);
+            if (best && (covered > least + Alike || (covered > least - Alike && off >= nearest))) continue;
+            best = corner;
+            least = covered;
+            nearest = off;
+        }
+    }
+    return best;
+}
+
 std::optional<TipRoom::Fit> TipRoom::Shrunk(float height, float least, float under, std::optional<bool> side) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0 || height <= 0) return std::nullopt;

@@ -78,6 +78,11 @@ std::optional<Spot> AmongArrows(float bottom, float height, float left, float ri
 /// they show.
 std::optional<Vector2> OffArrows(Vector2 at, Vector2 size, float left, float right, bool overBars = false);
 
+/// Where the lower left corner of a tip `size` big goes that no place between the bars holds off the arrows: the place
+/// there, within `left` to `right` across, that hides the least of them, as they are now and as they come to rest, and
+/// of places alike the nearest to `at`. None where the arrows are not known, or where the band cannot hold it.
+std::optional<Vector2> LeastOnArrows(Vector2 at, Vector2 size, float left, float right);
+
 struct Fit {
     float Bottom = 0;
     /// The share of its size that it keeps there.

@@ -296,10 +296,18 @@ void FloatingTextView::RiseWithScreen() {
         Self().SetLocalScale(spot->Scale).SetAnchoredPosition(spot->Middle);
         return Come(Self().AnchoredPosition().y, 0);
     }
-    // Where nothing holds it clear, as under rows of offers' icons that fill the room above a board that fills the
-    // rest, it comes at the top of the room all the same and stays there as long as any, over the board's first arrows,
-    // rather than not show at all.
+    // Where nothing holds it clear, as on a phone whose board fills the room under the offers' icons, it still shows,
+    // as long as any, at the size of the bar's own counter where it hides the least of the arrows, rather than not at
+    // all.
     _keepsOffArrows = false;
+    const float least = _fullScale / SpentScale;
+    const Vector2 size = SizeAt(least);
+    const auto [left, right] = ColumnRange();
+    const Vector2 near = Vector2(Self().AnchoredPosition().x / room.x - size.x / 2, area->Ceiling - size.y);
+    if (const std::optional<Vector2> spot = TipRoom::LeastOnArrows(near, size, left, right)) {
+        Self().SetLocalScale(least).SetAnchoredPosition((*spot + size / 2.0f) * room);
+        return Come(Self().AnchoredPosition().y, 0);
+    }
     Rise(area->Ceiling * room.y - Self().Height() * _fullScale / 2);
 }
 
@@ -310,19 +318,14 @@ std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vecto
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return std::nullopt;
     const Vector2 room = Self().Parent()->Size();
-    const float column = std::min(room.x, Theme::ColumnWidth);
-    const float left = ((room.x - column) / 2 + Theme::Margin) / room.x;
-    const float right = ((room.x + column) / 2 - Theme::Margin) / room.x;
+    const auto [left, right] = ColumnRange();
     const Vector2 at = near / room;
-    const auto sizeAt = [&](float scale) {
-        return (Vector2(Self().Width(), Self().Height()) * scale + Vector2(2 * RimWidth * scale)) / room;
-    };
     const float screenLeft = Theme::Margin / room.x;
     // A window no wider than the column has no room beside it.
     const std::pair<float, float> ranges[] = {{left, right}, {screenLeft, 1 - screenLeft}};
     for (const auto [from, to] : std::span(ranges, screenLeft < left ? 2 : 1)) {
         for (const float scale : {_fullScale, _fullScale * LeastSpentShare, _fullScale / SpentScale}) {
-            const Vector2 size = sizeAt(scale);
+            const Vector2 size = SizeAt(scale);
             for (const bool overBars : {false, true}) {
                 const std::optional<Vector2> spot =
                     TipRoom::OffArrows({at.x - size.x / 2, at.y}, size, from, to, overBars);
@@ -331,6 +334,16 @@ std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vecto
         }
     }
     return std::nullopt;
+}
+
+Vector2 FloatingTextView::SizeAt(float scale) const {
+    return (Vector2(Self().Width(), Self().Height()) * scale + Vector2(2 * RimWidth * scale)) / Self().Parent()->Size();
+}
+
+std::pair<float, float> FloatingTextView::ColumnRange() const {
+    const float room = Self().Parent()->Width();
+    const float column = std::min(room, Theme::ColumnWidth);
+    return {((room - column) / 2 + Theme::Margin) / room, ((room + column) / 2 - Theme::Margin) / room};
 }
 
 // Arrows that come under it after all, as a board that settles otherwise than it foresaw, send it to the nearest place

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -71,6 +72,10 @@ private:
     /// arrows and the bars' items, at its full size where that holds it; none where nothing does.
     std::optional<ClearSpot> FindClearSpot(Vector2 near) const;
     void MoveOffArrows();
+    /// Its size at that scale, rim and all, in shares of its parent.
+    Vector2 SizeAt(float scale) const;
+    /// Where the column that it keeps to on a wide window runs across its parent, within the margins, in those shares.
+    std::pair<float, float> ColumnRange() const;
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger(bool asMessage);
