@@ -121,8 +121,8 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 // on what the bars show, as laid out on the screen: the top row's counters and buttons, the combo's bar and the offers'
 // icons with their countdowns, however many and in whatever language. It lives 1.7 s, as every floating text does, off
 // the arrows, making way where the board's opening glide brings them under it; where the icons leave no place clear of
-// them, it still shows as long, over the top of the board. On a wide window it keeps to the column, a little smaller
-// where it must, and stands beside it only where the column holds it nowhere.
+// them, it still shows as long, at the counter's size where it hides the fewest of them. On a wide window it keeps to
+// the column, a little smaller where it must, and stands beside it only where the column holds it nowhere.
 enum class SpentSignSide { Anywhere, InTheColumn, BesideTheColumn };
 
 struct SpentSignCase {
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 // However many icons run, and in either language, whose countdowns may set them in more rows: a clear place is found
-// for it but under three full rows of them on a phone, where it stands over the top of the board.
+// for it but under three full rows of them on a phone, where it stands where it hides the fewest of the arrows.
 std::vector<SpentSignCase> IconCounts() {
     std::vector<SpentSignCase> cases;
     // The cases' names, which stay where they are as more come.
@@ -300,13 +300,13 @@ std::vector<SpentSignCase> IconCounts() {
             }
         }
     }
-    // Begun again after a loss, the board comes up where it was left, without a glide that first shows it whole.
+    // Begun again after a loss or a give-up, the level comes anew under icons that stand there already.
     for (const char* language : {"English", "German"}) {
         for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
             for (const int offers : {2, 7}) {
                 names.push_back(Format("{0}_{1}x{2}_{3}_icons_begun_again", language, window.x, window.y, offers));
-                cases.push_back({names.back().c_str(), window, "level_snail", offers, window.x > 700,
-                                 SpentSignSide::Anywhere, language, true});
+                cases.push_back({names.back().c_str(), window, "level_snail", offers, true, SpentSignSide::Anywhere,
+                                 language, true});
             }
         }
     }

@@ -1,11 +1,13 @@
 #include "states/level/tip_area.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "shop/offers/offers_container_view.h"
+#include "ui/kit/buttons.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/story_progress_bar.h"
@@ -57,17 +59,28 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         if (growing) icon->SetLocalScale(1);
         Rect whole;
         reach(reach, *icon, whole);
+        // What shows of an icon is its button and, under it, its countdown; its own box is a win screen's card.
+        std::optional<Vector2> shown;
+        if (widget) {
+            const Node& timer = *widget->Text->Self().Parent();
+            const Node& button = widget->Button->Self();
+            shown = Vector2(TipRoom::OnScreen(timer).Min.y, TipRoom::OnScreen(button).Max().y);
+        }
         if (growing) icon->SetLocalScale(scale);
         if (whole.Size.x <= 0) continue;
         if (widget && !leaving) {
             const Node& row = *icon->Parent();
-            whole.Min += (ScreenSpace::FromLocal(row, widget->TargetPosition) -
-                          ScreenSpace::FromLocal(row, icon->AnchoredPosition())) /
-                         Screen::Size();
+            const Vector2 ahead = (ScreenSpace::FromLocal(row, widget->TargetPosition) -
+                                   ScreenSpace::FromLocal(row, icon->AnchoredPosition())) /
+                                  Screen::Size();
+            whole.Min += ahead;
+            if (shown) *shown += Vector2(ahead.y);
         }
         area.BarItems.Add(whole);
-        area.Ceiling = std::min(area.Ceiling, whole.Min.y);
-        area.OffersTop = std::max(area.OffersTop.value_or(0), whole.Max().y);
+        if (shown && !leaving) {
+            area.Ceiling = std::min(area.Ceiling, shown->x);
+            area.OffersTop = std::max(area.OffersTop.value_or(0), shown->y);
+        }
     }
     if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
         area.OffersTop = std::max(area.OffersTop.value_or(0), *offers / Screen::Size().y);

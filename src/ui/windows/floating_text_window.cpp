@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
@@ -56,6 +57,8 @@ constexpr float SpentRimWidth = 3;
 constexpr float SpentScale = 1.5f;
 /// The least share of that size a spent sign may be drawn at to stand clear of a board's arrows.
 constexpr float LeastSpentShare = 0.8f;
+/// How much of the window's margin a spent sign keeps where nothing within the margins holds it.
+constexpr float LeastMarginShare = 0.35f;
 /// How quickly a spent sign makes way for arrows that come under it.
 constexpr float MoveOffDuration = 0.2f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
@@ -321,9 +324,14 @@ std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vecto
     const auto [left, right] = ColumnRange();
     const Vector2 at = near / room;
     const float screenLeft = Theme::Margin / room.x;
+    // At the last it may reach into the window's margins, short of its sides, as a full row of offers' icons does: on
+    // a phone, beside a row of icons whose countdowns leave it only a little less than the margin between them.
+    const float edge = LeastMarginShare * screenLeft;
     // A window no wider than the column has no room beside it.
-    const std::pair<float, float> ranges[] = {{left, right}, {screenLeft, 1 - screenLeft}};
-    for (const auto [from, to] : std::span(ranges, screenLeft < left ? 2 : 1)) {
+    std::vector<std::pair<float, float>> ranges = {{left, right}};
+    if (screenLeft < left) ranges.emplace_back(screenLeft, 1 - screenLeft);
+    ranges.emplace_back(edge, 1 - edge);
+    for (const auto [from, to] : ranges) {
         for (const float scale : {_fullScale, _fullScale * LeastSpentShare, _fullScale / SpentScale}) {
             const Vector2 size = SizeAt(scale);
             for (const bool overBars : {false, true}) {
