@@ -59,12 +59,15 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         if (growing) icon->SetLocalScale(1);
         Rect whole;
         reach(reach, *icon, whole);
-        // What shows of an icon is its button and, under it, its countdown; its own box is a win screen's card.
-        std::optional<Vector2> shown;
+        // What shows of an icon is its button and, under it, its countdown; its own box is a win screen's card. A
+        // countdown or button that is not on show keeps no room.
+        std::optional<float> foot;
+        std::optional<float> top;
         if (widget) {
             const Node& timer = *widget->Text->Self().Parent();
             const Node& button = widget->Button->Self();
-            shown = Vector2(TipRoom::OnScreen(timer).Min.y, TipRoom::OnScreen(button).Max().y);
+            if (timer.ActiveInHierarchy()) foot = TipRoom::OnScreen(timer).Min.y;
+            if (button.ActiveInHierarchy()) top = TipRoom::OnScreen(button).Max().y;
         }
         if (growing) icon->SetLocalScale(scale);
         if (whole.Size.x <= 0) continue;
@@ -74,13 +77,13 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
                                    ScreenSpace::FromLocal(row, icon->AnchoredPosition())) /
                                   Screen::Size();
             whole.Min += ahead;
-            if (shown) *shown += Vector2(ahead.y);
+            if (foot) *foot += ahead.y;
+            if (top) *top += ahead.y;
         }
         area.BarItems.Add(whole);
-        if (shown && !leaving) {
-            area.Ceiling = std::min(area.Ceiling, shown->x);
-            area.OffersTop = std::max(area.OffersTop.value_or(0), shown->y);
-        }
+        if (leaving) continue;
+        if (foot) area.Ceiling = std::min(area.Ceiling, *foot);
+        if (top) area.OffersTop = std::max(area.OffersTop.value_or(0), *top);
     }
     if (const std::optional<float> offers = bars->OffersParent->ScreenTop())
         area.OffersTop = std::max(area.OffersTop.value_or(0), *offers / Screen::Size().y);
