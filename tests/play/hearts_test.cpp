@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "content/configs/banner_ads_config.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "ecs/level_context.h"
@@ -18,6 +19,7 @@
 #include "play/economy_test.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/coins_bar_view.h"
@@ -124,17 +126,22 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
 // them, it still shows as long, at the counter's size where it hides the fewest of them. On a wide window it keeps to
 // the column, a little smaller where it must, and stands beside it only where the column holds it nowhere.
 enum class SpentSignSide { Anywhere, InTheColumn, BesideTheColumn };
+/// Off the arrows its whole life; where no place is clear of them, over the fewest; or, where the board moves on under
+/// the place it made way to, gone early.
+enum class SpentSignStay { OffArrows, OverTheFewest, MadeWayAndWent };
 
 struct SpentSignCase {
     const char* Name;
     Vector2Int Window;
     const char* Level;  // none: the first level, from its card
     int Offers;
-    bool OffArrows;
+    SpentSignStay Stay;
     SpentSignSide Side = SpentSignSide::Anywhere;
     const char* Language = "English";
     /// The level is lost with the icons standing and begun again, for the heart that the new start spends.
     bool Restarted = false;
+    /// A banner below the boosters, as past the first levels; the first level, from its card, comes without it.
+    bool Banner = true;
 };
 
 class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<SpentSignCase> {};
@@ -143,6 +150,10 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     const SpentSignCase& test = GetParam();
     Screen::SetWindowSize(test.Window.x, test.Window.y);
     Localization::SetLanguage(test.Language);
+    // Past the first levels a banner stands below the boosters, as a player mostly plays: it leaves the board less
+    // room, and brings it up closer to the icons.
+    const bool banner = test.Banner && test.Level;
+    if (banner) Configs().BannerAdsConfig->Conditions.Clear();
     Driver().Wait(0.5);
     if (test.Level) {
         const auto start = New<LevelStartData>();
@@ -199,6 +210,7 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     };
     int frames = 0;
     int overArrows = 0;
+    long mostUnder = 0;
     int shrunk = 0;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
@@ -230,10 +242,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
             for (const auto& [what, item] : shownItems()) {
                 EXPECT_FALSE(rect.Overlaps(item)) << "frame " << frame << ": over " << what;
             }
-            // Whole on the screen, and no smaller than the bar's own counter, which reads.
-            EXPECT_TRUE(rect.Min.x >= 0 && rect.Min.y >= 0 && rect.Max().x <= Screen::Size().x &&
-                        rect.Max().y <= Screen::Size().y)
-                << "frame " << frame << ": cut by the screen's edge";
+            // Whole on the screen, half the window's margin and more from its sides, and no smaller than the bar's
+            // own counter, which reads.
+            const float edge = Theme::Margin / 2 * Screen::Size().x / spent->Parent()->Parent()->Width();
+            EXPECT_TRUE(rect.Min.x >= edge - 0.5f && rect.Max().x <= Screen::Size().x - edge + 0.5f &&
+                        rect.Min.y >= 0 && rect.Max().y <= Screen::Size().y)
+                << "frame " << frame << ": from " << rect.Min.x << " to " << rect.Max().x << ", nearer the sides than "
+                << edge;
             if (frames == 1) EXPECT_GE(spent->Parent()->LocalScale().y, 1.0f - 1e-3f) << "too small to read";
             // Making way for arrows, it shrinks and grows back for a moment.
             shrunk += spent->Parent()->LocalScale().y < 1.0f - 1e-3f;
@@ -241,51 +256,94 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
             const Json cells = CanvasWalk::IsOnShow(bars->Self()) ? Do("board")["cells"] : Json::array();
             const float ceiling =
                 TipRoom::Current() ? TipRoom::Current()->Ceiling * Screen::Size().y : Screen::Size().y;
-            overArrows += std::ranges::any_of(cells, [&](const Json& arrow) {
+            const long under = std::ranges::count_if(cells, [&](const Json& arrow) {
                 const Vector2 at = Screen::FromWindow({arrow["px"].get<float>(), arrow["py"].get<float>()});
                 return at.y < ceiling && rect.Contains(at);
             });
+            overArrows += under > 0;
+            mostUnder = std::max(mostUnder, under);
         }
         Driver().Wait(1.0 / 60);
     }
     Localization::SetLanguage("English");
+    EXPECT_EQ(Get<BannerAdsController>().GetBannerPixelHeight() > 0, banner) << "the banner below the boosters";
     ASSERT_GT(frames, 0) << "it never showed";
     EXPECT_LE(shrunk, 15) << "frames too small to read, more than the fifth of a second it takes to make way";
-    if (test.OffArrows) {
-        // A board that settles otherwise than foreseen may bring its arrows under it for as long as it takes to make
-        // way.
-        EXPECT_LE(overArrows, 8) << "frames over the arrows";
-        EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it found no place, or did not live as every floating text does";
-    } else {
-        EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "with no place clear of the arrows, it still shows as long as any";
+    switch (test.Stay) {
+        case SpentSignStay::OffArrows:
+            EXPECT_EQ(overArrows, 0) << "frames over the arrows";
+            EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "it found no place, or did not live as every floating text does";
+            break;
+        case SpentSignStay::OverTheFewest:
+            EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "with no place clear of the arrows, it still shows as long as any";
+            EXPECT_LE(mostUnder, 2) << "arrows under it at once, where it should hide the fewest";
+            break;
+        case SpentSignStay::MadeWayAndWent:
+            // It leaves what comes under it as quickly as a window closes: the frame that brings them and 0.15 s more.
+            EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
+            EXPECT_LT(frames / 60.0, 1.6) << "it stood on over the arrows, or hopped on again";
+            EXPECT_GT(frames / 60.0, 1.0) << "it went before it was read";
+            break;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HeartsTest, SpentHeartSignTest,
     testing::Values(
-        SpentSignCase{"first", {450, 974}, nullptr, 0, true},
-        SpentSignCase{"first_wide", {750, 1000}, nullptr, 0, true},
+        SpentSignCase{"first", {450, 974}, nullptr, 0, SpentSignStay::OffArrows},
+        SpentSignCase{"first_wide", {750, 1000}, nullptr, 0, SpentSignStay::OffArrows},
         // A tall board whose arrows reach the bars: it stands over them, beside the combo bar and the icon.
-        SpentSignCase{"tall_under_an_offer", {450, 974}, "level_teddy_bear", 1, true},
-        SpentSignCase{"tall_under_an_offer_wide", {750, 1000}, "level_teddy_bear", 1, true, SpentSignSide::InTheColumn},
+        SpentSignCase{"tall_under_an_offer", {450, 974}, "level_teddy_bear", 1, SpentSignStay::OffArrows},
+        SpentSignCase{"tall_under_an_offer_wide",
+                      {750, 1000},
+                      "level_teddy_bear",
+                      1,
+                      SpentSignStay::OffArrows,
+                      SpentSignSide::InTheColumn},
         // Two icons that take the room over the bars beside them: smaller, and on a wide window still in the column.
-        SpentSignCase{"tall_under_two_offers", {450, 974}, "level_teddy_bear", 2, true},
-        SpentSignCase{
-            "tall_under_two_offers_wide", {750, 1000}, "level_teddy_bear", 2, true, SpentSignSide::InTheColumn},
-        SpentSignCase{"snail_under_two_offers_wide", {750, 1000}, "level_snail", 2, true, SpentSignSide::InTheColumn},
-        // A row of icons that leaves the column no place for it at any size: beside the column.
-        SpentSignCase{
-            "tall_under_four_offers_wide", {750, 1000}, "level_teddy_bear", 4, true, SpentSignSide::BesideTheColumn},
+        SpentSignCase{"tall_under_two_offers", {450, 974}, "level_teddy_bear", 2, SpentSignStay::OffArrows},
+        SpentSignCase{"tall_under_two_offers_wide",
+                      {750, 1000},
+                      "level_teddy_bear",
+                      2,
+                      SpentSignStay::OffArrows,
+                      SpentSignSide::InTheColumn},
+        SpentSignCase{"snail_under_two_offers_wide",
+                      {750, 1000},
+                      "level_snail",
+                      2,
+                      SpentSignStay::OffArrows,
+                      SpentSignSide::InTheColumn},
+        // A row of icons that leaves the column no place for it at any size, on a board that the banner's room does not
+        // shrink to leave a hole: beside the column.
+        SpentSignCase{"tall_under_four_offers_wide",
+                      {750, 1000},
+                      "level_teddy_bear",
+                      4,
+                      SpentSignStay::OffArrows,
+                      SpentSignSide::BesideTheColumn,
+                      "English",
+                      false,
+                      false},
+        // Under the banner, the board leaves a hole in the column that holds it.
+        SpentSignCase{"tall_under_four_offers_wide_with_the_banner",
+                      {750, 1000},
+                      "level_teddy_bear",
+                      4,
+                      SpentSignStay::OffArrows,
+                      SpentSignSide::InTheColumn},
         // A board whose glide brings its arrows over the first spot clear of them as it opens.
-        SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, true},
-        SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, true},
-        // Two rows of icons over a board that glides up to fill the rest: beside the shorter row.
-        SpentSignCase{"beside_a_short_row", {450, 974}, "level_snail", 5, true}),
+        SpentSignCase{"gliding", {450, 974}, "level_bell_pepper", 0, SpentSignStay::OffArrows},
+        SpentSignCase{"gliding_wide", {750, 1000}, "level_bell_pepper", 0, SpentSignStay::OffArrows},
+        // A full row of five icons over a board that glides up to fill the rest of the room: no place is clear.
+        SpentSignCase{"under_a_full_row", {450, 974}, "level_snail", 5, SpentSignStay::OverTheFewest}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// However many icons run, and in either language, whose countdowns may set them in more rows: a clear place is found
-// for it but under three full rows of them on a phone, where it stands where it hides the fewest of the arrows.
+// However many icons run, and in either language, whose countdowns may set them in more rows. On a phone a full row
+// of four or five, as three full rows, leaves the board the whole room below them once it has come to rest, with no
+// hole to hold the sign: it stands where it hides the fewest of the arrows. Two in German leave it room only beside
+// them, within the window's margin. On a wide window nine in German leave it a place off the board as the opening
+// foresees it, but the board moves on after its glide and comes under the place it made way to: it goes.
 std::vector<SpentSignCase> IconCounts() {
     std::vector<SpentSignCase> cases;
     // The cases' names, which stay where they are as more come.
@@ -294,9 +352,13 @@ std::vector<SpentSignCase> IconCounts() {
         for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
             for (const int offers : {1, 2, 4, 7, 9}) {
                 names.push_back(Format("{0}_{1}x{2}_{3}_icons", language, window.x, window.y, offers));
-                const bool clear = window.x > 700 || offers < 9;
+                const bool german = language == std::string("German");
+                const SpentSignStay stay =
+                    window.x > 700 ? (german && offers == 9 ? SpentSignStay::MadeWayAndWent : SpentSignStay::OffArrows)
+                    : offers < 4 || (offers > 5 && offers < 9) ? SpentSignStay::OffArrows
+                                                               : SpentSignStay::OverTheFewest;
                 cases.push_back(
-                    {names.back().c_str(), window, "level_snail", offers, clear, SpentSignSide::Anywhere, language});
+                    {names.back().c_str(), window, "level_snail", offers, stay, SpentSignSide::Anywhere, language});
             }
         }
     }
@@ -305,8 +367,8 @@ std::vector<SpentSignCase> IconCounts() {
         for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
             for (const int offers : {2, 7}) {
                 names.push_back(Format("{0}_{1}x{2}_{3}_icons_begun_again", language, window.x, window.y, offers));
-                cases.push_back({names.back().c_str(), window, "level_snail", offers, true, SpentSignSide::Anywhere,
-                                 language, true});
+                cases.push_back({names.back().c_str(), window, "level_snail", offers, SpentSignStay::OffArrows,
+                                 SpentSignSide::Anywhere, language, true});
             }
         }
     }

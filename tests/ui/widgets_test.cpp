@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "drive/photographer.h"
@@ -912,6 +913,81 @@ TEST_F(WidgetsTest, WhatAStartSpendsFindsAClearSpotOffATallBoard) {
         }
         Loop::Run(1);
     }
+}
+
+// A spent heart's sign that makes way for arrows late in its life, as it fades, moves no text that its view shows
+// next: the view goes back to its pool at the end of the sign's life, whatever the sign was about.
+TEST_F(WidgetsTest, ASpentSignsLateMoveLeavesItsViewsNextTextAlone) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    TipArea area{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.1f, 0.15f}, {0.9f, 0.4f})};
+    area.Arrows.Add(area.Kept);
+    TipRoom::KeepClear(window->Self(), [&area] { return std::optional(area); });
+    Node& screen = Root->AddChild("level").Stretch();
+    screen.Add<Canvas>();
+    window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+    Loop::Run(1.62f);
+    // Arrows come over all of the top of the band but its left end.
+    area.Arrows.Add(Rect::Between({0.3f, 0.5f}, {0.9f, 0.82f}));
+    Loop::Run(0.1f);
+    for (const Handle<FloatingTextView> view : window->Self().GetAllInChildren<FloatingTextView>()) {
+        EXPECT_FALSE(view->Self().ActiveSelf() && view->Self().Find("Spent")->ActiveSelf())
+            << "the sign outlived 1.7 s";
+    }
+    window->ShowText(0.5f, 0.3f, "Unlocks in 2 levels", 1);
+    std::vector<std::pair<Handle<FloatingTextView>, Vector2>> texts;
+    for (const Handle<FloatingTextView> view : window->Self().GetAllInChildren<FloatingTextView>()) {
+        if (view->Self().ActiveSelf()) texts.emplace_back(view, view->Self().AnchoredPosition());
+    }
+    ASSERT_EQ(texts.size(), 1u);
+    for (int frame = 0; frame < 20; ++frame) {
+        Loop::Run(1.0f / 60);
+        const Node& text = texts[0].first->Self();
+        EXPECT_FLOAT_EQ(text.LocalScale().y, 1) << "frame " << frame;
+        EXPECT_FLOAT_EQ(text.AnchoredPosition().x, texts[0].second.x) << "frame " << frame;
+    }
+    Loop::Run(2);
+}
+
+// Where no place between the bars holds a tip off a board's arrows, it goes where it hides the fewest of them: over
+// the roomier of two holes, though the other is nearer where it was asked; of two holes alike, over the nearer.
+TEST_F(WidgetsTest, ATipThatFindsNoClearPlaceHidesTheFewestArrows) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    // A board of cells a tenth wide and a twentieth high over the whole band, but for its holes.
+    TipArea area;
+    const auto board = [&area](std::initializer_list<Vector2Int> holes) {
+        area = {.Floor = 0.092f, .Ceiling = 0.9f, .Kept = Rect::Between({0, 0.1f}, {1, 0.9f})};
+        for (int x = 0; x < 10; ++x) {
+            for (int y = 0; y < 16; ++y) {
+                if (std::ranges::find(holes, Vector2Int(x, y)) != holes.end()) continue;
+                area.Arrows.Add(Rect{{0.1f * x, 0.1f + 0.05f * y}, {0.1f, 0.05f}});
+            }
+        }
+    };
+    TipRoom::KeepClear(window->Self(), [&area] { return std::optional(area); });
+    // Two cells by two: a hole of two cells holds half of it, one of a single cell a quarter.
+    const Vector2 size(0.2f, 0.1f);
+    board({{1, 3}, {2, 3}, {7, 12}});
+    std::optional<Vector2> corner = TipRoom::LeastOnArrows({0.65f, 0.7f}, size, 0, 1);
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->x, 0.1f, 0.005f) << "over the roomier hole";
+    EXPECT_NEAR(corner->y, 0.25f, 0.005f) << "over the roomier hole, its lower row the hole's";
+    EXPECT_NEAR(TipRoom::Hidden(Rect{*corner, size}), 0.01f, 1e-4f) << "two cells hidden";
+
+    board({{1, 3}, {2, 3}, {6, 12}, {7, 12}});
+    corner = TipRoom::LeastOnArrows({0.65f, 0.7f}, size, 0, 1);
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->x, 0.6f, 0.005f) << "over the nearer of two holes alike";
+    EXPECT_NEAR(corner->y, 0.7f, 0.005f) << "over the nearer of two holes alike";
+    // Within the stretch across that it is given, though the roomier hole lies beyond it.
+    board({{1, 3}, {2, 3}, {7, 12}});
+    corner = TipRoom::LeastOnArrows({0.1f, 0.25f}, size, 0.5f, 1);
+    ASSERT_TRUE(corner);
+    EXPECT_GE(corner->x, 0.5f - 1e-4f);
+    EXPECT_NEAR(TipRoom::Hidden(Rect{*corner, size}), 0.015f, 1e-4f) << "over the single cell's hole";
+    // None where the band is too low for it.
+    EXPECT_FALSE(TipRoom::LeastOnArrows({0.5f, 0.5f}, {0.2f, 0.9f}, 0, 1));
 }
 
 // A message, a tip over its control and one beside it live as long as a spent heart does, 1.7 s: still read late in

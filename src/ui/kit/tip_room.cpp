@@ -194,24 +194,32 @@ std::optional<Vector2> TipRoom::OffArrows(Vector2 at, Vector2 size, float left, 
     return best;
 }
 
+float TipRoom::Hidden(const Rect& tip) {
+    const std::optional<TipArea> area = Current();
+    if (!area) return 0;
+    return Hidden(*area, tip, false);
+}
+
+// What of the arrows goes on under the bars' ground above the ceiling is hidden there already.
+float TipRoom::Hidden(const TipArea& area, const Rect& tip, bool ahead) {
+    float covered = 0;
+    for (const List<Rect>* cells : {&area.Arrows, &area.ArrowsAhead}) {
+        if (cells == &area.ArrowsAhead && !ahead) break;
+        for (const Rect& arrow : *cells) {
+            const float across = std::min(tip.Max().x, arrow.Max().x) - std::max(tip.Min.x, arrow.Min.x);
+            const float up = std::min({tip.Max().y, arrow.Max().y, area.Ceiling}) - std::max(tip.Min.y, arrow.Min.y);
+            if (across > 0 && up > 0) covered += across * up;
+        }
+    }
+    return covered;
+}
+
 std::optional<Vector2> TipRoom::LeastOnArrows(Vector2 at, Vector2 size, float left, float right) {
     const std::optional<TipArea> area = Current();
     if (!area || area->Arrows.IsEmpty()) return std::nullopt;
     const float lowest = area->Floor + Gap;
     const float highest = area->Ceiling - Gap - size.y;
     if (highest < lowest || right - left < size.x) return std::nullopt;
-    const auto hidden = [&](Vector2 corner) {
-        float covered = 0;
-        for (const List<Rect>* cells : {&area->Arrows, &area->ArrowsAhead}) {
-            for (const Rect& arrow : *cells) {
-                const float across = std::min(corner.x + size.x, arrow.Max().x) - std::max(corner.x, arrow.Min.x);
-                const float up =
-                    std::min({corner.y + size.y, arrow.Max().y, area->Ceiling}) - std::max(corner.y, arrow.Min.y);
-                if (across > 0 && up > 0) covered += across * up;
-            }
-        }
-        return covered;
-    };
     // Distances are weighed in pixels, so that a step across counts as much as one up.
     const Vector2 screen = Screen::Size();
     const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
@@ -224,7 +232,7 @@ std::optional<Vector2> TipRoom::LeastOnArrows(Vector2 at, Vector2 size, float le
     for (float y = lowest; y <= highest + Step / 2; y += Step) {
         for (float x = left; x <= right - size.x + Step / 2; x += Step) {
             const Vector2 corner(std::min(x, right - size.x), std::min(y, highest));
-            const float covered = hidden(corner);
+            const float covered = Hidden(*area, Rect{corner, size}, true);
             const float off = std::hypot((corner.x - at.x) * aspect, corner.y - at.y);
             if (best && (covered > least + Alike || (covered > least - Alike && off >= nearest))) continue;
             best = corner;

@@ -79,9 +79,13 @@ std::optional<Spot> AmongArrows(float bottom, float height, float left, float ri
 std::optional<Vector2> OffArrows(Vector2 at, Vector2 size, float left, float right, bool overBars = false);
 
 /// Where the lower left corner of a tip `size` big goes that no place between the bars holds off the arrows: the place
-/// there, within `left` to `right` across, that hides the least of them, as they are now and as they come to rest, and
+/// there, within `left` to `right` across, that hides the least of them, as they are now, on their way and at rest, and
 /// of places alike the nearest to `at`. None where the arrows are not known, or where the band cannot hold it.
 std::optional<Vector2> LeastOnArrows(Vector2 at, Vector2 size, float left, float right);
+/// How much of the arrows between the bars a tip standing on `tip` hides as they are now, in shares of the screen's
+/// area; with `ahead`, on their way to rest and there as well.
+float Hidden(const Rect& tip);
+float Hidden(const TipArea& area, const Rect& tip, bool ahead);
 
 struct Fit {
     float Bottom = 0;

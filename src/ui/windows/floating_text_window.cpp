@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
@@ -57,8 +58,11 @@ constexpr float SpentRimWidth = 3;
 constexpr float SpentScale = 1.5f;
 /// The least share of that size a spent sign may be drawn at to stand clear of a board's arrows.
 constexpr float LeastSpentShare = 0.8f;
-/// How much of the window's margin a spent sign keeps where nothing within the margins holds it.
-constexpr float LeastMarginShare = 0.35f;
+/// Below this, in shares of the screen's area, a spent sign hides none of a board's arrows.
+constexpr float HiddenAlike = 1e-6f;
+/// A spent sign that hides some of a board's arrows wherever it stands moves only where it hides at most this share of
+/// what it hides where it stands: for fewer, it would only seem to jump.
+constexpr float LeastGain = 0.7f;
 /// How quickly a spent sign makes way for arrows that come under it.
 constexpr float MoveOffDuration = 0.2f;
 /// A tip whose control has gone fades as quickly as a window closes. A control that has moved further than this, in
@@ -171,6 +175,8 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     _screen = nullptr;
     _screenWait = 0;
     _keepsOffArrows = false;
+    _movesLeft = 0;
+    _moveTween.Kill();
     _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
@@ -288,55 +294,59 @@ void FloatingTextView::GoWith(const Node& screen) {
 // At the top of the room between the screen's bars, towards the counters there, off the board's arrows as they stand
 // and as its opening glide brings them to rest; where the arrows reach up there, at the nearest spot clear of them, in
 // a hole of the board or beside it, else over the bars above the board beside what they show. Arrows that come under it
-// later, as a board that the player drags or pinches, send it on to the nearest place still clear, or else away.
+// later, as a board that the player drags or pinches, send it on once to the nearest place still clear.
 void FloatingTextView::RiseWithScreen() {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return Rise(Self().AnchoredPosition().y);
     _fullScale = Self().LocalScale().y;
+    _movesLeft = 1;
     const Vector2 room = Self().Parent()->Size();
-    _keepsOffArrows = true;
-    if (const std::optional<ClearSpot> spot = FindClearSpot({Self().AnchoredPosition().x, area->Ceiling * room.y})) {
-        Self().SetLocalScale(spot->Scale).SetAnchoredPosition(spot->Middle);
-        return Come(Self().AnchoredPosition().y, 0);
-    }
+    const Vector2 top(Self().AnchoredPosition().x, (area->Ceiling - SizeAt(_fullScale).y / 2) * room.y);
     // Where nothing holds it clear, as on a phone whose board fills the room under the offers' icons, it still shows,
     // as long as any, at the size of the bar's own counter where it hides the least of the arrows, rather than not at
     // all.
-    _keepsOffArrows = false;
-    const float least = _fullScale / SpentScale;
-    const Vector2 size = SizeAt(least);
-    const auto [left, right] = ColumnRange();
-    const Vector2 near = Vector2(Self().AnchoredPosition().x / room.x - size.x / 2, area->Ceiling - size.y);
-    if (const std::optional<Vector2> spot = TipRoom::LeastOnArrows(near, size, left, right)) {
-        Self().SetLocalScale(least).SetAnchoredPosition((*spot + size / 2.0f) * room);
+    std::optional<ClearSpot> spot = FindClearSpot(top);
+    if (!spot) spot = LeastHiding(top);
+    if (spot) {
+        StandOn(*spot);
         return Come(Self().AnchoredPosition().y, 0);
     }
-    Rise(area->Ceiling * room.y - Self().Height() * _fullScale / 2);
+    // Where the arrows leave it no place even so, as under a band too low for it, it comes at the top of the room at
+    // the counter's size all the same, and goes once they come under it.
+    _keepsOffArrows = true;
+    _movesLeft = 0;
+    if (!area->Arrows.IsEmpty()) Self().SetLocalScale(_fullScale / SpentScale);
+    Rise(area->Ceiling * room.y - Self().Height() * Self().LocalScale().y / 2);
+}
+
+void FloatingTextView::StandOn(const ClearSpot& spot) {
+    Self().SetLocalScale(spot.Scale).SetAnchoredPosition(spot.Middle);
+    // Where it hides nothing yet, it makes way as arrows come under it; where it hides some, once it hides more.
+    _keepsOffArrows = spot.Hides <= HiddenAlike;
+    _hides = spot.Hides;
 }
 
 // Between the bars, else over the bars above, by the combo's bar and the offers' icons rather than on them; only where
 // at its size it fits nowhere there does it come a little smaller, as it still reads, and at the last as small as the
-// bar's own counter. Where the column holds it nowhere, a wide window's room beside it may.
+// bar's own counter. Where the column holds it nowhere, a wide window's room beside it may, and at the last the
+// window's margins, as far as half of them.
 std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vector2 near) const {
     const std::optional<TipArea> area = TipRoom::Current();
     if (!area) return std::nullopt;
     const Vector2 room = Self().Parent()->Size();
     const auto [left, right] = ColumnRange();
+    const auto [leftmost, rightmost] = EdgeRange();
     const Vector2 at = near / room;
     const float screenLeft = Theme::Margin / room.x;
-    // At the last it may reach into the window's margins, short of its sides, as a full row of offers' icons does: on
-    // a phone, beside a row of icons whose countdowns leave it only a little less than the margin between them.
-    const float edge = LeastMarginShare * screenLeft;
     // A window no wider than the column has no room beside it.
     std::vector<std::pair<float, float>> ranges = {{left, right}};
-    if (screenLeft < left) ranges.emplace_back(screenLeft, 1 - screenLeft);
-    ranges.emplace_back(edge, 1 - edge);
+    if (screenLeft < left) ranges.emplace_back(std::max(screenLeft, leftmost), std::min(1 - screenLeft, rightmost));
+    ranges.emplace_back(leftmost, rightmost);
     for (const auto [from, to] : ranges) {
         for (const float scale : {_fullScale, _fullScale * LeastSpentShare, _fullScale / SpentScale}) {
             const Vector2 size = SizeAt(scale);
             for (const bool overBars : {false, true}) {
-                const std::optional<Vector2> spot =
-                    TipRoom::OffArrows({at.x - size.x / 2, at.y}, size, from, to, overBars);
+                const std::optional<Vector2> spot = TipRoom::OffArrows(at - size / 2.0f, size, from, to, overBars);
                 if (spot) return ClearSpot{(*spot + size / 2.0f) * room, scale};
             }
         }
@@ -344,27 +354,73 @@ std::optional<FloatingTextView::ClearSpot> FloatingTextView::FindClearSpot(Vecto
     return std::nullopt;
 }
 
+std::optional<FloatingTextView::ClearSpot> FloatingTextView::LeastHiding(Vector2 near) const {
+    const float scale = _fullScale / SpentScale;
+    const Vector2 size = SizeAt(scale);
+    const Vector2 room = Self().Parent()->Size();
+    const auto [left, right] = ColumnRange();
+    const std::optional<Vector2> corner = TipRoom::LeastOnArrows(near / room - size / 2.0f, size, left, right);
+    if (!corner) return std::nullopt;
+    return ClearSpot{(*corner + size / 2.0f) * room, scale, TipRoom::Hidden(Rect{*corner, size})};
+}
+
 Vector2 FloatingTextView::SizeAt(float scale) const {
-    return (Vector2(Self().Width(), Self().Height()) * scale + Vector2(2 * RimWidth * scale)) / Self().Parent()->Size();
+    return (Vector2(Self().Width(), Self().Height()) * scale + Vector2(2 * SpentRimWidth * scale)) /
+           Self().Parent()->Size();
+}
+
+Rect FloatingTextView::Footprint() const {
+    return Rect::Around(Self().AnchoredPosition() / Self().Parent()->Size(), SizeAt(Self().LocalScale().y));
 }
 
 std::pair<float, float> FloatingTextView::ColumnRange() const {
     const float room = Self().Parent()->Width();
     const float column = std::min(room, Theme::ColumnWidth);
-    return {((room - column) / 2 + Theme::Margin) / room, ((room + column) / 2 - Theme::Margin) / room};
+    const auto [leftmost, rightmost] = EdgeRange();
+    return {std::max(leftmost, ((room - column) / 2 + Theme::Margin) / room),
+            std::min(rightmost, ((room + column) / 2 - Theme::Margin) / room)};
 }
 
-// Arrows that come under it after all, as a board that settles otherwise than it foresaw, send it to the nearest place
-// still clear of them, where it goes on as it was; where there is none, it goes. It shrinks away where it stands and
-// grows in there, rather than slide across what lies between.
-void FloatingTextView::MoveOffArrows() {
-    const std::optional<ClearSpot> spot = FindClearSpot(Self().AnchoredPosition());
-    if (!spot) return Leave();
+// Within the safe area, and half the window's margin inside it, as a full row of offers' icons reaches.
+std::pair<float, float> FloatingTextView::EdgeRange() const {
+    const Rect safe = Screen::SafeArea();
+    const Vector2 screen = Screen::Size();
+    const float half = Theme::Margin / 2 / Self().Parent()->Width();
+    if (screen.x <= 0) return {half, 1 - half};
+    return {safe.Min.x / screen.x + half, safe.Max().x / screen.x - half};
+}
+
+// Arrows that come under it after all, as a board that settles otherwise than it foresaw, send it once to the nearest
+// place still clear of them, else to where it hides clearly fewer of them at the counter's size, rather than have it
+// hop about the board: where no place hides fewer it stands on, and once it has made way it goes if arrows come under
+// it again. So it goes, too, where the band holds it nowhere, as one too low for it. It shrinks away where it stands
+// and grows in where it goes, rather than slide across what lies between.
+void FloatingTextView::MakeWay() {
+    if (_movesLeft <= 0) return Leave();
+    _movesLeft = 0;
+    _hides = TipRoom::Hidden(Footprint());
+    std::optional<ClearSpot> spot = FindClearSpot(Self().AnchoredPosition());
+    _keepsOffArrows = spot.has_value();
+    if (!spot) {
+        // Where it hides some wherever it goes, it goes only where it hides clearly fewer of the arrows, as they are
+        // and as they will be.
+        spot = LeastHiding(Self().AnchoredPosition());
+        const std::optional<TipArea> area = TipRoom::Current();
+        if (!spot || !area) return;
+        const Rect to = Rect::Around(spot->Middle / Self().Parent()->Size(), SizeAt(spot->Scale));
+        if (TipRoom::Hidden(*area, to, true) > LeastGain * TipRoom::Hidden(*area, Footprint(), true)) return;
+    }
     _moveTween.Kill();
     _moveTween = Tweens::Sequence(this)
                      .Append(Tweens::Scale(Self(), 0, MoveOffDuration / 2))
                      .AppendCallback([this, at = spot->Middle] { Self().SetAnchoredPosition(at); })
-                     .Append(Tweens::Scale(Self(), spot->Scale, MoveOffDuration / 2));
+                     .Append(Tweens::Scale(Self(), spot->Scale, MoveOffDuration / 2))
+                     .SetLink(Self().CurrentUse());
+}
+
+bool FloatingTextView::MustMakeWay() const {
+    if (_keepsOffArrows) return LiesOnArrows();
+    return _movesLeft > 0 && TipRoom::Hidden(Footprint()) > _hides + HiddenAlike;
 }
 
 bool FloatingTextView::LiesOnArrows() const {
@@ -431,7 +487,7 @@ void FloatingTextView::Update() {
             return GoNow();
         }
         _screenShown |= shown;
-        if (_keepsOffArrows && !_moveTween.IsActive() && LiesOnArrows()) MoveOffArrows();
+        if (!_moveTween.IsActive() && MustMakeWay()) MakeWay();
         if (!_screen) return;
         // It goes with its screen at once: fading, it would stand over the screen that has come in its place.
         if (_screenShown && !shown) return GoNow();
@@ -470,6 +526,8 @@ void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float 
     _screen = nullptr;
     _screenWait = 0;
     _keepsOffArrows = false;
+    _movesLeft = 0;
+    _moveTween.Kill();
     _tail->SetActive(withTail);
     _plate->SetActive(true);
     _text->SetActive(true);

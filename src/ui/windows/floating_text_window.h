@@ -67,15 +67,25 @@ private:
     struct ClearSpot {
         Vector2 Middle;
         float Scale = 1;
+        /// How much of the arrows it hides there, in shares of the screen's area.
+        float Hides = 0;
     };
     /// The nearest place to `near`, its middle in its parent's units, where a spent sign stands whole off a board's
     /// arrows and the bars' items, at its full size where that holds it; none where nothing does.
     std::optional<ClearSpot> FindClearSpot(Vector2 near) const;
-    void MoveOffArrows();
+    /// Where, nearest to `near`, a spent sign at the counter's size hides the least of the arrows.
+    std::optional<ClearSpot> LeastHiding(Vector2 near) const;
+    void StandOn(const ClearSpot& spot);
+    bool MustMakeWay() const;
+    void MakeWay();
     /// Its size at that scale, rim and all, in shares of its parent.
     Vector2 SizeAt(float scale) const;
+    /// Where it stands, rim and all, in those shares.
+    Rect Footprint() const;
     /// Where the column that it keeps to on a wide window runs across its parent, within the margins, in those shares.
     std::pair<float, float> ColumnRange() const;
+    /// How far across it may reach at the last: within the safe area, by half the margin.
+    std::pair<float, float> EdgeRange() const;
     /// The text on its plate, in its place on the screen, with or without a tail.
     void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
     void Linger(bool asMessage);
@@ -107,6 +117,10 @@ private:
     float _screenWait = 0;
     /// Come with a board to a place clear of its arrows, it makes way once they lie under it.
     bool _keepsOffArrows = false;
+    /// Come with a board to where it hides the least of its arrows, how much it hides: it makes way once it hides more.
+    float _hides = 0;
+    /// How many more times a spent sign may make way for arrows.
+    int _movesLeft = 0;
     /// The window that it stands over, while that shows, and those that were on show as it was raised.
     Handle<const Node> _over;
     std::vector<Handle<const Node>> _stoodBefore;
