@@ -166,7 +166,13 @@ void FloatingTextView::Build() {
     _spent = spent;
     _counter = Kit::Pill(spent, {}).Width(SpentWidth);
     // Rimmed, so that over a white card or tile it reads as a whole pill rather than as a part of what lies under it.
-    Kit::Outline(_counter->Self(), SpentRim, Theme::FullyRound).Named("Rim").Fill(-SpentRimWidth);
+    // The rim, a hollow frame, stands over the face and lip but under the picture and figures, which it would
+    // otherwise cover where it reaches them.
+    Kit::Outline(_counter->Self(), SpentRim, Theme::FullyRound)
+        .Named("Rim")
+        .Fill(-SpentRimWidth)
+        ->Self()
+        .SetSiblingIndex(_counter->Icon->Self().SiblingIndex());
     _spent->SetActive(false);
 }
 
@@ -381,7 +387,9 @@ std::pair<float, float> FloatingTextView::ColumnRange() const {
             std::min(rightmost, ((room + column) / 2 - Theme::Margin) / room)};
 }
 
-// Within the safe area, and half the window's margin inside it, as a full row of offers' icons reaches.
+// Within the safe area, and half the window's margin inside it. Half is enough to keep a sign whole and apart from the
+// window's edge, and it is what lets one still stand clear of the board where the only room left lies against that
+// edge, as beside a column whose icons and board take all within the full margin.
 std::pair<float, float> FloatingTextView::EdgeRange() const {
     const Rect safe = Screen::SafeArea();
     const Vector2 screen = Screen::Size();
