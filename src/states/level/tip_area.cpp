@@ -59,15 +59,19 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
         if (growing) icon->SetLocalScale(1);
         Rect whole;
         reach(reach, *icon, whole);
-        // What shows of an icon is its button and, under it, its countdown; its own box is a win screen's card. A
-        // countdown or button that is not on show keeps no room.
+        // What shows of an icon is its button and, under it, its countdown; its own box is a win screen's card. Where
+        // the countdown is not on show, the room above the board ends at the button's foot; an icon with neither on
+        // show keeps none.
         std::optional<float> foot;
         std::optional<float> top;
         if (widget) {
             const Node& timer = *widget->Text->Self().Parent();
             const Node& button = widget->Button->Self();
+            if (button.ActiveInHierarchy()) {
+                foot = TipRoom::OnScreen(button).Min.y;
+                top = TipRoom::OnScreen(button).Max().y;
+            }
             if (timer.ActiveInHierarchy()) foot = TipRoom::OnScreen(timer).Min.y;
-            if (button.ActiveInHierarchy()) top = TipRoom::OnScreen(button).Max().y;
         }
         if (growing) icon->SetLocalScale(scale);
         if (whole.Size.x <= 0) continue;
