@@ -54,6 +54,7 @@
 #include "states/level/merge_state_machine.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/tap_chain_cells.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/edge_marks.h"
 #include "ui/kit/theme.h"
@@ -1132,6 +1133,17 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                         << "the board makes room for the row that came in: " << past << " rows past an end";
                 }
             }
+        }
+        // Icons whose countdowns are hidden still keep their buttons' room: a tip stands below the buttons.
+        {
+            for (const Handle<OfferIngameWidget>& icon : icons) icon->Text->Self().Parent()->SetActive(false);
+            const std::optional<TipArea> tips = TipRoom::Current();
+            ASSERT_TRUE(tips);
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                EXPECT_LE(tips->Ceiling * Screen::Size().y, ScreenSpace::RectOf(icon->Button->Self()).Min.y + 0.5f)
+                    << "a tip stands over the button of an icon whose countdown is hidden";
+            }
+            for (const Handle<OfferIngameWidget>& icon : icons) icon->Text->Self().Parent()->SetActive(true);
         }
         for (const auto [columns, rows] :
              {std::pair{8, 11}, std::pair{8, 12}, std::pair{11, 15}, std::pair{12, 15}, std::pair{15, 15}}) {
