@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "content/configs/banner_ads_config.h"
 #include "content/configs/energy_config.h"
@@ -9,6 +10,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
@@ -210,8 +212,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     };
     int frames = 0;
     int overArrows = 0;
-    long mostUnder = 0;
+    // The most of the arrows it hides at once, and one arrow's share of the screen.
+    float mostHidden = 0;
+    float arrowShare = 0;
     int shrunk = 0;
+    int moves = 0;
+    int takesTouches = 0;
+    std::optional<Vector2> stoodAt;
     for (int frame = 0; frame < 150; ++frame) {
         if (const Handle<Node> spent = sign()) {
             ++frames;
@@ -261,7 +268,17 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
                 return at.y < ceiling && rect.Contains(at);
             });
             overArrows += under > 0;
-            mostUnder = std::max(mostUnder, under);
+            // Over arrows or not, a touch on it goes to what lies under it: it never stands in the way of play.
+            const Handle<Node> touched = EventSystem::Raycast(rect.Center());
+            takesTouches += touched && touched->IsInside(*spent->Parent());
+            if (const std::optional<TipArea> area = TipRoom::Current()) {
+                mostHidden = std::max(mostHidden, TipRoom::Hidden(TipRoom::OnScreen(*spent)));
+                for (const Rect& arrow : area->Arrows) arrowShare = std::max(arrowShare, arrow.Size.x * arrow.Size.y);
+            }
+            // It makes way at most once: a move sets it down elsewhere at once, halfway through its shrinking.
+            const Vector2 at = spent->Parent()->AnchoredPosition();
+            if (stoodAt && Length(at - *stoodAt) > 1) ++moves;
+            stoodAt = at;
         }
         Driver().Wait(1.0 / 60);
     }
@@ -269,6 +286,8 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
     EXPECT_EQ(Get<BannerAdsController>().GetBannerPixelHeight() > 0, banner) << "the banner below the boosters";
     ASSERT_GT(frames, 0) << "it never showed";
     EXPECT_LE(shrunk, 15) << "frames too small to read, more than the fifth of a second it takes to make way";
+    EXPECT_LE(moves, 1) << "it hopped about rather than make way once";
+    EXPECT_EQ(takesTouches, 0) << "frames it took a touch meant for the board";
     switch (test.Stay) {
         case SpentSignStay::OffArrows:
             EXPECT_EQ(overArrows, 0) << "frames over the arrows";
@@ -276,12 +295,13 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
             break;
         case SpentSignStay::OverTheFewest:
             EXPECT_NEAR(frames / 60.0, 1.7, 0.1) << "with no place clear of the arrows, it still shows as long as any";
-            EXPECT_LE(mostUnder, 2) << "arrows under it at once, where it should hide the fewest";
+            EXPECT_LE(mostHidden, 2 * arrowShare + 1e-5f) << "more than two arrows hidden at once, where it should "
+                                                             "hide the fewest";
             break;
         case SpentSignStay::MadeWayAndWent:
-            // It leaves what comes under it as quickly as a window closes: the frame that brings them and 0.15 s more.
-            EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to leave";
-            EXPECT_LT(frames / 60.0, 1.6) << "it stood on over the arrows, or hopped on again";
+            // Whether the board comes under it once it has made way, and it leaves, or not, and it stands on: it
+            // leaves what comes under it as quickly as a window closes, the frame that brings them and 0.15 s more.
+            EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to make way or leave";
             EXPECT_GT(frames / 60.0, 1.0) << "it went before it was read";
             break;
     }
@@ -343,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
 // of four or five, as three full rows, leaves the board the whole room below them once it has come to rest, with no
 // hole to hold the sign: it stands where it hides the fewest of the arrows. Two in German leave it room only beside
 // them, within the window's margin. On a wide window nine in German leave it a place off the board as the opening
-// foresees it, but the board moves on after its glide and comes under the place it made way to: it goes.
+// foresees it, but the board may settle otherwise and come under it: it makes way, and goes if they come again.
 std::vector<SpentSignCase> IconCounts() {
     std::vector<SpentSignCase> cases;
     // The cases' names, which stay where they are as more come.

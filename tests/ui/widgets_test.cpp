@@ -950,6 +950,82 @@ TEST_F(WidgetsTest, ASpentSignsLateMoveLeavesItsViewsNextTextAlone) {
     Loop::Run(2);
 }
 
+// A spent sign makes way for arrows that come under it once: to the nearest place still clear, where it stands. If they
+// come under it there too, it goes rather than hop on.
+TEST_F(WidgetsTest, ASpentSignMakesWayOnceAndThenGoes) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    TipArea area{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.1f, 0.15f}, {0.9f, 0.4f})};
+    area.Arrows.Add(area.Kept);
+    TipRoom::KeepClear(window->Self(), [&area] { return std::optional(area); });
+    Node& screen = Root->AddChild("level").Stretch();
+    screen.Add<Canvas>();
+    window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+    const Node& sign = *window->Self().Children().Last();
+    const auto shows = [&sign] { return sign.ActiveInHierarchy() && sign.Get<CanvasGroup>()->Alpha > 0.01f; };
+    const auto pill = [&sign] { return TipRoom::OnScreen(*sign.Find("Rim")); };
+    Loop::Run(0.3f);
+    ASSERT_TRUE(shows());
+    const Rect first = pill();
+    // Arrows come under it where it stands, and a little round it.
+    area.Arrows.Add(Rect::Between(first.Min - Vector2(0.02f), first.Max() + Vector2(0.02f)));
+    Loop::Run(0.3f);
+    ASSERT_TRUE(shows()) << "went rather than make way";
+    const Rect second = pill();
+    EXPECT_GT(Length(second.Center() - first.Center()), 0.01f) << "stood on over the arrows";
+    EXPECT_FALSE(area.Arrows.Any([&](const Rect& cell) { return cell.Overlaps(second); })) << "moved onto arrows";
+    // And again where it went.
+    area.Arrows.Add(Rect::Between(second.Min - Vector2(0.02f), second.Max() + Vector2(0.02f)));
+    Loop::Run(0.3f);
+    EXPECT_FALSE(shows()) << "made way a second time, at " << pill().Center().x << ", " << pill().Center().y;
+    Loop::Run(2);
+}
+
+// Where the only room clear of the board lies against the window's edge, a spent sign keeps the safe area and half the
+// window's margin from it: it stands there if it fits so, at the least size it may take, and otherwise over the fewest
+// arrows, not flush against the edge.
+TEST_F(WidgetsTest, ASpentSignKeepsHalfTheMarginFromTheEdge) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    TipArea area{.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({0.1f, 0.15f}, {0.9f, 0.4f})};
+    TipRoom::KeepClear(window->Self(), [&area] { return std::optional(area); });
+    Node& screen = Root->AddChild("level").Stretch();
+    screen.Add<Canvas>();
+    const auto raise = [&] {
+        window->ShowEnergyUse(0.5f, 0.5f, 1, &screen);
+        return Handle(window->Self().Children().Last());
+    };
+    // Its width as it stands, rim and all, where the room holds it at its full size.
+    Handle<Node> sign = raise();
+    Loop::Run(0.3f);
+    const float full = TipRoom::OnScreen(*sign->Find("Rim")).Size.x;
+    const float least = full / 1.5f;
+    Loop::Run(2);
+    const float edge = Screen::SafeArea().Min.x / Screen::Size().x + Theme::Margin / 2 / window->Self().Width();
+    ASSERT_GT(edge, 0);
+    // What a tip keeps from arrows beside it, eight thousandths of the screen's height.
+    const float gap = 0.008f * Screen::Size().y / Screen::Size().x;
+    for (const bool fits : {true, false}) {
+        // A board that fills the band from a strip at the left edge on, up to the bars, whose items fill all above.
+        const float strip = edge + least + gap + (fits ? 0.25f : -0.25f) * edge;
+        area = {.Floor = 0.12f, .Ceiling = 0.82f, .Kept = Rect::Between({strip, 0.12f}, {1, 0.82f})};
+        area.Arrows.Add(area.Kept);
+        area.BarItems.Add(Rect::Between({0, 0.82f}, {1, 1}));
+        sign = raise();
+        for (int step = 0; step < 10; ++step) {
+            Loop::Run(0.1f);
+            ASSERT_TRUE(sign->ActiveInHierarchy() && sign->Get<CanvasGroup>()->Alpha > 0.01f)
+                << (fits ? "fits" : "too narrow") << ": gone at " << step;
+            const Rect pill = TipRoom::OnScreen(*sign->Find("Rim"));
+            EXPECT_GE(pill.Min.x, edge - 1e-4f) << (fits ? "fits" : "too narrow") << ": within half the margin";
+            if (fits) EXPECT_LE(pill.Max().x, strip - gap + 1e-4f) << "on the board, where the strip holds it";
+        }
+        Loop::Run(1);
+    }
+}
+
 // Where no place between the bars holds a tip off a board's arrows, it goes where it hides the fewest of them: over
 // the roomier of two holes, though the other is nearer where it was asked; of two holes alike, over the nearer.
 TEST_F(WidgetsTest, ATipThatFindsNoClearPlaceHidesTheFewestArrows) {
