@@ -1150,8 +1150,8 @@ TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBe
 }
 
 // The win's coins are held back from the moment they are paid: the level's counter and then the win screen's keep the
-// balance the level began with, and the balance shows them whole once the win is left.
-TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinIsLeft) {
+// balance the level began with, and once the win is left they fly into the event window's counter as after any win.
+TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinsCoinsFlyIn) {
     KeepOnly({Trail});
     StartAt(46, Friday);
     Model().LinesTutorialCompleted = true;
@@ -1169,7 +1169,22 @@ TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinIsLe
     EXPECT_EQ(coins->GetShownCoins(), before);
     Press("WinScreenButtonsView/Claim");
     ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15));
+    const auto win = Node::World().GetInChildren<GameplayWinView>();
+    EXPECT_TRUE(win->IsEnabled()) << "the win screen fades away above the window";
+
+    // The win's coins fly into the window's counter, which counts up as they land.
+    std::set<int> shown;
+    Driver().WaitUntil(
+        [&] {
+            shown.insert(coins->GetShownCoins());
+            return coins->GetShownCoins() == Model().Coins;
+        },
+        5);
     EXPECT_EQ(coins->GetShownCoins(), Model().Coins);
+    EXPECT_EQ(*shown.begin(), before) << "the counter waited for the coins";
+    EXPECT_GT(shown.size(), 2U) << "it counted up as they landed";
+    Do("wait 1");
+    EXPECT_FALSE(win->IsEnabled());
 }
 
 // A video that could not show ends a Lines win as it ends every win: the buttons leave, the plain coins fly into the

@@ -44,7 +44,10 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/animation_window.h"
+#include "ui/windows/containers.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -77,6 +80,7 @@ void LinesWinState::Enter() {
     const int version = ++_enterVersion;
     _visit.Renew();
     _buttonPressed = false;
+    _leavingToMenu = false;
     _banner.SetTmpBannerBlock(true);
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context) return;
@@ -104,8 +108,8 @@ void LinesWinState::GrantAndRecord() {
     }
     if (_reward > 0) _currency.Add(New<Coins>(_reward, "win_level"));
     // As after an arrow level, the counters keep the balance the level began with from the moment the win is paid:
-    // the win's coins are counted on its screen, and join the balance as the player leaves it.
-    HoldBackCoins(_reward);
+    // the win's coins are counted on its screen, and fly into the menu's bar as the player leaves it.
+    _coinsAnimation.IncreaseAmountForNextAnimation(_reward);
     _linesGame.SendLevelFinish(LevelEndType::Win, _reward);
     if (payload.Event) payload.Event->CompleteLevel(payload.LevelId);
 
@@ -375,7 +379,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
         if (version != _enterVersion) co_return;
         // The win stays while the player reads that the ad will not come and the plain reward is theirs.
         if (_rewarded.LastAdFailed()) {
-            co_await _levelEnd.TellFailedAd(ReleaseHeldBackCoins(), _visit);
+            co_await _levelEnd.TellFailedAd(_reward, _visit);
             if (version != _enterVersion) co_return;
         }
         if (watched) GrantMultipliedReward();
@@ -388,7 +392,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
 
 void LinesWinState::GrantMultipliedReward() {
     _currency.Add(New<Coins>(_reward * (_multiplier - 1), RewardedKey));
-    HoldBackCoins(_reward * (_multiplier - 1));
+    _coinsAnimation.IncreaseAmountForNextAnimation(_reward * (_multiplier - 1));
     _playerData.Save(true);
 }
 
@@ -429,24 +433,13 @@ Promise<> LinesWinState::GoToMetaAsync(Ref<MetaStatePayload> payload) {
     if (version != _enterVersion) co_return;
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue);
     if (version != _enterVersion) co_return;
+    _leavingToMenu = true;
     _game.Enter<MetaGameState>(payload);
-}
-
-void LinesWinState::HoldBackCoins(int coins) {
-    _heldBackCoins += coins;
-    _coins.UpdateReservedCoins(coins);
-}
-
-int LinesWinState::ReleaseHeldBackCoins() {
-    const int held = std::exchange(_heldBackCoins, 0);
-    _coins.UpdateReservedCoins(-held);
-    return held;
 }
 
 void LinesWinState::Exit() {
     ++_enterVersion;
     _visit.End();
-    ReleaseHeldBackCoins();
     _coins.SetView(CoinsViewPosition::WinScreen, nullptr);
     _zoomSequence.Kill();
     _banner.SetTmpBannerBlock(false);
@@ -461,16 +454,37 @@ void LinesWinState::Exit() {
     if (const auto book = events.BookEventWinButtonView) book->OnClick.Disconnect(this);
     if (const auto pass = events.PassEventWinButtonView) pass->OnClick.Disconnect(this);
     if (const auto digging = events.DiggingEventWinButtonView) digging->OnClick.Disconnect(this);
-    view->ToggleOffersPanel(false);
     _levelEnd.NotifyCleanUp();
     _nextLevelPanel.Dispose();
     _secretLevels.SetWinScreenVisible(false);
-    view->CardsScrollWinView->Cleanup();
-    view->ToggleWinPanel(false);
-    view->ToggleCongratsText(false);
-    view->ToggleWinAnimPanels(false);
-    view->Reset();
-    view->Disable();
+    CloseWinView(view, std::exchange(_leavingToMenu, false));
+}
+
+void LinesWinState::CloseWinView(Handle<GameplayWinView> view, bool toMenu) {
+    if (!toMenu) return TearDownWinView(*view);
+    // As after an arrow level, the screen stays for a moment and fades away above the menu, hiding the menu's bars as
+    // they settle; the coins that the menu sets flying meanwhile fly in front of it.
+    const auto canvases = _scene.TryGetObject<CanvasContainer>();
+    const auto flights = _scene.TryGetObject<AnimationWindow>();
+    if (canvases) canvases->GameCanvas->SetMode(RenderMode::Overlay);
+    if (flights) flights->SetOverLevel(true);
+    view->ToggleWinAnimPanels(true);
+    view->HideWinAnimation().Then(Owner(this), [this, view, canvases, flights, version = _enterVersion] {
+        if (canvases) canvases->GameCanvas->SetMode(RenderMode::Camera);
+        if (flights) flights->SetOverLevel(false);
+        // A win that began meanwhile has the screen now.
+        if (view && version == _enterVersion) TearDownWinView(*view);
+    });
+}
+
+void LinesWinState::TearDownWinView(GameplayWinView& view) {
+    view.ToggleOffersPanel(false);
+    view.CardsScrollWinView->Cleanup();
+    view.ToggleWinPanel(false);
+    view.ToggleCongratsText(false);
+    view.ToggleWinAnimPanels(false);
+    view.Reset();
+    view.Disable();
 }
 
 }  // namespace Code

@@ -6,6 +6,7 @@
 namespace Code {
 
 class AudioController;
+class CoinsAnimationController;
 class BannerAdsController;
 class CoinsController;
 class ConfigsProvider;
@@ -56,13 +57,13 @@ private:
     void OnContinueWithReward(Vector2 position);
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
-    void HoldBackCoins(int coins);
-    /// Lets the bars show the win's coins; how many they were.
-    int ReleaseHeldBackCoins();
     Promise<> OnSecretLevelStart();
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
     Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
+    /// Takes the win screen down: at once, or, on the way to the menu, once it has faded away above it.
+    void CloseWinView(Handle<GameplayWinView> view, bool toMenu);
+    void TearDownWinView(GameplayWinView& view);
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -85,6 +86,7 @@ private:
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
     CoinsController& _coins = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
     ExitViewMediator& _backKey = Inject();
 
     Tween _zoomSequence;
@@ -97,8 +99,8 @@ private:
     int _enterVersion = 0;
     /// Owns the waits of one showing of the win.
     Lifetime _visit;
-    /// The win's coins, kept out of the bars while the screen shows.
-    int _heldBackCoins = 0;
+    /// The way out leads to the menu, over which the win screen fades as its coins fly into the bar.
+    bool _leavingToMenu = false;
 };
 
 }  // namespace Code
