@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 
@@ -228,15 +229,21 @@ TEST_F(CommonEventsTest, TheWindowSlidesInOverTheGalleryAndOffAgain) {
     EXPECT_EQ(cards(), 0);
 }
 
-// The grid comes back from a win with the win playing on the won level's card, and on it alone: its picture shrinks
-// and is uncovered, after which it stands won and may be played again. A later visit plays nothing.
-TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
-    KeepOnly({"coral_reef"});
-    StartAt(10, Monday);
+// The grid comes back from a win with the won level's card standing won, in colour, from its first frame: its picture
+// springs once, and no other card moves. The won level may be played again, and a later visit plays nothing. In the
+// keys event the counter counts the level's keys as they land.
+class WonCardTest : public CommonEventsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
+    const std::string id = GetParam();
+    const bool isKeys = id == "safari_secrets";
+    KeepOnly({id});
+    StartAt(isKeys ? 30 : 10, isKeys ? Thursday : Monday);
     Press("EventPopupView/Play");
-    Do("wait 1");
+    DismissPopups();
     TapFirstLevel();
     Do("wait 3");
+    const std::string won = Do("board")["level"];
     // With no ad to watch and no ticket, no premium level can start; the won level may still be played again.
     Model().Tickets = 0;
     Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
@@ -247,29 +254,46 @@ TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
             if (Try("press " + button)["ok"] == true) break;
         }
     }
-    const auto& completed = Running<CommonEvent>()->Progress()->CompletedLevels;
-    ASSERT_EQ(completed.Count(), 1);
-    const std::string won = *completed.begin();
 
-    // The smallest each card's picture gets, by level, over the time the win takes to play.
-    const auto smallest = [this] {
-        std::map<std::string, float> least;
+    // The smallest and largest each card's picture gets, by level, over the time the win takes to play; whether the
+    // won card ever showed other than won; and the keys counter's readings.
+    struct Seen {
+        float Least = 1, Most = 1;
+        bool EverUnwon = false;
+    };
+    std::vector<int> counts;
+    std::string cost;
+    if (isKeys) {
+        const auto event = Running<CommonKeysEvent>();
+        cost = Format("/{0}", event->Data->Stages[event->NextStage()].KeysToComplete);
+    }
+    const auto watch = [&] {
+        std::map<std::string, Seen> seen;
         for (int frame = 0; frame < 60; ++frame) {
             for (const auto& card : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
-                if (!card->Self().ActiveInHierarchy() || card->LevelId.empty()) continue;
+                if (!card->Self().ActiveInHierarchy() || card->LevelId.empty() || !card->LevelData) continue;
+                Seen& one = seen[card->LevelId];
                 const float scale = card->LevelIconRect->LocalScale().x;
-                least[card->LevelId] = std::min(least.contains(card->LevelId) ? least[card->LevelId] : 1.f, scale);
+                one.Least = std::min(one.Least, scale);
+                one.Most = std::max(one.Most, scale);
+                one.EverUnwon |= card->LevelId == won && card->State() != LevelState::Completed;
+            }
+            const std::vector<std::string> texts = Do("screen")["texts"];
+            for (const std::string& line : texts) {
+                if (isKeys && line.ends_with(cost) && std::isdigit(line[0])) counts.push_back(std::stoi(line));
             }
             Do("wait 0.05");
         }
-        return least;
+        return seen;
     };
-    std::map<std::string, float> least = smallest();
-    ASSERT_TRUE(least.contains(won));
-    EXPECT_LT(least[won], 0.6f);
-    EXPECT_GT(least.size(), 4u);
-    for (const auto& [level, scale] : least) {
-        if (level != won) EXPECT_EQ(scale, 1) << level;
+    std::map<std::string, Seen> seen = watch();
+    ASSERT_TRUE(seen.contains(won));
+    EXPECT_FALSE(seen[won].EverUnwon) << "the won picture stays won";
+    EXPECT_EQ(seen[won].Least, 1);
+    EXPECT_GT(seen[won].Most, 1.1f) << "it springs";
+    EXPECT_GT(seen.size(), 3u);
+    for (const auto& [level, one] : seen) {
+        if (level != won) EXPECT_TRUE(one.Least == 1 && one.Most == 1) << level;
     }
     Handle<CommonEventGalleryItemView> card;
     for (const auto& one : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
@@ -278,10 +302,20 @@ TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->State(), LevelState::Completed);
     EXPECT_TRUE(card->Button->IsInteractable()) << "the won level may be played again";
+    if (isKeys) {
+        const int keys = Running<CommonKeysEvent>()->GetRemainKeys();
+        ASSERT_GT(keys, 0);
+        ASSERT_FALSE(counts.empty());
+        EXPECT_LT(counts.front(), keys) << "the counter waits for the keys to land";
+        EXPECT_EQ(counts.back(), keys);
+        EXPECT_TRUE(std::ranges::is_sorted(counts)) << "it counts up as they land";
+    }
 
-    Reopen("coral_reef");
-    for (const auto& [level, scale] : smallest()) EXPECT_EQ(scale, 1) << level;
+    Reopen(id);
+    for (const auto& [level, one] : watch()) EXPECT_TRUE(one.Least == 1 && one.Most == 1) << level;
 }
+
+INSTANTIATE_TEST_SUITE_P(Events, WonCardTest, testing::Values("coral_reef", "safari_secrets"));
 
 // A picture that a video opens says so on its card before the first tap starts the video, and its card goes by its own
 // name, so that pressing a level card always starts a level.

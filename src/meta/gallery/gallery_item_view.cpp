@@ -262,6 +262,15 @@ Tween GalleryItemView::ShowCompletionAnimLast() {
     return _completeTween;
 }
 
+void GalleryItemView::ShowWonSpring() {
+    RestartCompletion();
+    SetMaterialsState(LevelState::Completed);
+    ToggleFill(false);
+    _completeTween.Append(Tweens::Scale(LevelIconRect, 1.2f, 0.35f).SetEase(Ease::InOutQuad))
+        .Append(Tweens::Scale(LevelIconRect, 1, 0.15f).SetEase(Ease::InOutQuad))
+        .OnComplete(this, &GalleryItemView::FinishCompletion);
+}
+
 void GalleryItemView::SetPictureAlpha(float alpha) {
     _levelIcon->Color.A = alpha;
 }

@@ -77,6 +77,8 @@ public:
     void ShowCompletionAnim();
     void ShowCompletionAnimFirst();
     Tween ShowCompletionAnimLast();
+    /// A picture just won where no copy of it flies in stands won from the start, in colour, and springs once.
+    void ShowWonSpring();
     /// The covered picture gives way under a won one that flies onto the card: at 0 it has gone.
     void SetPictureAlpha(float alpha);
     /// The won picture has landed on the card: the card's own stands whole under it, as large, for the second half to

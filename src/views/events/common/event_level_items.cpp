@@ -39,12 +39,12 @@ Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::st
     item->SetMaterial(_configs.GameConfig->GalleryIconsType);
     item->UpdateSize(PositionExtensions::GetSpriteData(*level, item->RefSize()).MainPictureSize);
 
-    // The card shows the level as it stood when it was started, so that the win plays out on it.
+    // No copy of the won picture flies onto the card, as in the gallery: the card stands won in colour from its first
+    // frame and springs once, rather than going grey to play the win.
     const bool isJustWon = isCompleted && levelId == _startedLevelId;
     if (isJustWon) {
         _startedLevelId.clear();
-        item->SetFill(0);
-        item->SetMaterialsState(LevelState::Active);
+        item->SetMaterialsState(LevelState::Completed);
     }
     const bool isPremium = _premiumLevels.IsPremiumLevel(levelId);
     CommonEventGalleryItemViewUtils::SetViewState(
@@ -57,6 +57,7 @@ Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::st
                .CanAddPricedPanel = isPremium && !isCompleted && !progress,
                .CanStartPremium = CanStartPremium(),
                .LevelState = isCompleted ? LevelState::Completed : LevelState::Active});
+    if (isJustWon) item->ShowWonSpring();
 }
 
 bool EventLevelItems::CanStartPremium() const {

@@ -19,7 +19,7 @@ class EventLevelItems : public Service {
 public:
     /// Shows the card as loading until the level has loaded. `progress` is null for a level that is not in play.
     /// `listEnd` is the second at which the event that lists it ends. The first card filled with a level won since
-    /// it was started from a card plays the win, whichever card of the pool it is.
+    /// it was started from a card marks the win, whichever card of the pool it is.
     Promise<> Fill(Handle<CommonEventGalleryItemView> item, std::string levelId, bool isCompleted,
                    Ref<LevelProgress> progress, int listEnd);
     /// What starts the card's level; a level not yet won is remembered, for its card to play the win on return.

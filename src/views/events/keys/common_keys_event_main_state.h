@@ -45,6 +45,7 @@ private:
     /// Gives the first of the new cards.
     Handle<CommonKeysEventItemView> AddLevels(const List<std::string>& levelIds);
     void FillItem(Handle<CommonKeysEventItemView> item, const std::string& levelId);
+    /// The counter shows the keys left to spend, less those still flying into it.
     void SetMainViewKeys();
     Promise<> StartLevel(Handle<CommonKeysEventItemView> item);
     int TotalHearts(const std::string& levelId) const;
@@ -57,7 +58,8 @@ private:
     Promise<> ShowNoKeys(int need);
     Promise<> OpenLock(Handle<CommonKeyLockedView> lock, CommonKeyStage stage);
     Promise<> OpenChest(Handle<CommonKeyChestView> chest, CommonKeyStage stage);
-    Promise<> AnimateKeys(int amount, Vector2 from, Vector2 to, bool withBounce);
+    /// Keys flying `intoCounter` are counted by it as they land, and it bounces at each.
+    Promise<> AnimateKeys(int amount, Vector2 from, Vector2 to, bool intoCounter);
 
     EventLevelItems& _items = Inject();
     ConfigsProvider& _configs = Inject();
@@ -71,6 +73,8 @@ private:
     Handle<KeyLockView> _lock;
     /// Where the list stood when a level was last started from it.
     float _lastAnchoredPos = 0;
+    /// Keys won in the last level that have yet to land in the counter.
+    int _keysOnTheWay = 0;
 };
 
 }  // namespace Code
