@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <map>
 
@@ -230,8 +229,7 @@ TEST_F(CommonEventsTest, TheWindowSlidesInOverTheGalleryAndOffAgain) {
 }
 
 // The grid comes back from a win with the won level's card standing won, in colour, from its first frame: its picture
-// springs once, and no other card moves. The won level may be played again, and a later visit plays nothing. In the
-// keys event the counter counts the level's keys as they land.
+// springs once, and no other card moves. The won level may be played again, and a later visit plays nothing.
 class WonCardTest : public CommonEventsTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
@@ -255,18 +253,12 @@ TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
         }
     }
 
-    // The smallest and largest each card's picture gets, by level, over the time the win takes to play; whether the
-    // won card ever showed other than won; and the keys counter's readings.
+    // The smallest and largest each card's picture gets, by level, over the time the win takes to play, and whether
+    // the won card ever showed other than won.
     struct Seen {
         float Least = 1, Most = 1;
         bool EverUnwon = false;
     };
-    std::vector<int> counts;
-    std::string cost;
-    if (isKeys) {
-        const auto event = Running<CommonKeysEvent>();
-        cost = Format("/{0}", event->Data->Stages[event->NextStage()].KeysToComplete);
-    }
     const auto watch = [&] {
         std::map<std::string, Seen> seen;
         for (int frame = 0; frame < 60; ++frame) {
@@ -277,10 +269,6 @@ TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
                 one.Least = std::min(one.Least, scale);
                 one.Most = std::max(one.Most, scale);
                 one.EverUnwon |= card->LevelId == won && card->State() != LevelState::Completed;
-            }
-            const std::vector<std::string> texts = Do("screen")["texts"];
-            for (const std::string& line : texts) {
-                if (isKeys && line.ends_with(cost) && std::isdigit(line[0])) counts.push_back(std::stoi(line));
             }
             Do("wait 0.05");
         }
@@ -302,14 +290,6 @@ TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->State(), LevelState::Completed);
     EXPECT_TRUE(card->Button->IsInteractable()) << "the won level may be played again";
-    if (isKeys) {
-        const int keys = Running<CommonKeysEvent>()->GetRemainKeys();
-        ASSERT_GT(keys, 0);
-        ASSERT_FALSE(counts.empty());
-        EXPECT_LT(counts.front(), keys) << "the counter waits for the keys to land";
-        EXPECT_EQ(counts.back(), keys);
-        EXPECT_TRUE(std::ranges::is_sorted(counts)) << "it counts up as they land";
-    }
 
     Reopen(id);
     for (const auto& [level, one] : watch()) EXPECT_TRUE(one.Least == 1 && one.Most == 1) << level;

@@ -140,25 +140,15 @@ Promise<> CommonKeysEventMainState::OpenChest(Handle<CommonKeyChestView> chest, 
     MainView().RebuildScroll();
 }
 
-Promise<> CommonKeysEventMainState::AnimateKeys(int amount, Vector2 from, Vector2 to, bool intoCounter) {
+Promise<> CommonKeysEventMainState::AnimateKeys(int amount, Vector2 from, Vector2 to, bool withBounce) {
     const auto window = _scene.TryGetObject<AnimationWindow>();
     if (!window || amount <= 0) return Promise<>::Resolved();
     Tweens::DelayedCall(Visit(), 0.4f, [] { AudioController::PlaySoundTypeInstance(SoundType::CoinGain); });
 
-    // Past the most keys that fly, each carries a share, and the last what is left over.
-    const int keys = std::min(amount, MaxFlyingKeys);
-    if (intoCounter) _keysOnTheWay += amount;
     List<Promise<>> flights;
-    for (int i = 0; i < keys; ++i) {
+    for (int i = 0; i < std::min(amount, MaxFlyingKeys); ++i) {
         const Tween flight = FlyKey(*window, from, to);
-        const int carried = i < keys - 1 ? amount / keys : amount - (keys - 1) * (amount / keys);
-        if (intoCounter) {
-            flight.OnComplete(Visit(), [this, carried] {
-                _keysOnTheWay = std::max(0, _keysOnTheWay - carried);
-                SetMainViewKeys();
-                MainView().BounceKeysText();
-            });
-        }
+        if (withBounce) flight.OnComplete(Visit(), [this] { MainView().BounceKeysText(); });
         flights.Add(flight);
     }
     return Promises::All(flights);

@@ -27,13 +27,12 @@ Promise<> CommonKeysEventMainState::OnEnter() {
 Promise<> CommonKeysEventMainState::OnWindowLoaded() {
     CommonKeysEventProgress& progress = *_payload.Progress;
     AddLevels(_payload.Event->OpenedLevelIds());
-    _keysOnTheWay = 0;
+    SetMainViewKeys();
     ShowOpeningPosition();
     for (const CommonKeyStage& stage : _payload.Event->Data->Stages) _session.PreloadBadges(stage.Rewards);
 
     AnimateKeys(std::exchange(progress.LastLevelKeys, 0), MainView().CoinsSpawnRt->Position(),
                 MainView().KeysPosition(), true);
-    SetMainViewKeys();
     SendKeyEvent(KeyEventAction::Enter, 0);
 
     progress.WasLevelCompletion = false;
@@ -92,10 +91,7 @@ void CommonKeysEventMainState::SetMainViewKeys() {
     const CommonKeysEvent& event = *_payload.Event;
     const bool hasLock = event.Data->Stages.HasIndex(event.NextStage());
     MainView().ToggleKeysPanel(hasLock);
-    if (hasLock) {
-        MainView().SetKeys(std::max(0, event.GetRemainKeys() - _keysOnTheWay),
-                           event.Data->Stages[event.NextStage()].KeysToComplete);
-    }
+    if (hasLock) MainView().SetKeys(event.GetRemainKeys(), event.Data->Stages[event.NextStage()].KeysToComplete);
 }
 
 Promise<> CommonKeysEventMainState::StartLevel(Handle<CommonKeysEventItemView> item) {

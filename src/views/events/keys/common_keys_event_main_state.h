@@ -45,7 +45,6 @@ private:
     /// Gives the first of the new cards.
     Handle<CommonKeysEventItemView> AddLevels(const List<std::string>& levelIds);
     void FillItem(Handle<CommonKeysEventItemView> item, const std::string& levelId);
-    /// The counter shows the keys left to spend, less those still flying into it.
     void SetMainViewKeys();
     Promise<> StartLevel(Handle<CommonKeysEventItemView> item);
     int TotalHearts(const std::string& levelId) const;
@@ -58,8 +57,7 @@ private:
     Promise<> ShowNoKeys(int need);
     Promise<> OpenLock(Handle<CommonKeyLockedView> lock, CommonKeyStage stage);
     Promise<> OpenChest(Handle<CommonKeyChestView> chest, CommonKeyStage stage);
-    /// Keys flying `intoCounter` are counted by it as they land, and it bounces at each.
-    Promise<> AnimateKeys(int amount, Vector2 from, Vector2 to, bool intoCounter);
+    Promise<> AnimateKeys(int amount, Vector2 from, Vector2 to, bool withBounce);
 
     EventLevelItems& _items = Inject();
     ConfigsProvider& _configs = Inject();
@@ -73,8 +71,6 @@ private:
     Handle<KeyLockView> _lock;
     /// Where the list stood when a level was last started from it.
     float _lastAnchoredPos = 0;
-    /// Keys won in the last level that have yet to land in the counter.
-    int _keysOnTheWay = 0;
 };
 
 }  // namespace Code
