@@ -228,11 +228,12 @@ TEST_F(CommonEventsTest, TheWindowSlidesInOverTheGalleryAndOffAgain) {
     EXPECT_EQ(cards(), 0);
 }
 
-// The grid comes back from a win with the won level's card standing won, in colour, from its first frame: its picture
-// springs once, and no other card moves. The won level may be played again, and a later visit plays nothing.
+// The grid comes back from a win with the win playing on the won level's card, and on it alone: its picture shrinks
+// and is uncovered. The keys map's card rather stands won, in colour, from its first frame, and its picture springs
+// once. Either way the card then stands won and may be played again, and a later visit plays nothing.
 class WonCardTest : public CommonEventsTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
+TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
     const std::string id = GetParam();
     const bool isKeys = id == "safari_secrets";
     KeepOnly({id});
@@ -276,9 +277,14 @@ TEST_P(WonCardTest, TheWonLevelsCardStandsWonAndSpringsOnce) {
     };
     std::map<std::string, Seen> seen = watch();
     ASSERT_TRUE(seen.contains(won));
-    EXPECT_FALSE(seen[won].EverUnwon) << "the won picture stays won";
-    EXPECT_EQ(seen[won].Least, 1);
-    EXPECT_GT(seen[won].Most, 1.1f) << "it springs";
+    if (isKeys) {
+        EXPECT_FALSE(seen[won].EverUnwon) << "the won picture stays won";
+        EXPECT_EQ(seen[won].Least, 1);
+        EXPECT_GT(seen[won].Most, 1.1f) << "it springs";
+    } else {
+        EXPECT_TRUE(seen[won].EverUnwon) << "the win plays out from the picture as it was started";
+        EXPECT_LT(seen[won].Least, 0.6f) << "it shrinks";
+    }
     EXPECT_GT(seen.size(), 3u);
     for (const auto& [level, one] : seen) {
         if (level != won) EXPECT_TRUE(one.Least == 1 && one.Most == 1) << level;

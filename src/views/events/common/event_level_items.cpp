@@ -23,7 +23,7 @@ namespace Code {
 REGISTER_SERVICE(EventLevelItems);
 
 Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::string levelId, bool isCompleted,
-                                Ref<LevelProgress> progress, int listEnd) {
+                                Ref<LevelProgress> progress, int listEnd, WonCardLook look) {
     item->LevelId = levelId;
     item->ListEndTimestamp = listEnd;
     item->ToggleLoading(true);
@@ -39,12 +39,14 @@ Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::st
     item->SetMaterial(_configs.GameConfig->GalleryIconsType);
     item->UpdateSize(PositionExtensions::GetSpriteData(*level, item->RefSize()).MainPictureSize);
 
-    // No copy of the won picture flies onto the card, as in the gallery: the card stands won in colour from its first
-    // frame and springs once, rather than going grey to play the win.
+    // A grid shows the level as it stood when it was started, so that the win plays out on it; the keys map's card
+    // stands won in colour from its first frame and springs once.
     const bool isJustWon = isCompleted && levelId == _startedLevelId;
+    const bool springs = isJustWon && look == WonCardLook::Spring;
     if (isJustWon) {
         _startedLevelId.clear();
-        item->SetMaterialsState(LevelState::Completed);
+        if (!springs) item->SetFill(0);
+        item->SetMaterialsState(springs ? LevelState::Completed : LevelState::Active);
     }
     const bool isPremium = _premiumLevels.IsPremiumLevel(levelId);
     CommonEventGalleryItemViewUtils::SetViewState(
@@ -57,7 +59,7 @@ Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::st
                .CanAddPricedPanel = isPremium && !isCompleted && !progress,
                .CanStartPremium = CanStartPremium(),
                .LevelState = isCompleted ? LevelState::Completed : LevelState::Active});
-    if (isJustWon) item->ShowWonSpring();
+    if (springs) item->ShowWonSpring();
 }
 
 bool EventLevelItems::CanStartPremium() const {

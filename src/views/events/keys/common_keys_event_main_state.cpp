@@ -84,7 +84,7 @@ void CommonKeysEventMainState::FillItem(Handle<CommonKeysEventItemView> item, co
     const CommonKeysEventProgress& progress = *_payload.Progress;
     item->SetKeys(TotalHearts(levelId), progress.CompletedLevelsKeys.GetOr(levelId));
     _items.Fill(item, levelId, progress.CompletedLevelsKeys.ContainsKey(levelId), progress.LevelProgress.GetOr(levelId),
-                _payload.Event->EndTimestamp());
+                _payload.Event->EndTimestamp(), WonCardLook::Spring);
 }
 
 void CommonKeysEventMainState::SetMainViewKeys() {
