@@ -70,6 +70,7 @@
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/game_lost_view.h"
+#include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -1185,6 +1186,51 @@ TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinsCoi
     EXPECT_GT(shown.size(), 2U) << "it counted up as they landed";
     Do("wait 1");
     EXPECT_FALSE(win->IsEnabled());
+}
+
+// On the way out the win screen fades away above the window whole: the won picture stays where it stood, under the
+// cards, until the screen has gone, and only then are the picture and the cards taken down.
+TEST_F(LinesEventTest, TheWonPictureAndTheCardsStayOnTheWinScreenAsItFades) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+    const Ref<FatArrowsContext> context = Container::Current()->Resolve<FatArrowsContextContainer>()->Context;
+    const Handle<LevelBgImage> picture = context->BgImage;
+    ASSERT_TRUE(picture);
+    const Sprite sprite = context->LevelData->MainSprite;
+    const Rect drawn = picture->DrawnRect();
+    const Camera& camera = *Camera::Main();
+    const Rect place = Rect::Between(camera.WorldToScreenPoint(drawn.Min), camera.WorldToScreenPoint(drawn.Max()));
+    const auto win = Node::World().GetInChildren<GameplayWinView>();
+    const Handle<Node> cards = win->CardsScrollWinView->ContentRect;
+    const auto shownCards = [&cards] {
+        return std::ranges::count_if(cards->Children(), [](const Node* card) { return card->ActiveSelf(); });
+    };
+    const auto cardsBefore = shownCards();
+    ASSERT_GT(cardsBefore, 0);
+
+    Press("WinScreenButtonsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15));
+    const Handle<Image> held = win->Self().Find("HeldPicture")->GetInChildren<Image>();
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(win->IsEnabled() && held->Self().ActiveInHierarchy()) << "the picture stands on the fading screen";
+    EXPECT_TRUE(held->Sprite == sprite);
+    const Rect copy = ScreenSpace::RectOf(held->Self());
+    EXPECT_NEAR(copy.Center().x, place.Center().x, 2);
+    EXPECT_NEAR(copy.Center().y, place.Center().y, 2);
+    EXPECT_NEAR(copy.Width(), place.Width(), 2);
+    EXPECT_NEAR(copy.Height(), place.Height(), 2);
+    EXPECT_EQ(shownCards(), cardsBefore) << "the cards stay as it fades";
+    EXPECT_TRUE(picture && picture->Self().ActiveInHierarchy()) << "the level's picture waits to be taken down";
+
+    Do("wait 1");
+    EXPECT_FALSE(win->IsEnabled());
+    EXPECT_FALSE(held->Self().ActiveSelf());
+    EXPECT_EQ(shownCards(), 0);
+    EXPECT_FALSE(picture && picture->Self().ActiveInHierarchy()) << "the picture has gone back to its pool";
 }
 
 // A video that could not show ends a Lines win as it ends every win: the buttons leave, the plain coins fly into the

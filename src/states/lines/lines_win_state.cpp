@@ -36,6 +36,7 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/level/level_start_controller.h"
+#include "states/level/win/level_end_anim_utils.h"
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
@@ -454,31 +455,39 @@ void LinesWinState::Exit() {
     if (const auto book = events.BookEventWinButtonView) book->OnClick.Disconnect(this);
     if (const auto pass = events.PassEventWinButtonView) pass->OnClick.Disconnect(this);
     if (const auto digging = events.DiggingEventWinButtonView) digging->OnClick.Disconnect(this);
-    _levelEnd.NotifyCleanUp();
-    _nextLevelPanel.Dispose();
-    _secretLevels.SetWinScreenVisible(false);
-    CloseWinView(view, std::exchange(_leavingToMenu, false));
+    if (!std::exchange(_leavingToMenu, false)) return CloseWinView(*view);
+    FadeAwayAboveMenu(view);
 }
 
-void LinesWinState::CloseWinView(Handle<GameplayWinView> view, bool toMenu) {
-    if (!toMenu) return TearDownWinView(*view);
+void LinesWinState::FadeAwayAboveMenu(Handle<GameplayWinView> view) {
     // As after an arrow level, the screen stays for a moment and fades away above the menu, hiding the menu's bars as
-    // they settle; the coins that the menu sets flying meanwhile fly in front of it.
+    // they settle; the coins that the menu sets flying meanwhile fly in front of it. The won picture, the cards and
+    // the offers stay on it until it has gone.
+    const Ref<FatArrowsContext> context = _container.Context;
+    const LinesPictureViews picture = context ? LinesPictureViews::TakeFrom(*context) : LinesPictureViews();
     const auto canvases = _scene.TryGetObject<CanvasContainer>();
     const auto flights = _scene.TryGetObject<AnimationWindow>();
     if (canvases) canvases->GameCanvas->SetMode(RenderMode::Overlay);
     if (flights) flights->SetOverLevel(true);
     view->ToggleWinAnimPanels(true);
-    view->HideWinAnimation().Then(Owner(this), [this, view, canvases, flights, version = _enterVersion] {
+    if (picture.Picture && context->LevelData) {
+        view->HoldPicture(context->LevelData->MainSprite,
+                          LevelEndAnimUtils::PictureRectIn(*view->SpawnContainer, *picture.Picture));
+    }
+    view->HideWinAnimation().Then(Owner(this), [this, view, canvases, flights, picture, version = _enterVersion] {
         if (canvases) canvases->GameCanvas->SetMode(RenderMode::Camera);
         if (flights) flights->SetOverLevel(false);
         // A win that began meanwhile has the screen now.
-        if (view && version == _enterVersion) TearDownWinView(*view);
+        if (view && version == _enterVersion) CloseWinView(*view);
+        picture.Recycle();
     });
 }
 
-void LinesWinState::TearDownWinView(GameplayWinView& view) {
+void LinesWinState::CloseWinView(GameplayWinView& view) {
     view.ToggleOffersPanel(false);
+    _levelEnd.NotifyCleanUp();
+    _nextLevelPanel.Dispose();
+    _secretLevels.SetWinScreenVisible(false);
     view.CardsScrollWinView->Cleanup();
     view.ToggleWinPanel(false);
     view.ToggleCongratsText(false);

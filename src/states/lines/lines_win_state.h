@@ -61,9 +61,9 @@ private:
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
     Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
-    /// Takes the win screen down: at once, or, on the way to the menu, once it has faded away above it.
-    void CloseWinView(Handle<GameplayWinView> view, bool toMenu);
-    void TearDownWinView(GameplayWinView& view);
+    /// On the way to the menu, the win screen with its picture is taken down once it has faded away above it.
+    void FadeAwayAboveMenu(Handle<GameplayWinView> view);
+    void CloseWinView(GameplayWinView& view);
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();

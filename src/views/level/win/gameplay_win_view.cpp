@@ -75,6 +75,8 @@ void GameplayWinView::Reset() {
     CoinsBarView->SetActive(true);
     SetActiveSpeedUpButton(false);
     ToggleWinAnimPanels(false);
+    _heldPicture->SetActive(false);
+    _heldPicture->Sprite = nullptr;
     ResetFade();
     _above.reset();
     StandColumnsBesidePicture();
@@ -111,6 +113,12 @@ void GameplayWinView::ToggleWinPanel(bool isShown) {
 void GameplayWinView::ToggleWinAnimPanels(bool isShown) {
     _whiteBg->SetActive(isShown);
     _blocker->SetActive(isShown);
+}
+
+void GameplayWinView::HoldPicture(const Sprite& sprite, Rect place) {
+    _heldPicture->Sprite = sprite;
+    _heldPicture->Self().SetSizeDelta(place.Size).SetAnchoredPosition(place.Center());
+    _heldPicture->SetActive(true);
 }
 
 void GameplayWinView::ToggleOffersPanel(bool isShown) {

@@ -46,6 +46,9 @@ public:
     void ToggleWinPanel(bool isShown);
     /// Covers the screen and stops touches, while the level is taken down underneath.
     void ToggleWinAnimPanels(bool isShown);
+    /// Where the screen covers the level's own picture, as above the menu, a copy of it stands on the grounds in its
+    /// place, `place` being in the space of `SpawnContainer`; `Reset` takes it away.
+    void HoldPicture(const Sprite& sprite, Rect place);
     void ToggleOffersPanel(bool isShown);
     void SetBannerOffset(float bannerOffset);
     void SetupBotPanelOffset(bool twoButtonsActive, bool scrollWithDotsActive);
@@ -139,6 +142,7 @@ private:
     Handle<Image> _bgGradient;
     Handle<Image> _bgPattern;
     Handle<Image> _whiteBg;
+    Handle<Image> _heldPicture;
     Handle<Node> _blocker;
     Handle<Button> _speedUpButton;
     Handle<CanvasGroup> _speedUpHint;

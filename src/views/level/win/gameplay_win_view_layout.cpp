@@ -40,6 +40,9 @@ void GameplayWinView::Build() {
     const auto all = Kit::Fader(this);
     _canvasGroup = all;
     _whiteBg = Sunrise(all);
+    const auto held = Kit::Icon(Kit::Group(all, "HeldPicture").Fill());
+    held->Self().SetAnchor({0.5f, 0.5f});
+    _heldPicture = held;
     SpawnContainer = Kit::Group(all, "Spawned").Fill();
 
     const auto panel = Kit::Group(all, "WinPanel").Fill();
