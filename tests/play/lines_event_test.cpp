@@ -1188,8 +1188,8 @@ TEST_F(LinesEventTest, TheCountersKeepTheBalanceTheLevelBeganWithUntilTheWinsCoi
     EXPECT_FALSE(win->IsEnabled());
 }
 
-// On the way out the win screen fades away above the window whole: the won picture stays where it stood, under the
-// cards, until the screen has gone, and only then are the picture and the cards taken down.
+// On the way out the win screen fades away above the window with a copy of the won picture where it stood, under the
+// cards, and only once the screen has gone are the copy and the cards taken down.
 TEST_F(LinesEventTest, TheWonPictureAndTheCardsStayOnTheWinScreenAsItFades) {
     KeepOnly({Trail});
     StartAt(46, Friday);
@@ -1224,7 +1224,6 @@ TEST_F(LinesEventTest, TheWonPictureAndTheCardsStayOnTheWinScreenAsItFades) {
     EXPECT_NEAR(copy.Width(), place.Width(), 2);
     EXPECT_NEAR(copy.Height(), place.Height(), 2);
     EXPECT_EQ(shownCards(), cardsBefore) << "the cards stay as it fades";
-    EXPECT_TRUE(picture && picture->Self().ActiveInHierarchy()) << "the level's picture waits to be taken down";
 
     Do("wait 1");
     EXPECT_FALSE(win->IsEnabled());

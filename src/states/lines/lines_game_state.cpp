@@ -254,7 +254,19 @@ void LinesGameState::TearDownContext() {
     if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) confetti->SetActive(false);
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context) return;
-    LinesPictureViews::TakeFrom(*context).Recycle();
+    // The wave gives the picture back to its own renderers before the picture goes back to its pool.
+    if (const Handle<FatArrowsEndAnimationView> end = std::exchange(context->EndAnimationView, nullptr)) {
+        end->StopAnimating();
+        ObjectPool::Recycle(end);
+    }
+    if (const Handle<LevelBgImage> picture = std::exchange(context->BgImage, nullptr)) {
+        picture->Reset();
+        ObjectPool::Recycle(picture);
+    }
+    if (const Handle<LinesBoardCard> card = std::exchange(context->BoardCard, nullptr)) {
+        card->Reset();
+        ObjectPool::Recycle(card);
+    }
     for (FatArrowEntity& entity : context->Entities) FatArrowsCode::Cleanup(entity, true);
     for (const Handle<FatArrowDotView>& dot : context->DotViews) {
         if (!dot) continue;
@@ -263,28 +275,6 @@ void LinesGameState::TearDownContext() {
     }
     context->DotViews.Clear();
     if (context->MetaCameraView) context->MetaCameraView->PictureCamera().BackgroundColor = Camera::DefaultBackground;
-}
-
-LinesPictureViews LinesPictureViews::TakeFrom(FatArrowsContext& context) {
-    return {.EndAnimation = std::exchange(context.EndAnimationView, nullptr),
-            .Picture = std::exchange(context.BgImage, nullptr),
-            .BoardCard = std::exchange(context.BoardCard, nullptr)};
-}
-
-void LinesPictureViews::Recycle() const {
-    // The wave gives the picture back to its own renderers before the picture goes back to its pool.
-    if (EndAnimation) {
-        EndAnimation->StopAnimating();
-        ObjectPool::Recycle(EndAnimation);
-    }
-    if (Picture) {
-        Picture->Reset();
-        ObjectPool::Recycle(Picture);
-    }
-    if (BoardCard) {
-        BoardCard->Reset();
-        ObjectPool::Recycle(BoardCard);
-    }
 }
 
 LinesLevelAnalyticsData LinesGameState::GetAnalyticsData(int reward) const {

@@ -10,12 +10,9 @@ class AudioController;
 class CoinsController;
 class ConfigsProvider;
 class FatArrowsContextContainer;
-class FatArrowsEndAnimationView;
 struct FatArrowsContext;
 class GameplayBarsView;
 class InterstitialAdsController;
-class LevelBgImage;
-class LinesBoardCard;
 class LinesHintBoosterController;
 class LinesStateMachine;
 class PlayerDataController;
@@ -23,19 +20,6 @@ class SceneObjectContainer;
 enum class LevelEndType;
 enum class RestoreHeartType;
 struct LinesLevelAnalyticsData;
-
-/// What draws a Lines level's picture under its arrows: a win that fades away above the menu keeps it in sight until
-/// it has gone.
-struct LinesPictureViews {
-    Handle<FatArrowsEndAnimationView> EndAnimation;
-    Handle<LevelBgImage> Picture;
-    Handle<LinesBoardCard> BoardCard;
-
-    /// Takes them from the context, which leaves them to the taker.
-    static LinesPictureViews TakeFrom(FatArrowsContext& context);
-    /// Gives them back to their pools.
-    void Recycle() const;
-};
 
 /// One Lines level, from its bars and interstitial to tear-down. Its phases are the states of `LinesStateMachine`.
 class LinesGameState : public Service, public IGameState, public IPayloadedState<LinesLevelPayload>, public IUpdatable {

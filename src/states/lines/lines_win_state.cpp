@@ -461,25 +461,24 @@ void LinesWinState::Exit() {
 
 void LinesWinState::FadeAwayAboveMenu(Handle<GameplayWinView> view) {
     // As after an arrow level, the screen stays for a moment and fades away above the menu, hiding the menu's bars as
-    // they settle; the coins that the menu sets flying meanwhile fly in front of it. The won picture, the cards and
-    // the offers stay on it until it has gone.
+    // they settle; the coins that the menu sets flying meanwhile fly in front of it. A copy of the won picture, the
+    // cards and the offers stay on it until it has gone.
     const Ref<FatArrowsContext> context = _container.Context;
-    const LinesPictureViews picture = context ? LinesPictureViews::TakeFrom(*context) : LinesPictureViews();
     const auto canvases = _scene.TryGetObject<CanvasContainer>();
     const auto flights = _scene.TryGetObject<AnimationWindow>();
     if (canvases) canvases->GameCanvas->SetMode(RenderMode::Overlay);
     if (flights) flights->SetOverLevel(true);
     view->ToggleWinAnimPanels(true);
-    if (picture.Picture && context->LevelData) {
+    // The level's own picture goes with the level as the state is left; the copy stands in its place.
+    if (context && context->BgImage && context->LevelData) {
         view->HoldPicture(context->LevelData->MainSprite,
-                          LevelEndAnimUtils::PictureRectIn(*view->SpawnContainer, *picture.Picture));
+                          LevelEndAnimUtils::PictureRectIn(*view->SpawnContainer, *context->BgImage));
     }
-    view->HideWinAnimation().Then(Owner(this), [this, view, canvases, flights, picture, version = _enterVersion] {
+    view->HideWinAnimation().Then(Owner(this), [this, view, canvases, flights, version = _enterVersion] {
         if (canvases) canvases->GameCanvas->SetMode(RenderMode::Camera);
         if (flights) flights->SetOverLevel(false);
         // A win that began meanwhile has the screen now.
         if (view && version == _enterVersion) CloseWinView(*view);
-        picture.Recycle();
     });
 }
 

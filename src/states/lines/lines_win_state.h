@@ -61,7 +61,8 @@ private:
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
     Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
-    /// On the way to the menu, the win screen with its picture is taken down once it has faded away above it.
+    /// On the way to the menu, the win screen, with a copy of the won picture, is taken down once it has faded away
+    /// above it.
     void FadeAwayAboveMenu(Handle<GameplayWinView> view);
     void CloseWinView(GameplayWinView& view);
 
