@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <map>
 
@@ -230,7 +231,8 @@ TEST_F(CommonEventsTest, TheWindowSlidesInOverTheGalleryAndOffAgain) {
 
 // The grid comes back from a win with the win playing on the won level's card, and on it alone: its picture shrinks
 // and is uncovered. The keys map's card rather stands won, in colour, from its first frame, and its picture springs
-// once. Either way the card then stands won and may be played again, and a later visit plays nothing.
+// once, and its counter reads the keys left to spend from its first frame, while the won keys fly in. Either way the
+// card then stands won and may be played again, and a later visit plays nothing.
 class WonCardTest : public CommonEventsTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
@@ -255,14 +257,28 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
     }
 
     // The smallest and largest each card's picture gets, by level, over the time the win takes to play, and whether
-    // the won card ever showed other than won.
+    // the won card ever showed other than won; and, by frame, what the keys counter reads.
     struct Seen {
         float Least = 1, Most = 1;
         bool EverUnwon = false;
     };
+    std::string left, cost;
+    std::vector<std::string> readings;
+    if (isKeys) {
+        const auto event = Running<CommonKeysEvent>();
+        cost = Format("/{0}", event->Data->Stages[event->NextStage()].KeysToComplete);
+        left = Format("{0}{1}", event->GetRemainKeys(), cost);
+    }
     const auto watch = [&] {
         std::map<std::string, Seen> seen;
         for (int frame = 0; frame < 60; ++frame) {
+            if (isKeys) {
+                const std::vector<std::string> texts = Do("screen")["texts"];
+                const auto counter = std::ranges::find_if(texts, [&](const std::string& line) {
+                    return line.ends_with(cost) && line.size() > cost.size() && std::isdigit(line[0]);
+                });
+                readings.push_back(counter == texts.end() ? "" : *counter);
+            }
             for (const auto& card : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
                 if (!card->Self().ActiveInHierarchy() || card->LevelId.empty() || !card->LevelData) continue;
                 Seen& one = seen[card->LevelId];
@@ -278,6 +294,10 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
     std::map<std::string, Seen> seen = watch();
     ASSERT_TRUE(seen.contains(won));
     if (isKeys) {
+        ASSERT_FALSE(readings.empty());
+        EXPECT_EQ(readings.front(), left) << "the counter reads the keys left to spend from the first frame";
+        EXPECT_TRUE(std::ranges::all_of(readings, [&](const std::string& one) { return one == left; }))
+            << "and never counts the flying keys up";
         EXPECT_FALSE(seen[won].EverUnwon) << "the won picture stays won";
         EXPECT_EQ(seen[won].Least, 1);
         EXPECT_GT(seen[won].Most, 1.1f) << "it springs";
