@@ -156,10 +156,13 @@ TEST_F(WindowTest, RulesTakeATapOnlyOnceTheirPromptHasComeIn) {
                  {{"emoji/star", "common.play"}, {"emoji/star", "common.play"}, {"emoji/star", "common.play"}});
          }).Get<EventInfoView>();
     const Promise<> closed = rules.Animate();
-    Loop::Run(1.2f);
+    Loop::Run(0.6f);
+    Tap(rules.Self().Find("Continue"));
+    Loop::Run(0.6f);
+    EXPECT_TRUE(closed.IsPending()) << "a tap while the steps fade in";
     EXPECT_EQ(rules.Prompt().Color.A, 0) << "the prompt comes in last";
-    // A tap as the prompt fades in, the steps all but in, is lost as well.
-    Loop::Run(0.8f);
+    // A tap as the prompt fades in, the steps all but in, is lost as well: some two seconds in.
+    Loop::Run(0.7f);
     EXPECT_GT(rules.Prompt().Color.A, 0);
     EXPECT_LT(rules.Prompt().Color.A, 1);
     Tap(rules.Self().Find("Continue"));
