@@ -2339,6 +2339,58 @@ TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
     }
 }
 
+// In the gallery after a win the plates take the top bar's row in turns, and each takes a tap only where it is drawn:
+// while none has grown in yet, and while the next waits unseen for its turn, the settings take their own tap, which
+// opened the rewards tab instead.
+TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNotDrawn) {
+    DismissPopups();
+    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.3");
+        for (const char* button : {"Home", "Continue", "Claim"}) {
+            if (Try(std::string("press ") + button)["ok"] == true) break;
+        }
+    }
+    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top);
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto inBand = [screenTop] {
+        return ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Max().y < screenTop;
+        });
+    };
+    for (int frame = 0; frame < 900 && !inBand(); ++frame) Do("wait 0.016");
+    ASSERT_TRUE(inBand()) << "the plates took the bar's row";
+    int covered = 0, uncovered = 0;
+    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+        // Whole over the settings, or nowhere over them; one growing in or shrinking away may show there by its rim.
+        const Rect settings = top->SettingsButton->Self().WorldRect();
+        bool standsOver = false, anywhereOver = false;
+        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+            const bool over = plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Overlaps(settings);
+            anywhereOver = anywhereOver || over;
+            standsOver = standsOver || (over && plate->Self().LocalScale().x > 0.999f &&
+                                        plate->Self().Get<CanvasGroup>()->Alpha > 0.999f);
+        }
+        const Json screen = Do("screen");
+        const bool reached = std::ranges::any_of(
+            screen["buttons"], [](const Json& button) { return button["name"] == "TopPanelView/Settings"; });
+        if (standsOver) {
+            EXPECT_FALSE(reached) << "frame " << frame << ": the plate standing over the settings takes the tap";
+            ++covered;
+        } else if (!anywhereOver) {
+            EXPECT_TRUE(reached) << "frame " << frame << ": no plate drawn over the settings";
+            ++uncovered;
+        }
+        Do("wait 0.016");
+    }
+    EXPECT_GT(covered, 30) << "frames with a plate standing over the settings";
+    EXPECT_GT(uncovered, 0) << "frames with the plates up but none drawn over the settings";
+}
+
 // A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before
 // the coins reach the counter, instead of letting the coins pass over them on their way into the bar.
 TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {

@@ -1099,6 +1099,10 @@ void AchievementPlateViewsContainer::LateUpdate() {
         // Out of the foot of the plates above it as out of the room's top: faint while little of it shows, so that no
         // bar without its name hangs from the plate above.
         plate->FadeBelow(std::min(top, foot));
+        // It takes a touch only where it is drawn: one waiting unseen for its turn, gone or not yet grown in leaves it
+        // to what stands under it, such as the button of the bar whose row it takes.
+        const Handle<CanvasGroup> group = plate->Self().Get<CanvasGroup>();
+        group->BlocksRaycasts = group->Alpha > 0;
     }
 }
 

@@ -17,8 +17,10 @@ namespace Code {
 struct AchievementData;
 struct AchievementProgress;
 
-/// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to the tabs.
-/// Nothing of a plate shows or takes a touch outside it, so none ever stands over a button or counter of the bar.
+/// Where the plates may show, in world units: under the top bar's row, across the menu's column, down to the tabs, or
+/// over the bar's row itself. Nothing of a plate shows or takes a touch outside it, and inside it a plate takes a touch
+/// only where it is drawn: in the bar's row a plate that waits unseen, has gone or has yet to grow in leaves the bar's
+/// buttons and counters under it in reach.
 struct PlateRoom {
     Rect Below;
     /// A band over the screen's heading that the plates take whole, one at a time, as the gallery gives them the top
