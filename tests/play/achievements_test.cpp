@@ -1571,6 +1571,73 @@ TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates
 INSTANTIATE_TEST_SUITE_P(ByAPlateOrATab, AchievementsHoldTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "plate" : "tab"; });
 
+class PlatesMakingWayTest : public AchievementsTest, public testing::WithParamInterface<bool> {};
+
+// Plates that the gallery's popup has waited for long enough make way for it, and those with something left to count
+// come back once it has closed. A flight that takes off as they make way, such as a reward's coins, leaves that so; a
+// tap then hurries them off for good, as it does while they stand: the popup follows at once, and what they had not
+// counted waits for the next plates.
+TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapDoesNot) {
+    const bool tap = GetParam();
+    DismissPopups();
+    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
+    const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
+    bool opened = false;
+    Lifetime probe;
+    shower.OnPositionTriggered.Connect(probe, [&shower, &opened, answer](WindowShowPosition triggered) {
+        if (triggered == WindowShowPosition::GalleryEntered && !opened)
+            shower.Enqueue({.Position = triggered,
+                            .Function =
+                                [&opened, answer](WindowShowPosition) {
+                                    opened = true;
+                                    return answer;
+                                },
+                            .Type = PopupViewType::RateUs,
+                            .StringID = "probe"});
+    });
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.3");
+        for (const char* button : {"Home", "Continue", "Claim"}) {
+            if (Try(std::string("press ") + button)["ok"] == true) break;
+        }
+    }
+    const auto makingWay = [] {
+        return ShownPlates().Any([](const Handle<AchievementPlateView>& plate) {
+            return plate->IsLifted() && plate->ComesBack() && !plate->HasShownAll();
+        });
+    };
+    for (int frame = 0; frame < 900 && !opened && !makingWay(); ++frame) Do("wait 0.016");
+    ASSERT_TRUE(makingWay() && !opened) << "the plates make way for the popup that waited for them";
+    if (tap)
+        Do("tap 225 600");
+    else
+        Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(30, Screen::Size() * 0.5f, true, false,
+                                                                                true);
+    int waited = 0;
+    for (; waited < 120 && !opened; ++waited) Do("wait 0.016");
+    ASSERT_TRUE(opened);
+    if (tap) EXPECT_LT(waited, 20) << "frames before the popup, once the tap had hurried the plates";
+    answer.Resolve(PopupShowResult::Continue);
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    bool cameBack = false;
+    for (int frame = 0; frame < 300 && !cameBack; ++frame) {
+        Do("wait 0.016");
+        cameBack = ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
+            return !plate->IsLifted() && plate->Self().WorldRect().Min.y < screenTop &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0.5f;
+        });
+    }
+    EXPECT_EQ(cameBack, !tap) << (tap ? "a plate came back after a hurrying tap" : "no plate came back after a flight");
+    if (tap)
+        EXPECT_FALSE(Controller().PendingAchievements.IsEmpty()) << "what was not counted waits for the next plates";
+}
+INSTANTIATE_TEST_SUITE_P(ByAFlightOrATap, PlatesMakingWayTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "tap" : "flight"; });
+
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
 TEST_F(AchievementsTest, APlateMakesWayForAGiftsWindowOpenedOverIt) {

@@ -159,7 +159,7 @@ void AchievementsPlatesController::WatchFlights(bool watch) {
 }
 
 /// A flight that sets off while the plates stand, such as a popup's reward, would pass over them on its way into the
-/// bar: they leave for it, as they would at their end.
+/// bar: they leave for it, as they would at their end. Those already making way for a popup still come back after it.
 void AchievementsPlatesController::MakeWayForFlight() {
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
 }
@@ -172,8 +172,10 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
             if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>())
                 container->LiftViews(true);
         } else if (_chainWaits && TapBegan()) {
-            // The tap itself goes nowhere: what it aimed at opens once the menu is free again.
-            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
+            // The tap itself goes nowhere, as the menu is held. The plates go for good, those making way for the popup
+            // too, so that it follows at once; what they had not counted waits for the next plates.
+            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>())
+                container->SendViewsOff();
         }
         co_await Tweens::DelayedCall(this, 0);
     }

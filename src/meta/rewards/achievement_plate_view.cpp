@@ -231,6 +231,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _fillDuration = barDuration;
     _lifted = false;
     _comesBack = false;
+    _sentOff = false;
     _countedAll = false;
     _cameOut = false;
     _currentProgress = progress.Progress;
@@ -265,6 +266,7 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
                                             bool takesFreedPlace) {
     _lifted = false;
     _comesBack = false;
+    _sentOff = false;
     _leaving = false;
     _landing = positionY;
     _dropping = true;
@@ -318,6 +320,11 @@ void AchievementPlateView::Lift(bool comesBack) {
     DisposeTweens();
     Self().SetAnchoredPosition(position);
     Self().SetLocalScale(scale);
+}
+
+void AchievementPlateView::SendOff() {
+    _sentOff = true;
+    Lift();
 }
 
 AchievementProgress AchievementPlateView::Seen() const {
@@ -1108,6 +1115,10 @@ void AchievementPlateViewsContainer::LateUpdate() {
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {
     for (const Handle<AchievementPlateView>& plate : _views) plate->Lift(comeBack);
+}
+
+void AchievementPlateViewsContainer::SendViewsOff() {
+    for (const Handle<AchievementPlateView>& plate : _views) plate->SendOff();
 }
 
 void AchievementPlateViewsContainer::DisposeViews() {

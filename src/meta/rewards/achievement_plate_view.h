@@ -62,7 +62,10 @@ public:
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
-    bool ComesBack() const { return _comesBack; }
+    /// Leaves at once for good, as a tap that hurries the plates has them do: one making way for a popup comes back
+    /// after it no more, and what it has not counted waits for the next plates. A flight, by contrast, only lifts it.
+    void SendOff();
+    bool ComesBack() const { return _comesBack && !_sentOff; }
     /// Whether it has left, or made way, since it was last dropped.
     bool IsLifted() const { return _lifted; }
     /// Where it is to stand once it has landed, in its parent.
@@ -149,6 +152,7 @@ private:
     int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
+    bool _sentOff = false;
     bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
@@ -183,8 +187,10 @@ public:
     /// resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies into the top bar: they leave at once. Those that make way for a popup come
-    /// back, together, once their turn comes again.
+    /// back, together, once their turn comes again, a flight that takes off meanwhile too.
     void LiftViews(bool comeBack = false);
+    /// The plates leave at once for good, those making way for a popup too.
+    void SendViewsOff();
     void DisposeViews();
 
 private:
