@@ -1509,8 +1509,9 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
 class AchievementsHoldTest : public AchievementsTest, public testing::WithParamInterface<bool> {};
 
 // While the gallery's popup waits for the plates back from a win, the menu is held as the popups due there hold it: a
-// tap on a standing plate or on another tab leaves the player in the gallery, where the popup then opens and is seen,
-// rather than counted as shown on a screen the player had left.
+// tap on a standing plate or on another tab only hurries them away, and a tab tapped while they leave, which hurries
+// nothing more, is held too. The player stays in the gallery, where the popup then opens and is seen, rather than
+// counted as shown on a screen the player had left.
 TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates) {
     DismissPopups();
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
@@ -1559,8 +1560,15 @@ TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates
         Do(Format("tap {0} {1}", static_cast<int>(point.x), fromTop));
     else
         Press("TabMainButton/MyWorks");
+    // The plates are on their way out and the popup is still to come: the hurry is over, and only the hold keeps a tab
+    // from opening its screen.
+    ASSERT_FALSE(openedIn);
+    ASSERT_TRUE(ShownPlates().Any([](const Handle<AchievementPlateView>& plate) { return plate->IsLifted(); }));
+    Do("press TabMainButton/Stories");
+    EXPECT_FALSE(openedIn) << "the popup came before the second tap";
     Do("wait 0.5");
-    EXPECT_EQ(Substate(), "GalleryState") << (onPlate ? "a tap on the plate" : "a tap on another tab");
+    EXPECT_EQ(Substate(), "GalleryState") << (onPlate ? "a tap on the plate" : "a tap on another tab")
+                                          << ", then on a tab while the plates left";
     for (int frames = 0; frames < 60 && !openedIn; ++frames) Do("wait 0.0167");
     EXPECT_EQ(openedIn, "GalleryState") << "the gallery's popup opened where it is seen, once the plates were hurried";
     Do("wait 1");
