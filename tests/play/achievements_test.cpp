@@ -99,6 +99,19 @@ protected:
     }
     void PendOnly(const std::string& id) { PendOnly(std::vector{id}); }
 
+    /// Wins the gallery's next level and comes back to the gallery, where the plates of the win take the bar's row.
+    void WinAndBackToTheGallery() {
+        Press("GalleryView/Play");
+        Do("wait 3");
+        Do("solve");
+        for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.3");
+            for (const char* button : {"Home", "Continue", "Claim"}) {
+                if (Try(std::string("press ") + button)["ok"] == true) break;
+            }
+        }
+    }
+
     /// Runs frames, handing each plate on the screen to `look` with the frame's number, until none is left.
     template <class Look>
     void WatchPlates(int frames, Look look) {
@@ -2420,15 +2433,7 @@ TEST_F(AchievementsTest, ATapOnAStandingPlateOpensTheRewardsTab) {
 TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNotDrawn) {
     DismissPopups();
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
-    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-        Do("wait 0.3");
-        for (const char* button : {"Home", "Continue", "Claim"}) {
-            if (Try(std::string("press ") + button)["ok"] == true) break;
-        }
-    }
+    WinAndBackToTheGallery();
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
     const float screenTop = static_cast<float>(Screen::Size().y);
@@ -2464,6 +2469,37 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNot
     }
     EXPECT_GT(covered, 30) << "frames with a plate standing over the settings";
     EXPECT_GT(uncovered, 0) << "frames with the plates up but none drawn over the settings";
+}
+
+// In the bar's row each plate comes and goes where it stands, near its full size: none is ever seen as a speck over
+// the hearts beside it, growing out of the row's middle. Where the next takes the place of one leaving, the leaving
+// one's name is most of the way out before the next one's comes, so that the two never read over each other.
+TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
+    DismissPopups();
+    PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
+    WinAndBackToTheGallery();
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto seen = [screenTop] {
+        return ShownPlates().Where([screenTop](const Handle<AchievementPlateView>& plate) {
+            return plate->Self().WorldRect().Max().y < screenTop && plate->Self().LocalScale().x > 0 &&
+                   plate->Self().Get<CanvasGroup>()->Alpha > 0;
+        });
+    };
+    for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
+    ASSERT_FALSE(seen().IsEmpty()) << "the plates took the bar's row";
+    int handOvers = 0;
+    for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+        const auto plates = seen();
+        for (const Handle<AchievementPlateView>& plate : plates)
+            EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
+        const int reading = plates.Where([](const Handle<AchievementPlateView>& plate) {
+                                      return plate->Self().Get<CanvasGroup>()->Alpha > 0.2f;
+                                  }).Count();
+        EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
+        if (plates.Count() > 1) ++handOvers;
+        Do("wait 0.016");
+    }
+    EXPECT_GT(handOvers, 0) << "frames in which the second plate took the first one's place";
 }
 
 // A flight that sets off while plates stand, such as a popup's reward, has them make way: they fly up and out before

@@ -77,7 +77,12 @@ constexpr float ClimbTime = 0.3f;
 /// A plate that stands in place grows in at the end of its drop's time, and shrinks away as it fades when it leaves,
 /// never past its full size, which would spill it over the title beside it.
 constexpr float GrowTime = 0.3f;
-constexpr float ShrinkTime = 0.45f;
+constexpr float ShrinkTime = 0.25f;
+/// It comes and goes near its full size, out of nothing and into it, never as a speck over what stands beside it.
+constexpr float GrowFrom = 0.92f;
+/// One that takes the place of a plate leaving there comes once that one's name is most of the way out, so that the
+/// two names never read over each other.
+constexpr float HandOverDelay = 0.15f;
 /// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
 /// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
@@ -274,12 +279,17 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     if (_inPlace) {
         Self().SetAnchoredY(positionY);
         Self().SetLocalScale(0);
-        // Each of the first plates grows in as it would have landed, the stack's places filling one after another;
-        // one that takes the place of a plate shrinking away there grows over it at once, as that one goes, so that
-        // what they stand over never shows between them.
+        // Each of the first plates grows in where it stands as it would have landed, the stack's places filling one
+        // after another; one that takes the place of a plate leaving there comes over it as that one's name fades.
+        const float grow = std::min(time, GrowTime);
         Track(Tweens::Sequence(this)
-                  .AppendInterval(takesFreedPlace ? 0.0f : std::max(0.0f, time - GrowTime))
-                  .Append(Tweens::Scale(Self(), 1, std::min(time, GrowTime)).SetEase(Ease::OutQuad)));
+                  .AppendInterval(takesFreedPlace ? HandOverDelay : std::max(0.0f, time - grow))
+                  .AppendCallback([this] {
+                      Self().SetLocalScale(GrowFrom);
+                      _canvasGroup->Alpha = 0;
+                  })
+                  .Append(Tweens::Scale(Self(), 1, grow).SetEase(Ease::OutQuad))
+                  .Join(Tweens::Fade(_canvasGroup, 1, grow).SetEase(Ease::OutQuad)));
     }
     co_await Drop(positionY, time);
     if (life != _life) co_return;
@@ -317,9 +327,11 @@ void AchievementPlateView::Lift(bool comesBack) {
     // unseen as it was.
     const Vector2 position = Self().AnchoredPosition();
     const Vector2 scale = Self().LocalScale();
+    const float alpha = _canvasGroup->Alpha;
     DisposeTweens();
     Self().SetAnchoredPosition(position);
     Self().SetLocalScale(scale);
+    _canvasGroup->Alpha = alpha;
 }
 
 void AchievementPlateView::SendOff() {
@@ -385,8 +397,8 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
     if (_inPlace && !isInstant) {
         // Under the plate that grows in over its place as it goes, never over that one's words.
         Self().SetAsFirstSibling();
-        Track(Tweens::Scale(Self(), 0, ShrinkTime).SetEase(Ease::InQuad));
-        return Track(Tweens::Fade(_canvasGroup, 0, ShrinkTime).SetEase(Ease::InQuad));
+        Track(Tweens::Scale(Self(), GrowFrom, ShrinkTime).SetEase(Ease::OutQuad));
+        return Track(Tweens::Fade(_canvasGroup, 0, ShrinkTime).SetEase(Ease::OutQuad));
     }
     const float time = isInstant ? 0.0f : 0.45f;
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
