@@ -1659,6 +1659,47 @@ TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapD
 INSTANTIATE_TEST_SUITE_P(ByAFlightOrATap, PlatesMakingWayTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "tap" : "flight"; });
 
+// The gallery's popup, once it has waited its time for the plates, lets a plate standing on a stage it has just reached
+// stand its time there before they make way: the stage reached is the news. It stood 0.3 s, cut short by the popup.
+TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
+    DismissPopups();
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    PendOnly(std::vector<std::string>{"achievement_flawless", id});
+    Progress(id) = AchievementProgress{.Progress = 9, .SeenProgress = 9, .IsInitialized = true};
+    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
+    bool opened = false;
+    Lifetime probe;
+    shower.OnPositionTriggered.Connect(probe, [&shower, &opened](WindowShowPosition triggered) {
+        if (triggered == WindowShowPosition::GalleryEntered && !opened)
+            shower.Enqueue({.Position = triggered,
+                            .Function =
+                                [&opened](WindowShowPosition) {
+                                    opened = true;
+                                    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+                                },
+                            .Type = PopupViewType::RateUs,
+                            .StringID = "probe"});
+    });
+    WinAndBackToTheGallery();
+    ASSERT_GE(Progress(id).CompletedStages, 1) << "the win reached the first stage";
+    std::optional<float> reachedAt;
+    float stood = 0;
+    for (int frame = 0; frame < 1200 && !opened; ++frame) {
+        Do("wait 0.016");
+        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) continue;
+            for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+                if (label->Text() != "10 / 10") continue;
+                if (!reachedAt) reachedAt = Time::UnscaledNow();
+                stood = Time::UnscaledNow() - *reachedAt;
+            }
+        }
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
+    EXPECT_GE(stood, 1.1f) << "seconds the stage reached stood before the plate made way";
+}
+
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
 TEST_F(AchievementsTest, APlateMakesWayForAGiftsWindowOpenedOverIt) {

@@ -135,6 +135,13 @@ Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
     // A run longer than the wait makes way a moment before it is over, the plate that stands as those still to come,
     // so that none stands as the popup opens: they have their turn again once it has gone.
     co_await Promises::Race({_gone, Delay((_inBarBand ? LongestTurnInBar : LongestTurn) - MakeWayBeforePopup)});
+    // A stage just reached is the news the plate came with: it stands its time before the next stage's medal takes
+    // its place, and only then does the plate make way.
+    for (float waited = 0; _gone.IsPending() && waited < LongestReachedStand; waited += PopupGlance) {
+        const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
+        if (!container || !container->AnyStandsOnAReachedStage()) break;
+        co_await Promises::Race({_gone, Delay(PopupGlance)});
+    }
     if (_gone.IsPending()) {
         if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews(true);
         co_await Promises::Race({_gone, Delay(MakeWayBeforePopup)});

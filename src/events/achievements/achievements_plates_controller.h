@@ -51,6 +51,9 @@ private:
     /// What a plate that makes way takes to fade where it stands, and less than the plates wait before they come back,
     /// so that the popup is up by then.
     static constexpr float MakeWayBeforePopup = 0.15f;
+    /// The most that the popup waits on for a plate standing on a stage it has just reached: its stand and the swap
+    /// of its medal.
+    static constexpr float LongestReachedStand = 2;
 
     Promise<> FlightsLanded();
     bool IsPopupUp() const;

@@ -237,6 +237,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _lifted = false;
     _comesBack = false;
     _sentOff = false;
+    _onReachedStage = false;
     _countedAll = false;
     _cameOut = false;
     _currentProgress = progress.Progress;
@@ -312,6 +313,7 @@ void AchievementPlateView::Climb(float positionY) {
 
 void AchievementPlateView::Lift(bool comesBack) {
     const bool madeWay = std::exchange(_comesBack, _comesBack || comesBack);
+    _onReachedStage = false;
     if (std::exchange(_lifted, true)) {
         // A popup that comes while the plate flies out for coins has it fade at once; one that it is already making
         // way for, asked again as long as it stands, leaves it to go on fading.
@@ -434,7 +436,8 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
     // gold, rays shine up behind the medal and the check springs onto it, as the medals tab shows it waiting to be
     // claimed. It stands so a moment before it gives way to the next one's medal.
     const bool finished = animateMax || _stagePlateIndex < _completedStage;
-    const auto markFinished = [this] {
+    const auto markFinished = [this, animateMax, isLastLevel] {
+        _onReachedStage = animateMax && !isLastLevel && !_lifted;
         if (_doneMark->ActiveSelf()) return;
         const float scale = _progressIconRect->Width() / MedalSize;
         ShowFinished(true);
@@ -470,6 +473,7 @@ void AchievementPlateView::ShowFinished(bool isFinished) {
 /// requirement the player already has keeps the full bar and the medal until its count runs.
 void AchievementPlateView::IncreaseCurrentStage() {
     const auto& stages = _achievementData->Stages;
+    _onReachedStage = false;
     _previousProgress = 0;
     ++_stagePlateIndex;
     _maxProgress = stages[std::clamp(_stagePlateIndex, 0, stages.Count() - 1)].Required;
@@ -1127,6 +1131,10 @@ void AchievementPlateViewsContainer::LateUpdate() {
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {
     for (const Handle<AchievementPlateView>& plate : _views) plate->Lift(comeBack);
+}
+
+bool AchievementPlateViewsContainer::AnyStandsOnAReachedStage() const {
+    return _views.Any([](const Handle<AchievementPlateView>& plate) { return plate && plate->StandsOnAReachedStage(); });
 }
 
 void AchievementPlateViewsContainer::SendViewsOff() {

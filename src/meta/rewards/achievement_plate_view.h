@@ -78,6 +78,8 @@ public:
     bool StandsInPlace() const { return _inPlace; }
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
+    /// Whether it stands full and marked on a stage just reached, before the next stage's medal takes its place.
+    bool StandsOnAReachedStage() const { return _onReachedStage; }
     /// Whether it has counted up all it came to show while in sight.
     bool HasCountedAll() const { return _countedAll; }
     /// Whether the player has seen it reach all it came to show, counted up in sight or standing there from the start.
@@ -153,6 +155,7 @@ private:
     bool _lifted = false;
     bool _comesBack = false;
     bool _sentOff = false;
+    bool _onReachedStage = false;
     bool _dropping = false;
     bool _leaving = false;
     bool _countedAll = false;
@@ -191,6 +194,8 @@ public:
     void LiftViews(bool comeBack = false);
     /// The plates leave at once for good, those making way for a popup too.
     void SendViewsOff();
+    /// Whether a plate in sight stands on a stage it has just reached, the news it came with.
+    bool AnyStandsOnAReachedStage() const;
     void DisposeViews();
 
 private:
