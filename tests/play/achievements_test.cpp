@@ -1580,8 +1580,8 @@ TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates
     Do("press TabMainButton/Stories");
     EXPECT_FALSE(openedIn) << "the popup came before the second tap";
     Do("wait 0.5");
-    EXPECT_EQ(Substate(), "GalleryState") << (onPlate ? "a tap on the plate" : "a tap on another tab")
-                                          << ", then on a tab while the plates left";
+    EXPECT_EQ(Substate(), "GalleryState")
+        << (onPlate ? "a tap on the plate" : "a tap on another tab") << ", then on a tab while the plates left";
     for (int frames = 0; frames < 60 && !openedIn; ++frames) Do("wait 0.0167");
     EXPECT_EQ(openedIn, "GalleryState") << "the gallery's popup opened where it is seen, once the plates were hurried";
     Do("wait 1");
@@ -2491,7 +2491,8 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNot
         const Rect settings = top->SettingsButton->Self().WorldRect();
         bool standsOver = false, anywhereOver = false;
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
-            const bool over = plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Overlaps(settings);
+            const bool over =
+                plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Overlaps(settings);
             anywhereOver = anywhereOver || over;
             standsOver = standsOver || (over && plate->Self().LocalScale().x > 0.999f &&
                                         plate->Self().Get<CanvasGroup>()->Alpha > 0.999f);
@@ -2533,9 +2534,11 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATi
         const auto plates = seen();
         for (const Handle<AchievementPlateView>& plate : plates)
             EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
-        const int reading = plates.Where([](const Handle<AchievementPlateView>& plate) {
-                                      return plate->Self().Get<CanvasGroup>()->Alpha > 0.2f;
-                                  }).Count();
+        const int reading = plates
+                                .Where([](const Handle<AchievementPlateView>& plate) {
+                                    return plate->Self().Get<CanvasGroup>()->Alpha > 0.2f;
+                                })
+                                .Count();
         EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
         if (plates.Count() > 1) ++handOvers;
         Do("wait 0.016");

@@ -181,8 +181,7 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
         } else if (_chainWaits && TapBegan()) {
             // The tap itself goes nowhere, as the menu is held. The plates go for good, those making way for the popup
             // too, so that it follows at once; what they had not counted waits for the next plates.
-            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>())
-                container->SendViewsOff();
+            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->SendViewsOff();
         }
         co_await Tweens::DelayedCall(this, 0);
     }

@@ -1134,7 +1134,8 @@ void AchievementPlateViewsContainer::LiftViews(bool comeBack) {
 }
 
 bool AchievementPlateViewsContainer::AnyStandsOnAReachedStage() const {
-    return _views.Any([](const Handle<AchievementPlateView>& plate) { return plate && plate->StandsOnAReachedStage(); });
+    return _views.Any(
+        [](const Handle<AchievementPlateView>& plate) { return plate && plate->StandsOnAReachedStage(); });
 }
 
 void AchievementPlateViewsContainer::SendViewsOff() {
