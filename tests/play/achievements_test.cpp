@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -98,6 +100,24 @@ protected:
         }
     }
     void PendOnly(const std::string& id) { PendOnly(std::vector{id}); }
+
+    /// A popup of the gallery's own, due as the gallery is entered until it has opened: `open` is what it does as it
+    /// opens, and answers how it closes.
+    void DueInTheGallery(std::function<Promise<PopupShowResult>()> open) {
+        PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
+        const auto opened = std::make_shared<bool>(false);
+        shower.OnPositionTriggered.Connect(_probe, [&shower, opened, open](WindowShowPosition triggered) {
+            if (triggered != WindowShowPosition::GalleryEntered || *opened) return;
+            shower.Enqueue({.Position = triggered,
+                            .Function =
+                                [opened, open](WindowShowPosition) {
+                                    *opened = true;
+                                    return open();
+                                },
+                            .Type = PopupViewType::RateUs,
+                            .StringID = "probe"});
+        });
+    }
 
     /// Wins the gallery's next level and comes back to the gallery, where the plates of the win take the bar's row.
     void WinAndBackToTheGallery() {
@@ -299,6 +319,9 @@ protected:
         }
         return found;
     }
+
+private:
+    Lifetime _probe;
 };
 
 TEST_F(AchievementsTest, AStageCompletesAtATimeAndProgressStopsAtTheLastRequirement) {
@@ -1466,24 +1489,13 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
     DismissPopups();
     const std::string id = "achievement_golden_tiles";
     PendOnly(id);
-    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
     const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
     bool opened = false;
-    Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [&shower, &opened, answer](WindowShowPosition triggered) {
-        if (triggered == WindowShowPosition::GalleryEntered && !answer.IsResolved())
-            shower.Enqueue({.Position = triggered,
-                            .Function =
-                                [&opened, answer](WindowShowPosition) {
-                                    opened = true;
-                                    return answer;
-                                },
-                            .Type = PopupViewType::RateUs,
-                            .StringID = "probe"});
+    DueInTheGallery([&opened, answer] {
+        opened = true;
+        return answer;
     });
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
+    WinAndBackToTheGallery();
     const float screenTop = static_cast<float>(Screen::Size().y);
     const auto platesInSight = [&] {
         return ShownPlates().Any([screenTop](const Handle<AchievementPlateView>& plate) {
@@ -1496,12 +1508,6 @@ TEST_F(AchievementsTest, PlatesBackFromAWinDropBeforeTheGallerysPopupWhichWaitsF
         const char now = opened && !answer.IsResolved() ? 'w' : platesInSight() ? 'p' : ' ';
         if (now != ' ' && (seen.empty() || seen.back() != now)) seen.push_back(now);
     };
-    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-        Do("wait 0.3");
-        for (const char* button : {"Home", "Continue", "Claim"}) {
-            if (Try(std::string("press ") + button)["ok"] == true) break;
-        }
-    }
     for (int frames = 0; frames < 600 && !opened; ++frames) {
         Do("wait 0.0167");
         look();
@@ -1530,27 +1536,11 @@ TEST_P(AchievementsHoldTest, TheMenuIsHeldWhileTheGallerysPopupWaitsForThePlates
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
     PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
     std::optional<std::string> openedIn;
-    Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [this, &shower, &openedIn](WindowShowPosition triggered) {
-        if (triggered == WindowShowPosition::GalleryEntered && !openedIn)
-            shower.Enqueue({.Position = triggered,
-                            .Function =
-                                [this, &openedIn](WindowShowPosition) {
-                                    openedIn = Substate();
-                                    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
-                                },
-                            .Type = PopupViewType::RateUs,
-                            .StringID = "probe"});
+    DueInTheGallery([this, &openedIn] {
+        openedIn = Substate();
+        return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     });
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
-    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-        Do("wait 0.3");
-        for (const char* button : {"Home", "Continue", "Claim"}) {
-            if (Try(std::string("press ") + button)["ok"] == true) break;
-        }
-    }
+    WinAndBackToTheGallery();
     const auto standing = [&]() -> Handle<AchievementPlateView> {
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
             if (plate->Self().LocalScale().x > 0.999f && plate->Self().Get<CanvasGroup>()->Alpha > 0.999f &&
@@ -1602,30 +1592,13 @@ TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapD
     const bool tap = GetParam();
     DismissPopups();
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
-    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
     const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
     bool opened = false;
-    Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [&shower, &opened, answer](WindowShowPosition triggered) {
-        if (triggered == WindowShowPosition::GalleryEntered && !opened)
-            shower.Enqueue({.Position = triggered,
-                            .Function =
-                                [&opened, answer](WindowShowPosition) {
-                                    opened = true;
-                                    return answer;
-                                },
-                            .Type = PopupViewType::RateUs,
-                            .StringID = "probe"});
+    DueInTheGallery([&opened, answer] {
+        opened = true;
+        return answer;
     });
-    Press("GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
-    for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-        Do("wait 0.3");
-        for (const char* button : {"Home", "Continue", "Claim"}) {
-            if (Try(std::string("press ") + button)["ok"] == true) break;
-        }
-    }
+    WinAndBackToTheGallery();
     const auto makingWay = [] {
         return ShownPlates().Any([](const Handle<AchievementPlateView>& plate) {
             return plate->IsLifted() && plate->ComesBack() && !plate->HasShownAll();
@@ -1666,29 +1639,22 @@ TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     PendOnly(std::vector<std::string>{"achievement_flawless", id});
     Progress(id) = AchievementProgress{.Progress = 9, .SeenProgress = 9, .IsInitialized = true};
-    PopupShower& shower = *Container::Current()->Resolve<PopupShower>();
     bool opened = false;
-    Lifetime probe;
-    shower.OnPositionTriggered.Connect(probe, [&shower, &opened](WindowShowPosition triggered) {
-        if (triggered == WindowShowPosition::GalleryEntered && !opened)
-            shower.Enqueue({.Position = triggered,
-                            .Function =
-                                [&opened](WindowShowPosition) {
-                                    opened = true;
-                                    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
-                                },
-                            .Type = PopupViewType::RateUs,
-                            .StringID = "probe"});
+    DueInTheGallery([&opened] {
+        opened = true;
+        return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     });
     WinAndBackToTheGallery();
     ASSERT_GE(Progress(id).CompletedStages, 1) << "the win reached the first stage";
     std::optional<float> reachedAt;
     float stood = 0;
+    bool next = false;
     for (int frame = 0; frame < 1200 && !opened; ++frame) {
         Do("wait 0.016");
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
             if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) continue;
             for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+                next = next || label->Text().ends_with(" / 50");
                 if (label->Text() != "10 / 10") continue;
                 if (!reachedAt) reachedAt = Time::UnscaledNow();
                 stood = Time::UnscaledNow() - *reachedAt;
@@ -1698,6 +1664,10 @@ TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
     ASSERT_TRUE(opened);
     ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
     EXPECT_GE(stood, 1.1f) << "seconds the stage reached stood before the plate made way";
+    EXPECT_FALSE(next) << "the plate made way on the stage reached, before the next one's count";
+    for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+        EXPECT_LE(plate->Self().Get<CanvasGroup>()->Alpha, 0.05f) << "a plate stands under the popup";
+    }
 }
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate

@@ -330,10 +330,12 @@ void AchievementPlateView::Lift(bool comesBack) {
     const Vector2 position = Self().AnchoredPosition();
     const Vector2 scale = Self().LocalScale();
     const float alpha = _canvasGroup->Alpha;
+    const Vector2 medal = _progressIconRect->LocalScale();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
     Self().SetLocalScale(scale);
     _canvasGroup->Alpha = alpha;
+    _progressIconRect->SetLocalScale(medal);
 }
 
 void AchievementPlateView::SendOff() {
@@ -421,7 +423,8 @@ Promise<> AchievementPlateView::AnimateProgressBar() {
     if (_lifted || life != _life) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
-    if (life == _life) co_await AnimateProgressBar();
+    // A plate that made way while its new medal came in goes on from there when it comes back, not under the popup.
+    if (!_lifted && life == _life) co_await AnimateProgressBar();
 }
 
 Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool isLastLevel) {
@@ -454,7 +457,10 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
                                                    }));
     if (finished) sequence.AppendCallback(markFinished);
     if (animateMax && !isLastLevel) {
-        sequence.AppendInterval(ReachedStay).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+        // Its time stood, it may make way for a popup waiting on it, as it still reads full, before the medal goes.
+        sequence.AppendInterval(ReachedStay)
+            .AppendCallback([this] { _onReachedStage = false; })
+            .Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
     }
     if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     return Track(sequence);
