@@ -1632,20 +1632,41 @@ TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapD
 INSTANTIATE_TEST_SUITE_P(ByAFlightOrATap, PlatesMakingWayTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "tap" : "flight"; });
 
+struct StageReached {
+    const char* Name;
+    /// What the player had of the achievement before the win, and the stage under way.
+    int Had;
+    int Stage;
+    const char* Full;
+    /// How long the stage reached stands at the least, and the count of the stage after it, if any.
+    float Stands;
+    const char* Next;
+
+    friend void PrintTo(const StageReached& reached, std::ostream* out) { *out << reached.Name; }
+};
+
+class StageReachedTest : public AchievementsTest, public testing::WithParamInterface<StageReached> {};
+
 // The gallery's popup, once it has waited its time for the plates, lets a plate standing on a stage it has just reached
-// stand its time there before they make way: the stage reached is the news. It stood 0.3 s, cut short by the popup.
-TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
+// stand its time there, and a last stage's medal punch, before they make way: the stage reached is the news. They make
+// way on it, before the next stage's count, and none stands under the popup. It stood 0.3 s, cut short by the popup.
+TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
+    const StageReached& reached = GetParam();
     DismissPopups();
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
     PendOnly(std::vector<std::string>{"achievement_flawless", id});
-    Progress(id) = AchievementProgress{.Progress = 9, .SeenProgress = 9, .IsInitialized = true};
+    Progress(id) = AchievementProgress{.Progress = reached.Had,
+                                       .SeenProgress = reached.Had,
+                                       .CompletedStages = reached.Stage,
+                                       .CurrentStagePlateIndex = reached.Stage,
+                                       .IsInitialized = true};
     bool opened = false;
     DueInTheGallery([&opened] {
         opened = true;
         return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     });
     WinAndBackToTheGallery();
-    ASSERT_GE(Progress(id).CompletedStages, 1) << "the win reached the first stage";
+    ASSERT_GE(Progress(id).CompletedStages, reached.Stage + 1) << "the win reached the stage";
     std::optional<float> reachedAt;
     float stood = 0;
     bool next = false;
@@ -1654,8 +1675,8 @@ TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
             if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) continue;
             for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
-                next = next || label->Text().ends_with(" / 50");
-                if (label->Text() != "10 / 10") continue;
+                next = next || (reached.Next && label->Text().ends_with(reached.Next));
+                if (label->Text() != reached.Full) continue;
                 if (!reachedAt) reachedAt = Time::UnscaledNow();
                 stood = Time::UnscaledNow() - *reachedAt;
             }
@@ -1663,12 +1684,16 @@ TEST_F(AchievementsTest, TheGallerysPopupLetsAStageJustReachedStandItsTime) {
     }
     ASSERT_TRUE(opened);
     ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
-    EXPECT_GE(stood, 1.1f) << "seconds the stage reached stood before the plate made way";
+    EXPECT_GE(stood, reached.Stands) << "seconds the stage reached stood before the plate made way";
     EXPECT_FALSE(next) << "the plate made way on the stage reached, before the next one's count";
     for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
         EXPECT_LE(plate->Self().Get<CanvasGroup>()->Alpha, 0.05f) << "a plate stands under the popup";
     }
 }
+INSTANTIATE_TEST_SUITE_P(FirstAndLast, StageReachedTest,
+                         testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50"},
+                                         StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr}),
+                         [](const testing::TestParamInfo<StageReached>& info) { return info.param.Name; });
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.

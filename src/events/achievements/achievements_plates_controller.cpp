@@ -136,7 +136,7 @@ Promise<> AchievementsPlatesController::TakeTurnBeforePopup() {
     // so that none stands as the popup opens: they have their turn again once it has gone.
     co_await Promises::Race({_gone, Delay((_inBarBand ? LongestTurnInBar : LongestTurn) - MakeWayBeforePopup)});
     // A stage just reached is the news the plate came with: it stands its time before the next stage's medal takes
-    // its place, and only then does the plate make way.
+    // its place, the last one's medal has its punch, and only then does the plate make way.
     for (float waited = 0; _gone.IsPending() && waited < LongestReachedStand; waited += PopupGlance) {
         const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
         if (!container || !container->AnyStandsOnAReachedStage()) break;

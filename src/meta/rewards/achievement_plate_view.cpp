@@ -439,8 +439,9 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
     // gold, rays shine up behind the medal and the check springs onto it, as the medals tab shows it waiting to be
     // claimed. It stands so a moment before it gives way to the next one's medal.
     const bool finished = animateMax || _stagePlateIndex < _completedStage;
-    const auto markFinished = [this, animateMax, isLastLevel] {
-        _onReachedStage = animateMax && !isLastLevel && !_lifted;
+    const auto markFinished = [this] {
+        // The last stage's medal reached is the news too: it has its punch before the plate makes way.
+        _onReachedStage = !_lifted;
         if (_doneMark->ActiveSelf()) return;
         const float scale = _progressIconRect->Width() / MedalSize;
         ShowFinished(true);
@@ -462,7 +463,11 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
             .AppendCallback([this] { _onReachedStage = false; })
             .Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
     }
-    if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
+    if (isLastLevel) {
+        sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1)).AppendCallback([this] {
+            _onReachedStage = false;
+        });
+    }
     return Track(sequence);
 }
 

@@ -78,7 +78,8 @@ public:
     bool StandsInPlace() const { return _inPlace; }
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
-    /// Whether it stands full and marked on a stage just reached, before the next stage's medal takes its place.
+    /// Whether it stands full and marked on a stage just reached, before the next stage's medal takes its place, or on
+    /// the last stage as its medal punches.
     bool StandsOnAReachedStage() const { return _onReachedStage; }
     /// Whether it has counted up all it came to show while in sight.
     bool HasCountedAll() const { return _countedAll; }
