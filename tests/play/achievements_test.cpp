@@ -1964,27 +1964,16 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             PendOnly(ids);
             Plates().ShowAchievementPlates();
             float air = std::numeric_limits<float>::max();
-            // A plate shrinking away is drawn under the one growing in over its place, never over its words.
-            struct Drawn {
-                const AchievementPlateView* Plate;
-                Rect Shown;
-                int Order;
-                bool Shrinking;
-            };
-            std::map<int, std::vector<Drawn>> drawn;
-            std::map<const AchievementPlateView*, float> lastScale;
-            // The largest plate of each frame: from the first plate's full size to the last one's, the band stays
-            // covered, the next plate growing as the one before shrinks.
+            // Of two plates in one place, one leaving and the next taking its place, only one's words read at a time.
+            std::map<int, std::vector<std::pair<Rect, float>>> drawn;
+            // The plate that covers most of each frame, by its size and how opaque it is: from the first plate's full
+            // size to the last one's, the band stays covered, the next plate's card standing under the one leaving.
             std::map<int, float> largest;
             WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int frame) {
                 const float scale = plate->Self().LocalScale().x;
-                largest[frame] = std::max(largest[frame], scale);
-                const auto last = lastScale.find(plate.Get());
-                const bool shrinking = last != lastScale.end() && scale < last->second - 1e-4f;
-                lastScale[plate.Get()] = scale;
-                if (scale > 0.05f)
-                    drawn[frame].push_back(
-                        {plate.Get(), plate->Self().WorldRect(), plate->Self().SiblingIndex(), shrinking});
+                largest[frame] =
+                    std::max(largest[frame], scale * plate->Self().Get<CanvasGroup>()->Alpha);
+                if (scale > 0.05f) drawn[frame].push_back({plate->Self().WorldRect(), plate->ContentsAlpha()});
                 // Once it has grown in, and until it shrinks away.
                 if (std::abs(scale - 1) > 0.001f) return;
                 const Rect rect = plate->Self().WorldRect();
@@ -1993,12 +1982,12 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             EXPECT_GE(air, 6.0f) << "canvas units between a plate's foot and the gifts' card";
             int over = 0;
             for (const auto& [frame, plates] : drawn)
-                for (const Drawn& leaving : plates)
-                    for (const Drawn& other : plates)
-                        if (leaving.Shrinking && !other.Shrinking && leaving.Shown.Overlaps(other.Shown) &&
-                            leaving.Order > other.Order)
+                for (size_t one = 0; one < plates.size(); ++one)
+                    for (size_t other = one + 1; other < plates.size(); ++other)
+                        if (plates[one].first.Overlaps(plates[other].first) && plates[one].second > 0.2f &&
+                            plates[other].second > 0.2f)
                             ++over;
-            EXPECT_EQ(over, 0) << "frames with a plate shrinking away drawn over the one growing in";
+            EXPECT_EQ(over, 0) << "frames with two plates' words read over each other";
             std::optional<int> firstFull;
             int lastFull = 0;
             for (const auto& [frame, scale] : largest) {
@@ -2280,17 +2269,15 @@ TEST_F(PlatesOverAnEventTest, PlatesSentOffBeforeTheyGrowInStayUnseen) {
     for (int frame = 0; frame < 600 && ShownPlates().Count() < 4; ++frame) Do("wait 0.0167");
     ASSERT_EQ(ShownPlates().Count(), 4);
     Do("wait 0.2");
-    std::vector<float> before;
-    for (const auto& plate : ShownPlates()) before.push_back(plate->Self().LocalScale().x);
-    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](float scale) { return scale < 0.5f; }))
+    std::map<const AchievementPlateView*, float> before;
+    for (const auto& plate : ShownPlates()) before[plate.Get()] = plate->Self().LocalScale().x;
+    ASSERT_TRUE(std::any_of(before.begin(), before.end(), [](const auto& plate) { return plate.second < 0.5f; }))
         << "a plate still waits to grow in";
     container->LiftViews();
     Do("wait 0.0167");
-    int index = 0;
     for (const auto& plate : ShownPlates()) {
-        if (index < static_cast<int>(before.size()) && before[index] < 0.5f)
-            EXPECT_LT(plate->Self().LocalScale().x, 0.5f) << "plate " << index << " sprang to its size to leave";
-        ++index;
+        if (before.contains(plate.Get()) && before[plate.Get()] < 0.5f)
+            EXPECT_LT(plate->Self().LocalScale().x, 0.5f) << "a plate sprang to its size to leave";
     }
 }
 
@@ -2510,7 +2497,8 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowLeaveItsButtonsInReachWhereTheyAreNot
 
 // In the bar's row each plate comes and goes where it stands, near its full size: none is ever seen as a speck over
 // the hearts beside it, growing out of the row's middle. Where the next takes the place of one leaving, the leaving
-// one's name is most of the way out before the next one's comes, so that the two never read over each other.
+// one's name is most of the way out before the next one's comes, so that the two never read over each other, and the
+// next one's card stands under it meanwhile: the row never shows through the two, as it did for a tenth of a second.
 TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATime) {
     DismissPopups();
     PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_golden_tiles"});
@@ -2531,11 +2519,17 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATi
             EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
         const int reading = plates
                                 .Where([](const Handle<AchievementPlateView>& plate) {
-                                    return plate->Self().Get<CanvasGroup>()->Alpha > 0.2f;
+                                    return plate->ContentsAlpha() > 0.2f;
                                 })
                                 .Count();
         EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
-        if (plates.Count() > 1) ++handOvers;
+        if (plates.Count() > 1) {
+            ++handOvers;
+            float cover = 0;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                cover = std::max(cover, plate->Self().LocalScale().x * plate->Self().Get<CanvasGroup>()->Alpha);
+            EXPECT_GE(cover, 0.85f) << "frame " << frame << ": the row shows through both plates";
+        }
         Do("wait 0.016");
     }
     EXPECT_GT(handOvers, 0) << "frames in which the second plate took the first one's place";

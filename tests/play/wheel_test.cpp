@@ -364,10 +364,11 @@ TEST_F(WheelTest, AWinsMedalPlatesLeaveTheWheelAndTheCardBesideItInReach) {
                 ASSERT_GE(plate->Self().WorldRect().Min.y, bar->RoomBelow().Max().y - 10) << "under the bar";
                 ASSERT_LE(plate->Self().WorldRect().Max().y, bar->Band().Max().y + 10) << "over the bar";
             }
-            // Two stand together only while one grows over the place of the one shrinking away there.
+            // Two stand together only while one's card stands under the one fading away over its place, its words still
+            // to come.
             ASSERT_LE(standing
                           .Where([](const Handle<AchievementPlateView>& plate) {
-                              return plate->Self().LocalScale().x >= 0.999f;
+                              return plate->Self().LocalScale().x >= 0.999f && plate->ContentsAlpha() >= 0.999f;
                           })
                           .Count(),
                       1);

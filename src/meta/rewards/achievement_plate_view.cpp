@@ -77,12 +77,13 @@ constexpr float ClimbTime = 0.3f;
 /// A plate that stands in place grows in at the end of its drop's time, and shrinks away as it fades when it leaves,
 /// never past its full size, which would spill it over the title beside it.
 constexpr float GrowTime = 0.3f;
-constexpr float ShrinkTime = 0.25f;
+constexpr float ShrinkTime = 0.45f;
 /// It comes and goes near its full size, out of nothing and into it, never as a speck over what stands beside it.
 constexpr float GrowFrom = 0.92f;
-/// One that takes the place of a plate leaving there comes once that one's name is most of the way out, so that the
-/// two names never read over each other.
-constexpr float HandOverDelay = 0.15f;
+/// One that takes the place of a plate leaving there stands whole under it at once, a bare card, so that what the place
+/// holds never shows between the two; its medal, name and bar come once the leaving name is most of the way out, a
+/// fifth of it left, so that the two names never read over each other.
+constexpr float HandOverDelay = 0.25f;
 /// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
 /// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
@@ -106,7 +107,10 @@ void AchievementPlateView::Build() {
     _button->CornerRadius = CardRadius;
     // It passes over the gallery's carousel: a swipe that starts on it moves the carousel, and opens no rewards.
     _button->PassesDragsUnder = true;
-    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Pivot(0.5f, 0.5f);
+    // What the card shows, which may come in on a card that already stands.
+    const auto contents = Kit::Group(card, "Contents").Fill();
+    _contents = contents.With<CanvasGroup>();
+    const auto medal = Kit::Group(contents, "Medal").Size(MedalSize).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
     _shine = Kit::Rays(medal, MedalSize * ShineShare, Theme::Gold.WithAlpha(0.9f), ShineTurn).Named("Shine");
     _achievementImage = Kit::Icon(medal, {}, MedalSize);
@@ -115,13 +119,13 @@ void AchievementPlateView::Build() {
     const auto check = Kit::Circle(mark, MedalSize * MarkShare - 2 * MarkRim, Theme::Green).Named("Check");
     Kit::Icon(check, "glyph/check-bold", (MedalSize * MarkShare - 2 * MarkRim) * 0.72f);
     _doneMark = mark;
-    _titleText = Kit::Text(card, {}, Theme::Strong.Sized(TitleSize)).TextAligned(TextAlign::Left);
+    _titleText = Kit::Text(contents, {}, Theme::Strong.Sized(TitleSize)).TextAligned(TextAlign::Left);
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
     _titleText->MinFontScale = Theme::LeastTextSize / TitleSize;
     _titleText->OneLineScale = _titleText->MinFontScale;
     _titleText->Self().Add<SizedByItsText>();
-    _progressFill = Kit::Bar(card, Theme::Green, BarHeight);
+    _progressFill = Kit::Bar(contents, Theme::Green, BarHeight);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = _progressFill->Caption;
     Arrange();
@@ -248,6 +252,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
     _canvasGroup->Alpha = 1;
+    _contents->Alpha = 1;
     _inPlace = false;
     Self().SetLocalScale(1);
     _progressIconRect->SetLocalScale(1);
@@ -277,14 +282,24 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     _landing = positionY;
     _dropping = true;
     const int life = _life;
-    if (_inPlace) {
+    const float grow = std::min(time, GrowTime);
+    if (_inPlace && takesFreedPlace) {
+        // One that takes the place of a plate leaving there stands whole under it as it fades, and what it shows comes
+        // on its card once that one's name is most of the way out.
+        Self().SetAnchoredY(positionY);
+        Self().SetLocalScale(1);
+        _canvasGroup->Alpha = 1;
+        _contents->Alpha = 0;
+        Track(Tweens::Sequence(this)
+                  .AppendInterval(HandOverDelay)
+                  .Append(Tweens::Fade(_contents, 1, grow).SetEase(Ease::OutQuad)));
+    } else if (_inPlace) {
+        // Each of the first plates grows in where it stands as it would have landed, the stack's places filling one
+        // after another.
         Self().SetAnchoredY(positionY);
         Self().SetLocalScale(0);
-        // Each of the first plates grows in where it stands as it would have landed, the stack's places filling one
-        // after another; one that takes the place of a plate leaving there comes over it as that one's name fades.
-        const float grow = std::min(time, GrowTime);
         Track(Tweens::Sequence(this)
-                  .AppendInterval(takesFreedPlace ? HandOverDelay : std::max(0.0f, time - grow))
+                  .AppendInterval(std::max(0.0f, time - grow))
                   .AppendCallback([this] {
                       Self().SetLocalScale(GrowFrom);
                       _canvasGroup->Alpha = 0;
@@ -330,17 +345,27 @@ void AchievementPlateView::Lift(bool comesBack) {
     const Vector2 position = Self().AnchoredPosition();
     const Vector2 scale = Self().LocalScale();
     const float alpha = _canvasGroup->Alpha;
+    const float shows = _contents->Alpha;
     const Vector2 medal = _progressIconRect->LocalScale();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
     Self().SetLocalScale(scale);
     _canvasGroup->Alpha = alpha;
+    _contents->Alpha = shows;
     _progressIconRect->SetLocalScale(medal);
+    // One that was already leaving goes on fading where it is drawn, as one making way does, rather than standing half
+    // seen once its steps have ended.
+    if (_leaving && _comesBack) AnimateHide(false);
+    else if (_leaving) Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime));
 }
 
 void AchievementPlateView::SendOff() {
     _sentOff = true;
     Lift();
+}
+
+float AchievementPlateView::ContentsAlpha() const {
+    return _canvasGroup->Alpha * _contents->Alpha;
 }
 
 AchievementProgress AchievementPlateView::Seen() const {
@@ -399,8 +424,9 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
                      }).SetEase(Ease::Linear));
     }
     if (_inPlace && !isInstant) {
-        // Under the plate that grows in over its place as it goes, never over that one's words.
-        Self().SetAsFirstSibling();
+        // Over the plate that may take its place, whose card stands whole under it and whose words come only as this
+        // one's have nearly gone.
+        Self().SetAsLastSibling();
         Track(Tweens::Scale(Self(), GrowFrom, ShrinkTime).SetEase(Ease::OutQuad));
         return Track(Tweens::Fade(_canvasGroup, 0, ShrinkTime).SetEase(Ease::OutQuad));
     }

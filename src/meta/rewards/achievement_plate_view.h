@@ -68,6 +68,8 @@ public:
     bool ComesBack() const { return _comesBack && !_sentOff; }
     /// Whether it has left, or made way, since it was last dropped.
     bool IsLifted() const { return _lifted; }
+    /// How much its medal, name and bar show, its own fade and theirs on its card together.
+    float ContentsAlpha() const;
     /// Where it is to stand once it has landed, in its parent.
     float Landing() const { return _landing; }
     /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
@@ -137,6 +139,8 @@ private:
     Handle<Node> _doneMark;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
+    /// The medal, name and bar on the card.
+    Handle<CanvasGroup> _contents;
     /// What of the plate shows: all of it but while it comes out from under the plate above. The card in it keeps
     /// the plate's size.
     Handle<Node> _window;
