@@ -1971,8 +1971,7 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             std::map<int, float> largest;
             WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int frame) {
                 const float scale = plate->Self().LocalScale().x;
-                largest[frame] =
-                    std::max(largest[frame], scale * plate->Self().Get<CanvasGroup>()->Alpha);
+                largest[frame] = std::max(largest[frame], scale * plate->Self().Get<CanvasGroup>()->Alpha);
                 if (scale > 0.05f) drawn[frame].push_back({plate->Self().WorldRect(), plate->ContentsAlpha()});
                 // Once it has grown in, and until it shrinks away.
                 if (std::abs(scale - 1) > 0.001f) return;
@@ -2517,11 +2516,9 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATi
         const auto plates = seen();
         for (const Handle<AchievementPlateView>& plate : plates)
             EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
-        const int reading = plates
-                                .Where([](const Handle<AchievementPlateView>& plate) {
-                                    return plate->ContentsAlpha() > 0.2f;
-                                })
-                                .Count();
+        const int reading =
+            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.2f; })
+                .Count();
         EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
         if (plates.Count() > 1) {
             ++handOvers;

@@ -355,8 +355,10 @@ void AchievementPlateView::Lift(bool comesBack) {
     _progressIconRect->SetLocalScale(medal);
     // One that was already leaving goes on fading where it is drawn, as one making way does, rather than standing half
     // seen once its steps have ended.
-    if (_leaving && _comesBack) AnimateHide(false);
-    else if (_leaving) Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime));
+    if (_leaving && _comesBack)
+        AnimateHide(false);
+    else if (_leaving)
+        Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime));
 }
 
 void AchievementPlateView::SendOff() {
