@@ -1604,15 +1604,30 @@ TEST_P(PlatesMakingWayTest, AFlightLetsThemComeBackAfterThePopupAndAHurryingTapD
             return plate->IsLifted() && plate->ComesBack() && !plate->HasShownAll();
         });
     };
+    // Each that makes way fades the once, whatever comes after: none comes back into sight on its way out.
+    std::map<const AchievementPlateView*, float> faded;
+    const auto fadeOnce = [&faded](int frame) {
+        for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+            if (!plate->IsLifted()) continue;
+            const float alpha = plate->Self().Get<CanvasGroup>()->Alpha;
+            const auto [last, first] = faded.try_emplace(plate.Get(), alpha);
+            EXPECT_LE(alpha, last->second + 0.001f) << "frame " << frame << ": a plate making way grew back in sight";
+            last->second = std::min(last->second, alpha);
+        }
+    };
     for (int frame = 0; frame < 900 && !opened && !makingWay(); ++frame) Do("wait 0.016");
     ASSERT_TRUE(makingWay() && !opened) << "the plates make way for the popup that waited for them";
+    fadeOnce(0);
     if (tap)
         Do("tap 225 600");
     else
         Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(30, Screen::Size() * 0.5f, true, false,
                                                                                 true);
     int waited = 0;
-    for (; waited < 120 && !opened; ++waited) Do("wait 0.016");
+    for (; waited < 120 && !opened; ++waited) {
+        Do("wait 0.016");
+        fadeOnce(waited + 1);
+    }
     ASSERT_TRUE(opened);
     if (tap) EXPECT_LT(waited, 20) << "frames before the popup, once the tap had hurried the plates";
     answer.Resolve(PopupShowResult::Continue);
@@ -1670,9 +1685,14 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     std::optional<float> reachedAt;
     float stood = 0;
     bool next = false;
+    float fadingMedal = 1;
     for (int frame = 0; frame < 1200 && !opened; ++frame) {
         Do("wait 0.016");
         for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
+            if (reachedAt && plate->IsLifted() && plate->Self().Get<CanvasGroup>()->Alpha > 0.02f &&
+                plate->Self().GetAllInChildren<Label>().Any(
+                    [&reached](const Handle<Label>& label) { return label->Text() == reached.Full; }))
+                fadingMedal = std::min(fadingMedal, plate->MedalScale());
             if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) continue;
             for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
                 next = next || (reached.Next && label->Text().ends_with(reached.Next));
@@ -1686,6 +1706,7 @@ TEST_P(StageReachedTest, TheGallerysPopupLetsItStandItsTime) {
     ASSERT_TRUE(reachedAt) << "the plate reached the stage in sight";
     EXPECT_GE(stood, reached.Stands) << "seconds the stage reached stood before the plate made way";
     EXPECT_FALSE(next) << "the plate made way on the stage reached, before the next one's count";
+    EXPECT_GE(fadingMedal, 0.99f) << "the stage reached fades with its medal shrunk";
     for (const Handle<AchievementPlateView>& plate : ShownPlates()) {
         EXPECT_LE(plate->Self().Get<CanvasGroup>()->Alpha, 0.05f) << "a plate stands under the popup";
     }
@@ -1694,6 +1715,39 @@ INSTANTIATE_TEST_SUITE_P(FirstAndLast, StageReachedTest,
                          testing::Values(StageReached{"first", 9, 0, "10 / 10", 1.1f, " / 50"},
                                          StageReached{"last", 149, 2, "150 / 150", 0.6f, nullptr}),
                          [](const testing::TestParamInfo<StageReached>& info) { return info.param.Name; });
+
+// A plate that makes way while the next stage's medal pops in stands at the start of that stage under the popup: it
+// goes on from there when it comes back, rather than counting it up unseen.
+TEST_F(AchievementsTest, APlateMakingWayAsTheNextMedalPopsCountsNothingUnderThePopup) {
+    DismissPopups();
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    PendOnly(std::vector<std::string>{"achievement_flawless", id});
+    Progress(id) = AchievementProgress{
+        .Progress = 9, .SeenProgress = 9, .CompletedStages = 0, .CurrentStagePlateIndex = 0, .IsInitialized = true};
+    WinAndBackToTheGallery();
+    ASSERT_GE(Progress(id).CompletedStages, 1) << "the win reached the first stage";
+    const auto nextCount = [](const Handle<AchievementPlateView>& plate) -> std::string {
+        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>())
+            if (label->Text().ends_with(" / 50")) return std::string(label->Text());
+        return {};
+    };
+    Handle<AchievementPlateView> popping;
+    for (int frame = 0; frame < 900 && !popping; ++frame) {
+        Do("wait 0.016");
+        for (const Handle<AchievementPlateView>& plate : ShownPlates())
+            if (plate->Self().Get<CanvasGroup>()->Alpha > 0.5f && nextCount(plate) == "0 / 50") popping = plate;
+    }
+    ASSERT_TRUE(popping) << "the next stage's medal came in on the plate";
+    Do("wait 0.1");
+    ASSERT_GT(popping->MedalScale(), 0.5f) << "its medal pops in";
+    ASSERT_LT(popping->MedalScale(), 1.2f) << "its medal pops in";
+    Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>()->LiftViews(
+        true);
+    for (int frame = 0; frame < 40 && popping && popping->IsLifted(); ++frame) {
+        EXPECT_EQ(nextCount(popping), "0 / 50") << "frame " << frame << ": it counts on under the popup";
+        Do("wait 0.016");
+    }
+}
 
 // A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
 // make way before its dim has come, and come back once the gift is taken and its coins have landed.
@@ -2512,12 +2566,26 @@ TEST_F(AchievementsTest, PlatesInTheBarsRowComeAndGoWholeAndHandOverOneNameAtATi
     for (int frame = 0; frame < 900 && seen().IsEmpty(); ++frame) Do("wait 0.016");
     ASSERT_FALSE(seen().IsEmpty()) << "the plates took the bar's row";
     int handOvers = 0;
+    // The plate leaving at the first hand-over, and the frame it began.
+    Handle<AchievementPlateView> leaving;
+    int handOverAt = 0;
     for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
         const auto plates = seen();
+        if (plates.Count() > 1 && !leaving) {
+            handOverAt = frame;
+            for (const Handle<AchievementPlateView>& plate : plates)
+                if (!leaving || plate->ContentsAlpha() > leaving->ContentsAlpha()) leaving = plate;
+        }
+        // Most of the way out by then, but for a faint trace over the next one's bare card: not gone at a quarter of a
+        // second, with the row showing through a card that has nothing on it yet.
+        const float since = static_cast<float>(frame - handOverAt) * 0.016f;
+        if (leaving && since >= 0.3f && since <= 0.34f)
+            EXPECT_GT(leaving->Self().Get<CanvasGroup>()->Alpha, 0.02f)
+                << since << " s into the hand-over: the leaving plate gone before the next one shows";
         for (const Handle<AchievementPlateView>& plate : plates)
             EXPECT_GE(plate->Self().LocalScale().x, 0.9f) << "frame " << frame << ": a plate seen small";
         const int reading =
-            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.2f; })
+            plates.Where([](const Handle<AchievementPlateView>& plate) { return plate->ContentsAlpha() > 0.1f; })
                 .Count();
         EXPECT_LE(reading, 1) << "frame " << frame << ": two plates' names read over each other";
         if (plates.Count() > 1) {
@@ -2546,7 +2614,17 @@ TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);
-    Do("wait 0.5");
+    // Each fades the once: none comes back into sight on its way out, as it did under a second fade.
+    std::vector<float> faded(standing.Count(), 1.0f);
+    for (int frame = 0; frame < 30; ++frame) {
+        Do("wait 0.0167");
+        for (int i = 0; i < standing.Count(); ++i) {
+            if (!standing[i] || !standing[i]->IsLifted()) continue;
+            const float alpha = standing[i]->Self().Get<CanvasGroup>()->Alpha;
+            EXPECT_LE(alpha, faded[i] + 0.001f) << "frame " << frame << ": plate " << i << " grew back in sight";
+            faded[i] = std::min(faded[i], alpha);
+        }
+    }
     ASSERT_FALSE(flight.IsResolved());
     const float screenTop = static_cast<float>(Screen::Size().y);
     for (int frames = 0; frames < 600 && !flight.IsResolved(); ++frames) {

@@ -82,8 +82,8 @@ constexpr float ShrinkTime = 0.45f;
 constexpr float GrowFrom = 0.92f;
 /// One that takes the place of a plate leaving there stands whole under it at once, a bare card, so that what the place
 /// holds never shows between the two; its medal, name and bar come once the leaving name is most of the way out, a
-/// fifth of it left, so that the two names never read over each other.
-constexpr float HandOverDelay = 0.25f;
+/// twentieth of it left, so that the two names never read over each other.
+constexpr float HandOverDelay = 0.35f;
 /// What a line of words cut by the plates counts for, besides the share of it they cover: a heading's, such as a
 /// title, a name or a timer, as much as several lines of any other text, so that where something must be cut it is
 /// the least of what the screen says. A picture hidden past a third, or a button past a quarter, counts as a line.
@@ -239,9 +239,12 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _shownProgress = New<AchievementProgress>(progress);
     _fillDuration = barDuration;
     _lifted = false;
+    _liftComing = false;
     _comesBack = false;
     _sentOff = false;
     _onReachedStage = false;
+    _leaving = false;
+    _fadesFromLift = false;
     _countedAll = false;
     _cameOut = false;
     _currentProgress = progress.Progress;
@@ -276,9 +279,11 @@ Tween AchievementPlateView::Track(Tween tween) {
 Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Function<void()> leaving,
                                             bool takesFreedPlace) {
     _lifted = false;
+    _liftComing = false;
     _comesBack = false;
     _sentOff = false;
     _leaving = false;
+    _fadesFromLift = false;
     _landing = positionY;
     _dropping = true;
     const int life = _life;
@@ -317,11 +322,17 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time, Functio
     if (life != _life) co_return;
     _leaving = true;
     if (leaving) leaving();
+    // One lifted as it came to its end has its fade from the lift, from where it was drawn then, and is done with it.
+    if (_fadesFromLift) {
+        const Promise<> faded = _liftFaded;
+        co_await faded;
+        co_return;
+    }
     co_await AnimateHide(false);
 }
 
 void AchievementPlateView::Climb(float positionY) {
-    if (_lifted || _leaving) return;
+    if (IsLifted() || _leaving) return;
     _landing = positionY;
     if (!_dropping) Track(Tweens::AnchorMoveY(Self(), positionY, ClimbTime));
 }
@@ -347,18 +358,28 @@ void AchievementPlateView::Lift(bool comesBack) {
     const float alpha = _canvasGroup->Alpha;
     const float shows = _contents->Alpha;
     const Vector2 medal = _progressIconRect->LocalScale();
+    const bool wasLeaving = _leaving;
+    _fadesFromLift = true;
+    _liftFaded = Promise<>::Pending();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
     Self().SetLocalScale(scale);
     _canvasGroup->Alpha = alpha;
     _contents->Alpha = shows;
-    _progressIconRect->SetLocalScale(medal);
+    // A stage reached leaves as the player saw it stand, with its medal whole, even where the next one's medal had
+    // started to take its place.
+    _progressIconRect->SetLocalScale(_doneMark->ActiveSelf() ? Vector2(1, 1) : medal);
     // One that was already leaving goes on fading where it is drawn, as one making way does, rather than standing half
-    // seen once its steps have ended.
-    if (_leaving && _comesBack)
-        AnimateHide(false);
+    // seen once its steps have ended; one whose drop ran on to its end as its steps ended leaves as it would have
+    // there. Either way it has the one fade.
+    Promise<> fade = Promise<>::Resolved();
+    if (wasLeaving && !_comesBack)
+        fade = Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime));
     else if (_leaving)
-        Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime));
+        fade = AnimateHide(false);
+    else
+        _fadesFromLift = false;
+    fade.Then(this, [faded = _liftFaded] { faded.Resolve(); });
 }
 
 void AchievementPlateView::SendOff() {
@@ -368,6 +389,10 @@ void AchievementPlateView::SendOff() {
 
 float AchievementPlateView::ContentsAlpha() const {
     return _canvasGroup->Alpha * _contents->Alpha;
+}
+
+float AchievementPlateView::MedalScale() const {
+    return _progressIconRect->LocalScale().x;
 }
 
 AchievementProgress AchievementPlateView::Seen() const {
@@ -535,9 +560,9 @@ Promise<> AchievementPlateView::ShowNewIcon() {
 }
 
 void AchievementPlateView::DisposeTweens() {
-    _tweensBuffer = _tweens;
+    // What a chain going on from these starts is its own, and stays in the list to be ended in its turn.
+    _tweensBuffer = std::exchange(_tweens, {});
     for (const Tween& tween : _tweensBuffer) tween.Complete(true);
-    _tweens.Clear();
     _tweensBuffer.Clear();
 }
 
@@ -1169,6 +1194,8 @@ void AchievementPlateViewsContainer::LateUpdate() {
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {
+    // All are marked before any ends its steps: the place the first frees is no turn for one waiting to be lifted too.
+    for (const Handle<AchievementPlateView>& plate : _views) plate->HoldForLift();
     for (const Handle<AchievementPlateView>& plate : _views) plate->Lift(comeBack);
 }
 
@@ -1178,6 +1205,7 @@ bool AchievementPlateViewsContainer::AnyStandsOnAReachedStage() const {
 }
 
 void AchievementPlateViewsContainer::SendViewsOff() {
+    for (const Handle<AchievementPlateView>& plate : _views) plate->HoldForLift();
     for (const Handle<AchievementPlateView>& plate : _views) plate->SendOff();
 }
 

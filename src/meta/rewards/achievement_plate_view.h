@@ -67,9 +67,13 @@ public:
     void SendOff();
     bool ComesBack() const { return _comesBack && !_sentOff; }
     /// Whether it has left, or made way, since it was last dropped.
-    bool IsLifted() const { return _lifted; }
+    bool IsLifted() const { return _lifted || _liftComing; }
+    /// Counts as lifted from now, for a stack lifted whole, before its steps end in its own lift.
+    void HoldForLift() { _liftComing = true; }
     /// How much its medal, name and bar show, its own fade and theirs on its card together.
     float ContentsAlpha() const;
+    /// How large its medal is drawn, as a share of its own size.
+    float MedalScale() const;
     /// Where it is to stand once it has landed, in its parent.
     float Landing() const { return _landing; }
     /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
@@ -158,11 +162,15 @@ private:
     /// nothing while a next stage's medal pops over the finished one's full count, before its own count has run.
     int _shownAmount = 0;
     bool _lifted = false;
+    bool _liftComing = false;
     bool _comesBack = false;
     bool _sentOff = false;
     bool _onReachedStage = false;
     bool _dropping = false;
     bool _leaving = false;
+    /// Its lift has given it its fade, which the end of its drop leaves to it.
+    bool _fadesFromLift = false;
+    Promise<> _liftFaded;
     bool _countedAll = false;
     bool _inPlace = false;
     /// It has shown whole below the room's top since it was dressed, and so comes out of the haze no more.
