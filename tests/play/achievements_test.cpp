@@ -1195,6 +1195,29 @@ TEST_F(AchievementsTest, EveryMedalInAWiderWindowComesAsManyAtATimeAsAClearPlace
     EXPECT_EQ(hidden.OverTitle, 0);
 }
 
+// Plates waiting their turn for a place, as every medal in a wider window does, stay unseen when the stack makes way:
+// the place that the first frees as it
+// goes is no turn for them, and none flashes up there as a bare card.
+TEST_F(AchievementsTest, PlatesWaitingTheirTurnStayUnseenWhenTheStackMakesWay) {
+    Screen::SetWindowSize(750, 1000);
+    std::vector<std::string> ids;
+    for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
+    PendOnly(ids);
+    Plates().ShowAchievementPlates();
+    Do("wait 1");
+    const auto waiting = ShownPlates().Where(
+        [](const Handle<AchievementPlateView>& plate) { return plate->Self().Get<CanvasGroup>()->Alpha == 0; });
+    ASSERT_FALSE(waiting.IsEmpty()) << "plates waiting their turn";
+    // As for a flight into the bar, after which they do not come back.
+    Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>()->LiftViews();
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const Handle<AchievementPlateView>& plate : waiting) {
+            if (plate) EXPECT_EQ(plate->Self().Get<CanvasGroup>()->Alpha, 0) << "frame " << frame << ": one shows";
+        }
+        Do("wait 0.016");
+    }
+}
+
 // Two medals of one name would read as one medal listed twice.
 TEST_F(AchievementsTest, NoTwoMedalsShareANameInAnyLanguage) {
     for (const std::string& language : Localization::Languages()) {
