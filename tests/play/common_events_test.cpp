@@ -275,7 +275,8 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
             if (isKeys) {
                 const std::vector<std::string> texts = Do("screen")["texts"];
                 const auto counter = std::ranges::find_if(texts, [&](const std::string& line) {
-                    return line.ends_with(cost) && line.size() > cost.size() && std::isdigit(line[0]);
+                    return line.ends_with(cost) && line.size() > cost.size() &&
+                           std::isdigit(static_cast<unsigned char>(line[0]));
                 });
                 readings.push_back(counter == texts.end() ? "" : *counter);
             }

@@ -1224,6 +1224,8 @@ TEST_F(LinesEventTest, TheWonPictureAndTheCardsStayOnTheWinScreenAsItFades) {
     EXPECT_NEAR(copy.Width(), place.Width(), 2);
     EXPECT_NEAR(copy.Height(), place.Height(), 2);
     EXPECT_EQ(shownCards(), cardsBefore) << "the cards stay as it fades";
+    EXPECT_FALSE(picture && picture->Self().ActiveInHierarchy())
+        << "the level's picture went back to its pool with the level";
 
     Do("wait 1");
     EXPECT_FALSE(win->IsEnabled());
