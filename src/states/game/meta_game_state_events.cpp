@@ -24,10 +24,13 @@ namespace {
 
 /// Completes the payload with its event's progress record, and opens the window if there is one. An event that has
 /// ended opens nothing, even when a new run of it has a record under the same name by now, or while it still owes the
-/// player a gift: that is paid by its end window, which comes at the gallery.
+/// player a gift: that is paid by its end window, which comes at the gallery. One whose window is where it pays
+/// (`paysInItsWindow`) still opens it while it owes.
 template <class Window, class Payload, class Progress>
-bool TryOpen(MetaStateMachine& menu, const Dictionary<std::string, Ref<Progress>>& records, Payload payload) {
-    if (!payload.Event || payload.Event->HasEnded()) return false;
+bool TryOpen(MetaStateMachine& menu, const Dictionary<std::string, Ref<Progress>>& records, Payload payload,
+             bool paysInItsWindow = false) {
+    if (!payload.Event || !payload.Event->IsRunning()) return false;
+    if (payload.Event->NeedToCleanup && !(paysInItsWindow && payload.Event->HasUnclaimedRewards())) return false;
     payload.Progress = records.GetOr(payload.Event->RemoteID);
     if (!payload.Progress) return false;
     menu.Enter<Window>(payload);
@@ -65,8 +68,9 @@ bool MetaGameState::TryOpenEvent(const MetaStatePayload& payload) {
                 _menu, model.DiggingEventsProgress,
                 DiggingEventPayload{.Event = payload.DiggingEvent, .Source = FromWinScreen});
         case MetaStateType::TravelEvent:
+            // A journey has no end popup: the rewards of its sailed stages are paid by its window alone.
             return TryOpen<TravelEventMainState>(_menu, model.TravelEventsProgress,
-                                                 TravelEventPayload{.Event = payload.TravelEvent});
+                                                 TravelEventPayload{.Event = payload.TravelEvent}, true);
         case MetaStateType::TournamentEvent:
             return TryOpen<TournamentEventMainState>(_menu, model.TournamentEventsProgress,
                                                      TournamentEventPayload{.Event = payload.TournamentEvent});

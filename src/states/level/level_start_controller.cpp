@@ -116,9 +116,12 @@ int LevelStartController::EnergyToPlayFreeLevelFromEvent() const {
 }
 
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {
-    // A restart or a next level taken after the event went leads to the gallery, and takes no entry price.
+    // A restart or a next level taken after the event went leads to the gallery, and takes no entry price; a journey
+    // that still owes a stage's reward leads to its window, the one place that pays it.
     if (IsOfGoneEvent(*data)) {
         if (startCallback) startCallback(false);
+        if (data->Type == LevelType::TravelEvent && data->TravelEvent->HasUnclaimedRewards())
+            return OpenMenu({.Type = MetaStateType::TravelEvent, .TravelEvent = data->TravelEvent});
         return OpenMenu({.Type = MetaStateType::Gallery});
     }
     data->Premium = _premiumLevels.IsPremiumLevel(data->LevelId);

@@ -53,7 +53,7 @@ public:
     /// between a tap and its start.
     bool StartsWithoutAsking(const LevelStartData& data) const;
     /// The level is one of an event's own whose run has ended, though the event may still owe a gift: a start of it
-    /// leads to the gallery, and takes nothing.
+    /// takes nothing and leads to the gallery, or to a journey's window while that owes a stage's reward.
     static bool IsOfGoneEvent(const LevelStartData& data);
     /// `promise` resolves when the next level really starts.
     void RestartLevel(Promise<> promise, Ref<LevelStartData> data);
