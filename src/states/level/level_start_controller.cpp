@@ -93,6 +93,7 @@ bool LevelStartController::StartsWithoutAsking(const LevelStartData& data) const
 }
 
 int LevelStartController::EnergyToStart(const LevelStartData& data) const {
+    if (IsOfGoneEvent(data)) return 0;
     const bool isPaid =
         GetEntryState(data, _premiumLevels.IsPremiumLevel(data.LevelId), true) == LevelEntryState::Energy;
     return isPaid && !data.IgnoreCost ? _configs.EnergyConfig->LevelPrice : 0;

@@ -226,7 +226,8 @@ void BookEventMainState::StartPageLevel() {
     const auto start = PageStart();
     if (!start) return;
     const BookEventProgress& progress = *_payload.Progress;
-    if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId)) {
+    if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId) &&
+        !LevelStartController::IsOfGoneEvent(*start)) {
         _levelRestart.Show(start);
     } else {
         _levelStart.TryPlayLevel(start);

@@ -101,7 +101,8 @@ void CommonEventRegularState::StartLevel(const CommonEventGalleryItemView& item)
     start->CommonEvent = _payload.CommonEventData.Event;
     _lastAnchoredPos = _view->ScrollView->Content->AnchoredPosition().y;
 
-    if (item.Completed && !item.HasProgress) {
+    // A won picture of an ended event offers no replay: the gate sends it to the gallery, and charges nothing.
+    if (item.Completed && !item.HasProgress && !LevelStartController::IsOfGoneEvent(*start)) {
         _levelRestart.Show(start, [] {});
     } else {
         _levelStart.TryPlayLevel(start);

@@ -101,7 +101,7 @@ Promise<> CommonKeysEventMainState::StartLevel(Handle<CommonKeysEventItemView> i
     start->CountsAsNewLevel = true;
     _lastAnchoredPos = MainView().ScrollPosition();
 
-    if (item->Completed) {
+    if (item->Completed && !LevelStartController::IsOfGoneEvent(*start)) {
         const auto info = co_await _session.SpawnOverlay<CommonKeysLevelInfoView>();
         info->Setup(item->LevelData->MainSprite, DataUtils::GetLevelDifficulty(start->LevelId, _configs),
                     TotalHearts(start->LevelId), item->KeysCollected());

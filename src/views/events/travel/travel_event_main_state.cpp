@@ -263,7 +263,8 @@ void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {
         const auto start = StartDataOf(levelView->IndexStage(), levelView->IndexLevel());
         if (!start) return;
         const TravelEventProgress& progress = *_payload.Event->Progress();
-        if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId)) {
+        if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId) &&
+            !LevelStartController::IsOfGoneEvent(*start)) {
             _levelRestart.Show(start);
         } else {
             _levelStart.TryPlayLevel(start);
