@@ -612,6 +612,10 @@ struct WindowWithLevels {
     std::string Event;
     std::string Window;
     std::string Play;
+    /// Where a start of its levels leads once it has ended owing a gift, and the gift is paid.
+    std::string PaidIn = "GalleryState";
+    /// The tap is on a picture already won, which would otherwise offer a replay.
+    bool OnAWonLevel = false;
 };
 
 // An event that ends while it still owes a gift waits for its end window, which comes at the gallery: neither the win
@@ -631,12 +635,12 @@ protected:
     }
 
     /// Gives the event a reached gift that has not been taken, as its levels would.
-    static void OweAGift(TimedEvent& event) {
+    static void OweAGift(TimedEvent& event, bool fromTheFirst = false) {
         if (auto* common = dynamic_cast<CommonEvent*>(&event)) {
-            // From the last, so that the level on offer stays the one to play next.
+            // From the last, so that the level on offer stays the one to play next, or from the first, to win that one.
             const List<std::string> levels = common->LevelIds();
-            for (int i = levels.Count() - 1; i >= 0 && !common->HasUnclaimedRewards(); --i) {
-                const std::string& id = levels[i];
+            for (int n = 0; n < levels.Count() && !common->HasUnclaimedRewards(); ++n) {
+                const std::string& id = levels[fromTheFirst ? n : levels.Count() - 1 - n];
                 common->Progress()->CompletedLevels.Add(id);
             }
         } else if (auto* keys = dynamic_cast<CommonKeysEvent*>(&event)) {
@@ -646,6 +650,9 @@ protected:
             }
         } else if (auto* travel = dynamic_cast<TravelEvent*>(&event)) {
             travel->Progress()->CurrentStage = travel->Progress()->RewardsClaimed + 1;
+            travel->Progress()->CurrentStageLevel = 0;
+            travel->Progress()->ShowLevelCompletion = false;
+            travel->Progress()->ShowStageCompletion = true;
         } else if (auto* lines = dynamic_cast<LinesEvent*>(&event)) {
             lines->Progress()->CurrentStage = lines->Progress()->RewardsClaimed + 1;
         } else if (auto* book = dynamic_cast<BookEvent*>(&event)) {
@@ -658,6 +665,17 @@ protected:
         Do("skip " + std::to_string(event.SecondsLeft() + 1));
         Do("wait 1");
         ASSERT_TRUE(event.IsRunning() && event.NeedToCleanup) << "it waits for its end window";
+    }
+
+    /// The gift is paid where the start led, and nothing more is owed.
+    void ExpectTheGiftPaid(TimedEvent& event) {
+        if (GetParam().PaidIn == "GalleryState") {
+            Do("await EventClaimRewardsView/Claim 30");
+            Press("EventClaimRewardsView/Claim");
+        }
+        EXPECT_TRUE(Driver().WaitUntil([&event] { return !event.HasUnclaimedRewards(); }, 15)) << Substate();
+        DismissPopups();
+        EXPECT_FALSE(event.HasUnclaimedRewards());
     }
 };
 
@@ -678,54 +696,79 @@ TEST_P(EndUnderTheWinTest, TheWinOfALevelOfAnEventThatEndedUnderItLeadsToTheGall
     const int won = event->CompletedLevelCount();
 
     Press("WinScreenButtonsView/Claim");
-    ASSERT_TRUE(Driver().WaitUntil([this] { return Substate() == "GalleryState"; }, 10)) << Substate();
+    const std::string paidIn = GetParam().PaidIn;
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Substate() == paidIn; }, 10)) << Substate();
     Do("wait 4");
-    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(Substate(), paidIn);
     EXPECT_EQ(Model().Energy, hearts);
     EXPECT_EQ(event->CompletedLevelCount(), won);
+    ExpectTheGiftPaid(*event);
 }
 
 TEST_P(EndedEventLevelsTest, AWindowLeftOpenOverTheEndStartsNoMoreOfItsLevels) {
+    const WindowWithLevels& window = GetParam();
     const Ref<TimedEvent> event = OpenTheWindow();
     ASSERT_TRUE(event);
-    OweAGift(*event);
+    OweAGift(*event, window.OnAWonLevel);
+    if (window.OnAWonLevel) {
+        // Opened again, the window shows the first picture won.
+        Do("back");
+        Do("wait 2");
+        OpenCard(window.Event);
+        Do("wait 2");
+        ASSERT_EQ(Substate(), window.Window);
+        // It opens on the pictures still to play: back up to the first.
+        Do("wheel 225 650 20");
+        Do("wait 1");
+    }
+    // The book's window turns to the page that the gift left for work, where Play takes its level.
+    if (window.Window == "BookEventMainState") {
+        Press(window.Play);
+        Do("wait 2");
+    }
     EndIt(*event);
-    ASSERT_EQ(Substate(), GetParam().Window) << "its window stays, for the gift it owes";
+    ASSERT_EQ(Substate(), window.Window) << "its window stays, for the gift it owes";
     const int hearts = Model().Energy;
     const int won = event->CompletedLevelCount();
 
-    Press(GetParam().Play);
+    Press(window.Play);
     Do("wait 3");
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
-    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(Substate(), window.PaidIn);
     EXPECT_EQ(Model().Energy, hearts);
     EXPECT_EQ(event->CompletedLevelCount(), won);
+    ExpectTheGiftPaid(*event);
 }
 
 const std::vector<WindowWithLevels> KindsWithLevels{
     {1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/LevelCard"},
     {6, "sugar_sprint", "CommonEventProgressionState", "Play"},
     {3, "safari_secrets", "CommonKeysEventMainState", "CommonKeysEventItemView/LevelCard"},
-    {3, "sunny_islands", "TravelEventMainState", "TravelEventMainView/Play"},
-    {4, "tangle_trail", "LinesEventMainState", "LinesEventMainView/Play"}};
+    {3, "sunny_islands", "TravelEventMainState", "TravelEventMainView/Play", "TravelEventMainState"},
+    {4, "tangle_trail", "LinesEventMainState", "LinesEventMainView/Play"},
+    {0, "book_sea_chains", "BookEventMainState", "BookEventMainView/Play"}};
+
+void PrintTo(const WindowWithLevels& window, std::ostream* out) {
+    *out << window.Event << (window.OnAWonLevel ? " on a won level" : "");
+}
 
 std::string KindName(const testing::TestParamInfo<WindowWithLevels>& info) {
     std::string name;
     for (const char c : info.param.Event) {
         if (c != '_') name += c;
     }
-    return name;
+    return info.param.OnAWonLevel ? name + "WonPicture" : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, EndedEventLevelsTest, testing::ValuesIn(KindsWithLevels), KindName);
-
-std::vector<WindowWithLevels> KindsWithLevelsAndTheBook() {
+std::vector<WindowWithLevels> KindsWithLevelsAndAWonPicture() {
     std::vector<WindowWithLevels> kinds = KindsWithLevels;
-    kinds.push_back({0, "book_sea_chains", "BookEventMainState", "BookEventMainView/Play"});
+    kinds.push_back(
+        {1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/WonCard", "GalleryState", true});
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, EndUnderTheWinTest, testing::ValuesIn(KindsWithLevelsAndTheBook()), KindName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, EndedEventLevelsTest, testing::ValuesIn(KindsWithLevelsAndAWonPicture()), KindName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, EndUnderTheWinTest, testing::ValuesIn(KindsWithLevels), KindName);
 
 // The win's chip for the pass names one thing in every language, at a readable size on its card: the gift, while one
 // waits to be claimed, and otherwise the event by its own short name rather than a bare "Pass".
