@@ -347,12 +347,15 @@ TEST_F(BoostersTest, ABoosterTappedDuringAHintLooksOutOfUseShakesAndArmsOnceTheH
     Do("press BoosterButtonView/Hint");
     Do("wait 0.3");
     EXPECT_EQ(held(), 4) << "every button reads as out of use while the hint plays";
+    const auto hammerAlpha = [] { return Boosters().TryGetButton(Hammer)->PictureAlpha(); };
+    EXPECT_LT(hammerAlpha(), 0.5f) << "and looks it: its picture stands faint";
     Do("press BoosterButtonView/Hammer");
     EXPECT_FALSE(Input().isProcessHammerBooster());
     EXPECT_NE(Boosters().TryGetButton(Hammer)->Self().Find("Fader")->AnchoredPosition(), Vector2(0, 0))
         << "the refused button answers the tap";
     Do("wait 1.6");
     EXPECT_EQ(held(), 0) << "and back in use as soon as it takes a tap again";
+    EXPECT_EQ(hammerAlpha(), 1);
     Use(Hammer);
     EXPECT_TRUE(Input().isProcessHammerBooster()) << "the hint lets go of the bar soon after its blink";
     EXPECT_TRUE(Shows("Tap an arrow to smash it"));

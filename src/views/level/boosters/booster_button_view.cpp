@@ -214,6 +214,10 @@ Rect BoosterButtonView::PictureOnScreen() const {
     return ScreenSpace::RectOf(_icon->Self());
 }
 
+float BoosterButtonView::PictureAlpha() const {
+    return _icon->Color.A;
+}
+
 const Node& BoosterButtonView::CountBadge() const {
     return _amount.Group->Self();
 }

@@ -70,8 +70,9 @@ public:
     /// Where the count's badge lies on the screen, and whether it shows there now.
     Rect CountOnScreen() const;
     const Node& CountBadge() const;
-    /// Where the booster's picture lies on the screen.
+    /// Where the booster's picture lies on the screen, and how see-through it stands there.
     Rect PictureOnScreen() const;
+    float PictureAlpha() const;
     bool CountShows() const;
     void TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant);
     void ToggleAutoPlate(bool isActive, bool isInstant);
