@@ -760,14 +760,16 @@ std::string KindName(const testing::TestParamInfo<WindowWithLevels>& info) {
     return info.param.OnAWonLevel ? name + "WonPicture" : name;
 }
 
-std::vector<WindowWithLevels> KindsWithLevelsAndAWonPicture() {
+std::vector<WindowWithLevels> KindsWithLevelsAndWonPictures() {
     std::vector<WindowWithLevels> kinds = KindsWithLevels;
     kinds.push_back(
         {1, "coral_reef", "CommonEventRegularState", "CommonEventGalleryItemView/WonCard", "GalleryState", true});
+    kinds.push_back(
+        {3, "safari_secrets", "CommonKeysEventMainState", "CommonKeysEventItemView/WonCard", "GalleryState", true});
     return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, EndedEventLevelsTest, testing::ValuesIn(KindsWithLevelsAndAWonPicture()), KindName);
+INSTANTIATE_TEST_SUITE_P(EveryKind, EndedEventLevelsTest, testing::ValuesIn(KindsWithLevelsAndWonPictures()), KindName);
 INSTANTIATE_TEST_SUITE_P(EveryKind, EndUnderTheWinTest, testing::ValuesIn(KindsWithLevels), KindName);
 
 // The win's chip for the pass names one thing in every language, at a readable size on its card: the gift, while one
