@@ -358,10 +358,10 @@ TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
         return picture->GetPixel(2, picture->Height() / 3);
     };
     const Engine::Color dimmed = side();
+    // As dark as that dim, or darker as the splash sinks into it on its way out.
     const auto isDimmed = [&] {
         const Engine::Color color = side();
-        return std::abs(color.R - dimmed.R) < 0.02f && std::abs(color.G - dimmed.G) < 0.02f &&
-               std::abs(color.B - dimmed.B) < 0.02f;
+        return color.R < dimmed.R + 0.02f && color.G < dimmed.G + 0.02f && color.B < dimmed.B + 0.02f;
     };
     // Once let go, the screen holds the splash as it was last drawn until the first screen stands, and then fades it
     // out over that screen.
@@ -406,6 +406,52 @@ TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
     EXPECT_TRUE(held) << "the splash was let go";
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
+}
+
+// Once the player has answered, the launch runs from the form into the first screen: the splash under the form's dim
+// shows no bar climbing to its end, and it sinks into that dim rather than fading out over the first lesson, so that
+// nothing of it, nor of the form, is seen again over the level.
+TEST_F(StartUpTest, AnAnsweredFormRunsIntoTheFirstScreenWithoutTheSplash) {
+    Platform::BuildSettings::Set("region", "DE");
+    Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("await ConsentFormView/Save");
+    const auto textures = [] {
+        Engine::DrawList frame;
+        Engine::Drawable::DrawAll(frame);
+        std::set<const Engine::Texture*> drawn;
+        for (const Engine::DrawList::Call& call : frame.Calls())
+            drawn.insert(call.Textures.begin(), call.Textures.end());
+        drawn.erase(nullptr);
+        return drawn;
+    };
+    std::set<const Engine::Texture*> behind = textures();
+    const Engine::Vector2 save = PointOf("ConsentFormView/Save");
+    Engine::Input::ReportFingerDown(0, save);
+    Driver().RunFrames(2);
+    Engine::Input::ReportFingerUp(0, save);
+    std::vector<std::set<const Engine::Texture*>> handedOver;
+    bool held = false;
+    // Through the hand-over, half a second from the splash's release.
+    for (int frames = 0; frames < 180 && handedOver.size() < 30; ++frames) {
+        Driver().RunFrames(1);
+        EXPECT_FALSE(ShowsLoading()) << frames << " frames after the answer";
+        held = held || Engine::Drawable::HoldsPicture();
+        if (held && !Engine::Drawable::HoldsPicture()) handedOver.push_back(textures());
+    }
+    ASSERT_TRUE(held) << "the splash was let go";
+    Do("wait 2");
+    for (const Engine::Texture* shared : textures()) behind.erase(shared);
+    ASSERT_FALSE(behind.empty());
+    ASSERT_FALSE(handedOver.empty());
+    for (std::size_t frame = 0; frame < handedOver.size(); ++frame) {
+        EXPECT_FALSE(std::ranges::any_of(behind, [&](const Engine::Texture* only) {
+            return handedOver[frame].contains(only);
+        })) << "the splash showed over the level " << frame << " frames into its hand-over";
+    }
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

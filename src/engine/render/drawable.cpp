@@ -126,6 +126,8 @@ struct HeldPicture {
     float Until = 0;  ///< unscaled seconds
     float FadeSeconds = 0;
     Handover Way = Handover::CrossFade;
+    /// What a picture handed over through its ground fades into.
+    Color Ground;
     std::optional<float> Released;  ///< unscaled seconds
     /// A cross-fade's: the fade that the screen under the picture began as it was held.
     FadeClock Clock;
@@ -189,7 +191,7 @@ void LetGo() {
     if (picture->FadeSeconds <= 0) return;
     if (*fading) (*fading)->Clock.Stop();
     auto left = std::make_unique<FadingPicture>();
-    left->Ground = picture->Frame.Background;
+    left->Ground = picture->Ground;
     left->Way = picture->Way;
     left->From = picture->Ends();
     left->Seconds = picture->FadeSeconds;
@@ -263,7 +265,7 @@ void Drawable::DrawAll(DrawList& list) {
         const HeldPicture& picture = **held;
         list = picture.Frame;
         if (const float veil = picture.VeilAt(Time::UnscaledNow()); veil > 0)
-            list.AppendVeil(picture.Frame.Background.WithAlpha(picture.Frame.Background.A * veil));
+            list.AppendVeil(picture.Ground.WithAlpha(picture.Ground.A * veil));
         return;
     }
     DrawLive(list);
@@ -378,7 +380,7 @@ void Drawable::DrawOne(DrawList& list, Drawable& drawable, const Affine& view) {
     Guarded([&] { drawable.Draw(list); });
 }
 
-void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover) {
+void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover, std::optional<Color> ground) {
     if (HoldsPicture()) return;
     auto picture = std::make_unique<HeldPicture>();
     DrawAll(picture->Frame);
@@ -387,6 +389,7 @@ void Drawable::HoldPicture(float seconds, float fadeSeconds, Handover handover) 
     picture->Until = picture->From + seconds;
     picture->FadeSeconds = fadeSeconds;
     picture->Way = handover;
+    picture->Ground = ground.value_or(picture->Frame.Background);
     if (fadeSeconds > 0 && handover == Handover::CrossFade) picture->Clock = FadeClock::Start(fadeSeconds);
     *held = std::move(picture);
 }

@@ -59,8 +59,9 @@ public:
     /// With `fadeSeconds`, the picture then gives way to the screen that it held back over that long; through its
     /// ground, it is held at least until it has faded into it. A cross-fade ends with a fade of that length that the
     /// screen began with the hold, in the same frame, unless the picture is held past half of it: then it takes a
-    /// whole fade from its release.
-    static void HoldPicture(float seconds, float fadeSeconds = 0, Handover handover = Handover::CrossFade);
+    /// whole fade from its release. Through a `ground` given, the picture goes into that colour rather than the camera's.
+    static void HoldPicture(float seconds, float fadeSeconds = 0, Handover handover = Handover::CrossFade,
+                            std::optional<Color> ground = std::nullopt);
     static void ReleasePicture();
     static bool HoldsPicture();
     /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.

@@ -1,5 +1,6 @@
 #include "ui/splash/splash_view.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/canvas_walk.h"
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/player_data_controller.h"
@@ -12,6 +13,9 @@ namespace {
 /// Bars a second.
 constexpr float FillSpeed = 1.5f;
 constexpr float FastFadeDuration = 0.1f;
+// Once the player has answered, the loading runs on from the window into the first screen without its bar, which only
+// comes back for a load slow enough to be waited on.
+constexpr float WaitBeforeBar = 0.5f;
 
 void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color) {
     const auto tile = Kit::Card(row, Theme::Paper, 44).Size(170);
@@ -100,14 +104,21 @@ void SplashView::LateUpdate() {
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
     const bool isAsking = IsAsking();
-    _loadingText->SetActive(!isAsking);
-    _bar->SetActive(!isAsking);
+    if (isAsking) _answeredAt = Time::UnscaledNow();
+    const bool showsBar = !isAsking && (_keptDim == 0 || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
+    _loadingText->SetActive(showsBar);
+    _bar->SetActive(showsBar);
     // Once answered, a window leaves its dim on the splash until the splash has gone: the loading runs on from the
     // window into the first screen, rather than lighting the splash up again between them. The splash draws it only
     // while the windows in front leave the screen lighter.
     const float inFront = Kit::DimmedShare(&*_dim);
     if (isAsking) _keptDim = std::max(_keptDim, inFront);
     _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
+}
+
+std::optional<Color> SplashView::KeptDim() const {
+    if (_keptDim == 0) return std::nullopt;
+    return _dim->Color.WithAlpha(1);
 }
 
 bool SplashView::IsAsking() const {

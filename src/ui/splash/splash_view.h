@@ -25,6 +25,8 @@ public:
     Promise<> Show();
     Promise<> Hide();
     Promise<> HideFaster();
+    /// Once the player has answered a window in front of it, the dim that the splash keeps till it goes; none before.
+    std::optional<Color> KeptDim() const;
 
 private:
     void Awake() override;
@@ -51,6 +53,8 @@ private:
     float _currentValue = 0;
     /// The darkest that the windows over the splash have dimmed it.
     float _keptDim = 0;
+    /// When the last window in front was answered, on the unscaled clock.
+    float _answeredAt = 0;
     bool _visible = true;
     bool _isDownloading = false;
 };
