@@ -100,7 +100,7 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
     // A link opens its page and says so in words, since a browser may come up behind the game, in room that the window
-    // kept for it: nothing below the links moves.
+    // kept for it: nothing below the links moves. One note stands at a time, and it goes after a few seconds.
     const auto acceptAt = [this] {
         const Json screen = Do("screen");
         for (const Json& button : screen["buttons"]) {
@@ -113,9 +113,14 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
         Do("press " + link);
         const std::string url = Do("desktop")["link"];
         ASSERT_TRUE(url.starts_with("https://")) << link;
-        EXPECT_THAT(Do("screen")["texts"], testing::Contains("Opened in your browser")) << link;
+        EXPECT_THAT(Do("screen")["texts"], testing::Contains("Opened in your browser").Times(1)) << link;
         EXPECT_NEAR(acceptAt(), accept, 0.5) << link;
     }
+    Do("wait 2");
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains("Opened in your browser"));
+    Do("wait 2");
+    EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains("Opened in your browser")));
+    EXPECT_NEAR(acceptAt(), accept, 0.5);
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     // The loading's bar, which stands still while the question waits, steps aside under it.
     EXPECT_FALSE(ShowsLoading());

@@ -230,7 +230,7 @@ TEST_F(ConsentTest, TheWindowGrowsInOnceSettledAndShrinksAwayWhenAccepted) {
 }
 
 // A link opens its page where it always did, and says so under its words in words of its own, never with the page's
-// address; the line keeps to the type scale in every language.
+// address, the last link tapped alone; the line keeps to the type scale in every language.
 TEST_F(ConsentTest, AnOpenedLinkSaysWhereItOpenedInWordsNotAnAddress) {
     Launch();
     ASSERT_TRUE(Shown<GDPRWindowController>());
@@ -242,7 +242,7 @@ TEST_F(ConsentTest, AnOpenedLinkSaysWhereItOpenedInWordsNotAnAddress) {
         EXPECT_TRUE(Desktop::LastOpenedUrl().ends_with(page)) << Desktop::LastOpenedUrl();
     }
     const std::vector<std::string> texts = Inspector::VisibleTexts();
-    EXPECT_EQ(std::ranges::count(texts, opened), 2);
+    EXPECT_EQ(std::ranges::count(texts, opened), 1);
     for (const std::string& text : texts) EXPECT_EQ(text.find("/terms"), std::string::npos) << text;
     for (const std::string& text : texts) EXPECT_EQ(text.find("/privacy"), std::string::npos) << text;
     EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize), testing::IsEmpty());

@@ -451,7 +451,24 @@ Handle<Label> ReserveOpenedNote(PushButton& link) {
 }
 
 void ShowOpenedLink(PushButton& link) {
-    ReserveOpenedNote(link)->SetTerm("common.link_opened");
+    constexpr float NoteShown = 3;
+    constexpr float NoteFade = 0.4f;
+    // One note at a time: the last link tapped says so, and the others beside it fall quiet.
+    for (Node* other : link.Self().Parent()->Children()) {
+        const Handle<PushButton> button = other->Get<PushButton>();
+        const Handle<Node> note = button && button != &link ? button->Body->Find("Opened") : Handle<Node>();
+        if (!note) continue;
+        Tweens::Kill(note->Get<Label>());
+        note->Get<Label>()->SetText({});
+    }
+    const Handle<Label> note = ReserveOpenedNote(link);
+    Tweens::Kill(note);
+    note->SetTerm("common.link_opened");
+    note->Color.A = 1;
+    Tweens::Fade(note, 0, NoteFade).SetDelay(NoteShown).SetUnscaled().OnComplete(note, [note] {
+        note->SetText({});
+        note->Color.A = 1;
+    });
 }
 
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size, const Theme::Tone& tone) {
