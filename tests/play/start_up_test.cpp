@@ -453,9 +453,9 @@ TEST_F(StartUpTest, AnAnsweredFormRunsIntoTheFirstScreenWithoutTheSplash) {
     ASSERT_FALSE(behind.empty());
     ASSERT_FALSE(handedOver.empty());
     for (std::size_t frame = 0; frame < handedOver.size(); ++frame) {
-        EXPECT_FALSE(std::ranges::any_of(behind, [&](const Engine::Texture* only) {
-            return handedOver[frame].contains(only);
-        })) << "the splash showed over the level " << frame << " frames into its hand-over";
+        EXPECT_FALSE(
+            std::ranges::any_of(behind, [&](const Engine::Texture* only) { return handedOver[frame].contains(only); }))
+            << "the splash showed over the level " << frame << " frames into its hand-over";
     }
 }
 

@@ -59,7 +59,7 @@ public:
     /// With `fadeSeconds`, the picture then gives way to the screen that it held back over that long; through its
     /// ground, it is held at least until it has faded into it. A cross-fade ends with a fade of that length that the
     /// screen began with the hold, in the same frame, unless the picture is held past half of it: then it takes a
-    /// whole fade from its release. Through a `ground` given, the picture goes into that colour rather than the camera's.
+    /// whole fade from its release. Given a `ground`, the picture goes into that colour rather than the camera's.
     static void HoldPicture(float seconds, float fadeSeconds = 0, Handover handover = Handover::CrossFade,
                             std::optional<Color> ground = std::nullopt);
     static void ReleasePicture();
