@@ -275,9 +275,10 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
                 mostHidden = std::max(mostHidden, TipRoom::Hidden(TipRoom::OnScreen(*spent)));
                 for (const Rect& arrow : area->Arrows) arrowShare = std::max(arrowShare, arrow.Size.x * arrow.Size.y);
             }
-            // It makes way at most once: a move sets it down elsewhere at once, halfway through its shrinking.
+            // It makes way at most once: a move sets it down elsewhere at once, halfway through its shrinking, a
+            // jump far longer than a frame of its rise.
             const Vector2 at = spent->Parent()->AnchoredPosition();
-            if (stoodAt && Length(at - *stoodAt) > 1) ++moves;
+            if (stoodAt && Length(at - *stoodAt) > 10) ++moves;
             stoodAt = at;
         }
         Driver().Wait(1.0 / 60);
@@ -303,6 +304,7 @@ TEST_P(SpentHeartSignTest, StandsClearOfTheBarsAndTheBoard) {
             // leaves what comes under it as quickly as a window closes, the frame that brings them and 0.15 s more.
             EXPECT_LE(overArrows, 10) << "frames over the arrows, more than it takes to make way or leave";
             EXPECT_GT(frames / 60.0, 1.0) << "it went before it was read";
+            EXPECT_LE(frames / 60.0, 1.8) << "it outlived every floating text";
             break;
     }
 }

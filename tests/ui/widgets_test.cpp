@@ -1020,7 +1020,7 @@ TEST_F(WidgetsTest, ASpentSignKeepsHalfTheMarginFromTheEdge) {
                 << (fits ? "fits" : "too narrow") << ": gone at " << step;
             const Rect pill = TipRoom::OnScreen(*sign->Find("Rim"));
             EXPECT_GE(pill.Min.x, edge - 1e-4f) << (fits ? "fits" : "too narrow") << ": within half the margin";
-            if (fits) EXPECT_LE(pill.Max().x, strip - gap + 1e-4f) << "on the board, where the strip holds it";
+            if (fits) EXPECT_LE(pill.Max().x, strip - gap + 1e-4f) << "on the board, though the strip holds it";
         }
         Loop::Run(1);
     }
