@@ -53,10 +53,11 @@ void SplashProgress::Hide() {
     splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
     splash->IsFinalAnim = true;
     splash->SetFillInstant(1);
-    // The splash stays on the screen whole, its bar full, until the session's first screen stands, and then fades out
-    // over that screen: a level resumed at launch would otherwise show the menu's bars through it while it builds.
-    // Under the dim of an answered window it rather sinks into that dim, and the first screen comes out of it, so
-    // that none of the splash is seen again over the screen that it hands over to.
+    // With no window answered, the splash stays on the screen whole, its bar full, until the session's first screen
+    // stands, and then fades out over that screen: a level resumed at launch would otherwise show the menu's bars
+    // through it while it builds. Under the dim of an answered window, its bar put away, it rather sinks into that
+    // dim, and the first screen comes out of it, so that none of the splash is seen again over the screen that it
+    // hands over to.
     if (const std::optional<Color> dim = splash->KeptDim()) {
         Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration,
                                       Engine::Drawable::Handover::ThroughGround, dim);
