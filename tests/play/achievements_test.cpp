@@ -2662,6 +2662,30 @@ TEST_F(AchievementsTest, StandingPlatesMakeWayForAFlightThatSetsOffUnderThem) {
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
 }
 
+// A popup that comes while the plates fly out for coins has them gone at once, not standing whole again under its dim
+// while their fade runs out.
+TEST_F(AchievementsTest, APopupThatComesAsPlatesFlyOutForCoinsHasThemGoneAtOnce) {
+    PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
+    Plates().ShowAchievementPlates();
+    Do("wait 1");
+    const auto standing = ShownPlates();
+    ASSERT_EQ(standing.Count(), 2);
+    const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
+        30, Screen::Size() * 0.5f, true, false, true);
+    Do("wait 0.05");
+    Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>()->LiftViews(
+        true);
+    for (int frame = 0; frame < 12; ++frame) {
+        Driver().RunFrames(1);
+        for (int i = 0; i < standing.Count(); ++i) {
+            if (!standing[i] || !standing[i]->Self().ActiveInHierarchy()) continue;
+            EXPECT_LE(standing[i]->Self().Get<CanvasGroup>()->Alpha, 0.01f)
+                << "frame " << frame << ": plate " << i << " stands under the popup";
+        }
+    }
+    for (int frames = 0; frames < 600 && !flight.IsResolved(); ++frames) Driver().RunFrames(1);
+}
+
 TEST_F(AchievementsTest, APlatesTitleKeepsTheTailsOfItsLettersClearOfItsBar) {
     PendOnly("achievement_golden_tiles");  // "Gold digger": a g in the title
     Plates().ShowAchievementPlates();

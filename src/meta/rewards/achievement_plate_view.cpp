@@ -341,9 +341,13 @@ void AchievementPlateView::Lift(bool comesBack) {
     const bool madeWay = std::exchange(_comesBack, _comesBack || comesBack);
     _onReachedStage = false;
     if (std::exchange(_lifted, true)) {
-        // A popup that comes while the plate flies out for coins has it fade at once; one that it is already making
-        // way for, asked again as long as it stands, leaves it to go on fading.
-        if (comesBack && !madeWay) _canvasGroup->Alpha = 0;
+        // A popup that comes while the plate flies out for coins has it gone at once: its fade ends where it was going,
+        // rather than writing its alpha back over a plate set unseen; one that it is already making way for, asked
+        // again as long as it stands, leaves it to go on fading.
+        if (comesBack && !madeWay) {
+            DisposeTweens();
+            _canvasGroup->Alpha = 0;
+        }
         return;
     }
     // Coming back, it goes on from the medal and count that the player saw, rather than counting them up again.
