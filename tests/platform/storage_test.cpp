@@ -12,6 +12,7 @@
 #include "platform/file_queue.h"
 #include "platform/preferences.h"
 #include "platform/reporting/journal.h"
+#include "platform/reporting/product_analytics.h"
 #include "platform/stand_in.h"
 #include "support/engine_test.h"
 
@@ -108,6 +109,25 @@ TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(Preferences::GetString("text"), "żółw \"\n");
     EXPECT_EQ(Preferences::GetInt("text", 9), 9);
     EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+// A refusal given in one run holds in the next from the service's start, before the consent flow has told it again,
+// and lasts until the signals are given anew.
+TEST_F(StorageTest, TheProductAnalyticsKeepsARefusalIntoTheNextRun) {
+    ProductAnalytics::Start();
+    ProductAnalytics::SetConsent({.AnalyticsStorage = false});
+    FileQueue::Finish();
+    Engine::ResetStatics();
+
+    EXPECT_TRUE(ProductAnalytics::Consent().AnalyticsStorage) << "known only once the service starts";
+    ProductAnalytics::Start();
+    EXPECT_FALSE(ProductAnalytics::Consent().AnalyticsStorage);
+
+    ProductAnalytics::SetConsent({});
+    FileQueue::Finish();
+    Engine::ResetStatics();
+    ProductAnalytics::Start();
+    EXPECT_TRUE(ProductAnalytics::Consent().AnalyticsStorage);
 }
 
 TEST_F(StorageTest, AFolderClosesWithItsPreferencesOnTheDiskAndAFailedWriteIsMadeAgain) {

@@ -34,6 +34,8 @@ void Record(const JournalLine& line) {
 
 void Start() {
     state->Started = true;
+    // The service keeps the player's answer from the run before, until it is given the signals again.
+    if (Files::Exists(RefusalFile())) state->Consent.AnalyticsStorage = false;
 }
 
 Engine::Promise<DependencyStatus> CheckDependencies() {
