@@ -25,6 +25,10 @@ Engine::Promise<> Latency() {
     return *atOnce ? Engine::Promise<>::Resolved() : Engine::DelayFrames(LatencyFrames);
 }
 
+Engine::Promise<> Callback() {
+    return *atOnce ? Engine::NextFrame() : Engine::DelayFrames(LatencyFrames);
+}
+
 Engine::Promise<> RoundTrip() {
     co_await Latency();
     if (IsFailing()) throw std::runtime_error("No connection");

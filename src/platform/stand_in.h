@@ -11,6 +11,9 @@ Path File(const Path& name);
 
 /// Resolves when a real service would have answered: a few frames later, or at once once `AnswerAtOnce` is on.
 Engine::Promise<> Latency();
+/// Like `Latency`, for an SDK that answers from its own thread: its answer reaches the main thread in a later frame
+/// than the call, so it comes on the next frame even once `AnswerAtOnce` is on.
+Engine::Promise<> Callback();
 /// Like `Latency`, but rejects with "No connection" while the stand-ins are failing.
 Engine::Promise<> RoundTrip();
 

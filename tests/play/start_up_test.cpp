@@ -172,10 +172,31 @@ TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
     EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 4);
 }
 
+// The ad start's steps read as a real device's do, even where the stand-ins answer within the call: the mediation's
+// start is asked for and noted as asked before it says it is ready, and only then does the bidder start. Both the
+// launch that waits for consent and the one past it.
+TEST_F(StartUpTest, InAWindowTheAdsSayTheyStartedOnlyAfterTheirStartWasAskedFor) {
+    const std::vector<std::string> order = {"applovin_max_init_start", "applovin_max_init_finish", "amazon_init_start",
+                                            "amazon_init_finish"};
+    const auto adSteps = [&] {
+        std::vector<std::string> taken;
+        std::ranges::copy_if(TakeSteps(), std::back_inserter(taken),
+                             [&](const std::string& step) { return std::ranges::find(order, step) != order.end(); });
+        return taken;
+    };
+    ConsentAsInAWindow();
+    Do("wait 1");
+    EXPECT_EQ(adSteps(), order) << "the launch that asks for consent";
+    Restart();
+    Do("wait 1");
+    EXPECT_EQ(adSteps(), order) << "the launch past consent";
+}
+
 // Past consent each step of the loading waits only for the frames that it asks for: the save is read within the first
-// frame, the consent flow takes the clock's next two ticks, and the main scene loads in the frame where that ends.
-// Those frames are hurried, and the frames from the cover's fade on keep their pace again.
-TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
+// frame, the consent flow takes the clock's next two ticks, the main scene loads in the frame where that ends, and the
+// ad mediation says it is ready in the frame after its start. Those frames are hurried, and the frames from the
+// cover's fade on keep their pace again.
+TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSeventhFrame) {
     ConsentAsInAWindow();
     Do("wait 1");
     Restart();
@@ -188,7 +209,7 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
         Driver().RunFrames(1);
         EXPECT_EQ(Engine::Loop::IsHurried(), isLoading()) << frames;
     }
-    EXPECT_EQ(frames, 6);
+    EXPECT_EQ(frames, 7);
     EXPECT_FALSE(Engine::Loop::IsHurried());
 }
 

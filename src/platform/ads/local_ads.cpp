@@ -142,7 +142,7 @@ void SetExtraParameter(std::string_view adUnit, std::string_view key, std::strin
 }
 
 Promise<> Initialize(Configuration configuration) {
-    co_await StandIn::Latency();
+    co_await StandIn::Callback();
     state->Initialized = true;
     Records.Write(JournalLine("session")
                       .Text("user", configuration.UserId)
