@@ -363,6 +363,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     std::optional<int> reachedAt;
     float wayAtContact = 0;
     bool offPace = false;
+    bool paceChecked = false;
     std::optional<bool> coveredAtFirst;
     std::optional<float> lastAlpha;
     for (int frame = 0; frame < 8 * 60 && !(hasFlown && !flier->ActiveInHierarchy()); ++frame) {
@@ -392,8 +393,8 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
         // Across a long frame, one still well in sight fades as far as the won picture comes, no further nor less.
         if (longFrame) {
             const float left = way / wayAtContact;
-            offPace =
-                lastAlpha.value_or(0) > 0.5f && std::abs(picture.Color.A - left * left) > 0.1f * left * left + 0.005f;
+            paceChecked = lastAlpha.value_or(0) > 0.5f;
+            offPace = paceChecked && std::abs(picture.Color.A - left * left) > 0.1f * left * left + 0.005f;
         } else if (!landedAt && lastAlpha) {
             blinkedOut += *lastAlpha - picture.Color.A > 0.5f;
         }
@@ -413,6 +414,7 @@ TEST_P(GalleryLandingTest, AWonPictureLandsOnItsCardsPictureAtItsSize) {
     if (!*coveredAtFirst) EXPECT_TRUE(hasShrunkInSight) << "the covered picture had gone before it had shrunk";
     EXPECT_EQ(blinkedOut, 0) << "frames on which the covered picture lost more than half its alpha at once";
     EXPECT_FALSE(offPace) << "the covered picture faded out of step with the won one across the long frame";
+    if (pace.LongFrame > 0) EXPECT_TRUE(paceChecked) << "no long frame while the covered picture was still in sight";
     EXPECT_LT(shortfall, 0.5f) << "smaller than the card's picture on the way";
     EXPECT_EQ(besideIt, 0) << "frames on which the covered picture still showed a third under the won one's box";
     EXPECT_EQ(offCard, 0) << "frames on which the card's own picture did not stand whole just under it";

@@ -980,6 +980,8 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
         int goods = 0;
         for (const auto& good : bubble->Self().GetAllInChildren<CalendarGifItem>())
             goods += good->Self().ActiveInHierarchy();
+        // The places near the top give several goods; further down the list a gift may be a single one.
+        if (!scrolled) EXPECT_GT(goods, 1) << "place " << gifted->Position() << " gives several goods";
         if (goods > 1)
             EXPECT_GT(body.Height(), body.Width())
                 << "the " << goods << " goods of place " << gifted->Position() << " in a column beside the gift";

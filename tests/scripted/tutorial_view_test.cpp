@@ -708,7 +708,7 @@ TEST_F(TutorialViewTest, ALightSentOnToAnotherButtonOpensUntilItRestsThere) {
             }
             EXPECT_NEAR(opened, glide, 2 * Loop::FrameSeconds) << "how long the light was still coming";
             Loop::Run(0.2f);
-            EXPECT_FALSE(view->LightOpens()) << "the light comes again once at rest";
+            EXPECT_FALSE(view->LightOpens()) << "the light still coming once at rest";
             const Rect rest = *view->MaskOnScreen(), asked = *view->MaskAtRest();
             EXPECT_LT(glm::length(rest.Center() - asked.Center()), 0.002f) << "it rests on the second button";
             view->HideMask();
