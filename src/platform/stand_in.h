@@ -17,8 +17,9 @@ Engine::Promise<> Callback();
 /// Like `Latency`, but rejects with "No connection" while the stand-ins are failing.
 Engine::Promise<> RoundTrip();
 
-/// The game in a window has no outside service to wait for, so its stand-ins answer within the call. Left off, as
-/// under the driver, they answer a few frames later like real services, and scripts meet those waits.
+/// The game in a window has no outside service to wait for, so its stand-ins answer within the call, but for
+/// `Callback`, which answers on the next frame. Left off, as under the driver, they answer a few frames later like
+/// real services, and scripts meet those waits.
 void AnswerAtOnce(bool value);
 
 /// The one switch that takes every stand-in, and HTTP, off the network.

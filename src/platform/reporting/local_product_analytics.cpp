@@ -34,7 +34,8 @@ void Record(const JournalLine& line) {
 
 void Start() {
     state->Started = true;
-    // The service keeps the player's answer from the run before, until it is given the signals again.
+    // The service keeps the player's refusal of analytics storage from the run before, until it is given the signals
+    // again; the other three signals are not kept, as nothing reads them before then.
     if (Files::Exists(RefusalFile())) state->Consent.AnalyticsStorage = false;
 }
 
