@@ -57,6 +57,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/edge_marks.h"
+#include "ui/kit/lives.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -70,6 +71,7 @@
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/quick_solve_button_view.h"
 
@@ -791,6 +793,57 @@ TEST_F(BoardTest, AFreeMistakeBehindTheChainBouncesOnAHarmlessGlow) {
         EXPECT_EQ(view.Self().Position(), place);
         EXPECT_EQ(Level().HeartsRemaining(), hearts);
         EXPECT_FALSE(Cell(0, 0).isArrowFlying());
+    }
+}
+
+// A mistake made moments after a heart was lost costs none, and must be seen to: its square glows the free blue with no
+// frame of red, and the hearts still held hop while the spent one stays grey and still.
+TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
+    Configs().GameConfig->LifeConsumeDelay = 0.6f;
+    for (const bool chains : {false, true}) {
+        SCOPED_TRACE(chains ? "with mistake chains" : "without");
+        Configs().GameDifficultyConfig->UseMistakeChains = chains;
+        Play({"><"});
+        Level().ReplaceHeartsRemaining(3);
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const Node& bar = scene->TryGetObject<GameplayBarsView>()->HeartsBarView->Self();
+        const auto hearts = [&](const char* key) {
+            List<const Image*> found;
+            for (const Handle<Image>& image : bar.GetAllInChildren<Image>()) {
+                if (image->Self().ActiveInHierarchy() && image->Enabled() && image->Sprite.Key() == key)
+                    found.Add(&*image);
+            }
+            return found;
+        };
+        Do("cell 0 0");
+        Driver().Wait(0.3);
+        ASSERT_EQ(Level().HeartsRemaining(), 2);
+        const int errors = Progress().Errors;
+
+        const SpriteRenderer& square = *Cell(1, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
+        float bluest = 0;
+        float reddest = 0;
+        float highestHop = 0;
+        Do("cell 1 0");
+        Driver().WaitUntil(
+            [&] {
+                bluest = std::max(bluest, square.Color.B - square.Color.R);
+                // Landed, a chain's new arrow takes the chain's red square, which marks the mistake to repeat freely.
+                if (Cell(1, 0).isArrowFlying()) reddest = std::max(reddest, square.Color.R - square.Color.B);
+                for (const Image* held : hearts(Lives::Picture(LivesKind::Hearts)))
+                    highestHop = std::max(highestHop, held->Self().LocalScale().x);
+                return false;
+            },
+            0.5);
+        EXPECT_EQ(Level().HeartsRemaining(), 2) << "the heart lost just before covers it";
+        EXPECT_EQ(Progress().Errors, errors + 1);
+        EXPECT_GT(bluest, 0.1f) << "the square answers the tap";
+        EXPECT_LT(reddest, 0.01f) << "no red on a mistake that costs nothing";
+        EXPECT_GT(highestHop, 1.05f) << "the hearts held show they are kept";
+        EXPECT_EQ(hearts(Lives::Picture(LivesKind::Hearts)).Count(), 2);
+        EXPECT_EQ(hearts("emoji/grey-heart").Count(), 1);
+        for (const Image* grey : hearts("emoji/grey-heart"))
+            EXPECT_FLOAT_EQ(grey->Self().LocalScale().x, 1) << "no spent heart is lost again";
     }
 }
 

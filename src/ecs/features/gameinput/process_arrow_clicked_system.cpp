@@ -166,9 +166,12 @@ void ProcessArrowClickedSystem::Succeed(bool isLine) {
 }
 
 void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
+    // Read before the charge: the heart it may take would open a grace of its own.
+    const bool isInGrace = IsInHeartGrace();
     const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
-    // Behind the chain's red arrow a tap is already paid for, and must not look charged.
-    const bool isFree = _useFailChains && endColor == LevelArrowColorState::Default;
+    // Behind the chain's red arrow a tap is already paid for, and right after a lost heart it costs none: neither may
+    // look charged.
+    const bool isFree = isInGrace || (_useFailChains && endColor == LevelArrowColorState::Default);
     EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isFree);
     if (!_useFailChains) TakeHeartOnFail(arrow);
 }
@@ -239,6 +242,10 @@ void ProcessArrowClickedSystem::TakeSeconds(Vector2 position) {
 bool ProcessArrowClickedSystem::IsWrongMoveFree() const {
     const LevelContext& level = _board.Level;
     return EcsExtensions::HasInfiniteLives(level) || !_delayGroup.IsEmpty();
+}
+
+bool ProcessArrowClickedSystem::IsInHeartGrace() const {
+    return _board.Level.GameplayType() == LevelGameplayType::Regular && !_delayGroup.IsEmpty();
 }
 
 // A shield only ever saves the last heart.

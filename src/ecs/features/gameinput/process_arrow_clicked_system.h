@@ -44,6 +44,8 @@ class ProcessArrowClickedSystem : public Service, public System {
     bool TakeHeart(Vector2 position);
     void TakeSeconds(Vector2 position);
     bool IsWrongMoveFree() const;
+    /// A heart was lost moments ago: the wrong move that follows within the grace costs none.
+    bool IsInHeartGrace() const;
     bool ProcessLifeDefenseBooster();
 
     BoardServices& _board = Inject();

@@ -37,7 +37,8 @@ void HeartView::Init() {
 }
 
 void HeartView::SetHeartSprite(HeartState heartState) {
-    Lives::Show(*_mainImage, LivesKind::Hearts, heartState == HeartState::Regular);
+    _isLeft = heartState == HeartState::Regular;
+    Lives::Show(*_mainImage, LivesKind::Hearts, _isLeft);
 }
 
 void HeartView::SetShieldSpriteInstant(bool shieldActive) {
@@ -75,6 +76,20 @@ Promise<> HeartView::AnimateTakeHeart() {
         _losing = false;
         SetHeartSprite(HeartState::Empty);
     });
+}
+
+// One given back and not yet arrived is still to be lost.
+bool HeartView::IsSpent() const {
+    return _losing || (!_isLeft && !_scaleTween.IsActive());
+}
+
+void HeartView::AnimateKept(float delay) {
+    constexpr float Hop = 0.18f;
+    constexpr float HopDuration = 0.35f;
+    _tween.Kill(true);
+    _tween = Tweens::Sequence(CurrentUse())
+                 .AppendInterval(delay)
+                 .Append(Tweens::PunchScale(_mainImage->Self(), Hop, HopDuration, 0, 1));
 }
 
 Tween HeartView::AnimateActivate() {

@@ -21,6 +21,10 @@ public:
     bool WearsShield() const;
 
     Promise<> AnimateTakeHeart();
+    /// Lost already, or on its way out: taking it again takes nothing.
+    bool IsSpent() const;
+    /// A little hop of a heart still held, as a wrong move passes it by.
+    void AnimateKept(float delay);
     Tween AnimateActivate();
     /// Stands empty for `delay`, and then fills and grows in, as a heart given back arrives.
     void Arrive(float delay);
@@ -41,6 +45,7 @@ private:
     Tween _tween;
     Tween _greying;
     bool _losing = false;
+    bool _isLeft = true;
     Tween _scaleTween;
 };
 

@@ -74,8 +74,14 @@ void HeartsBarView::SetAlignedLeft(bool alignedLeft) {
     Rebuild();
 }
 
+// Moments after a heart was lost a wrong move costs none, and asks for that same heart again: the hearts still held hop
+// one after another, so that the player sees the move pass them by.
 Promise<> HeartsBarView::Take(int heartIndex) {
-    return _views.HasIndex(heartIndex) ? _views[heartIndex]->AnimateTakeHeart() : Promise<>::Resolved();
+    if (!_views.HasIndex(heartIndex)) return Promise<>::Resolved();
+    if (!_views[heartIndex]->IsSpent()) return _views[heartIndex]->AnimateTakeHeart();
+    constexpr float Between = 0.06f;
+    for (int index = 0; index < heartIndex; ++index) _views[index]->AnimateKept(Between * static_cast<float>(index));
+    return Promise<>::Resolved();
 }
 
 bool HeartsBarView::IsLosingHeart() const {
