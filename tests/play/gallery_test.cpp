@@ -23,6 +23,8 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/loop.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -782,7 +784,7 @@ TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {
 
 // A picture begun from its card and left stays half done, however far up the list it stands: Play passes it by for the
 // first picture never begun, as its tag says, for a heart, and after that picture is won it offers the next one never
-// begun at the same price. The half-done one goes on, for nothing, from its own card.
+// begun at the same price. The half-done one goes on, for nothing, from its own card, which says so.
 TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun) {
     const int price = Get<ConfigsProvider>().EnergyConfig->LevelPrice;
     Config().GalleryPlayButtonLevelsCompleted = 0;
@@ -794,6 +796,14 @@ TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun)
         return std::string("no play button");
     };
     const std::string cost = Format("-{0}", price);
+    const auto saysGoOn = [&](int level) {
+        for (const Handle<Label>& label : Card(Level(level))->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && label->Text() == Localization::Translate("common.continue"))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(saysGoOn(0));
 
     Driver().Tap(Card(Level(0))->Self().WorldRect().Center());
     Do("wait 3");
@@ -803,6 +813,8 @@ TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun)
     Do("wait 3");
     ASSERT_TRUE(Model().LevelProgress.ContainsKey(Level(0)));
     ASSERT_TRUE(Model().ContinueLevelId.empty()) << "a level left is not remembered";
+    EXPECT_TRUE(saysGoOn(0));
+    EXPECT_FALSE(saysGoOn(1));
 
     for (const int next : {1, 2}) {
         SCOPED_TRACE(next);

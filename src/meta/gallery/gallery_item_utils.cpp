@@ -28,6 +28,7 @@ void SetViewState(Handle<GalleryItemView> view, const GalleryViewSetupData& data
     view->ToggleLoading(data.IsLoading);
     view->TogglePremium(data.IsPremium);
     view->SetIsNewState(data.IsNew);
+    view->SetIsResumable(data.HasProgress && !data.IsCompleted);
     view->ToggleButton(true);
     if (data.IsPremium) view->SetAdIcon(data.HasTickets, data.TicketIcon, true);
     view->SetLevelSprite(data.LevelData->MainSprite);
@@ -54,6 +55,7 @@ void ResetView(Handle<GalleryItemView> view, GalleryIconsType iconsType, Handle<
     view->ToggleButton(false);
     view->TogglePremium(false);
     view->SetIsNewState(false);
+    view->SetIsResumable(false);
     view->ToggleFill(false);
     view->ToggleLoading(true);
     view->ClearCallback();

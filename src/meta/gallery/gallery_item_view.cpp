@@ -66,6 +66,7 @@ void GalleryItemView::BuildTags(Kit::Box card) {
     _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, TagHeight).Hidden();
     DifficultyPlateRectTransform = _difficultyPlate->Self();
     _newBadge = Kit::Badge(tags, "common.new", Theme::Blue, TagHeight).Hidden();
+    _resumeBadge = Kit::Badge(tags, "common.continue", Theme::Green, TagHeight).Hidden();
     _checkGo = Kit::Circle(card, 64, Theme::Green).Top(14).Right(14).Hidden();
     Kit::Icon(_checkGo, "glyph/check-bold", 40);
 }
@@ -157,6 +158,11 @@ void GalleryItemView::SetIsNewState(bool isNew) {
     ShowTags();
 }
 
+void GalleryItemView::SetIsResumable(bool isResumable) {
+    _resumeWanted = isResumable;
+    ShowTags();
+}
+
 void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
     _difficultyWanted = difficulty.Visible;
     if (difficulty.Visible) {
@@ -167,19 +173,22 @@ void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
 }
 
 // A new level that is also hard shows both tags in a row where the card is wide enough for them, and otherwise only
-// that it is new: its difficulty shows again once it no longer is. A card's width may change after it is filled, as
-// the grid fits its columns to the window, and the words change with the language, so the choice is made again
-// whenever either does.
+// that it is new: its difficulty shows again once it no longer is. So does a hard level that was started and left,
+// with the word that it goes on. A card's width may change after it is filled, as the grid fits its columns to the
+// window, and the words change with the language, so the choice is made again whenever either does.
 void GalleryItemView::ShowTags() {
     _tagsRoomWidth = Self().Width();
     _tagsRevision = Localization::Revision();
+    const bool showResume = _resumeWanted && !_newWanted;
+    const Kit::Plate* second = _newWanted ? &*_newBadge : showResume ? &*_resumeBadge : nullptr;
     bool showDifficulty = _difficultyWanted;
-    if (_difficultyWanted && _newWanted) {
+    if (_difficultyWanted && second) {
         const float room = _tagsRoomWidth - 2 * TagInset;
-        showDifficulty = TagWidth(*_difficultyPlate) + TagGap + TagWidth(*_newBadge) <= room;
+        showDifficulty = TagWidth(*_difficultyPlate) + TagGap + TagWidth(*second) <= room;
     }
     _difficultyPlate->SetActive(showDifficulty);
     _newBadge->SetActive(_newWanted);
+    _resumeBadge->SetActive(showResume);
 }
 
 void GalleryItemView::SetFill(float fill) {

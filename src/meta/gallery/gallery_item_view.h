@@ -54,6 +54,8 @@ public:
     void ToggleLoading(bool isLoading);
     void ToggleButton(bool isActive);
     void SetIsNewState(bool isNew);
+    /// Started and left: a tap goes on with it for nothing, where the play button may start another for a heart.
+    void SetIsResumable(bool isResumable);
     void SetDifficulty(const LevelDifficultyData& difficulty);
     void SetFill(float fill);
     void ToggleFill(bool isVisible);
@@ -114,6 +116,7 @@ private:
     Handle<Node> _badgesClearOf;
     Handle<Node> _landing;
     Handle<Kit::Plate> _newBadge;
+    Handle<Kit::Plate> _resumeBadge;
     Handle<Node> _checkGo;
     Handle<Kit::Plate> _difficultyPlate;
     Handle<Node> _adGo;
@@ -126,6 +129,7 @@ private:
     bool _isPremium = false;
     bool _isAdGoWasActive = false;
     bool _newWanted = false;
+    bool _resumeWanted = false;
     bool _difficultyWanted = false;
     /// The card's width and the words' revision that the tags last chose by: a card that narrows in the grid, or one
     /// whose words another language has changed, chooses again, also one filled before it was first shown.
