@@ -815,15 +815,25 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
             }
             return found;
         };
+        const auto squareOf = [&](int x) -> const SpriteRenderer& {
+            return *Cell(x, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
+        };
+        // The mistake that loses the heart is charged, and shows it.
+        const SpriteRenderer& charged = squareOf(0);
+        float chargedRed = 0;
         Do("cell 0 0");
-        Driver().Wait(0.3);
+        Driver().WaitUntil([&] { return chargedRed = std::max(chargedRed, charged.Color.R - charged.Color.B), false; },
+                           0.3);
         ASSERT_EQ(Level().HeartsRemaining(), 2);
+        EXPECT_GT(chargedRed, 0.3f) << "a mistake that costs a heart flashes red";
         const int errors = Progress().Errors;
 
-        const SpriteRenderer& square = *Cell(1, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
+        const SpriteRenderer& square = squareOf(1);
         float bluest = 0;
         float reddest = 0;
         float highestHop = 0;
+        float greyLargest = 0;
+        int greyCount = 0;
         Do("cell 1 0");
         Driver().WaitUntil(
             [&] {
@@ -832,6 +842,9 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
                 if (Cell(1, 0).isArrowFlying()) reddest = std::max(reddest, square.Color.R - square.Color.B);
                 for (const Image* held : hearts(Lives::Picture(LivesKind::Hearts)))
                     highestHop = std::max(highestHop, held->Self().LocalScale().x);
+                const List<const Image*> grey = hearts("emoji/grey-heart");
+                greyCount = std::max(greyCount, static_cast<int>(grey.Count()));
+                for (const Image* spent : grey) greyLargest = std::max(greyLargest, spent->Self().LocalScale().x);
                 return false;
             },
             0.5);
@@ -841,9 +854,8 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
         EXPECT_LT(reddest, 0.01f) << "no red on a mistake that costs nothing";
         EXPECT_GT(highestHop, 1.05f) << "the hearts held show they are kept";
         EXPECT_EQ(hearts(Lives::Picture(LivesKind::Hearts)).Count(), 2);
-        EXPECT_EQ(hearts("emoji/grey-heart").Count(), 1);
-        for (const Image* grey : hearts("emoji/grey-heart"))
-            EXPECT_FLOAT_EQ(grey->Self().LocalScale().x, 1) << "no spent heart is lost again";
+        EXPECT_EQ(greyCount, 1) << "the spent heart stays grey throughout";
+        EXPECT_FLOAT_EQ(greyLargest, 1) << "no spent heart is lost again";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/blocked_areas_config.h"
 #include "content/configs/booster_type.h"
+#include "content/configs/game_config.h"
 #include "content/data/long_arrow_skin.h"
 #include "ecs/easter_baskets_context.h"
 #include "ecs/input_context.h"
@@ -414,6 +415,37 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
     Do("cell 5 0");
     EXPECT_EQ(Covered(), ".......#");
     EXPECT_TRUE(Driver().WaitUntil(isAtRest, 4));
+}
+
+// A train's wrong move moments after a heart was lost costs none, and shows no red, where the one that lost the heart
+// flashed it.
+TEST_F(BookBoardTest, ATrainsMistakeInTheMomentAfterALostHeartShowsNoRed) {
+    Configs().GameConfig->LifeConsumeDelay = 3;
+    UseMechanic(EventMechanic::LongArrows).LongArrowSkinId = "straight_arrow_train";
+    Data->LongArrows = {{Right, Left, {{5, 0}, {4, 0}, {3, 0}, {2, 0}}, true}};
+    Play({"^.<oo>.^"});
+    Level().ReplaceHeartsRemaining(3);
+    const auto isAtRest = [&] {
+        return !Cell(2, 0).isArrowFlying() && !Cell(3, 0).isArrowFlying() && !Cell(4, 0).isArrowFlying() &&
+               !Cell(5, 0).isArrowFlying();
+    };
+    const SpriteRenderer& square = *Cell(5, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
+    for (const bool isCharged : {true, false}) {
+        SCOPED_TRACE(isCharged ? "the mistake that loses a heart" : "the next, within the grace");
+        const int hearts = Level().HeartsRemaining();
+        const int errors = Progress().Errors;
+        float reddest = 0;
+        Do("cell 4 0");
+        EXPECT_TRUE(Driver().WaitUntil(
+            [&] { return reddest = std::max(reddest, square.Color.R - square.Color.B), isAtRest(); }, 2));
+        EXPECT_EQ(Progress().Errors, errors + 1);
+        EXPECT_EQ(Level().HeartsRemaining(), isCharged ? hearts - 1 : hearts);
+        if (isCharged) {
+            EXPECT_GT(reddest, 0.3f) << "a mistake that costs a heart flashes red";
+        } else {
+            EXPECT_LT(reddest, 0.01f) << "no red on a mistake that costs nothing";
+        }
+    }
 }
 
 // Whoever plays by the driver sees the train as the game does: free at either end while one end is.

@@ -226,13 +226,14 @@ void StartStraightArrowMoveSuccess(BoardServices& board, int entityId, bool useE
     }
 }
 
-void StartStraightArrowMoveFail(BoardServices& board, int wallPos, int entityId, LevelArrowColorState endColorState) {
+void StartStraightArrowMoveFail(BoardServices& board, int wallPos, int entityId, LevelArrowColorState endColorState,
+                                bool isFree) {
     const Cell end = board.Cells.GetEntityWithUniqueId(entityId);
     const View engine = end->LevelArrowView();
     const Vector2 offset = GetBounceStop(*engine, end->ArrowDirection(), wallPos) - Vector2(end->GridPosition());
     for (const View wagon : CoupleWagons(GetStraightArrowEntities(*end, board.Cells))) {
         const Vector2 start = wagon->Self().Position();
-        AnimateArrowMoveFail(board, wagon, start, start + offset, endColorState, wagon == engine);
+        AnimateArrowMoveFail(board, wagon, start, start + offset, endColorState, wagon == engine, isFree);
     }
 }
 

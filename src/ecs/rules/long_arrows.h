@@ -27,7 +27,9 @@ Handle<LevelImageEntity> FindFreeStraightArrowEnd(const LevelImageEntity& cell, 
 /// Input is off until the end has torn itself loose.
 void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOptions& options = {});
 void StartStraightArrowMoveSuccess(BoardServices& board, int entityId, bool useEvent);
-void StartStraightArrowMoveFail(BoardServices& board, int wallPos, int entityId, LevelArrowColorState endColorState);
+/// Bounces the whole train off the row or column `wallPos`. One that `isFree`, a mistake costing nothing, shows no red.
+void StartStraightArrowMoveFail(BoardServices& board, int wallPos, int entityId, LevelArrowColorState endColorState,
+                                bool isFree = false);
 
 }  // namespace EcsExtensions
 }  // namespace Code

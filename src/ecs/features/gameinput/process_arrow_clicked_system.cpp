@@ -130,7 +130,10 @@ bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
     if (const Cell nearer = EcsExtensions::GetStraightArrowEnds(*cell, _board.Cells).GetOr(0)) {
         _group.Ids = {nearer->UniqueId()};
         const int wall = PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group).Wall;
-        EcsExtensions::StartStraightArrowMoveFail(_board, wall, nearer->UniqueId(), LevelArrowColorState::Default);
+        // Read before the charge, which opens a grace of its own.
+        const bool isFree = IsInHeartGrace();
+        EcsExtensions::StartStraightArrowMoveFail(_board, wall, nearer->UniqueId(), LevelArrowColorState::Default,
+                                                  isFree);
         TakeHeartOnFail(nearer);
     }
     return false;
