@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/configs/game_difficulty_config.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
@@ -172,84 +174,124 @@ TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     EXPECT_LT(alpha, 1);
 }
 
-// A new level that is hard wears both tags in one row along the top of its card where they fit, as in English, and
-// otherwise only the news: never one under the other across its picture, and never past the card's edge.
-TEST_F(GalleryItemMarksTest, ANewHardLevelsTagsShareOneRow) {
+// The tag beside a hard level's difficulty: that it is new, or that it was begun and goes on, which a level begun
+// shows in place of its news. The longer word needs a wider card, as the gallery's cards are in a wide window, to
+// stand beside the English difficulty.
+struct SecondTag {
+    const char* Name;
+    bool IsNew, IsResumable;
+    const char* Term;
+    float RoomyWidth;
+};
+constexpr SecondTag SecondTags[] = {
+    {"new", true, false, "common.new", GalleryItemView::Width},
+    {"begun", false, true, "gallery_item.resume", 380},
+    {"new and begun", true, true, "gallery_item.resume", 380},
+};
+
+void Mark(GalleryItemView& card, const SecondTag& tag, const char* difficultyTerm) {
+    LevelDifficultyData difficulty;
+    difficulty.Visible = true;
+    difficulty.Term = difficultyTerm;
+    difficulty.Color = Theme::Gold.Face;
+    card.SetIsNewState(tag.IsNew);
+    card.SetIsResumable(tag.IsResumable);
+    card.SetDifficulty(difficulty);
+}
+
+// The words of the tags on show.
+std::vector<std::string> TagsShown(const GalleryItemView& card) {
+    std::vector<std::string> words;
+    for (const Handle<Kit::Plate>& plate : card.Self().GetAllInChildren<Kit::Plate>()) {
+        if (plate->Self().Name == "Badge" && plate->Self().ActiveInHierarchy()) words.push_back(plate->Caption->Text());
+    }
+    return words;
+}
+
+// A hard level that is new, or begun, wears both tags in one row along the top of its card where they fit, as in
+// English, and otherwise only the second: never one under the other across its picture, and never past the card's
+// edge. A begun level's card says it goes on, and no longer that it is new.
+TEST_F(GalleryItemMarksTest, AHardLevelsTwoTagsShareOneRow) {
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
         for (const char* term : {"difficulty_hard", "difficulty_very_hard"}) {
-            SCOPED_TRACE(testing::Message() << language << ", " << term);
-            const auto card = Kit::View<GalleryItemView>(Root);
-            LevelDifficultyData difficulty;
-            difficulty.Visible = true;
-            difficulty.Term = term;
-            difficulty.Color = Theme::Gold.Face;
-            card->SetIsNewState(true);
-            card->SetDifficulty(difficulty);
-            Layout::Refresh(*Root);
-            Loop::Frame();
+            for (const SecondTag& second : SecondTags) {
+                SCOPED_TRACE(testing::Message() << language << ", " << term << ", " << second.Name);
+                const auto card = Kit::View<GalleryItemView>(Root);
+                Kit::Place(card->Self()).Size(second.RoomyWidth, GalleryItemView::Height);
+                Mark(*card, second, term);
+                Layout::Refresh(*Root);
+                Loop::Frame();
 
-            const Rect inside = card->Self().WorldRect();
-            std::vector<Rect> tags;
-            for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
-                if (plate->Self().Name == "Badge" && plate->Self().ActiveInHierarchy()) {
-                    tags.push_back(plate->Self().WorldRect());
+                const Rect inside = card->Self().WorldRect();
+                std::vector<Rect> tags;
+                for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+                    if (plate->Self().Name == "Badge" && plate->Self().ActiveInHierarchy()) {
+                        tags.push_back(plate->Self().WorldRect());
+                    }
                 }
-            }
-            ASSERT_FALSE(tags.empty()) << "the news shows";
-            if (language == "English" && std::string_view(term) == "difficulty_hard") {
-                EXPECT_EQ(tags.size(), 2u) << "Hard and New fit side by side";
-            }
-            for (const Rect& tag : tags) {
-                EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max()));
-                EXPECT_NEAR(tag.Min.y, tags.front().Min.y, 0.5f) << "in one row";
-            }
-            if (tags.size() == 2) EXPECT_FALSE(tags[0].Overlaps(tags[1]));
+                const std::vector<std::string> words = TagsShown(*card);
+                const std::string secondWord = Localization::Translate(second.Term);
+                EXPECT_NE(std::find(words.begin(), words.end(), secondWord), words.end()) << "the second tag shows";
+                if (second.IsResumable) {
+                    const std::string news = Localization::Translate("common.new");
+                    EXPECT_EQ(std::find(words.begin(), words.end(), news), words.end()) << "a begun level is not new";
+                }
+                if (language == "English" && std::string_view(term) == "difficulty_hard") {
+                    EXPECT_EQ(tags.size(), 2u) << "Hard and " << secondWord << " fit side by side";
+                }
+                EXPECT_LE(tags.size(), 2u);
+                for (const Rect& tag : tags) {
+                    EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max()));
+                    EXPECT_NEAR(tag.Min.y, tags.front().Min.y, 0.5f) << "in one row";
+                }
+                if (tags.size() == 2) EXPECT_FALSE(tags[0].Overlaps(tags[1]));
 
-            // Once the level is won and no longer new, its difficulty shows again.
-            card->SetIsNewState(false);
-            Layout::Refresh(*Root);
-            EXPECT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy());
-            card->Self().Destroy();
+                // Once the level is won, no longer new nor under way, its difficulty shows again.
+                card->SetIsNewState(false);
+                card->SetIsResumable(false);
+                Layout::Refresh(*Root);
+                EXPECT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy());
+                card->Self().Destroy();
+            }
         }
     }
     Localization::SetLanguage("English");
 }
 
-// A new hard level's card chooses its tags again when it narrows in the grid after it was filled, as on a slim phone,
-// or when the player turns to a language with longer words: its tags never run past its edge, where the gallery's
-// side would cut them.
-TEST_F(GalleryItemMarksTest, ANewHardCardsTagsStayOnItAsItNarrowsOrTheLanguageChanges) {
+// A hard level's card with a second tag chooses its tags again when it narrows in the grid after it was filled, as on
+// a slim phone, or when the player turns to a language with longer words: its tags never run past its edge, where the
+// gallery's side would cut them, and the second tag always shows.
+TEST_F(GalleryItemMarksTest, AHardCardsTagsStayOnItAsItNarrowsOrTheLanguageChanges) {
     for (const std::string& language : Localization::Languages()) {
-        for (const float width : {GalleryItemView::Width, 280.f, 240.f}) {
-            SCOPED_TRACE(testing::Message() << language << ", " << width);
-            Localization::SetLanguage("English");
-            const auto card = Kit::View<GalleryItemView>(Root);
-            LevelDifficultyData difficulty;
-            difficulty.Visible = true;
-            difficulty.Term = "difficulty_hard";
-            card->SetIsNewState(true);
-            card->SetDifficulty(difficulty);
-            Layout::Refresh(*Root);
-            Loop::Frame();
-            ASSERT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy()) << "Hard and New fit side by side";
+        for (const SecondTag& second : SecondTags) {
+            for (const float width : {second.RoomyWidth, 280.f, 240.f}) {
+                SCOPED_TRACE(testing::Message() << language << ", " << width << ", " << second.Name);
+                Localization::SetLanguage("English");
+                const auto card = Kit::View<GalleryItemView>(Root);
+                Kit::Place(card->Self()).Size(second.RoomyWidth, GalleryItemView::Height);
+                Mark(*card, second, "difficulty_hard");
+                Layout::Refresh(*Root);
+                Loop::Frame();
+                ASSERT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy()) << "both tags fit side by side";
 
-            Localization::SetLanguage(language);
-            Kit::Place(card->Self()).Size(width, GalleryItemView::Height);
-            Layout::Refresh(*Root);
-            Loop::Frame();
-            Layout::Refresh(*Root);
+                Localization::SetLanguage(language);
+                Kit::Place(card->Self()).Size(width, GalleryItemView::Height);
+                Layout::Refresh(*Root);
+                Loop::Frame();
+                Layout::Refresh(*Root);
 
-            const Rect inside = card->Self().WorldRect();
-            int shown = 0;
-            for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
-                if (plate->Self().Name != "Badge" || !plate->Self().ActiveInHierarchy()) continue;
-                ++shown;
-                const Rect tag = plate->Self().WorldRect();
-                EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max())) << plate->Caption->Text();
+                const Rect inside = card->Self().WorldRect();
+                for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+                    if (plate->Self().Name != "Badge" || !plate->Self().ActiveInHierarchy()) continue;
+                    const Rect tag = plate->Self().WorldRect();
+                    EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max())) << plate->Caption->Text();
+                }
+                const std::vector<std::string> words = TagsShown(*card);
+                EXPECT_NE(std::find(words.begin(), words.end(), Localization::Translate(second.Term)), words.end())
+                    << "the second tag shows";
+                card->Self().Destroy();
             }
-            EXPECT_GE(shown, 1) << "the news shows";
-            card->Self().Destroy();
         }
     }
     Localization::SetLanguage("English");

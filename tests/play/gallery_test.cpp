@@ -798,7 +798,7 @@ TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun)
     const std::string cost = Format("-{0}", price);
     const auto saysGoOn = [&](int level) {
         for (const Handle<Label>& label : Card(Level(level))->Self().GetAllInChildren<Label>()) {
-            if (label->Self().ActiveInHierarchy() && label->Text() == Localization::Translate("common.continue"))
+            if (label->Self().ActiveInHierarchy() && label->Text() == Localization::Translate("gallery_item.resume"))
                 return true;
         }
         return false;
@@ -815,6 +815,13 @@ TEST_F(GalleryTest, ThePlayButtonPassesAPictureLeftHalfDoneForTheNextNeverBegun)
     ASSERT_TRUE(Model().ContinueLevelId.empty()) << "a level left is not remembered";
     EXPECT_TRUE(saysGoOn(0));
     EXPECT_FALSE(saysGoOn(1));
+    // My pictures lists it under its heading of pictures under way, which says as much for all of them.
+    Do("press TabMainButton/MyWorks");
+    Do("wait 2");
+    const std::string goesOn = Localization::Translate("gallery_item.resume");
+    EXPECT_THAT(Do("screen")["texts"].dump(), testing::Not(testing::HasSubstr(goesOn)));
+    Do("press TabMainButton/Gallery");
+    Do("wait 2");
 
     for (const int next : {1, 2}) {
         SCOPED_TRACE(next);

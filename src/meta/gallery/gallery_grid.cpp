@@ -235,6 +235,7 @@ void GalleryGrid::SetViewStateOnLoad(const GalleryLoadItem& item, const Ref<Leve
                     .IsPremium = _configs.PremiumLevelsConfig->Enabled && _premiumLevels.IsPremiumLevel(item.Id),
                     .ShowAnimOnEnter = item.Enter,
                     .IsNew = item.New,
+                    .ShowsResume = true,
                     .HasTickets = _playerData.HasTickets(),
                     .TicketIcon = _configs.CurrencyConfig->TicketIcon,
                     .Difficulty = DataUtils::GetLevelDifficulty(*level, _configs),

@@ -28,7 +28,7 @@ void SetViewState(Handle<GalleryItemView> view, const GalleryViewSetupData& data
     view->ToggleLoading(data.IsLoading);
     view->TogglePremium(data.IsPremium);
     view->SetIsNewState(data.IsNew);
-    view->SetIsResumable(data.HasProgress && !data.IsCompleted);
+    view->SetIsResumable(data.ShowsResume && data.HasProgress && !data.IsCompleted);
     view->ToggleButton(true);
     if (data.IsPremium) view->SetAdIcon(data.HasTickets, data.TicketIcon, true);
     view->SetLevelSprite(data.LevelData->MainSprite);

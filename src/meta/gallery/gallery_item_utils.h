@@ -15,6 +15,8 @@ struct GalleryViewSetupData {
     bool IsPremium = false;
     bool ShowAnimOnEnter = false;
     bool IsNew = false;
+    /// Says on the card that a tap goes on with the level, where a list of such levels has not already said so.
+    bool ShowsResume = false;
     bool IsLoading = false;
     bool HasTickets = false;
     Sprite TicketIcon{};

@@ -66,7 +66,7 @@ void GalleryItemView::BuildTags(Kit::Box card) {
     _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, TagHeight).Hidden();
     DifficultyPlateRectTransform = _difficultyPlate->Self();
     _newBadge = Kit::Badge(tags, "common.new", Theme::Blue, TagHeight).Hidden();
-    _resumeBadge = Kit::Badge(tags, "common.continue", Theme::Green, TagHeight).Hidden();
+    _resumeBadge = Kit::Badge(tags, "gallery_item.resume", Theme::Green, TagHeight).Hidden();
     _checkGo = Kit::Circle(card, 64, Theme::Green).Top(14).Right(14).Hidden();
     Kit::Icon(_checkGo, "glyph/check-bold", 40);
 }
@@ -174,21 +174,26 @@ void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
 
 // A new level that is also hard shows both tags in a row where the card is wide enough for them, and otherwise only
 // that it is new: its difficulty shows again once it no longer is. So does a hard level that was started and left,
-// with the word that it goes on. A card's width may change after it is filled, as the grid fits its columns to the
-// window, and the words change with the language, so the choice is made again whenever either does.
+// with the word that it goes on, which takes the place of its news: a level begun is news no more. A card's width may
+// change after it is filled, as the grid fits its columns to the window, and the words change with the language, so
+// the choice is made again whenever either does.
 void GalleryItemView::ShowTags() {
     _tagsRoomWidth = Self().Width();
     _tagsRevision = Localization::Revision();
-    const bool showResume = _resumeWanted && !_newWanted;
-    const Kit::Plate* second = _newWanted ? &*_newBadge : showResume ? &*_resumeBadge : nullptr;
+    const bool showNew = _newWanted && !_resumeWanted;
+    const Kit::Plate* second = _resumeWanted ? &*_resumeBadge : showNew ? &*_newBadge : nullptr;
+    const float room = _tagsRoomWidth - 2 * TagInset;
     bool showDifficulty = _difficultyWanted;
     if (_difficultyWanted && second) {
-        const float room = _tagsRoomWidth - 2 * TagInset;
         showDifficulty = TagWidth(*_difficultyPlate) + TagGap + TagWidth(*second) <= room;
     }
+    // On a card too narrow for a long word the word shrinks rather than run past the card's edge.
+    if (room > 0) {
+        for (Kit::Plate* tag : {&*_difficultyPlate, &*_newBadge, &*_resumeBadge}) Kit::KeepBadgeWithin(*tag, room);
+    }
     _difficultyPlate->SetActive(showDifficulty);
-    _newBadge->SetActive(_newWanted);
-    _resumeBadge->SetActive(showResume);
+    _newBadge->SetActive(showNew);
+    _resumeBadge->SetActive(_resumeWanted);
 }
 
 void GalleryItemView::SetFill(float fill) {
