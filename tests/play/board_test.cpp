@@ -859,6 +859,33 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
     }
 }
 
+// With hearts that never run out no mistake costs one, and none flashes red: each glows the free blue.
+TEST_F(BoardTest, AMistakeWithHeartsThatNeverRunOutGlowsTheFreeBlue) {
+    for (const bool chains : {false, true}) {
+        SCOPED_TRACE(chains ? "with mistake chains" : "without");
+        Configs().GameDifficultyConfig->UseMistakeChains = chains;
+        Play({"><"});
+        Level().isInfiniteHearts(true);
+        const int hearts = Level().HeartsRemaining();
+        const int errors = Progress().Errors;
+        const SpriteRenderer& square = *Cell(0, 0).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>();
+        float bluest = 0;
+        float reddest = 0;
+        Do("cell 0 0");
+        Driver().WaitUntil(
+            [&] {
+                bluest = std::max(bluest, square.Color.B - square.Color.R);
+                if (Cell(0, 0).isArrowFlying()) reddest = std::max(reddest, square.Color.R - square.Color.B);
+                return false;
+            },
+            0.5);
+        EXPECT_EQ(Progress().Errors, errors + 1);
+        EXPECT_EQ(Level().HeartsRemaining(), hearts);
+        EXPECT_GT(bluest, 0.1f) << "the square answers the tap";
+        EXPECT_LT(reddest, 0.01f) << "no red on a mistake that costs nothing";
+    }
+}
+
 TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Play({"..><", ">^.."});

@@ -131,7 +131,7 @@ bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
         _group.Ids = {nearer->UniqueId()};
         const int wall = PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group).Wall;
         // Read before the charge, which opens a grace of its own.
-        const bool isFree = IsInHeartGrace();
+        const bool isFree = IsHeartSpared();
         EcsExtensions::StartStraightArrowMoveFail(_board, wall, nearer->UniqueId(), LevelArrowColorState::Default,
                                                   isFree);
         TakeHeartOnFail(nearer);
@@ -170,11 +170,11 @@ void ProcessArrowClickedSystem::Succeed(bool isLine) {
 
 void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
     // Read before the charge: the heart it may take would open a grace of its own.
-    const bool isInGrace = IsInHeartGrace();
+    const bool isSpared = IsHeartSpared();
     const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
-    // Behind the chain's red arrow a tap is already paid for, and right after a lost heart it costs none: neither may
-    // look charged.
-    const bool isFree = isInGrace || (_useFailChains && endColor == LevelArrowColorState::Default);
+    // Behind the chain's red arrow a tap is already paid for, and with hearts that never run out or right after a lost
+    // heart it costs none: none of these may look charged.
+    const bool isFree = isSpared || (_useFailChains && endColor == LevelArrowColorState::Default);
     EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor, isFree);
     if (!_useFailChains) TakeHeartOnFail(arrow);
 }
@@ -247,8 +247,8 @@ bool ProcessArrowClickedSystem::IsWrongMoveFree() const {
     return EcsExtensions::HasInfiniteLives(level) || !_delayGroup.IsEmpty();
 }
 
-bool ProcessArrowClickedSystem::IsInHeartGrace() const {
-    return _board.Level.GameplayType() == LevelGameplayType::Regular && !_delayGroup.IsEmpty();
+bool ProcessArrowClickedSystem::IsHeartSpared() const {
+    return _board.Level.GameplayType() == LevelGameplayType::Regular && IsWrongMoveFree();
 }
 
 // A shield only ever saves the last heart.

@@ -44,8 +44,8 @@ class ProcessArrowClickedSystem : public Service, public System {
     bool TakeHeart(Vector2 position);
     void TakeSeconds(Vector2 position);
     bool IsWrongMoveFree() const;
-    /// A heart was lost moments ago: the wrong move that follows within the grace costs none.
-    bool IsInHeartGrace() const;
+    /// A wrong move now takes no heart: they never run out, or one was lost moments ago and the grace still runs.
+    bool IsHeartSpared() const;
     bool ProcessLifeDefenseBooster();
 
     BoardServices& _board = Inject();
