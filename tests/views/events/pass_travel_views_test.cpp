@@ -157,6 +157,47 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     EXPECT_TRUE(resolved);
 }
 
+// A unit asked for again in the moments after its loss, by a mistake that costs nothing, is not spent a second time:
+// it stays empty and still while the units still held hop.
+TEST_F(PassTravelViewsTest, AUnitAskedForAgainAfterItsLossStaysSpentWhileTheOthersHop) {
+    const auto panel = Kit::View<EventEnergyPanelView>(Root);
+    panel->SpawnHearts(3, 3);
+    const List<Handle<EventEnergyItemView>> units = panel->Self().GetAllInChildren<EventEnergyItemView>();
+    ASSERT_EQ(units.Count(), 3);
+    const auto largest = [](const EventEnergyItemView& unit) {
+        float scale = 0;
+        for (const Handle<Image>& image : unit.Self().GetAllInChildren<Image>())
+            scale = std::max(scale, image->Self().LocalScale().x);
+        return scale;
+    };
+    const auto watch = [&](float seconds, List<float>& highest) {
+        highest = {0, 0, 0};
+        for (float time = 0; time < seconds; time += 1 / 60.0f) {
+            Loop::Frame();
+            for (int unit = 0; unit < 3; ++unit) highest[unit] = std::max(highest[unit], largest(*units[unit]));
+        }
+    };
+    List<float> highest;
+    panel->Take(2);
+    watch(0.1f, highest);
+    EXPECT_GT(highest[2], 1.05f) << "the first loss is played";
+    // Asked for again while its loss still plays, and once it has ended.
+    for (const float wait : {0.0f, 1.0f}) {
+        SCOPED_TRACE(wait);
+        watch(wait, highest);
+        panel->Take(2);
+        watch(0.6f, highest);
+        EXPECT_FALSE(units[2]->IsFull());
+        if (wait > 0) EXPECT_FLOAT_EQ(highest[2], 1) << "the spent unit is not lost again";
+        for (int held = 0; held < 2; ++held) {
+            EXPECT_TRUE(units[held]->IsFull());
+            EXPECT_GT(highest[held], 1.05f) << held << " shows it is kept";
+            EXPECT_FLOAT_EQ(largest(*units[held]), 1) << held;
+        }
+    }
+    panel->Dispose();
+}
+
 // The life shield stands over the first unit of energy as it does over the first heart, in the same picture, and
 // breaks there in the same two halves when it saves a mistake: a plain disc read as one unit being special.
 TEST_F(PassTravelViewsTest, TheLifeShieldOverTheEnergyIsTheHeartsShield) {

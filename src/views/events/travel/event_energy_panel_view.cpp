@@ -31,6 +31,7 @@ void EventEnergyItemView::Build() {
 }
 
 void EventEnergyItemView::Init() {
+    _taking = false;
     _break.Reset();
     SetShieldSpriteInstant(false);
     _icon->Self().SetLocalScale(1);
@@ -50,9 +51,22 @@ void EventEnergyItemView::SetShieldSpriteInstant(bool shieldActive) {
 Promise<> EventEnergyItemView::AnimateTakeHeart() {
     _scaleTween.Kill();
     _icon->Self().SetLocalScale(1);
-    _scaleTween =
-        Tweens::PunchScale(_icon->Self(), 0.4f, PunchDuration, 0, 1).OnComplete(this, [this] { SetState(false); });
+    _taking = true;
+    _scaleTween = Tweens::PunchScale(_icon->Self(), 0.4f, PunchDuration, 0, 1).OnComplete(this, [this] {
+        _taking = false;
+        SetState(false);
+    });
     return _scaleTween;
+}
+
+void EventEnergyItemView::AnimateKept(float delay) {
+    // One still growing in, or being spent, keeps its own scaling.
+    if (_scaleTween.IsActive()) return;
+    constexpr float Hop = 0.18f;
+    constexpr float HopDuration = 0.35f;
+    _icon->Self().SetLocalScale(1);
+    _scaleTween =
+        Tweens::Sequence(this).AppendInterval(delay).Append(Tweens::PunchScale(_icon->Self(), Hop, HopDuration, 0, 1));
 }
 
 Tween EventEnergyItemView::AnimateActivate() {
@@ -138,7 +152,12 @@ void EventEnergyPanelView::Dispose() {
 }
 
 Promise<> EventEnergyPanelView::Take(int heartIndex) {
-    return _views.HasIndex(heartIndex) ? _views[heartIndex]->AnimateTakeHeart() : Promise<>::Resolved();
+    if (!_views.HasIndex(heartIndex)) return Promise<>::Resolved();
+    if (!_views[heartIndex]->IsSpent()) return _views[heartIndex]->AnimateTakeHeart();
+    // Taken again in the moments after its loss, the mistake costs nothing: the units still held hop.
+    constexpr float Between = 0.06f;
+    for (int index = 0; index < heartIndex; ++index) _views[index]->AnimateKept(Between * static_cast<float>(index));
+    return Promise<>::Resolved();
 }
 
 Promise<> EventEnergyPanelView::AnimateShieldReturnToDefault() {

@@ -18,8 +18,12 @@ public:
     void Init();
     void SetState(bool isFull);
     bool IsFull() const { return _isFull; }
+    /// Spent already, or being spent.
+    bool IsSpent() const { return _taking || !_isFull; }
     void SetShieldSpriteInstant(bool shieldActive);
     Promise<> AnimateTakeHeart();
+    /// A hop that says the unit was kept through a mistake that cost nothing.
+    void AnimateKept(float delay);
     Tween AnimateActivate();
     void AnimateHeartDefence();
     Promise<> AnimateShieldActivate();
@@ -31,6 +35,7 @@ private:
     ShieldBreak _break;
     Tween _scaleTween;
     bool _isFull = false;
+    bool _taking = false;
 };
 
 /// The event's energy in place of a level's hearts, or the endless energy while it lasts.
