@@ -288,6 +288,25 @@ TEST_F(HudViewsTest, AHeartLostWhileHeartsArriveStaysLostAndSpentHeartsKeepOneGr
     bar->Dispose();
 }
 
+// The hop of a mistake that costs nothing passes over hearts still given back and growing in, which end whole.
+TEST_F(HudViewsTest, TheHopOfAFreeMistakeLeavesHeartsGrowingInWhole) {
+    const auto bar = Kit::View<HeartsBarView>(Root);
+    bar->SpawnHearts(2, 3);
+    bar->AnimateArrivals(0, 2);
+    // Both are growing in, and the hop would outlast their growth.
+    Loop::Run(0.7f);
+    bar->Take(2);
+    Loop::Run(2);
+    int held = 0;
+    for (const Handle<Image>& heart : bar->Self().GetAllInChildren<Image>()) {
+        if (!heart->Self().ActiveInHierarchy() || heart->Sprite.Key() != Lives::Picture(LivesKind::Hearts)) continue;
+        ++held;
+        EXPECT_FLOAT_EQ(heart->Self().LocalScale().x, 1);
+    }
+    EXPECT_EQ(held, 2);
+    bar->Dispose();
+}
+
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.
 TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
