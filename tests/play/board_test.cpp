@@ -856,6 +856,12 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
         EXPECT_EQ(hearts(Lives::Picture(LivesKind::Hearts)).Count(), 2);
         EXPECT_EQ(greyCount, 1) << "the spent heart stays grey throughout";
         EXPECT_FLOAT_EQ(greyLargest, 1) << "no spent heart is lost again";
+        if (chains) {
+            // The new arrow of the chain lands on its red square, and the chain's last arrow gives its red back.
+            const SpriteRenderer& landed = squareOf(1);
+            EXPECT_GT(landed.Color.R - landed.Color.B, 0.3f) << "the chain's red marks the mistake to repeat freely";
+            EXPECT_EQ(squareOf(0).Color, LevelArrowView::SquareColor);
+        }
     }
 }
 
