@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <gmock/gmock.h>
 
 #include "content/configs/game_difficulty_config.h"
 #include "engine/text/localization.h"
@@ -232,10 +232,10 @@ TEST_F(GalleryItemMarksTest, AHardLevelsTwoTagsShareOneRow) {
                 }
                 const std::vector<std::string> words = TagsShown(*card);
                 const std::string secondWord = Localization::Translate(second.Term);
-                EXPECT_NE(std::find(words.begin(), words.end(), secondWord), words.end()) << "the second tag shows";
+                EXPECT_THAT(words, testing::Contains(secondWord)) << "the second tag shows";
                 if (second.IsResumable) {
                     const std::string news = Localization::Translate("common.new");
-                    EXPECT_EQ(std::find(words.begin(), words.end(), news), words.end()) << "a begun level is not new";
+                    EXPECT_THAT(words, testing::Not(testing::Contains(news))) << "a begun level is not new";
                 }
                 if (language == "English" && std::string_view(term) == "difficulty_hard") {
                     EXPECT_EQ(tags.size(), 2u) << "Hard and " << secondWord << " fit side by side";
@@ -288,8 +288,7 @@ TEST_F(GalleryItemMarksTest, AHardCardsTagsStayOnItAsItNarrowsOrTheLanguageChang
                     EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max())) << plate->Caption->Text();
                 }
                 const std::vector<std::string> words = TagsShown(*card);
-                EXPECT_NE(std::find(words.begin(), words.end(), Localization::Translate(second.Term)), words.end())
-                    << "the second tag shows";
+                EXPECT_THAT(words, testing::Contains(Localization::Translate(second.Term))) << "the second tag shows";
                 card->Self().Destroy();
             }
         }
