@@ -111,6 +111,9 @@ void GameplayWinView::ToggleWinPanel(bool isShown) {
 }
 
 void GameplayWinView::ToggleWinAnimPanels(bool isShown) {
+    // Shown as the screen fades away above the menu: the rays and the grounds behind the picture then go with it.
+    _backgroundsLayer->SortingOrder = isShown ? GroundsAboveMenu : BehindThePicture;
+    _whiteBgLayer->SortingOrder = _backgroundsLayer->SortingOrder - 1;
     _whiteBg->SetActive(isShown);
     _blocker->SetActive(isShown);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/kit/layers.h"
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -21,6 +22,7 @@ class GameplayWinView : public UiWindow {
 public:
     /// The least room below the buttons.
     static constexpr float MinOffset = 180;
+    static constexpr int Order = Layers::Level + 50;
 
     Event<> OnSpeedUpClick;
 
@@ -141,7 +143,14 @@ private:
     Handle<CanvasGroup> _customBg;
     Handle<Image> _bgGradient;
     Handle<Image> _bgPattern;
+    /// Among the world's sprites, the grounds stand behind the level's picture. Above the menu, where all but the
+    /// world is drawn over it, they stand just under the screen's own order, so that they fade away with it.
+    static constexpr int BehindThePicture = -100;
+    static constexpr int GroundsAboveMenu = Order - 1;
     Handle<Image> _whiteBg;
+    /// The grounds behind the picture, and the plain ground that stands in for them as the screen fades away.
+    Handle<Canvas> _backgroundsLayer;
+    Handle<Canvas> _whiteBgLayer;
     Handle<Image> _heldPicture;
     Handle<Node> _blocker;
     Handle<Button> _speedUpButton;

@@ -14,7 +14,6 @@
 namespace Code {
 namespace {
 
-constexpr int BehindThePicture = -100;
 // Fractions of the screen's height, by which the camera places the picture.
 constexpr float HeadlineLevel = 0.877f;
 constexpr float PictureLevel = 0.685f;
@@ -34,12 +33,14 @@ Kit::Item<Image> Sunrise(Kit::Box parent) {
 
 }  // namespace
 
-REGISTER_SCENE_VIEW(GameplayWinView, SceneRoot::Game, Layers::Level + 50);
+REGISTER_SCENE_VIEW(GameplayWinView, SceneRoot::Game, GameplayWinView::Order);
 
 void GameplayWinView::Build() {
     const auto all = Kit::Fader(this);
     _canvasGroup = all;
-    _whiteBg = Sunrise(all);
+    const auto ground = Sunrise(all);
+    _whiteBg = ground;
+    _whiteBgLayer = Kit::Layer(ground, BehindThePicture - 1);
     const auto held = Kit::Icon(Kit::Group(all, "HeldPicture").Fill());
     held->Self().SetAnchor({0.5f, 0.5f});
     _heldPicture = held;
@@ -104,7 +105,7 @@ float GameplayWinView::HeadlineFoot() const {
 
 void GameplayWinView::BuildBackgrounds(Kit::Box parent) {
     const auto back = Kit::Group(parent, "Backgrounds").Fill();
-    Kit::Layer(back, BehindThePicture);
+    _backgroundsLayer = Kit::Layer(back, BehindThePicture);
 
     const auto sunburst = Kit::Fader(back, "Sunburst");
     _sunburst = sunburst;
