@@ -110,7 +110,9 @@ void LevelScreen::MakeRoomForBanner() {
 void LevelScreen::TearDown() {
     // A gift that the level leaves without a win is not shown: the counter shows the coins plainly.
     if (std::exchange(_giftHeld, false)) _coinsAnimation.ResetStoredAmount();
-    if (const auto congratulations = _scene.TryGetObject<CongratulationsView>()) congratulations->SetActive(false);
+    // The win's confetti that fades away with its screen above the menu goes once it has faded.
+    const auto congratulations = _scene.TryGetObject<CongratulationsView>();
+    if (congratulations && !congratulations->FadesAboveScreens()) congratulations->SetActive(false);
     _boostersView->ToggleButtons(false);
     _bars->HeartsBarView->Dispose();
     _bars->InitMainViews(false);

@@ -469,6 +469,7 @@ void LinesWinState::FadeAwayAboveMenu(Handle<GameplayWinView> view) {
     if (canvases) canvases->GameCanvas->SetMode(RenderMode::Overlay);
     if (flights) flights->SetOverLevel(true);
     view->ToggleWinAnimPanels(true);
+    if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) GameplayWinView::FadeAboveMenu(*confetti);
     // The level's own picture goes with the level as the state is left; the copy stands in its place.
     if (context && context->BgImage && context->LevelData) {
         view->HoldPicture(context->LevelData->MainSprite,

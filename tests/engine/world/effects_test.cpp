@@ -265,3 +265,29 @@ TEST_F(EffectsTest, AClipLetsItsBytesGoOnceNoPlayerHoldsThem) {
     EXPECT_EQ(reads, 4);
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
+
+// A show kept over the screens is drawn among the overlays where the view it was given puts it, and fades by its
+// alpha; back in the world it takes its own order and the camera's view again.
+TEST_F(EffectsTest, ASystemKeptOverTheScreensDrawsThroughItsViewUntilItReturns) {
+    Node& node = Node::Create("Confetti").SetPosition({100, 200});
+    ParticleSystem& system = node.Add<ParticleSystem>();
+    system.Settings = {.PlayOnEnable = false, .StartLifetime = 9, .StartSize = 10};
+    system.SortingOrder = 3;
+    system.Emit(1);
+    const Vector2 seen = DrawnExtent().Center();
+
+    system.DrawOverScreens(Affine::From({40, -30}, 0, Vector2(1)), 77);
+    EXPECT_EQ(system.Layer(), DrawLayer::Overlay);
+    EXPECT_EQ(system.SortingOrder, 77);
+    EXPECT_EQ(DrawnExtent().Center(), seen + Vector2(40, -30));
+    system.Alpha = 0;
+    DrawList faded;
+    Drawable::DrawAll(faded);
+    EXPECT_TRUE(faded.Vertices().empty());
+
+    system.Alpha = 1;
+    system.ReturnToWorld();
+    EXPECT_EQ(system.Layer(), DrawLayer::World);
+    EXPECT_EQ(system.SortingOrder, 3);
+    EXPECT_EQ(DrawnExtent().Center(), seen);
+}

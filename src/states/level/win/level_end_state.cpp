@@ -35,6 +35,7 @@
 #include "ui/windows/containers.h"
 #include "views/events/keys/restore_keys_button_controller.h"
 #include "views/level/mechanics/easter_basket_level_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/level_image_win_view.h"
 
@@ -125,6 +126,7 @@ void LevelEndState::Exit() {
     _scene.TryGetObject<CanvasContainer>()->GameCanvas->SetMode(RenderMode::Overlay);
     if (const auto flights = _scene.TryGetObject<AnimationWindow>()) flights->SetOverLevel(true);
     _gameplayWinView->ToggleWinAnimPanels(true);
+    if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) GameplayWinView::FadeAboveMenu(*confetti);
     _levelEnd.HideWinAnimation().Then(&_levelEnd, &LevelEndController::Cleanup);
 }
 

@@ -106,6 +106,39 @@ void CongratulationsView::Awake() {
     SetActive(false);
 }
 
+void CongratulationsView::OnDisable() {
+    ReturnToWorld();
+}
+
+void CongratulationsView::FadeAboveScreens(int order, float delay, float duration) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera || !Self().ActiveInHierarchy()) return;
+    const Affine view = camera->WorldToScreen();
+    ForEachSystem([&](ParticleSystem& particles) { particles.DrawOverScreens(view, order); });
+    _fade.Kill();
+    _fade = Tweens::Value(this, 1, 0, duration,
+                          [this](float alpha) { ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; }); })
+                .SetDelay(delay)
+                .OnComplete(this, [this] { SetActive(false); });
+}
+
+bool CongratulationsView::FadesAboveScreens() const {
+    return _fade.IsActive();
+}
+
+void CongratulationsView::ReturnToWorld() {
+    _fade.Kill();
+    ForEachSystem([](ParticleSystem& particles) {
+        particles.ReturnToWorld();
+        particles.Alpha = 1;
+    });
+}
+
+void CongratulationsView::ForEachSystem(const Action<ParticleSystem&>& act) const {
+    act(*_shower);
+    for (const Burst& burst : _bursts) act(*burst.Particles);
+}
+
 void CongratulationsView::Update() {
     for (Burst& burst : _bursts) burst.Played = CheckParticle(burst.Played, burst.Particles->ParticleCount());
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 #include "foundation/prelude.h"
 
 namespace Engine {
@@ -35,6 +36,10 @@ public:
     void FitTo(const Camera& camera);
     /// Keeps the full show spread over the camera's view as it moves, announcing no burst a second time.
     void Follow(const Camera& camera);
+    /// Keeps the show where it is seen now, in front of the screens drawn over the world at `order`, and fades it out
+    /// after `delay` over `duration`: the win's screen fades so above the menu. It is back in the world once hidden.
+    void FadeAboveScreens(int order, float delay, float duration);
+    bool FadesAboveScreens() const;
     /// Announces a burst that has begun, and returns whether it now counts as played.
     bool CheckParticle(bool isPlayed, int particleCount);
 
@@ -52,6 +57,9 @@ private:
     };
 
     void Awake() override;
+    void OnDisable() override;
+    void ReturnToWorld();
+    void ForEachSystem(const Action<ParticleSystem&>& act) const;
     void Update() override;
     void Spread(const Camera& camera);
     void Forget(std::initializer_list<int> corners);
@@ -59,6 +67,7 @@ private:
     Handle<ParticleSystem> _shower;
     Handle<Node> _clouds;
     std::array<Burst, CornerCount> _bursts;
+    Tween _fade;
 };
 
 }  // namespace Code

@@ -10,6 +10,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/width_limit.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/story_animation_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -332,6 +333,10 @@ Promise<> GameplayWinView::AnimateOffers() {
     const int rows = std::max(WinScreenEventButtons->ViewsCount(), WinScreenOffersParent->ViewsCount());
     return Promises::All({WinScreenEventButtons->AnimateItems(delayBetween, duration, rows),
                           WinScreenOffersParent->AnimateItems(delayBetween, duration, rows)});
+}
+
+void GameplayWinView::FadeAboveMenu(CongratulationsView& confetti) {
+    confetti.FadeAboveScreens(ConfettiAboveMenu, WordsLeave, HideDuration - WordsLeave);
 }
 
 Promise<> GameplayWinView::HideWinAnimation() {

@@ -9,6 +9,7 @@ namespace Code {
 
 class CardsScrollWinView;
 class CoinsBarView;
+class CongratulationsView;
 class OffersContainerView;
 class StoryAnimationView;
 class WinScreenButtonsView;
@@ -23,6 +24,8 @@ public:
     /// The least room below the buttons.
     static constexpr float MinOffset = 180;
     static constexpr int Order = Layers::Level + 50;
+    /// The win's confetti as the screen fades away above the menu: in front of its grounds, behind all else on it.
+    static constexpr int ConfettiAboveMenu = Order - 1;
 
     Event<> OnSpeedUpClick;
 
@@ -78,6 +81,8 @@ public:
     static constexpr float HideDuration = 0.5f;
     static constexpr float WordsLeave = 0.2f;
     Promise<> HideWinAnimation();
+    /// The confetti stays in front of the menu as the screen fades, and fades with its grounds.
+    static void FadeAboveMenu(CongratulationsView& confetti);
     /// The columns stand beside the picture, given in screen pixels, their rows about its middle, where the window
     /// leaves room for them there, spread out past the content's edges as far as a wide window lets them, and
     /// otherwise in one row under it, if the cards below leave room for that. Where neither has room they stay beside
@@ -146,7 +151,7 @@ private:
     /// Among the world's sprites, the grounds stand behind the level's picture. Above the menu, where all but the
     /// world is drawn over it, they stand just under the screen's own order, so that they fade away with it.
     static constexpr int BehindThePicture = -100;
-    static constexpr int GroundsAboveMenu = Order - 1;
+    static constexpr int GroundsAboveMenu = ConfettiAboveMenu - 1;
     Handle<Image> _whiteBg;
     /// The grounds behind the picture, and the plain ground that stands in for them as the screen fades away.
     Handle<Canvas> _backgroundsLayer;
