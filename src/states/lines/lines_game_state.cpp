@@ -251,7 +251,9 @@ void LinesGameState::Exit() {
 }
 
 void LinesGameState::TearDownContext() {
-    if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) confetti->SetActive(false);
+    // The win's confetti that fades away with its screen above the menu goes once it has faded.
+    const auto confetti = _scene.TryGetObject<CongratulationsView>();
+    if (confetti && !confetti->FadesAboveScreens()) confetti->SetActive(false);
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context) return;
     // The wave gives the picture back to its own renderers before the picture goes back to its pool.
