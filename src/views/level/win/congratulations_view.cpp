@@ -116,8 +116,9 @@ void CongratulationsView::FadeAboveScreens(int order, float delay, float duratio
     const Affine view = camera->WorldToScreen();
     ForEachSystem([&](ParticleSystem& particles) { particles.DrawOverScreens(view, order); });
     _fade.Kill();
-    _fade = Tweens::Value(this, 1, 0, duration,
-                          [this](float alpha) { ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; }); })
+    _fade = Tweens::Value(
+                this, 1, 0, duration,
+                [this](float alpha) { ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; }); })
                 .SetDelay(delay)
                 .OnComplete(this, [this] { SetActive(false); });
 }
