@@ -21,7 +21,7 @@ TEST_F(DailyLevelWidgetTest, ItWaitsHiddenAndItsLockNoticeFitsItsLines) {
         return widget->Self().GetAllInChildren<Label>().FindOr(
             [&](const Handle<Label>& label) { return label->Text() == text; });
     };
-    for (const char* language : {"English", "German"}) {
+    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Russian"}) {
         Localization::SetLanguage(language);
         ASSERT_TRUE(notice()) << language;
         EXPECT_FLOAT_EQ(notice()->Self().Size().y, std::min(notice()->PreferredHeight(), 170.f)) << language;
