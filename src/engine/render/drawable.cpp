@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -375,8 +376,19 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
 }
 
 // Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
+void Drawable::DrawOverScreens(const Affine& worldToScreen, int order) {
+    if (!_overScreens) _worldOrder = SortingOrder;
+    _overScreens = worldToScreen;
+    SortingOrder = order;
+}
+
+void Drawable::ReturnToWorld() {
+    if (!std::exchange(_overScreens, std::nullopt)) return;
+    SortingOrder = _worldOrder;
+}
+
 void Drawable::DrawOne(DrawList& list, Drawable& drawable, const Affine& view) {
-    list.BeginObject(view);
+    list.BeginObject(drawable._overScreens ? *drawable._overScreens : view);
     Guarded([&] { drawable.Draw(list); });
 }
 

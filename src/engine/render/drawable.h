@@ -33,7 +33,12 @@ public:
     int SortingOrder = 0;
 
     DrawOrder Order() const { return {Layer(), SortingOrder, _sequence}; }
-    virtual DrawLayer Layer() const { return DrawLayer::World; }
+    virtual DrawLayer Layer() const { return _overScreens ? DrawLayer::Overlay : DrawLayer::World; }
+    /// Draws a piece of the world from now on among the overlays at `order`, through `worldToScreen` as it stands: a
+    /// show that stays where it was seen while the world's screen gives way to one drawn over it. `ReturnToWorld` puts
+    /// it back at its own order under the camera.
+    void DrawOverScreens(const Affine& worldToScreen, int order);
+    void ReturnToWorld();
     /// The list arrives with the camera's view in the world layer and with none in the overlay.
     /// Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
@@ -89,6 +94,9 @@ private:
     bool Settle(Rect& box);
 
     std::uint64_t _sequence;
+    /// The view that it is drawn through over the screens, and its order in the world meanwhile.
+    std::optional<Affine> _overScreens;
+    int _worldOrder = 0;
     /// Where its entry lies in the walk's list, while the entry keeps its reach.
     std::uint32_t _entry = UINT32_MAX;
     bool _listed = false;

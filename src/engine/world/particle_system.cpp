@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
@@ -189,21 +188,8 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
                           .SpriteIndex = static_cast<std::uint32_t>(PickIndex(Settings.Sprites.size()))});
 }
 
-void ParticleSystem::DrawOverScreens(const Affine& worldToScreen, int order) {
-    if (!_overScreens) _worldOrder = SortingOrder;
-    _overScreens = worldToScreen;
-    SortingOrder = order;
-}
-
-void ParticleSystem::ReturnToWorld() {
-    if (!std::exchange(_overScreens, std::nullopt)) return;
-    SortingOrder = _worldOrder;
-}
-
 void ParticleSystem::Draw(DrawList& list) {
-    if (_inInterface) return;
-    if (_overScreens) list.SetView(*_overScreens);
-    DrawParticles(list, Alpha);
+    if (!_inInterface) DrawParticles(list, Alpha);
 }
 
 // The pictures of a system's sprites are looked up once a frame for all its particles, for up to this many sprites.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/render/drawable.h"
@@ -29,13 +28,8 @@ public:
         return _particles.capacity() * sizeof(Particle) + _birthplaces.capacity() * sizeof(Affine);
     }
 
-    /// How opaque its particles are drawn in the world.
+    /// How opaque its particles are drawn, on top of their own colour and life: a whole show fades by it.
     float Alpha = 1;
-    /// Draws it from now on among the overlays at `order`, through `worldToScreen` as it stands: a show that stays
-    /// where it was seen while the world's screen gives way to one drawn over it. `ReturnToWorld` ends it.
-    void DrawOverScreens(const Affine& worldToScreen, int order);
-    void ReturnToWorld();
-    DrawLayer Layer() const override { return _overScreens ? DrawLayer::Overlay : DrawLayer::World; }
     void Draw(DrawList& list) override;
     void DrawParticles(DrawList& list, float alpha) const;
 
@@ -90,8 +84,6 @@ private:
     bool _emitting = false;
     bool _justEnabled = false;
     bool _inInterface = false;
-    std::optional<Affine> _overScreens;
-    int _worldOrder = 0;
     float _time = 0;
     float _owedByTime = 0;
     float _owedByDistance = 0;

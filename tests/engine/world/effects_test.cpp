@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/render/camera.h"
@@ -274,20 +275,28 @@ TEST_F(EffectsTest, ASystemKeptOverTheScreensDrawsThroughItsViewUntilItReturns) 
     system.Settings = {.PlayOnEnable = false, .StartLifetime = 9, .StartSize = 10};
     system.SortingOrder = 3;
     system.Emit(1);
+    const auto opacity = [] {
+        DrawList list;
+        Drawable::DrawAll(list);
+        int most = 0;
+        for (const DrawList::Vertex& vertex : list.Vertices()) most = std::max<int>(most, vertex.Color[3]);
+        return most;
+    };
     const Vector2 seen = DrawnExtent().Center();
+    const int whole = opacity();
+    ASSERT_GT(whole, 200);
 
     system.DrawOverScreens(Affine::From({40, -30}, 0, Vector2(1)), 77);
-    EXPECT_EQ(system.Layer(), DrawLayer::Overlay);
+    EXPECT_EQ(system.Order().Layer, DrawLayer::Overlay);
     EXPECT_EQ(system.SortingOrder, 77);
     EXPECT_EQ(DrawnExtent().Center(), seen + Vector2(40, -30));
-    system.Alpha = 0;
-    DrawList faded;
-    Drawable::DrawAll(faded);
-    EXPECT_TRUE(faded.Vertices().empty());
+    system.Alpha = 0.5f;
+    EXPECT_NEAR(opacity(), whole / 2, 1);
 
     system.Alpha = 1;
     system.ReturnToWorld();
-    EXPECT_EQ(system.Layer(), DrawLayer::World);
+    EXPECT_EQ(system.Order().Layer, DrawLayer::World);
     EXPECT_EQ(system.SortingOrder, 3);
     EXPECT_EQ(DrawnExtent().Center(), seen);
+    EXPECT_EQ(opacity(), whole);
 }
