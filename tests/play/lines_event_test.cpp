@@ -39,6 +39,7 @@
 #include "levels/lines/lines_level_progress.h"
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
+#include "play/win_fade.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
@@ -1232,6 +1233,21 @@ TEST_F(LinesEventTest, TheWonPictureAndTheCardsStayOnTheWinScreenAsItFades) {
     EXPECT_FALSE(held->Self().ActiveSelf());
     EXPECT_EQ(shownCards(), 0);
     EXPECT_FALSE(picture && picture->Self().ActiveInHierarchy()) << "the picture has gone back to its pool";
+}
+
+// The confetti stays in front of the copy of the won picture as the screen fades away above the window, and fades with
+// it.
+TEST_F(LinesEventTest, TheConfettiFadesWithTheScreenInFrontOfItsHeldPicture) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+    const auto win = Node::World().GetInChildren<GameplayWinView>();
+    ExpectTheWinsShowToFadeWithIt(
+        Driver(), [this] { Press("WinScreenButtonsView/Claim"); },
+        [win] { return Handle<Node>(win->Self().Find("HeldPicture")->Child(0)); });
 }
 
 // A video that could not show ends a Lines win as it ends every win: the buttons leave, the plain coins fly into the

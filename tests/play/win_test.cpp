@@ -21,6 +21,7 @@
 #include "levels/premium_levels_helper.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "play/board_test.h"
+#include "play/win_fade.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -384,6 +385,23 @@ TEST_F(WinTest, AWindowOpenedWhileCoinsFlyIntoTheWinsBalanceStandsOverThemAndThe
         Driver().Wait(1.0 / 60);
     }
     EXPECT_GT(beside, 0) << "no coin flew while the window came in";
+}
+
+// As the win screen fades away above the menu, its rays and its confetti stay in front of the menu and fade with it,
+// and the confetti is put back as it was once the screen has gone; a win left for the next level puts it away at once.
+TEST_F(WinTest, TheConfettiFadesWithTheScreenAboveTheMenuAndGoesAtOnceBeforeTheNextLevel) {
+    Start->CountsAsNewLevel = true;
+    Win();
+    ExpectTheWinsShowToFadeWithIt(Driver(), [this] { Do("press WinScreenButtonsView/Claim"); });
+    ASSERT_EQ(StateAfter(1), "MetaGameState");
+
+    Configs().GameConfig->MainLevelsNextButton = true;
+    Win();
+    const Node& confetti = Get<SceneObjectContainer>().TryGetObject<CongratulationsView>()->Self();
+    ASSERT_TRUE(confetti.ActiveInHierarchy());
+    Do("press WinScreenButtonsView/Next");
+    Driver().Wait(1.0 / 60);
+    EXPECT_FALSE(confetti.ActiveInHierarchy());
 }
 
 // As the win screen fades away above the menu, its words, its buttons and its bubble of praise are gone before its

@@ -14,6 +14,7 @@ namespace {
 constexpr int Order = Layers::Level - 100;
 constexpr int BurstCount = 45;
 constexpr int SmallSetBurstCount = 200;
+constexpr float CloudAlpha = 0.5f;
 
 struct BurstLook {
     float Direction;
@@ -92,13 +93,15 @@ void CongratulationsView::Build() {
 
     // The haze that the shower falls out of.
     _clouds = _shower->Self().AddChild("Clouds");
-    for (const float x : {-1.3f, 1.3f}) {
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -1.3f : 1.3f;
         SpriteRenderer& cloud = _clouds->AddChild("Cloud").SetLocalPosition({x, 0}).Add<SpriteRenderer>();
         cloud.SetSprite(Sprite("ui/glow"));
         cloud.SetDrawMode(SpriteDrawMode::Sliced);
         cloud.SetSize({3, 1.2f});
-        cloud.Color = Theme::White.WithAlpha(0.5f);
+        cloud.Color = Theme::White.WithAlpha(CloudAlpha);
         cloud.SortingOrder = Order + 1;
+        _cloudSprites[side] = cloud;
     }
 }
 
@@ -113,14 +116,19 @@ void CongratulationsView::OnDisable() {
 void CongratulationsView::FadeAboveScreens(int order, float delay, float duration) {
     const Handle<Camera> camera = Camera::Main();
     if (!camera || !Self().ActiveInHierarchy()) return;
+    // The haze is made after the confetti, so that at one order it stays in front of it, as it is in the world.
     const Affine view = camera->WorldToScreen();
     ForEachSystem([&](ParticleSystem& particles) { particles.DrawOverScreens(view, order); });
+    for (const Handle<SpriteRenderer>& cloud : _cloudSprites) cloud->DrawOverScreens(view, order);
     _fade.Kill();
-    _fade = Tweens::Value(
-                this, 1, 0, duration,
-                [this](float alpha) { ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; }); })
+    _fade = Tweens::Value(this, 1, 0, duration, [this](float alpha) { SetAlpha(alpha); })
                 .SetDelay(delay)
                 .OnComplete(this, [this] { SetActive(false); });
+}
+
+void CongratulationsView::SetAlpha(float alpha) {
+    ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; });
+    for (const Handle<SpriteRenderer>& cloud : _cloudSprites) cloud->SetAlpha(CloudAlpha * alpha);
 }
 
 bool CongratulationsView::FadesAboveScreens() const {
@@ -129,10 +137,9 @@ bool CongratulationsView::FadesAboveScreens() const {
 
 void CongratulationsView::ReturnToWorld() {
     _fade.Kill();
-    ForEachSystem([](ParticleSystem& particles) {
-        particles.ReturnToWorld();
-        particles.Alpha = 1;
-    });
+    ForEachSystem([](ParticleSystem& particles) { particles.ReturnToWorld(); });
+    for (const Handle<SpriteRenderer>& cloud : _cloudSprites) cloud->ReturnToWorld();
+    SetAlpha(1);
 }
 
 void CongratulationsView::ForEachSystem(const Action<ParticleSystem&>& act) const {

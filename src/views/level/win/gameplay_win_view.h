@@ -24,7 +24,10 @@ public:
     /// The least room below the buttons.
     static constexpr float MinOffset = 180;
     static constexpr int Order = Layers::Level + 50;
-    /// The win's confetti as the screen fades away above the menu: in front of its grounds, behind all else on it.
+    /// The win's confetti as the screen fades away above the menu: in front of its grounds and the picture that a Lines
+    /// win holds on it, behind all else on it. The copy of an arrow win's picture flies to its place in front of the
+    /// coins that the menu sets flying, and the confetti stays behind both: in front of the copy it would cover those
+    /// coins too.
     static constexpr int ConfettiAboveMenu = Order - 1;
 
     Event<> OnSpeedUpClick;
@@ -151,7 +154,9 @@ private:
     /// Among the world's sprites, the grounds stand behind the level's picture. Above the menu, where all but the
     /// world is drawn over it, they stand just under the screen's own order, so that they fade away with it.
     static constexpr int BehindThePicture = -100;
-    static constexpr int GroundsAboveMenu = ConfettiAboveMenu - 1;
+    /// The picture held in place of a Lines level's own, shown only as the screen fades, behind the confetti.
+    static constexpr int HeldPictureAboveMenu = ConfettiAboveMenu - 1;
+    static constexpr int GroundsAboveMenu = HeldPictureAboveMenu - 1;
     Handle<Image> _whiteBg;
     /// The grounds behind the picture, and the plain ground that stands in for them as the screen fades away.
     Handle<Canvas> _backgroundsLayer;

@@ -41,7 +41,9 @@ void GameplayWinView::Build() {
     const auto ground = Sunrise(all);
     _whiteBg = ground;
     _whiteBgLayer = Kit::Layer(ground, BehindThePicture - 1);
-    const auto held = Kit::Icon(Kit::Group(all, "HeldPicture").Fill());
+    const auto heldPlace = Kit::Group(all, "HeldPicture").Fill();
+    Kit::Layer(heldPlace, HeldPictureAboveMenu);
+    const auto held = Kit::Icon(heldPlace);
     held->Self().SetAnchor({0.5f, 0.5f});
     _heldPicture = held;
     SpawnContainer = Kit::Group(all, "Spawned").Fill();
