@@ -37,9 +37,9 @@ public:
     void FitTo(const Camera& camera);
     /// Keeps the full show spread over the camera's view as it moves, announcing no burst a second time.
     void Follow(const Camera& camera);
-    /// Keeps the show, with its haze, where it is seen now, in front of the screens drawn over the world at `order`, and
-    /// fades it out after `delay` over `duration`: the win's screen fades so above the menu. It is back in the world, at
-    /// its own order and whole, once hidden.
+    /// Keeps the show, with its haze, where it is seen now, in front of the screens drawn over the world at `order`,
+    /// and fades it out after `delay` over `duration`: the win's screen fades so above the menu. It is back in the
+    /// world, at its own order and whole, once hidden.
     void FadeAboveScreens(int order, float delay, float duration);
     bool FadesAboveScreens() const;
     /// Announces a burst that has begun, and returns whether it now counts as played.
