@@ -375,18 +375,21 @@ bool Drawable::DrawInPlace(DrawList& list, const Affine& worldView, const Affine
     return inPlace;
 }
 
-// Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
+// The reach kept for its entry was weighed in the layer that it left, against the other view: it is let go.
 void Drawable::DrawOverScreens(const Affine& worldToScreen, int order) {
     if (!_overScreens) _worldOrder = SortingOrder;
     _overScreens = worldToScreen;
     SortingOrder = order;
+    ReachChanged();
 }
 
 void Drawable::ReturnToWorld() {
     if (!std::exchange(_overScreens, std::nullopt)) return;
     SortingOrder = _worldOrder;
+    ReachChanged();
 }
 
+// Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
 void Drawable::DrawOne(DrawList& list, Drawable& drawable, const Affine& view) {
     list.BeginObject(drawable._overScreens ? *drawable._overScreens : view);
     Guarded([&] { drawable.Draw(list); });

@@ -33,13 +33,15 @@ public:
     int SortingOrder = 0;
 
     DrawOrder Order() const { return {Layer(), SortingOrder, _sequence}; }
-    virtual DrawLayer Layer() const { return _overScreens ? DrawLayer::Overlay : DrawLayer::World; }
+    /// Among the overlays while it is drawn over the screens, else in its own layer.
+    DrawLayer Layer() const { return _overScreens ? DrawLayer::Overlay : OwnLayer(); }
     /// Draws a piece of the world from now on among the overlays at `order`, through `worldToScreen` as it stands: a
     /// show that stays where it was seen while the world's screen gives way to one drawn over it. `ReturnToWorld` puts
     /// it back at its own order under the camera.
     void DrawOverScreens(const Affine& worldToScreen, int order);
     void ReturnToWorld();
-    /// The list arrives with the camera's view in the world layer and with none in the overlay.
+    /// The list arrives with the view that it is drawn through: the camera's in the world layer, the one given to
+    /// `DrawOverScreens` while it is kept there, and the screen's own, which moves nothing, for an overlay canvas.
     /// Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
     /// The local rectangle, under its node's placement, outside of which it draws nothing: a drawable that gives one
@@ -76,6 +78,8 @@ public:
     void TakePlace(std::uint64_t sequence);
 
 protected:
+    /// The layer that it is drawn in when it is not kept over the screens.
+    virtual DrawLayer OwnLayer() const { return DrawLayer::World; }
     void OnEnable() override;
     void OnMoved() override { ReachChanged(); }
     void ReachChanged();

@@ -86,7 +86,7 @@ bool Canvas::IsShown() const {
     return parent && parent->IsShown();
 }
 
-DrawLayer Canvas::Layer() const {
+DrawLayer Canvas::OwnLayer() const {
     return Mode() == RenderMode::Overlay ? DrawLayer::Overlay : DrawLayer::World;
 }
 

@@ -41,7 +41,6 @@ public:
     /// Gives a root canvas the size and the place of the screen.
     void FitToScreen();
 
-    DrawLayer Layer() const override;
     void Draw(DrawList& list) override;
 
     /// The shown canvases that have a place of their own in the frame, the hindmost first.
@@ -50,6 +49,7 @@ public:
     static void UpdateAll();
 
 protected:
+    DrawLayer OwnLayer() const override;
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;

@@ -28,7 +28,9 @@ public:
         return _particles.capacity() * sizeof(Particle) + _birthplaces.capacity() * sizeof(Affine);
     }
 
-    /// How opaque its particles are drawn, on top of their own colour and life: a whole show fades by it.
+    /// How opaque its particles are drawn, on top of their own colour and life: a whole show fades by it. It holds for
+    /// a system drawn in the world or over the screens; one on a canvas is drawn by its `ParticleGraphic`, which fades
+    /// it with the canvas and passes this by.
     float Alpha = 1;
     void Draw(DrawList& list) override;
     void DrawParticles(DrawList& list, float alpha) const;

@@ -674,6 +674,31 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
     }
 }
 
+// Kept over the screens, a sprite is drawn through the view that it was seen by, wherever the camera goes after it,
+// in the frames that move nothing else too; put back, it is left out where the camera no longer sees it.
+TEST_F(RendererTest, ASpriteKeptOverTheScreensStillDrawsAfterTheCameraLeaves) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;
+    camera.BackgroundColor = Color::Black();
+    SpriteRenderer& square = Node::Create("Square").Add<SpriteRenderer>();
+    square.SetSprite(Plain(Red));
+    // Steady frames, in which the square's reach comes to be kept.
+    for (int frame = 0; frame < 3; ++frame) Drawable::DrawAll(List);
+    ASSERT_EQ(ColorsAt({{30, 40}}), "r");
+
+    square.DrawOverScreens(camera.WorldToScreen(), 5);
+    camera.Self().SetPosition({1000, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        Drawable::DrawAll(List);
+        EXPECT_EQ(ColorsAt({{30, 40}}), "r") << "frame " << frame;
+    }
+    square.ReturnToWorld();
+    for (int frame = 0; frame < 2; ++frame) {
+        Drawable::DrawAll(List);
+        EXPECT_EQ(List.Vertices().size(), 0u) << "frame " << frame;
+    }
+}
+
 // An interface's quad is listed as the two triangles that the same corners make as a mesh, however it is coloured,
 // turned, textured or swept by an effect.
 TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
