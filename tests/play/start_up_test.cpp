@@ -21,6 +21,7 @@
 #include "platform/build_settings.h"
 #include "play/play_test.h"
 #include "sdks/consent/gdpr_window_controller.h"
+#include "sdks/stand_ins/consent_form_view.h"
 #include "states/game/required_bundles_downloader.h"
 #include "ui/popups/download_windows.h"
 #include "ui/popups/no_internet_view.h"
@@ -45,6 +46,46 @@ protected:
         const Json texts = Do("screen")["texts"];
         return std::ranges::any_of(texts,
                                    [](const Json& text) { return text.get<std::string>().starts_with("Loading"); });
+    }
+
+    /// Answers the welcome and follows it, frame by frame, until it has gone. Where the data and ads form follows, the
+    /// screen shows one of them whole in every frame.
+    void AnswerTheWelcome(bool formFollows) {
+        const auto accept = [] {
+            const Code::Handle<Code::GDPRWindowController> window =
+                Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
+            return window ? window->Self().Find("Accept") : Code::Handle<Engine::Node>();
+        };
+        const auto formSeen = [] {
+            const Code::Handle<Code::ConsentFormView> form =
+                Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+            return form && Engine::CanvasWalk::IsOnShow(form->Self());
+        };
+        Do("await GDPRWindowController/Accept");
+        Do("wait 1");
+        const float whole = accept()->WorldRect().Width();
+        const Engine::Vector2 point = PointOf("GDPRWindowController/Accept");
+        Engine::Input::ReportFingerDown(0, point);
+        Driver().RunFrames(2);
+        Engine::Input::ReportFingerUp(0, point);
+        int frames = 0;
+        int shrinking = -1;
+        for (; frames < 120 && accept(); ++frames) {
+            Driver().RunFrames(1);
+            const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
+            if (shrinking < 0 && !standsWhole) shrinking = frames;
+            if (formFollows) EXPECT_TRUE(standsWhole || formSeen()) << "neither window " << frames << " frames after";
+        }
+        EXPECT_FALSE(accept()) << "the welcome went";
+        ASSERT_GE(shrinking, 0) << "the welcome shrank away rather than vanish";
+        EXPECT_EQ(formSeen(), formFollows);
+        if (formFollows) {
+            EXPECT_GT(shrinking, 2) << "the welcome waited for the form";
+        } else {
+            EXPECT_LE(shrinking, 2) << "with no form to follow the welcome goes at once";
+        }
+        // It shrinks in a popup's time rather than a frame.
+        EXPECT_GE(frames - shrinking, 6);
     }
 
     /// As in a window: the stand-ins answer and the assets load within the call. The player consents.
@@ -368,6 +409,19 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
     EXPECT_EQ(hidden, 4);
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the welcome";
+}
+
+// The answered welcome hands over to the data and ads form without a frame that shows neither: where the form follows,
+// the welcome stands whole until the form is in front of it, and shrinks away behind it; where none follows, it
+// shrinks away at once.
+TEST_F(StartUpTest, TheWelcomeGoesAtOnceWhereNoFormFollows) {
+    AnswerTheWelcome(false);
+}
+
+TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    AnswerTheWelcome(true);
 }
 
 // From the consent's windows to the first screen the splash stays under their dim, never lit again between them, not

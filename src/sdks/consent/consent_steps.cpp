@@ -146,6 +146,7 @@ Promise<> CmpStep::DoStep(UserConsentManager& manager) {
     } else {
         co_await ShowForm(manager);
     }
+    manager.LetWelcomeGo();
 }
 
 Promise<bool> CmpStep::WaitForStatus(UserConsentManager& manager) {

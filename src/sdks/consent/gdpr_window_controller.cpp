@@ -125,6 +125,10 @@ void GDPRWindowController::Close() {
     if (const Action<bool> onClose = std::exchange(_onClose, nullptr)) onClose(_accepted);
 }
 
+void GDPRWindowController::Hold() {
+    _canvasGroup->Interactable = false;
+}
+
 void GDPRWindowController::Dismiss() {
     const bool shown = _canvasGroup->Alpha > 0;
     _setUp.End();

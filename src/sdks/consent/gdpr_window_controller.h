@@ -71,6 +71,8 @@ public:
     void Initialize(const GdprWindowContent& content, Action<bool> onClose);
     void Accept();
     void Close();
+    /// Stands answered, taking no more presses, until it is dismissed: the window that follows it comes in front first.
+    void Hold();
     /// Shrinks away as a popup does, taking no more presses, and then goes.
     void Dismiss();
     void AddOnClickListener(const Owner& owner, Action<> action);

@@ -52,7 +52,11 @@ UserConsentManager::UserConsentManager() {
     Populate(AssetFiles::Read("UserConsentLocalization"), Localization);
     Localization.SetLanguage(Localization.GetLanguageIso());
     Settings.CheckSteps();
-    ConsentForm::SetWindow(&ConsentFormView::Ask);
+    ConsentForm::SetWindow([self = Handle(this)](const std::string& purposes) {
+        Promise<std::string> answer = ConsentFormView::Ask(purposes);
+        if (self) self->LetWelcomeGo();
+        return answer;
+    });
     ConsentLog::Info(Format("{0} version initialized!", ManagerVersion));
     ConsentLog::Info(Format("{0} google admob UMP version initialized!", UmpVersion));
 }
@@ -66,6 +70,7 @@ Promise<> UserConsentManager::StartFlow(Action<> onFlowFinished) {
     } catch (const std::exception& error) {
         ConsentLog::Error(Format("UCM flow exception: {0}", error.what()));
     }
+    LetWelcomeGo();
     ApplyEngineConsent();
     if (onFlowFinished) onFlowFinished();
 }
@@ -119,7 +124,15 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
             self->_openedFromSettings = false;
         }
         if (!fromSettings) self->RecordAnswer(accepted);
-        if (window) window->Dismiss();
+        if (!window) return closed.Resolve();
+        // The screen never stands between the two without either: the welcome waits answered for the form to come
+        // in front of it.
+        if (!fromSettings && accepted && self->FormFollowsWelcome()) {
+            window->Hold();
+            self->_answeredWelcome = window;
+        } else {
+            window->Dismiss();
+        }
         closed.Resolve();
     });
     if (!fromSettings) ConsentLog::Info("GDPR window is shown! Wait for confirmation");
@@ -133,6 +146,16 @@ void UserConsentManager::RecordAnswer(bool accepted) {
     ConsentLog::Info("GDPR consent received!");
 }
 
+// As the form's step decides it, once the init step has the provider's answer, which it has long before a player can
+// have read the welcome. Still undecided, the welcome goes as for no form, rather than stand through a slow provider.
+bool UserConsentManager::FormFollowsWelcome() const {
+    return Context.CmpConsentStatus == ConsentForm::ConsentStatus::Required && !Context.CmpInitializationError;
+}
+
+void UserConsentManager::LetWelcomeGo() {
+    if (const Handle<GDPRWindowController> welcome = std::exchange(_answeredWelcome, nullptr)) welcome->Dismiss();
+}
+
 bool UserConsentManager::CloseGdprBuiltInUI() {
     if (!_activeWindow || !_openedFromSettings) {
         ConsentLog::Info(_activeWindow ? "Active GDPR window was not opened from settings!"
@@ -144,8 +167,7 @@ bool UserConsentManager::CloseGdprBuiltInUI() {
 }
 
 bool UserConsentManager::CmpIsReadyButNotShown() const {
-    return Context.CmpConsentStatus != ConsentForm::ConsentStatus::Unknown && !Context.CmpInitializationError &&
-           !ConsentRecords::CmpEverShown();
+    return Context.CmpConsentStatus != ConsentForm::ConsentStatus::Unknown && !Context.CmpInitializationError;
 }
 
 bool UserConsentManager::NeedShowCmpButton() const {

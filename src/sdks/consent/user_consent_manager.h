@@ -39,6 +39,8 @@ public:
     Promise<> ShowAtt();
     void CheckATTStatus(const Action<ATTManagerAuthorizationStatus>& callback) const;
     bool IsIosAttVersion() const { return false; }
+    /// Lets an answered welcome that stood for the form go, once the form is in front of it or will not come.
+    void LetWelcomeGo();
 
     UserConsentSettings Settings;
     UserConsentLocalization Localization;
@@ -52,12 +54,15 @@ private:
     /// The engine's own record of the answer; a failure there is logged and the flow still calls back.
     void ApplyEngineConsent() const;
     void RecordAnswer(bool accepted);
+    /// Whether the data and ads form comes after the welcome that has just been answered, as far as the flow knows yet.
+    bool FormFollowsWelcome() const;
 
     InitStep _initStep;
     PrewarmedAttStep _prewarmedAttStep;
     SettingsCmpStep _settingsCmpStep;
     Handle<GDPRWindowController> _activeWindow;
     bool _openedFromSettings = false;
+    Handle<GDPRWindowController> _answeredWelcome;
 };
 
 }  // namespace Code
