@@ -57,6 +57,30 @@ TEST_F(ShellViewsTest, TheSplashShowsAPlayerIdThatWasKnownBeforeItsButtonAppeare
     consent->Destroy();
 }
 
+// Under an answered window the splash keeps the window's dim with its bar put away, so that the loading runs on from
+// the window into the first screen; a load that goes on for long after the answer brings the bar back, half a second
+// on, to show that the game is still at work.
+TEST_F(ShellViewsTest, TheSplashsBarComesBackOnlyForALoadLongAfterTheAnswer) {
+    const Handle<SplashView> splash = Kit::View<SplashView>(Root);
+    const auto showsBar = [] {
+        return std::ranges::any_of(Inspector::VisibleTexts(),
+                                   [](const std::string& text) { return text.starts_with("Loading"); });
+    };
+    Loop::Run(0.1f);
+    ASSERT_TRUE(showsBar());
+    const Handle<Node> window = Node::Create("Welcome");
+    Kit::RootCanvas(window, Layers::SplashPopups);
+    Kit::Backdrop(window);
+    Loop::Run(0.1f);
+    EXPECT_FALSE(showsBar()) << "the bar stood under the window";
+    window->Destroy();
+    Loop::Run(0.35f);
+    EXPECT_TRUE(splash->KeptDim());
+    EXPECT_FALSE(showsBar()) << "the bar came back as the window went";
+    Loop::Run(0.3f);
+    EXPECT_TRUE(showsBar()) << "the bar never came back for a slow load";
+}
+
 TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {
     const Handle<TopPanelView> bar = Kit::View<TopPanelView>(Root);
     std::string clicks;
