@@ -2387,15 +2387,19 @@ protected:
     }
 };
 
-// Back in the reef's window from a win there, the plates keep off its timer as off its title and hero, at a phone's
-// size and a wider window's, where the third plate hid a third of the timer and of the hero.
-TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerToRead) {
+// Back in the reef's window from a win there, the plates keep off its timer and its hero, at a phone's size and a
+// wider window's, where the third plate hid a third of the timer and of the hero. In the wider window they keep off
+// the title too; on a phone, where no place beside the hero is clear of it, they stand over the title in its band.
+TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         RelaunchAt(size.x, size.y);
         Do("card coral_reef");
         DismissPopups();
-        const List<Handle<Node>> timer = WindowsTimer();
+        const bool phone = size.x == 450;
+        List<Handle<Node>> timer = WindowsTimer();
+        ASSERT_EQ(timer.Count(), 1);
+        if (phone) timer.Add(timer[0]->GetInParents<EventMainView>()->Self().Find("Hero"));
         const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
         PendOnly(ids);
         Press("CommonEventGalleryItemView/LevelCard");
@@ -2404,19 +2408,23 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerToRead) {
         Do("await WinScreenButtonsView/Claim 20");
         Press("WinScreenButtonsView/Claim");
         const Hidden hidden = MostHidden(ids, timer, false);
-        // Its edge may touch the third plate's, no more.
-        EXPECT_LT(hidden.Watched, 0.1f) << "of the timer";
-        EXPECT_LT(hidden.Heading, 1 / 3.0f);
+        // In the wider window its edge may touch the third plate's, no more.
+        EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
+        if (phone) {
+            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+        } else {
+            EXPECT_LT(hidden.Heading, 1 / 3.0f);
+            EXPECT_EQ(hidden.OverTitle, 0);
+        }
         EXPECT_LT(hidden.Button, 1 / 4.0f);
-        EXPECT_EQ(hidden.OverTitle, 0);
     }
 }
 
 // On a phone the reef's window has no place clear even for one plate, and wherever the stack stood after a win it cut
-// the description under the hero in German. One at a time, the plates stand where one cuts no line, each whole in
-// sight, as wide as its name needs and low, its name on one line, in English and in German. Taking whichever place hid
-// least, they stood narrowed beside the timer in the hero's band, their names broken in two; as wide as their names
-// need, they stand beside the hero, over a little of its side.
+// the description under the hero in German. One at a time, the plates stand in the title's band above the hero, each
+// whole in sight and low, its name on one line, in English and in German: they hide the title whole for their time and
+// nothing of the hero. Taking whichever place hid least, they stood narrowed beside the timer in the hero's band, their
+// names broken in two, and then beside the hero, over a little of its side.
 TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWhereNoLineIsCut) {
     const std::vector<std::string> ids{"achievement_flawless", "achievement_golden_tiles", "achievement_months"};
     for (const std::string language : {"English", "German"}) {
@@ -2427,16 +2435,17 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         Do("card coral_reef");
         DismissPopups();
         PendOnly(ids);
+        const List<Handle<Node>> hero{WindowsTimer()[0]->GetInParents<EventMainView>()->Self().Find("Hero")};
         Press("CommonEventGalleryItemView/LevelCard");
         Do("wait 2");
         Do("solve");
         Do("await WinScreenButtonsView/Claim 20");
         Press("WinScreenButtonsView/Claim");
-        const Hidden hidden = MostHidden(ids, {}, false);
+        const Hidden hidden = MostHidden(ids, hero, false);
         EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
-        EXPECT_LT(hidden.Heading, 1 / 4.0f) << "of the title or the hero";
+        EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+        EXPECT_LT(hidden.Watched, 0.001f) << "of the hero";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
-        EXPECT_EQ(hidden.OverTitle, 0);
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
         EXPECT_EQ(hidden.AtOnce, 1) << "one at a time";
         EXPECT_LE(hidden.Squeezed, 0.5f) << "a plate narrower than its name needs";

@@ -906,7 +906,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return std::pair{Placement{at, {over, _plateHeight}, top, 0, 0}, atOnce};
     };
     int count = plates.Count();
-    const bool first = band && !band->Fallback;
+    const bool first = band && !band->Fallback && !band->KeptClear;
     Placement chosen = first ? Placement{} : search(count, false, whole);
     if (first) std::tie(chosen, count) = inKeptPlace(band->Place);
     if (!first && chosen.Hides > ClearEnough && narrowest < whole) {
@@ -944,8 +944,17 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
             count = 1;
         }
     }
-    // A place kept for where none is clear takes the plates where the best found still hides some of the screen.
-    if (band && band->Fallback && chosen.HidesAll > 0) std::tie(chosen, count) = inKeptPlace(band->Place);
+    // A place kept for where none is clear takes the plates where the best found still hides some of the screen; one
+    // kept for a hero, where the best found stands over any of it.
+    const auto coversKept = [&](const Placement& place) {
+        if (!band->KeptClear) return false;
+        List<Rect> covered;
+        for (const Rect& stood : places(place.X, place.Size, place.Top, count))
+            covered.Add(Rect::Between(_stage->TransformPoint(stood.Min), _stage->TransformPoint(stood.Max())));
+        return CoveredShare(*band->KeptClear, covered) > 0;
+    };
+    if (band && ((band->Fallback && chosen.HidesAll > 0) || (!first && coversKept(chosen))))
+        std::tie(chosen, count) = inKeptPlace(band->Place);
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
         view->Self().SetSize(size);
@@ -1012,8 +1021,10 @@ std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContain
             const Rect world = place->Self().WorldRect();
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
-            if (high.x - low.x >= AchievementPlateView::MinWidth && high.y - low.y >= _plateHeight)
-                return Kept{Rect::Between(low, high), place->Fallback};
+            if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < _plateHeight) continue;
+            std::optional<Rect> kept;
+            if (place->KeptClear && place->KeptClear->ActiveInHierarchy()) kept = place->KeptClear->WorldRect();
+            return Kept{Rect::Between(low, high), place->Fallback, kept};
         }
     }
     return std::nullopt;

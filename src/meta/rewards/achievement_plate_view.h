@@ -259,6 +259,8 @@ private:
     struct Kept {
         Rect Place;
         bool Fallback = false;
+        /// In world space, where the kept node stands.
+        std::optional<Rect> KeptClear;
     };
     std::optional<Kept> KeptPlace(const Rect& below) const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the

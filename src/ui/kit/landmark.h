@@ -31,6 +31,9 @@ class PlatesPlace : public Behaviour {
 public:
     /// Only where every other place would hide some of the screen.
     bool Fallback = false;
+    /// What no plate may stand over, as an event window's hero: the band is taken only where the place found would
+    /// cover some of it, or, with `Fallback`, would hide anything.
+    Handle<Node> KeptClear;
 };
 
 namespace Kit {

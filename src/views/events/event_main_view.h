@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class PlatesPlace;
 struct EventTheme;
 struct ThemedEventData;
 
@@ -49,6 +50,8 @@ protected:
     Handle<Label> _timerLead;
     Handle<Image> _sheet;
     Handle<Button> _infoButton;
+    /// The title's band above the hero, where the medal plates stand rather than over the hero's picture.
+    Handle<PlatesPlace> _platesPlace;
     /// The header's gradient, which reaches the sides of a wide window.
     Handle<Image> _gradient;
 

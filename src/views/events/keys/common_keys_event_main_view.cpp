@@ -40,9 +40,7 @@ void CommonKeysEventMainView::Build() {
     Kit::MarkLandmark(hint->Self());
     // On a phone no place beside the hero leaves its disc and its keys whole: the medal plates then stand in the
     // title's band, over the title, above the disc.
-    const float heroTop = _header->Height() - _heroDisc->Height();
-    Kit::Group(_header, "PlatesPlace").FillWidth(Theme::Margin).Height(heroTop).Top(0).With<PlatesPlace>()->Fallback =
-        true;
+    _platesPlace->Fallback = true;
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, ListFootGap));
     _scroll = scroll;
     // The lock below the cards is taller than the room a first screen leaves it: the list fades out well clear of the
