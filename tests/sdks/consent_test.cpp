@@ -272,6 +272,28 @@ TEST_F(ConsentTest, TheFormsAnswerLastsThirtyDaysAndAChangeAppliesAtOnce) {
     EXPECT_EQ(ProductAnalytics::Consent(), (ConsentSignals{false, false, false, false}));
 }
 
+// The form offered to a player who never answered it is not offered to one who answered it yesterday.
+TEST_F(ConsentTest, TheFormIsOfferedAgainOnlyWithoutARecentAnswer) {
+    BuildSettings::Set("region", "DE");
+    Launch();
+    Press("Accept");
+    Press("Accept");
+    ASSERT_FALSE(Shown<ConsentFormView>());
+
+    Clock::Skip(SecondsPerDay);
+    ASSERT_TRUE(Launch().IsResolved());
+    EXPECT_FALSE(_manager->CmpIsReadyButNotShown());
+    EXPECT_TRUE(_manager->TryShowCmpIfNeverShown().IsResolved());
+    Loop::Run(0.5f);
+    EXPECT_FALSE(Shown<ConsentFormView>());
+
+    _manager->RemoveConsent();
+    EXPECT_TRUE(_manager->CmpIsReadyButNotShown());
+    _manager->TryShowCmpIfNeverShown();
+    Loop::Run(0.5f);
+    EXPECT_TRUE(Shown<ConsentFormView>());
+}
+
 // A provider that answers without a status is waited for, as one that does not answer is, and the form then stays
 // away: the start goes on once the wait is up.
 TEST_F(ConsentTest, AProviderThatAnswersWithoutAStatusIsWaitedForUntilTheTimeIsUp) {

@@ -167,7 +167,8 @@ bool UserConsentManager::CloseGdprBuiltInUI() {
 }
 
 bool UserConsentManager::CmpIsReadyButNotShown() const {
-    return Context.CmpConsentStatus != ConsentForm::ConsentStatus::Unknown && !Context.CmpInitializationError;
+    return Context.CmpConsentStatus != ConsentForm::ConsentStatus::Unknown && !Context.CmpInitializationError &&
+           !ConsentRecords::CmpEverShown();
 }
 
 bool UserConsentManager::NeedShowCmpButton() const {
