@@ -48,18 +48,27 @@ protected:
                                    [](const Json& text) { return text.get<std::string>().starts_with("Loading"); });
     }
 
-    /// Answers the welcome and follows it, frame by frame, until it has gone. Where the data and ads form follows, the
-    /// screen shows one of them whole in every frame.
-    void AnswerTheWelcome(bool formFollows) {
+    /// How the answered welcome went: the frames after the answer at which it began to shrink and at which it had
+    /// gone, and those of them that showed the data and ads form.
+    struct WelcomeGoing {
+        int Shrinking = -1;
+        int Gone = -1;
+        int WithForm = 0;
+        /// Frames that showed neither window whole.
+        int Bare = 0;
+    };
+
+    static bool FormSeen() {
+        const Code::Handle<Code::ConsentFormView> form = Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+        return form && Engine::CanvasWalk::IsOnShow(form->Self());
+    }
+
+    /// Answers the welcome and follows it, frame by frame, until it has gone.
+    WelcomeGoing AnswerTheWelcome() {
         const auto accept = [] {
             const Code::Handle<Code::GDPRWindowController> window =
                 Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
             return window ? window->Self().Find("Accept") : Code::Handle<Engine::Node>();
-        };
-        const auto formSeen = [] {
-            const Code::Handle<Code::ConsentFormView> form =
-                Engine::Node::World().GetInChildren<Code::ConsentFormView>();
-            return form && Engine::CanvasWalk::IsOnShow(form->Self());
         };
         Do("await GDPRWindowController/Accept");
         Do("wait 1");
@@ -68,24 +77,20 @@ protected:
         Engine::Input::ReportFingerDown(0, point);
         Driver().RunFrames(2);
         Engine::Input::ReportFingerUp(0, point);
-        int frames = 0;
-        int shrinking = -1;
-        for (; frames < 120 && accept(); ++frames) {
+        WelcomeGoing going;
+        for (int frames = 0; frames < 120 && going.Gone < 0; ++frames) {
             Driver().RunFrames(1);
             const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
-            if (shrinking < 0 && !standsWhole) shrinking = frames;
-            if (formFollows) EXPECT_TRUE(standsWhole || formSeen()) << "neither window " << frames << " frames after";
+            if (going.Shrinking < 0 && !standsWhole) going.Shrinking = frames;
+            if (!accept()) going.Gone = frames;
+            going.WithForm += FormSeen();
+            going.Bare += !standsWhole && !FormSeen();
         }
-        EXPECT_FALSE(accept()) << "the welcome went";
-        ASSERT_GE(shrinking, 0) << "the welcome shrank away rather than vanish";
-        EXPECT_EQ(formSeen(), formFollows);
-        if (formFollows) {
-            EXPECT_GT(shrinking, 2) << "the welcome waited for the form";
-        } else {
-            EXPECT_LE(shrinking, 2) << "with no form to follow the welcome goes at once";
-        }
+        EXPECT_GE(going.Gone, 0) << "the welcome went";
+        EXPECT_GE(going.Shrinking, 0) << "the welcome shrank away rather than vanish";
         // It shrinks in a popup's time rather than a frame.
-        EXPECT_GE(frames - shrinking, 6);
+        EXPECT_GE(going.Gone - going.Shrinking, 6);
+        return going;
     }
 
     /// As in a window: the stand-ins answer and the assets load within the call. The player consents.
@@ -412,16 +417,50 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
 }
 
 // The answered welcome hands over to the data and ads form without a frame that shows neither: where the form follows,
-// the welcome stands whole until the form is in front of it, and shrinks away behind it; where none follows, it
-// shrinks away at once.
+// the welcome stands whole until the form is in front of it, and shrinks away behind it; where none follows, or the
+// form cannot be had, it shrinks away at once.
 TEST_F(StartUpTest, TheWelcomeGoesAtOnceWhereNoFormFollows) {
-    AnswerTheWelcome(false);
+    const WelcomeGoing going = AnswerTheWelcome();
+    EXPECT_LE(going.Shrinking, 2);
+    EXPECT_EQ(going.WithForm, 0);
 }
 
 TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     Platform::BuildSettings::Set("region", "DE");
     Restart();
-    AnswerTheWelcome(true);
+    const WelcomeGoing going = AnswerTheWelcome();
+    EXPECT_GT(going.Shrinking, 2) << "the welcome waited for the form";
+    EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
+    EXPECT_TRUE(FormSeen());
+}
+
+TEST_F(StartUpTest, TheWelcomeGoesWhenTheFormCannotLoad) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("network off");
+    const WelcomeGoing going = AnswerTheWelcome();
+    EXPECT_LE(going.Shrinking, 10);
+    EXPECT_EQ(going.WithForm, 0);
+    Do("wait 1");
+    EXPECT_FALSE(FormSeen());
+    // Offline, the services that start after the consent log their failures.
+    Driver().TakeErrors();
+}
+
+// A form slow to load does not leave the answered welcome standing as if the answer did nothing: the welcome goes
+// about when the splash would bring its bar back, and the splash shows the loading until the form comes.
+TEST_F(StartUpTest, AFormSlowToLoadLeavesTheSplashWithItsBar) {
+    Platform::BuildSettings::Set("region", "DE");
+    Platform::BuildSettings::Set("consent_form_seconds", "4");
+    Restart();
+    const WelcomeGoing going = AnswerTheWelcome();
+    EXPECT_NEAR(going.Shrinking, 30, 3) << "the welcome waited for the form half a second";
+    EXPECT_EQ(going.WithForm, 0);
+    EXPECT_FALSE(ShowsLoading()) << "the bar came back at once";
+    ASSERT_TRUE(Driver().WaitUntil([this] { return ShowsLoading(); }, 1)) << "the bar came back for the slow load";
+    ASSERT_TRUE(Driver().WaitUntil([] { return FormSeen(); }, 4));
+    EXPECT_FALSE(ShowsLoading()) << "the bar stood with the form";
 }
 
 // From the consent's windows to the first screen the splash stays under their dim, never lit again between them, not

@@ -1,4 +1,7 @@
+#include <charconv>
+
 #include "engine/core/static.h"
+#include "engine/core/time.h"
 #include "platform/build_settings.h"
 #include "platform/consent/consent_form.h"
 #include "platform/preferences.h"
@@ -33,8 +36,13 @@ bool PrivacyOptionsRequired() {
     return *informed;
 }
 
+// The setting "consent_form_seconds" makes the form take that long to load, as over a slow connection.
 Promise<> Load() {
-    return StandIn::RoundTrip();
+    const std::string setting = BuildSettings::Get("consent_form_seconds");
+    float seconds = 0;
+    std::from_chars(setting.data(), setting.data() + setting.size(), seconds);
+    if (seconds > 0) co_await Delay(seconds, TimeMode::Unscaled);
+    co_await StandIn::RoundTrip();
 }
 
 Promise<> Show() {

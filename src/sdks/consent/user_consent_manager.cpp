@@ -17,6 +17,8 @@ namespace ConsentForm = Platform::ConsentForm;
 namespace {
 
 Static<Ref<UserConsentManager>> instance;
+// As long as the splash waits after an answer before it brings back its bar.
+constexpr float LongestWelcomeHold = 0.5f;
 
 GdprWindowContent WindowContent(const UserConsentSettings& settings, const UserConsentLocalization& texts,
                                 bool fromSettings) {
@@ -128,8 +130,7 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
         // The screen never stands between the two without either: the welcome waits answered for the form to come
         // in front of it.
         if (!fromSettings && accepted && self->FormFollowsWelcome()) {
-            window->Hold();
-            self->_answeredWelcome = window;
+            self->HoldWelcome(window);
         } else {
             window->Dismiss();
         }
@@ -150,6 +151,15 @@ void UserConsentManager::RecordAnswer(bool accepted) {
 // have read the welcome. Still undecided, the welcome goes as for no form, rather than stand through a slow provider.
 bool UserConsentManager::FormFollowsWelcome() const {
     return Context.CmpConsentStatus == ConsentForm::ConsentStatus::Required && !Context.CmpInitializationError;
+}
+
+// A form slow to load would leave an answered welcome that seems to do nothing: past the wait that the splash keeps
+// before it brings back its bar, the welcome goes and the splash shows the loading until the form comes.
+Promise<> UserConsentManager::HoldWelcome(Handle<GDPRWindowController> welcome) {
+    welcome->Hold();
+    _answeredWelcome = welcome;
+    co_await Delay(LongestWelcomeHold, TimeMode::Unscaled);
+    if (_answeredWelcome == welcome) LetWelcomeGo();
 }
 
 void UserConsentManager::LetWelcomeGo() {

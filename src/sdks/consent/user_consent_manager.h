@@ -56,6 +56,8 @@ private:
     void RecordAnswer(bool accepted);
     /// Whether the data and ads form comes after the welcome that has just been answered, as far as the flow knows yet.
     bool FormFollowsWelcome() const;
+    /// Keeps the answered welcome on the screen for the form, for a short while at most.
+    Promise<> HoldWelcome(Handle<GDPRWindowController> welcome);
 
     InitStep _initStep;
     PrewarmedAttStep _prewarmedAttStep;

@@ -14,7 +14,7 @@ namespace {
 constexpr float FillSpeed = 1.5f;
 constexpr float FastFadeDuration = 0.1f;
 // Once the player has answered, the loading runs on from the window into the first screen without its bar, which only
-// comes back for a load slow enough to be waited on.
+// comes back for a load slow enough to be waited on. The consent's welcome stands no longer than this for its form.
 constexpr float WaitBeforeBar = 0.5f;
 
 void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color) {
