@@ -180,6 +180,8 @@ protected:
         float Button = 0;
         /// Frames in which some plate in sight, falling in, standing or leaving, showed over a title's letters.
         int OverTitle = 0;
+        /// Frames in which the standing plates hid some of a title but not all of it.
+        int TitleCut = 0;
         /// Of any of the nodes watched, whether marked or not.
         float Watched = 0;
         /// How many plates stood whole in sight, together or in turns, and the most of them at once.
@@ -277,15 +279,20 @@ protected:
             ++looked;
             for (const Handle<Node>& node : watched)
                 most.Watched = std::max(most.Watched, hidden(Landmark::ShownOf(*node), standing));
+            bool titleCut = false;
             for (const Canvas* canvas : Canvas::BackToFront()) {
                 if (canvas->PlacedOrder() >= plates) continue;
                 for (const Handle<Landmark>& landmark : canvas->Self().GetAllInChildren<Landmark>()) {
                     if (!CanvasWalk::IsOnShow(landmark->Self())) continue;
                     const Rect shown = landmark->Shown();
-                    most.Heading = std::max(most.Heading, hidden(shown, standing));
-                    // A title's first letters, as wide as it is high: cut there, it reads worst.
+                    const float share = hidden(shown, standing);
+                    most.Heading = std::max(most.Heading, share);
                     const Handle<Label> title = landmark->Self().Get<Label>();
-                    if (title && !title->Text().empty() && shown.Width() > shown.Height()) {
+                    if (!title || title->Text().empty()) continue;
+                    // Hidden whole, a title is away for the plates' time; in part, it reads as a cut word.
+                    titleCut = titleCut || (share > 0.01f && share < 0.99f);
+                    // A title's first letters, as wide as it is high: cut there, it reads worst.
+                    if (shown.Width() > shown.Height()) {
                         const Rect start = Rect::Between(shown.Min, {shown.Min.x + shown.Height(), shown.Max().y});
                         most.Heading = std::max(most.Heading, hidden(start, standing));
                     }
@@ -305,6 +312,7 @@ protected:
                         most.Button = std::max(most.Button, hidden(button->Self().WorldRect(), standing));
                 }
             }
+            most.TitleCut += titleCut;
         }
         EXPECT_GT(looked, 5) << "the plates stood";
         most.Stood = static_cast<int>(stood.size());
@@ -2031,7 +2039,7 @@ TEST_F(PlatesOverTheCalendarTest, StandingPlatesKeepToTheTitlesBandOverTheGifts)
             EXPECT_EQ(hidden.Watched, 0) << "of the gifts' card";
             EXPECT_EQ(hidden.Text, 0);
             EXPECT_EQ(hidden.Button, 0);
-            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
             EXPECT_EQ(hidden.Stood, 2) << "the two plates, in turns";
             EXPECT_EQ(hidden.AtOnce, 1);
             EXPECT_FALSE(hidden.Broken) << "a name broken in two";
@@ -2219,7 +2227,7 @@ TEST_F(PlatesOverAnEventTest, StandingPlatesLeaveTheWindowsTitleAndHeroToRead) {
             EXPECT_LT(hidden.Heading, 1 / 3.0f);
             EXPECT_EQ(hidden.OverTitle, 0);
         } else {
-            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
         }
         EXPECT_LT(hidden.Text, 1 / 3.0f);
         EXPECT_LT(hidden.Button, 1 / 4.0f);
@@ -2252,7 +2260,7 @@ TEST_F(PlatesOverAnEventTest, PlatesWithNoClearPlaceForTheirStackStandInTurnsWhe
         }
         const Hidden hidden = MostHidden(ids, watched);
         EXPECT_EQ(hidden.Watched, 0) << "of the hero, the timer, the cover or a level's picture";
-        EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
         EXPECT_EQ(hidden.Text, 0) << "of any other text";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_EQ(hidden.Stood, 4) << "every plate stood whole in sight";
@@ -2411,7 +2419,7 @@ TEST_F(PlatesOverTheReefTest, StandingPlatesLeaveTheWindowsTimerAndHeroToRead) {
         // In the wider window its edge may touch the third plate's, no more.
         EXPECT_LT(hidden.Watched, phone ? 0.001f : 0.1f) << (phone ? "of the timer or the hero" : "of the timer");
         if (phone) {
-            EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+            EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
         } else {
             EXPECT_LT(hidden.Heading, 1 / 3.0f);
             EXPECT_EQ(hidden.OverTitle, 0);
@@ -2443,7 +2451,7 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
         Press("WinScreenButtonsView/Claim");
         const Hidden hidden = MostHidden(ids, hero, false);
         EXPECT_EQ(hidden.Text, 0) << "of the description or any other text";
-        EXPECT_TRUE(hidden.Heading < 0.01f || hidden.Heading > 0.99f) << "the title cut: " << hidden.Heading;
+        EXPECT_EQ(hidden.TitleCut, 0) << "frames that showed the title cut";
         EXPECT_LT(hidden.Watched, 0.001f) << "of the hero";
         EXPECT_LT(hidden.Button, 1 / 4.0f);
         EXPECT_GE(hidden.Stood, static_cast<int>(ids.size())) << "every plate stood whole in sight";
