@@ -2462,6 +2462,23 @@ TEST_F(PlatesOverTheReefTest, PlatesWithNoClearPlaceEvenForOneComeOneAtATimeWher
     Localization::SetLanguage("English");
 }
 
+// The band that keeps the plates off the hero is theirs only while the hero shows: with the hero away, in the wider
+// window, where a place beside the title is clear for all of them, they stand there together rather than in turns
+// over the title.
+TEST_F(PlatesOverTheReefTest, WithItsHeroAwayTheTitlesBandIsKeptOnlyWhereNoOtherPlaceIsClear) {
+    RelaunchAt(750, 1000);
+    Do("card coral_reef");
+    DismissPopups();
+    const Handle<PlatesPlace> band =
+        WindowsTimer()[0]->GetInParents<EventMainView>()->Self().GetInChildren<PlatesPlace>();
+    ASSERT_TRUE(band && band->KeptClear);
+    band->KeptClear->SetActive(false);
+    const Hidden hidden = MostHidden({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+    EXPECT_EQ(hidden.OverTitle, 0);
+    EXPECT_LT(hidden.Heading, 1 / 3.0f);
+    EXPECT_EQ(hidden.AtOnce, 3);
+}
+
 /// A Sunday with the digging event on and the weekend cup's card in the gallery.
 class PlatesBackFromTheDigTest : public AchievementsTest {
 protected:

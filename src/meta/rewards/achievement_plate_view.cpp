@@ -906,7 +906,7 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
         return std::pair{Placement{at, {over, _plateHeight}, top, 0, 0}, atOnce};
     };
     int count = plates.Count();
-    const bool first = band && !band->Fallback && !band->KeptClear;
+    const bool first = band && !band->Fallback && !band->GuardsHero;
     Placement chosen = first ? Placement{} : search(count, false, whole);
     if (first) std::tie(chosen, count) = inKeptPlace(band->Place);
     if (!first && chosen.Hides > ClearEnough && narrowest < whole) {
@@ -946,14 +946,14 @@ List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<Achieve
     }
     // A place kept for where none is clear takes the plates where the best found still hides some of the screen; one
     // kept for a hero, where the best found stands over any of it.
-    const auto coversKept = [&](const Placement& place) {
-        if (!band->KeptClear) return false;
+    const auto coversHero = [&](const Placement& place) {
+        if (!band->GuardsHero) return false;
         List<Rect> covered;
         for (const Rect& stood : places(place.X, place.Size, place.Top, count))
             covered.Add(Rect::Between(_stage->TransformPoint(stood.Min), _stage->TransformPoint(stood.Max())));
-        return CoveredShare(*band->KeptClear, covered) > 0;
+        return CoveredShare(*band->Hero, covered) > 0;
     };
-    if (band && ((band->Fallback && chosen.HidesAll > 0) || (!first && coversKept(chosen))))
+    if (band && ((band->Fallback && chosen.HidesAll > 0) || coversHero(chosen)))
         std::tie(chosen, count) = inKeptPlace(band->Place);
     const auto [x, size, top, hides, hidesAll] = chosen;
     for (const Handle<AchievementPlateView>& view : plates) {
@@ -1022,9 +1022,10 @@ std::optional<AchievementPlateViewsContainer::Kept> AchievementPlateViewsContain
             const Vector2 low = glm::max(_stage->InverseTransformPoint(world.Min), below.Min);
             const Vector2 high = glm::min(_stage->InverseTransformPoint(world.Max()), below.Max());
             if (high.x - low.x < AchievementPlateView::MinWidth || high.y - low.y < _plateHeight) continue;
-            std::optional<Rect> kept;
-            if (place->KeptClear && place->KeptClear->ActiveInHierarchy()) kept = place->KeptClear->WorldRect();
-            return Kept{Rect::Between(low, high), place->Fallback, kept};
+            const bool guards = static_cast<bool>(place->KeptClear);
+            const bool heroShown = guards && place->KeptClear->ActiveInHierarchy();
+            const std::optional<Rect> hero = heroShown ? std::optional(place->KeptClear->WorldRect()) : std::nullopt;
+            return Kept{Rect::Between(low, high), place->Fallback || (guards && !heroShown), heroShown, hero};
         }
     }
     return std::nullopt;

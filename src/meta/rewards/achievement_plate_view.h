@@ -258,9 +258,12 @@ private:
     /// The place that the screen under the plates keeps for them, in the room that `below` gives, if it keeps one.
     struct Kept {
         Rect Place;
+        /// Taken only where every other place hides something, as a band that guards a hero not on show is.
         bool Fallback = false;
-        /// In world space, where the kept node stands.
-        std::optional<Rect> KeptClear;
+        /// Taken only where the place found would stand over the hero it guards.
+        bool GuardsHero = false;
+        /// In world space, where the hero that the band guards stands; none while the hero is not on show.
+        std::optional<Rect> Hero;
     };
     std::optional<Kept> KeptPlace(const Rect& below) const;
     /// Where the titles, heroes, gifts and a grid's pictures on show under plates that wide stand in the world, the

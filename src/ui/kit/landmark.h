@@ -32,7 +32,8 @@ public:
     /// Only where every other place would hide some of the screen.
     bool Fallback = false;
     /// What no plate may stand over, as an event window's hero: the band is taken only where the place found would
-    /// cover some of it, or, with `Fallback`, would hide anything.
+    /// cover some of it, or, with `Fallback`, would hide anything. While it is not on show the band is kept as with
+    /// `Fallback`.
     Handle<Node> KeptClear;
 };
 
