@@ -463,6 +463,43 @@ TEST_F(StartUpTest, AFormSlowToLoadLeavesTheSplashWithItsBar) {
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the form";
 }
 
+// In the game's window the loading runs on at once after each answer, and the first scene comes while the window still
+// shrinks: each shrinks away to its end all the same, the welcome and then the form, before the splash's last picture
+// is held.
+TEST_F(StartUpTest, InAWindowTheWelcomeShrinksAwayWhereNoFormFollows) {
+    Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
+    EXPECT_LE(AnswerTheWelcome().Shrinking, 2);
+}
+
+TEST_F(StartUpTest, InAWindowTheAnsweredWindowsShrinkAwayBeforeTheSplashGoes) {
+    Platform::BuildSettings::Set("region", "DE");
+    Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
+    Restart();
+    EXPECT_EQ(AnswerTheWelcome().Bare, 0) << "a frame showed neither window";
+    EXPECT_TRUE(FormSeen());
+    const auto form = [] {
+        const Code::Handle<Code::ConsentFormView> shown = Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+        return shown ? shown->Self().Find("Accept") : Code::Handle<Engine::Node>();
+    };
+    Do("wait 1");
+    const float whole = form()->WorldRect().Width();
+    const Engine::Vector2 point = PointOf("ConsentFormView/Accept");
+    Engine::Input::ReportFingerDown(0, point);
+    Driver().RunFrames(2);
+    Engine::Input::ReportFingerUp(0, point);
+    int shrinking = 0;
+    for (int frames = 0; frames < 60 && form(); ++frames) {
+        EXPECT_FALSE(Engine::Drawable::HoldsPicture()) << "the splash held its picture over the form";
+        shrinking += form()->WorldRect().Width() < whole - 1;
+        Driver().RunFrames(1);
+    }
+    EXPECT_FALSE(form()) << "the form went";
+    EXPECT_GE(shrinking, 6) << "the form shrank away rather than vanish";
+    ASSERT_TRUE(Driver().WaitUntil([] { return Engine::Drawable::HoldsPicture(); }, 1)) << "the splash was let go";
+}
+
 // From the consent's windows to the first screen the splash stays under their dim, never lit again between them, not
 // for a single frame. A window that the loading opens over the splash meanwhile, as the one asking for a connection,
 // stands in front of that dim and takes its taps.

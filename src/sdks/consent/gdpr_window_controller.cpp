@@ -134,6 +134,8 @@ void GDPRWindowController::Dismiss() {
     _setUp.End();
     if (!shown) return Self().Destroy();
     _canvasGroup->Interactable = false;
+    // The loading goes on under it, and the first scene may replace the splash's while it shrinks.
+    Self().Persistent = true;
     _cover.Lift();
     UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/ui_window.h"
+#include "ui/windows/ui_windows_utils.h"
 
 namespace Code {
 
@@ -29,14 +31,18 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes) {
 
 bool ConsentFormView::DismissShown() {
     const Handle<ConsentFormView> form = Node::World().GetInChildren<ConsentFormView>();
-    if (!form) return false;
+    if (!form || form->_closing) return false;
     form->Close(form->_earlier);
     return true;
 }
 
 void ConsentFormView::Build() {
     Kit::RootCanvas(this, Layers::SplashPopups);
-    const Kit::PopupFrame popup = Kit::Popup(Kit::Fader(this), 990);
+    const auto fader = Kit::Fader(this);
+    _fader = fader;
+    const Kit::PopupFrame popup = Kit::Popup(fader, 990);
+    _back = popup.Back;
+    _panel = popup.Panel;
     Kit::Title(popup, "consent_form.title");
     Kit::Hero(popup, "emoji/shield", Theme::Blue);
     Kit::Paragraph(popup, "consent_form.text", Theme::Body.Sized(46));
@@ -70,8 +76,12 @@ void ConsentFormView::Answer(bool storage, bool personalAds) {
     Close(std::move(purposes));
 }
 
+// The answer goes on at once; the form shrinks away as a popup does, taking no more presses, over whatever follows.
 void ConsentFormView::Close(std::string purposes) {
-    Self().Destroy();
+    if (std::exchange(_closing, true)) return;
+    _fader->Interactable = false;
+    _cover.Lift();
+    UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
     _answer.Resolve(std::move(purposes));
 }
 

@@ -34,6 +34,11 @@ private:
     void Answer(bool storage, bool personalAds);
     void Close(std::string purposes);
 
+    Handle<CanvasGroup> _fader;
+    Handle<Image> _back;
+    Handle<Node> _panel;
+    float _defaultAlpha = 0;
+    bool _closing = false;
     std::string _earlier;
     Purpose _storage;
     Purpose _personalAds;

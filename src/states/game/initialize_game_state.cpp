@@ -92,6 +92,8 @@ Promise<> InitializeGameState::Initialize() {
     CompleteInitialization();
     _progress.Advance();
 
+    // A window answered just now is seen to its end, rather than stopped under the splash's last picture.
+    co_await _progress.WindowsGone();
     StartGame();
     _exitView.Initialize();
     AnalyticsFacade::SendTechnical("init_finish");

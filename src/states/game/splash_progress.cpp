@@ -1,10 +1,12 @@
 #include "states/game/splash_progress.h"
 
+#include "engine/core/time.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/loop.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/splash/splash_view.h"
+#include "ui/windows/ui_window.h"
 
 namespace Code {
 namespace {
@@ -13,6 +15,8 @@ constexpr float FillStep = 0.05f;
 // The longest that the splash stays whole once it has been let go: the session's start waits up to two seconds for the
 // running events, and a level resumed at launch up to 0.4 s to stand.
 constexpr float LongestFirstScreen = 2.5f;
+// A window's shrink, and the frame that destroys it.
+constexpr float LongestWindowClose = UiWindow::HideDuration + 0.05f;
 
 }  // namespace
 
@@ -39,6 +43,13 @@ void SplashProgress::Show() {
 
 void SplashProgress::ShowAmount(float amount) const {
     if (!View()->IsFinalAnim) View()->SetFillAmount(amount);
+}
+
+Promise<> SplashProgress::WindowsGone() const {
+    const Handle<SplashView> splash = View();
+    if (!splash || !splash->IsAsking()) return Promise<>::Resolved();
+    return Promises::Race({WaitUntil(splash, [splash] { return !splash || !splash->IsAsking(); }),
+                           Delay(LongestWindowClose, TimeMode::Unscaled)});
 }
 
 bool SplashProgress::IsShown() const {

@@ -22,6 +22,9 @@ public:
     /// Fades the splash out, once start-up is done, and lets it go. The screen keeps showing it whole until the first
     /// screen of the session lets the picture go (`Engine::Drawable::ReleasePicture`).
     void Hide();
+    /// Resolves once no window stands in front of the splash, as one answered and still shrinking away, or after the
+    /// time that a window takes to go at most: the picture that the splash leaves held would stop it mid-way.
+    Promise<> WindowsGone() const;
     /// Whether the splash still covers the game, if only fading out, so that what the menu shows first waits until
     /// the player can see it.
     bool IsShown() const;

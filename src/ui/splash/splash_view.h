@@ -27,13 +27,13 @@ public:
     Promise<> HideFaster();
     /// Once the player has answered a window in front of it, the dim that the splash keeps till it goes; none before.
     std::optional<Color> KeptDim() const;
+    /// Whether a window stands in front of it, waiting for the player's answer or on its way out after it.
+    bool IsAsking() const;
 
 private:
     void Awake() override;
     void Update() override;
     void LateUpdate() override;
-    /// Whether the loading waits for the player's answer to a window in front of it.
-    bool IsAsking() const;
     void SetFillScale(float amount);
     Promise<> Fade(float from, float to, float duration);
 
