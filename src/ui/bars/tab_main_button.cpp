@@ -114,6 +114,11 @@ void TabMainButton::Lift(bool lifted) {
     _image->Self().SetAnchoredY(IconYFor(_pressed));
 }
 
+void TabMainButton::TakeIn() {
+    _takeIn.Complete();
+    _takeIn = Tweens::PunchScale(_image->Self(), 0.22f, 0.4f, 3, 0.6f);
+}
+
 void TabMainButton::Awake() {
     _button->OnClick.Connect(this, &TabMainButton::Invoke);
 }

@@ -49,6 +49,8 @@ public:
     Handle<Image> Icon() const { return _image; }
     /// Raises the icon and the caption a little, as every tab of the bar stands where some caption takes two lines.
     void Lift(bool lifted);
+    /// Its picture swells and settles, as a prize flown to the tab lands in it.
+    void TakeIn();
 
 private:
     void Awake() override;
@@ -62,6 +64,7 @@ private:
     CalendarPageDate _date;
     Handle<Node> _informer;
     Tween _tween;
+    Tween _takeIn;
     float _captionY = 0;
     bool _pressed = false;
     bool _lifted = false;

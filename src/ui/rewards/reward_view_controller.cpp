@@ -1,6 +1,7 @@
 #include "ui/rewards/reward_view_controller.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/event_data_type.h"
@@ -12,6 +13,7 @@
 #include "playerdata/rewards/energy_animation_mediator.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/reward_view.h"
@@ -134,8 +136,11 @@ RewardViewController::Tab RewardViewController::BadgesTab() const {
 
 Promise<> RewardViewController::FlyToTab(Tab tab, Handle<IRewardView> view, RewardViewType type) {
     const auto panel = _sceneObjects.TryGetObject<BottomPanelView>();
-    if (!panel) return Promise<>::Resolved();
-    return HideViewItemReward(view, ScreenSpace::CenterOf(((*panel).*tab)->Self()), FlightScale(type), type);
+    if (!panel) co_return;
+    // It lands on the tab's picture, not the middle of the tab with its caption, and the tab takes it in.
+    const Handle<TabMainButton> button = (*panel).*tab;
+    co_await HideViewItemReward(view, ScreenSpace::CenterOf(button->Icon()->Self()), FlightScale(type), type);
+    if (button) button->TakeIn();
 }
 
 Promise<> RewardViewController::HideViewItemReward(Handle<IRewardView> view, Vector2 target, float scale,
