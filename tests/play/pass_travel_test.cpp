@@ -713,6 +713,33 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
+// A journey that ended with a stage unpaid opens its window to pay it; paid, the window says that the journey is over
+// where its Play and its timer stood, over the way back to the gallery.
+TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    Do("back");
+    DismissPopups();
+    Do("skip 43200");
+    Do("wait 4");
+    DismissPopups();
+    ASSERT_EQ(Running<TravelEvent>(), travel);
+
+    OpenCard("sunny_islands");
+    DismissPopups();
+    Do("wait 4");
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+    ASSERT_FALSE(travel->HasUnclaimedRewards());
+    EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+    const std::string texts = Do("screen")["texts"].dump();
+    const std::string over =
+        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
+    EXPECT_NE(texts.find(over), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("0m 00s"), std::string::npos) << "no timer stands at zero";
+    Press("TravelEventMainView/Done");
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "GalleryState");
+}
+
 // The next stage's islands pop in as the finished stage's coins land in their counter, in sight of it, rather than
 // after a moment of still sea that waits for the counter as if the screen were about to leave.
 TEST_F(PassTravelTest, TheNextStageOpensAsTheStagesCoinsLand) {

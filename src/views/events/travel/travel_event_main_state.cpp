@@ -4,6 +4,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "ecs/rules/meta_variables.h"
 #include "engine/render/screen.h"
+#include "engine/text/markup.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
@@ -67,6 +68,7 @@ Promise<> TravelEventMainState::OnWindowLoaded() {
     const int shownStage = allCompleted ? stageCount - 1 : progress.CurrentStage;
     const bool hasNextStage = shownStage < stageCount - 1;
     MainView().Setup(allCompleted, event.Data->FinalRewardTerm);
+    ShowEndIfOver();
     MainView().OnPlayClick.Connect(visit, [this] { OnPlayClick(); });
     MainView().OnDoneClick.Connect(visit, [this] { CloseWindowButton(); });
     const Handle<TravelEventMainItemView> current = BuildMap(shownStage);
@@ -226,7 +228,7 @@ Ref<LevelStartData> TravelEventMainState::StartDataOf(int stage, int level) cons
 }
 
 void TravelEventMainState::OnPlayClick() {
-    if (MetaGameInputBlocker::StateTransitionBlocked()) return;
+    if (MetaGameInputBlocker::StateTransitionBlocked() || IsOver()) return;
     const TravelEvent& event = *_payload.Event;
     // Without energy the refill comes first, a free one ready to claim included, instead of a board that the lack of
     // energy stops at once.
@@ -307,8 +309,22 @@ Promise<> TravelEventMainState::ShowInfo() {
 
 void TravelEventMainState::OnSecondTick() {
     EventMainState::OnSecondTick();
+    ShowEndIfOver();
     UpdateEnergyUI();
     UpdatePopupFreeEnergy();
+}
+
+// A journey that still owes a stage's gift keeps its Play, which leads to the payment.
+bool TravelEventMainState::IsOver() const {
+    return SecondsLeft() <= 0 && !_payload.Event->HasUnclaimedRewards();
+}
+
+// A window left open over the journey's end, with nothing left to pay, has no level to start and no time to count: it
+// says the journey is over, and its way on leads to the gallery.
+void TravelEventMainState::ShowEndIfOver() {
+    if (!IsOver()) return;
+    const std::string title = Localization::Translate(_payload.Event->Data->TitleTerm);
+    MainView().ShowEnded(Format(Localization::Translate("event.ended"), KeepTogether(title)));
 }
 
 }  // namespace Code

@@ -43,6 +43,8 @@ private:
     void OnWindowClosing() override;
     void OnInfoClick() override { ShowInfo(); }
     void OnSecondTick() override;
+    bool IsOver() const;
+    void ShowEndIfOver();
 
     Promise<> ShowInfo();
     /// Gives the current item, if any.

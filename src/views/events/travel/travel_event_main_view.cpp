@@ -113,14 +113,27 @@ void TravelEventMainView::BuildFinished(Kit::Box sheet) {
 
 void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm) {
     _allCompleted = allCompleted;
-    _playButton->SetActive(!allCompleted);
-    _finished->SetActive(allCompleted);
+    _ended = false;
+    _timer->Self().SetActive(true);
+    ShowFinished(allCompleted);
     _finishedText->SetTerm(finishedTerm);
-    const float strip = allCompleted ? ButtonStrip + FinishedNote : ButtonStrip;
-    _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
     PlayButtonRect->SetLocalScale(1);
     _lineAnimationView->StopLineAnim();
     _lineAnimationView->StartLineAnim();
+}
+
+void TravelEventMainView::ShowFinished(bool isFinished) {
+    _playButton->SetActive(!isFinished);
+    _finished->SetActive(isFinished);
+    const float strip = isFinished ? ButtonStrip + FinishedNote : ButtonStrip;
+    _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
+}
+
+void TravelEventMainView::ShowEnded(std::string_view text) {
+    if (std::exchange(_ended, true)) return;
+    _timer->Self().SetActive(false);
+    ShowFinished(true);
+    _finishedText->SetText(text);
 }
 
 Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {

@@ -26,6 +26,9 @@ public:
 
     /// A finished journey says so with `finishedTerm`.
     void Setup(bool allCompleted, std::string_view finishedTerm);
+    /// A journey whose time is up says so in `text` where its play button and its timer stood, over the way back to
+    /// the gallery.
+    void ShowEnded(std::string_view text);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
     Handle<TravelEventMainItemView> SpawnView(int index);
     void Rebuild(bool hasNextStage, bool isEnergy);
@@ -62,6 +65,8 @@ private:
     /// The clouds fly off, and the map then moves to the item given, when one is.
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
+    /// The finished note and its way on stand in the play button's place, and the map ends above them.
+    void ShowFinished(bool isFinished);
 
     Handle<Node> _map;
     Handle<Engine::ScrollRect> _scrollRect;
@@ -80,6 +85,7 @@ private:
     float _topPadding = 200;
     float _bottomPadding = 40;
     bool _allCompleted = false;
+    bool _ended = false;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;
