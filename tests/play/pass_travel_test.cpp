@@ -713,6 +713,30 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
+// A journey whose last stage was paid, and whose window went before it could play the stage's opening, is done all the
+// same: its next window does not wait on its last island for a completion that nothing will show.
+TEST_F(PassTravelTest, AJourneyPaidToItsEndWithNoStageLeftToShowIsRecordedDoneOnItsNextWindow) {
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    const List<TravelStage>& stages = travel->Data->Stages;
+    TravelEventProgress& progress = *travel->Progress();
+    for (const TravelStage& stage : stages) {
+        for (const std::string& level : stage.Levels) progress.CompletedLevels.Add(level);
+    }
+    progress.CurrentStage = progress.RewardsClaimed = stages.Count();
+    progress.CurrentStageLevel = 0;
+    progress.ShowLevelCompletion = progress.ShowStageCompletion = false;
+    const int coins = Model().Coins;
+    Reopen("sunny_islands");
+
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
+    EXPECT_EQ(Model().Coins, coins) << "nothing is paid again";
+    EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+    Press("TravelEventMainView/Done");
+    Do("wait 1.5");
+    EXPECT_EQ(Substate(), "GalleryState");
+}
+
 // A journey that ended with a stage unpaid opens its window to pay it; paid, the window says that the journey is over
 // where its Play and its timer stood, over the way back to the gallery.
 TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {

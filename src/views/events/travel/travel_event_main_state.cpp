@@ -155,6 +155,9 @@ Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView
     } else if (progress.ShowStageCompletion) {
         co_await ShowStageCompletion(current, hasNextStage);
     } else {
+        // A journey past its last stage with no opening left to show had its window go before the end was recorded,
+        // as when the player left while the last stage opened: it is done now, and owes nothing more.
+        if (!_payload.Event->Data->Stages.HasIndex(progress.CurrentStage)) _payload.Event->CompleteEvent();
         // Without a level to play, the journey is sailed to its end, and the map opens on its last islands.
         MainView().ScrollTo(current);
         if (!progress.StartInfoShowed) {
