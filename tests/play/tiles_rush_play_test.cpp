@@ -9,6 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
@@ -31,6 +32,7 @@
 #include "playerdata/model/player_model.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
@@ -38,6 +40,7 @@
 #include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -608,6 +611,40 @@ TEST_F(TilesRushPlayTest, TheCardCountsARewardAsWonWhileItIsPaid) {
         << "the count moved only once the coins had landed";
     DismissPopups();
     EXPECT_EQ(count->Text(), won);
+}
+
+// A booster won on the road has no counter in the menu: it lands on the gallery tab's picture, which swells to take it
+// in, rather than end its flight on the tab's caption or beside it.
+TEST_F(TilesRushPlayTest, ABoosterWonOnTheRoadLandsOnTheGalleryTabsPicture) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    DismissPopups();
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 3, .Rewards = {New<BoosterCurrency>(BoosterType::Hint, 1)}},
+                      {.Tiles = 8, .Rewards = {New<Coins>(20)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 0;
+    Model().TileRushClaimedTiles = 3;
+    TilesRush().UpdateCardView();
+    ASSERT_TRUE(TilesRush().CardView());
+    const Handle<Node> prize = TilesRush().CardView()->RewardView->Self();
+    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BottomPanelView>()->GalleryButton;
+    const Node& picture = tab->Icon()->Self();
+    const Vector2 target = ScreenSpace::CenterOf(picture);
+    const float rest = picture.LocalScale().x;
+    float nearest = 1e9f, swell = rest;
+    ReturnToGallery();
+    Driver().WaitUntil(
+        [&] {
+            nearest = std::min(nearest, Distance(ScreenSpace::CenterOf(*prize), target));
+            swell = std::max(swell, picture.LocalScale().x);
+            return Model().TileRushIndex == 1 && !Shows("TileRushAnimView") && swell > rest &&
+                   picture.LocalScale().x == rest;
+        },
+        30);
+    EXPECT_LT(nearest, 4.f) << "the booster reaches the middle of the tab's picture";
+    EXPECT_GT(swell, rest * 1.1f) << "the picture takes it in";
+    EXPECT_FLOAT_EQ(picture.LocalScale().x, rest) << "and settles back to its size";
 }
 
 // The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.
