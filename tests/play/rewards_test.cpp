@@ -2,6 +2,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/return_bonus_config.h"
 #include "content/configs/scheduled_collections_config.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/scene_object_container.h"
@@ -18,6 +19,7 @@
 #include "playerdata/rewards/remote_rewards_controller.h"
 #include "playerdata/rewards/return_bonus_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
@@ -173,7 +175,8 @@ public:
     }
 };
 
-// A badge flies to the tab where the player finds it: the skin shop's, or the Rewards tab where that one is hidden.
+// A badge flies to the picture of the tab where the player finds it: the skin shop's, or the Rewards tab where that one
+// is hidden.
 TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
     auto& bar = *Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
     auto& flight =
@@ -186,7 +189,7 @@ TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
         Get<RewardViewController>().ClaimMenuReward(badge, Handle<IRewardView>(flight), RewardViewType::RemoteRewards);
         const auto& tab = shopShown ? bar.SkinShopButton : bar.RewardsButton;
         ASSERT_TRUE(flight.Target) << shopShown;
-        EXPECT_EQ(*flight.Target, ScreenSpace::CenterOf(tab->Self())) << shopShown;
+        EXPECT_EQ(*flight.Target, ScreenSpace::CenterOf(tab->Icon()->Self())) << shopShown;
         flight.Target.reset();
     }
 }
