@@ -115,6 +115,7 @@ void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm
     _allCompleted = allCompleted;
     _ended = false;
     _timer->Self().SetActive(true);
+    EnergyContainerRect->SetActive(true);
     ShowFinished(allCompleted);
     _finishedText->SetTerm(finishedTerm);
     PlayButtonRect->SetLocalScale(1);
@@ -131,7 +132,9 @@ void TravelEventMainView::ShowFinished(bool isFinished) {
 
 void TravelEventMainView::ShowEnded(std::string_view text) {
     if (std::exchange(_ended, true)) return;
+    // Nor energy to play with.
     _timer->Self().SetActive(false);
+    EnergyContainerRect->SetActive(false);
     ShowFinished(true);
     _finishedText->SetText(text);
 }
