@@ -40,8 +40,8 @@
 #include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
-#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -628,7 +628,8 @@ TEST_F(TilesRushPlayTest, ABoosterWonOnTheRoadLandsOnTheGalleryTabsPicture) {
     TilesRush().UpdateCardView();
     ASSERT_TRUE(TilesRush().CardView());
     const Handle<Node> prize = TilesRush().CardView()->RewardView->Self();
-    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BottomPanelView>()->GalleryButton;
+    const auto tab =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BottomPanelView>()->GalleryButton;
     const Node& picture = tab->Icon()->Self();
     const Vector2 target = ScreenSpace::CenterOf(picture);
     const float rest = picture.LocalScale().x;
