@@ -632,20 +632,21 @@ TEST_F(TilesRushPlayTest, ABoosterWonOnTheRoadLandsOnTheGalleryTabsPicture) {
         Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BottomPanelView>()->GalleryButton;
     const Node& picture = tab->Icon()->Self();
     const Vector2 target = ScreenSpace::CenterOf(picture);
-    const float rest = picture.LocalScale().x;
+    const auto width = [&] { return picture.WorldRect().Width(); };
+    const float rest = width();
     float nearest = 1e9f, swell = rest;
     ReturnToGallery();
-    Driver().WaitUntil(
+    ASSERT_TRUE(Driver().WaitUntil(
         [&] {
             nearest = std::min(nearest, Distance(ScreenSpace::CenterOf(*prize), target));
-            swell = std::max(swell, picture.LocalScale().x);
+            swell = std::max(swell, width());
             return Model().TileRushIndex == 1 && !Shows("TileRushAnimView") && swell > rest &&
-                   picture.LocalScale().x == rest;
+                   std::abs(width() - rest) < 0.01f;
         },
-        30);
+        30))
+        << "the picture swells and settles back to its size; it stands " << width() << " wide, " << rest << " at rest";
     EXPECT_LT(nearest, 4.f) << "the booster reaches the middle of the tab's picture";
     EXPECT_GT(swell, rest * 1.1f) << "the picture takes it in";
-    EXPECT_FLOAT_EQ(picture.LocalScale().x, rest) << "and settles back to its size";
 }
 
 // The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.

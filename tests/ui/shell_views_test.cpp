@@ -430,6 +430,22 @@ TEST_F(ShellViewsTest, TheOpenTabShowsNoMarkForNews) {
 
 // The calendar tab's page writes every month's short name at the look's smallest text within its red band, with room
 // to spare at the band's round ends, in every language: "Janv." used to run from one end of it to the other.
+// A prize that lands on a tab as it opens or closes leaves its picture at the size that the tab settles to, the open
+// tab's a fifth larger: the swell and the tab's own growth do not undo each other.
+TEST_F(ShellViewsTest, APrizeLandingOnATabAsItOpensOrClosesLeavesItsPictureAtItsSize) {
+    const auto tab = Kit::View<TabMainButton>(Root, TabButtonType::Stories, Sprite("emoji/books"), "tabs.stories");
+    const auto width = [&] { return tab->Icon()->Self().WorldRect().Width(); };
+    Loop::Run(0.1f);
+    const float closed = width();
+    for (const auto& [state, scale] : {std::pair{TabButtonState::Pressed, 1.2f}, {TabButtonState::NotPressed, 1.f}}) {
+        tab->SetState(state);
+        Loop::Run(0.15f);
+        tab->TakeIn();
+        Loop::Run(1);
+        EXPECT_NEAR(width(), closed * scale, 0.01f) << (state == TabButtonState::Pressed ? "open" : "closed");
+    }
+}
+
 TEST_F(ShellViewsTest, TheCalendarTabWritesEveryMonthWithinItsBand) {
     const auto tab = Kit::View<TabMainButton>(Root, TabButtonType::Calendar, Sprite("ui/calendar_page"), "tabs.daily");
     for (const std::string& language : Localization::Languages()) {

@@ -56,7 +56,11 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     _button = button;
     _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-PlateRise, PlateFoot);
 
-    const auto icon = Kit::Icon(button, picture, IconSide).AtY(IconY);
+    // The picture stands in a holder of its own, which carries it up and down and swells as a prize lands, so that the
+    // swell and the open tab's growth never write the same scale.
+    const auto holder = Kit::Group(button, "IconHolder").Size(IconSide).AtY(IconY);
+    _holder = holder;
+    const auto icon = Kit::Icon(holder, picture, IconSide);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
     const auto caption = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset);
@@ -111,12 +115,12 @@ void TabMainButton::Lift(bool lifted) {
     Kit::Place(_plate->Self()).FillHeight(-PlateRise, lifted ? LiftedPlateFoot : PlateFoot);
     // A tab that is still rising or settling gets there at once, to stand where it now belongs.
     _tween.Complete();
-    _image->Self().SetAnchoredY(IconYFor(_pressed));
+    _holder->SetAnchoredY(IconYFor(_pressed));
 }
 
 void TabMainButton::TakeIn() {
     _takeIn.Complete();
-    _takeIn = Tweens::PunchScale(_image->Self(), 0.22f, 0.4f, 3, 0.6f);
+    _takeIn = Tweens::PunchScale(_holder, 0.22f, 0.4f, 3, 0.6f);
 }
 
 void TabMainButton::Awake() {
@@ -139,7 +143,7 @@ void TabMainButton::SetState(TabButtonState state) {
                  .Join(Tweens::Fade(_image, IconAlpha(state), Duration))
                  .Join(Tweens::Fade(_plate, isPressed ? 1 : 0, Duration))
                  .Join(Tweens::Scale(_image->Self(), isPressed ? RaisedIconScale : 1, Duration).SetEase(Ease::OutBack))
-                 .Join(Tweens::AnchorMoveY(_image->Self(), IconYFor(isPressed), Duration));
+                 .Join(Tweens::AnchorMoveY(_holder, IconYFor(isPressed), Duration));
     _date.JoinFade(_tween, IconAlpha(state), Duration);
     _text->Weight = isPressed ? FontWeight::Black : FontWeight::Bold;
     _pressed = isPressed;

@@ -59,6 +59,8 @@ private:
     TabButtonType _type{};
     Handle<Button> _button;
     Handle<Image> _plate;
+    /// Holds the picture: it takes the tab's moves and the swell, the picture inside it the open tab's growth.
+    Handle<Node> _holder;
     Handle<Image> _image;
     Handle<Label> _text;
     CalendarPageDate _date;
