@@ -137,18 +137,24 @@ RewardViewController::Tab RewardViewController::BadgesTab() const {
 Promise<> RewardViewController::FlyToTab(Tab tab, Handle<IRewardView> view, RewardViewType type) {
     const auto panel = _sceneObjects.TryGetObject<BottomPanelView>();
     if (!panel) co_return;
-    // It lands on the tab's picture, not the middle of the tab with its caption, and the tab takes it in.
+    // It lands on the tab's picture, not the middle of the tab with its caption, and the tab takes it in: only when
+    // something flew to it.
     const Handle<TabMainButton> button = (*panel).*tab;
+    const bool flies = CanFly(type);
     co_await HideViewItemReward(view, ScreenSpace::CenterOf(button->Icon()->Self()), FlightScale(type), type);
-    if (button) button->TakeIn();
+    if (flies && button) button->TakeIn();
+}
+
+bool RewardViewController::CanFly(RewardViewType type) const {
+    const bool isOwnerMissing = (type == RewardViewType::AchievementRewardView && !_achievementsRewardView) ||
+                                (type == RewardViewType::TileRush && !_tileRushRewardParent);
+    return _sceneObjects.TryGetObject<AnimationWindow>() && !isOwnerMissing;
 }
 
 Promise<> RewardViewController::HideViewItemReward(Handle<IRewardView> view, Vector2 target, float scale,
                                                    RewardViewType type) {
+    if (!CanFly(type)) return Promise<>::Resolved();
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
-    const bool isOwnerMissing = (type == RewardViewType::AchievementRewardView && !_achievementsRewardView) ||
-                                (type == RewardViewType::TileRush && !_tileRushRewardParent);
-    if (!window || isOwnerMissing) return Promise<>::Resolved();
 
     Handle<Node> home;
     if (type == RewardViewType::TileRush) home = _tileRushRewardParent;

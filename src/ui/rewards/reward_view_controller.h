@@ -50,6 +50,8 @@ private:
     Promise<> DefaultClaimMenuReward(Handle<IRewardView> view, RewardViewType type);
     Tab BadgesTab() const;
     Promise<> FlyToTab(Tab tab, Handle<IRewardView> view, RewardViewType type);
+    /// Whether a prize of that view's type has a flight to make: the layer it flies on, and the view it flies from.
+    bool CanFly(RewardViewType type) const;
     Promise<> HideViewItemReward(Handle<IRewardView> view, Vector2 target, float scale, RewardViewType type);
 
     SceneObjectContainer& _sceneObjects = Inject();
