@@ -21,6 +21,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "ui/kit/buttons.h"
@@ -713,9 +714,10 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
-// A journey whose last stage was paid, and whose window went before it could play the stage's opening, is done all the
-// same: its next window does not wait on its last island for a completion that nothing will show.
-TEST_F(PassTravelTest, AJourneyPaidToItsEndWithNoStageLeftToShowIsRecordedDoneOnItsNextWindow) {
+// A save that holds a journey paid to its end and not recorded done, as one from before the record came with the
+// payment, has it recorded at launch: its window does not wait on its last island for a completion that nothing will
+// show.
+TEST_F(PassTravelTest, AJourneyPaidToItsEndButNotRecordedIsRecordedDoneAtLaunch) {
     const Ref<TravelEvent> travel = OpenTheJourney();
     const List<TravelStage>& stages = travel->Data->Stages;
     TravelEventProgress& progress = *travel->Progress();
@@ -725,11 +727,16 @@ TEST_F(PassTravelTest, AJourneyPaidToItsEndWithNoStageLeftToShowIsRecordedDoneOn
     progress.CurrentStage = progress.RewardsClaimed = stages.Count();
     progress.CurrentStageLevel = 0;
     progress.ShowLevelCompletion = progress.ShowStageCompletion = false;
+    ASSERT_FALSE(Model().CompletedEvents.Contains("sunny_islands"));
+    Container::Current()->Resolve<PlayerDataController>()->Save(true);
     const int coins = Model().Coins;
-    Reopen("sunny_islands");
+    Relaunch();
+    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
+    DismissPopups();
+    OpenCard("sunny_islands");
+    Do("wait 2");
 
     ASSERT_EQ(Substate(), "TravelEventMainState");
-    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
     EXPECT_EQ(Model().Coins, coins) << "nothing is paid again";
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
     Press("TravelEventMainView/Done");

@@ -30,6 +30,9 @@ void TravelEvent::Initialize() {
         _playerData.Save();
     }
     if (IsEventEnergyEnabled() && progress->Energy < EnergyConfig().MaxEnergy) StartRestore();
+    // A save from before the journey's end was recorded with its last payment may hold one paid and not recorded:
+    // it is recorded now, before the journey can run out unrecorded, and its card shows it done.
+    RecordIfDone();
     RefreshCard();
 }
 
@@ -90,13 +93,25 @@ void TravelEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards) {
     Grant(rewards, "travel_event_" + RemoteID);
 }
 
+bool TravelEvent::ClaimFinishedStages(List<Ref<ICurrency>>& rewards) {
+    if (!HasUnclaimedRewards(rewards)) return false;
+    ClaimRewards(rewards);
+    Progress()->RewardsClaimed = Progress()->CurrentStage;
+    RecordIfDone();
+    return true;
+}
+
+void TravelEvent::RecordIfDone() {
+    const Ref<TravelEventProgress> progress = Progress();
+    if (!progress || Data->Stages.IsEmpty() || progress->CurrentStage < Data->Stages.Count()) return;
+    if (HasUnclaimedRewards()) return;
+    if (!IsMarkedCompleted()) RecordCompletion();
+}
+
 void TravelEvent::CompleteEvent() {
     if (!HasProgress()) return;
     List<Ref<ICurrency>> rewards;
-    if (HasUnclaimedRewards(rewards)) {
-        ClaimRewards(rewards);
-        Progress()->RewardsClaimed = Progress()->CurrentStage;
-    }
+    ClaimFinishedStages(rewards);
     if (!IsMarkedCompleted()) RecordCompletion();
     // A journey finished before its time is up stays, its card showing it done, until the scheduler winds it down.
     if (NeedToCleanup) CleanupComplete = true;

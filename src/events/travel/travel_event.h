@@ -33,6 +33,9 @@ public:
     bool HasUnclaimedRewards() const override;
     /// Grants the goods under the event's place, and holds them back for their flight.
     void ClaimRewards(const List<Ref<ICurrency>>& rewards);
+    /// Grants the rewards of the stages finished and not yet paid, which it gives, and marks them paid; a journey paid
+    /// to its end is recorded done with them. The caller saves. False when nothing was owed.
+    bool ClaimFinishedStages(List<Ref<ICurrency>>& rewards);
     /// After the last stage: pays what is left and lets the event go.
     void CompleteEvent() override;
 
@@ -60,6 +63,9 @@ private:
     std::string CardTemplate() const override { return "TravelEventCardView"; }
     void FillCard(EventCardView& card) override;
     void OnPopupPosition(WindowShowPosition position) override;
+
+    /// A journey sailed to its end and paid for is recorded done, once.
+    void RecordIfDone();
 
     const TravelEnergyConfig& EnergyConfig() const;
     int Now() const;

@@ -155,9 +155,6 @@ Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView
     } else if (progress.ShowStageCompletion) {
         co_await ShowStageCompletion(current, hasNextStage);
     } else {
-        // A journey past its last stage with no opening left to show had its window go before the end was recorded,
-        // as when the player left while the last stage opened: it is done now, and owes nothing more.
-        if (!_payload.Event->Data->Stages.HasIndex(progress.CurrentStage)) _payload.Event->CompleteEvent();
         // Without a level to play, the journey is sailed to its end, and the map opens on its last islands.
         MainView().ScrollTo(current);
         if (!progress.StartInfoShowed) {
@@ -179,13 +176,10 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     const Owner visit = Visit();
     const Ref<TravelEvent> event = _payload.Event;
     TravelEventProgress& progress = *event->Progress();
-    // The grant and its mark are saved together, so that the window cannot pay a stage twice.
+    // The grant, its mark and, with the last stage, the journey's completion are saved together, so that the window
+    // cannot pay a stage twice, nor a journey left or run out while its last stage opens go unrecorded.
     List<Ref<ICurrency>> rewards;
-    const bool hasRewards = event->HasUnclaimedRewards(rewards);
-    if (hasRewards) {
-        event->ClaimRewards(rewards);
-        progress.RewardsClaimed = progress.CurrentStage;
-    }
+    const bool hasRewards = event->ClaimFinishedStages(rewards);
     progress.ShowStageCompletion = false;
     _playerData.Save(true);
 
