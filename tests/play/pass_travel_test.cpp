@@ -5,6 +5,7 @@
 #include "content/configs/travel_energy_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
@@ -756,16 +757,51 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     ASSERT_EQ(Running<TravelEvent>(), travel);
 
     OpenCard("sunny_islands");
-    DismissPopups();
+    // The stage's last island stays in sight, over the map's foot, while its gift opens: the window waits for it to be
+    // paid before it makes room for the end's words.
+    const auto island = [](int stage, int level) {
+        for (const Handle<TravelLevelView>& view : Node::World().GetAllInChildren<TravelLevelView>()) {
+            if (view->IndexStage() == stage && view->IndexLevel() == level) return view;
+        }
+        return Handle<TravelLevelView>();
+    };
+    const auto shown = [](const Handle<TravelLevelView>& view) {
+        const Handle<CanvasGroup> fade = view->Self().Parent()->Get<CanvasGroup>();
+        return !fade || fade->Alpha == 1;
+    };
+    const Handle<TravelLevelView> finished = island(0, travel->Data->Stages[0].Levels.Count() - 1);
+    ASSERT_TRUE(finished);
+    float hidden = 0;
+    for (int frame = 0; frame < 240 && !CanPress("ClaimRewardView/TapToContinue"); ++frame) {
+        if (!shown(finished)) hidden += 1 / 60.f;
+        Driver().Wait(1 / 60.f);
+    }
+    EXPECT_EQ(hidden, 0) << "the finished island was faded for " << hidden << " s";
+    Press("ClaimRewardView/TapToContinue");
+    EXPECT_TRUE(shown(finished));
+    Press("ClaimRewardView/Claim");
     Do("wait 4");
     ASSERT_EQ(Substate(), "TravelEventMainState");
     ASSERT_FALSE(travel->HasUnclaimedRewards());
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+    // The next stage is only shown: none of its islands stands larger, as the level to play would.
+    for (int level = 0; level < travel->Data->Stages[1].Levels.Count(); ++level) {
+        ASSERT_TRUE(island(1, level));
+        EXPECT_EQ(island(1, level)->Self().LocalScale().x, 1) << level;
+    }
     const std::string texts = Do("screen")["texts"].dump();
     const std::string over =
         Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
     EXPECT_NE(texts.find(over), std::string::npos) << texts;
     EXPECT_EQ(texts.find("0m 00s"), std::string::npos) << "no timer stands at zero";
+    // The words follow the language shown.
+    Localization::SetLanguage("German");
+    const std::string german = Do("screen")["texts"].dump();
+    const std::string overInGerman =
+        Format(Localization::Translate("event.ended"), Localization::Translate(travel->Data->TitleTerm));
+    Localization::SetLanguage("English");
+    EXPECT_NE(german.find(overInGerman), std::string::npos) << german;
+    EXPECT_NE(overInGerman, over);
     Press("TravelEventMainView/Done");
     Do("wait 2");
     EXPECT_EQ(Substate(), "GalleryState");

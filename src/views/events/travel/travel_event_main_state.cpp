@@ -4,7 +4,6 @@
 #include "content/configs/game_difficulty_config.h"
 #include "ecs/rules/meta_variables.h"
 #include "engine/render/screen.h"
-#include "engine/text/markup.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
@@ -59,6 +58,7 @@ Promise<> TravelEventMainState::OnEnter() {
 
 Promise<> TravelEventMainState::OnWindowLoaded() {
     const Owner visit = Visit();
+    _settled = false;
     TravelEvent& event = *_payload.Event;
     const TravelEventProgress& progress = *event.Progress();
     const int stageCount = event.Data->Stages.Count();
@@ -68,19 +68,25 @@ Promise<> TravelEventMainState::OnWindowLoaded() {
     const int shownStage = allCompleted ? stageCount - 1 : progress.CurrentStage;
     const bool hasNextStage = shownStage < stageCount - 1;
     MainView().Setup(allCompleted, event.Data->FinalRewardTerm);
-    ShowEndIfOver();
     MainView().OnPlayClick.Connect(visit, [this] { OnPlayClick(); });
     MainView().OnDoneClick.Connect(visit, [this] { CloseWindowButton(); });
     const Handle<TravelEventMainItemView> current = BuildMap(shownStage);
+    _current = current;
     MainView().Rebuild(hasNextStage, event.IsEventEnergyEnabled());
     MainView().SetCloudsState(hasNextStage);
     for (const TravelStage& stage : event.Data->Stages) _session.PreloadBadges(stage.Rewards);
     co_await PlayEntrySequence(current, hasNextStage).While(visit);
+    // A journey that ran out while its window opened, or paid what it owed there, says so now that nothing on the map
+    // moves any more.
+    _settled = true;
+    ShowEndIfOver();
 }
 
 void TravelEventMainState::OnWindowClosing() {
     if (_giftInfoView) _giftInfoView->Hide(true);
     _giftInfoView = nullptr;
+    _current = nullptr;
+    _settled = false;
     for (const auto& item : MainView().Dispose()) ObjectPool::Recycle(item->Self());
     if (_energyView) {
         _energyView->Dispose();
@@ -199,7 +205,15 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
             co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
         }
         ReleaseEnterBlock();
-        co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
+        // A journey over has no level left to play: the window says it is over, with the gift opened, and its next
+        // stage is only shown.
+        if (SecondsLeft() <= 0) {
+            _settled = true;
+            ShowEndIfOver();
+            co_await MainView().ShowStageAtRest(openedStage, spawnClouds).While(visit);
+        } else {
+            co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
+        }
         co_return;
     }
     event->CompleteEvent();
@@ -317,11 +331,11 @@ bool TravelEventMainState::IsOver() const {
 }
 
 // A window left open over the journey's end, with nothing left to pay, has no level to start and no time to count: it
-// says the journey is over, and its way on leads to the gallery.
+// says the journey is over, and its way on leads to the gallery. It waits for the map to come to rest, since the
+// change moves the map's foot.
 void TravelEventMainState::ShowEndIfOver() {
-    if (!IsOver()) return;
-    const std::string title = Localization::Translate(_payload.Event->Data->TitleTerm);
-    MainView().ShowEnded(Format(Localization::Translate("event.ended"), KeepTogether(title)));
+    if (!_settled || !IsOver()) return;
+    MainView().ShowEnded(_payload.Event->Data->TitleTerm, _current);
 }
 
 }  // namespace Code

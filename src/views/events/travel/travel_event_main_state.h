@@ -87,6 +87,10 @@ private:
     Handle<CalendarGiftInfoView> _giftInfoView;
     /// The energy shown while granted energy is still to fly in; -1 when none is.
     int _reserved = -1;
+    /// The level to play on the map, if any.
+    Handle<TravelEventMainItemView> _current;
+    /// The map is at rest: the window's entry has played out, or paid the gift of an ended journey.
+    bool _settled = false;
 };
 
 }  // namespace Code

@@ -1,6 +1,8 @@
 #include "views/events/travel/travel_event_main_view.h"
 
 #include "engine/core/random.h"
+#include "engine/text/localization.h"
+#include "engine/text/markup.h"
 #include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -97,6 +99,7 @@ void TravelEventMainView::Build() {
     _playButton->OnClick.Connect(this, OnPlayClick);
     EnergyContainerRect = Kit::Group(sheet, "Energy").Size(620, 130).Top(20);
     BuildFinished(sheet);
+    Localization::OnLanguageChanged().Connect(this, &TravelEventMainView::WriteEnded);
 }
 
 // Where the play button stood, the journey's end is said over the way back to the gallery.
@@ -113,7 +116,7 @@ void TravelEventMainView::BuildFinished(Kit::Box sheet) {
 
 void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm) {
     _allCompleted = allCompleted;
-    _ended = false;
+    _endedTitleTerm.clear();
     _timer->Self().SetActive(true);
     EnergyContainerRect->SetActive(true);
     ShowFinished(allCompleted);
@@ -123,20 +126,34 @@ void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm
     _lineAnimationView->StartLineAnim();
 }
 
-void TravelEventMainView::ShowFinished(bool isFinished) {
+bool TravelEventMainView::ShowFinished(bool isFinished) {
     _playButton->SetActive(!isFinished);
     _finished->SetActive(isFinished);
     const float strip = isFinished ? ButtonStrip + FinishedNote : ButtonStrip;
+    if (_map->OffsetMin().y == strip) return false;
     _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
+    return true;
 }
 
-void TravelEventMainView::ShowEnded(std::string_view text) {
-    if (std::exchange(_ended, true)) return;
+void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current) {
+    if (!_endedTitleTerm.empty()) return;
+    _endedTitleTerm = std::move(titleTerm);
     // Nor energy to play with.
     _timer->Self().SetActive(false);
     EnergyContainerRect->SetActive(false);
-    ShowFinished(true);
-    _finishedText->SetText(text);
+    WriteEnded();
+    if (!ShowFinished(true)) return;
+    // The map is shorter by the note: its islands are spaced for it again, the clouds laid over the next stage's
+    // place, and it rests where it did.
+    Rebuild(_hasNextStage, _isEnergy);
+    SetCloudsState(_clouds->Self().ActiveSelf());
+    ScrollTo(current);
+}
+
+void TravelEventMainView::WriteEnded() {
+    if (_endedTitleTerm.empty()) return;
+    _finishedText->SetText(
+        Format(Localization::Translate("event.ended"), KeepTogether(Localization::Translate(_endedTitleTerm))));
 }
 
 Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {
@@ -152,6 +169,8 @@ void TravelEventMainView::Place(TravelEventMainItemView& item, int index) const 
 }
 
 void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
+    _hasNextStage = hasNextStage;
+    _isEnergy = isEnergy;
     _topPadding = hasNextStage ? 84 : isEnergy ? 317 : 200;
     // The first island, drawn larger while it is the one to play, stands whole above the map's foot: below the middle
     // of the first slot the map keeps room for it.
@@ -336,6 +355,30 @@ Promise<> TravelEventMainView::ShowStageOpen(int openedStage, Handle<TravelEvent
             SetCloudsState(spawnClouds);
         });
     return shown;
+}
+
+Promise<> TravelEventMainView::ShowStageAtRest(int openedStage, bool spawnClouds) {
+    _scrollRect->SetEnabled(false);
+    Handle<TravelEventMainItemView> first;
+    for (const auto& item : _views) {
+        if (item->LevelView()->IndexStage() != openedStage) continue;
+        first = item;
+        item->LevelView()->Self().SetLocalScale(1);
+        item->SetDashesAlpha(1);
+    }
+    // The route on to the stage after it runs in under the clouds that stay.
+    if (spawnClouds && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0.5f);
+    PlayButtonRect->SetLocalScale(1);
+    // The clouds, laid again over the stage's first island, part where they lie.
+    if (first) {
+        ResetClouds();
+        _clouds->SetActive(true);
+        PlaceCloudsOver(first->Self().AnchoredPosition().y);
+        co_await AnimateClouds({}).While(CurrentUse());
+    }
+    ResetClouds();
+    SetCloudsState(spawnClouds);
+    _scrollRect->SetEnabled(true);
 }
 
 Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> currentView) {

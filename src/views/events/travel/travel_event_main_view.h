@@ -26,9 +26,10 @@ public:
 
     /// A finished journey says so with `finishedTerm`.
     void Setup(bool allCompleted, std::string_view finishedTerm);
-    /// A journey whose time is up says so in `text` where its play button and its timer stood, over the way back to
-    /// the gallery.
-    void ShowEnded(std::string_view text);
+    /// A journey whose time is up says that the one of `titleTerm` is over, in the language shown, where its play
+    /// button and its timer stood, over the way back to the gallery. The map, whose foot moves up, rests on `current`
+    /// again, or on its last island without one.
+    void ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current);
     /// Items are spawned from the top of the map down: the newest first, map index 0 last.
     Handle<TravelEventMainItemView> SpawnView(int index);
     void Rebuild(bool hasNextStage, bool isEnergy);
@@ -44,6 +45,9 @@ public:
     /// Resolves with the last level of the finished stage, or empty.
     Promise<Handle<TravelEventMainItemView>> SetStageOpen(int openedStage, bool hasNextStage);
     Promise<> ShowStageOpen(int openedStage, Handle<TravelEventMainItemView> currentView, bool spawnClouds);
+    /// As `ShowStageOpen`, for a journey over: the clouds part from over the stage, whose islands lie there at rest,
+    /// none popping in or standing larger as a level to play would, and the map stays where it is.
+    Promise<> ShowStageAtRest(int openedStage, bool spawnClouds);
     Promise<> ShowStageAnimation(int stage, bool spawnClouds);
     void HideStageViews(int stage);
     void HideDashes(int stage);
@@ -65,8 +69,10 @@ private:
     /// The clouds fly off, and the map then moves to the item given, when one is.
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
-    /// The finished note and its way on stand in the play button's place, and the map ends above them.
-    void ShowFinished(bool isFinished);
+    /// The finished note and its way on stand in the play button's place, and the map ends above them. Answers whether
+    /// the map's foot moved.
+    bool ShowFinished(bool isFinished);
+    void WriteEnded();
 
     Handle<Node> _map;
     Handle<Engine::ScrollRect> _scrollRect;
@@ -85,7 +91,11 @@ private:
     float _topPadding = 200;
     float _bottomPadding = 40;
     bool _allCompleted = false;
-    bool _ended = false;
+    /// As last laid out by `Rebuild`.
+    bool _hasNextStage = false;
+    bool _isEnergy = false;
+    /// The title of the journey whose time is up; empty while it runs.
+    std::string _endedTitleTerm;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;
