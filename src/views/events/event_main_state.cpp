@@ -109,8 +109,12 @@ void EventMainState::CloseView() {
     ObjectPool::Recycle(std::exchange(_window, nullptr)->Self());
 }
 
+// A window left open over its event's end, as one that still owes a reward, says that its time is up rather than show
+// a clock at zero.
 void EventMainState::OnSecondTick() {
-    _window->UpdateTime(NumberExtensions::ToTimer(std::max(0, SecondsLeft())));
+    const int left = SecondsLeft();
+    if (left <= 0 && !TimeUpTerm().empty()) return _window->ShowTimeUp(TimeUpTerm());
+    _window->UpdateTime(NumberExtensions::ToTimer(std::max(0, left)));
 }
 
 int EventMainState::SecondsLeft() const {

@@ -50,6 +50,9 @@ protected:
     /// A start that takes these hearts opens the refill instead, as the hearts stand in the counter.
     bool IsShortOf(int hearts) const;
     virtual int SecondsLeft() const;
+    /// What the timer says once time is up; an empty term leaves the clock standing at zero, as one that counts down to
+    /// something to come.
+    virtual std::string_view TimeUpTerm() const { return "event.time_up"; }
     /// To the gallery.
     virtual void CloseWindow();
 

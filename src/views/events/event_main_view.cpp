@@ -92,6 +92,10 @@ void EventMainView::UpdateTime(std::string_view timer) {
     _timer->Caption->SetText(timer);
 }
 
+void EventMainView::ShowTimeUp(std::string_view term) {
+    if (_timer->Caption->Term() != term) _timer->Caption->SetTerm(term);
+}
+
 void EventMainView::SetTimerLead(std::string_view term) {
     _timerLead->SetTerm(term);
     _timerLead->Self().SetActive(!term.empty());

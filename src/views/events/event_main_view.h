@@ -19,6 +19,8 @@ public:
     void Setup(const ThemedEventData& data);
     void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
     void UpdateTime(std::string_view timer);
+    /// Once time is up the timer says so in that term's words, which follow the language shown.
+    void ShowTimeUp(std::string_view term);
     /// The event's hero, as its header shows it.
     Sprite Hero() const;
     /// Words before the time that say what it counts down to, such as "Next run in"; an empty term shows none.

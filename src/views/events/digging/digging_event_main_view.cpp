@@ -93,7 +93,6 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     _noteWay = _messageWay = false;
     GiveStripWay(true);
     HideLastExitPanel();
-    SetActiveTimerFinished(false);
 }
 
 TipArea DiggingEventMainView::TipBand() const {
@@ -216,12 +215,6 @@ void DiggingEventMainView::MarkFound(const Sprite& treasure, Vector2 centre, Vec
     print->PreserveAspect = true;
     print->Self().SetActive(true);
     print->Self().SetAnchor({0.5f, 0.5f}).SetSize(size * 0.8f).SetAnchoredPosition(centre).SetAsLastSibling();
-}
-
-void DiggingEventMainView::SetActiveTimerFinished(bool isFinished) {
-    if (std::exchange(_isTimerFinished, isFinished) == isFinished) return;
-    // Held as a term, so that a change of language in the settings over the window rewrites it.
-    if (isFinished) _timer->Caption->SetTerm(TimerFinishedTerm);
 }
 
 void DiggingEventMainView::SetFieldInteractable(bool isInteractable) {

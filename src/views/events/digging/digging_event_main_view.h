@@ -75,7 +75,6 @@ public:
     /// Leaves a found treasure lying in its pits, bright in its own colours, its centre that far from the field's,
     /// until the holes are laid again.
     void MarkFound(const Sprite& treasure, Vector2 centre, Vector2 size);
-    void SetActiveTimerFinished(bool isFinished);
     void SetFieldInteractable(bool isInteractable);
     /// Treasures under the cells vanish first and appear last.
     Promise<> FadeField(float target, bool fast);
@@ -118,7 +117,6 @@ private:
     Handle<CanvasGroup> _foundTreasuresCanvasGroup;
     Handle<Node> _lastEnterMsg;
     Handle<Button> _treasuresButton;
-    bool _isTimerFinished = false;
     Handle<Node> _frame;
     Handle<CanvasGroup> _stripFader;
     Tween _stripFade;

@@ -81,9 +81,7 @@ void DiggingEventState::ShowTreasuresText() {
 
 void DiggingEventState::OnSecondTick() {
     if (!_window || !_payload.Event) return;
-    const bool isOver = _payload.Event->SecondsLeft() <= 0;
-    MainView().SetActiveTimerFinished(isOver);
-    if (!isOver) EventMainState::OnSecondTick();
+    EventMainState::OnSecondTick();
 }
 
 void DiggingEventState::Update() {

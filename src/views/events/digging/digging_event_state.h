@@ -37,6 +37,8 @@ private:
     void OnWindowClosing() override;
     void OnInfoClick() override { ShowInfoView(); }
     void OnSecondTick() override;
+    /// A cove open past its end has pickaxes left to spend: its last chance.
+    std::string_view TimeUpTerm() const override { return DiggingEventMainView::TimerFinishedTerm; }
     void CloseWindow() override;
 
     Promise<> ShowInfoView();

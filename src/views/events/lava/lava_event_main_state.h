@@ -34,6 +34,8 @@ private:
     void OnInfoClick() override { ShowInfo(); }
     void OnBackKey() override;
     int SecondsLeft() const override;
+    /// Its clock counts down to the next run as well.
+    std::string_view TimeUpTerm() const override { return {}; }
 
     /// The most badges that any stage stands at rest, or plays a jump with.
     int MostBadges(bool isStage) const;
