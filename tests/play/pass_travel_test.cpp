@@ -26,6 +26,7 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -780,14 +781,37 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
     Press("ClaimRewardView/TapToContinue");
     EXPECT_TRUE(shown(finished));
     Press("ClaimRewardView/Claim");
-    Do("wait 4");
+    // Long enough for the stage's islands to have popped in and grown the one to play, had the map opened them so.
+    Do("wait 10");
     ASSERT_EQ(Substate(), "TravelEventMainState");
     ASSERT_FALSE(travel->HasUnclaimedRewards());
     EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
-    // The next stage is only shown: none of its islands stands larger, as the level to play would.
+    // The next stage is only shown: none of its islands stands larger or glows, as the level to play would.
     for (int level = 0; level < travel->Data->Stages[1].Levels.Count(); ++level) {
         ASSERT_TRUE(island(1, level));
         EXPECT_EQ(island(1, level)->Self().LocalScale().x, 1) << level;
+        EXPECT_FALSE(island(1, level)->IsCurrent()) << level;
+        EXPECT_FALSE(island(1, level)->Self().Find("Ship")->ActiveInHierarchy()) << level;
+        EXPECT_TRUE(island(1, level)->Self().Find("Lock")->ActiveInHierarchy()) << level;
+    }
+    // The map is laid out again above the end's words: the island the map rests on stands whole and unfaded just over
+    // them, as the level to play does over Play, rather than where a map still reaching down to Play would hold it.
+    const Handle<TravelLevelView> first = island(1, 0);
+    const Handle<Node> end = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Finished");
+    ASSERT_TRUE(end && end->ActiveInHierarchy());
+    const Rect ground = first->Self().Find("Island")->WorldRect();
+    const float foot = std::min(first->Self().WorldRect().Min.y, ground.Min.y);
+    const float words = end->WorldRect().Max().y;
+    EXPECT_GE(foot, words - 0.5f) << "the island runs under the end's words";
+    EXPECT_LT(foot - words, ground.Height() / 2) << "the island rests high over the end's words";
+    EXPECT_TRUE(shown(first));
+    // Its islands answer a tap with nothing: no word points at a Play that is gone, and no level starts.
+    for (int level : {0, 1}) {
+        Driver().Tap(island(1, level)->Self().WorldRect().Center());
+        Do("wait 0.3");
+        EXPECT_EQ(Substate(), "TravelEventMainState") << level;
+        const std::string texts = Do("screen")["texts"].dump();
+        EXPECT_EQ(texts.find(Localization::Translate("travel_event.locked")), std::string::npos) << level;
     }
     const std::string texts = Do("screen")["texts"].dump();
     const std::string over =

@@ -271,6 +271,8 @@ int TravelEventMainState::PlayCost() const {
 
 void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {
     if (MetaGameInputBlocker::StateTransitionBlocked()) return;
+    // Over, the journey has no level ahead to play nor a Play to point at: only its won levels answer.
+    if (!levelView->IsCompleted() && IsOver()) return;
     if (levelView->IsCurrent()) return OnPlayClick();
     if (levelView->IsCompleted()) {
         const auto start = StartDataOf(levelView->IndexStage(), levelView->IndexLevel());

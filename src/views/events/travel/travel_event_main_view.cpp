@@ -142,6 +142,8 @@ void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMai
     _timer->Self().SetActive(false);
     EnergyContainerRect->SetActive(false);
     WriteEnded();
+    // Nor a level to play: the island that was one lies locked with those after it.
+    if (current) current->LevelView()->PutOutOfPlay();
     if (!ShowFinished(true)) return;
     // The map is shorter by the note: its islands are spaced for it again, the clouds laid over the next stage's
     // place, and it rests where it did.
@@ -363,6 +365,7 @@ Promise<> TravelEventMainView::ShowStageAtRest(int openedStage, bool spawnClouds
     for (const auto& item : _views) {
         if (item->LevelView()->IndexStage() != openedStage) continue;
         first = item;
+        item->LevelView()->PutOutOfPlay();
         item->LevelView()->Self().SetLocalScale(1);
         item->SetDashesAlpha(1);
     }

@@ -145,6 +145,21 @@ void TravelLevelView::SetState(bool isCompleted) {
     _mask->SetActive(!isCompleted && !_isCurrent);
 }
 
+void TravelLevelView::PutOutOfPlay() {
+    if (!_isCurrent) return;
+    _isCurrent = false;
+    _island->Color = LockedIsland;
+    _glow->SetActive(false);
+    _bobbing.Kill();
+    _ship->SetActive(false);
+    _lockGo->SetActive(true);
+    _mist->SetActive(true);
+    if (!_completion) _mask->SetActive(true);
+    Tweens::Kill(Self());
+    Self().SetLocalScale(1);
+    _number->SetTone(Theme::Muted);
+}
+
 void TravelLevelView::ToggleLoading(bool isActive) {
     _button->Interactable = !isActive;
     _loadingGo->SetActive(isActive);

@@ -41,6 +41,9 @@ public:
     bool IsLastStageLevel() const { return _lastLevel; }
 
     void SetState(bool isCompleted);
+    /// The level to play no longer is one, as when the journey is over: the island lies locked in the haze, with no
+    /// glow and no ship, at its plain size.
+    void PutOutOfPlay();
     void ToggleLoading(bool isActive);
     void SetLevelSprite(const Sprite& sprite);
     void SetDifficulty(const LevelDifficultyData* difficulty);
