@@ -428,8 +428,6 @@ TEST_F(ShellViewsTest, TheOpenTabShowsNoMarkForNews) {
     EXPECT_TRUE(dot(*segment)) << "the news is still there once another sub-tab is open";
 }
 
-// The calendar tab's page writes every month's short name at the look's smallest text within its red band, with room
-// to spare at the band's round ends, in every language: "Janv." used to run from one end of it to the other.
 // A prize that lands on a tab as it opens or closes leaves its picture at the size that the tab settles to, the open
 // tab's a fifth larger: the swell and the tab's own growth do not undo each other.
 TEST_F(ShellViewsTest, APrizeLandingOnATabAsItOpensOrClosesLeavesItsPictureAtItsSize) {
@@ -446,6 +444,8 @@ TEST_F(ShellViewsTest, APrizeLandingOnATabAsItOpensOrClosesLeavesItsPictureAtIts
     }
 }
 
+// The calendar tab's page writes every month's short name at the look's smallest text within its red band, with room
+// to spare at the band's round ends, in every language: "Janv." used to run from one end of it to the other.
 TEST_F(ShellViewsTest, TheCalendarTabWritesEveryMonthWithinItsBand) {
     const auto tab = Kit::View<TabMainButton>(Root, TabButtonType::Calendar, Sprite("ui/calendar_page"), "tabs.daily");
     for (const std::string& language : Localization::Languages()) {
