@@ -192,6 +192,21 @@ TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
         EXPECT_EQ(*flight.Target, ScreenSpace::CenterOf(tab->Icon()->Self())) << shopShown;
         flight.Target.reset();
     }
+    // A badge claimed from the achievements' window while none is set has no flight to make, and the tab it would
+    // have gone to does not swell to take in nothing.
+    Driver().Wait(1);
+    const auto& tab = *bar.SkinShopButton;
+    const float size = tab.Icon()->Self().WorldRect().Width();
+    const auto badge = Granted({New<BadgeReward>("league_bronze")}).First();
+    Get<RewardViewController>().ClaimMenuReward(badge, Handle<IRewardView>(flight),
+                                                RewardViewType::AchievementRewardView);
+    EXPECT_FALSE(flight.Target);
+    float widest = size;
+    for (int frame = 0; frame < 60; ++frame) {
+        Driver().Wait(1 / 60.f);
+        widest = std::max(widest, tab.Icon()->Self().WorldRect().Width());
+    }
+    EXPECT_FLOAT_EQ(widest, size) << "the tab swelled with nothing flown to it";
 }
 
 // The back key goes on as a prize's window's one button would, once that takes a tap: it opens the gift, then claims
