@@ -26,7 +26,6 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "ui/kit/buttons.h"
-#include "ui/kit/scroll_edge_fade.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"

@@ -192,8 +192,16 @@ TEST_F(RewardsTest, ABadgeFliesToTheTabThatHoldsIt) {
         EXPECT_EQ(*flight.Target, ScreenSpace::CenterOf(tab->Icon()->Self())) << shopShown;
         flight.Target.reset();
     }
-    // A badge claimed from the achievements' window while none is set has no flight to make, and the tab it would
-    // have gone to does not swell to take in nothing.
+}
+
+// A badge claimed from the achievements' window while none is set has no flight to make, and the tab it would have
+// gone to does not swell to take in nothing.
+TEST_F(RewardsTest, ABadgeWithNoFlightToMakeLeavesItsTabAtItsSize) {
+    auto& bar = *Get<SceneObjectContainer>().TryGetObject<BottomPanelView>();
+    auto& flight =
+        Get<SceneObjectContainer>().TryGetObject<AnimationWindow>()->Parent->AddChild("Badge").Add<RecordedFlight>();
+    bar.RewardsButton->SetIsActive(false);
+    bar.SkinShopButton->SetIsActive(true);
     Driver().Wait(1);
     const auto& tab = *bar.SkinShopButton;
     const float size = tab.Icon()->Self().WorldRect().Width();

@@ -154,7 +154,7 @@ void TravelLevelView::PutOutOfPlay() {
     _ship->SetActive(false);
     _lockGo->SetActive(true);
     _mist->SetActive(true);
-    if (!_completion) _mask->SetActive(true);
+    if (!_completion && !_loadingGo->ActiveSelf()) _mask->SetActive(true);
     Tweens::Kill(Self());
     Self().SetLocalScale(1);
     _number->SetTone(Theme::Muted);
