@@ -53,21 +53,27 @@ protected:
 }  // namespace
 
 // The board takes no tap on a secret arrow, nor on one in a locked area, so a tutorial never waits for one: the
-// nearest arrow that the player can use stands in.
+// nearest arrow that the player can use stands in. A tile without an arrow, which a tap opens too, never does.
 TEST_F(TutorialBoardTest, ATapIsAskedOnlyOfAnArrowThePlayerCanUse) {
     const struct {
         const char* Story;
+        List<std::string> Board;
+        bool SecretAsked;
         bool LockedNeighbour;
+        Vector2Int Asked;
         Vector2Int Expected;
     } cases[] = {
-        {"a secret arrow", false, {3, 0}},
-        {"a secret arrow next to a locked one", true, {0, 0}},
+        // One level is played in turn, and the tiles opened stay open: each board keeps its arrows off them.
+        {"a secret arrow", {"<<^>"}, true, false, {2, 0}, {3, 0}},
+        {"a secret arrow next to a locked one", {"<<^>"}, true, true, {2, 0}, {0, 0}},
+        {"a blocked arrow beside an empty tile", {"o^", "ov", "o^"}, false, false, {1, 0}, {1, 2}},
+        {"an empty tile", {"oo^", "oov", "oo^"}, false, false, {1, 0}, {2, 2}},
     };
-    for (const auto& [story, lockedNeighbour, expected] : cases) {
-        Play({"<<^>"});
-        Cell(2, 0).isSecretArrow(true);
+    for (const auto& [story, board, secretAsked, lockedNeighbour, asked, expected] : cases) {
+        Play(board);
+        if (secretAsked) Cell(asked.x, asked.y).isSecretArrow(true);
         if (lockedNeighbour) Cell(3, 0).ReplaceBlockedByArea(0);
-        const Promise<> tap = TapArrow({2, 0});
+        const Promise<> tap = TapArrow(asked);
         ASSERT_TRUE(Input().hasTutorialAllowedArrow()) << story;
         EXPECT_EQ(Input().TutorialAllowedArrow(), List<Vector2Int>({expected})) << story;
 

@@ -147,14 +147,21 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
     Vector2Int ChooseCell() const {
         if (Data.UseLastHintPos && _input.hasLastHintPosition()) return _input.LastHintPosition();
         const auto authored = _cells.GetEntityWithGridPosition(Data.Pos);
-        return authored && IsFree(*authored) ? Data.Pos : ClosestFreeArrow();
+        return authored && IsFreeArrow(*authored) ? Data.Pos : ClosestFreeArrow();
+    }
+
+    /// A plain tile, or a bomb or a clock on one, opens at a tap as well, but the lesson asks for an arrow.
+    bool IsFreeArrow(const LevelImageEntity& cell) const {
+        const bool holdsArrow =
+            cell.hasArrowDirection() && (cell.ArrowDirection() != ArrowDirection::None || cell.hasLongArrow());
+        return holdsArrow && IsFree(cell);
     }
 
     Vector2Int ClosestFreeArrow() const {
         std::optional<Vector2Int> closest;
         for (const auto cell : _cells.GetGroup(LevelImageMatcher::DataArrow)) {
             const bool isNearer = !closest || Distance(cell->GridPosition(), Data.Pos) <= Distance(*closest, Data.Pos);
-            if (isNearer && IsFree(*cell)) closest = cell->GridPosition();
+            if (isNearer && IsFreeArrow(*cell)) closest = cell->GridPosition();
         }
         if (!closest) Log::Error("No Arrow found");
         return closest.value_or(Vector2Int(0, 0));
