@@ -1,4 +1,6 @@
+#include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
+#include "content/data/long_arrow_skin.h"
 #include "ecs/input_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/camera_rules.h"
@@ -11,6 +13,8 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/scriptable_action.h"
 #include "scripted/scriptable_events_factory.h"
@@ -53,23 +57,36 @@ protected:
 }  // namespace
 
 // The board takes no tap on a secret arrow, nor on one in a locked area, so a tutorial never waits for one: the
-// nearest arrow that the player can use stands in. A tile without an arrow, which a tap opens too, never does.
+// nearest arrow that the player can use stands in. A tile without an arrow, which a tap opens too, never does, nor does
+// a cell of a long arrow that has no way out of its own.
 TEST_F(TutorialBoardTest, ATapIsAskedOnlyOfAnArrowThePlayerCanUse) {
     const struct {
         const char* Story;
         List<std::string> Board;
+        List<LongArrow> Long;
         bool SecretAsked;
         bool LockedNeighbour;
         Vector2Int Asked;
         Vector2Int Expected;
     } cases[] = {
-        // One level is played in turn, and the tiles opened stay open: each board keeps its arrows off them.
-        {"a secret arrow", {"<<^>"}, true, false, {2, 0}, {3, 0}},
-        {"a secret arrow next to a locked one", {"<<^>"}, true, true, {2, 0}, {0, 0}},
-        {"a blocked arrow beside an empty tile", {"o^", "ov", "o^"}, false, false, {1, 0}, {1, 2}},
-        {"an empty tile", {"oo^", "oov", "oo^"}, false, false, {1, 0}, {2, 2}},
+        {"a secret arrow", {"<<^>"}, {}, true, false, {2, 0}, {3, 0}},
+        {"a secret arrow next to a locked one", {"<<^>"}, {}, true, true, {2, 0}, {0, 0}},
+        {"a blocked arrow beside an empty tile", {"o^", "ov", "o^"}, {}, false, false, {1, 0}, {1, 2}},
+        {"an empty tile", {"oo^", "oov", "oo^"}, {}, false, false, {1, 0}, {2, 2}},
+        {"a blocked arrow beside the tail of a long one",
+         {"><ooo"},
+         {{ArrowDirection::Right, ArrowDirection::None, {{4, 0}, {3, 0}, {2, 0}}}},
+         false,
+         false,
+         {1, 0},
+         {4, 0}},
     };
-    for (const auto& [story, board, secretAsked, lockedNeighbour, asked, expected] : cases) {
+    const auto chain = Get<AssetProvider>().Load<LongArrowSkinBase>("long_arrow_chain");
+    Driver().WaitUntil([&] { return chain.IsResolved(); }, 5);
+    for (const auto& [story, board, longArrows, secretAsked, lockedNeighbour, asked, expected] : cases) {
+        Get<PlayerDataController>().Model().LevelProgress.Remove(Start->LevelId);
+        Data->LongArrows = longArrows;
+        Start->LongArrowSkin = longArrows.IsEmpty() ? nullptr : chain.Result();
         Play(board);
         if (secretAsked) Cell(asked.x, asked.y).isSecretArrow(true);
         if (lockedNeighbour) Cell(3, 0).ReplaceBlockedByArea(0);

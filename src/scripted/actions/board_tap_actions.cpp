@@ -150,11 +150,11 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         return authored && IsFreeArrow(*authored) ? Data.Pos : ClosestFreeArrow();
     }
 
-    /// A plain tile, or a bomb or a clock on one, opens at a tap as well, but the lesson asks for an arrow.
+    /// A plain tile, or a bomb or a clock on one, opens at a tap as well, but the lesson asks for an arrow. The body of
+    /// a long arrow, and an end of one without a way out, has no direction either and takes no tap; the tap system
+    /// finds the free end of a straight arrow from either of its ends.
     bool IsFreeArrow(const LevelImageEntity& cell) const {
-        const bool holdsArrow =
-            cell.hasArrowDirection() && (cell.ArrowDirection() != ArrowDirection::None || cell.hasLongArrow());
-        return holdsArrow && IsFree(cell);
+        return cell.hasArrowDirection() && cell.ArrowDirection() != ArrowDirection::None && IsFree(cell);
     }
 
     Vector2Int ClosestFreeArrow() const {
