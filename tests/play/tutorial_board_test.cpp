@@ -22,6 +22,7 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "shop/offers/offers_container_view.h"
+#include "states/level/level_initializer.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
@@ -467,4 +468,12 @@ TEST_F(TutorialBoardTest, ABoostersNoteStandsByItsButtonBesideTheHandOnANarrowPh
         combo = withCombo;
         PlayOnEachWindow("level_tulip", check, {Vector2Int(412, 915)});
     }
+}
+
+// The level opens on an arrow that a lesson may ask for, never on a plain tile, however many there are beside it.
+TEST_F(TutorialBoardTest, TheLevelOpensOnAnArrowNotOnAPlainTile) {
+    Play({"ooooo^", "oooooo", "oooooo"});
+    Get<LevelInitializer>().FocusFreeArrow();
+    ASSERT_TRUE(Level().hasFocusedArrow());
+    EXPECT_EQ(Get<LevelImageContext>().GetEntityWithUniqueId(Level().FocusedArrow())->GridPosition(), Vector2Int(5, 2));
 }

@@ -103,6 +103,13 @@ bool EcsExtensions::CanArrowMove(const LevelImageEntity& arrow, const LevelConte
     return !PositionExtensions::HasArrowInPath(level, cells, group).Blocked;
 }
 
+bool EcsExtensions::IsFreeArrow(const LevelImageEntity& cell, const LevelContext& level,
+                                const LevelImageContext& cells) {
+    if (!cell.hasArrowDirection() || cell.ArrowDirection() >= ArrowDirection::Length) return false;
+    if (cell.isUnlockedArrow() || cell.isArrowFlying() || cell.isSecretArrow() || cell.hasBlockedByArea()) return false;
+    return CanArrowMove(cell, level, cells);
+}
+
 List<Vector2Int> EcsExtensions::FreeArrowCells(const LevelContext& level, LevelImageContext& cells) {
     using Cell = LevelImageMatcher;
     List<Vector2Int> free;

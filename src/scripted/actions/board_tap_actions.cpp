@@ -150,12 +150,8 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         return authored && IsFreeArrow(*authored) ? Data.Pos : ClosestFreeArrow();
     }
 
-    /// A plain tile, or a bomb or a clock on one, opens at a tap as well, but the lesson asks for an arrow. The body of
-    /// a long arrow, and an end of one without a way out, has no direction either and takes no tap; the tap system
-    /// finds the free end of a straight arrow from either of its ends.
-    bool IsFreeArrow(const LevelImageEntity& cell) const {
-        return cell.hasArrowDirection() && cell.ArrowDirection() != ArrowDirection::None && IsFree(cell);
-    }
+    /// The tap system finds the free end of a straight arrow from either of its ends.
+    bool IsFreeArrow(const LevelImageEntity& cell) const { return EcsExtensions::IsFreeArrow(cell, _level, _cells); }
 
     Vector2Int ClosestFreeArrow() const {
         std::optional<Vector2Int> closest;

@@ -274,7 +274,9 @@ Promise<> LevelInitializer::RestOnTheWholePicture(Owner owner, float seconds) {
 }
 
 // The draw is the board's own: a level closed and opened again on the same arrows points at the same one, where the
-// game's shared chance had the hand go to another arrow than the one the note had shown before.
+// game's shared chance had the hand go to another arrow than the one the note had shown before. It draws from the
+// arrows a lesson may ask for, so that the camera opens, and the first lesson's hand points, at an arrow and never at a
+// plain tile.
 std::optional<Vector2> LevelInitializer::FocusFreeArrow() {
     using Cell = LevelImageMatcher;
     auto arrows =
@@ -292,7 +294,7 @@ std::optional<Vector2> LevelInitializer::FocusFreeArrow() {
         seed = seed * 1000003 + static_cast<uint64_t>(at.y * 4099 + at.x);
     }
     const auto freeArrows =
-        arrows.Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
+        arrows.Where([&](const auto& cell) { return EcsExtensions::IsFreeArrow(*cell, _level, _cells); });
     RandomStream chance(seed);
     const auto arrow = RandomExtensions::GetRandom(freeArrows, chance);
     if (!arrow) return std::nullopt;
