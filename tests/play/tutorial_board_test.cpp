@@ -83,7 +83,7 @@ TEST_F(TutorialBoardTest, ATapIsAskedOnlyOfAnArrowThePlayerCanUse) {
          {4, 0}},
     };
     const auto chain = Get<AssetProvider>().Load<LongArrowSkinBase>("long_arrow_chain");
-    Driver().WaitUntil([&] { return chain.IsResolved(); }, 5);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return chain.IsResolved(); }, 5)) << "long_arrow_chain";
     for (const auto& [story, board, longArrows, secretAsked, lockedNeighbour, asked, expected] : cases) {
         Get<PlayerDataController>().Model().LevelProgress.Remove(Start->LevelId);
         Data->LongArrows = longArrows;

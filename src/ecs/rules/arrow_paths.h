@@ -52,9 +52,9 @@ void FillSameDirectionArrowsList(const LevelImageEntity& arrow, ArrowGroup& grou
 /// Whether the arrow, with all that is linked to it, has a free path.
 bool CanArrowMove(const LevelImageEntity& arrow, const LevelContext& level, const LevelImageContext& cells);
 
-/// Whether a tap on the cell sends an arrow off the board now: it has a way of its own, the player can reach it, and
-/// nothing blocks its path. A plain tile, or a bomb or a clock on one, opens at a tap too, but holds no arrow; nor does
-/// a cell of a long arrow's body, nor an end of one without a way out, which take no tap at all.
+/// Whether the cell holds an arrow that a tap on it sends off the board now: it has a way of its own, the player can
+/// reach it, and nothing blocks its path. A plain tile, or a bomb or a clock on one, opens at a tap too, but holds no
+/// arrow; nor does a cell of a long arrow's body, nor an end of one without a way out, which take no tap at all.
 bool IsFreeArrow(const LevelImageEntity& cell, const LevelContext& level, const LevelImageContext& cells);
 
 /// Where the arrows lie that can fly off the board now.

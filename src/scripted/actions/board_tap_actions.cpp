@@ -45,7 +45,8 @@ protected:
         if (_input.hasTutorialAllowedArrow()) _input.RemoveTutorialAllowedArrow();
     }
 
-    /// The player can send that arrow flying now.
+    /// Whether nothing holds the cell back: an arrow whose own way is clear, or a cell with no way of its own (a plain
+    /// tile, a bomb, a clock, a long arrow's body), which nothing can block.
     bool IsFree(const LevelImageEntity& cell) const {
         if (cell.isUnlockedArrow() || cell.isArrowFlying() || cell.isSecretArrow() || cell.hasBlockedByArea())
             return false;
@@ -150,7 +151,8 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         return authored && IsFreeArrow(*authored) ? Data.Pos : ClosestFreeArrow();
     }
 
-    /// The tap system finds the free end of a straight arrow from either of its ends.
+    /// A blocked end of a straight arrow would fly at a tap when its other end is free, but counts as blocked here: the
+    /// hand goes to the nearest free arrow, which is that free end unless another free arrow lies nearer.
     bool IsFreeArrow(const LevelImageEntity& cell) const { return EcsExtensions::IsFreeArrow(cell, _level, _cells); }
 
     Vector2Int ClosestFreeArrow() const {
