@@ -14,8 +14,9 @@ namespace {
 
 constexpr float ButtonsSpacing = 20;
 constexpr float NoticeHeight = 124;
-/// What a notice takes under the card's foot, the kit's gap above it.
-constexpr float NoticeRoom = Theme::Gap + NoticeHeight;
+/// What a notice takes under the card's foot: the card's lip and twice the kit's gap above it, so that it reads as a
+/// note of its own rather than as a strip of the card.
+constexpr float NoticeRoom = Theme::Lip + 2 * Theme::Gap + NoticeHeight;
 
 // A switch with its name, and under the name what it does where the name alone would not say.
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
