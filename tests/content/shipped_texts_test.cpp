@@ -165,6 +165,10 @@ TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
         {"gallery_item.unlock", "tiles_rush.open"},
         {"gallery_item.unlock", "pass_event.open"},
         {"gallery_item.unlock", "piggy.open"},
+        {"gallery_item.watch", "gallery_button_show_event"},
+        {"gallery_item.watch", "tiles_rush.open"},
+        {"gallery_item.watch", "pass_event.open"},
+        {"gallery_item.watch", "piggy.open"},
     };
     ExpectNoSharedWord(apart);
 }

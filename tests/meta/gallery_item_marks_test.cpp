@@ -82,7 +82,7 @@ TEST_F(GalleryItemMarksTest, AVideoOrTicketCardSaysWhatItOpens) {
             }
             ASSERT_TRUE(marker);
             const Label& word = *marker->Caption;
-            EXPECT_EQ(word.Text(), Localization::Translate("gallery_item.unlock"));
+            EXPECT_EQ(word.Text(), Localization::Translate(hasTickets ? "gallery_item.unlock" : "gallery_item.watch"));
             EXPECT_GE(word.FittedFontSize(), Theme::LeastTextSize - 0.5f);
             const Rect inside = card->Self().WorldRect(), icon = marker->Self().Find("Icon")->WorldRect(),
                        text = word.Self().WorldRect(), pill = marker->Self().WorldRect();

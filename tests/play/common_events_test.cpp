@@ -344,7 +344,9 @@ TEST_F(CommonEventsTest, AVideoCardSaysWhatTheVideoBuys) {
     const auto video = std::ranges::find(buttons, Json("CommonEventGalleryItemView/PremiumCard"),
                                          [](const Json& button) { return button["name"]; });
     ASSERT_NE(video, buttons.end());
-    EXPECT_EQ((*video)["text"], Localization::Translate("gallery_item.unlock"));
+    // The one tap starts the video at once, so the card names the video; one that a ticket opens names the unlock.
+    EXPECT_EQ((*video)["text"],
+              Localization::Translate(Model().Tickets > 0 ? "gallery_item.unlock" : "gallery_item.watch"));
 
     Press("CommonEventGalleryItemView/LevelCard");
     Do("wait 2");

@@ -72,14 +72,15 @@ void GalleryItemView::BuildTags(Kit::Box card) {
 }
 
 void GalleryItemView::BuildAdMarker(Kit::Box card) {
-    // What the first tap spends, a video or a ticket, before the word for what it buys: the picture opens.
-    const auto marker = Kit::Badge(card, "gallery_item.unlock", Theme::Violet, AdMarkerHeight)
+    // What the first tap spends, a video or a ticket: that one tap starts the video at once, so the mark says so.
+    const auto marker = Kit::Badge(card, "gallery_item.watch", Theme::Violet, AdMarkerHeight)
                             .AsRow(AdIconGap)
                             .MaxWidth(Width - 2 * AdMarkerInset)
                             .AtX(0)
                             .Bottom(AdMarkerInset)
                             .Hidden();
     _adGo = marker;
+    _adCaption = marker->Caption;
     _adIcon = Kit::Icon(marker, AdSprite, AdIconSize);
     _adIcon->Self().SetSiblingIndex(marker->Caption->Self().SiblingIndex());
 }
@@ -216,6 +217,7 @@ void GalleryItemView::TogglePremium(bool isActive) {
 
 void GalleryItemView::SetAdIcon(bool hasTickets, const Sprite& ticketsIcon, bool isEnabled) {
     _adIcon->Sprite = hasTickets ? ticketsIcon : Sprite(AdSprite);
+    _adCaption->SetTerm(hasTickets ? "gallery_item.unlock" : "gallery_item.watch");
     // The ticket's picture has room round it that the glyph lacks; it takes a larger place in the row, not over it.
     Kit::Place(_adIcon->Self()).Size(hasTickets ? TicketIconSize : AdIconSize);
     _adIcon->SetEnabled(isEnabled);

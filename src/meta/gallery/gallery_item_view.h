@@ -121,6 +121,7 @@ private:
     Handle<Kit::Plate> _difficultyPlate;
     Handle<Node> _adGo;
     Handle<Image> _adIcon;
+    Handle<Label> _adCaption;
 
     void NameCard();
 
