@@ -55,6 +55,9 @@ void LinesEventMainView::Build() {
     _shallowFoot = MapFootFade;
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
+    // The first level stands high enough that the trail leading in to it ends whole above the map's foot, clear of the
+    // play button under it.
+    _bottomPadding = LinesEventMainItemView::LeadInReach + Theme::Gap;
     _levelStep = LinesEventMainItemView::LevelStep;
     _stageExtraStep = LinesEventMainItemView::StageExtraStep;
     _levelSideOffset = LinesEventMainItemView::SideOffset;

@@ -54,7 +54,7 @@ private:
     float _shallowAt = 0;
     List<Color> _connectorColors;
     Color _startConnectorColor;
-    float _bottomPadding = 260;
+    float _bottomPadding = 0;
     float _topPadding = 330;
     float _levelStep;
     float _stageExtraStep;

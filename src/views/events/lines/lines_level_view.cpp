@@ -235,10 +235,10 @@ void LinesLevelView::Clear() {
 void LinesEventMainItemView::Build() {
     Kit::Place(this).Size(LinesLevelView::Size);
     // The trail comes in from below the first level.
-    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 60);
-    _startConnectorDots = BuildTrail(_startConnectorGo, 3, 30);
+    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LeadInTop);
+    _startConnectorDots = BuildTrail(_startConnectorGo, LeadInDots, LeadInDotSize);
     for (int i = 0; i < _startConnectorDots.Count(); ++i) {
-        _startConnectorDots[i]->Self().SetAnchoredPosition({0, -46.f * static_cast<float>(i)});
+        _startConnectorDots[i]->Self().SetAnchoredPosition({0, -LeadInStep * static_cast<float>(i)});
     }
     _roadRect = Kit::Group(this, "Road").Size(ConnectorSize).Pivot(0.5f, 0.5f);
     BuildTrail(_roadRect, MaxRoadDiscs, RoadWidth, Road);

@@ -81,6 +81,13 @@ public:
     static constexpr float LevelStep = 170;
     static constexpr float StageExtraStep = 180;
     static constexpr float SideOffset = 270;
+    /// The trail that comes in from below the first level: its dots, how far under the level's middle the first one
+    /// stands, how far apart they are, and how far down the last one reaches.
+    static constexpr int LeadInDots = 3;
+    static constexpr float LeadInDotSize = 30;
+    static constexpr float LeadInTop = 185;
+    static constexpr float LeadInStep = 40;
+    static constexpr float LeadInReach = LeadInTop + (LeadInDots - 1) * LeadInStep + LeadInDotSize / 2;
 
     Handle<LinesLevelView> LevelView;
 
