@@ -11,8 +11,9 @@ namespace {
 constexpr float MarkSize = 130;
 constexpr float LineX = 110;
 constexpr float LineWidth = 22;
-/// The plate of a stage not reached yet: greyed on the sheet, under its reward, which keeps its colours.
-constexpr Theme::Tone PlateColorDisabled{Color::Hex(0xE4E9F7), Color::Hex(0xCDD4EA), Theme::Ink};
+/// The plate of a stage not reached yet: sunk into the sheet, its colour gone, under its reward, which keeps its own.
+constexpr Theme::Tone PlateColorDisabled{Color::Hex(0xE9ECF2), Theme::Line, Theme::Ink};
+constexpr float LockSize = 52;
 
 float GiftScale(GiftSize size) {
     switch (size) {
@@ -81,7 +82,9 @@ void PassEventItemView::Build() {
 
     const auto mark = Kit::Circle(row, MarkSize, Theme::Green.Face).Left(LineX - MarkSize / 2).AtY(0);
     _markImage = mark;
-    _starGo = Kit::Icon(mark, "emoji/star", 84);
+    // The first stage's star is drawn as its numbers are, in white on the disc, so that it reads as the start of one
+    // count rather than as a reward.
+    _starGo = Kit::Icon(mark, "glyph/star-fill", 72, Theme::White);
     _numberText = Kit::Text(mark, {}, Theme::Strong.In(Theme::White)).Size(MarkSize, MarkSize);
 
     // The card takes what the track leaves of the row, however wide the sheet is.
@@ -90,8 +93,9 @@ void PassEventItemView::Build() {
     plate.AsRow(Theme::Gap).Padding(30, 30, 0, 0);
     _freeRewardView = Kit::View<PassEventRewardItemView>(plate);
     // A stage not reached yet says in words what reaches it: the golden tiles still to win.
-    const auto lock = Kit::Group(plate, "Lock").Height(CardHeight).Grow().AsRow(Theme::Gap);
+    const auto lock = Kit::Group(plate, "Lock").Height(CardHeight).Grow().AsRow(Theme::Gap / 2);
     _lockGo = lock;
+    Kit::Icon(lock, "glyph/lock-simple-fill", LockSize, Theme::Muted.Lip).Named("Padlock");
     _pointsText = Kit::Paragraph(lock, {}, Theme::Body).Height(150).Grow().TextAligned(TextAlign::Left);
     _reachedSpace = Kit::Space(plate).Grow();
 
