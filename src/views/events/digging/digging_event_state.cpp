@@ -22,7 +22,7 @@ REGISTER_SERVICE(DiggingEventState);
 REGISTER_TEMPLATE_AS(EventInfoView, "DiggingInfoView", [](EventInfoView& view) {
     view.Build("digging.info_title", {{"emoji/pick", "digging.info1"},
                                       {"emoji/gem-stone", "digging.info2"},
-                                      {"emoji/treasure-chest", "digging.info3"}});
+                                      {"digging/chest_dug", "digging.info3"}});
 });
 
 Promise<> DiggingEventState::OnWindowLoaded() {
