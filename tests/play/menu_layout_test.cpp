@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "content/configs/configs_provider.h"
+#include "content/configs/daily_quest_config.h"
 #include "content/configs/game_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -138,6 +140,35 @@ TEST_F(MenuLayoutTest, MyWorksCompletesEachSectionsLastRowWithEmptyPlaces) {
     EXPECT_LT(completed.Max().y, view->CompletedHeader->WorldRect().Min.y) << "completed";
     // The list's far rows have no icons until it is scrolled to them, so only the place's own column is told.
     EXPECT_GT(completed.Min.x, view->ContentParent->WorldRect().Center().x) << "completed";
+}
+
+// A few works leave the page bare below them: a note there says where more come from and leads there, while a list
+// that fills its page goes on without one.
+TEST_F(MenuLayoutTest, AShortListOfMyWorksEndsOnTheWayToMore) {
+    const List<std::string>& secrets = Container::Current()->Resolve<ConfigsProvider>()->DailyQuestConfig->GetLevels();
+    ASSERT_GE(secrets.Count(), 2);
+    Model().CompletedSecretLevels.Add(secrets[0]);
+    Model().CompletedSecretLevels.Add(secrets[1]);
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    const Handle<MyWorkView> view = Find<MyWorkView>();
+    const Handle<Node> note = view->ContentParent->Find("More");
+    ASSERT_TRUE(note);
+    EXPECT_FALSE(note->ActiveInHierarchy()) << "forty works fill the page";
+
+    Press("MultipleChoiceButton/Secret");
+    Do("wait 1");
+    ASSERT_TRUE(note->ActiveInHierarchy());
+    float lowestWork = std::numeric_limits<float>::max();
+    for (const Node* child : view->ContentParent->Children()) {
+        if (child->ActiveSelf() && child->Get<GalleryItemView>())
+            lowestWork = std::min(lowestWork, child->WorldRect().Min.y);
+    }
+    EXPECT_LT(note->WorldRect().Max().y, lowestWork) << "under the works";
+    EXPECT_GT(note->WorldRect().Min.y, view->ScrollView()->WorldRect().Min.y) << "within the page";
+    Press("MyWorkView/More");
+    Do("wait 1");
+    EXPECT_EQ(StateMachineBase::Innermost()->ActiveScreenName(), "GalleryState");
 }
 
 // An empty tab of my works is a page of its own: its picture large on a disc, over what is missing, how to fill it,

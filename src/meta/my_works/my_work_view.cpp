@@ -103,6 +103,17 @@ void MyWorkView::Build() {
     _goToText = gotoCard->Caption;
     Kit::Place(_goToText->Self()).Height(130);
     _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);
+
+    // A few works leave the page bare below them: a quiet card there says where more come from, and leads there.
+    const auto more = Kit::Card(ContentParent).Named("More").Width(Theme::ContentWidth).HugHeight();
+    more.AsColumn(24).Padding(50, 50, 44, 44 + Theme::Lip);
+    _moreNote = more.Root;
+    _moreNote->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
+    _moreText = Kit::Paragraph(more, {}, Theme::Body.In(Theme::Quiet));
+    Kit::SmallButton(more, "More", "my_works.go").Width(420)->OnClick.Connect(this, [this] {
+        OnGotoClicked.Raise(_gotoState);
+    });
+    _moreNote->SetActive(false);
 }
 
 VerticalViewLayout MyWorkView::FittedLayout(int tab) const {
@@ -192,16 +203,26 @@ void MyWorkView::RebuildCompletedLevelsCountSize() {
         {_completedText->PreferredWidth() / 2 + 20 + width / 2, _completeLevelsCountRt->AnchoredPosition().y});
 }
 
+void MyWorkView::PlaceMoreNote(float top, float width) {
+    _moreNote->SetWidth(width);
+    Layout::Refresh(*_moreNote);
+    const float y = top + Theme::Gap;
+    _moreFits = y + _moreNote->Height() + BottomScrollOffset <= _scrollView->Height();
+    _moreNote->SetAnchoredPosition({0, -y});
+}
+
 void MyWorkView::ToggleGoToView(bool active, MyWorksTabState state) {
     _gotoObj->SetActive(active);
+    _moreNote->SetActive(!active && _moreFits);
     _gotoState = state;
-    if (active) SetGotoText(state);
+    SetGotoText(state);
 }
 
 void MyWorkView::SetGotoText(MyWorksTabState state) {
     // Each kind shows what it will hold, and says where it comes from.
     const Kind& kind = KindOf(state);
     _goToText->SetTerm(kind.GoToTerm);
+    _moreText->SetTerm(kind.GoToTerm);
     _goToPicture->Sprite = Sprite(kind.Picture);
 }
 

@@ -60,6 +60,9 @@ public:
     float GetInProgressPosition(bool headerEnabled, float currentPos, bool useOffset);
     float GetCompletedPosition(bool headerEnabled, float currentPos, bool useOffset);
     void SetCompletedLevelsCount(int count);
+    /// Under a list too short to fill its page, from `top` down and as wide as its grid, a note of where more such
+    /// works come from, with the way there; a longer list goes without it.
+    void PlaceMoreNote(float top, float width);
     void ToggleGoToView(bool active, MyWorksTabState state);
     void SetGotoText(MyWorksTabState state);
     void Translate();
@@ -76,6 +79,9 @@ private:
     Handle<Kit::PushButton> _goToButton;
     Handle<Label> _goToText;
     Handle<Image> _goToPicture;
+    Handle<Node> _moreNote;
+    Handle<Label> _moreText;
+    bool _moreFits = false;
     List<Handle<Node>> _slots;
     List<Handle<Image>> _slotPictures;
     Handle<Node> _scrollView;

@@ -165,6 +165,8 @@ void MyWorkViewMediator::PlaceSections(const VerticalViewLayout& layout, int inP
     completeLastRow(completed, completedTop, prevRows);
     view.ShowSlots(slots, layout.ReferenceElement);
 
+    const float across = static_cast<float>(perRow);
+    view.PlaceMoreNote(y, across * layout.ReferenceElement.x + (across - 1) * layout.HorizontalSpacing);
     view.ContentParent->SetHeight(y + view.BottomScrollOffset);
     _hasLevels = inProgress + completed > 0;
     view.SetCompletedLevelsCount(completed);
