@@ -2230,9 +2230,9 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
     EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
 }
 
-// The last tutorial level's opening zooms and focuses on its arrow before it takes a tap: all that while its board
-// stands washed over, from the level's first frame, rather than look ready and drop every tap, and it clears as the
-// hand comes to point; a tap on it meanwhile still goes nowhere.
+// The last tutorial level's opening focuses on its arrow before it takes a tap: its board is washed over from the
+// level's first frame, rather than look ready and drop every tap, and clears as the camera comes to the arrow, clear
+// once the hand points; a tap on it meanwhile still goes nowhere.
 TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;

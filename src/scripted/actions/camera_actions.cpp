@@ -26,7 +26,7 @@ Tween Glide(MetaCameraView& camera, Vector2 position, float size, float duration
 /// the hand shows the player where to look; a bigger one stands on the target as far as its edges allow.
 Tween Focus(MetaCameraView& camera, const GameVariables& variables, Vector2 target) {
     constexpr float Size = 10.08f;
-    constexpr float Duration = 1.2f;
+    constexpr float Duration = FocusOnArrow::GlideSeconds;
     constexpr float Slack = 1e-3f;
     const float now = camera.CameraSize();
     const float whole = CameraRules::WholeBoard(variables).Size;

@@ -35,13 +35,6 @@ namespace Code {
 
 REGISTER_SERVICE(GameplayStartState);
 
-namespace {
-
-/// How long the board takes to clear as the lesson's hand comes.
-constexpr float UnveilSeconds = 0.3f;
-
-}  // namespace
-
 void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _visit.Renew();
     _isLeaving = false;
@@ -172,9 +165,11 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
 
     _tutorial.StartCustomActions();
-    co_await _tutorial.PlayAction(focus);
-    // The board is to be played from here: it clears as the hand and the note come.
-    VeilBoard(false, UnveilSeconds);
+    // The board clears as the camera comes to the arrow, rather than stand washed over until it is there, and is clear
+    // as the hand and the note come.
+    const Promise<> focused = _tutorial.PlayAction(focus);
+    VeilBoard(false, FocusOnArrow::GlideSeconds);
+    co_await focused;
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
         // The hand says what it asks: on a level whose lesson has not been given, as when that lesson is turned off,
         // in the lesson's first words; on the last tutorial level, which has no lesson of its own, that this is the
