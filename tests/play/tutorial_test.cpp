@@ -2247,13 +2247,15 @@ TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
     const size_t cells = Do("board")["cells"].size();
     float waited = 0;
     for (; waited < 5 && !points(); waited += 0.1f) {
-        EXPECT_TRUE(grounds->IsBoardVeiled()) << "the board looked ready " << waited << " s in";
+        // Plainly washed, not merely a breath of it that reads as a ready board.
+        EXPECT_GE(grounds->BoardWash(), 0.15f) << "the board looked ready " << waited << " s in";
         Do(Code::Format("tap {0} {1}", first["px"].get<int>(), first["py"].get<int>()));
     }
     ASSERT_TRUE(points());
     EXPECT_GT(waited, 1) << "the opening held the taps for a while";
+    EXPECT_LE(waited, 1.3f) << "the hand came late";
     EXPECT_EQ(Do("board")["cells"].size(), cells) << "a tap went through before the hand came";
-    Do("wait 0.5");
+    Do("wait 0.3");
     EXPECT_FALSE(grounds->IsBoardVeiled()) << "the board clears as the hand comes";
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }

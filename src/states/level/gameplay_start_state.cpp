@@ -165,8 +165,8 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
 
     _tutorial.StartCustomActions();
-    // The board clears as the camera comes to the arrow, rather than stand washed over until it is there, and is clear
-    // as the hand and the note come.
+    // The wash stands while the camera glides and the board takes no tap yet, and lifts as the camera comes to the
+    // arrow, so that the board looks ready as the hand and the note come, not before.
     const Promise<> focused = _tutorial.PlayAction(focus);
     VeilBoard(false, FocusOnArrow::GlideSeconds);
     co_await focused;

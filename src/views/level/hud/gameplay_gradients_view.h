@@ -72,6 +72,8 @@ public:
     /// it, so that it does not look ready to play; the wash clears over that many seconds as the lesson comes.
     void VeilBoard(bool veiled, Color ground = Theme::Ground, float seconds = 0);
     bool IsBoardVeiled() const;
+    /// How strongly the wash stands over the board, 0 where there is none.
+    float BoardWash() const;
     /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
     float ScreenBottomGround() const;
     /// How far from the bottom of the screen the solid ground under the top bars comes down, in pixels.
