@@ -717,6 +717,16 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
                         << "level " << i + 1 << " is cut at the map's foot, " << TopOf(level) - map.Min.y
                         << " of it shows";
                 }
+                // The trail that leads in to the first level reads whole at rest, above the map's faded foot.
+                if (current == 0) {
+                    const Handle<Node> leadIn = items[0]->Self().Find("Start");
+                    ASSERT_TRUE(leadIn && leadIn->ActiveInHierarchy());
+                    int dot = 0;
+                    for (const Node* each : leadIn->Children()) {
+                        if (each->ActiveSelf()) ExpectInOpenWater(*each, map, shaded, Format("lead-in dot {0}", ++dot));
+                    }
+                    EXPECT_EQ(dot, LinesEventMainItemView::LeadInDots);
+                }
                 // The level to play stands clear of the map's faded ends where the map holds it so with the levels
                 // ahead up to the stage's gift.
                 const Node& playing = items[current]->LevelView->Self();

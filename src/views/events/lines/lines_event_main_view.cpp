@@ -161,7 +161,9 @@ float LinesEventMainView::GetScrollPosY(Handle<LinesEventMainItemView> item) con
     };
     // Low in the map, though clear of the shade at its foot, so that the level stands whole and undimmed; but no higher
     // than cuts a level at the map's top, where the levels ahead, up to the stage's gift, would leave the view.
-    float focus = std::clamp(std::max(low, ClearOfFoot(at)), GetMinScrollPosY(), 0.0f);
+    // The first level rests on the map's foot, where the trail that leads in to it shows whole below it.
+    const bool first = !_items.IsEmpty() && item == _items.First();
+    float focus = first ? 0.0f : std::clamp(std::max(low, ClearOfFoot(at)), GetMinScrollPosY(), 0.0f);
     for (int step = 0; step < 4 && focus > low; ++step) {
         const Handle<LinesEventMainItemView> cut = cutAt(focus, _scroll->Self().Height()).first;
         if (!cut) break;
@@ -198,8 +200,15 @@ void LinesEventMainView::ScrollTo(Handle<LinesEventMainItemView> item) {
 void LinesEventMainView::ShadeBelow(Handle<LinesEventMainItemView> item, float y) {
     // Where the map is too short to hold the level clear of its deep shade with the levels ahead up to the stage's
     // gift, the shade is shallower: the level stands undimmed, and one below it that the foot cuts fades out lower.
-    const float foot = item->Self().AnchoredPosition().y + y - LinesLevelView::Reach;
-    _shallowFoot = std::clamp(foot, MapEdgeFade, MapFootFade);
+    // The first level's shade, where the trail that leads in to it ends above the map's foot, ends below its last
+    // dot, so that it reads whole.
+    const float at = item->Self().AnchoredPosition().y + y;
+    const float leadIn = at - LinesEventMainItemView::LeadInReach;
+    if (!_items.IsEmpty() && item == _items.First() && leadIn > 0) {
+        _shallowFoot = std::clamp(leadIn / 2, 0.0f, MapFootFade);
+    } else {
+        _shallowFoot = std::clamp(at - LinesLevelView::Reach, MapEdgeFade, MapFootFade);
+    }
     _shallowAt = std::clamp(y, -std::max(0.0f, ContentHeight() - _scroll->Self().Height()), 0.0f);
     FollowShade();
 }
