@@ -324,13 +324,14 @@ TEST_P(WonCardTest, TheWonLevelsCardShowsTheWinOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Events, WonCardTest, testing::Values("coral_reef", "safari_secrets"));
 
-// A picture that a video opens says so on its card before the first tap starts the video, and its card goes by its own
-// name, so that pressing a level card always starts a level.
-TEST_F(CommonEventsTest, AVideoCardSaysWhatTheVideoBuys) {
+// For a player with no tickets, a picture that a video opens says so on its card before the first tap starts the video,
+// and its card goes by its own name, so that pressing a level card always starts a level.
+TEST_F(CommonEventsTest, WithoutTicketsAVideoCardAsksToWatchTheVideo) {
     KeepOnly({"coral_reef"});
     StartAt(10, Monday);
     Press("EventPopupView/Play");
     Do("wait 1");
+    ASSERT_EQ(Model().Tickets, 0);
     const auto premium = Container::Current()->Resolve<PremiumLevelsHelper>();
     int videoCards = 0;
     for (const auto& card : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
@@ -344,9 +345,8 @@ TEST_F(CommonEventsTest, AVideoCardSaysWhatTheVideoBuys) {
     const auto video = std::ranges::find(buttons, Json("CommonEventGalleryItemView/PremiumCard"),
                                          [](const Json& button) { return button["name"]; });
     ASSERT_NE(video, buttons.end());
-    // The one tap starts the video at once, so the card names the video; one that a ticket opens names the unlock.
-    EXPECT_EQ((*video)["text"],
-              Localization::Translate(Model().Tickets > 0 ? "gallery_item.unlock" : "gallery_item.watch"));
+    // The one tap starts the video at once, so the card names the video.
+    EXPECT_EQ((*video)["text"], Localization::Translate("gallery_item.watch"));
 
     Press("CommonEventGalleryItemView/LevelCard");
     Do("wait 2");
