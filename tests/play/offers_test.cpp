@@ -293,6 +293,13 @@ TEST_F(OffersTest, APacksGoodsReadTheirAmountsAndAGoodWithoutAPictureIsLogged) {
 
     const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
     ASSERT_TRUE(chest);
+    // The chest counts its tickets as it counts its boosters, its own and those it adds.
+    UniversalOfferView& goods = Template<UniversalOfferView>(UniversalOffer::PopupViewName).Instantiate();
+    goods.SetupCurrency(*chest->Data, chest->Data->Price, OfferViewType::Popup, *Get<ConfigsProvider>().OffersArtConfig,
+                        Get<CurrencyProcessor>());
+    Driver().Wait(0.5);
+    EXPECT_THAT(amounts(goods), ElementsAre("x2", "x2", "x2", "x1", "x1", "x1"))
+        << "two tickets, two hints and two hammers, then a magnet, a bomb and a shield";
     chest->Data->MainRewards[0].Reward = New<EventPoints>(EventDataType::BookEvent, 5);
     UniversalOfferView& chestPopup = Template<UniversalOfferView>(UniversalOffer::PopupViewName).Instantiate();
     chestPopup.SetupCurrency(*chest->Data, chest->Data->Price, OfferViewType::Popup,

@@ -16,7 +16,9 @@
 #include "play/play_test.h"
 #include "ui/audio/background_audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/theme.h"
 #include "ui/popups/download_view.h"
 #include "ui/popups/rate_us_view_controller.h"
 #include "ui/settings/settings_language_view.h"
@@ -229,6 +231,23 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     Press("SettingsView/Support");
     EXPECT_EQ(notice(), "An email with your game's details opens in your mail app.");
     EXPECT_EQ(corners(), still);
+    {
+        // The note hangs under the card, clear of its lip, and clear of the tab bar under it.
+        const Handle<SettingsView> view = Node::World().GetAllInChildren<SettingsView>().First();
+        const Handle<Label> said = view->Self().GetAllInChildren<Label>().FindOr(
+            [&](const Handle<Label>& label) { return label->Text() == notice(); }, Handle<Label>());
+        const Handle<Node> card = view->Self().Find("Panel");
+        const auto bars = Node::World().GetAllInChildren<BottomPanelView>();
+        ASSERT_TRUE(said && card && !bars.IsEmpty());
+        const Rect note = said->Self().Parent()->WorldRect(), under = card->WorldRect();
+        const float units = under.Height() / card->Height();
+        // The lip is the card's foot: a note a mere gap below it would read as a strip of the card.
+        EXPECT_LE(note.Max().y, under.Min.y - (Theme::Lip + Theme::Gap) * units + 0.5f)
+            << "the note stands against the card's lip";
+        const Node& bar = bars.First()->Self();
+        const float barTop = bar.WorldRect().Min.y + bars.First()->GetBottomHeight() * units;
+        EXPECT_GE(note.Min.y, barTop) << "the note runs under the tab bar";
+    }
     Press("SettingsView/Language");
     Press("SettingsLanguageView/Close");
     EXPECT_EQ(notice(), "") << "the trip into the languages leaves the notice behind";
