@@ -2231,8 +2231,8 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
 }
 
 // The last tutorial level's opening focuses on its arrow before it takes a tap: its board is washed over from the
-// level's first frame, rather than look ready and drop every tap, and clears as the camera comes to the arrow, clear
-// once the hand points; a tap on it meanwhile still goes nowhere.
+// level's first frame, rather than look ready and drop every tap, stays washed while the camera glides, and is clear
+// a moment after the hand points; a tap on it meanwhile still goes nowhere.
 TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
