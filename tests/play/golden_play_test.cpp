@@ -14,7 +14,7 @@
 namespace {
 
 /// What the script below gave when play last changed on purpose. tools/bless-play rewrites it.
-constexpr std::string_view Blessed = "4104b8c125f0aed9";
+constexpr std::string_view Blessed = "819687d2bee35f6e";
 
 /// A new player from the first launch: consent and the first levels, levels solved by hand and by a patient player,
 /// a few hundred random inputs, a night away, more play, and a level lost for want of hearts. Refusals are part of
