@@ -285,6 +285,28 @@ TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
     EXPECT_FALSE(Get<EasterBasketsContext>().GetEntityWithCellIndex(0)->hasEasterBasketView());
 }
 
+// A basket's burst reaches past its own eggs to another basket's egg, and leaves it for the player to tap into that
+// basket.
+TEST_F(BookBoardTest, ABasketsBurstLeavesAnotherBasketsEggToBeCollected) {
+    UseMechanic(EventMechanic::EasterBoxes);
+    Data->UseEasterBaskets = true;
+    Data->EasterBasketsCount = 2;
+    Data->EasterBasketFillCount = Data->EasterBasketExplodeRadius = 1;
+    Data->EasterBasketSize = {2, 2};
+    Data->EasterBasketIndices = {0, 1, 7, 8, 5, 6, 12, 13};
+    Data->EasterEggsIndices = {4, 2};
+    Play({"^^^^^^^", "..^^^..", "..^^^.."});
+    Do("cell 4 0");
+    Do("wait 2");
+    ASSERT_EQ(Progress().EasterBaskets.At(0).CurrentAmount, 1);
+    Do("cell 1 1");
+    Do("wait 2");
+    EXPECT_EQ(Covered(), "...####/...##../..##...") << "the egg at (2, 0) stays";
+    Do("cell 2 0");
+    Do("wait 2");
+    EXPECT_EQ(Progress().EasterBaskets.At(5).CurrentAmount, 1);
+}
+
 // A picture too wide to open whole opens with each basket beside it whole in view or out of it, not cut at a side of
 // the window, and with one of them in view where it can be.
 TEST_F(BookBoardTest, APictureCutAtItsSidesOpensWithItsBasketsWholeOrOutOfView) {

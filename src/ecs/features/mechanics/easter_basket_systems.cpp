@@ -139,7 +139,9 @@ void ProcessEasterBasketClickSystem::Explode(const EasterBasketsEntity& basket) 
     for (int x = -radius; x < data.EasterBasketSize.x + radius; ++x) {
         for (int y = -radius; y < data.EasterBasketSize.y + radius; ++y) {
             const auto hit = _board.Cells.GetEntityWithGridPosition(basket.GridPosition() + Vector2Int(x, y));
-            if (!hit || hit->isUnlockedArrow() || hit->isArrowFlying()) continue;
+            // An egg waits for the player's tap: opened by the burst, it would reach no basket, and its own basket
+            // could never fill.
+            if (!hit || hit->isUnlockedArrow() || hit->isArrowFlying() || hit->hasEasterEggBasketIndex()) continue;
             EcsExtensions::BurstArrow(_board, hit, false);
             EcsExtensions::InvokeOnCellUnlocked(_board, hit);
         }
