@@ -649,13 +649,16 @@ TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
     EXPECT_FALSE(ShowsTerm("digging.no_pickaxes"));
 }
 
-// A patch that names a term the game has no words for leaves the tap without pickaxes silent, rather than showing
-// the term's key to the player; the tile stays.
-TEST_F(DiggingEventTest, ATapWithoutPickaxesUnderAnUntranslatedTermShowsNoKey) {
+// A patch that names a term the game has no words for leaves the tap without pickaxes and the treasures button
+// silent, rather than showing the term's key to the player; the tile stays.
+TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
     StartInTheGallery();
     Digging()->Data->NoPickaxesTerm = "digging.no_such_words";
+    Digging()->Data->FindAllTreasuresTerm = "digging.no_such_treasures";
     OpenCard(Cove);
     Do("wait 2");
+    Do("press DiggingEventMainView/Treasures");
+    EXPECT_FALSE(Contains(Do("screen")["texts"].dump(), "digging.no_such_treasures"));
     Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
     const Json screen = Do("screen");
     for (const Json& button : screen["buttons"]) {

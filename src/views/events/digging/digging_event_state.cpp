@@ -75,7 +75,8 @@ void DiggingEventState::ShowTreasuresText() {
     if (!floating || !_window) return;
     const Rect view = _window->Self().WorldRect();
     const float y = (MainView().FoundTreasuresGroupRt->Position().y - view.Min.y) / std::max(1.f, view.Size.y);
-    floating->ShowText(0.5f, y, Localization::Translate(_payload.Event->Data->FindAllTreasuresTerm),
+    const std::string& term = _payload.Event->Data->FindAllTreasuresTerm;
+    floating->ShowText(0.5f, y, Localization::HasTerm(term) ? Localization::Translate(term) : "",
                        _payload.Event->Data->NoPickaxesTextScale);
 }
 
