@@ -25,6 +25,7 @@ void EventCardsContainer::RemoveView(Handle<EventCardView> view) {
 }
 
 Handle<EventCardView> EventCardsContainer::GetView(const std::string& id) const {
+    if (id.empty()) return nullptr;
     return _activeViews.FindOr([&](const auto& view) { return view->Data && view->Data->Id == id; });
 }
 

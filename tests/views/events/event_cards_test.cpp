@@ -13,6 +13,7 @@
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_event_card_view.h"
 
 namespace Code {
@@ -180,6 +181,24 @@ TEST_F(EventCardsTest, ABookCardHandedOnToAnOpenBookKeepsNoCountdownOfTheLastOne
     card->UpdateTimer(100);
     EXPECT_FALSE(speaksOfOpening(card->Self()));
     Localization::SetLanguage("English");
+}
+
+// An event finds its own card by its id; a caller without an id finds none, not a card whose data lacks one too.
+TEST_F(EventCardsTest, ACardIsFoundByItsEventsIdAndNeverByAnEmptyOne) {
+    const auto cards = Kit::View<EventCardsContainer>(Root);
+    const auto data = [](std::string id) {
+        const auto card = New<EventCardData>();
+        card->Id = std::move(id);
+        card->EndTimestampFunction = [] { return 3600; };
+        return card;
+    };
+    const auto unnamed = Kit::View<BookEventCardView>(Root);
+    const auto named = Kit::View<BookEventCardView>(Root);
+    cards->AddEventCardView(data(""), unnamed);
+    cards->AddEventCardView(data("spring_book"), named);
+    EXPECT_FALSE(cards->GetView(""));
+    EXPECT_EQ(cards->GetView("spring_book"), named);
+    EXPECT_FALSE(cards->GetView("autumn_book"));
 }
 
 // The leagues card's waves lie on its face, under its title, its timer, its button and its stars: drawn over the card,
