@@ -88,6 +88,19 @@ TEST(OpponentsTest, LeagueBotsPlayEachDayAtItsOwnSpeedAndCarryTheirFractions) {
     EXPECT_EQ(bot.LastMoveTimestamp, fridayEvening + 20);
 }
 
+// The type of a bot's name by the draw: each share starts where the one before ends, and a draw of the top of the range
+// itself, which no share takes, gives a male name.
+TEST(OpponentsTest, ANameTypesShareOfTheDrawEndsWhereTheNextOneStarts) {
+    const std::pair<float, TournamentNameType> draws[] = {
+        {0.0f, TournamentNameType::Male},     {0.4249f, TournamentNameType::Male},
+        {0.425f, TournamentNameType::Female}, {0.8499f, TournamentNameType::Female},
+        {0.85f, TournamentNameType::Neutral}, {0.9999f, TournamentNameType::Neutral},
+        {1.0f, TournamentNameType::Male},
+    };
+    for (const auto& [draw, type] : draws)
+        EXPECT_EQ(TournamentUtils::NameTypeOfDraw(draw), static_cast<int>(type)) << draw;
+}
+
 TEST(OpponentsTest, NameKeysArePackedUnsignedAndKeptSigned) {
     const int packed = TournamentUtils::PackTournamentName(5, 2, 4095, 4095);
     EXPECT_LT(packed, 0);

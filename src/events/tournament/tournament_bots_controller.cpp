@@ -22,8 +22,6 @@ struct BotNameShuffle {
     int LanguageIndex = 0;
 };
 
-constexpr std::array TypeWeights{0.425f, 0.85f, 1.0f};
-
 /// English is drawn most, the player's language next, and every other language of the game shares what is left. A
 /// language goes by its column in the lists, which is -1 for one that has none: the draw then walks on to the next.
 List<BotNameShuffle> LanguageWeights(const GeneratedNamesConfig& names, float& total) {
@@ -65,9 +63,7 @@ struct NameBags {
 
     /// Tries the drawn type and then the other two.
     std::optional<int> DrawName(int language) {
-        const float t = Random::Range(0.0f, 1.0f);
-        int type = 0;
-        while (type < 2 && TypeWeights[type] <= t) ++type;
+        int type = TournamentUtils::NameTypeOfDraw(Random::Range(0.0f, 1.0f));
         for (int tried = 0; tried < 3; ++tried, type = (type + 1) % 3) {
             auto& [first, second] = Parts[type];
             if (!first.HasRandomValue() || !second.HasRandomValue()) continue;

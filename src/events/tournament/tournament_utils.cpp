@@ -1,5 +1,7 @@
 #include "events/tournament/tournament_utils.h"
 
+#include <array>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/generated_names_config.h"
 #include "engine/core/random.h"
@@ -33,6 +35,14 @@ std::optional<std::string> TournamentUtils::BuildName(const GeneratedNamesConfig
     if (first.IsEmpty() || second.IsEmpty()) return std::nullopt;
     return first[std::clamp(key.FirstNameIndex, 0, first.Count() - 1)] + " " +
            second[std::clamp(key.SecondNameIndex, 0, second.Count() - 1)];
+}
+
+int TournamentUtils::NameTypeOfDraw(float draw) {
+    constexpr std::array Cumulative{0.425f, 0.85f, 1.0f};
+    for (int type = 0; type < static_cast<int>(Cumulative.size()); ++type) {
+        if (draw < Cumulative[type]) return type;
+    }
+    return static_cast<int>(TournamentNameType::Male);
 }
 
 int TournamentUtils::PackTournamentName(int language, int type, int first, int second) {

@@ -23,6 +23,9 @@ namespace TournamentUtils {
 /// The key of a bot without a name: only the top bit set.
 inline constexpr int EmptyName = INT32_MIN;
 
+/// The name type that a draw from 0 to 1 picks: male below 0.425, female below 0.85, neutral below 1, and male for a
+/// draw that none of them takes.
+int NameTypeOfDraw(float draw);
 /// Bits 0-5 the language, 6-7 the type, 8-19 the first part and 20-31 the second. It is packed unsigned and kept
 /// signed, so a second part from 2048 on gives a negative key.
 int PackTournamentName(int language, int type, int first, int second);
