@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
@@ -383,6 +384,24 @@ TEST_F(OffersTest, AnOffersRaysOutlineAndRibbonComeFromItsData) {
     const Handle<Label> heading = title(popup, offer.TitleTerm);
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->FontMaterial.Properties().OutlineWidth, 0) << "no outline left over";
+}
+
+// A view is dressed only for a use that it knows: any other is refused, whichever kind of offer it shows.
+TEST_F(OffersTest, AnOffersViewRefusesAUseItHasNoLookFor) {
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "UniversalTreasureChest"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    const Ref<StarterPackOfferEvent> pack = Running<StarterPackOfferEvent>("StarterPackWelcome");
+    const Ref<UniversalOfferEvent> chest = Running<UniversalOfferEvent>("UniversalTreasureChest");
+    ASSERT_TRUE(pack && chest);
+    const OffersArtConfig& art = *Get<ConfigsProvider>().OffersArtConfig;
+    const auto unknown = static_cast<OfferViewType>(3);
+    OfferView& packView = pack->Data->PopupView.Instantiate();
+    EXPECT_THROW(packView.SetupCurrency(*pack->Data, pack->Data->Price, unknown, art, Get<CurrencyProcessor>()),
+                 std::out_of_range);
+    UniversalOfferView& chestView = Template<UniversalOfferView>(UniversalOffer::PopupViewName).Instantiate();
+    EXPECT_THROW(chestView.SetupCurrency(*chest->Data, chest->Data->Price, unknown, art, Get<CurrencyProcessor>()),
+                 std::out_of_range);
 }
 
 // On the gallery's card a pack's goods read as pictures, not as specks: every shipped offer's card shows them in one

@@ -1,6 +1,7 @@
 #include "shop/offers/offer_view_base.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "content/data/offer_data.h"
 #include "foundation/injection/container.h"
@@ -247,6 +248,8 @@ void OfferViewBase::ShowInvoke() {
 }
 
 void OfferViewBase::SetupFrame(const AdvertisedOffer& data, OfferViewType viewType) {
+    if (viewType != OfferViewType::Gallery && viewType != OfferViewType::LivesLost && viewType != OfferViewType::Popup)
+        throw std::out_of_range("View Type not supported by this view");
     ResetIsShowed();
     _bought = false;
     _viewType = viewType;
