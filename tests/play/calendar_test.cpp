@@ -373,6 +373,40 @@ TEST_F(CalendarTest, TheDailyListBuiltAgainForANewMonthGivesEachEntryOnePlace) {
     EXPECT_EQ(works.Positions().Count(), 4);
 }
 
+// Days won in a month that comes to the device only once the daily list stands, as a downloaded month does, take the
+// place of the list's note that nothing is here yet.
+TEST_F(CalendarTest, AMonthArrivingAfterTheDailyListStandsShowsItsWonDaysInPlaceOfTheEmptyNote) {
+    const DateTime late = Month.AddMonths(-1);
+    // The month is not in the calendar when the game starts, and so is not read then.
+    Restart();
+    ASSERT_TRUE(Driver().WaitUntil(
+        [] { return Container::Current() && Container::Current()->Resolve<ConfigsProvider>()->CalendarConfig; }, 10));
+    List<MonthConfigData>* months = nullptr;
+    int at = -1;
+    for (YearLevelsData& year : Config().Years) {
+        if (year.Year != late.Year()) continue;
+        for (int i = 0; i < year.Months.Count(); ++i) {
+            if (year.Months[i].Month == late.Month()) months = &year.Months, at = i;
+        }
+    }
+    ASSERT_TRUE(months);
+    const MonthConfigData month = months->RemoveAt(at);
+    Do("wait 8");
+    DismissPopups();
+    ASSERT_FALSE(Calendar().IsMonthLoaded(month.MonthAsset));
+    months->Insert(at, month);
+    for (int day = 0; day < 3; ++day) Model().CompletedCalendarDays.Add(late.AddDays(day).DayNumber());
+
+    Press("TabMainButton/MyWorks");
+    Press("MultipleChoiceButton/Daily");
+    Do("wait 1");
+    ASSERT_TRUE(Calendar().IsMonthLoaded(month.MonthAsset));
+    const MyWorkViewMediator& works = *Container::Current()->Resolve<MyWorkViewMediator>();
+    EXPECT_EQ(works.Positions().Count(), 3);
+    EXPECT_TRUE(CanPress("GalleryItemView/WonCard"));
+    EXPECT_FALSE(CanPress("MyWorkView/GoTo")) << "the note that the list is empty is gone";
+}
+
 TEST_F(CalendarTest, SwitchingTabsQuicklyLeavesTheLastOneShownAndTheMenuFree) {
     for (int day = 0; day < 6; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
     for (const char* tab : {"Calendar", "MyWorks", "Calendar", "Gallery", "Calendar", "MyWorks", "Calendar"}) {

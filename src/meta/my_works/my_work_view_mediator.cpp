@@ -201,6 +201,7 @@ Promise<> MyWorkViewMediator::SetupViewsForDailyLevels(VerticalViewLayout layout
     if (!hasNewMonths || _currentState != MyWorksTabState::Daily || generation != _generation || !_myWorkView)
         co_return;
     BuildDailyLevels(layout);
+    _myWorkView->ToggleGoToView(!_hasLevels, _currentState);
 }
 
 void MyWorkViewMediator::BuildDailyLevels(const VerticalViewLayout& layout) {
