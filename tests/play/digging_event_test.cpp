@@ -27,6 +27,7 @@
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_main_view_controller.h"
@@ -657,8 +658,15 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
     Digging()->Data->FindAllTreasuresTerm = "digging.no_such_treasures";
     OpenCard(Cove);
     Do("wait 2");
+    // Not even an empty plate rises.
+    const auto plateRises = [] {
+        return Node::World().GetAllInChildren<FloatingTextView>().Any(
+            [](const Handle<FloatingTextView>& view) { return view->Self().ActiveInHierarchy(); });
+    };
     Do("press DiggingEventMainView/Treasures");
+    Do("wait 0.3");
     EXPECT_FALSE(Contains(Do("screen")["texts"].dump(), "digging.no_such_treasures"));
+    EXPECT_FALSE(plateRises()) << "the treasures button";
     Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
     const Json screen = Do("screen");
     for (const Json& button : screen["buttons"]) {
@@ -666,7 +674,9 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
         Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
         break;
     }
+    Do("wait 0.3");
     EXPECT_FALSE(Contains(Do("screen")["texts"].dump(), "digging.no_such_words"));
+    EXPECT_FALSE(plateRises()) << "the tap without pickaxes";
     EXPECT_TRUE(Digging()->Progress()->OpenedCells.IsEmpty());
 }
 

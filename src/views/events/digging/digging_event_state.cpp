@@ -76,8 +76,9 @@ void DiggingEventState::ShowTreasuresText() {
     const Rect view = _window->Self().WorldRect();
     const float y = (MainView().FoundTreasuresGroupRt->Position().y - view.Min.y) / std::max(1.f, view.Size.y);
     const std::string& term = _payload.Event->Data->FindAllTreasuresTerm;
-    floating->ShowText(0.5f, y, Localization::HasTerm(term) ? Localization::Translate(term) : "",
-                       _payload.Event->Data->NoPickaxesTextScale);
+    // As the tap without pickaxes, a term the game has no words for says nothing: not even an empty plate rises.
+    if (!Localization::HasTerm(term)) return;
+    floating->ShowText(0.5f, y, Localization::Translate(term), _payload.Event->Data->NoPickaxesTextScale);
 }
 
 void DiggingEventState::OnSecondTick() {
