@@ -728,6 +728,7 @@ TEST_F(DiggingEventTest, TheLastShowingsBannerOutlastsTheTouchThatClosesAPopupOv
     Do("press DiggingEventMainView/Treasures");
     Do("wait 1");
     EXPECT_FALSE(ShowsTerm("digging.last_enter")) << "a touch on the cove takes it away";
+    EXPECT_TRUE(ShowsTerm("digging.find_all")) << "the treasures button says what it asks for";
 }
 
 // Back only once the next cove has begun, the player finds that one: the cove that ended while they were away takes no
