@@ -925,6 +925,25 @@ TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {
     EXPECT_EQ(square(*third), Color::White()) << "a new chain clears the last one";
 }
 
+// A mistake on another arrow while the chain's arrow is still on its long bounce moves the chain there: the first
+// arrow comes home on white, and only the new one keeps the red.
+TEST_F(BoardTest, AChainMovedOnDuringALongBounceLeavesItsFirstSquareWhiteAsItLands) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    const std::string gap(18, '.');
+    Play({"><" + gap, ">" + gap + "<"});
+    const auto square = [this](int x, int y) {
+        return Cell(x, y).LevelArrowView()->Self().Find("Square")->Get<SpriteRenderer>()->Color;
+    };
+    Do("cell 0 0");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Board().Input.isInputAvailable(); }, 2));
+    ASSERT_TRUE(Cell(0, 0).isArrowFlying()) << "the bounce outlasts the shake";
+    Do("cell 0 1");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return !Cell(0, 0).isArrowFlying() && !Cell(0, 1).isArrowFlying(); }, 5));
+    Do("wait 0.5");
+    EXPECT_EQ(square(0, 0), LevelArrowView::SquareColor) << "the first arrow, landed after the chain moved on";
+    EXPECT_GT(square(0, 1).R - square(0, 1).B, 0.3f) << "the chain's new arrow";
+}
+
 TEST_F(BoardTest, LeavingInMidFlightRestoresTheBoardExactly) {
     Start->IsSpawnGold = true;
     Play({"<^^>", "<<>>", "<vv>"});

@@ -297,8 +297,9 @@ Vector2 GetBounceStop(const LevelArrowView& view, ArrowDirection direction, int 
 void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vector2 start, Vector2 stop,
                           LevelArrowColorState endColorState, bool playHaptic, bool isFree) {
     const Tween move = AnimateBump(board, view, start, stop, playHaptic, isFree);
-    move.OnComplete(view,
-                    [board = Handle(board), view, endColorState] { SetToDefaultArrow(*board, view, endColorState); });
+    // Read as it lands, not now: a mistake elsewhere in the meantime may have taken the chain's red from this square.
+    view->LandingSquare = endColorState;
+    move.OnComplete(view, [board = Handle(board), view] { SetToDefaultArrow(*board, view, view->LandingSquare); });
     AddTweenToManualUpdate(board.Tweeners, move);
 }
 

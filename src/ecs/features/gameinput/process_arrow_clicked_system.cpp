@@ -191,12 +191,16 @@ LevelArrowColorState ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
     return LevelArrowColorState::Error;
 }
 
-// The previous arrow's view may have flown off and gone back to its pool since; then it is no longer its square.
+// The previous arrow's view may have flown off and gone back to its pool since; then it is no longer its square. One
+// still bouncing lands on white too, rather than take the red back as it comes home.
 void ProcessArrowClickedSystem::SetNewFailArrowChain(Cell arrow) {
     _currentFailChainArrowEntity = arrow;
     const auto previous = std::exchange(_failChainView, arrow->LevelArrowView());
     const Owner previousUse = std::exchange(_failChainViewUse, _failChainView->CurrentUse());
-    if (previous && previousUse.IsAlive()) previous->SetSquareColor(LevelArrowColorState::Default);
+    if (previous && previousUse.IsAlive()) {
+        previous->LandingSquare = LevelArrowColorState::Default;
+        previous->SetSquareColor(LevelArrowColorState::Default);
+    }
     TakeHeartOnFail(arrow);
 }
 

@@ -40,6 +40,8 @@ public:
     Vector2 SpriteSize{1, 1};
     /// The unique ids of the cells that stop flying when the current move ends.
     List<int> CleanupEntities;
+    /// The colour its square takes when the current blocked move lands.
+    LevelArrowColorState LandingSquare = LevelArrowColorState::Default;
 
     void Build();
     /// Forgets the cell and returns to the pool.
