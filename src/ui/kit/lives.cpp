@@ -30,4 +30,10 @@ LivesKind Lives::Of(bool isHeart, bool isKey) {
     return isKey ? LivesKind::Keys : isHeart ? LivesKind::Hearts : LivesKind::Energy;
 }
 
+Tween Lives::HopKept(Node& life, float delay, Owner use) {
+    constexpr float Hop = 0.18f;
+    constexpr float HopSeconds = 0.35f;
+    return Tweens::Sequence(use).AppendInterval(delay).Append(Tweens::PunchScale(life, Hop, HopSeconds, 0, 1));
+}
+
 }  // namespace Code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "foundation/prelude.h"
 
@@ -25,6 +26,12 @@ const char* TopBarHeart();
 void Show(Image& image, LivesKind kind, bool isLeft);
 /// The kind that a lose offer's flags name.
 LivesKind Of(bool isHeart, bool isKey);
+
+/// How long after the one before it each life still held hops, as a mistake that costs nothing passes them by.
+constexpr float KeptHopsBetween = 0.06f;
+/// The little hop of a life still held, for one use of its view, `delay` after now: a heart and a unit of energy hop
+/// alike.
+Tween HopKept(Node& life, float delay, Owner use);
 
 }  // namespace Lives
 }  // namespace Code

@@ -2,6 +2,7 @@
 #include "events/pass/pass_event_data.h"
 #include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
+#include "ui/kit/lives.h"
 #include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -21,6 +22,15 @@ using PassTravelViewsTest = UiTest;
 bool Shown(const Behaviour& view, std::string_view name) {
     const Handle<Node> node = view.Self().Find(name);
     return node && node->ActiveSelf();
+}
+
+/// The scale of a unit's bolt, the part of it that swells as it is lost and hops as it is kept.
+float BoltScale(const EventEnergyItemView& unit) {
+    for (const Handle<Image>& image : unit.Self().GetAllInChildren<Image>()) {
+        if (image->Sprite.Key() == Lives::Picture(LivesKind::Energy)) return image->Self().LocalScale().x;
+    }
+    ADD_FAILURE() << "the unit has no bolt";
+    return 0;
 }
 
 bool ShowsText(const Node& node, std::string_view text) {
@@ -157,6 +167,32 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     EXPECT_TRUE(resolved);
 }
 
+// A unit taken over again by the next level, while the last one's loss or hop of it still plays, starts whole and
+// still: nothing of that play scales it or empties it afterwards.
+TEST_F(PassTravelViewsTest, AUnitSpawnedAgainMidLossOrHopStandsFullAndStill) {
+    const auto panel = Kit::View<EventEnergyPanelView>(Root);
+    panel->SpawnHearts(3, 3);
+    const List<Handle<EventEnergyItemView>> units = panel->Self().GetAllInChildren<EventEnergyItemView>();
+    // The last unit's loss, and a free mistake right after it that hops the two held.
+    panel->Take(2);
+    Loop::Run(0.1f);
+    panel->Take(2);
+    Loop::Run(0.1f);
+    ASSERT_GT(BoltScale(*units[0]), 1.01f) << "caught mid-hop";
+    ASSERT_GT(BoltScale(*units[2]), 1.01f) << "caught mid-loss";
+    panel->Dispose();
+    panel->SpawnHearts(3, 3);
+    const List<Handle<EventEnergyItemView>> again = panel->Self().GetAllInChildren<EventEnergyItemView>();
+    ASSERT_EQ(again.Count(), 3);
+    for (const Handle<EventEnergyItemView>& unit : again) ASSERT_TRUE(units.Contains(unit)) << "the pool's own units";
+    for (int frame = 0; frame < 60; ++frame) {
+        Loop::Frame();
+        for (int unit = 0; unit < 3; ++unit) ASSERT_FLOAT_EQ(BoltScale(*again[unit]), 1) << unit << " at " << frame;
+    }
+    for (const Handle<EventEnergyItemView>& unit : again) EXPECT_TRUE(unit->IsFull());
+    panel->Dispose();
+}
+
 // A unit asked for again in the moments after its loss, by a mistake that costs nothing, is not spent a second time:
 // it stays empty and still while the units still held hop.
 TEST_F(PassTravelViewsTest, AUnitAskedForAgainAfterItsLossStaysSpentWhileTheOthersHop) {
@@ -164,17 +200,11 @@ TEST_F(PassTravelViewsTest, AUnitAskedForAgainAfterItsLossStaysSpentWhileTheOthe
     panel->SpawnHearts(3, 3);
     const List<Handle<EventEnergyItemView>> units = panel->Self().GetAllInChildren<EventEnergyItemView>();
     ASSERT_EQ(units.Count(), 3);
-    const auto largest = [](const EventEnergyItemView& unit) {
-        float scale = 0;
-        for (const Handle<Image>& image : unit.Self().GetAllInChildren<Image>())
-            scale = std::max(scale, image->Self().LocalScale().x);
-        return scale;
-    };
     const auto watch = [&](float seconds, List<float>& highest) {
         highest = {0, 0, 0};
         for (float time = 0; time < seconds; time += 1 / 60.0f) {
             Loop::Frame();
-            for (int unit = 0; unit < 3; ++unit) highest[unit] = std::max(highest[unit], largest(*units[unit]));
+            for (int unit = 0; unit < 3; ++unit) highest[unit] = std::max(highest[unit], BoltScale(*units[unit]));
         }
     };
     List<float> highest;
@@ -192,7 +222,7 @@ TEST_F(PassTravelViewsTest, AUnitAskedForAgainAfterItsLossStaysSpentWhileTheOthe
         for (int held = 0; held < 2; ++held) {
             EXPECT_TRUE(units[held]->IsFull());
             EXPECT_GT(highest[held], 1.05f) << held << " shows it is kept";
-            EXPECT_FLOAT_EQ(largest(*units[held]), 1) << held;
+            EXPECT_FLOAT_EQ(BoltScale(*units[held]), 1) << held;
         }
     }
     panel->Dispose();

@@ -31,6 +31,8 @@ void EventEnergyItemView::Build() {
 }
 
 void EventEnergyItemView::Init() {
+    // A punch or hop of the last use would go on scaling the bolt, and a loss still playing would empty it at its end.
+    _scaleTween.Kill();
     _taking = false;
     _break.Reset();
     SetShieldSpriteInstant(false);
@@ -52,27 +54,25 @@ Promise<> EventEnergyItemView::AnimateTakeHeart() {
     _scaleTween.Kill();
     _icon->Self().SetLocalScale(1);
     _taking = true;
-    _scaleTween = Tweens::PunchScale(_icon->Self(), 0.4f, PunchDuration, 0, 1).OnComplete(this, [this] {
-        _taking = false;
-        SetState(false);
-    });
+    _scaleTween =
+        Tweens::PunchScale(_icon->Self(), 0.4f, PunchDuration, 0, 1).SetLink(CurrentUse()).OnComplete(this, [this] {
+            _taking = false;
+            SetState(false);
+        });
     return _scaleTween;
 }
 
 void EventEnergyItemView::AnimateKept(float delay) {
     // One still growing in, or being spent, keeps its own scaling.
     if (_scaleTween.IsActive()) return;
-    constexpr float Hop = 0.18f;
-    constexpr float HopDuration = 0.35f;
     _icon->Self().SetLocalScale(1);
-    _scaleTween =
-        Tweens::Sequence(this).AppendInterval(delay).Append(Tweens::PunchScale(_icon->Self(), Hop, HopDuration, 0, 1));
+    _scaleTween = Lives::HopKept(_icon->Self(), delay, CurrentUse());
 }
 
 Tween EventEnergyItemView::AnimateActivate() {
     _scaleTween.Kill();
     _icon->Self().SetLocalScale(0);
-    _scaleTween = Tweens::Sequence(this)
+    _scaleTween = Tweens::Sequence(CurrentUse())
                       .Append(Tweens::Scale(_icon->Self(), 1.1f, 0.4f))
                       .Append(Tweens::Scale(_icon->Self(), 1, 0.2f));
     return _scaleTween;
@@ -155,8 +155,8 @@ Promise<> EventEnergyPanelView::Take(int heartIndex) {
     if (!_views.HasIndex(heartIndex)) return Promise<>::Resolved();
     if (!_views[heartIndex]->IsSpent()) return _views[heartIndex]->AnimateTakeHeart();
     // Taken again in the moments after its loss, the mistake costs nothing: the units still held hop.
-    constexpr float Between = 0.06f;
-    for (int index = 0; index < heartIndex; ++index) _views[index]->AnimateKept(Between * static_cast<float>(index));
+    for (int index = 0; index < heartIndex; ++index)
+        _views[index]->AnimateKept(Lives::KeptHopsBetween * static_cast<float>(index));
     return Promise<>::Resolved();
 }
 

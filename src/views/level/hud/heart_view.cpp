@@ -84,14 +84,10 @@ bool HeartView::IsSpent() const {
 }
 
 void HeartView::AnimateKept(float delay) {
-    constexpr float Hop = 0.18f;
-    constexpr float HopDuration = 0.35f;
     // A heart still growing in would be left at the scale the hop found it at.
     if (_scaleTween.IsActive()) return;
     _tween.Kill(true);
-    _tween = Tweens::Sequence(CurrentUse())
-                 .AppendInterval(delay)
-                 .Append(Tweens::PunchScale(_mainImage->Self(), Hop, HopDuration, 0, 1));
+    _tween = Lives::HopKept(_mainImage->Self(), delay, CurrentUse());
 }
 
 Tween HeartView::AnimateActivate() {

@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "views/level/hud/heart_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/infinite_heart_view.h"
@@ -79,8 +80,8 @@ void HeartsBarView::SetAlignedLeft(bool alignedLeft) {
 Promise<> HeartsBarView::Take(int heartIndex) {
     if (!_views.HasIndex(heartIndex)) return Promise<>::Resolved();
     if (!_views[heartIndex]->IsSpent()) return _views[heartIndex]->AnimateTakeHeart();
-    constexpr float Between = 0.06f;
-    for (int index = 0; index < heartIndex; ++index) _views[index]->AnimateKept(Between * static_cast<float>(index));
+    for (int index = 0; index < heartIndex; ++index)
+        _views[index]->AnimateKept(Lives::KeptHopsBetween * static_cast<float>(index));
     return Promise<>::Resolved();
 }
 
