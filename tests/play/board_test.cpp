@@ -857,10 +857,11 @@ TEST_F(BoardTest, AMistakeInTheMomentAfterALostHeartIsSeenToCostNothing) {
         EXPECT_EQ(greyCount, 1) << "the spent heart stays grey throughout";
         EXPECT_FLOAT_EQ(greyLargest, 1) << "no spent heart is lost again";
         if (chains) {
-            // The new arrow of the chain lands on its red square, and the chain's last arrow gives its red back.
+            // The chain has moved to the new arrow: it lands on red, and the arrow that held the chain before is
+            // white again.
             const SpriteRenderer& landed = squareOf(1);
-            EXPECT_GT(landed.Color.R - landed.Color.B, 0.3f) << "the chain's red marks the mistake to repeat freely";
-            EXPECT_EQ(squareOf(0).Color, LevelArrowView::SquareColor);
+            EXPECT_GT(landed.Color.R - landed.Color.B, 0.3f) << "the chain's new arrow lands on red";
+            EXPECT_EQ(squareOf(0).Color, LevelArrowView::SquareColor) << "the chain's old arrow is white again";
         }
     }
 }
