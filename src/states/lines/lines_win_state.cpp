@@ -147,7 +147,7 @@ Promise<> LinesWinState::Run(int version) {
     if (const auto confetti = _scene.TryGetObject<CongratulationsView>(); confetti && context->MetaCameraView) {
         confetti->SetUseSmallParticle(false);
         confetti->FitTo(context->MetaCameraView->PictureCamera());
-        confetti->SetActive(true);
+        confetti->Show();
     }
     if (context->BgImage && context->EndAnimationView) {
         const float duration = FatArrowsRevealUtils::AnimatePointsAndGetDuration(

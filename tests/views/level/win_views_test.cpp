@@ -830,6 +830,37 @@ TEST_F(WinViewsTest, TheEventButtonsCloseUpOnOneThatIsTakenOut) {
     }
 }
 
+// The next win's confetti, shown while the last one's still fades above the screens, plays from its start: it is back
+// in the world and whole, stays so, and each corner's burst goes off again.
+TEST_F(WinViewsTest, ConfettiShownAgainWhileFadingPlaysWholeFromItsStart) {
+    Node::Create("Camera").Add<Camera>().OrthographicSize = 4;
+    Node& node = Node::Create("Confetti");
+    CongratulationsView& confetti = node.Add<CongratulationsView>();
+    confetti.Build();
+    int bursts = 0;
+    confetti.OnParticlePlay.Connect(&node, [&bursts] { ++bursts; });
+    confetti.Show();
+    // Past all four bursts, as the win screen's wait is.
+    for (int frame = 0; frame < 240; ++frame) Loop::Frame();
+    ASSERT_EQ(bursts, 4);
+    confetti.FadeAboveScreens(50, 0, 1);
+    for (int frame = 0; frame < 20; ++frame) Loop::Frame();
+    const auto systems = node.GetAllInChildren<ParticleSystem>();
+    ASSERT_LT(systems[0]->Alpha, 1);
+    ASSERT_EQ(systems[0]->Order().Layer, DrawLayer::Overlay);
+
+    confetti.Show();
+    for (int frame = 0; frame < 240; ++frame) Loop::Frame();
+    EXPECT_TRUE(node.ActiveInHierarchy()) << "the old fade took the new show away";
+    EXPECT_FALSE(confetti.FadesAboveScreens());
+    for (const Handle<ParticleSystem>& system : systems) {
+        EXPECT_EQ(system->Alpha, 1);
+        EXPECT_EQ(system->Order().Layer, DrawLayer::World);
+    }
+    EXPECT_EQ(bursts, 8) << "the bursts of the new show";
+    node.Destroy();
+}
+
 // Each corner's burst of confetti opens as a spray from its first frame, never as a clump that sits beside the
 // headline until it has flown apart.
 TEST_F(WinViewsTest, TheConfettisBurstsOpenSpreadFromTheirFirstFrame) {

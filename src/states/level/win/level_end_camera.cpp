@@ -245,7 +245,7 @@ void LevelEndController::ShowCongratsParticles() {
     CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
     view.SetUseSmallParticle(false);
     SetCongratsViewToCamera();
-    view.SetActive(true);
+    view.Show();
 }
 
 Promise<> LevelEndController::ShowFastCongratsParticles(float delay) {
@@ -253,7 +253,7 @@ Promise<> LevelEndController::ShowFastCongratsParticles(float delay) {
     CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
     view.SetUseSmallParticle(true);
     SetSmallCongratsViewToCamera(true);
-    view.SetActive(true);
+    view.Show();
 }
 
 }  // namespace Code

@@ -126,6 +126,12 @@ void CongratulationsView::FadeAboveScreens(int order, float delay, float duratio
                 .OnComplete(this, [this] { SetActive(false); });
 }
 
+void CongratulationsView::Show() {
+    // Off and on again: leaving brings the show back to the world whole, and each system coming on plays afresh.
+    SetActive(false);
+    SetActive(true);
+}
+
 void CongratulationsView::SetAlpha(float alpha) {
     ForEachSystem([&](ParticleSystem& particles) { particles.Alpha = alpha; });
     for (const Handle<SpriteRenderer>& cloud : _cloudSprites) cloud->SetAlpha(CloudAlpha * alpha);

@@ -42,6 +42,9 @@ public:
     /// world, at its own order and whole, once hidden.
     void FadeAboveScreens(int order, float delay, float duration);
     bool FadesAboveScreens() const;
+    /// Plays the show for a win from its start, its bursts going off again: one still on, or still fading above the
+    /// screens from the last win, is put back in the world whole first, so that its fade cannot take the new show.
+    void Show();
     /// Announces a burst that has begun, and returns whether it now counts as played.
     bool CheckParticle(bool isPlayed, int particleCount);
 
