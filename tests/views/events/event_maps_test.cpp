@@ -413,6 +413,48 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     OnEveryWindow(check, {Vector2(450, 1400)});
 }
 
+// A journey that ends with a stage still ahead makes room under its map for the words that end it; at rest its map
+// still keeps the next stage's clouds in open water, clear of the shade at its top, where their words read whole, and
+// the island the map rests on stands whole over the end's words.
+TEST_F(EventMapsTest, AnEndedJourneysMapKeepsTheNextStagesCloudsClearOfItsTopShade) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<TravelEventMainView>(root);
+        window->Self().SetActive(true);
+        window->Setup(false, "sunny_islands.final_reward");
+        window->SpawnView(6)->SetEmpty();
+        Handle<TravelEventMainItemView> current;
+        for (int index = 5; index >= 0; --index) {
+            const auto item = window->SpawnView(index);
+            item->Setup("level", index < 3, index % 3 == 2, index == 3, index);
+            item->LevelView()->SetLevelSprite(Sprite("emoji/ship"));
+            item->LevelView()->SetState(index < 3);
+            if (index == 3) current = item;
+        }
+        window->Rebuild(true, true);
+        window->SetCloudsState(true);
+        Layout::Refresh(*root);
+        window->ScrollTo(current);
+        window->ShowEnded("sunny_islands.title", current);
+        Layout::Refresh(*root);
+        const Rect map = window->Self().Find("Map")->WorldRect();
+        const List<Rect> shaded = ShadedEnds(window->Self());
+        const Node& bank = *window->Self().Find("Bank");
+        ExpectInOpenWater(bank, map, shaded, "the next stage's clouds");
+        const Node& island = *current->LevelView()->Self().Find("Island");
+        ExpectInOpenWater(island, map, shaded, "the island the map rests on");
+        const float words = window->Self().Find("Finished")->WorldRect().Max().y;
+        EXPECT_LT(island.WorldRect().Min.y - words, island.WorldRect().Height() / 2) << "it stands far over the end";
+        // The map reaches up where the energy bar stood, but its clouds keep off the gulls and the far island there.
+        for (const Handle<Image>& sight : window->Self().Find("Sights")->GetAllInChildren<Image>()) {
+            for (const Handle<Image>& cloud : window->Self().Find("Clouds")->GetAllInChildren<Image>()) {
+                if (cloud->Self().ActiveInHierarchy())
+                    EXPECT_FALSE(sight->Self().WorldRect().Overlaps(cloud->Self().WorldRect())) << sight->Sprite.Key();
+            }
+        }
+        for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
+    });
+}
+
 // As the next stage opens, the bank of clouds stands over it, fades, and its clouds part to the sides, fading out on
 // the way; once they have gone, the bank stands whole again over the stage after it, its clouds back in their places.
 TEST_F(EventMapsTest, TheNextStagesCloudsPartFromOverItAsItOpens) {

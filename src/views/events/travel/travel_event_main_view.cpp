@@ -20,6 +20,10 @@ constexpr float LeastSpacing = 195;
 constexpr float BottomPadding = 40;
 /// The strip under the map that holds the play button.
 constexpr float ButtonStrip = 250;
+/// Over the map stands the energy bar, and its tag under it.
+constexpr float EnergyTop = 20;
+constexpr float EnergyHeight = 130;
+constexpr float MapTop = 230;
 /// A finished journey's strip holds its end over the button that leads on.
 constexpr float FinishedNote = 110;
 constexpr float FocusedScale = 1.15f;
@@ -28,6 +32,8 @@ constexpr float MapEdgeFade = 100;
 /// How far past either end a finger may pull the map.
 constexpr float ScrollRestrictAmount = 100;
 constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
+/// Over a journey that is over no level is played, and no island is drawn larger.
+constexpr float LowestReachOver = TravelLevelView::Below + 20;
 /// How far above its slot's middle an island's picture, number and gift reach, drawn larger while in focus.
 constexpr float HighestReach = TravelLevelView::Size / 2 * FocusedScale + 20;
 /// The map is open sea, a shade lighter than the foot of the event's gradient.
@@ -50,7 +56,7 @@ void TravelEventMainView::Build() {
     _lineAnimationView = Kit::View<LineAnimationView>(_heroDisc, _heroDisc->Width());
     _lineAnimationView->Self().SetSiblingIndex(1);
     _sheet->Color = Sea;
-    const auto map = Kit::Group(sheet, "Map").FillWidth(-Theme::Margin).FillHeight(230, ButtonStrip);
+    const auto map = Kit::Group(sheet, "Map").FillWidth(-Theme::Margin).FillHeight(MapTop, ButtonStrip);
     _map = map;
     const auto scroll = Kit::ScrollArea(map);
     _scrollRect = scroll;
@@ -97,7 +103,7 @@ void TravelEventMainView::Build() {
     _playButton = play;
     PlayButtonRect = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
-    EnergyContainerRect = Kit::Group(sheet, "Energy").Size(620, 130).Top(20);
+    EnergyContainerRect = Kit::Group(sheet, "Energy").Size(620, EnergyHeight).Top(EnergyTop);
     BuildFinished(sheet);
     Localization::OnLanguageChanged().Connect(this, &TravelEventMainView::WriteEnded);
 }
@@ -126,13 +132,21 @@ void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm
     _lineAnimationView->StartLineAnim();
 }
 
+// The map stands on what is under it. Once the journey is over and its energy bar has gone, it reaches up to where
+// the bar stood: the room the end's words take at its foot is given back at its top, so that it still holds a stage
+// with the next one's clouds clear of its top shade.
 bool TravelEventMainView::ShowFinished(bool isFinished) {
     _playButton->SetActive(!isFinished);
     _finished->SetActive(isFinished);
     const float strip = isFinished ? ButtonStrip + FinishedNote : ButtonStrip;
-    if (_map->OffsetMin().y == strip) return false;
-    _map->SetOffsets({_map->OffsetMin().x, strip}, _map->OffsetMax());
+    const float top = EnergyContainerRect->ActiveSelf() ? MapTop : EnergyTop + EnergyHeight;
+    if (_map->OffsetMin().y == strip && _map->OffsetMax().y == -top) return false;
+    _map->SetOffsets({_map->OffsetMin().x, strip}, {_map->OffsetMax().x, -top});
     return true;
+}
+
+float TravelEventMainView::LowestReachNow() const {
+    return _endedTitleTerm.empty() ? LowestReach : LowestReachOver;
 }
 
 void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMainItemView> current) {
@@ -176,9 +190,9 @@ void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
     _topPadding = hasNextStage ? 84 : isEnergy ? 317 : 200;
     // The first island, drawn larger while it is the one to play, stands whole above the map's foot: below the middle
     // of the first slot the map keeps room for it.
-    const float room = (_scrollRect->Self().Height() - LowestReach - _topPadding) / (SlotsInView - 0.5f);
+    const float room = (_scrollRect->Self().Height() - LowestReachNow() - _topPadding) / (SlotsInView - 0.5f);
     _spacing = std::clamp(room, LeastSpacing, ItemHeight);
-    _bottomPadding = std::max(BottomPadding, LowestReach - _spacing / 2);
+    _bottomPadding = std::max(BottomPadding, LowestReachNow() - _spacing / 2);
     int slots = 0;
     for (const auto& item : _views) {
         slots = std::max(slots, item->Index() + 1);
@@ -234,7 +248,7 @@ float TravelEventMainView::GetScrollToPosY(Handle<TravelEventMainItemView> item)
     if (_allCompleted) return std::clamp(fromTop - HighestReach - MapEdgeFade, 0.f, EndPosition());
     // The level to play stands low, its island whole above the map's foot, so that the map shows the way ahead to the
     // stage's gift, and the clouds of the next stage clear of the shade at the map's top.
-    return std::clamp(fromTop - (_scrollRect->Self().Height() - LowestReach), 0.f, EndPosition());
+    return std::clamp(fromTop - (_scrollRect->Self().Height() - LowestReachNow()), 0.f, EndPosition());
 }
 
 void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {

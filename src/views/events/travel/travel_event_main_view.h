@@ -70,8 +70,10 @@ private:
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
     /// The finished note and its way on stand in the play button's place, and the map ends above them. Answers whether
-    /// the map's foot moved.
+    /// the map's foot or top moved.
     bool ShowFinished(bool isFinished);
+    /// How far below its slot's middle the island the map rests on may reach.
+    float LowestReachNow() const;
     void WriteEnded();
 
     Handle<Node> _map;
