@@ -132,9 +132,9 @@ void TravelEventMainView::Setup(bool allCompleted, std::string_view finishedTerm
     _lineAnimationView->StartLineAnim();
 }
 
-// The map stands on what is under it. Once the journey is over and its energy bar has gone, it reaches up to where
-// the bar stood: the room the end's words take at its foot is given back at its top, so that it still holds a stage
-// with the next one's clouds clear of its top shade.
+// The map stands on what is under it. Once the journey is over and its energy bar has gone, it reaches up to the
+// bar's foot, into the room its tag took: the room the end's words take at its foot is given back at its top, so that
+// it still holds a stage with the next one's clouds clear of its top shade.
 bool TravelEventMainView::ShowFinished(bool isFinished) {
     _playButton->SetActive(!isFinished);
     _finished->SetActive(isFinished);
