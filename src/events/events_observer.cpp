@@ -8,6 +8,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_extensions.h"
+#include "shop/offers/chained_offer_progress.h"
 
 namespace Code {
 namespace {
@@ -161,13 +162,22 @@ void EventsObserver::FollowRule(RuntimeEvent& entry, const EventData& record, Da
     if (entry.Status == Disabled) {
         if (CanStart(record, activation)) StartRun(entry, record, activation);
     } else if (entry.Status == Active) {
-        if (!activation.IsActive) {
+        if (!activation.IsActive && !OutlastsItsRun(entry, record)) {
             entry.Status = NeedToTellEventToCleanup;
         } else if (!record.DisableConditions.IsEmpty() &&
                    CheckConditions(record.DisableConditions, _scriptableEventsFactory)) {
             entry.Status = NeedsToBeDisabled;
         }
     }
+}
+
+// A chained offer that waited behind an earlier one has its whole time from when it came forward, which may reach
+// past its run; it ends itself when that time is up.
+bool EventsObserver::OutlastsItsRun(const RuntimeEvent& entry, const EventData& record) const {
+    if (record.EventType != EventDataType::ChainedPassOffer) return false;
+    const Ref<ChainedOfferProgress> progress =
+        _playerDataController.Model().ChainedOffersProgress.GetOr(entry.RemoteID);
+    return progress && progress->EffectiveEndTimestamp > _timeProvider.GetTimeStamp();
 }
 
 bool EventsObserver::CanStart(const EventData& record, const EventActivationData& activation) const {

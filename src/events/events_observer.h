@@ -91,6 +91,7 @@ private:
     void ProcessConfigData(DateTime now);
     void FollowRule(RuntimeEvent& entry, const EventData& record, DateTime now);
     bool CanStart(const EventData& record, const EventActivationData& activation) const;
+    bool OutlastsItsRun(const RuntimeEvent& entry, const EventData& record) const;
     void StartRun(RuntimeEvent& entry, const EventData& record, const EventActivationData& activation);
     void StoreRun(const RuntimeEvent& entry, const EventActivationData& activation);
     void EndRun(RuntimeEvent& entry);

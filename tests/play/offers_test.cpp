@@ -1319,6 +1319,48 @@ TEST_F(OffersTest, TheChainsPopupSaysEachGiftOpensTheNextInEveryLanguageAndClose
     EXPECT_FALSE(popup && popup->Self().ActiveInHierarchy()) << "the cross closes the popup";
 }
 
+// A chain that waited behind an earlier one has a whole day from when it comes forward, past the end of its own run,
+// through a relaunch, and leaves when that day is over.
+TEST_F(OffersTest, AChainThatWaitedHasItsWholeTimeFromWhenItCameForward) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    // A second chain on the schedule, the shipped one under another id.
+    const auto addLaterChain = [] {
+        auto& schedule = Get<ConfigsProvider>().OffersConfig->Events;
+        const Ref<EventData>* shipped =
+            schedule.Find([](const Ref<EventData>& record) { return record->EventRefKey == "ChainedHoneyTrail"; });
+        ASSERT_TRUE(shipped);
+        const auto later = New<EventData>(**shipped);
+        later->EventRefKey = "LaterTrail";
+        schedule.Add(later);
+    };
+    addLaterChain();
+    const auto chains = [] {
+        return Container::Current()->Resolve<EventsObserver>()->Running<ChainedPassOfferEvent>().Count();
+    };
+    Do("wait 30");
+    ASSERT_EQ(chains(), 2);
+    const Ref<ChainedOfferProgress> earlier = Model().ChainedOffersProgress.GetOr("ChainedHoneyTrail");
+    for (int link = 0; link < 4; ++link) earlier->PurchasedLinks.Add(link);
+    Do("wait 5");
+    ASSERT_EQ(chains(), 1) << "the earlier chain is claimed to its end";
+    // The same asset twice has the same name in the list of running events.
+    for (const std::string& error : Driver().TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Duplicates"));
+
+    Do("skip 86380");
+    Do("wait 5");
+    EXPECT_EQ(chains(), 1) << "its own run is over, its day from coming forward is not";
+    Relaunch(0, 0);
+    addLaterChain();
+    Do("wait 8");
+    EXPECT_EQ(chains(), 1) << "a relaunch keeps it";
+    for (const std::string& error : Driver().TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Duplicates"));
+    Do("skip 60");
+    Do("wait 5");
+    EXPECT_EQ(chains(), 0) << "its day is over";
+}
+
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Tuesday);
