@@ -171,13 +171,17 @@ void EventsObserver::FollowRule(RuntimeEvent& entry, const EventData& record, Da
     }
 }
 
-// A chained offer that waited behind an earlier one has its whole time from when it came forward, which may reach
-// past its run; it ends itself when that time is up.
+// A chained offer that came forward from behind an earlier one has an end of its own past the end saved for its run:
+// the run goes on until then, when the chain asks to be disabled. Any other chain ends with its window, also one that
+// the schedule has cut short since it started.
 bool EventsObserver::OutlastsItsRun(const RuntimeEvent& entry, const EventData& record) const {
     if (record.EventType != EventDataType::ChainedPassOffer) return false;
+    const Ref<EventInfo> run = _playerDataController.TryGetEventInfo(entry.RemoteID);
+    if (!run) return false;
     const Ref<ChainedOfferProgress> progress =
         _playerDataController.Model().ChainedOffersProgress.GetOr(entry.RemoteID);
-    return progress && progress->EffectiveEndTimestamp > _timeProvider.GetTimeStamp();
+    const int end = ChainEnd(progress.Get(), run->EndUnixSeconds);
+    return end > run->EndUnixSeconds && end > _timeProvider.GetTimeStamp();
 }
 
 bool EventsObserver::CanStart(const EventData& record, const EventActivationData& activation) const {

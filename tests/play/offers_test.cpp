@@ -18,6 +18,7 @@
 #include "content/data/universal_offer.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
@@ -26,10 +27,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
+#include "events/event_info.h"
 #include "events/events_observer.h"
+#include "events/schedule/activation_rules.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/time/time_provider.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/booster_utils.h"
@@ -1359,6 +1363,32 @@ TEST_F(OffersTest, AChainThatWaitedHasItsWholeTimeFromWhenItCameForward) {
     Do("skip 60");
     Do("wait 5");
     EXPECT_EQ(chains(), 0) << "its day is over";
+}
+
+// A chain that never waited ends with its window, also when the schedule cuts that window short while it runs.
+TEST_F(OffersTest, AChainThatNeverWaitedEndsWithItsWindowCutShort) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Tuesday);
+    DismissPopups();
+    const auto chains = [] {
+        return Container::Current()->Resolve<EventsObserver>()->Running<ChainedPassOfferEvent>().Count();
+    };
+    Do("wait 30");
+    ASSERT_EQ(chains(), 1);
+    ASSERT_GT(Model().ChainedOffersProgress.At("ChainedHoneyTrail")->EffectiveEndTimestamp, 0);
+
+    auto& schedule = Get<ConfigsProvider>().OffersConfig->Events;
+    const Ref<EventData>* record =
+        schedule.Find([](const Ref<EventData>& each) { return each->EventRefKey == "ChainedHoneyTrail"; });
+    ASSERT_TRUE(record);
+    const auto* shipped = dynamic_cast<const DateDurationActivationData*>((*record)->Activation.Get());
+    ASSERT_TRUE(shipped);
+    const auto cut = New<DateDurationActivationData>(*shipped);
+    cut->DateTimePicker.EndDate.TimeStamp = Get<TimeProvider>().GetTimeStamp() - Clock::TimeZoneOffsetSeconds() + 5;
+    (*record)->Activation = cut;
+    Do("wait 15");
+    EXPECT_EQ(chains(), 0) << "its window has closed";
+    EXPECT_EQ(Model().Events.At("ChainedHoneyTrail")->Status, EventStatus::NotActive);
 }
 
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {

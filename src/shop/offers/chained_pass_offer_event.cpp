@@ -53,9 +53,7 @@ ChainedOfferProgress* ChainedPassOfferEvent::Progress() const {
 }
 
 int ChainedPassOfferEvent::EndTimestamp() const {
-    const ChainedOfferProgress* progress = Progress();
-    if (progress && progress->EffectiveEndTimestamp > 0) return progress->EffectiveEndTimestamp;
-    return ScheduledEvent::EndTimestamp();
+    return ChainEnd(Progress(), ScheduledEvent::EndTimestamp());
 }
 
 bool ChainedPassOfferEvent::AllLinksClaimed() const {
