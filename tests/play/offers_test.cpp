@@ -1345,22 +1345,33 @@ TEST_F(OffersTest, AChainThatWaitedHasItsWholeTimeFromWhenItCameForward) {
     };
     Do("wait 30");
     ASSERT_EQ(chains(), 2);
+    const Ref<EventInfo> laterRun = Model().Events.GetOr("LaterTrail");
+    ASSERT_TRUE(laterRun);
+    const int runEnd = laterRun->EndUnixSeconds;
+    // It waits five minutes, so its day ends that much after its run.
+    Do("skip 300");
+    Do("wait 2");
+    ASSERT_EQ(chains(), 2);
     const Ref<ChainedOfferProgress> earlier = Model().ChainedOffersProgress.GetOr("ChainedHoneyTrail");
     for (int link = 0; link < 4; ++link) earlier->PurchasedLinks.Add(link);
     Do("wait 5");
     ASSERT_EQ(chains(), 1) << "the earlier chain is claimed to its end";
     // The same asset twice has the same name in the list of running events.
     for (const std::string& error : Driver().TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Duplicates"));
+    const int dayEnd = Model().ChainedOffersProgress.At("LaterTrail")->EffectiveEndTimestamp;
+    ASSERT_GT(dayEnd, runEnd + 290);
 
-    Do("skip 86380");
+    const auto now = [] { return Get<TimeProvider>().GetTimeStamp(); };
+    Do(Format("skip {0}", runEnd + 100 - now()));
     Do("wait 5");
     EXPECT_EQ(chains(), 1) << "its own run is over, its day from coming forward is not";
     Relaunch(0, 0);
     addLaterChain();
     Do("wait 8");
+    ASSERT_LT(now() + 150, dayEnd);
     EXPECT_EQ(chains(), 1) << "a relaunch keeps it";
     for (const std::string& error : Driver().TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("Duplicates"));
-    Do("skip 60");
+    Do(Format("skip {0}", dayEnd + 60 - now()));
     Do("wait 5");
     EXPECT_EQ(chains(), 0) << "its day is over";
 }
