@@ -17,11 +17,47 @@ using EnergyPanelViewTest = UiTest;
 
 /// The thin lip of the kit's pills.
 constexpr float PillLip = 6;
+/// The least gap, in units, between what stands on a pill and its rim.
+constexpr float RimClearance = 5;
 
 /// The time to the next heart, as the hearts write it into the pill.
 void ShowWait(EnergyPanelView& panel, int secondsLeft, int period) {
     panel.SetWait(secondsLeft, period);
     panel.SetTimer(NumberExtensions::ToTimer(secondsLeft));
+}
+
+/// How far `point` stands inside the round-ended face of `pill`, whose lip is `PillLip` of `unit`s; negative outside.
+float InsideTheFace(Vector2 point, const Rect& pill, float unit) {
+    const float lip = PillLip * unit;
+    const float radius = (pill.Height() - lip) / 2;
+    const float x = std::clamp(point.x, pill.Min.x + radius, pill.Max().x - radius);
+    return radius - Length(point - Vector2(x, pill.Min.y + lip + radius));
+}
+
+/// The least of that for the corners of a box; or, for a picture, whose round shapes leave its box's corners empty, of
+/// the box with its corners cut off.
+float Clearance(const Rect& box, const Rect& pill, float unit, bool isPicture) {
+    const float cut = isPicture ? 0.3f : 0;
+    float least = pill.Height();
+    for (const auto [x, y] : {std::pair{0.f, cut}, {cut, 0.f}, {1 - cut, 0.f}, {1.f, cut}, {1.f, 1 - cut},
+                              {1 - cut, 1.f}, {cut, 1.f}, {0.f, 1 - cut}}) {
+        least = std::min(least, InsideTheFace(box.Min + Vector2(x, y) * box.Size, pill, unit));
+    }
+    return least;
+}
+
+/// Where a label's letters stand: as wide as its text, at its alignment, and as tall as its digits.
+Rect Ink(const Label& label) {
+    constexpr float DigitHeight = 0.72f;
+    const Rect rect = label.Self().WorldRect();
+    const float unit = rect.Height() / label.Self().Height();
+    const float scale = label.FittedFontSize() / label.FontSize;
+    const Vector2 size(label.PreferredWidthOf(label.Text()) * scale * unit, label.FittedFontSize() * DigitHeight * unit);
+    const float free = rect.Width() - size.x;
+    const float left = label.Alignment == TextAlign::Left    ? 0
+                       : label.Alignment == TextAlign::Right ? free
+                                                              : free / 2;
+    return {{rect.Min.x + left, rect.Center().y - size.y / 2}, size};
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -203,6 +239,26 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                         EXPECT_LE(hearts.Self().WorldRect().Height(), bar->SettingsButton->Self().WorldRect().Height());
                     }
                     EXPECT_EQ(hearts.Self().GetAllInChildren<Label>()[1]->Text(), NumberExtensions::ToTimer(seconds));
+                    // Every figure stands clear of the pill's rim, round ends and all, and of its neighbours.
+                    const Rect pill = hearts.Self().WorldRect();
+                    const float unit = pill.Height() / hearts.Self().Height();
+                    const Rect heart = hearts.Icon()->WorldRect();
+                    const Rect plusBox = plus->WorldRect();
+                    std::vector<std::pair<std::string, Rect>> figures{{"heart", heart}, {"plus", plusBox}};
+                    for (const Handle<Label>& label : hearts.Self().GetAllInChildren<Label>())
+                        figures.emplace_back(label->Text(), Ink(*label));
+                    for (const auto& [name, box] : figures) {
+                        // The plus is round, and keeps its circle clear rather than its box.
+                        const float clearance = name == "plus"
+                                                    ? InsideTheFace(box.Center(), pill, unit) - box.Width() / 2
+                                                    : Clearance(box, pill, unit, name == "heart");
+                        EXPECT_GE(clearance, RimClearance * unit) << name << (shape.OneLine ? " on one line" : " on two");
+                    }
+                    for (std::size_t i = 0; i < figures.size(); ++i) {
+                        for (std::size_t j = i + 1; j < figures.size(); ++j)
+                            EXPECT_FALSE(figures[i].second.Overlaps(figures[j].second))
+                                << figures[i].first << " and " << figures[j].first;
+                    }
                     if (!first) first = shape;
                     EXPECT_EQ(shape, *first);
                 }

@@ -24,28 +24,29 @@ constexpr float LineHeight = 44;
 
 /// On two, where the bar leaves too little room for one, as beside the tickets on a phone or in the longer languages:
 /// a pill as tall as the bar's buttons, so that nothing under the bar moves, with the heart, the count and the plus
-/// along its upper part and the whole time centred along its foot, under them all. The heart and the plus are a little
-/// smaller there, so that the time keeps its own line clear of them and each stays inside the pill's round ends.
+/// along its upper part and the whole time centred along its foot, under them all. The heart and the plus are smaller
+/// there and stand in from the round ends, low enough that the upper row keeps clear of the rim, so that the time keeps
+/// its own line clear of them and nothing on the pill touches its edge.
 constexpr float TallHeight = 124;
 constexpr float StackedCountSize = 40;
-constexpr float StackedHeart = 64;
+constexpr float StackedHeart = 56;
 constexpr float StackedHeartLeft = 20;
-constexpr float StackedPlusScale = 56.0f / 64;
+constexpr float StackedPlus = 48;
 constexpr float StackedPlusRight = 14;
 constexpr float StackedGap = 8;
 /// The upper row's middle and the time's, from the pill's middle.
-constexpr float UpperRow = 22;
-constexpr float UpperHeight = 48;
+constexpr float UpperRow = 16;
+constexpr float UpperHeight = 46;
 constexpr float LowerRow = -31;
-constexpr float LowerHeight = 42;
+constexpr float LowerHeight = 40;
 /// What the round ends take from the time's line at the foot.
-constexpr float LowerEnds = 26;
+constexpr float LowerEnds = 30;
 /// The share of hearts held is a slim gauge in the heart's pink on a groove of the quiet line, under the words: on one
 /// line along the pill's foot under the count and the time, on two under the count, in the gap above the time. A tint
 /// over the whole face, or any edge standing among the words, would have its end run through the digits of the count or
 /// the time as the hearts run down, and read as a background too short for them.
 constexpr float GaugeHeight = 6;
-constexpr float StackedGaugeY = -5;
+constexpr float StackedGaugeY = -8;
 constexpr float GaugeY = -30;
 constexpr Color GaugeColor = Color::Hex(0xFF7EAA);
 /// The gauge's width with no hearts held, and how far its end marker stands past its end.
@@ -161,8 +162,8 @@ EnergyPanelView::Line EnergyPanelView::ChooseLine() {
 float EnergyPanelView::StackedWidth() const {
     const Label& count = *_progressText;
     const float countWidth = count.PreferredWidthOf(WidestCount()) * StackedCountSize / count.FontSize;
-    const float upper = StackedHeartLeft + StackedHeart + StackedGap + countWidth + StackedGap +
-                        Kit::PillPlusSize * StackedPlusScale + StackedPlusRight;
+    const float upper =
+        StackedHeartLeft + StackedHeart + StackedGap + countWidth + StackedGap + StackedPlus + StackedPlusRight;
     return std::max(upper, LongestTimer() + 2 * LowerEnds);
 }
 
@@ -219,14 +220,14 @@ void EnergyPanelView::Arrange() {
     if (stacked) {
         placeHeart(StackedHeart, StackedHeartLeft, UpperRow);
         Kit::Place(plus).Right(StackedPlusRight).AtY(UpperRow);
-        plus.SetLocalScale(Vector2(StackedPlusScale));
+        plus.SetLocalScale(Vector2(StackedPlus / Kit::PillPlusSize));
         const float countLeft = StackedHeartLeft + StackedHeart + StackedGap;
-        const float countRight = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
+        const float countRight = StackedPlusRight + StackedPlus + StackedGap;
         Kit::Place(count.Self()).FillWidth(countLeft, countRight).Height(UpperHeight).AtY(UpperRow);
         Kit::Place(timer.Self()).FillWidth(LowerEnds, LowerEnds).Height(LowerHeight).AtY(LowerRow);
     } else {
         // The heart and the plus stand as on the coins' and the tickets' pills.
-        placeHeart(80, 10, Face);
+        placeHeart(80, 12, Face);
         Kit::Place(plus).Right(14).AtY(Face);
         plus.SetLocalScale(Vector2(1));
         if (!counts) {
@@ -250,7 +251,7 @@ void EnergyPanelView::FillFace(float width, bool stacked) {
     if (stacked) {
         // Under the count, between the heart and the plus.
         left = StackedHeartLeft + StackedHeart + StackedGap;
-        right = StackedPlusRight + Kit::PillPlusSize * StackedPlusScale + StackedGap;
+        right = StackedPlusRight + StackedPlus + StackedGap;
     }
     Kit::Place(*_track).FillWidth(left, right).Height(GaugeHeight).AtY(stacked ? StackedGaugeY : GaugeY);
     const float fillMaxX = width - left - right;
