@@ -2230,10 +2230,10 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
     EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
 }
 
-// The last tutorial level's opening focuses on its arrow before it takes a tap: its board is washed over from the
-// level's first frame, rather than look ready and drop every tap, stays washed while the camera glides, and is clear
-// a moment after the hand points; a tap on it meanwhile still goes nowhere.
-TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
+// The last tutorial level's opening focuses on its arrow before it takes a tap. Its board reads at once, as the first
+// two lesson levels' do: whatever wash stands over it at the level's first frame is gone in a moment, long before the
+// hand points, while a tap on it meanwhile still goes nowhere.
+TEST_P(TutorialFocusTest, TheBoardReadsAtOnceAndTakesATapOnceTheHandPoints) {
     Options.Width = GetParam().first;
     Options.Height = GetParam().second;
     Do("advance 2");
@@ -2247,16 +2247,13 @@ TEST_P(TutorialFocusTest, TheBoardLooksReadyOnlyOnceTheHandPoints) {
     const size_t cells = Do("board")["cells"].size();
     float waited = 0;
     for (; waited < 5 && !points(); waited += 0.1f) {
-        // Plainly washed, not merely a breath of it that reads as a ready board.
-        EXPECT_GE(grounds->BoardWash(), 0.15f) << "the board looked ready " << waited << " s in";
+        if (waited >= 0.4f) EXPECT_FALSE(grounds->IsBoardVeiled()) << "the board stood pale " << waited << " s in";
         Do(Code::Format("tap {0} {1}", first["px"].get<int>(), first["py"].get<int>()));
     }
     ASSERT_TRUE(points());
     EXPECT_GT(waited, 1) << "the opening held the taps for a while";
     EXPECT_LE(waited, 1.3f) << "the hand came late";
     EXPECT_EQ(Do("board")["cells"].size(), cells) << "a tap went through before the hand came";
-    Do("wait 0.3");
-    EXPECT_FALSE(grounds->IsBoardVeiled()) << "the board clears as the hand comes";
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 

@@ -165,10 +165,11 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
 
     _tutorial.StartCustomActions();
-    // The wash stands while the camera glides and the board takes no tap yet, and lifts as the camera comes to the
-    // arrow, so that the board looks ready as the hand and the note come, not before.
+    // The wash lifts as the camera sets off for the arrow, as quickly as a look changes, so that the opening reads at
+    // once as the first lesson levels' do; the hand shows when the board takes its tap.
+    constexpr float WashLift = 0.3f;
     const Promise<> focused = _tutorial.PlayAction(focus);
-    VeilBoard(false, FocusOnArrow::GlideSeconds);
+    VeilBoard(false, WashLift);
     co_await focused;
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
         // The hand says what it asks: on a level whose lesson has not been given, as when that lesson is turned off,

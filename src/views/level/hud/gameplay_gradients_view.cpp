@@ -119,13 +119,7 @@ void GameplayGradientsView::VeilBoard(bool veiled, Color ground, float seconds) 
     } else if (seconds <= 0 || !_veil->Self().ActiveSelf()) {
         _veil->Self().SetActive(false);
     } else {
-        // The wash stands while the board still takes no tap and lifts only at the end of the given time, gone a
-        // breath after it, as what the player is to do next comes in: the board never looks ready before it is.
-        constexpr float Lift = 0.3f, After = 0.2f;
-        const float lift = std::min(seconds, Lift);
-        Tweens::Fade(_veil, 0, lift + After).SetDelay(seconds - lift).SetEase(Ease::InQuad).OnComplete(this, [this] {
-            _veil->Self().SetActive(false);
-        });
+        Tweens::Fade(_veil, 0, seconds).OnComplete(this, [this] { _veil->Self().SetActive(false); });
     }
 }
 

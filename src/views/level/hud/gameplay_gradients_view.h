@@ -69,8 +69,7 @@ public:
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
     /// While the level's opening holds taps before a lesson, the board is washed over in `ground`, the colour behind
-    /// it, so that it does not look ready to play; the wash stands for that many seconds and lifts over their end and a
-    /// breath after, as what to do next comes in.
+    /// it, so that it does not look ready to play; lifted, the wash fades out over that many seconds from now.
     void VeilBoard(bool veiled, Color ground = Theme::Ground, float seconds = 0);
     bool IsBoardVeiled() const;
     /// How strongly the wash stands over the board, 0 where there is none.
