@@ -39,8 +39,14 @@ float InsideTheFace(Vector2 point, const Rect& pill, float unit) {
 float Clearance(const Rect& box, const Rect& pill, float unit, bool isPicture) {
     const float cut = isPicture ? 0.3f : 0;
     float least = pill.Height();
-    for (const auto [x, y] : {std::pair{0.f, cut}, {cut, 0.f}, {1 - cut, 0.f}, {1.f, cut}, {1.f, 1 - cut},
-                              {1 - cut, 1.f}, {cut, 1.f}, {0.f, 1 - cut}}) {
+    for (const auto [x, y] : {std::pair{0.f, cut},
+                              {cut, 0.f},
+                              {1 - cut, 0.f},
+                              {1.f, cut},
+                              {1.f, 1 - cut},
+                              {1 - cut, 1.f},
+                              {cut, 1.f},
+                              {0.f, 1 - cut}}) {
         least = std::min(least, InsideTheFace(box.Min + Vector2(x, y) * box.Size, pill, unit));
     }
     return least;
@@ -52,11 +58,10 @@ Rect Ink(const Label& label) {
     const Rect rect = label.Self().WorldRect();
     const float unit = rect.Height() / label.Self().Height();
     const float scale = label.FittedFontSize() / label.FontSize;
-    const Vector2 size(label.PreferredWidthOf(label.Text()) * scale * unit, label.FittedFontSize() * DigitHeight * unit);
+    const Vector2 size(label.PreferredWidthOf(label.Text()) * scale * unit,
+                       label.FittedFontSize() * DigitHeight * unit);
     const float free = rect.Width() - size.x;
-    const float left = label.Alignment == TextAlign::Left    ? 0
-                       : label.Alignment == TextAlign::Right ? free
-                                                              : free / 2;
+    const float left = label.Alignment == TextAlign::Left ? 0 : label.Alignment == TextAlign::Right ? free : free / 2;
     return {{rect.Min.x + left, rect.Center().y - size.y / 2}, size};
 }
 
@@ -252,7 +257,8 @@ TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApartAndHoldTheirLayout) {
                         const float clearance = name == "plus"
                                                     ? InsideTheFace(box.Center(), pill, unit) - box.Width() / 2
                                                     : Clearance(box, pill, unit, name == "heart");
-                        EXPECT_GE(clearance, RimClearance * unit) << name << (shape.OneLine ? " on one line" : " on two");
+                        EXPECT_GE(clearance, RimClearance * unit)
+                            << name << (shape.OneLine ? " on one line" : " on two");
                     }
                     for (std::size_t i = 0; i < figures.size(); ++i) {
                         for (std::size_t j = i + 1; j < figures.size(); ++j)
