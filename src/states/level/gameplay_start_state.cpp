@@ -41,8 +41,8 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _isExitAsked = false;
     _askedBooster.reset();
     PrepareBars();
-    // The opening's zoom and a lesson's focus on its arrow take taps only once the hand points: until then the board
-    // says it is not yet to be played, where it would stand ready and take none.
+    // A lesson's opening takes taps only once the hand points; its board comes washed and clears as the opening sets
+    // off, so that it reads at once as the first lessons' boards do.
     VeilBoard(LessonMayFollow());
     _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
     _scene.TryGetObject<BoostersView>()->OnBoosterClick.Connect(_visit,

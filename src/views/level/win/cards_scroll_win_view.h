@@ -46,9 +46,9 @@ public:
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 410;
     /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: a
-    /// glance at each card's news, so that the wait for the way on stays short, while a result held for reading keeps
-    /// its time.
-    static constexpr float CatchingUpSpeed = 10;
+    /// glance at each card's news, as quick as the player's own hurry and no quicker, so that the wait for the way on
+    /// stays short while a count still shows, and a result held for reading keeps its time.
+    static constexpr float CatchingUpSpeed = 6;
 
     Handle<Node> ContentRect;
     Handle<Engine::CanvasGroup> CanvasGroup;
