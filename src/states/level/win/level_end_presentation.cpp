@@ -37,12 +37,6 @@
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace Code {
-namespace {
-
-constexpr float HurriedSpeed = 6;
-
-}  // namespace
-
 Promise<> LevelEndController::Present() {
     switch (_level.LevelType()) {
         case LevelType::Main:
@@ -301,7 +295,7 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
     const Handle<GameplayWinView> view = WinView();
     view->SetAnimationSpeeds(1);
     view->SetActiveSpeedUpButton(true);
-    view->OnSpeedUpClick.Connect(_presentation, [view] { view->SetAnimationSpeeds(HurriedSpeed); });
+    view->OnSpeedUpClick.Connect(_presentation, [view] { view->SetAnimationSpeeds(WinHurriedSpeed); });
 
     co_await view->CardsScrollWinView->AnimateShow().While(_presentation);
     if (_rewards.AddCoins > 0 || _welcomeGift > 0) {

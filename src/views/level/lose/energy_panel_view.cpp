@@ -226,8 +226,8 @@ void EnergyPanelView::Arrange() {
         Kit::Place(count.Self()).FillWidth(countLeft, countRight).Height(UpperHeight).AtY(UpperRow);
         Kit::Place(timer.Self()).FillWidth(LowerEnds, LowerEnds).Height(LowerHeight).AtY(LowerRow);
     } else {
-        // The heart and the plus are the size of the coins' and tickets' pictures, the heart a little further in,
-        // since its lobes fill the top corners of its box.
+        // The heart and the plus stand as on the coins' and tickets' pills, the heart a little further in, since its
+        // lobes fill the top corners of its box.
         placeHeart(80, 12, Face);
         Kit::Place(plus).Right(14).AtY(Face);
         plus.SetLocalScale(Vector2(1));

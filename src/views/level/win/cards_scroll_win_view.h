@@ -35,6 +35,9 @@ private:
     Handle<Image> _dot;
 };
 
+/// How much faster the win screen plays once the player taps to hurry it.
+inline constexpr float WinHurriedSpeed = 6;
+
 /// The win screen's carousel. A feature spawns its card under `ContentRect`, adds it, and removes it at clean-up.
 class CardsScrollWinView : public Behaviour {
 public:
@@ -45,10 +48,10 @@ public:
     static constexpr float Padding = 63;
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 410;
-    /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: a
-    /// glance at each card's news, as quick as the player's own hurry and no quicker, so that the wait for the way on
-    /// stays short while a count still shows, and a result held for reading keeps its time.
-    static constexpr float CatchingUpSpeed = 6;
+    /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: no
+    /// quicker than the player's own hurry, so that each card still comes into sight and ends on its news, while a
+    /// result held for reading keeps its time.
+    static constexpr float CatchingUpSpeed = WinHurriedSpeed;
 
     Handle<Node> ContentRect;
     Handle<Engine::CanvasGroup> CanvasGroup;
