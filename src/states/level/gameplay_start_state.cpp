@@ -41,8 +41,8 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _isExitAsked = false;
     _askedBooster.reset();
     PrepareBars();
-    // While the opening holds a lesson's taps, as a word of encouragement may hold it, its board stands washed; the
-    // wash lifts as the camera sets off for the arrow, so that the board reads at once as the first lessons' do.
+    // A lesson's board stands washed through its opening, a word of encouragement included, and clears as the camera
+    // sets off for the arrow, or at once where no hand is to come, so that it reads at once as the first lessons' do.
     VeilBoard(LessonMayFollow());
     _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
     _scene.TryGetObject<BoostersView>()->OnBoosterClick.Connect(_visit,

@@ -68,8 +68,8 @@ public:
     float BottomUnder() const { return _bottomUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
-    /// Washes the board over in `ground`, the colour behind it, to say it takes no taps yet; lifted, the wash fades out
-    /// over that many seconds from now, at once for 0.
+    /// Washes the board over in `ground`, the colour behind it, while a lesson level opens; lifted, the wash fades out
+    /// over that many seconds from now, at once for 0 or when none stands.
     void VeilBoard(bool veiled, Color ground = Theme::Ground, float seconds = 0);
     bool IsBoardVeiled() const;
     /// How strongly the wash stands over the board, 0 where there is none.

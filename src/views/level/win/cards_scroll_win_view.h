@@ -49,8 +49,8 @@ public:
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 410;
     /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: no
-    /// quicker than the player's own hurry, so that each card still comes into sight and ends on its news, while a
-    /// result held for reading keeps its time.
+    /// quicker than the player's own hurry, so that each card's news can still be followed, while a result held for
+    /// reading and a motion to follow keep the screen's pace.
     static constexpr float CatchingUpSpeed = WinHurriedSpeed;
 
     Handle<Node> ContentRect;
