@@ -1000,6 +1000,42 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
     }
 }
 
+// A finished row a little short of the list's foot, so near it that the list without the row ends above where it
+// stood, leaves with the list already at that new end: the rows that stay settle where the rebuilt list shows them.
+TEST_F(GalleryTest, AFinishedRowNearTheListsFootLeavesWithoutTheListJumping) {
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    Config().Levels.Resize(60);
+    Reenter();
+    const float step = Grid().Layout().Step();
+    const float foot = Grid().MaxScrollOffset();
+    const int rows = Grid().Rows.Count();
+    int row = rows - 1;
+    while (row > 0 && Grid().Rows[row].MinPos - Grid().Layout().Spacing.y >= foot) --row;
+    ASSERT_GT(Grid().Rows[row].MinPos - Grid().Layout().Spacing.y, foot - step) << "a row within a step of the foot";
+    for (int column = 0; column < Columns(); ++column)
+        Model().CompletedLevels.Add(Grid().Levels[row * Columns() + column].Id);
+    Grid().LastPos = foot;
+
+    Reenter();
+    std::map<std::string, float> slid;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            if (Grid().Rows.Count() == rows - 1) return true;
+            slid = CardHeights();
+            return false;
+        },
+        4));
+    Do("wait 0.5");
+    int compared = 0;
+    for (const auto& [level, height] : CardHeights()) {
+        if (!slid.contains(level)) continue;
+        ++compared;
+        EXPECT_NEAR(slid[level], height, 0.5f) << level;
+    }
+    EXPECT_GE(compared, 9);
+    ExpectTidyGrid();
+}
+
 // Finished rows on show when the gallery opens leave together: each row sends its pictures to the works tab one after
 // another, from the right, and every row does so at the same moments, so that the list is rebuilt without them as soon
 // as it would be for one row.

@@ -80,7 +80,12 @@ GalleryRowRemover::GapMove GalleryRowRemover::ChooseMove(const RemoveRowResult& 
 
 float GalleryRowRemover::ScrollOffsetFor(const RemoveRowResult& full) const {
     if (_grid.Rows.Count() - full.RemovedRows <= MostMovedRows) return 0;
-    return std::min(_grid.Rows[full.FirstRow].MinPos - _grid.Layout().Spacing.y, _grid.MaxScrollOffset());
+    const float atRow = _grid.Rows[full.FirstRow].MinPos - _grid.Layout().Spacing.y;
+    if (atRow >= _grid.MaxScrollOffset()) return _grid.MaxScrollOffset();
+    // No further down than the list without the rows reaches: the rebuilt list would draw back to its new foot, and
+    // the rows that have just settled would jump.
+    const float endWithout = _grid.MaxScrollOffset() - full.RemovedRows * _grid.Layout().Step();
+    return std::min(atRow, std::max(endWithout, 0.f));
 }
 
 void GalleryRowRemover::SetScrollToRemoveRow() {
