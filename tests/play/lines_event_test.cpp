@@ -861,6 +861,38 @@ TEST_F(LinesEventTest, ALossStillOffersTheAdWhenAPatchLeavesNoRestorePrices) {
     EXPECT_EQ(Board()->Hearts, 3);
 }
 
+// Each buy-back of a level costs the next price of the table, and every one after its last the last price; each gives
+// the level's hearts back whole.
+TEST_F(LinesEventTest, EachBuyBackOfALevelCostsTheNextPriceUpToTheLast) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    const auto& prices = Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData;
+    ASSERT_GE(prices.Count(), 2);
+    EnterLevel();
+
+    std::set<Json> failed;
+    for (int restore = 0; restore <= prices.Count(); ++restore) {
+        SCOPED_TRACE(restore);
+        for (int taps = 0; taps < 12 && Screen("substate") == "LinesGameplayState"; ++taps) {
+            const std::vector<Json> fresh = BlockedArrows();
+            const auto next =
+                std::ranges::find_if(fresh, [&](const Json& arrow) { return !failed.contains(arrow["cells"]); });
+            ASSERT_NE(next, fresh.end()) << "no untried blocked arrow is left";
+            failed.insert((*next)["cells"]);
+            Tap(*next);
+        }
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("NoHeartsView/Price"); }, 10));
+        Model().Coins = 1000;
+        Press("NoHeartsView/Price");
+        ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesGameplayState"; }, 10));
+        EXPECT_EQ(1000 - Model().Coins, prices[std::min(restore, prices.Count() - 1)].Price->Amount());
+        EXPECT_EQ(Board()->Hearts, 3);
+        EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, restore + 1);
+    }
+}
+
 TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterAKill) {
     KeepOnly({Trail});
     StartAt(46, Friday);
