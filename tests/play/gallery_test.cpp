@@ -968,7 +968,10 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
         const char* Case;
         List<int> Rows;
         int RowsLeft;
-    } removals[] = {{"from the middle", {2}, 9}, {"from the last screen", {8}, 8}, {"leaving few", {0, 3, 4}, 5}};
+    } removals[] = {{"from the middle", {2}, 9},
+                    {"just short of the foot", {6}, 8},
+                    {"from the last screen", {8}, 7},
+                    {"leaving few", {0, 3, 4}, 4}};
 
     for (const auto& removal : removals) {
         SCOPED_TRACE(removal.Case);
@@ -1000,31 +1003,35 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
     }
 }
 
-// A finished row a little short of the list's foot, so near it that the list without the row ends above where it
-// stood, leaves with the list already at that new end: the rows that stay settle where the rebuilt list shows them.
-TEST_F(GalleryTest, AFinishedRowNearTheListsFootLeavesWithoutTheListJumping) {
+// When every row from the first finished one to the list's foot is finished, the first of them is seen whole as it
+// leaves, and the list goes back up to its new foot as the gap closes, so that nothing jumps when it is rebuilt.
+TEST_F(GalleryTest, TheLastRowsAllFinishedLeaveInSightAndTheListSettlesAtItsNewFoot) {
     Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
     Config().Levels.Resize(60);
     Reenter();
-    const float step = Grid().Layout().Step();
-    const float foot = Grid().MaxScrollOffset();
     const int rows = Grid().Rows.Count();
-    int row = rows - 1;
-    while (row > 0 && Grid().Rows[row].MinPos - Grid().Layout().Spacing.y >= foot) --row;
-    ASSERT_GT(Grid().Rows[row].MinPos - Grid().Layout().Spacing.y, foot - step) << "a row within a step of the foot";
-    for (int column = 0; column < Columns(); ++column)
-        Model().CompletedLevels.Add(Grid().Levels[row * Columns() + column].Id);
-    Grid().LastPos = foot;
+    for (int row = rows - 4; row < rows; ++row) CompleteRow(row);
+    Grid().LastPos = Grid().MaxScrollOffset();
 
     Reenter();
+    HashSet<std::string> flown;
     std::map<std::string, float> slid;
     ASSERT_TRUE(Driver().WaitUntil(
         [&] {
-            if (Grid().Rows.Count() == rows - 1) return true;
+            if (Grid().Rows.Count() == rows - 4) return true;
+            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                const Node& node = card->Self();
+                if (card->LevelData && node.ActiveInHierarchy() && node.Parent() != View().GalleryContent &&
+                    node.LocalRotation() != 0)
+                    flown.Add(card->LevelData->id);
+            }
             slid = CardHeights();
             return false;
         },
         4));
+    for (int column = 0; column < Columns(); ++column) {
+        EXPECT_TRUE(flown.Contains(Level((rows - 4) * Columns() + column))) << "the first finished row flies";
+    }
     Do("wait 0.5");
     int compared = 0;
     for (const auto& [level, height] : CardHeights()) {

@@ -7,6 +7,7 @@
 #include "meta/gallery/gallery_row_animation_view.h"
 #include "meta/gallery/gallery_row_tutor_state.h"
 #include "meta/gallery/gallery_rows_utils.h"
+#include "meta/gallery/gallery_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/audio/haptics_controller.h"
@@ -78,29 +79,39 @@ GalleryRowRemover::GapMove GalleryRowRemover::ChooseMove(const RemoveRowResult& 
     return ScrollOffsetFor(full) >= _grid.MaxScrollOffset() ? GapMove::Bottom : GapMove::Default;
 }
 
+float GalleryRowRemover::EndWithout(const RemoveRowResult& full) const {
+    return std::max(_grid.MaxScrollOffset() - full.RemovedRows * _grid.Layout().Step(), 0.f);
+}
+
 float GalleryRowRemover::ScrollOffsetFor(const RemoveRowResult& full) const {
     if (_grid.Rows.Count() - full.RemovedRows <= MostMovedRows) return 0;
     const float atRow = _grid.Rows[full.FirstRow].MinPos - _grid.Layout().Spacing.y;
     if (atRow >= _grid.MaxScrollOffset()) return _grid.MaxScrollOffset();
-    // No further down than the list without the rows reaches: the rebuilt list would draw back to its new foot, and
-    // the rows that have just settled would jump.
-    const float endWithout = _grid.MaxScrollOffset() - full.RemovedRows * _grid.Layout().Step();
-    return std::min(atRow, std::max(endWithout, 0.f));
+    // No further down than the list without the rows reaches, so that the rebuilt list need not draw back to its new
+    // foot under the rows that have just settled. That holds while the row is still seen whole there; otherwise the
+    // list stands at the row, and slides back to the new foot as the gap closes.
+    const float endWithout = EndWithout(full);
+    if (atRow <= endWithout) return atRow;
+    const bool isSeenAtEnd = _grid.Rows[full.FirstRow].MaxPos <= endWithout + _grid.Layout().ViewportHeight;
+    return isSeenAtEnd ? endWithout : atRow;
 }
 
 void GalleryRowRemover::SetScrollToRemoveRow() {
     const RemoveRowResult full = FindFullRows();
     if (full.RemovedRows == 0) return;
-    _grid.SetScrollOffset(ScrollOffsetFor(full));
-    _grid.LoadVisibleViews();
+    const float offset = ScrollOffsetFor(full);
+    _grid.SetScrollOffset(offset);
+    // The rows that a slide back to the new foot brings into sight are there before it starts.
+    _grid.LoadVisibleViews(std::max(offset - EndWithout(full), 0.f));
 }
 
 Promise<> GalleryRowRemover::FullRowRemove() {
     const RemoveRowResult removed = RemoveRow();
     if (removed.RemovedRows == 0) co_return;
     const GapMove move = ChooseMove(removed);
-    if (move == GapMove::Bottom) _grid.AllowScrolling(false);
     SetScrollToRemoveRow();
+    // The player's scrolling would fight the list's own move.
+    if (move == GapMove::Bottom || SlidesToEnd(removed, move)) _grid.AllowScrolling(false);
 
     try {
         const auto overlay = co_await _assets.LoadTemplate<GalleryRowAnimationView>().While(_removal);
@@ -177,6 +188,10 @@ void GalleryRowRemover::FlyRow(const RowData& row) {
     });
 }
 
+bool GalleryRowRemover::SlidesToEnd(const RemoveRowResult& removed, GapMove move) const {
+    return move == GapMove::Default && _grid.ScrollOffset() > EndWithout(removed) + 0.5f;
+}
+
 /// Moves the rows that stay to where the rebuilt list will show them.
 Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move) {
     const int direction = move == GapMove::Bottom ? -1 : 1;
@@ -185,6 +200,9 @@ Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move) 
     if (move == GapMove::Bottom) place = _grid.Rows.Count() - 1;
 
     const Tween sequence = Tweens::Sequence(_removal).AppendInterval(2.5f);
+    if (SlidesToEnd(removed, move)) {
+        sequence.Insert(1, Tweens::AnchorMoveY(_grid.View->GalleryContent, EndWithout(removed), 1.5f));
+    }
     for (int row = place, moved = 0; _grid.Rows.HasIndex(row) && moved < MostMovedRows; row += direction) {
         if (_grid.Rows[row].NeedClear) continue;
         _grid.MakeVisibleRow(row);

@@ -41,6 +41,10 @@ private:
     RemoveRowResult FindFullRows() const;
     GapMove ChooseMove(const RemoveRowResult& full) const;
     float ScrollOffsetFor(const RemoveRowResult& full) const;
+    /// The furthest scroll offset of the list without the full rows.
+    float EndWithout(const RemoveRowResult& full) const;
+    /// The list stands lower than it can without the rows, and goes back up as the gap closes.
+    bool SlidesToEnd(const RemoveRowResult& removed, GapMove move) const;
 
     Promise<> FullRowRemove();
     Tween Animate(const RemoveRowResult& removed, GapMove move);
