@@ -42,6 +42,7 @@
 #include "play/win_fade.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
@@ -868,8 +869,9 @@ TEST_F(LinesEventTest, EachBuyBackOfALevelCostsTheNextPriceUpToTheLast) {
     StartAt(46, Friday);
     Model().LinesTutorialCompleted = true;
     for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
-    const auto& prices = Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData;
-    ASSERT_GE(prices.Count(), 2);
+    // Prices that differ each from the next, so that a restore charged at the wrong step shows.
+    auto& prices = Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData;
+    prices = {{New<Coins>(30), true}, {New<Coins>(50), true}, {New<Coins>(80), true}};
     EnterLevel();
 
     std::set<Json> failed;
