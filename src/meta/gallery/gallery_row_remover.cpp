@@ -98,26 +98,34 @@ float GalleryRowRemover::ScrollOffsetFor(const RemoveRowResult& full) const {
 
 void GalleryRowRemover::SetScrollToRemoveRow() {
     const RemoveRowResult full = FindFullRows();
-    if (full.RemovedRows == 0) return;
+    if (full.RemovedRows > 0) ScrollToRemoval(full);
+}
+
+float GalleryRowRemover::ScrollToRemoval(const RemoveRowResult& full) {
     const float offset = ScrollOffsetFor(full);
     _grid.SetScrollOffset(offset);
     // The rows that a slide back to the new foot brings into sight are there before it starts.
     _grid.LoadVisibleViews(std::max(offset - EndWithout(full), 0.f));
+    return offset;
 }
 
 Promise<> GalleryRowRemover::FullRowRemove() {
-    const RemoveRowResult removed = RemoveRow();
+    const RemoveRowResult removed = FindFullRows();
     if (removed.RemovedRows == 0) co_return;
     const GapMove move = ChooseMove(removed);
-    SetScrollToRemoveRow();
-    // The player's scrolling would fight the list's own move.
-    if (move == GapMove::Bottom || SlidesToEnd(removed, move)) _grid.AllowScrolling(false);
+    // The rows are in place before they are marked: from then on the grid leaves them to the removal.
+    const float offset = ScrollToRemoval(removed);
+    RemoveRow();
+    // Decided once, from where the list was put: the player's scrolling would fight the list's own move.
+    std::optional<float> slideTo;
+    if (move == GapMove::Default && offset > EndWithout(removed) + 0.5f) slideTo = EndWithout(removed);
+    if (move == GapMove::Bottom || slideTo) _grid.AllowScrolling(false);
 
     try {
         const auto overlay = co_await _assets.LoadTemplate<GalleryRowAnimationView>().While(_removal);
         _activeRowAnimationView =
             ObjectPool::CreatePoolAndSpawn(overlay, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
-        co_await Animate(removed, move);
+        co_await Animate(removed, move, slideTo);
     } catch (...) {
         if (Error::Current().IsCancellation()) throw;
         Log::Exception(Error::Current());
@@ -133,7 +141,7 @@ void GalleryRowRemover::KillRowRemoveAnimations() {
 }
 
 /// Rows outside the viewport just vanish with the rebuild.
-Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
+Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo) {
     const float top = _grid.ScrollOffset();
     const float bottom = top + _grid.Layout().ViewportHeight;
     // Every row on show leaves at once, so that the rows that stay close the gap as soon as one row would.
@@ -146,7 +154,7 @@ Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
             FlyRow(row);
         }
     }
-    return CloseGap(removed, move);
+    return CloseGap(removed, move, slideTo);
 }
 
 /// For a row that is partly behind the bottom bar already.
@@ -188,21 +196,15 @@ void GalleryRowRemover::FlyRow(const RowData& row) {
     });
 }
 
-bool GalleryRowRemover::SlidesToEnd(const RemoveRowResult& removed, GapMove move) const {
-    return move == GapMove::Default && _grid.ScrollOffset() > EndWithout(removed) + 0.5f;
-}
-
 /// Moves the rows that stay to where the rebuilt list will show them.
-Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move) {
+Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo) {
     const int direction = move == GapMove::Bottom ? -1 : 1;
     int place = removed.FirstRow;
     if (move == GapMove::FewRows) place = 0;
     if (move == GapMove::Bottom) place = _grid.Rows.Count() - 1;
 
     const Tween sequence = Tweens::Sequence(_removal).AppendInterval(2.5f);
-    if (SlidesToEnd(removed, move)) {
-        sequence.Insert(1, Tweens::AnchorMoveY(_grid.View->GalleryContent, EndWithout(removed), 1.5f));
-    }
+    if (slideTo) sequence.Insert(1, Tweens::AnchorMoveY(_grid.View->GalleryContent, *slideTo, 1.5f));
     for (int row = place, moved = 0; _grid.Rows.HasIndex(row) && moved < MostMovedRows; row += direction) {
         if (_grid.Rows[row].NeedClear) continue;
         _grid.MakeVisibleRow(row);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 
@@ -43,14 +45,15 @@ private:
     float ScrollOffsetFor(const RemoveRowResult& full) const;
     /// The furthest scroll offset of the list without the full rows.
     float EndWithout(const RemoveRowResult& full) const;
-    /// The list stands lower than it can without the rows, and goes back up as the gap closes.
-    bool SlidesToEnd(const RemoveRowResult& removed, GapMove move) const;
+    /// Puts the list where the removal will be seen, with the rows in sight attached; returns its offset.
+    float ScrollToRemoval(const RemoveRowResult& full);
 
     Promise<> FullRowRemove();
-    Tween Animate(const RemoveRowResult& removed, GapMove move);
+    /// A slide takes the list back up to the given offset, the foot of the list without the rows, as the gap closes.
+    Tween Animate(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo);
     void DropRow(const RowData& row);
     void FlyRow(const RowData& row);
-    Tween CloseGap(const RemoveRowResult& removed, GapMove move);
+    Tween CloseGap(const RemoveRowResult& removed, GapMove move, std::optional<float> slideTo);
 
     GalleryGrid& _grid = Inject();
     ConfigsProvider& _configs = Inject();
