@@ -1004,43 +1004,88 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
 }
 
 // When every row from the first finished one to the list's foot is finished, the first of them is seen whole as it
-// leaves, and the list goes back up to its new foot as the gap closes, so that nothing jumps when it is rebuilt.
+// leaves, and the list goes back up to its new foot as the gap closes: no picture in flight is lost on the way, and
+// the rebuilt list shows only what stood there as the gap closed, where it stood. So on the gallery's entry and when
+// the setting is turned on over it, where the list follows its own slide, on a phone and on a wide window.
 TEST_F(GalleryTest, TheLastRowsAllFinishedLeaveInSightAndTheListSettlesAtItsNewFoot) {
-    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    const struct {
+        const char* Case;
+        bool FromSettings;
+        int Width, Height;
+    } removals[] = {{"entering, phone", false, 450, 974},
+                    {"from the settings, phone", true, 450, 974},
+                    {"entering, wide", false, 750, 1000},
+                    {"from the settings, wide", true, 750, 1000}};
     Config().Levels.Resize(60);
-    Reenter();
-    const int rows = Grid().Rows.Count();
-    for (int row = rows - 4; row < rows; ++row) CompleteRow(row);
-    Grid().LastPos = Grid().MaxScrollOffset();
-
-    Reenter();
-    HashSet<std::string> flown;
-    std::map<std::string, float> slid;
-    ASSERT_TRUE(Driver().WaitUntil(
-        [&] {
-            if (Grid().Rows.Count() == rows - 4) return true;
-            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
-                const Node& node = card->Self();
-                if (card->LevelData && node.ActiveInHierarchy() && node.Parent() != View().GalleryContent &&
-                    node.LocalRotation() != 0)
-                    flown.Add(card->LevelData->id);
+    Model().HasSeenGalleryRowWindow = true;
+    for (const auto& removal : removals) {
+        SCOPED_TRACE(removal.Case);
+        Screen::SetWindowSize(removal.Width, removal.Height);
+        Model().RowRemoveEnabled = false;
+        Model().RowedLevels.Clear();
+        Model().CompletedLevels.Clear();
+        Reenter();
+        Do("wait 0.5");
+        const int rows = Grid().Rows.Count();
+        for (int row = rows - 4; row < rows; ++row) CompleteRow(row);
+        Grid().LastPos = Grid().MaxScrollOffset();
+        const float newFoot = Grid().MaxScrollOffset() - 4 * Grid().Layout().Step();
+        if (removal.FromSettings) {
+            Reenter();
+            Do("wait 1");
+            for (const char* button : {"TopPanelView/Settings", "RowRemove", "SettingsView/Close"}) {
+                Do(std::string("press ") + button);
+                Do("wait 0.6");
             }
-            slid = CardHeights();
-            return false;
-        },
-        4));
-    for (int column = 0; column < Columns(); ++column) {
-        EXPECT_TRUE(flown.Contains(Level((rows - 4) * Columns() + column))) << "the first finished row flies";
+        } else {
+            Model().RowRemoveEnabled = true;
+            Reenter();
+        }
+
+        const Rect viewport = View().ScrollRectTransform->WorldRect();
+        const auto inSight = [&] {
+            std::map<std::string, float> heights;
+            for (const auto& [level, height] : CardHeights()) {
+                if (const Handle<GalleryItemView> card = Card(level); card && card->Self().WorldRect().Overlaps(viewport))
+                    heights[level] = height;
+            }
+            return heights;
+        };
+        std::map<std::string, Handle<GalleryItemView>> flown;
+        std::set<std::string> lost;
+        std::map<std::string, float> slid;
+        ASSERT_TRUE(Driver().WaitUntil(
+            [&] {
+                if (Grid().Rows.Count() == rows - 4) return true;
+                for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                    const Node& node = card->Self();
+                    if (card->LevelData && node.ActiveInHierarchy() && node.Parent() != View().GalleryContent &&
+                        node.LocalRotation() != 0)
+                        flown.try_emplace(card->LevelData->id, card);
+                }
+                for (const auto& [level, card] : flown) {
+                    if (!card || !card->Self().ActiveInHierarchy() || card->Self().Parent() == View().GalleryContent)
+                        lost.insert(level);
+                }
+                slid = inSight();
+                return false;
+            },
+            6));
+        for (int column = 0; column < Columns(); ++column) {
+            EXPECT_TRUE(flown.contains(Level((rows - 4) * Columns() + column))) << "the first finished row flies";
+        }
+        EXPECT_THAT(lost, testing::IsEmpty()) << "pictures in flight are lost before they reach the tab";
+        EXPECT_NEAR(Grid().ScrollOffset(), newFoot, 0.5f);
+        Do("wait 0.5");
+        const std::map<std::string, float> settled = inSight();
+        EXPECT_GE(settled.size(), 9u);
+        for (const auto& [level, height] : settled) {
+            ASSERT_TRUE(slid.contains(level)) << level << " comes only with the rebuilt list";
+            EXPECT_NEAR(slid[level], height, 0.5f) << level;
+        }
+        ExpectTidyGrid();
     }
-    Do("wait 0.5");
-    int compared = 0;
-    for (const auto& [level, height] : CardHeights()) {
-        if (!slid.contains(level)) continue;
-        ++compared;
-        EXPECT_NEAR(slid[level], height, 0.5f) << level;
-    }
-    EXPECT_GE(compared, 9);
-    ExpectTidyGrid();
+    Screen::SetWindowSize(450, 974);
 }
 
 // Finished rows on show when the gallery opens leave together: each row sends its pictures to the works tab one after
