@@ -870,8 +870,9 @@ TEST_F(LinesEventTest, EachBuyBackOfALevelCostsTheNextPriceUpToTheLast) {
     Model().LinesTutorialCompleted = true;
     for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
     // Prices that differ each from the next, so that a restore charged at the wrong step shows.
-    auto& prices = Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData;
-    prices = {{New<Coins>(30), true}, {New<Coins>(50), true}, {New<Coins>(80), true}};
+    const List<int> prices = {30, 50, 80};
+    Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData =
+        prices.Select([](int amount) { return HeartRestoreData{New<Coins>(amount), true}; });
     EnterLevel();
 
     std::set<Json> failed;
@@ -889,7 +890,7 @@ TEST_F(LinesEventTest, EachBuyBackOfALevelCostsTheNextPriceUpToTheLast) {
         Model().Coins = 1000;
         Press("NoHeartsView/Price");
         ASSERT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesGameplayState"; }, 10));
-        EXPECT_EQ(1000 - Model().Coins, prices[std::min(restore, prices.Count() - 1)].Price->Amount());
+        EXPECT_EQ(1000 - Model().Coins, prices[std::min(restore, prices.Count() - 1)]);
         EXPECT_EQ(Board()->Hearts, 3);
         EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, restore + 1);
     }
