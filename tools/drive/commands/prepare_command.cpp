@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/level_launcher.h"
 #include "foundation/injection/container.h"
+#include "meta/gallery/gallery_grid.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 
@@ -28,4 +29,28 @@ DRIVER_COMMAND(prepare) {
     model.CompletedAtLeastOneNormalLevel = levels > 0;
     playerData->Save(true);
     driver.IsRecordPrepared = true;
+}
+
+// Wins COUNT of the pictures that the gallery lists, from the FIRST on (counted from the end when negative), in the
+// live record, so that rows anywhere in it can be finished; it shows them so once it is entered again. `levels` is the
+// number of pictures listed, `finished` the levels won.
+DRIVER_COMMAND(finish) {
+    const int first = arguments.Integer();
+    const int count = arguments.Count();
+    const Code::Handle<Code::Container> services = Code::Container::Current();
+    const auto playerData = services ? services->Resolve<Code::PlayerDataController>() : nullptr;
+    if (!playerData || !playerData->HasModel()) throw Drive::CommandError("the save has not been read yet");
+    const Code::List<Code::GalleryLevelInfo>& listed = services->Resolve<Code::GalleryGrid>()->Levels;
+    const int levels = listed.Count();
+    const int from = first < 0 ? levels + first : first;
+    if (from < 0 || from + count > levels) {
+        throw Drive::CommandError("the gallery lists " + std::to_string(levels) + " pictures");
+    }
+    Drive::Json& finished = answer["finished"] = Drive::Json::array();
+    for (int i = from; i < from + count; ++i) {
+        playerData->Model().CompletedLevels.Add(listed[i].Id);
+        finished.push_back(listed[i].Id);
+    }
+    playerData->Save(true);
+    answer["levels"] = levels;
 }
