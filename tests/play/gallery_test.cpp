@@ -1088,6 +1088,30 @@ TEST_F(GalleryTest, TheLastRowsAllFinishedLeaveInSightAndTheListSettlesAtItsNewF
     Screen::SetWindowSize(450, 974);
 }
 
+// Rows finished while another tab was shown leave once the gallery has slid in: a card handed to its flight where it
+// stood mid-slide would be left off the side of the screen.
+TEST_F(GalleryTest, FinishedRowsLeaveOnceTheGalleryHasSlidIn) {
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    Do("press TabMainButton/MyWorks");
+    Do("wait 1");
+    CompleteRow(1);
+    Do("press TabMainButton/Gallery");
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            const Rect viewport = View().ScrollRectTransform->WorldRect();
+            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                const Node& node = card->Self();
+                if (!node.ActiveInHierarchy() || node.Parent() == View().GalleryContent) continue;
+                EXPECT_EQ(View().Self().AnchoredPosition().x, 0);
+                EXPECT_GE(node.WorldRect().Min.x, viewport.Min.x - 0.5f);
+                EXPECT_LE(node.WorldRect().Max().x, viewport.Max().x + 0.5f);
+                return true;
+            }
+            return false;
+        },
+        3));
+}
+
 // Finished rows on show when the gallery opens leave together: each row sends its pictures to the works tab one after
 // another, from the right, and every row does so at the same moments, so that the list is rebuilt without them as soon
 // as it would be for one row.

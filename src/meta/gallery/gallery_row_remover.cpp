@@ -1,6 +1,7 @@
 #include "meta/gallery/gallery_row_remover.h"
 
 #include "content/assets/asset_provider.h"
+#include "engine/core/time.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_grid.h"
@@ -123,6 +124,8 @@ Promise<> GalleryRowRemover::FullRowRemove() {
 
     try {
         const auto overlay = co_await _assets.LoadTemplate<GalleryRowAnimationView>().While(_removal);
+        // A flying card leaves the list where it stands on the screen, which a tab still sliding in has not reached.
+        if (_grid.View->IsSliding()) co_await WaitUntil(_removal, [this] { return !_grid.View->IsSliding(); });
         _activeRowAnimationView =
             ObjectPool::CreatePoolAndSpawn(overlay, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
         co_await Animate(removed, move, slideTo);

@@ -43,6 +43,8 @@ public:
     /// press on either way: it is not yet, or no longer, the screen it seems to be.
     Promise<> SlideIn();
     Promise<> SlideOut();
+    /// A slide between tabs, or of a page, is under way.
+    bool IsSliding() const { return _showTween.IsActive(); }
     /// Whether it is sliding out: what stands beneath it is the screen the player is going back to.
     bool IsLeaving() const { return _leaving; }
 
