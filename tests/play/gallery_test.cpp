@@ -1046,7 +1046,8 @@ TEST_F(GalleryTest, TheLastRowsAllFinishedLeaveInSightAndTheListSettlesAtItsNewF
         const auto inSight = [&] {
             std::map<std::string, float> heights;
             for (const auto& [level, height] : CardHeights()) {
-                if (const Handle<GalleryItemView> card = Card(level); card && card->Self().WorldRect().Overlaps(viewport))
+                if (const Handle<GalleryItemView> card = Card(level);
+                    card && card->Self().WorldRect().Overlaps(viewport))
                     heights[level] = height;
             }
             return heights;
