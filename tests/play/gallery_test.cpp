@@ -1368,6 +1368,46 @@ TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
     }
 }
 
+// Rows that leave as the setting is turned on leave the list to the player's finger. Scrolled down, it lets go of the
+// cards of the rows passed by as ever: beside the rows near the screen only the leaving row and the five closing its
+// gap keep theirs.
+TEST_F(GalleryTest, AListScrolledWhileARowLeavesFromTheSettingsKeepsOnlyTheRowsNearTheScreen) {
+    Model().RowRemoveEnabled = false;
+    Model().HasSeenGalleryRowWindow = true;
+    CompleteRow(1);
+    const auto enterAtTop = [this] {
+        Grid().LastPos = 0;
+        Reenter();
+        Do("wait 1");
+    };
+    // The most rows that hold cards as the list is dragged down, until the drags run out or the list is rebuilt.
+    const auto mostHeldScrolling = [&](int drags) {
+        const int rows = Grid().Rows.Count();
+        int most = 0;
+        for (int drag = 0; drag < drags && Grid().Rows.Count() == rows; ++drag) {
+            Do("drag 100 850 100 250");
+            most = std::max(most, Grid().Rows.CountIf([](const RowData& row) {
+                return row.Views.Any([](const auto& view) { return view; });
+            }));
+        }
+        return most;
+    };
+    enterAtTop();
+    const int usual = mostHeldScrolling(6);
+
+    enterAtTop();
+    const int rows = Grid().Rows.Count();
+    for (const char* button : {"TopPanelView/Settings", "RowRemove", "SettingsView/Close"}) {
+        Do(std::string("press ") + button);
+        Do("wait 0.6");
+    }
+    EXPECT_LE(mostHeldScrolling(12), usual + 1 + 5) << "rows passed by keep their cards";
+    EXPECT_GT(Grid().ScrollOffset(), 10 * Grid().Layout().Step()) << "the list was scrolled far down";
+    Do("wait 3");
+    EXPECT_EQ(Grid().Rows.Count(), rows - 1);
+    ExpectTidyGrid();
+}
+
 // The settings can stand over the gallery's entrance, as when an event ends under them and its window closes to the
 // gallery. A change of the setting made there takes effect once the entrance is over, on the list it leaves.
 TEST_F(GalleryTest, TheSettingChangedOverTheGallerysEntranceTakesEffectAfterIt) {

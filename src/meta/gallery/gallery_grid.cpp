@@ -132,7 +132,7 @@ void GalleryGrid::FreeViewsOf(RowData& row) {
 void GalleryGrid::ClearRowViews() {
     for (RowData& row : Rows) {
         FreeViewsOf(row);
-        row.InLoadRange = row.InVisibleRange = row.NeedClear = row.IsNewAnimationReveal = false;
+        row.InLoadRange = row.InVisibleRange = row.NeedClear = row.IsClosingGap = row.IsNewAnimationReveal = false;
     }
     // A reveal holds every row from the top of the list down to the screen's foot at once, three times what a still
     // list needs: the cards beyond what is kept go back to the pool, where the my-works screen takes them too.
@@ -151,23 +151,22 @@ void GalleryGrid::LoadVisibleViews(float additionalPadding) {
     // The levels of the rows that come in are parsed on the workers while the first of them are read.
     std::vector<std::string> coming;
     for (int i = 0; i < Rows.Count(); ++i) {
-        if (Rows[i].InLoadRange || Rows[i].NeedClear || !isInRange(Rows[i])) continue;
+        if (Rows[i].InLoadRange || Rows[i].NeedClear || Rows[i].IsClosingGap || !isInRange(Rows[i])) continue;
         for (int column = 0; column < layout.Columns; ++column) {
             const int position = i * layout.Columns + column;
             if (Levels.HasIndex(position)) coming.push_back(Levels[position].Id);
         }
     }
     Engine::ParseAheadUnread<LevelData>(coming);
-    // While rows leave, the cards in flight, and those closing the gap away from their own rows' places, stay until
-    // the list is rebuilt without the rows; a leaving row is not brought back either.
-    const bool isRemoving = Rows.Any([](const RowData& row) { return row.NeedClear; });
     for (int i = 0; i < Rows.Count(); ++i) {
         RowData& row = Rows[i];
         const bool isWhollyVisible = row.MinPos + VisibleSlack >= top && row.MaxPos - VisibleSlack <= bottom;
         row.InVisibleRange = isWhollyVisible && (row.InVisibleRange || (CanSendVisible && ReportSeen(row)));
 
+        // A leaving row, whose cards may be in flight, and a row closing its gap stay as the removal left them until
+        // the list is rebuilt without the leaving rows; a leaving row is not brought back either.
         const bool inRange = isInRange(row);
-        if (inRange == row.InLoadRange || row.NeedClear || (isRemoving && !inRange)) continue;
+        if (inRange == row.InLoadRange || row.NeedClear || row.IsClosingGap) continue;
         row.InLoadRange = inRange;
         if (inRange) {
             MakeVisibleRow(i);

@@ -49,7 +49,7 @@ public:
     /// Lists the levels and lays out rows for them, all unattached.
     void InitViews();
     void ClearRowViews();
-    /// Attaches the rows that have come into range and frees the others, but for what a removal of rows holds. The
+    /// Attaches the rows that have come into range and frees the others, but for the rows that a removal moves. The
     /// padding widens the range upward.
     void LoadVisibleViews(float additionalPadding = 0);
     /// Lets the provider drop the levels of the rows out of range that nothing else holds, sparing a screenful on

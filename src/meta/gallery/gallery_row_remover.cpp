@@ -210,6 +210,7 @@ Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move, 
     if (slideTo) sequence.Insert(1, Tweens::AnchorMoveY(_grid.View->GalleryContent, *slideTo, 1.5f));
     for (int row = place, moved = 0; _grid.Rows.HasIndex(row) && moved < MostMovedRows; row += direction) {
         if (_grid.Rows[row].NeedClear) continue;
+        _grid.Rows[row].IsClosingGap = true;
         _grid.MakeVisibleRow(row);
         for (const auto& view : _grid.Rows[row].Views) {
             if (view) sequence.Insert(1, Tweens::AnchorMoveY(view->Self(), -_grid.Rows[place].MinPos, 1.5f));

@@ -18,6 +18,8 @@ struct RowData {
     bool HasViews = false;
     /// It is being removed.
     bool NeedClear = false;
+    /// Its views slide into the place of rows being removed, away from its own, and stay until the list is rebuilt.
+    bool IsClosingGap = false;
     /// It is being revealed, so its views are attached at no size.
     bool IsNewAnimationReveal = false;
 };
