@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -1366,6 +1367,45 @@ TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
         toggleSetting();
         EXPECT_EQ(Grid().Levels[0].Id, Level(0));
     }
+}
+
+// The driver's `finish` wins the pictures that the gallery lists, counted from its foot when FIRST is negative, and
+// counts each newly won as a player's win; a range past either end of the list, or a save not yet read, is refused.
+TEST_F(GalleryTest, TheDriverFinishesListedPicturesAndCountsThemAsWins) {
+    const int listed = Grid().Levels.Count();
+    const auto last = [](int from) {
+        Json ids = Json::array();
+        for (int i = Grid().Levels.Count() - from; i < Grid().Levels.Count(); ++i) ids.push_back(Grid().Levels[i].Id);
+        return ids;
+    };
+    const struct {
+        std::string Command;
+        bool Ok;
+        Json Finished;
+    } calls[] = {{"finish -3 3", true, last(3)},
+                 {"finish -4 2", true, Json::array({last(4).front()})},
+                 {"finish -3 3", true, Json::array()},
+                 {"finish -1 2", false, nullptr},
+                 {"finish " + std::to_string(-listed - 1) + " 1", false, nullptr}};
+    for (const auto& call : calls) {
+        SCOPED_TRACE(call.Command);
+        const auto counts = [] {
+            const PlayerModel& model = Model();
+            return std::array{model.CompletedLevels.Count(), model.TotalCompleteCount, model.NonRestartCompleteCount,
+                              model.RegularCompleteCount};
+        };
+        std::array expected = counts();
+        const Json answer = Try(call.Command);
+        ASSERT_EQ(answer["ok"], call.Ok) << answer.dump();
+        for (int& count : expected) count += call.Ok ? static_cast<int>(call.Finished.size()) : 0;
+        EXPECT_EQ(counts(), expected) << "levels won, and each count of wins";
+        if (!call.Ok) continue;
+        EXPECT_EQ(answer["finished"], call.Finished);
+        EXPECT_EQ(answer["levels"], listed);
+        EXPECT_TRUE(Model().CompletedAtLeastOneNormalLevel);
+    }
+    Restart();
+    EXPECT_THAT(Try("finish 0 1")["error"].get<std::string>(), testing::HasSubstr("save"));
 }
 
 // Rows that leave as the setting is turned on leave the list to the player's finger. Scrolled down, it lets go of the

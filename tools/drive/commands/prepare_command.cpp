@@ -32,8 +32,9 @@ DRIVER_COMMAND(prepare) {
 }
 
 // Wins COUNT of the pictures that the gallery lists, from the FIRST on (counted from the end when negative), in the
-// live record, so that rows anywhere in it can be finished; it shows them so once it is entered again. `levels` is the
-// number of pictures listed, `finished` the levels won.
+// live record, so that rows anywhere in it can be finished; it shows them so once it is entered again. Like `prepare`
+// it writes the record rather than plays, and counts the levels it wins as wins, as a player who won them would have
+// them counted. `levels` is the number of pictures listed, `finished` the levels won that were not won before.
 DRIVER_COMMAND(finish) {
     const int first = arguments.Integer();
     const int count = arguments.Count();
@@ -46,11 +47,16 @@ DRIVER_COMMAND(finish) {
     if (from < 0 || from + count > levels) {
         throw Drive::CommandError("the gallery lists " + std::to_string(levels) + " pictures");
     }
+    Code::PlayerModel& model = playerData->Model();
     Drive::Json& finished = answer["finished"] = Drive::Json::array();
     for (int i = from; i < from + count; ++i) {
-        playerData->Model().CompletedLevels.Add(listed[i].Id);
-        finished.push_back(listed[i].Id);
+        if (model.CompletedLevels.Add(listed[i].Id)) finished.push_back(listed[i].Id);
     }
+    const int won = static_cast<int>(finished.size());
+    model.TotalCompleteCount += won;
+    model.NonRestartCompleteCount += won;
+    model.RegularCompleteCount += won;
+    if (won > 0) model.CompletedAtLeastOneNormalLevel = true;
     playerData->Save(true);
     answer["levels"] = levels;
 }
