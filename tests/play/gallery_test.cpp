@@ -1387,13 +1387,13 @@ TEST_F(GalleryTest, TheDriverFinishesListedPicturesAndCountsThemAsWins) {
                  {"finish -3 3", true, Json::array()},
                  {"finish -1 2", false, nullptr},
                  {"finish " + std::to_string(-listed - 1) + " 1", false, nullptr}};
+    const auto counts = [] {
+        const PlayerModel& model = Model();
+        return std::array{model.CompletedLevels.Count(), model.TotalCompleteCount, model.NonRestartCompleteCount,
+                          model.RegularCompleteCount};
+    };
     for (const auto& call : calls) {
         SCOPED_TRACE(call.Command);
-        const auto counts = [] {
-            const PlayerModel& model = Model();
-            return std::array{model.CompletedLevels.Count(), model.TotalCompleteCount, model.NonRestartCompleteCount,
-                              model.RegularCompleteCount};
-        };
         std::array expected = counts();
         const Json answer = Try(call.Command);
         ASSERT_EQ(answer["ok"], call.Ok) << answer.dump();
