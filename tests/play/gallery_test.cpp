@@ -1420,11 +1420,15 @@ TEST_F(GalleryTest, AListScrolledWhileARowLeavesFromTheSettingsKeepsOnlyTheRowsN
         Reenter();
         Do("wait 1");
     };
-    // The most rows that hold cards as the list is dragged down, until the drags run out or the list is rebuilt.
+    // The most rows that hold cards as the list is dragged down, until the drags run out or the list is rebuilt, and
+    // how many of the drags were made while a row was still leaving.
+    int dragsWhileLeaving = 0;
     const auto mostHeldScrolling = [&](int drags) {
         const int rows = Grid().Rows.Count();
         int most = 0;
+        dragsWhileLeaving = 0;
         for (int drag = 0; drag < drags && Grid().Rows.Count() == rows; ++drag) {
+            if (Grid().Rows.Any([](const RowData& row) { return row.NeedClear; })) ++dragsWhileLeaving;
             Do("drag 100 850 100 250");
             most = std::max(most, Grid().Rows.CountIf([](const RowData& row) {
                 return row.Views.Any([](const auto& view) { return view; });
@@ -1442,6 +1446,7 @@ TEST_F(GalleryTest, AListScrolledWhileARowLeavesFromTheSettingsKeepsOnlyTheRowsN
         Do("wait 0.6");
     }
     EXPECT_LE(mostHeldScrolling(12), usual + 1 + 5) << "rows passed by keep their cards";
+    EXPECT_GE(dragsWhileLeaving, 2) << "the list was dragged while the row left";
     EXPECT_GT(Grid().ScrollOffset(), 10 * Grid().Layout().Step()) << "the list was scrolled far down";
     Do("wait 3");
     EXPECT_EQ(Grid().Rows.Count(), rows - 1);

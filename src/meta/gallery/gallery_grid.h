@@ -49,8 +49,8 @@ public:
     /// Lists the levels and lays out rows for them, all unattached.
     void InitViews();
     void ClearRowViews();
-    /// Attaches the rows that have come into range and frees the others, but for the rows that a removal moves. The
-    /// padding widens the range upward.
+    /// Attaches the rows that have come into range and frees the others, but for the rows that a removal holds: the
+    /// leaving rows and those closing their gap. The padding widens the range upward.
     void LoadVisibleViews(float additionalPadding = 0);
     /// Lets the provider drop the levels of the rows out of range that nothing else holds, sparing a screenful on
     /// each side of it for a short move: a glide across the grid reads the level of every row that it passes.
