@@ -457,8 +457,9 @@ TEST_F(StartUpTest, AFormSlowToLoadLeavesTheSplashWithItsBar) {
     const WelcomeGoing going = AnswerTheWelcome();
     EXPECT_NEAR(going.Shrinking, 30, 3) << "the welcome waited for the form half a second";
     EXPECT_EQ(going.WithForm, 0);
-    EXPECT_FALSE(ShowsLoading()) << "the bar came back at once";
-    ASSERT_TRUE(Driver().WaitUntil([this] { return ShowsLoading(); }, 1)) << "the bar came back for the slow load";
+    // The wait counts from the answer, which the welcome's half second of holding has already spent: the bar comes
+    // back as soon as the welcome has gone.
+    ASSERT_TRUE(Driver().WaitUntil([this] { return ShowsLoading(); }, 0.05f)) << "the bar came back for the slow load";
     ASSERT_TRUE(Driver().WaitUntil([] { return FormSeen(); }, 4));
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the form";
 }

@@ -40,19 +40,29 @@ bool IsSeen(const Node& window) {
     return Engine::CanvasWalk::GroupAlpha(window) > 0;
 }
 
+// Answered, a window takes no more presses, though it may stand a while longer: held for the one that follows it, or
+// shrinking away. One with no button at all waits for as long as it stands.
+bool TakesPresses(const Node& window) {
+    const List<Handle<Button>> buttons = window.GetAllInChildren<Button>();
+    return buttons.Count() == 0 ||
+           std::ranges::any_of(buttons, [](const Handle<Button>& button) { return button->IsInteractable(); });
+}
+
 // The root that windows over the loading are placed in stands on show with nothing in it while none is open.
-bool HoldsAWindow(const Node& layer) {
-    return std::ranges::any_of(layer.Children(), [](const Node* child) {
+bool HoldsAWindow(const Node& layer, bool waiting) {
+    return std::ranges::any_of(layer.Children(), [waiting](const Node* child) {
         const Handle<Canvas> canvas = child->Get<Canvas>();
-        return child->ActiveSelf() && (!canvas || canvas->Enabled()) && IsSeen(*child);
+        return child->ActiveSelf() && (!canvas || canvas->Enabled()) && IsSeen(*child) &&
+               (!waiting || TakesPresses(*child));
     });
 }
 
 // A window that the loading opens over the splash itself, as the one that asks for a connection.
-bool HoldsAnOpenWindow(const Node& splash) {
-    return std::ranges::any_of(splash.Children(), [](const Node* child) {
+bool HoldsAnOpenWindow(const Node& splash, bool waiting) {
+    return std::ranges::any_of(splash.Children(), [waiting](const Node* child) {
         const Handle<UiWindow> window = child->Get<UiWindow>();
-        return child->ActiveSelf() && window && window->IsEnabled() && IsSeen(*child);
+        return child->ActiveSelf() && window && window->IsEnabled() && IsSeen(*child) &&
+               (!waiting || TakesPresses(*child));
     });
 }
 
@@ -104,7 +114,8 @@ void SplashView::LateUpdate() {
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
     const bool isAsking = IsAsking();
-    if (isAsking) _answeredAt = Time::UnscaledNow();
+    // The wait for the bar counts from the answer, not from the answered window's going.
+    if (isAsking && HasWindowInFront(true)) _answeredAt = Time::UnscaledNow();
     const bool showsBar = !isAsking && (_keptDim == 0 || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
     _loadingText->SetActive(showsBar);
     _bar->SetActive(showsBar);
@@ -122,9 +133,14 @@ std::optional<Color> SplashView::KeptDim() const {
 }
 
 bool SplashView::IsAsking() const {
-    return HoldsAnOpenWindow(Self()) || std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
+    return HasWindowInFront(false);
+}
+
+bool SplashView::HasWindowInFront(bool waiting) const {
+    return HoldsAnOpenWindow(Self(), waiting) ||
+           std::ranges::any_of(Canvas::BackToFront(), [this, waiting](const Canvas* canvas) {
                return canvas->SortingOrder >= Layers::SplashPopups && canvas->SortingOrder < Layers::Ads &&
-                      canvas != _playerIdLayer.Get() && HoldsAWindow(canvas->Self());
+                      canvas != _playerIdLayer.Get() && HoldsAWindow(canvas->Self(), waiting);
            });
 }
 

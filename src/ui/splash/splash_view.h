@@ -35,6 +35,8 @@ private:
     void Update() override;
     void LateUpdate() override;
     void SetFillScale(float amount);
+    /// Whether a window stands in front; with `waiting`, only one that still takes the player's presses.
+    bool HasWindowInFront(bool waiting) const;
     Promise<> Fade(float from, float to, float duration);
 
     Handle<CanvasGroup> _canvasGroup;
