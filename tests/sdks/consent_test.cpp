@@ -294,6 +294,49 @@ TEST_F(ConsentTest, TheFormIsOfferedAgainOnlyWithoutARecentAnswer) {
     EXPECT_TRUE(Shown<ConsentFormView>());
 }
 
+// A step after the form's that the flow waits on, so that only the form's own step can let the welcome go.
+class LingeringStep : public BaseStep {
+public:
+    Promise<> DoStep(UserConsentManager& /*manager*/) override { return Done; }
+
+    Promise<> Done = Promise<>::Pending();
+};
+
+// Answered where a form should follow, the welcome waits for it; when the form cannot be had, the welcome goes as soon
+// as its step gives up, not after the longest wait nor at the flow's end.
+TEST_F(ConsentTest, TheWelcomeGoesWhenTheFormsStepEndsWithoutAForm) {
+    BuildSettings::Set("region", "DE");
+    _manager = New<UserConsentManager>();
+    const Ref<LingeringStep> lingering = New<LingeringStep>();
+    _manager->Settings.steps.Add(lingering);
+    const Promise<> flow = _manager->StartFlow();
+    Loop::Run(0.5f);
+    StandIn::SetFailing(true);
+    Node::World().Find("Accept")->Get<Button>()->OnClick.Raise();
+    Loop::Run(0.3f);
+    EXPECT_FALSE(Shown<GDPRWindowController>()) << "the welcome stood on after the form's step";
+    EXPECT_FALSE(Shown<ConsentFormView>());
+    EXPECT_TRUE(flow.IsPending());
+    lingering->Done.Resolve();
+    StandIn::SetFailing(false);
+    TakeErrors();
+}
+
+// The back key is for the form in front: one still shrinking away after its answer is passed over.
+TEST_F(ConsentTest, TheBackKeyDismissesTheFormInFrontRatherThanOneClosing) {
+    const Promise<std::string> first = ConsentFormView::Ask("1001");
+    Loop::Run(0.5f);
+    Node::World().Find("Accept")->Get<Button>()->OnClick.Raise();
+    ASSERT_EQ(first.Result(), "1001");
+    const Promise<std::string> second = ConsentFormView::Ask("1000");
+    Loop::Frame();
+    ASSERT_EQ(Node::World().GetAllInChildren<ConsentFormView>().Count(), 2);
+    EXPECT_TRUE(ConsentFormView::DismissShown());
+    ASSERT_TRUE(second.IsResolved());
+    EXPECT_EQ(second.Result(), "1000") << "dismissed, the form keeps the earlier answer";
+    EXPECT_FALSE(ConsentFormView::DismissShown());
+}
+
 // A provider that answers without a status is waited for, as one that does not answer is, and the form then stays
 // away: the start goes on once the wait is up.
 TEST_F(ConsentTest, AProviderThatAnswersWithoutAStatusIsWaitedForUntilTheTimeIsUp) {

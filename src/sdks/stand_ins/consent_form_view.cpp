@@ -30,10 +30,13 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes) {
 }
 
 bool ConsentFormView::DismissShown() {
-    const Handle<ConsentFormView> form = Node::World().GetInChildren<ConsentFormView>();
-    if (!form || form->_closing) return false;
-    form->Close(form->_earlier);
-    return true;
+    // A form still shrinking away after its answer is no longer in front: the key is for the one that is.
+    for (const Handle<ConsentFormView>& form : Node::World().GetAllInChildren<ConsentFormView>()) {
+        if (form->_closing) continue;
+        form->Close(form->_earlier);
+        return true;
+    }
+    return false;
 }
 
 void ConsentFormView::Build() {
