@@ -11,6 +11,7 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/shader_program.h"
 #include "engine/scene/loop.h"
 #include "platform/audio_device.h"
@@ -68,6 +69,7 @@ void Play(const LaunchOptions& options) {
     Platform::StandIn::AnswerAtOnce(true);
     Engine::AssetSystem::CompleteWithinTheCall(true);
     Engine::BakedPictures::DecodeInBackground();
+    Engine::Screen::AwaitWindow();
     application.Start();
 
     FramePacer pacer;
@@ -102,6 +104,7 @@ void Play(const LaunchOptions& options) {
         }
         renderer->Draw(frame);
         window->Present();
+        Engine::Screen::MarkShown();
         renderer->UploadAhead(frame);
     }
     heldLog.Release();

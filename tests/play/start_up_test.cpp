@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/canvas_walk.h"
@@ -257,6 +258,30 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSeventhFrame) {
     }
     EXPECT_EQ(frames, 7);
     EXPECT_FALSE(Engine::Loop::IsHurried());
+}
+
+// A launch past consent is ready before its window shows a frame: the splash waits for the window, and then stands
+// whole on it, its bar full, for a few frames before it fades, rather than come up already half faded.
+TEST_F(StartUpTest, AQuickLaunchShowsTheSplashWholeBeforeItFades) {
+    ConsentAsInAWindow();
+    Do("wait 1");
+    Restart();
+    Engine::Screen::AwaitWindow();
+    const auto isWhole = [] {
+        const auto services = Code::Container::Current();
+        const auto splash =
+            services ? services->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>() : nullptr;
+        return splash && Engine::CanvasWalk::GroupAlpha(splash->Self()) == 1 && !Engine::Drawable::HoldsPicture();
+    };
+    Driver().RunFrames(30);
+    ASSERT_TRUE(isWhole()) << "the splash faded before its window showed it";
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains("Loading 100%"));
+    Engine::Screen::MarkShown();
+    int seen = 0;
+    for (; seen < 60 && isWhole(); ++seen) Driver().RunFrames(1);
+    EXPECT_GE(seen, 4) << "frames that showed the splash whole";
+    EXPECT_LE(seen, 6);
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Do("screen")["state"] != "InitializeGameState"; }, 1));
 }
 
 // The picture of the splash that stands over the gallery as it comes fades out with the splash itself: the frame in

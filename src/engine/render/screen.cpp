@@ -1,8 +1,11 @@
 #include "engine/render/screen.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/core/static.h"
+#include "engine/core/time.h"
 
 namespace Engine::Screen {
 
@@ -13,6 +16,9 @@ struct State {
     int WindowHeight = 974;
     float TopInset = 0;
     float BottomInset = 0;
+    bool AwaitsWindow = false;
+    /// On the unscaled clock.
+    std::optional<float> ShownSince;
 };
 
 Static<State> state;
@@ -59,6 +65,20 @@ void SetWindowSize(int width, int height) {
 void SetSafeInsets(float top, float bottom) {
     state->TopInset = top;
     state->BottomInset = bottom;
+}
+
+void AwaitWindow() {
+    state->AwaitsWindow = true;
+    state->ShownSince.reset();
+}
+
+void MarkShown() {
+    if (!state->ShownSince) state->ShownSince = Time::UnscaledNow();
+}
+
+float SecondsShown() {
+    if (!state->AwaitsWindow) return std::numeric_limits<float>::infinity();
+    return state->ShownSince ? Time::UnscaledNow() - *state->ShownSince : 0;
 }
 
 }  // namespace Engine::Screen

@@ -22,4 +22,11 @@ Vector2 ToWindow(Vector2 position);
 void SetWindowSize(int width, int height);
 void SetSafeInsets(float top, float bottom);
 
+/// The game starts while its window opens, and nobody sees its frames until the window first shows one.
+void AwaitWindow();
+/// The window has shown its first frame; said again, it changes nothing.
+void MarkShown();
+/// How long the frames have been seen, in unscaled seconds. With no window awaited they count as long seen.
+float SecondsShown();
+
 }  // namespace Engine::Screen

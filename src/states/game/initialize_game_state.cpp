@@ -94,6 +94,7 @@ Promise<> InitializeGameState::Initialize() {
 
     // A window answered just now is seen to its end, rather than stopped under the splash's last picture.
     co_await _progress.WindowsGone();
+    co_await _progress.SeenWhole();
     StartGame();
     _exitView.Initialize();
     AnalyticsFacade::SendTechnical("init_finish");
