@@ -57,6 +57,8 @@ protected:
         int WithForm = 0;
         /// Frames that showed neither window whole.
         int Bare = 0;
+        /// Whether the form, if one came, stood whole as the welcome began to shrink.
+        bool FormWholeAsItShrank = false;
     };
 
     static bool FormSeen() {
@@ -82,7 +84,12 @@ protected:
         for (int frames = 0; frames < 120 && going.Gone < 0; ++frames) {
             Driver().RunFrames(1);
             const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
-            if (going.Shrinking < 0 && !standsWhole) going.Shrinking = frames;
+            if (going.Shrinking < 0 && !standsWhole) {
+                going.Shrinking = frames;
+                const Code::Handle<Code::ConsentFormView> form =
+                    Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+                going.FormWholeAsItShrank = form && form->Self().Find("Panel")->LocalScale().x >= 0.99f;
+            }
             if (!accept()) going.Gone = frames;
             going.WithForm += FormSeen();
             going.Bare += !standsWhole && !FormSeen();
@@ -456,6 +463,7 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     const WelcomeGoing going = AnswerTheWelcome();
     EXPECT_GT(going.Shrinking, 2) << "the welcome waited for the form";
     EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
+    EXPECT_TRUE(going.FormWholeAsItShrank) << "the welcome went while the form still grew in";
     EXPECT_TRUE(FormSeen());
 }
 
@@ -471,6 +479,25 @@ TEST_F(StartUpTest, TheWelcomeGoesWhenTheFormCannotLoad) {
     EXPECT_FALSE(FormSeen());
     // Offline, the services that start after the consent log their failures.
     Driver().TakeErrors();
+}
+
+// A form left open at the last close is asked again at the next launch: it grows in over the splash as a popup does,
+// rather than stand there whole from one frame to the next.
+TEST_F(StartUpTest, AFormLeftOpenGrowsInAtTheNextLaunch) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("await ConsentFormView/Save");
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    const auto scale = [] {
+        return Engine::Node::World().GetInChildren<Code::ConsentFormView>()->Self().Find("Panel")->LocalScale().x;
+    };
+    ASSERT_TRUE(Driver().WaitUntil([] { return FormSeen(); }, 2));
+    EXPECT_LT(scale(), 0.5f) << "the form stood whole in its first frame";
+    Do("wait 0.5");
+    EXPECT_FLOAT_EQ(scale(), 1);
 }
 
 // A form slow to load does not leave the answered welcome standing as if the answer did nothing: the welcome goes

@@ -46,8 +46,13 @@ protected:
         return Node::World().GetInChildren<Window>();
     }
 
+    /// The button of that name that takes presses: an answered window may still stand behind the next.
     static void Press(std::string_view button) {
-        Node::World().Find(button)->Get<Button>()->OnClick.Raise();
+        const List<Handle<Button>> buttons = Node::World().GetAllInChildren<Button>();
+        const auto pressed = std::ranges::find_if(
+            buttons, [&](const Handle<Button>& each) { return each->Self().Name == button && each->IsInteractable(); });
+        ASSERT_NE(pressed, buttons.end()) << button;
+        (*pressed)->OnClick.Raise();
         Loop::Run(0.5f);
     }
 

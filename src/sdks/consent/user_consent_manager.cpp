@@ -54,10 +54,12 @@ UserConsentManager::UserConsentManager() {
     Populate(AssetFiles::Read("UserConsentLocalization"), Localization);
     Localization.SetLanguage(Localization.GetLanguageIso());
     Settings.CheckSteps();
+    // An answered welcome stands whole behind the form as it grows in, and only then shrinks away behind it.
     ConsentForm::SetWindow([self = Handle(this)](const std::string& purposes) {
-        Promise<std::string> answer = ConsentFormView::Ask(purposes);
-        if (self) self->LetWelcomeGo();
-        return answer;
+        if (self) self->_formGrowsIn = true;
+        return ConsentFormView::Ask(purposes, [self] {
+            if (self) self->LetWelcomeGo();
+        });
     });
     ConsentLog::Info(Format("{0} version initialized!", ManagerVersion));
     ConsentLog::Info(Format("{0} google admob UMP version initialized!", UmpVersion));
@@ -159,10 +161,11 @@ Promise<> UserConsentManager::HoldWelcome(Handle<GDPRWindowController> welcome) 
     welcome->Hold();
     _answeredWelcome = welcome;
     co_await Delay(LongestWelcomeHold, TimeMode::Unscaled);
-    if (_answeredWelcome == welcome) LetWelcomeGo();
+    if (_answeredWelcome == welcome && !_formGrowsIn) LetWelcomeGo();
 }
 
 void UserConsentManager::LetWelcomeGo() {
+    _formGrowsIn = false;
     if (const Handle<GDPRWindowController> welcome = std::exchange(_answeredWelcome, nullptr)) welcome->Dismiss();
 }
 

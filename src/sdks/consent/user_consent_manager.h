@@ -65,6 +65,8 @@ private:
     Handle<GDPRWindowController> _activeWindow;
     bool _openedFromSettings = false;
     Handle<GDPRWindowController> _answeredWelcome;
+    /// The form has come, and the answered welcome waits behind it until it has grown in.
+    bool _formGrowsIn = false;
 };
 
 }  // namespace Code

@@ -1,6 +1,9 @@
 #include "sdks/stand_ins/consent_form_view.h"
 
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "ui/kit/kit.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
@@ -20,12 +23,28 @@ bool IsAllowed(const std::string& purposes, size_t purpose) {
 
 }  // namespace
 
-Promise<std::string> ConsentFormView::Ask(const std::string& purposes) {
+Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> onGrownIn) {
     ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
     form.Self().Persistent = true;
     form._earlier = purposes;
     form._storage.Set(IsAllowed(purposes, StoragePurpose));
     form._personalAds.Set(IsAllowed(purposes, PersonalAdsPurpose));
+    // It grows in as a popup does, over the splash as over an answered welcome or the settings: its dim darkens from
+    // the one already there. Asked before the game's window shows a frame, it waits for the window to grow in on it.
+    form._defaultAlpha = form._back->Color.A;
+    form._back->Color.A = 0;
+    form._panel->SetLocalScale(0);
+    const Handle<ConsentFormView> shown(&form);
+    WaitUntil(shown, [] { return Engine::Screen::SecondsShown() > 0; })
+        .Then(shown,
+              [shown] {
+                  if (shown->_closing) return Promise<>::Pending();
+                  return UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration,
+                                              shown->_defaultAlpha);
+              })
+        .Then(shown, [onGrownIn = std::move(onGrownIn)] {
+            if (onGrownIn) onGrownIn();
+        });
     return form._answer;
 }
 
@@ -84,6 +103,9 @@ void ConsentFormView::Close(std::string purposes) {
     if (std::exchange(_closing, true)) return;
     _fader->Interactable = false;
     _cover.Lift();
+    // Answered as it still grows in, it stops growing before it shrinks away.
+    Tweens::Kill(_panel);
+    Tweens::Kill(_back);
     UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
     _answer.Resolve(std::move(purposes));
 }

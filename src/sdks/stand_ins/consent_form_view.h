@@ -14,8 +14,9 @@ class Switch;
 /// The window of the stand-in consent form: a switch for each purpose that the game knows.
 class ConsentFormView : public Behaviour {
 public:
-    /// Opens the form on the earlier purposes, and resolves with the chosen ones.
-    static Promise<std::string> Ask(const std::string& purposes);
+    /// Opens the form on the earlier purposes, and resolves with the chosen ones. `onGrownIn` is called once the form
+    /// stands whole, unless it was answered before.
+    static Promise<std::string> Ask(const std::string& purposes, Action<> onGrownIn = nullptr);
     /// Closes the form that is showing, if one is, keeping the earlier purposes: on a phone the form is in front of
     /// the game, and the back key dismisses it so.
     static bool DismissShown();
