@@ -86,6 +86,8 @@ void Play(const LaunchOptions& options) {
         const Platform::WindowNews news = window ? window->PollEvents() : Platform::WindowNews{};
         if (news.Closed) break;
         if (news.Focused) application.SetFocus(*news.Focused);
+        // This frame is the window's to show: what starts in it, as the splash's fade, is seen from its first frame.
+        if (window && !window->IsMinimised()) Engine::Screen::MarkShown();
         Engine::Loop::Frame(seconds);
         // Until the window is there, the frames are still listed: the pictures that they show start decoding beside
         // the game, so the first frame drawn waits for fewer of them.
@@ -104,7 +106,6 @@ void Play(const LaunchOptions& options) {
         }
         renderer->Draw(frame);
         window->Present();
-        Engine::Screen::MarkShown();
         renderer->UploadAhead(frame);
     }
     heldLog.Release();

@@ -267,28 +267,32 @@ TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSeventhFrame) {
     EXPECT_FALSE(Engine::Loop::IsHurried());
 }
 
-// A launch past consent is ready before its window shows a frame: the splash waits for the window, and then stands
-// whole on it, its bar full, for a few frames before it fades, rather than come up already half faded.
+// A launch past consent is ready before its window shows a frame: the splash waits for the window, its bar full, and
+// the first frame that the window shows starts its fade from whole, rather than come up already half faded.
 TEST_F(StartUpTest, AQuickLaunchShowsTheSplashWholeBeforeItFades) {
     ConsentAsInAWindow();
     Do("wait 1");
     Restart();
     Engine::Screen::AwaitWindow();
-    const auto isWhole = [] {
+    const auto splashAlpha = [] {
         const auto services = Code::Container::Current();
         const auto splash =
             services ? services->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>() : nullptr;
-        return splash && Engine::CanvasWalk::GroupAlpha(splash->Self()) == 1 && !Engine::Drawable::HoldsPicture();
+        return splash && splash->Self().ActiveInHierarchy() ? Engine::CanvasWalk::GroupAlpha(splash->Self()) : 0.0f;
     };
     Driver().RunFrames(30);
-    ASSERT_TRUE(isWhole()) << "the splash faded before its window showed it";
+    ASSERT_EQ(splashAlpha(), 1) << "the splash faded before its window showed it";
+    EXPECT_FALSE(Engine::Drawable::HoldsPicture());
     EXPECT_THAT(Do("screen")["texts"], testing::Contains("Loading 100%"));
     Engine::Screen::MarkShown();
-    int seen = 0;
-    for (; seen < 60 && isWhole(); ++seen) Driver().RunFrames(1);
-    EXPECT_GE(seen, 4) << "frames that showed the splash whole";
-    EXPECT_LE(seen, 6);
-    EXPECT_TRUE(Driver().WaitUntil([this] { return Do("screen")["state"] != "InitializeGameState"; }, 1));
+    Driver().RunFrames(1);
+    EXPECT_EQ(splashAlpha(), 1) << "the first frame shown";
+    EXPECT_TRUE(Engine::Drawable::HoldsPicture()) << "the splash was not let go in the first frame shown";
+    // The whole fade, 0.3 s, is seen after it.
+    int fading = 0;
+    for (; fading < 60 && splashAlpha() > 0; ++fading) Driver().RunFrames(1);
+    EXPECT_GE(fading, 17);
+    EXPECT_LE(fading, 19);
 }
 
 // The picture of the splash that stands over the gallery as it comes fades out with the splash itself: the frame in

@@ -1,11 +1,8 @@
 #include "engine/render/screen.h"
 
 #include <algorithm>
-#include <limits>
-#include <optional>
 
 #include "engine/core/static.h"
-#include "engine/core/time.h"
 
 namespace Engine::Screen {
 
@@ -17,8 +14,7 @@ struct State {
     float TopInset = 0;
     float BottomInset = 0;
     bool AwaitsWindow = false;
-    /// On the unscaled clock.
-    std::optional<float> ShownSince;
+    bool Shown = false;
 };
 
 Static<State> state;
@@ -69,16 +65,15 @@ void SetSafeInsets(float top, float bottom) {
 
 void AwaitWindow() {
     state->AwaitsWindow = true;
-    state->ShownSince.reset();
+    state->Shown = false;
 }
 
 void MarkShown() {
-    if (!state->ShownSince) state->ShownSince = Time::UnscaledNow();
+    state->Shown = true;
 }
 
-float SecondsShown() {
-    if (!state->AwaitsWindow) return std::numeric_limits<float>::infinity();
-    return state->ShownSince ? Time::UnscaledNow() - *state->ShownSince : 0;
+bool IsShown() {
+    return !state->AwaitsWindow || state->Shown;
 }
 
 }  // namespace Engine::Screen

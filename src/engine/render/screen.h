@@ -24,9 +24,10 @@ void SetSafeInsets(float top, float bottom);
 
 /// The game starts while its window opens, and nobody sees its frames until the window first shows one.
 void AwaitWindow();
-/// The window has shown its first frame; said again, it changes nothing.
+/// The window shows the frames from now on: said before the first frame that it shows is made, so that what that frame
+/// starts is seen from its start. Said again, it changes nothing.
 void MarkShown();
-/// How long the frames have been seen, in unscaled seconds. With no window awaited they count as long seen.
-float SecondsShown();
+/// Whether the frames are seen. With no window awaited they are.
+bool IsShown();
 
 }  // namespace Engine::Screen

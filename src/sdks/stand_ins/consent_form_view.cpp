@@ -35,7 +35,7 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
     form._back->Color.A = 0;
     form._panel->SetLocalScale(0);
     const Handle<ConsentFormView> shown(&form);
-    WaitUntil(shown, [] { return Engine::Screen::SecondsShown() > 0; })
+    WaitUntil(shown, Engine::Screen::IsShown)
         .Then(shown,
               [shown] {
                   if (shown->_closing) return Promise<>::Pending();

@@ -18,9 +18,6 @@ constexpr float FillStep = 0.05f;
 constexpr float LongestFirstScreen = 2.5f;
 // A window's shrink, and the frame that destroys it.
 constexpr float LongestWindowClose = UiWindow::HideDuration + 0.05f;
-// A launch quicker than its window opens would fade the splash before anyone saw it: it first stands whole on the
-// screen for a few frames, so that the fade starts from a frame that was seen.
-constexpr float LeastSeenWhole = 0.08f;
 // A window that shows no frame, as a minimised one, does not keep the game on its splash.
 constexpr float LongestWaitForWindow = 2;
 
@@ -59,15 +56,15 @@ Promise<> SplashProgress::WindowsGone() const {
 }
 
 Promise<> SplashProgress::SeenWhole() const {
-    const auto isSeen = [] { return Engine::Screen::SecondsShown() >= LeastSeenWhole; };
     const Handle<SplashView> splash = View();
-    if (!splash || isSeen()) return Promise<>::Resolved();
+    if (!splash || Engine::Screen::IsShown()) return Promise<>::Resolved();
     // Its bar stands full from the first frame seen, rather than jump there as the fade starts.
     splash->IsFinalAnim = true;
     splash->SetFillInstant(1);
     // Nothing on the cover moves any more: its frames need no hurry.
     Engine::Loop::SetHurried(false);
-    return Promises::Race({WaitUntil(splash, isSeen), Delay(LongestWaitForWindow, TimeMode::Unscaled)});
+    return Promises::Race(
+        {WaitUntil(splash, Engine::Screen::IsShown), Delay(LongestWaitForWindow, TimeMode::Unscaled)});
 }
 
 bool SplashProgress::IsShown() const {

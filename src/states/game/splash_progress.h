@@ -25,8 +25,9 @@ public:
     /// Resolves once no window stands in front of the splash, as one answered and still shrinking away, or after the
     /// time that a window takes to go at most: the picture that the splash leaves held would stop it mid-way.
     Promise<> WindowsGone() const;
-    /// Resolves once the splash has been seen whole, its bar full, for a few frames: at once unless the game got here
-    /// before its window showed it.
+    /// Resolves in the first frame that the window shows, so that the splash's fade starts from a frame that was seen
+    /// whole, its bar full: at once unless the game got here before its window showed anything. A launch quicker than
+    /// its window would otherwise fade the splash before anyone saw it.
     Promise<> SeenWhole() const;
     /// Whether the splash still covers the game, if only fading out, so that what the menu shows first waits until
     /// the player can see it.
