@@ -295,6 +295,30 @@ TEST_F(StartUpTest, AQuickLaunchShowsTheSplashWholeBeforeItFades) {
     EXPECT_LE(fading, 19);
 }
 
+// A first launch quicker than its window keeps the welcome hidden until the window shows it, and then grows it in from
+// its start, where the first frame seen showed it already well grown over a dim half in.
+TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
+    Driver();
+    Engine::Screen::AwaitWindow();
+    const auto welcome = [] { return Engine::Node::World().GetInChildren<Code::GDPRWindowController>(); };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return static_cast<bool>(welcome()); }, 2));
+    Driver().RunFrames(30);
+    const auto accept = [&] { return welcome()->Self().Find("Accept"); };
+    const auto scale = [&] { return welcome()->Self().Find("Panel")->LocalScale().x; };
+    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*accept())) << "the welcome showed before its window";
+    EXPECT_TRUE(ShowsLoading());
+    Engine::Screen::MarkShown();
+    Driver().RunFrames(1);
+    EXPECT_LT(scale(), 0.3f) << "the welcome came up grown";
+    float before = scale();
+    for (int frame = 1; frame < 6; ++frame) {
+        Driver().RunFrames(1);
+        EXPECT_GT(scale(), before) << frame;
+        before = scale();
+    }
+    EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
+}
+
 // The picture of the splash that stands over the gallery as it comes fades out with the splash itself: the frame in
 // which the splash has faded whole draws nothing of it, where a faint copy of the whole splash lay over the gallery
 // for a frame or two more.

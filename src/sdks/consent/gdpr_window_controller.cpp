@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "platform/desktop.h"
 #include "sdks/consent/unicode_to_kruti.h"
 #include "ui/kit/buttons.h"
@@ -65,14 +66,20 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
         });
     }
 
-    // Hidden until its layout has settled, and then it pops in as the other windows do.
+    // Hidden until its layout has settled and the game's window shows its frames, and then it pops in as the other
+    // windows do: a first launch quicker than its window does not show the welcome already grown.
     _canvasGroup->Alpha = 0;
     _canvasGroup->Interactable = true;
     _setUp.Renew();
-    DelayFrames(FramesToSettle).Then(_setUp, [this] {
-        _canvasGroup->Alpha = 1;
-        UiWindowsUtils::Show(_back, _panel, UiWindow::ShowDuration, _defaultAlpha);
-    });
+    DelayFrames(FramesToSettle)
+        .Then(_setUp,
+              [this] {
+                  return Engine::Screen::IsShown() ? Promise<>::Resolved() : WaitUntil(_setUp, Engine::Screen::IsShown);
+              })
+        .Then(_setUp, [this] {
+            _canvasGroup->Alpha = 1;
+            UiWindowsUtils::Show(_back, _panel, UiWindow::ShowDuration, _defaultAlpha);
+        });
 }
 
 // Asked at the first start, the window must be answered before anything else: the back key leaves it standing, and
