@@ -342,6 +342,29 @@ TEST_F(ConsentTest, TheBackKeyDismissesTheFormInFrontRatherThanOneClosing) {
     EXPECT_FALSE(ConsentFormView::DismissShown());
 }
 
+// A form dismissed as it still grows in shrinks and fades away from where it stands, never springing larger first.
+TEST_F(ConsentTest, AFormDismissedAsItGrowsShrinksFromWhereItStands) {
+    const Promise<std::string> form = ConsentFormView::Ask("1001");
+    for (int frame = 0; frame < 3; ++frame) Loop::Frame();
+    const Handle<ConsentFormView> shown = Shown<ConsentFormView>();
+    const auto scale = [&] { return shown->Self().Find("Panel")->LocalScale().x; };
+    const auto dim = [&] { return shown->Self().Find("Back")->Get<Image>()->Color.A; };
+    float scaleBefore = scale(), dimBefore = dim();
+    ASSERT_GT(scaleBefore, 0);
+    ASSERT_LT(scaleBefore, 0.9f);
+    ASSERT_TRUE(ConsentFormView::DismissShown());
+    EXPECT_EQ(form.Result(), "1001");
+    for (int frame = 0; frame < 30 && shown; ++frame) {
+        Loop::Frame();
+        if (!shown) break;
+        EXPECT_LE(scale(), scaleBefore) << frame;
+        EXPECT_LE(dim(), dimBefore) << frame;
+        scaleBefore = scale();
+        dimBefore = dim();
+    }
+    EXPECT_FALSE(shown) << "it went";
+}
+
 // A provider that answers without a status is waited for, as one that does not answer is, and the form then stays
 // away: the start goes on once the wait is up.
 TEST_F(ConsentTest, AProviderThatAnswersWithoutAStatusIsWaitedForUntilTheTimeIsUp) {

@@ -103,10 +103,12 @@ void ConsentFormView::Close(std::string purposes) {
     if (std::exchange(_closing, true)) return;
     _fader->Interactable = false;
     _cover.Lift();
-    // Answered as it still grows in, it stops growing before it shrinks away.
+    // Answered as it still grows in, it stops growing and shrinks away from the size that it has reached.
     Tweens::Kill(_panel);
     Tweens::Kill(_back);
-    UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
+    UiWindowsUtils::HideFromWhereItStands(_back, _panel, UiWindow::HideDuration).Then(this, [this] {
+        Self().Destroy();
+    });
     _answer.Resolve(std::move(purposes));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/windows/ui_windows_utils.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "ui/kit/frames.h"
@@ -14,6 +16,14 @@ Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& de
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
     if (!back || !panel) return Promise<>::Resolved();
     return Promises::All({FadeOutPromise(back, duration, defaultAlpha), HidePromise(panel, duration)});
+}
+
+Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration) {
+    if (!back || !panel) return Promise<>::Resolved();
+    // Past its size as it springs in, it is whole, and takes the whole time.
+    const float share = std::clamp(panel->LocalScale().x, 0.0f, 1.0f);
+    return Promises::All({Tweens::Fade(back, 0, duration * share).SetUnscaled(),
+                          Tweens::Scale(panel, 0, duration * share).SetUnscaled()});
 }
 
 Promise<> ShowPromise(Handle<Node> panel, float duration) {

@@ -10,6 +10,9 @@ namespace Code::UiWindowsUtils {
 /// Resolve at once when a part is missing.
 Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+/// Shrinks and fades away from where the parts stand, as a window still growing in turns back: in the share of
+/// `duration` that its way back takes.
+Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration);
 
 /// How a panel grows in.
 inline constexpr Ease ShowEase = Ease::OutBack;
