@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "platform/build_settings.h"
@@ -61,8 +62,14 @@ protected:
         bool FormWholeAsItShrank = false;
     };
 
+    static Code::Handle<Code::ConsentFormView> Form() {
+        return Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+    }
+
+    static float FormScale() { return Form()->Self().Find("Panel")->LocalScale().x; }
+
     static bool FormSeen() {
-        const Code::Handle<Code::ConsentFormView> form = Engine::Node::World().GetInChildren<Code::ConsentFormView>();
+        const Code::Handle<Code::ConsentFormView> form = Form();
         return form && Engine::CanvasWalk::IsOnShow(form->Self());
     }
 
@@ -493,6 +500,33 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
     EXPECT_TRUE(going.FormWholeAsItShrank) << "the welcome went while the form still grew in";
     EXPECT_TRUE(FormSeen());
+}
+
+// The form that follows the welcome grows in under the finger that answered it, and takes no press until it stands
+// whole, not even one begun as it grew and let go after: a second tap meant for the welcome answers nothing.
+TEST_F(StartUpTest, TheFormTakesNoPressUntilItHasGrownIn) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("wait 1");
+    Do("press GDPRWindowController/Accept");
+    ASSERT_TRUE(Driver().WaitUntil([] { return Form() && FormScale() > 0; }, 2));
+    Driver().Wait(0.15);
+    ASSERT_NE(FormScale(), 1.0f) << "the form still grows in";
+    const Engine::Vector2 save = Engine::ScreenSpace::CenterOf(*Form()->Self().Find("Save"));
+    Engine::Input::ReportFingerDown(0, save);
+    Driver().RunFrames(2);
+    Engine::Input::ReportFingerUp(0, save);
+    Driver().RunFrames(2);
+    EXPECT_TRUE(FormSeen()) << "a tap as it grew answered the form";
+    Engine::Input::ReportFingerDown(0, save);
+    Driver().Wait(0.4);
+    Engine::Input::ReportFingerUp(0, save);
+    Driver().RunFrames(2);
+    EXPECT_TRUE(FormSeen()) << "a press begun as it grew answered the form";
+    Do("press ConsentFormView/Save");
+    Do("wait 0.5");
+    EXPECT_FALSE(Form()) << "grown in, the form takes its answer";
 }
 
 TEST_F(StartUpTest, TheWelcomeGoesWhenTheFormCannotLoad) {

@@ -271,7 +271,7 @@ TEST_F(ConsentTest, TheFormsAnswerLastsThirtyDaysAndAChangeAppliesAtOnce) {
 
     ASSERT_TRUE(_manager->NeedShowCmpButton());
     _manager->ShowCmpFromSettings();
-    Loop::Run(0.2f);
+    Loop::Run(0.5f);
     Press("Storage");
     Press("Save");
     EXPECT_EQ(ProductAnalytics::Consent(), (ConsentSignals{false, false, false, false}));

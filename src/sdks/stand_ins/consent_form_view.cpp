@@ -34,6 +34,9 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
     form._defaultAlpha = form._back->Color.A;
     form._back->Color.A = 0;
     form._panel->SetLocalScale(0);
+    // A form that grows in under the finger that answered the welcome takes no press until it stands whole: a second
+    // tap meant for the welcome would otherwise answer a form that the player has not yet seen.
+    form._fader->Interactable = false;
     const Handle<ConsentFormView> shown(&form);
     WaitUntil(shown, Engine::Screen::IsShown)
         .Then(shown,
@@ -42,7 +45,8 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
                   return UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration,
                                               shown->_defaultAlpha);
               })
-        .Then(shown, [onGrownIn = std::move(onGrownIn)] {
+        .Then(shown, [shown, onGrownIn = std::move(onGrownIn)] {
+            if (!shown->_closing) shown->_fader->Interactable = true;
             if (onGrownIn) onGrownIn();
         });
     return form._answer;
