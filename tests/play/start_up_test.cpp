@@ -60,6 +60,8 @@ protected:
         int Bare = 0;
         /// Whether the form, if one came, stood whole as the welcome began to shrink.
         bool FormWholeAsItShrank = false;
+        /// The alpha of the form's dim in each frame from the one in which it began to grow in.
+        std::vector<float> FormDims;
     };
 
     static Code::Handle<Code::ConsentFormView> Form() {
@@ -98,6 +100,8 @@ protected:
                 going.FormWholeAsItShrank = form && form->Self().Find("Panel")->LocalScale().x >= 0.99f;
             }
             if (!accept()) going.Gone = frames;
+            if (Form() && (FormScale() > 0 || !going.FormDims.empty()))
+                going.FormDims.push_back(Form()->Self().Find("Back")->Get<Engine::Image>()->Color.A);
             going.WithForm += FormSeen();
             going.Bare += !standsWhole && !FormSeen();
         }
@@ -500,6 +504,11 @@ TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
     EXPECT_EQ(going.Bare, 0) << "a frame showed neither window";
     EXPECT_TRUE(going.FormWholeAsItShrank) << "the welcome went while the form still grew in";
     EXPECT_TRUE(FormSeen());
+    // The welcome stands whole under the form's dim, which darkens it frame by frame rather than at once.
+    ASSERT_GE(going.FormDims.size(), 8u);
+    EXPECT_LT(going.FormDims[0], 0.25f * going.FormDims.back()) << "the form's dim came in at once";
+    for (std::size_t frame = 1; frame < 8; ++frame)
+        EXPECT_GT(going.FormDims[frame], going.FormDims[frame - 1]) << frame;
 }
 
 // The form that follows the welcome grows in under the finger that answered it, and takes no press until it stands

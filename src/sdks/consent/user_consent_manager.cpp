@@ -56,10 +56,14 @@ UserConsentManager::UserConsentManager() {
     Settings.CheckSteps();
     // An answered welcome stands whole behind the form as it grows in, and only then shrinks away behind it.
     ConsentForm::SetWindow([self = Handle(this)](const std::string& purposes) {
-        if (self) self->_formGrowsIn = true;
-        return ConsentFormView::Ask(purposes, [self] {
-            if (self) self->LetWelcomeGo();
-        });
+        const bool overWelcome = self && self->_answeredWelcome;
+        if (overWelcome) self->_formGrowsIn = true;
+        return ConsentFormView::Ask(
+            purposes,
+            [self] {
+                if (self) self->LetWelcomeGo();
+            },
+            overWelcome);
     });
     ConsentLog::Info(Format("{0} version initialized!", ManagerVersion));
     ConsentLog::Info(Format("{0} google admob UMP version initialized!", UmpVersion));

@@ -23,14 +23,15 @@ bool IsAllowed(const std::string& purposes, size_t purpose) {
 
 }  // namespace
 
-Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> onGrownIn) {
+Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> onGrownIn, bool overAWholeWindow) {
     ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
     form.Self().Persistent = true;
     form._earlier = purposes;
     form._storage.Set(IsAllowed(purposes, StoragePurpose));
     form._personalAds.Set(IsAllowed(purposes, PersonalAdsPurpose));
-    // It grows in as a popup does, over the splash as over an answered welcome or the settings: its dim darkens from
-    // the one already there. Asked before the game's window shows a frame, it waits for the window to grow in on it.
+    // It grows in as a popup does, over the splash as over the settings: its dim darkens from the one already there.
+    // Over an answered welcome that stands whole beneath it, its dim comes in from clear, darkening the welcome as it
+    // grows. Asked before the game's window shows a frame, it waits for the window to grow in on it.
     form._defaultAlpha = form._back->Color.A;
     form._back->Color.A = 0;
     form._panel->SetLocalScale(0);
@@ -40,10 +41,10 @@ Promise<std::string> ConsentFormView::Ask(const std::string& purposes, Action<> 
     const Handle<ConsentFormView> shown(&form);
     WaitUntil(shown, Engine::Screen::IsShown)
         .Then(shown,
-              [shown] {
+              [shown, overAWholeWindow] {
                   if (shown->_closing) return Promise<>::Pending();
-                  return UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration,
-                                              shown->_defaultAlpha);
+                  return UiWindowsUtils::Show(shown->_back, shown->_panel, UiWindow::ShowDuration, shown->_defaultAlpha,
+                                              overAWholeWindow);
               })
         .Then(shown, [shown, onGrownIn = std::move(onGrownIn)] {
             if (!shown->_closing) shown->_fader->Interactable = true;

@@ -15,8 +15,10 @@ class Switch;
 class ConsentFormView : public Behaviour {
 public:
     /// Opens the form on the earlier purposes, and resolves with the chosen ones. `onGrownIn` is called once the form
-    /// stands whole, unless it was answered before; only then does it take presses.
-    static Promise<std::string> Ask(const std::string& purposes, Action<> onGrownIn = nullptr);
+    /// stands whole, unless it was answered before; only then does it take presses. `overAWholeWindow`: it grows in
+    /// over a window that stands whole beneath it until then.
+    static Promise<std::string> Ask(const std::string& purposes, Action<> onGrownIn = nullptr,
+                                    bool overAWholeWindow = false);
     /// Closes the form that is showing, if one is, keeping the earlier purposes: on a phone the form is in front of
     /// the game, and the back key dismisses it so.
     static bool DismissShown();

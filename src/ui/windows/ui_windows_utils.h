@@ -7,8 +7,10 @@
 /// background's resting alpha; while it is 0 it is taken from the background.
 namespace Code::UiWindowsUtils {
 
-/// Resolve at once when a part is missing.
-Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+/// Resolve at once when a part is missing. A window that grows in `overAWholeWindow`, one that stays whole beneath it
+/// while it grows, fades its dim in from clear, darkening that window as it comes, rather than from the dark on show.
+Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha,
+               bool overAWholeWindow = false);
 Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
 /// Shrinks and fades away from where the parts stand, as a window still growing in turns back: in the share of
 /// `duration` that its way back takes.
@@ -19,7 +21,7 @@ inline constexpr Ease ShowEase = Ease::OutBack;
 
 Promise<> ShowPromise(Handle<Node> panel, float duration);
 Promise<> HidePromise(Handle<Node> panel, float duration);
-Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha);
+Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha, bool fromClear = false);
 Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha);
 
 }  // namespace Code::UiWindowsUtils
