@@ -1141,7 +1141,7 @@ TEST_F(WidgetsTest, AGiftsBubbleHangsUnderAGiftWithoutRoomAboveIt) {
 }
 
 // A price that cannot be paid is grey whatever its own colour, and gets that colour back once it can be paid; where a
-// tap on it opens the bank, a plus at its end says so. Either way the tap still reaches its owner.
+// tap on it opens the bank, a plus at its end says so. Either way the tap still reaches its owner, and its words read.
 TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank) {
     const auto button = Kit::PriceButton(Kit::Group(Root).Size(900, 400), "Price", TextSpriteID::Ticket, 3);
     const auto clicks = std::make_shared<int>(0);
@@ -1162,6 +1162,8 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
     for (const auto& shown : cases) {
         button->SetPayable(shown.Payable, shown.OpensBank);
         EXPECT_EQ(button->Face->Color, shown.Face) << shown.Payable << shown.OpensBank;
+        // Greyed, its words still read plainly: as large and bold as a button's are, a third of black to white.
+        EXPECT_GE(ContrastRatio(button->Face->Color, button->Caption->Color), 3) << shown.Payable << shown.OpensBank;
         EXPECT_EQ(button->Lip->Color, shown.Payable ? Theme::Violet.Lip : Theme::Muted.Lip);
         EXPECT_EQ(mark(), shown.Marked) << shown.Payable << shown.OpensBank;
         // The plus stands at the price's end, as the coin counter's does, inside the button and off its price.

@@ -27,15 +27,15 @@ struct Tone {
     constexpr Color WithAlpha(float alpha) const { return Face.WithAlpha(alpha); }
 };
 
-inline constexpr Tone Green{Color::Hex(0x2FBF68), Color::Hex(0x1F9450)};                       // go on, pay coins
-inline constexpr Tone Violet{Color::Hex(0x8E5CFF), Color::Hex(0x6B3DD6)};                      // ads, tickets, combo
-inline constexpr Tone Blue{Color::Hex(0x4C6FFF), Color::Hex(0x3450CC)};                        // selected, neutral
-inline constexpr Tone Gold{Color::Hex(0xFFC233), Color::Hex(0xD99700), Color::Hex(0x5C3D00)};  // premium
-inline constexpr Tone Red{Color::Hex(0xFF5A6A), Color::Hex(0xD13B4C)};                         // danger
-inline constexpr Tone Muted{Color::Hex(0xB9C1DC), Color::Hex(0x98A2C4)};                       // locked, unaffordable
-inline constexpr Tone Paper{White, Line, Ink};                                                 // cards on the ground
-inline constexpr Tone Mist{Ground, Line, Ink};                                                 // cards on white
-inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};                  // premium cards
+inline constexpr Tone Green{Color::Hex(0x2FBF68), Color::Hex(0x1F9450)};                        // go on, pay coins
+inline constexpr Tone Violet{Color::Hex(0x8E5CFF), Color::Hex(0x6B3DD6)};                       // ads, tickets, combo
+inline constexpr Tone Blue{Color::Hex(0x4C6FFF), Color::Hex(0x3450CC)};                         // selected, neutral
+inline constexpr Tone Gold{Color::Hex(0xFFC233), Color::Hex(0xD99700), Color::Hex(0x5C3D00)};   // premium
+inline constexpr Tone Red{Color::Hex(0xFF5A6A), Color::Hex(0xD13B4C)};                          // danger
+inline constexpr Tone Muted{Color::Hex(0xB9C1DC), Color::Hex(0x98A2C4), Color::Hex(0x4A5378)};  // locked, unaffordable
+inline constexpr Tone Paper{White, Line, Ink};                                                  // cards on the ground
+inline constexpr Tone Mist{Ground, Line, Ink};                                                  // cards on white
+inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};                   // premium cards
 inline constexpr Tone Shade{Color::Hex(0x141A38, 0.3f), Clear};  // plates on a gradient or a picture
 
 struct Gradient {
