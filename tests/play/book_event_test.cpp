@@ -169,6 +169,8 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_GT(big.Height(), 1.3f * small.Height()) << "the way on is the big one";
     EXPECT_GT(big.Width() * big.Height(), small.Width() * small.Height()) << "the way on is the big one";
     EXPECT_GT(small.Min.y, big.Max().y) << "the second choice stands over the way on";
+    EXPECT_NEAR(small.Width(), big.Width(), 1) << "the two stand as a pair, as wide";
+    EXPECT_LT(std::abs(small.Center().x - big.Center().x), big.Width() / 20) << "the one over the other";
 
     Press("BookEventMainView/PlayPage");
     Do("wait 2");

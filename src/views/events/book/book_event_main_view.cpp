@@ -239,10 +239,18 @@ void BookEventMainView::FitHintBetweenArrows() {
     // allows, a gap from what stands on either side of it.
     const bool left = _leftButton->Self().ActiveSelf();
     const bool right = _rightButton->Self().ActiveSelf();
-    for (const Handle<Node> between : {_playInfoPanel, Handle<Node>(_anotherButton->Self())}) {
-        between->SetOffsets({left ? 0 : -ArrowSize, between->OffsetMin().y},
-                            {right ? 0 : ArrowSize, between->OffsetMax().y});
-    }
+    _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, _playInfoPanel->OffsetMin().y},
+                               {right ? 0 : ArrowSize, _playInfoPanel->OffsetMax().y});
+    // The lesser way on is as wide as the big button under it, so that the two read as a pair, over it where the
+    // arrows leave the room, and else as near as they do.
+    Node& another = _anotherButton->Self();
+    const float half = _playInfoSlot->Width() / 2;
+    const float low = left ? -half : -half - ArrowSize;
+    const float high = right ? half : half + ArrowSize;
+    const float width = std::min(_playButton->Self().Width(), high - low);
+    const float middle = std::clamp(0.0f, low + width / 2, high - width / 2);
+    another.SetOffsets({middle - width / 2 + half, another.OffsetMin().y},
+                       {middle + width / 2 - half, another.OffsetMax().y});
 }
 
 void BookEventMainView::LateUpdate() {
