@@ -316,11 +316,12 @@ int OffersContainerView::PerRow() const {
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart) {
-    // The badge at the last card's corner may reach into the margin.
+int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart, bool whole) {
+    // The badge at the last card's corner keeps out of the margin where one row is to hold them all, and else may
+    // reach into it.
     const float iconWidth = IconWidth(timerRoom, cardScale, stacked);
-    return std::max(
-        1, static_cast<int>((room + Theme::Margin / 2 - iconWidth) / Pitch(timerRoom, cardScale, stacked, apart)) + 1);
+    const float badge = whole ? -OfferIngameWidget::BadgeOverhang : Theme::Margin / 2;
+    return std::max(1, static_cast<int>((room + badge - iconWidth) / Pitch(timerRoom, cardScale, stacked, apart)) + 1);
 }
 
 float OffersContainerView::RowsRoom() const {
@@ -452,13 +453,13 @@ void OffersContainerView::RefreshPositions() {
     _fitted = false;
     _apart = CountdownsApart;
     const auto holds = [&](float apart) {
-        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart) >= _views.Count();
+        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart, true) >= _views.Count();
     };
     if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
         _apart = CountdownsCloser;
     } else if (InRows() && !holds(CountdownsApart) && !(_fitted = Fit())) {
         const float stackedRoom = _views[0]->TimerRoom(longest, true);
-        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom) >= _views.Count();
+        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom, CountdownsApart, true) >= _views.Count();
         if (_stacked) _timerRoom = stackedRoom;
     }
     if (!InRows() && !_views.IsEmpty()) {
@@ -492,7 +493,12 @@ void OffersContainerView::RefreshPositions() {
             // column's own where it stands at no offset.
             const int row = slot / perRow;
             const int inRow = std::min(perRow, _views.Count() - row * perRow);
-            const float indent = (_rowsRoom - Self().Width() - static_cast<float>(inRow - 1) * Pitch()) / 2;
+            // A discount badge standing out past the row's last card that would reach into the margin moves the row
+            // over, to stand in the middle with it.
+            const OfferIngameWidget& last = *_views[row * perRow + inRow - 1];
+            const float icons = Self().Width() + static_cast<float>(inRow - 1) * Pitch();
+            const float badge = last.Reach(0);
+            const float indent = (_rowsRoom - icons - (badge > (_rowsRoom - icons) / 2 ? badge : 0)) / 2;
             view.TargetPosition = {_fitted ? _fittedMiddles[slot] - Self().Width() / 2
                                            : indent + static_cast<float>(slot % perRow) * Pitch(),
                                    -static_cast<float>(row) * rowStep};
@@ -520,10 +526,9 @@ float OffersContainerView::FittedWidth(const OfferIngameWidget& view, float padd
 }
 
 bool OffersContainerView::Fit() {
-    // The row, from its first countdown to its last one's badge, stands in the middle, and may reach into the margins
-    // up to a little short of the window's sides. Its gaps and its badges' padding give way together, down to their
-    // least.
-    const float room = _rowsRoom + 2 * (Theme::Margin - FittedRowEdge);
+    // The row, from its first countdown to its last one's badge, stands in the middle, within the margins. Its gaps
+    // and its badges' padding give way together, down to their least.
+    const float room = _rowsRoom;
     const OfferIngameWidget& last = *_views.Last();
     const auto extent = [&](float padding, float apart) {
         float span = apart * static_cast<float>(_views.Count() - 1);

@@ -189,8 +189,6 @@ private:
     /// this, and its badges keep their words this near their ends, at the least.
     static constexpr float CountdownsClosest = Theme::Gap / 2;
     static constexpr float LeastTimerPadding = 7.5f;
-    /// Such a row may reach into the margins as far as this short of the window's sides.
-    static constexpr float FittedRowEdge = Theme::Gap / 2;
 
     std::optional<int> _iconsOrder;
     /// The longest countdown's badge, and the rows' room, as measured when the icons were last placed.
@@ -207,8 +205,10 @@ private:
     static float Pitch(float timerRoom, float cardScale, bool stacked, float apart = CountdownsApart);
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
-    /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone).
-    static int PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart = CountdownsApart);
+    /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone);
+    /// `whole`, with the last one's discount badge inside the row too.
+    static int PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart = CountdownsApart,
+                      bool whole = false);
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
     float RowsRoom() const;

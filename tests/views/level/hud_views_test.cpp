@@ -480,8 +480,10 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 // language; its countdown ends twice the kit's gap short of the next one's in its row, or less on a phone, still half
 // the gap apart, where that keeps the units side by side, and a discount badge keeps the kit's gap from the countdowns
 // and stands at its card's corner, above the picture rather than over any of it. Four, all that the offers bring, a
-// day, an hour and a minute long, stand in one row in the middle under the bar on every window, with their units side
-// by side in every language, as deep in every language, so that the board starts as high.
+// day, an hour and a minute long, stand in one row in the middle under the bar on every window, badges and all within
+// the margins, with their units side by side where the row holds them so, as in English on a phone and in every
+// language on a wider window, and else all stacked; as deep in every language that sets them alike, so that the board
+// starts as high.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
     // Each window's band foot and countdown height, in the first language whose countdowns stand so, by their lines.
@@ -515,7 +517,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 EXPECT_EQ(icon->Text->Text(), clock + NumberExtensions::ToTimer(icon->Seconds()));
                 EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
                 EXPECT_TRUE(icon->Text->FitsItsRect()) << icon->Text->Text();
-                EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
+                EXPECT_EQ(icon->Text->LineCount(), icons[0]->Text->LineCount()) << "all alike: " << icon->Text->Text();
+                if (grown || language == "English")
+                    EXPECT_EQ(icon->Text->LineCount(), 1) << "side by side: " << icon->Text->Text();
                 const Rect card = icon->Button->Self().WorldRect();
                 const Rect face = icon->Image->Self().WorldRect();
                 // The art's soft edge may meet the badge's foot by a hair.
@@ -554,7 +558,9 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 const float bar = bars->ChainTransformForMask->WorldRect().Center().x;
                 EXPECT_TRUE(std::abs(middle - bar) < 0.5f || std::abs((left + right) / 2 - bar) < 0.5f)
                     << "the row in the middle under the bar";
-                EXPECT_TRUE(left >= 0 && right <= window.x) << "badges and all on the screen";
+                const float margin = Theme::Margin * unit;
+                EXPECT_TRUE(left >= margin - 0.5f && right <= window.x - margin + 0.5f)
+                    << "badges and all within the margins: " << left << " to " << right;
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
