@@ -45,22 +45,47 @@ using WinViewsTest = UiTest;
 // The picture takes the content's width; the columns of widgets stand inside its edges by as much as the countdowns
 // under the widgets are wider, so that those reach the content's edges and no further, or on a wide window the
 // column's, clear of a wide picture.
-TEST_F(WinViewsTest, TheSideColumnsCountdownsReachTheContentsEdgesAndNeverBeyond) {
+TEST_F(WinViewsTest, TheColumnsKeepTheContentsEdgesAndAPictureFramedBetweenThemFillsTheRoom) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto win = Kit::View<GameplayWinView>(root);
         win->Self().Stretch();
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+        buttons.Refresh();
         Loop::Frame();
-        Loop::Frame();
-        Layout::Refresh(*root);
-
         const float unit = root->WorldRect().Width() / root->Width();
-        const float overhang = (OfferIngameWidget::Width(1) - WidgetColumnView::WidgetSize) / 2 * unit;
-        const Rect left = win->WinScreenEventButtons->Self().WorldRect();
-        const Rect right = win->WinScreenOffersParent->Self().WorldRect();
         const bool wide = root->Width() >= Theme::ColumnWidth + 2 * Theme::Margin;
         const float edge = (wide ? Theme::ColumnWidth : Theme::ContentWidth) / 2 * unit;
-        EXPECT_NEAR(left.Min.x - overhang, window.x / 2 - edge, 1);
+        const auto place = [&] {
+            (void)win->RoomBetweenColumns();
+            Layout::Refresh(*root);
+            return std::pair{win->WinScreenEventButtons->Self().WorldRect(),
+                             win->WinScreenOffersParent->Self().WorldRect()};
+        };
+
+        // The event buttons' tags keep on their cards: without offers they stand at the content's edge.
+        EXPECT_NEAR(place().first.Min.x, window.x / 2 - edge, 1);
+
+        // An offer's countdown reaches the content's edge; the event buttons stand in as far as it reaches past its
+        // card, so that the picture between them stands as far from what each column draws.
+        win->WinScreenOffersParent->AddOfferView({}, 1);
+        Loop::Frame();
+        const float overhang = (OfferIngameWidget::Width(1) - WidgetColumnView::WidgetSize) / 2 * unit;
+        const auto [left, right] = place();
         EXPECT_NEAR(right.Max().x + overhang, window.x / 2 + edge, 1);
+        EXPECT_NEAR(window.x / 2 - left.Max().x, right.Min.x - overhang - window.x / 2, 1);
+
+        // A picture framed to the room between them fills it: the columns, spread as far as it needs on a wide
+        // window, stand one clear gap from it on either side.
+        const float room = win->RoomBetweenColumns();
+        const Rect framed = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
+        EXPECT_EQ(win->KeepColumnsOffPicture(framed), 1);
+        Layout::Refresh(*root);
+        const float clearance = GameplayWinView::PictureClearance * unit;
+        const Rect events = win->WinScreenEventButtons->Self().WorldRect();
+        const Rect offers = win->WinScreenOffersParent->Self().WorldRect();
+        EXPECT_NEAR(framed.Min.x - events.Max().x, clearance, 1.5f);
+        EXPECT_NEAR(offers.Min.x - overhang - framed.Max().x, clearance, 1.5f);
     });
 }
 

@@ -40,13 +40,20 @@ Rect OnScreen(const Node& node) {
 
 }  // namespace
 
-float GameplayWinView::Overhang() const {
+float GameplayWinView::Overhang(bool offersToCome) const {
+    if (!offersToCome && WinScreenOffersParent->ViewsCount() == 0) return 0;
     return std::max(LeastOverhang, (WinScreenOffersParent->CountdownRoom() - WidgetColumnView::WidgetSize) / 2);
 }
 
 Rect GameplayWinView::Reach(const Node& column) const {
+    return Reach(column, Overhang());
+}
+
+Rect GameplayWinView::Reach(const Node& column, float overhang) const {
     const Rect rect = OnScreen(column);
-    const float overhang = Overhang() * rect.Width() / column.Width();
+    // The event buttons' tags keep on their cards: only the offers' countdowns reach past their sides.
+    if (&column != &WinScreenOffersParent->Self()) return rect;
+    overhang *= rect.Width() / column.Width();
     return {rect.Min - Vector2(overhang, 0), rect.Size + Vector2(2 * overhang, 0)};
 }
 
@@ -191,26 +198,31 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
     WinScreenButtonsView->SetAnimationSpeed(speed);
 }
 
-void GameplayWinView::StandColumnsBesidePicture() {
+void GameplayWinView::StandColumnsBesidePicture(bool offersToCome) {
     SpreadColumns(Theme::ColumnWidth);
     _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
-    // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edges; both columns
-    // stand in alike, so that the picture keeps the middle between them.
-    _columnsLine->SetOffsets({Overhang(), 0}, {-Overhang(), 0});
+    // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edge. The event
+    // buttons, whose tags keep on their cards, stand in as far again, so that the picture in the middle stands as far
+    // from what each column draws: with no offers both columns keep to the margin.
+    const float overhang = Overhang(offersToCome);
+    _columnsLine->SetOffsets({2 * overhang, 0}, {-overhang, 0});
     WinScreenEventButtons->SetRowDirection({0, 1});
     WinScreenOffersParent->SetRowDirection({0, 1});
     WinScreenEventButtons->Settle();
     WinScreenOffersParent->Settle();
 }
 
-float GameplayWinView::RoomBetweenColumns() {
-    StandColumnsBesidePicture();
-    Layout::Refresh(*_columnsLine);
+float GameplayWinView::RoomBetweenColumns(bool widgetsToCome) {
+    // As far apart as the window lets them stand: they step out only as far as the picture then needs.
+    StandColumnsBesidePicture(widgetsToCome);
+    SpreadColumns(Theme::WidestColumn);
     const Rect column = OnScreen(WinScreenEventButtons->Self());
     const float gap = PictureClearance * column.Height() / WinScreenEventButtons->Self().Height();
+    const float overhang = Overhang(widgetsToCome);
     const float middle = Screen::Size().x / 2.0f;
-    const float left = middle - Reach(WinScreenEventButtons->Self()).Max().x;
-    const float right = Reach(WinScreenOffersParent->Self()).Min.x - middle;
+    const float left = middle - Reach(WinScreenEventButtons->Self(), overhang).Max().x;
+    const float right = Reach(WinScreenOffersParent->Self(), overhang).Min.x - middle;
+    StandColumnsBesidePicture();
     return std::max(0.0f, 2 * (std::min(left, right) - gap));
 }
 
@@ -235,7 +247,7 @@ float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth, 
     // Columns with nothing in them, and nothing to come, crowd nothing: the picture keeps the size its win frames it.
     if (!widgetsToCome && WinScreenEventButtons->ViewsCount() == 0 && WinScreenOffersParent->ViewsCount() == 0)
         return size;
-    const float room = RoomBetweenColumns();
+    const float room = RoomBetweenColumns(widgetsToCome);
     if (room <= 0) return size;
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));
 }

@@ -102,11 +102,12 @@ public:
     /// their card lists: smaller about its middle where they would reach it. For the frame as it is set up to fall in.
     void RestStoryFrameAboveCards();
     /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
-    /// two of the look's gaps.
-    static constexpr float PictureClearance = 56;
+    /// the look's margin, as they keep from the screen's edges.
+    static constexpr float PictureClearance = 40;
     /// How wide, in screen pixels, a picture in the middle of the screen may be to keep `PictureClearance` from the
-    /// columns beside it.
-    float RoomBetweenColumns();
+    /// columns beside it, spread as far apart as the window lets them, and with room for an offer's countdown where
+    /// `widgetsToCome` says that widgets will come.
+    float RoomBetweenColumns(bool widgetsToCome = false);
     /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to the room
     /// between the columns, as long as either holds a widget or `widgetsToCome` says that one will.
     float CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome = false);
@@ -121,11 +122,13 @@ private:
     void BuildBackgrounds(Kit::Box parent);
     void BuildSideColumns(Kit::Box parent);
     void BuildLowerPart(Kit::Box parent);
-    void StandColumnsBesidePicture();
-    /// How far, in canvas units, the widest tag or countdown under a column's widgets reaches past their sides.
-    float Overhang() const;
+    void StandColumnsBesidePicture(bool offersToCome = false);
+    /// How far, in canvas units, the widest countdown under the offers reaches past their sides; none without offers,
+    /// unless `offersToCome`.
+    float Overhang(bool offersToCome = false) const;
     /// How far a column with its countdowns reaches across the screen, in its pixels.
     Rect Reach(const Node& column) const;
+    Rect Reach(const Node& column, float overhang) const;
     /// Lets the columns stand that far apart, as far as the window has room for.
     void SpreadColumns(float width);
     /// Their rows, in pairs across, stand about that height on the screen, or lower where they would reach up beside
