@@ -172,9 +172,12 @@ Promise<> LinesWinState::ZoomOut(int version) {
                                                    level.Height() * config.WinCameraScaleIncrease);
     // As on every win, the picture keeps clear of the widget columns beside it, the view widening where they crowd it.
     // Their widgets come only with the win screen, after the picture has been uncovered: it keeps room for those that
-    // will come from the start, so that it need not step back as they land.
-    if (const auto win = _scene.TryGetObject<GameplayWinView>())
-        zoom = win->CameraSizeClearOfColumns(zoom, DrawnPicture().Width(), _levelEnd.ForecastWidgets().Any());
+    // will come from the start, so that it need not step back as they land, and room for an offer's countdown only
+    // where offers will come.
+    if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
+        const WinWidgetsForecast forecast = _levelEnd.ForecastWidgets();
+        zoom = win->CameraSizeClearOfColumns(zoom, DrawnPicture().Width(), forecast.Any(), forecast.Offers > 0);
+    }
     const Vector2 size = FatArrowsUtils::CellPositionSize *
                          Vector2(context->GameplayData->LevelWidth, context->GameplayData->LevelHeight);
     const Vector2 target{(size.x - 1) * 0.5f, (size.y - 1) * 0.5f - config.WinPosYModifier * zoom};

@@ -89,6 +89,37 @@ TEST_F(WinViewsTest, TheColumnsKeepTheContentsEdgesAndAPictureFramedBetweenThemF
     });
 }
 
+// A picture framed before the widgets land, for those foretold, keeps the size it has once they stand: with only
+// event buttons to come it keeps no room for an offer's countdown.
+TEST_F(WinViewsTest, APictureFramedForTheWidgetsToComeKeepsItsSizeAsTheyLand) {
+    struct Coming {
+        const char* Name;
+        bool Buttons;
+        bool Offer;
+    };
+    for (const Coming& coming :
+         {Coming{"event buttons", true, false}, Coming{"an offer", false, true}, Coming{"both", true, true}}) {
+        SCOPED_TRACE(coming.Name);
+        OnEveryWindow([&](Handle<Node> root, Vector2) {
+            const auto win = Kit::View<GameplayWinView>(root);
+            win->Self().Stretch();
+            Loop::Frame();
+            // A picture as wide as the world that the camera shows: the columns crowd it on every window.
+            constexpr float Size = 1;
+            const float wide = 2 * Size;
+            const float foretold = win->CameraSizeClearOfColumns(Size, wide, true, coming.Offer);
+            WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+            if (coming.Buttons) buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+            buttons.Refresh();
+            if (coming.Offer) win->WinScreenOffersParent->AddOfferView({}, 1);
+            Loop::Frame();
+            const float landed = win->CameraSizeClearOfColumns(Size, wide);
+            EXPECT_GT(landed, Size);
+            EXPECT_NEAR(foretold, landed, landed * 1e-4f);
+        });
+    }
+}
+
 // The offers' countdowns under their cards, beside the won picture or in a line under it, read whole, both units and
 // in English the clock, in every language and at their longest, apart from each other and from the event buttons,
 // inside the window, and clear of a picture that has room beside them.

@@ -212,13 +212,13 @@ void GameplayWinView::StandColumnsBesidePicture(bool offersToCome) {
     WinScreenOffersParent->Settle();
 }
 
-float GameplayWinView::RoomBetweenColumns(bool widgetsToCome) {
+float GameplayWinView::RoomBetweenColumns(bool offersToCome) {
     // As far apart as the window lets them stand: they step out only as far as the picture then needs.
-    StandColumnsBesidePicture(widgetsToCome);
+    StandColumnsBesidePicture(offersToCome);
     SpreadColumns(Theme::WidestColumn);
     const Rect column = OnScreen(WinScreenEventButtons->Self());
     const float gap = PictureClearance * column.Height() / WinScreenEventButtons->Self().Height();
-    const float overhang = Overhang(widgetsToCome);
+    const float overhang = Overhang(offersToCome);
     const float middle = Screen::Size().x / 2.0f;
     const float left = middle - Reach(WinScreenEventButtons->Self(), overhang).Max().x;
     const float right = Reach(WinScreenOffersParent->Self(), overhang).Min.x - middle;
@@ -243,11 +243,11 @@ void GameplayWinView::RestStoryFrameAboveCards() {
     StoryAnimationView->RestAt(std::max(MinPictureShare, 2 * (framed.Center().y - lowest) / framed.Height()));
 }
 
-float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome) {
+float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome, bool offersToCome) {
     // Columns with nothing in them, and nothing to come, crowd nothing: the picture keeps the size its win frames it.
     if (!widgetsToCome && WinScreenEventButtons->ViewsCount() == 0 && WinScreenOffersParent->ViewsCount() == 0)
         return size;
-    const float room = RoomBetweenColumns(widgetsToCome);
+    const float room = RoomBetweenColumns(offersToCome);
     if (room <= 0) return size;
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ui/kit/layers.h"
+#include "ui/kit/theme.h"
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -102,15 +103,17 @@ public:
     /// their card lists: smaller about its middle where they would reach it. For the frame as it is set up to fall in.
     void RestStoryFrameAboveCards();
     /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
-    /// the look's margin, as they keep from the screen's edges.
-    static constexpr float PictureClearance = 40;
+    /// the margin that they keep from the screen's edges.
+    static constexpr float PictureClearance = Theme::Margin;
     /// How wide, in screen pixels, a picture in the middle of the screen may be to keep `PictureClearance` from the
     /// columns beside it, spread as far apart as the window lets them, and with room for an offer's countdown where
-    /// `widgetsToCome` says that widgets will come.
-    float RoomBetweenColumns(bool widgetsToCome = false);
+    /// there are offers or `offersToCome` says that they will come.
+    float RoomBetweenColumns(bool offersToCome = false);
     /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to the room
-    /// between the columns, as long as either holds a widget or `widgetsToCome` says that one will.
-    float CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome = false);
+    /// between the columns, as long as either holds a widget or `widgetsToCome` says that one will; room for an
+    /// offer's countdown is kept only where there are offers or `offersToCome` says that they will come.
+    float CameraSizeClearOfColumns(float size, float pictureWidth, bool widgetsToCome = false,
+                                   bool offersToCome = false);
     /// How long the headline takes to come in. The confetti flies behind it, and only once it stands whole, so that
     /// nothing shows through its letters as they come.
     static constexpr float HeadlineFadeIn = 0.3f;
