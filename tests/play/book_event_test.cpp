@@ -218,6 +218,50 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
 
 // Turning past a finished page's gift leaves it waiting: back on that page its gift pays, and a later finished page's
 // gift pays every gift still due along with its own. The finished page's Play turns the page and pays nothing.
+// Under an open picture the page's big button and the blue one over it stand as a pair, as wide and the one over the
+// other, clear of the page arrows, whichever of them the page shows.
+TEST_F(BookEventTest, TheTwoWaysOnUnderAnOpenPictureStandAsAPairBetweenThePageArrowsOnEveryPage) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    DismissPopups();
+    const int pages = Book()->PageCount();
+    ASSERT_GE(pages, 3);
+    struct Case {
+        int page;
+        bool left, right;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{pages / 2, true, true}, Case{pages - 1, true, false}}) {
+        SCOPED_TRACE(c.page);
+        const Ref<BookEvent> book = Book();
+        int levels = 0;
+        for (int page = 0; page <= c.page; ++page) levels += book->Quota(page);
+        book->Progress()->PagesCompleted = book->Progress()->PageRewardsClaimed = c.page;
+        book->Progress()->RegularLevelsCompleted = levels;
+        Relaunch();
+        DismissPopups();
+        OpenCard(ThisWeeksBook);
+        Do("wait 2");
+        DismissPopups();
+        ASSERT_TRUE(Shows("BookEventMainView"));
+        const Handle<Node> window = Node::World().Find("PlayPage")->GetInParents<BookEventMainView>()->Self();
+        // The page arrows stand on the sheet beside the hint, where the spread has halves of those names too.
+        const Handle<Node> sheet = window->Find("PlayInfo")->Parent();
+        const auto arrow = [&sheet](std::string_view name) {
+            const auto it = std::ranges::find_if(sheet->Children(), [name](const Node* n) { return n->Name == name; });
+            return it == sheet->Children().end() ? Handle<Node>() : Handle<Node>(**it);
+        };
+        ASSERT_TRUE(window->Find("Another")->ActiveInHierarchy() && window->Find("PlayPage")->ActiveInHierarchy());
+        EXPECT_EQ(arrow("Left")->ActiveInHierarchy(), c.left);
+        EXPECT_EQ(arrow("Right")->ActiveInHierarchy(), c.right);
+        const Rect big = window->Find("PlayPage")->WorldRect(), small = window->Find("Another")->WorldRect();
+        EXPECT_NEAR(small.Width(), big.Width(), 0.5f) << "the two stand as a pair, as wide";
+        EXPECT_NEAR(small.Center().x, big.Center().x, 0.5f) << "the one over the other";
+        for (const std::string_view name : {"Left", "Right"}) {
+            if (arrow(name)->ActiveInHierarchy()) EXPECT_FALSE(arrow(name)->WorldRect().Overlaps(small)) << name;
+        }
+    }
+}
+
 TEST_F(BookEventTest, AGiftTurnedPastStaysDueBackOnItsPageAndALaterFinishedPagePaysItToo) {
     struct Case {
         int finished;

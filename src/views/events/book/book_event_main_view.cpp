@@ -241,16 +241,16 @@ void BookEventMainView::FitHintBetweenArrows() {
     const bool right = _rightButton->Self().ActiveSelf();
     _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, _playInfoPanel->OffsetMin().y},
                                {right ? 0 : ArrowSize, _playInfoPanel->OffsetMax().y});
-    // The lesser way on is as wide as the big button under it, so that the two read as a pair, over it where the
-    // arrows leave the room, and else as near as they do.
+    // The lesser way on is as wide as the page's big button under it and stands over it, so that the two read as a
+    // pair on every page, reaching between the arrows to the kit's gap from them; where even that leaves too little
+    // room, both take what there is.
     Node& another = _anotherButton->Self();
+    Node& page = _playPageButton->Self();
+    const float arrowsApart = 2 * std::abs(_rightButton->Self().AnchoredPosition().x) - ArrowSize;
+    const float width = std::min(page.Width(), arrowsApart - 2 * Theme::Gap);
+    page.SetWidth(width);
     const float half = _playInfoSlot->Width() / 2;
-    const float low = left ? -half : -half - ArrowSize;
-    const float high = right ? half : half + ArrowSize;
-    const float width = std::min(_playButton->Self().Width(), high - low);
-    const float middle = std::clamp(0.0f, low + width / 2, high - width / 2);
-    another.SetOffsets({middle - width / 2 + half, another.OffsetMin().y},
-                       {middle + width / 2 - half, another.OffsetMax().y});
+    another.SetOffsets({half - width / 2, another.OffsetMin().y}, {width / 2 - half, another.OffsetMax().y});
 }
 
 void BookEventMainView::LateUpdate() {
