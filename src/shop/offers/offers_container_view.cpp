@@ -316,11 +316,12 @@ int OffersContainerView::PerRow() const {
     return std::max(1, (_views.Count() + rows - 1) / rows);
 }
 
-int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart, bool whole) {
+int OffersContainerView::PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart,
+                                std::optional<float> lastReach) {
     // The badge at the last card's corner keeps out of the margin where one row is to hold them all, and else may
     // reach into it.
     const float iconWidth = IconWidth(timerRoom, cardScale, stacked);
-    const float badge = whole ? -OfferIngameWidget::BadgeOverhang : Theme::Margin / 2;
+    const float badge = lastReach ? -*lastReach : Theme::Margin / 2;
     return std::max(1, static_cast<int>((room + badge - iconWidth) / Pitch(timerRoom, cardScale, stacked, apart)) + 1);
 }
 
@@ -452,14 +453,15 @@ void OffersContainerView::RefreshPositions() {
     _stacked = false;
     _fitted = false;
     _apart = CountdownsApart;
+    const float lastReach = _views.IsEmpty() ? 0 : _views.Last()->Reach(0);
     const auto holds = [&](float apart) {
-        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart, true) >= _views.Count();
+        return PerRow(_timerRoom, _cardScale, false, _rowsRoom, apart, lastReach) >= _views.Count();
     };
     if (InRows() && !holds(CountdownsApart) && holds(CountdownsCloser)) {
         _apart = CountdownsCloser;
     } else if (InRows() && !holds(CountdownsApart) && !(_fitted = Fit())) {
         const float stackedRoom = _views[0]->TimerRoom(longest, true);
-        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom, CountdownsApart, true) >= _views.Count();
+        _stacked = PerRow(stackedRoom, _cardScale, true, _rowsRoom, CountdownsApart, lastReach) >= _views.Count();
         if (_stacked) _timerRoom = stackedRoom;
     }
     if (!InRows() && !_views.IsEmpty()) {
@@ -496,9 +498,10 @@ void OffersContainerView::RefreshPositions() {
             // A discount badge standing out past the row's last card that would reach into the margin moves the row
             // over, to stand in the middle with it.
             const OfferIngameWidget& last = *_views[row * perRow + inRow - 1];
-            const float icons = Self().Width() + static_cast<float>(inRow - 1) * Pitch();
+            const float between = static_cast<float>(inRow - 1) * Pitch();
+            const float spare = (_rowsRoom - IconWidth() - between) / 2;
             const float badge = last.Reach(0);
-            const float indent = (_rowsRoom - icons - (badge > (_rowsRoom - icons) / 2 ? badge : 0)) / 2;
+            const float indent = (_rowsRoom - Self().Width() - between - (badge > spare ? badge : 0)) / 2;
             view.TargetPosition = {_fitted ? _fittedMiddles[slot] - Self().Width() / 2
                                            : indent + static_cast<float>(slot % perRow) * Pitch(),
                                    -static_cast<float>(row) * rowStep};

@@ -206,9 +206,9 @@ private:
     /// How many icons each row above the board holds, the rows sharing them evenly.
     int PerRow() const;
     /// How many icons a row that wide holds with the longest countdown's badge that wide (none: the cards alone);
-    /// `whole`, with the last one's discount badge inside the row too.
+    /// with `lastReach`, with the last one's discount badge, reaching that far past its side, inside the row too.
     static int PerRow(float timerRoom, float cardScale, bool stacked, float room, float apart = CountdownsApart,
-                      bool whole = false);
+                      std::optional<float> lastReach = {});
     /// How wide the rows above the board may run: the content of the column that holds them, which grows on a wide
     /// window.
     float RowsRoom() const;

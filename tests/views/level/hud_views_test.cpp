@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/render/screen.h"
@@ -483,14 +484,19 @@ TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
 // day, an hour and a minute long, stand in one row in the middle under the bar on every window, badges and all within
 // the margins, with their units side by side where the row holds them so, as in English on a phone and in every
 // language on a wider window, and else all stacked; as deep in every language that sets them alike, so that the board
-// starts as high.
+// starts as high. Three, whose row has more room beside it, keep their badges within the margins as well.
 TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryLanguageAndFourStandInOneRow) {
     const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
-    // Each window's band foot and countdown height, in the first language whose countdowns stand so, by their lines.
-    std::map<std::pair<float, int>, std::pair<float, float>> first;
+    // Each count's window's band foot and countdown height, in the first language whose countdowns stand so, by their
+    // lines.
+    std::map<std::tuple<int, float, int>, std::pair<float, float>> first;
     Localization::SetLanguage("English");
+    std::vector<std::pair<std::string, int>> runs;
     for (const std::string& language : Localization::Languages()) {
-        SCOPED_TRACE(language);
+        for (const int offers : {4, 3}) runs.emplace_back(language, offers);
+    }
+    for (const auto& [language, offers] : runs) {
+        SCOPED_TRACE(language + ", " + std::to_string(offers));
         Localization::SetLanguage(language);
         OnEveryWindow([&](Handle<Node> root, Vector2 window) {
             const auto bars = Kit::View<GameplayBarsView>(root);
@@ -498,7 +504,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             const float unit = root->WorldRect().Height() / root->Height();
             const bool grown = Kit::MenuColumnWidth(window.x / unit) > Theme::ColumnWidth;
             List<Handle<OfferIngameWidget>> icons;
-            for (int count = 1; count <= 4; ++count) {
+            for (int count = 1; count <= offers; ++count) {
                 icons.Add(bars->OffersParent->AddOfferView({}, count));
                 // The widest of each kind: hours and minutes, and minutes and seconds, side by side in the middle, days
                 // and hours outside.
@@ -545,7 +551,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             }
             ASSERT_EQ(rows.size(), 1u);
             for (const auto& [height, timers] : rows) {
-                EXPECT_EQ(timers.Count(), 4);
+                EXPECT_EQ(timers.Count(), offers);
                 // By its countdowns, or by all that it takes, the last one's badge with them.
                 float middle = 0;
                 for (const Rect& timer : timers) middle += timer.Center().x / static_cast<float>(timers.Count());
@@ -564,7 +570,7 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
             }
             const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
                                                 icons[1]->Text->Self().Parent()->WorldRect().Height()};
-            const auto at = first.try_emplace({window.x, icons[1]->Text->LineCount()}, reach).first;
+            const auto at = first.try_emplace({offers, window.x, icons[1]->Text->LineCount()}, reach).first;
             // Screen heights run up from the foot.
             EXPECT_GE(reach.first, at->second.first - 0.5f) << "the band reaches lower: " << icons[1]->Text->Text();
             EXPECT_LE(reach.second, at->second.second + 0.5f) << "taller: " << icons[1]->Text->Text();
