@@ -20,8 +20,9 @@ void PremiumLevelPopupView::Build() {
     _confirmButton = confirm;
     const auto waiting = Kit::Card(confirm.Root, Theme::Muted).Fill().AsRow(Theme::Gap).Padding(0, 0, 0, Theme::Lip);
     _noAdStateGo = waiting.Hidden();
-    Kit::Spinner(Kit::Group(waiting).Size(80), 80, Theme::White);
-    Kit::Text(waiting, "premium_popup.ad", Theme::Heading.In(Theme::White));
+    // Written in the grey card's own dark, as every greyed button is.
+    Kit::Spinner(Kit::Group(waiting).Size(80), 80, Theme::Muted.Text);
+    Kit::Text(waiting, "premium_popup.ad", Theme::Heading.In(Theme::Muted.Text));
     _noButton = Kit::LinkButton(popup, "Skip");
 }
 

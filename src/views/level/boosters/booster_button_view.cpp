@@ -84,7 +84,8 @@ void BoosterButtonView::BuildPrice(Kit::Box parent) {
     _adGo = Kit::Icon(ad, "glyph/play-circle-fill", 46).At(-48, 0);
     _ticketGo = Kit::Icon(ad, "emoji/admission-tickets", 46).At(-46, 0);
     // Read as the coin plate is read, a cost beside its currency: one ad, or the one ticket that stands in for it.
-    Kit::Text(ad, {}, style).Size(88, 50).At(22, 0)->SetText("1");
+    _adAmountText = Kit::Text(ad, {}, style).Size(88, 50).At(22, 0);
+    _adAmountText->SetText("1");
 }
 
 void BoosterButtonView::Awake() {
@@ -115,7 +116,9 @@ void BoosterButtonView::SetPayable(bool isPayable) {
 
 // Grey while the coins do not cover it, and while nothing buys one because the last use still works.
 void BoosterButtonView::ShowPriceTone() {
-    _pricePlate->Color = _isPayable && !IsFaint() ? Theme::Green : Theme::Muted;
+    const Theme::Tone& tone = _isPayable && !IsFaint() ? Theme::Green : Theme::Muted;
+    _pricePlate->Color = tone;
+    _energyAmountText->Color = tone.Text;
 }
 
 void BoosterButtonView::SetTimer(int seconds) {
@@ -159,7 +162,11 @@ Tween BoosterButtonView::ToggleButton(bool isActive, bool isInstant) {
 
 void BoosterButtonView::ToggleAdColor(bool isReady) {
     _isAdReady = isReady;
-    _adPlate->Color = isReady && !IsFaint() ? Theme::Violet : Theme::Muted;
+    // Grey, with its words and mark in the grey's own dark, while no ad is ready.
+    const Theme::Tone& tone = isReady && !IsFaint() ? Theme::Violet : Theme::Muted;
+    _adPlate->Color = tone;
+    _adAmountText->Color = tone.Text;
+    _adGo->Get<Image>()->Color = tone.Text;
 }
 
 void BoosterButtonView::PunchAmount() {

@@ -97,7 +97,7 @@ private:
 
     Fader _whole, _amount, _price, _auto;
     Handle<Image> _icon, _lockedPicture, _pricePlate, _currency, _adPlate, _remainingBooster;
-    Handle<Label> _amountText, _energyAmountText, _timerText;
+    Handle<Label> _amountText, _energyAmountText, _adAmountText, _timerText;
     Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
     Tween _punch;
     Tween _refusal;
