@@ -216,8 +216,6 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
 }
 
-// Turning past a finished page's gift leaves it waiting: back on that page its gift pays, and a later finished page's
-// gift pays every gift still due along with its own. The finished page's Play turns the page and pays nothing.
 // Under an open picture the page's big button and the blue one over it stand as a pair, as wide and the one over the
 // other, clear of the page arrows, whichever of them the page shows.
 TEST_F(BookEventTest, TheTwoWaysOnUnderAnOpenPictureStandAsAPairBetweenThePageArrowsOnEveryPage) {
@@ -262,6 +260,8 @@ TEST_F(BookEventTest, TheTwoWaysOnUnderAnOpenPictureStandAsAPairBetweenThePageAr
     }
 }
 
+// Turning past a finished page's gift leaves it waiting: back on that page its gift pays, and a later finished page's
+// gift pays every gift still due along with its own. The finished page's Play turns the page and pays nothing.
 TEST_F(BookEventTest, AGiftTurnedPastStaysDueBackOnItsPageAndALaterFinishedPagePaysItToo) {
     struct Case {
         int finished;

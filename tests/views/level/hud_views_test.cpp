@@ -564,6 +564,10 @@ TEST_F(HudViewsTest, TheOffersCountdownsReadInFullAndKeepAGapBetweenThemInEveryL
                 const float bar = bars->ChainTransformForMask->WorldRect().Center().x;
                 EXPECT_TRUE(std::abs(middle - bar) < 0.5f || std::abs((left + right) / 2 - bar) < 0.5f)
                     << "the row in the middle under the bar";
+                if (icons[0]->Text->LineCount() == 2) {
+                    const bool fitsByCountdowns = right - (middle - bar) <= window.x - Theme::Margin * unit + 0.5f;
+                    EXPECT_NEAR(fitsByCountdowns ? middle : (left + right) / 2, bar, 0.5f) << "stacked, in the middle";
+                }
                 const float margin = Theme::Margin * unit;
                 EXPECT_TRUE(left >= margin - 0.5f && right <= window.x - margin + 0.5f)
                     << "badges and all within the margins: " << left << " to " << right;

@@ -242,13 +242,9 @@ void BookEventMainView::FitHintBetweenArrows() {
     _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, _playInfoPanel->OffsetMin().y},
                                {right ? 0 : ArrowSize, _playInfoPanel->OffsetMax().y});
     // The lesser way on is as wide as the page's big button under it and stands over it, so that the two read as a
-    // pair on every page, reaching between the arrows to the kit's gap from them; where even that leaves too little
-    // room, both take what there is.
+    // pair on every page, reaching between the arrows to the kit's gap from them.
     Node& another = _anotherButton->Self();
-    Node& page = _playPageButton->Self();
-    const float arrowsApart = 2 * std::abs(_rightButton->Self().AnchoredPosition().x) - ArrowSize;
-    const float width = std::min(page.Width(), arrowsApart - 2 * Theme::Gap);
-    page.SetWidth(width);
+    const float width = _playPageButton->Self().Width();
     const float half = _playInfoSlot->Width() / 2;
     another.SetOffsets({half - width / 2, another.OffsetMin().y}, {width / 2 - half, another.OffsetMax().y});
 }
