@@ -982,25 +982,37 @@ TEST_F(BoardTest, ATimedLevelWaitsForTheFirstTapAndCollectsItsTimerCells) {
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
-// The seconds a mistake costs come off the clock in sight: it flashes red while they float up from the arrow, and is
-// back in its own look once they have gone.
-TEST_F(BoardTest, AMistakeInATimedLevelFlashesTheClockRedWhileItsSecondsShow) {
+// The seconds a mistake costs come off the clock in sight: it flashes red and wears a tag of the seconds lost while
+// they float up from the arrow, and is back in its own look, tag gone, once they have gone.
+TEST_F(BoardTest, AMistakeInATimedLevelFlashesTheClockRedAndTagsItWithTheSecondsLost) {
+    Configs().TimerModeConfig->SecondsPerTile = 10;
     Configs().TimerModeConfig->MissTimePenalty = 5;
     Configs().TimerModeConfig->RedTimerThreshholdSeconds = 0;
     Start->GameplayType = LevelGameplayType::TimerMode;
-    Play({">^.", ">.o", "..o"});
+    Play({">^.", ">^o", "..o"});
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
-    const Handle<Kit::Plate> clock = scene->TryGetObject<GameTimerView>()->Self().GetAllInChildren<Kit::Plate>()[0];
+    const Handle<GameTimerView> timer = scene->TryGetObject<GameTimerView>();
+    const List<Handle<Kit::Plate>> plates = timer->Self().GetAllInChildren<Kit::Plate>();
+    ASSERT_EQ(plates.Count(), 2);
+    const Handle<Kit::Plate> clock = plates[0];
+    const Handle<Kit::Plate> tag = plates[1];
     Do("wait 1");
     ASSERT_EQ(clock->Face->Color, Theme::Blue.Face);
+    const Vector2 rest = timer->Self().AnchoredPosition();
 
-    const float before = Level().LevelTimer();
-    Do("cell 0 2");
-    EXPECT_NEAR(Level().LevelTimer(), before - 5, 0.5f);
-    EXPECT_EQ(clock->Face->Color, Theme::Red.Face);
-    Do("wait 1");
-    EXPECT_EQ(clock->Face->Color, Theme::Blue.Face);
-    EXPECT_EQ(clock->Self().Parent()->LocalScale(), Vector2(1, 1));
+    // Two arrows in other rows, for a tap on the same red arrow again is already paid for.
+    for (const int mistake : {2, 1}) {
+        const float before = Level().LevelTimer();
+        Do(Format("cell 0 {0}", mistake));
+        EXPECT_NEAR(Level().LevelTimer(), before - 5, 0.5f) << mistake;
+        EXPECT_EQ(clock->Face->Color, Theme::Red.Face);
+        EXPECT_TRUE(tag->Self().ActiveInHierarchy());
+        EXPECT_EQ(tag->Caption->Text(), "-5s");
+        Do("wait 1.5");
+        EXPECT_EQ(clock->Face->Color, Theme::Blue.Face) << mistake;
+        EXPECT_FALSE(tag->Self().ActiveInHierarchy()) << mistake;
+        EXPECT_EQ(timer->Self().AnchoredPosition(), rest) << "the shake ends where it began";
+    }
 }
 
 TEST_F(BoardTest, ATimedLevelsTimeComesFromItsDifficultyEvenWhenAPatchLeavesTheBandWithoutARange) {

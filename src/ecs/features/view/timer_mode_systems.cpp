@@ -102,7 +102,7 @@ void ShowTimerModeTimeRemovedSystem::Execute() {
         const TimerModeConfig& config = *_configs.TimerModeConfig;
         ShowText(request->ShowTimerModeTimeRemoved(), "-", config.MissTimePenalty, config.RedTextColor, 0.5f);
         request->Destroy();
-        if (const Handle<GameTimerView> clock = _scene.TryGetObject<GameTimerView>()) clock->FlashPenalty();
+        if (const Handle<GameTimerView> clock = _scene.TryGetObject<GameTimerView>()) clock->FlashPenalty(TruncateToInt(config.MissTimePenalty));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/tween/tween.h"
+#include "foundation/utils/number_extensions.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/frozen_effect_view.h"
 
@@ -15,10 +16,20 @@ constexpr Theme::Tone Ice{Color::Hex(0x3EC6F5), Color::Hex(0x1F9AD0)};
 /// The waiting clock's breath: a slow swell, readable as waiting rather than as an alarm.
 constexpr float BreathScale = 1.06f;
 constexpr float BreathTime = 0.7f;
-/// A mistake's flash lasts about as long as the seconds that it costs float over the board.
-constexpr float FlashTime = 0.6f;
-constexpr float FlashPunch = 0.15f;
-constexpr float FlashPunchTime = 0.35f;
+/// A mistake's flash outlasts the seconds that float up from the arrow, so that an eye that goes from the board to
+/// the clock still finds the price there.
+constexpr float FlashTime = 1.3f;
+constexpr float ShakeTime = 0.4f;
+constexpr Vector2 ShakeStrength{16, 0};
+/// The tag of the seconds lost hangs over the clock's right end, as a price tag does on a card, then drifts up.
+/// White on the red clock, its seconds in the danger's own deep red.
+constexpr Theme::Tone CostTone{Theme::White, Theme::Red.Lip, Theme::Red.Lip};
+constexpr float CostHeight = 72;
+constexpr float CostAbove = 50;
+constexpr float CostOverhang = 28;
+constexpr float CostPopTime = 0.2f;
+constexpr float CostLeaveTime = 0.35f;
+constexpr float CostDrift = 36;
 
 const Theme::Tone& ToneOf(TimerState state) {
     if (state == TimerState::Frozen) return Ice;
@@ -32,6 +43,8 @@ void GameTimerView::Build(Handle<FrozenEffectView> frost) {
     Kit::Place(this).Size(310, 100);
     _plate = Kit::Pill(this, "emoji/stopwatch").Fill();
     _snowflake = Kit::Icon(this, "emoji/snowflake", 72).At(146, 40);
+    _cost = Kit::Badge(this, {}, CostTone, CostHeight).Top(-CostAbove).Right(-CostOverhang).Hidden();
+    _cost->Self().Add<CanvasGroup>();
     SetTimer(5, false, 1, 0);
 }
 
@@ -43,25 +56,42 @@ void GameTimerView::SetWaiting(bool waiting) {
     if (waiting) Tweens::Scale(plate, BreathScale, BreathTime).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
-void GameTimerView::FlashPenalty() {
-    _flash.Kill();
-    Self().SetLocalScale(1);
+void GameTimerView::FlashPenalty(int seconds) {
+    EndPenalty();
     _plate->SetTone(Theme::Red);
     _plate->Caption->SetUnderlayColor(Theme::Red.Lip);
-    // The whole clock jolts, not its plate, which may still be settling from its wait for the first move.
+    // The whole clock shakes, not its plate, which may still be settling from its wait for the first move.
+    _shake = Tweens::ShakePosition(Self(), ShakeTime, ShakeStrength, 18, 0);
+
+    Node& cost = _cost->Self();
+    _cost->Caption->SetText("-" + NumberExtensions::ToTimerShortest(seconds));
+    _costRest = cost.AnchoredPosition();
+    cost.SetActive(true);
+    cost.SetLocalScale(0);
+    const Handle<CanvasGroup> fader = cost.Get<CanvasGroup>();
+    fader->Alpha = 1;
     _flash = Tweens::Sequence(CurrentUse())
-                 .Append(Tweens::PunchScale(Self(), FlashPunch, FlashPunchTime, 0, 1))
-                 .AppendInterval(FlashTime - FlashPunchTime)
-                 .OnComplete(this, [this] { ShowState(); });
+                 .Append(Tweens::Scale(cost, 1, CostPopTime).SetEase(Ease::OutBack))
+                 .AppendInterval(FlashTime - CostPopTime - CostLeaveTime)
+                 .Append(Tweens::Fade(fader, 0, CostLeaveTime))
+                 .Join(Tweens::AnchorMoveY(cost, _costRest.y + CostDrift, CostLeaveTime))
+                 .OnComplete(this, [this] { EndPenalty(); });
+}
+
+void GameTimerView::EndPenalty() {
+    _shake.Kill(true);
+    if (!_cost->Self().ActiveSelf()) return;
+    _flash.Kill();
+    Node& cost = _cost->Self();
+    cost.SetActive(false);
+    cost.SetAnchoredPosition(_costRest);
+    cost.SetLocalScale(1);
+    ShowState();
 }
 
 void GameTimerView::OnDisable() {
     SetWaiting(false);
-    if (_flash.IsActive()) {
-        _flash.Kill();
-        Self().SetLocalScale(1);
-        ShowState();
-    }
+    EndPenalty();
     if (!_frost) return;
     _frost->SetTargetValue(0);
     _frost->Disable();
