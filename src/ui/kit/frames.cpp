@@ -34,6 +34,8 @@ constexpr float InfoStepInset = 28;
 constexpr float InfoStepWidth = Theme::ContentWidth - 2 * (PopupPadding + InfoStepInset);
 constexpr float InfoIconSize = 160;
 
+constexpr float InfoTitleGap = 20;
+
 void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
     if (!frame.Steps.IsEmpty()) {
         const auto between = Group(frame, "Next").Size(InfoStepWidth, 48);
@@ -283,13 +285,15 @@ InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_lis
     // of the window beneath, whose buttons and map may lie anywhere around the card.
     // A little above the middle, as the buttons of a window stand at its foot.
     const Item<LayoutGroup> column = Column(view, 28).Width(Theme::ContentWidth).AtY(80).Named("Info");
-    const Item<Plate> card = Card(column, Theme::Paper, Theme::CardRadius).Named("Panel").FillWidth().HugHeight();
+    const Item<Plate> card = Card(column, Theme::Paper, Theme::PopupRadius).Named("Panel").FillWidth().HugHeight();
     card.AsColumn(12).Padding(PopupPadding, PopupPadding, 44, 44 + Theme::Lip);
     const Item<Image> hero = Hero(card, {}, Theme::Gold, 170);
     hero.Root->SetActive(false);
     InfoFrame frame{{card.Root}, back, card, Title(card, titleTerm)};
     frame.Hero = hero;
     frame.HeroDisc = hero.Root;
+    // The title heads the steps with room of its own, as a popup's title does its contents.
+    Space(card, InfoTitleGap).Named("TitleGap");
     for (const InfoStep& step : steps) AddInfoStep(frame, step);
     frame.Prompt = Text(card, promptTerm, Theme::Body).Height(96);
     frame.Button = TapArea(back, "Continue");
