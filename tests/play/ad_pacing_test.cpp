@@ -4,7 +4,11 @@
 #include "platform/ads/local_ads.h"
 #include "play/economy_test.h"
 #include "sdks/ads/interstitial_ads_controller.h"
+#include "engine/ui/canvas_group.h"
+#include "foundation/injection/scene_object_container.h"
 #include "sdks/ads/rewarded_ads_controller.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 
 namespace Code {
 namespace {
@@ -105,6 +109,29 @@ TEST_F(AdPacingTest, AnInterstitialAskedForAsARewardedAdClosesShows) {
     Driver().Wait(0.1);
     EXPECT_TRUE(Platform::LocalAds::Fullscreen()) << "the interstitial is in front";
     EXPECT_TRUE(Watch(next));
+}
+
+// The win's Claim goes as it is pressed: when an interstitial comes first, the win it closes over shows no Claim to
+// press again while its coins fly on to the menu.
+TEST_F(AdPacingTest, AClaimThatAnInterstitialFollowsLeavesTheWinBeforeTheAd) {
+    Sleep(300);
+    ASSERT_TRUE(Interstitials().AdReady(Continue));
+    Do("dismiss");
+    Do("press GalleryItemView/LevelCard");
+    Driver().Wait(3);
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    // Drawn, though it may take no touch.
+    const auto claimShows = [] {
+        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+        return win && win->Self().ActiveInHierarchy() &&
+               win->WinScreenButtonsView->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+    };
+    ASSERT_TRUE(claimShows());
+    Do("press WinScreenButtonsView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
+    Driver().Wait(0.5);
+    EXPECT_FALSE(claimShows()) << "the Claim waits behind the ad";
 }
 
 }  // namespace

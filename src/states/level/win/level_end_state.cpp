@@ -37,6 +37,7 @@
 #include "views/level/mechanics/easter_basket_level_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/level_image_win_view.h"
 
 namespace Code {
@@ -185,6 +186,8 @@ Promise<> LevelEndState::ShowExitAd(bool rewardTaken) {
 }
 
 Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+    // The way out is taken: its buttons go at once, rather than stand again on the win behind an ad that comes first.
+    _gameplayWinView->WinScreenButtonsView->Leave();
     co_await ShowDueStreakReward();
     co_await ShowExitAd(rewardTaken);
 
