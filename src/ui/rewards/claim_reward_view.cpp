@@ -21,7 +21,10 @@ constexpr float OverBoardBgAlpha = 0.72f;
 constexpr float OverBoardScale = 0.8f;
 constexpr float GiftFadeDuration = 0.2f;
 /// How much larger than it stood the gift grows as it bursts open.
-constexpr float GiftBurst = 1.2f;
+constexpr float GiftBurst = 1.35f;
+/// The squash before the burst, short enough that the tap and the opening read as one.
+constexpr float GiftGatherDuration = 0.09f;
+constexpr float FlashDuration = 0.4f;
 
 /// How so many rewards stand: in centred rows.
 struct ItemsPreset {
@@ -223,14 +226,40 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
     if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
-    if (_giftCanvas->Alpha > 0) {
-        Tweens::Scale(_giftRect, _giftRect->LocalScale() * GiftBurst, GiftFadeDuration).SetUnscaled();
+    // A gift in sight is opened: it gathers itself, then bursts in a flash and a spray of sparks, and the goods come
+    // out of the light.
+    const bool opens = _giftCanvas->Alpha > 0;
+    if (opens) {
+        const Vector2 scale = _giftRect->LocalScale();
+        Tweens::Sequence(CurrentUse())
+            .Append(Tweens::Scale(_giftRect, scale * Vector2(1.12f, 0.86f), GiftGatherDuration).SetUnscaled())
+            .Append(Tweens::Scale(_giftRect, scale * GiftBurst, GiftFadeDuration).SetUnscaled())
+            .Join(Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled())
+            .SetUnscaled();
+        _opening->SetPosition(_giftRect->Position());
+        Node& flash = _openFlash->Self();
+        Tweens::Kill(flash);
+        Tweens::Kill(*_openFlash);
+        flash.SetLocalScale(0.3f);
+        _openFlash->Color.A = 0;
+        Tweens::Sequence(CurrentUse())
+            .AppendInterval(GiftGatherDuration)
+            .Append(Tweens::Scale(flash, 1.6f, FlashDuration).SetUnscaled())
+            .Join(Tweens::Fade(_openFlash, 1, FlashDuration * 0.3f).SetUnscaled())
+            .Insert(GiftGatherDuration + FlashDuration * 0.3f,
+                    Tweens::Fade(_openFlash, 0, FlashDuration * 0.7f).SetUnscaled())
+            .InsertCallback(GiftGatherDuration, [burst = _openBurst] { burst->Play(); })
+            .SetUnscaled();
+    } else {
+        Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled();
     }
-    Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled();
     Tweens::Kill(_tapToContinueText);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration).SetUnscaled();
 
-    Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetUnscaled();
+    Tweens::Scale(_scaleRect, 1, ShowDuration)
+        .SetEase(Ease::OutBack)
+        .SetDelay(opens ? GiftGatherDuration : 0)
+        .SetUnscaled();
     Tweens::Rotate(_raysTransform, -360, 12).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless).SetUnscaled();
     ToggleCanvas(_fadeCanvas, true, ShowDuration).SetUnscaled();
     if (showParticles) _particle->Play();

@@ -99,6 +99,9 @@ private:
     /// What the gift shows, at its size; `_giftRect` grows it in.
     Handle<Node> _giftBody;
     Handle<Image> _giftImage;
+    Handle<Node> _opening;
+    Handle<Image> _openFlash;
+    Handle<ParticleSystem> _openBurst;
     Handle<Image> _additionalImage;
     Handle<Button> _giftButton;
     Handle<Label> _tapToContinueText;

@@ -44,6 +44,21 @@ ParticleSettings CoinBurst() {
             .AlphaOverLife = {1, 1, 1, 0}};
 }
 
+/// The gift bursts open: sparks fly out from it all round and are gone before the goods have settled.
+ParticleSettings OpenBurst() {
+    return {.Sprites = {Sprite("ui/sparkle")},
+            .Colors = {Theme::White, Theme::Gold},
+            .PlayOnEnable = false,
+            .Bursts = {{30}},
+            .Spread = 180,
+            .StartLifetime = {0.45f, 0.8f},
+            .StartSpeed = {900, 1700},
+            .StartSize = {50, 120},
+            .Spin = {-300, 300},
+            .SizeOverLife = {1, 1, 0},
+            .AlphaOverLife = {1, 1, 0}};
+}
+
 ParticleSettings Confetti() {
     return {.Colors = {Theme::Gold, Theme::Red, Theme::Green, Theme::Blue, Theme::Violet},
             .Loop = true,
@@ -128,6 +143,12 @@ void ClaimRewardView::BuildGift() {
     _giftImage = Kit::Icon(body);
     _additionalImage = Kit::Icon(body, {}, 240).At(0, -60);
     _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(TapToOpenY);
+    // Apart from the gift, whose fade would take them with it: where it stood as it was tapped, a flash of light and
+    // the sparks of its opening.
+    const auto opening = Kit::Group(this, "Opening");
+    _opening = opening;
+    _openFlash = Kit::Glow(opening, 900, Theme::White.WithAlpha(0));
+    _openBurst = Particles(opening, OpenBurst());
 }
 
 /// Free of the layout: each piece takes the place of its original on the screen behind.

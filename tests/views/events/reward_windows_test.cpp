@@ -196,8 +196,12 @@ TEST_F(RewardWindowsTest, ATappedGiftGivesWayToItsRewardsAndItsClaimButtonComesC
     Loop::Run(2 / 60.f);
     for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(0))
         EXPECT_EQ(label.Covered, "") << label.Text << " under " << label.Covered << " as the gift opens";
-    Loop::Run(0.2f);
+    // It gathers itself before it bursts.
+    Loop::Run(0.25f);
     EXPECT_EQ(gift.Alpha, 0) << "the gift stays behind its rewards while the game's clock stands";
+    const Handle<Node> opening = view->Self().Find("Opening");
+    ASSERT_TRUE(opening);
+    EXPECT_GT(opening->GetInChildren<Image>()->Color.A, 0.3f) << "the gift goes without bursting open";
     EXPECT_EQ(words->Color.A, 0);
     EXPECT_FALSE(rewards.Interactable) << "claimable before its panel has faded in";
     Loop::Run(0.1f);
