@@ -793,9 +793,9 @@ TEST_F(PassTravelTest, AnEndedJourneysWindowSaysItIsOverOnceItHasPaidItsStage) {
         EXPECT_FALSE(island(1, level)->Self().Find("Ship")->ActiveInHierarchy()) << level;
         EXPECT_TRUE(island(1, level)->Self().Find("Lock")->ActiveInHierarchy()) << level;
     }
-    // The map is laid out again above the end's words: the island the map rests on stands whole and unfaded just over
-    // them, as the level to play does over Play, rather than where a map still reaching down to Play would hold it.
-    const Handle<TravelLevelView> first = island(1, 0);
+    // The map is laid out again above the end's words and rests on the journey's end, the last island won: it stands
+    // whole and unfaded just over them, as the level to play does over Play.
+    const Handle<TravelLevelView> first = finished;
     const Handle<Node> end = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Finished");
     ASSERT_TRUE(end && end->ActiveInHierarchy());
     const Rect ground = first->Self().Find("Island")->WorldRect();

@@ -413,22 +413,23 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     OnEveryWindow(check, {Vector2(450, 1400)});
 }
 
-// A journey that ends with a stage still ahead makes room under its map for the words that end it; at rest its map
-// still keeps the next stage's clouds in open water, clear of the shade at its top, where their words read whole, and
-// the island the map rests on stands whole over the end's words.
-TEST_F(EventMapsTest, AnEndedJourneysMapKeepsTheNextStagesCloudsClearOfItsTopShade) {
+// A journey that ends with a stage still ahead reads as ended: no clouds promise that stage, no route runs on to it,
+// and the map rests on the last island won, whole in open water over the card that says the journey is over.
+TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
         window->Self().SetActive(true);
         window->Setup(false, "sunny_islands.final_reward");
-        window->SpawnView(6)->SetEmpty();
-        Handle<TravelEventMainItemView> current;
+        const auto next = window->SpawnView(6);
+        next->SetEmpty();
+        Handle<TravelEventMainItemView> current, won;
         for (int index = 5; index >= 0; --index) {
             const auto item = window->SpawnView(index);
             item->Setup("level", index < 3, index % 3 == 2, index == 3, index);
             item->LevelView()->SetLevelSprite(Sprite("emoji/ship"));
             item->LevelView()->SetState(index < 3);
             if (index == 3) current = item;
+            if (index == 2) won = item;
         }
         window->Rebuild(true, true);
         window->SetCloudsState(true);
@@ -436,21 +437,22 @@ TEST_F(EventMapsTest, AnEndedJourneysMapKeepsTheNextStagesCloudsClearOfItsTopSha
         window->ScrollTo(current);
         window->ShowEnded("sunny_islands.title", current);
         Layout::Refresh(*root);
+        EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
+        for (const Node* child : next->Self().Children()) {
+            const Handle<Image> dash = child->Get<Image>();
+            if (dash && dash->Sprite == Sprite("ui/circle") && child->ActiveInHierarchy())
+                EXPECT_LT(dash->Color.A, 0.02f) << "a route on to the stage that will not come";
+        }
         const Rect map = window->Self().Find("Map")->WorldRect();
         const List<Rect> shaded = ShadedEnds(window->Self());
-        const Node& bank = *window->Self().Find("Bank");
-        ExpectInOpenWater(bank, map, shaded, "the next stage's clouds");
-        const Node& island = *current->LevelView()->Self().Find("Island");
-        ExpectInOpenWater(island, map, shaded, "the island the map rests on");
-        const float words = window->Self().Find("Finished")->WorldRect().Max().y;
-        EXPECT_LT(island.WorldRect().Min.y - words, island.WorldRect().Height() / 2) << "it stands far over the end";
-        // The map reaches up where the energy bar stood, but its clouds keep off the gulls and the far island there.
-        for (const Handle<Image>& sight : window->Self().Find("Sights")->GetAllInChildren<Image>()) {
-            for (const Handle<Image>& cloud : window->Self().Find("Clouds")->GetAllInChildren<Image>()) {
-                if (cloud->Self().ActiveInHierarchy())
-                    EXPECT_FALSE(sight->Self().WorldRect().Overlaps(cloud->Self().WorldRect())) << sight->Sprite.Key();
-            }
-        }
+        const Node& island = *won->LevelView()->Self().Find("Island");
+        ExpectInOpenWater(island, map, shaded, "the last island won");
+        ExpectInOpenWater(*won->LevelView()->Self().Find("Frame"), map, shaded, "the last won island's picture");
+        // The end is said on a card, under the map.
+        const Handle<Node> note = window->Self().Find("Finished")->Find("Note");
+        ASSERT_TRUE(note && note->ActiveInHierarchy());
+        EXPECT_TRUE(note->Get<Kit::Plate>()) << "the end is written on the sea";
+        EXPECT_GE(map.Min.y, note->WorldRect().Max().y - 0.5f) << "the map runs under the card";
         for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
     });
 }

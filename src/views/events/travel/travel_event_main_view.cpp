@@ -114,7 +114,9 @@ void TravelEventMainView::BuildFinished(Kit::Box sheet) {
         Kit::Group(sheet, "Finished").FillWidth(Theme::Margin).Height(ButtonStrip + FinishedNote - 40);
     finished.Bottom(40);
     _finished = finished;
-    _finishedText = Kit::OutlinedText(finished, {}, 60).FillWidth().Height(FinishedNote).Top(0);
+    // The end is said on a card, as the game says its other notes, not written on the sea.
+    const auto note = Kit::Card(finished).FillWidth().Height(FinishedNote).Top(0).Named("Note");
+    _finishedText = Kit::Text(note, {}, Theme::Strong).FillWidth(Theme::Margin).FillHeight(8, 8 + Theme::Lip);
     const auto done = Kit::TextButton(finished, "Done", "travel_event.to_gallery").Bottom(0);
     done->OnClick.Connect(this, OnDoneClick);
     finished.Hidden();
@@ -158,12 +160,21 @@ void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMai
     WriteEnded();
     // Nor a level to play: the island that was one lies locked with those after it.
     if (current) current->LevelView()->PutOutOfPlay();
-    if (!ShowFinished(true)) return;
-    // The map is shorter by the note: its islands are spaced for it again, the clouds laid over the next stage's
-    // place, and it rests where it did.
-    Rebuild(_hasNextStage, _isEnergy);
-    SetCloudsState(_clouds->Self().ActiveSelf());
-    ScrollTo(current);
+    // Nor a stage to come: no clouds promise one, and no route runs on into them.
+    SetCloudsState(false);
+    if (_hasNextStage && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0);
+    // The map is shorter by the note: its islands are spaced for it again, and it rests on the last island won, the
+    // journey's end, rather than on the one that can no longer be played.
+    if (ShowFinished(true)) Rebuild(_hasNextStage, _isEnergy);
+    ScrollTo(LastWon(current));
+}
+
+Handle<TravelEventMainItemView> TravelEventMainView::LastWon(Handle<TravelEventMainItemView> current) const {
+    if (!current) return current;
+    for (const auto& item : _views) {
+        if (item->Index() == current->Index() - 1) return item;
+    }
+    return current;
 }
 
 void TravelEventMainView::WriteEnded() {
@@ -383,8 +394,8 @@ Promise<> TravelEventMainView::ShowStageAtRest(int openedStage, bool spawnClouds
         item->LevelView()->Self().SetLocalScale(1);
         item->SetDashesAlpha(1);
     }
-    // The route on to the stage after it runs in under the clouds that stay.
-    if (spawnClouds && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0.5f);
+    // The route on to the stage after it runs in under the clouds that stay, while the journey has time for it.
+    if (spawnClouds && _endedTitleTerm.empty() && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0.5f);
     PlayButtonRect->SetLocalScale(1);
     // The clouds, laid again over the stage's first island, part where they lie.
     if (first) {
@@ -394,7 +405,7 @@ Promise<> TravelEventMainView::ShowStageAtRest(int openedStage, bool spawnClouds
         co_await AnimateClouds({}).While(CurrentUse());
     }
     ResetClouds();
-    SetCloudsState(spawnClouds);
+    SetCloudsState(spawnClouds && _endedTitleTerm.empty());
     _scrollRect->SetEnabled(true);
 }
 

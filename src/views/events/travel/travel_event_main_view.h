@@ -74,6 +74,8 @@ private:
     bool ShowFinished(bool isFinished);
     /// How far below its slot's middle the island the map rests on may reach.
     float LowestReachNow() const;
+    /// The island won just before `current`; `current` itself when it is the first.
+    Handle<TravelEventMainItemView> LastWon(Handle<TravelEventMainItemView> current) const;
     void WriteEnded();
 
     Handle<Node> _map;
