@@ -102,7 +102,8 @@ void ShowTimerModeTimeRemovedSystem::Execute() {
         const TimerModeConfig& config = *_configs.TimerModeConfig;
         ShowText(request->ShowTimerModeTimeRemoved(), "-", config.MissTimePenalty, config.RedTextColor, 0.5f);
         request->Destroy();
-        if (const Handle<GameTimerView> clock = _scene.TryGetObject<GameTimerView>()) clock->FlashPenalty(TruncateToInt(config.MissTimePenalty));
+        if (const Handle<GameTimerView> clock = _scene.TryGetObject<GameTimerView>())
+            clock->FlashPenalty(TruncateToInt(config.MissTimePenalty));
     }
 }
 

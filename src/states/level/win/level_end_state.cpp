@@ -37,8 +37,8 @@
 #include "views/level/mechanics/easter_basket_level_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
-#include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/level_image_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 
 namespace Code {
 namespace {
