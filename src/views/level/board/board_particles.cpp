@@ -120,6 +120,19 @@ ParticleSettings Shockwave(float size, Color color) {
             .AlphaOverLife = {0.9f, 0.6f, 0}};
 }
 
+// The hammer itself comes down on the cell: it swings through the blow and is gone as the shards settle.
+ParticleSettings Blow() {
+    return {.Sprites = {Sprite("emoji/hammer")},
+            .Duration = 0.35f,
+            .Bursts = {{1}},
+            .StartLifetime = 0.35f,
+            .StartSize = 1.5f,
+            .StartRotation = 30,
+            .Spin = -150,
+            .SizeOverLife = {1.2f, 1, 0.95f, 0.9f},
+            .AlphaOverLife = {1, 1, 1, 0}};
+}
+
 // A glow that swells on the bombed cell while sparks fizz off it, for as long as a fuse burns by default.
 List<ParticleSettings> Fuse(Color glow, Color fizz) {
     constexpr float Burn = 0.5f;
@@ -159,7 +172,7 @@ REGISTER_PARTICLE("SecretUnlockParticle", 0, Puffs(9, 0.7f, {White, Smoke}), Spa
 REGISTER_PARTICLE("GoldSparkParticle", ParticleView::AboveBoard, Glint(White));
 REGISTER_PARTICLE("ArrowExplosionParticle", ParticleView::AboveBoard, Shards(7, 4.5f));
 REGISTER_PARTICLE("HammerBoosterParticle", ParticleView::AboveBoard, Shards(12, 6), Shockwave(2.4f, Sky),
-                  Sparks(8, 7, Gold));
+                  Sparks(8, 7, Gold), Blow());
 REGISTER_TEMPLATE_AS(ParticleView, "BombBoosterParticle",
                      [](ParticleView& view) { BuildBomb(view, Flame, Flame, {Flame, Gold, Cream}, Gold); });
 REGISTER_TEMPLATE_AS(ParticleView, "PumpkinBombBoosterParticle",
