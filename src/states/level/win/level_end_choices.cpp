@@ -198,8 +198,7 @@ void LevelEndState::OnBack() {
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {
     if (!TryPress()) co_return;
     SaveAndUpload();
-    co_await ShowDueStreakReward();
-    co_await ShowExitAd(false);
+    co_await LeaveToMenu(false);
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     aim(payload);
     _game.Enter<MetaGameState>(payload);

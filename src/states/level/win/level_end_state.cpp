@@ -180,16 +180,16 @@ void LevelEndState::ReportClose(ResultWindowAction action, bool rewardTaken) {
     _analytics.SendResultWindow(action, rewardTaken, _suggestions.SuggestionLevels, true);
 }
 
-Promise<> LevelEndState::ShowExitAd(bool rewardTaken) {
-    ReportClose(ResultWindowAction::close_gallery, rewardTaken);
-    return _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
-}
-
-Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+Promise<> LevelEndState::LeaveToMenu(bool rewardTaken) {
     // The way out is taken: its buttons go at once, rather than stand again on the win behind an ad that comes first.
     _gameplayWinView->WinScreenButtonsView->Leave();
     co_await ShowDueStreakReward();
-    co_await ShowExitAd(rewardTaken);
+    ReportClose(ResultWindowAction::close_gallery, rewardTaken);
+    co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
+}
+
+Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+    co_await LeaveToMenu(rewardTaken);
 
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     _nextLevelIsTutorial = !_levels.GetFirstIncompleteTutorialLevel().empty() ||

@@ -88,7 +88,8 @@ private:
     /// The result window's opening, once a win: when its sequence ends, or before a choice made sooner closes it.
     void ReportOpen();
     void ReportClose(ResultWindowAction action, bool rewardTaken = false);
-    Promise<> ShowExitAd(bool rewardTaken);
+    /// Takes the win's buttons away, then shows what is due before the menu: the streak's reward, then an ad.
+    Promise<> LeaveToMenu(bool rewardTaken);
     Promise<> ContinueExit(bool rewardTaken);
     void GoToMenu(Ref<MetaStatePayload> payload);
     Ref<MetaStatePayload> CreateMenuPayload();
