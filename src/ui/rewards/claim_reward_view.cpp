@@ -63,6 +63,7 @@ void ClaimRewardView::Reset() {
     SetOverBoard(false);
     _giftButton->SetActive(false);
     _giftOpened = false;
+    StopOpening();
     _claimButton->Interactable = false;
     _giftCanvas->Alpha = 0;
     _tapToContinueText->Color.A = 0;
@@ -226,40 +227,36 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
     if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
-    // A gift in sight is opened: it gathers itself, then bursts in a flash and a spray of sparks, and the goods come
-    // out of the light.
+    // A gift in sight is opened: it begins to fade at the tap, gathering itself as it does, then bursts in a flash and
+    // a spray of sparks, and the goods come out of the light.
+    StopOpening();
     const bool opens = _giftCanvas->Alpha > 0;
     if (opens) {
         const Vector2 scale = _giftRect->LocalScale();
-        Tweens::Sequence(CurrentUse())
-            .Append(Tweens::Scale(_giftRect, scale * Vector2(1.12f, 0.86f), GiftGatherDuration).SetUnscaled())
-            .Append(Tweens::Scale(_giftRect, scale * GiftBurst, GiftFadeDuration).SetUnscaled())
-            .Join(Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled())
-            .SetUnscaled();
+        _giftOpening =
+            Tweens::Sequence(CurrentUse())
+                .Append(Tweens::Scale(_giftRect, scale * Vector2(1.12f, 0.86f), GiftGatherDuration).SetUnscaled())
+                .Append(
+                    Tweens::Scale(_giftRect, scale * GiftBurst, GiftFadeDuration - GiftGatherDuration).SetUnscaled())
+                .Insert(0, Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled())
+                .SetUnscaled();
         _opening->SetPosition(_giftRect->Position());
         Node& flash = _openFlash->Self();
-        Tweens::Kill(flash);
-        Tweens::Kill(*_openFlash);
-        flash.SetLocalScale(0.3f);
-        _openFlash->Color.A = 0;
-        Tweens::Sequence(CurrentUse())
-            .AppendInterval(GiftGatherDuration)
-            .Append(Tweens::Scale(flash, 1.6f, FlashDuration).SetUnscaled())
-            .Join(Tweens::Fade(_openFlash, 1, FlashDuration * 0.3f).SetUnscaled())
-            .Insert(GiftGatherDuration + FlashDuration * 0.3f,
-                    Tweens::Fade(_openFlash, 0, FlashDuration * 0.7f).SetUnscaled())
-            .InsertCallback(GiftGatherDuration, [burst = _openBurst] { burst->Play(); })
-            .SetUnscaled();
+        _flashOpening = Tweens::Sequence(CurrentUse())
+                            .AppendInterval(GiftGatherDuration)
+                            .Append(Tweens::Scale(flash, 1.6f, FlashDuration).SetUnscaled())
+                            .Join(Tweens::Fade(_openFlash, 1, FlashDuration * 0.3f).SetUnscaled())
+                            .Insert(GiftGatherDuration + FlashDuration * 0.3f,
+                                    Tweens::Fade(_openFlash, 0, FlashDuration * 0.7f).SetUnscaled())
+                            .InsertCallback(GiftGatherDuration, [burst = _openBurst] { burst->Play(); })
+                            .SetUnscaled();
     } else {
         Tweens::Fade(_giftCanvas, 0, GiftFadeDuration).SetUnscaled();
     }
     Tweens::Kill(_tapToContinueText);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration).SetUnscaled();
 
-    Tweens::Scale(_scaleRect, 1, ShowDuration)
-        .SetEase(Ease::OutBack)
-        .SetDelay(opens ? GiftGatherDuration : 0)
-        .SetUnscaled();
+    Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetUnscaled();
     Tweens::Rotate(_raysTransform, -360, 12).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless).SetUnscaled();
     ToggleCanvas(_fadeCanvas, true, ShowDuration).SetUnscaled();
     if (showParticles) _particle->Play();
@@ -278,8 +275,18 @@ Promise<> ClaimRewardView::HideView() {
     ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
     _particle->Stop();
+    _openBurst->Stop();
     CongratParticleGo->SetActive(false);
     return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
+}
+
+void ClaimRewardView::StopOpening() {
+    _giftOpening.Kill();
+    _flashOpening.Kill();
+    _openFlash->Self().SetLocalScale(0.3f);
+    _openFlash->Color.A = 0;
+    _openBurst->Stop();
+    _openBurst->Clear();
 }
 
 }  // namespace Code

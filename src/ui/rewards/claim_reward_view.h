@@ -72,6 +72,7 @@ private:
     void Awake() override;
 
     void Reset();
+    void StopOpening();
     void SetOverBoard(bool overBoard);
     void ArrangeItems(int amount);
     void DressGift(GiftSize giftSize, const std::optional<ClaimRewardCustomData>& customData);
@@ -102,6 +103,9 @@ private:
     Handle<Node> _opening;
     Handle<Image> _openFlash;
     Handle<ParticleSystem> _openBurst;
+    /// The gift's and the flash's parts of its opening, so that a new use or a new opening stops the last one's.
+    Tween _giftOpening;
+    Tween _flashOpening;
     Handle<Image> _additionalImage;
     Handle<Button> _giftButton;
     Handle<Label> _tapToContinueText;

@@ -50,7 +50,7 @@ ParticleSettings OpenBurst() {
             .Colors = {Theme::White, Theme::Gold},
             .PlayOnEnable = false,
             .Bursts = {{30}},
-            .Spread = 180,
+            .Spread = 360,
             .StartLifetime = {0.45f, 0.8f},
             .StartSpeed = {900, 1700},
             .StartSize = {50, 120},
