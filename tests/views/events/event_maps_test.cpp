@@ -438,11 +438,14 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->ShowEnded("sunny_islands.title", current);
         Layout::Refresh(*root);
         EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
+        int dashes = 0;
         for (const Node* child : next->Self().Children()) {
             const Handle<Image> dash = child->Get<Image>();
-            if (dash && dash->Sprite == Sprite("ui/circle") && child->ActiveInHierarchy())
-                EXPECT_LT(dash->Color.A, 0.02f) << "a route on to the stage that will not come";
+            if (!dash || dash->Sprite != Sprite("ui/circle") || !child->ActiveInHierarchy()) continue;
+            ++dashes;
+            EXPECT_LT(dash->Color.A, 0.02f) << "a route on to the stage that will not come";
         }
+        EXPECT_GT(dashes, 0) << "the route's dashes are where the check looks for them";
         const Rect map = window->Self().Find("Map")->WorldRect();
         const List<Rect> shaded = ShadedEnds(window->Self());
         const Node& island = *won->LevelView()->Self().Find("Island");
