@@ -1,5 +1,7 @@
 #include "events/book/book_event.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/interstitial_ads_config.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
@@ -9,10 +11,13 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
+#include "levels/level_utils_provider.h"
+#include "platform/ads/local_ads.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
+#include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
 #include "ui/popups/rate_us_view.h"
@@ -23,6 +28,8 @@
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_claim_rewards_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 
 using namespace Code;
 
@@ -299,6 +306,33 @@ TEST_F(BookEventTest, AGiftTurnedPastStaysDueBackOnItsPageAndALaterFinishedPageP
         EXPECT_EQ(book->Progress()->PageRewardsClaimed, test.finished);
         EXPECT_FALSE(book->HasUnclaimedRewards());
     }
+}
+
+// The book's button on the win is a way out as the Claim is: when an interstitial comes first, the win it closes over
+// shows no Claim to press again.
+TEST_F(BookEventTest, TheBooksWinButtonLeavesTheWinsClaimBeforeAnAdThatComesFirst) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    Press("BookEventPopupView/Play");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    auto& container = *Container::Current();
+    container.Resolve<ConfigsProvider>()->InterstitialAdsConfig->Delays = {300};
+    Model().NonRestartCompleteCount = 50;
+    container.Resolve<LevelUtilsProvider>()->OnNotRestartComplete.Raise(LevelType::Main);
+    Do("skip 300");
+    Do("wait 1.5");
+    ASSERT_TRUE(container.Resolve<InterstitialAdsController>()->AdReady(InterstitialPlacementType::LevelEndContinue));
+
+    Press("BookEventMainView/Play");
+    Do("wait 3");
+    Do("solve");
+    Press("BookEventWinButtonView/Open", 20);
+    ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
+    Do("wait 0.5");
+    const auto win = container.Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    ASSERT_TRUE(win && win->Self().ActiveInHierarchy()) << "the win stands behind the ad";
+    EXPECT_LT(win->WinScreenButtonsView->Self().Get<CanvasGroup>()->Alpha, 0.05f) << "the Claim waits behind the ad";
 }
 
 // The big Play wears a heart only on the page being worked on, where a press starts a level: on the locked page beyond
