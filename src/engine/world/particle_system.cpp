@@ -218,7 +218,8 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
     float reachPerSize = 0;
     for (std::size_t index = 0; index <= lookedUp; ++index) {
         const Vector2 pixels = looks[index].Pixels;
-        reachPerSize = std::max(reachPerSize, 0.5f * Length(pixels * Settings.Stretch) / std::max(pixels.x, pixels.y));
+        reachPerSize =
+            std::max(reachPerSize, Length(FarCorner() * pixels * Settings.Stretch) / std::max(pixels.x, pixels.y));
     }
     reachPerSize *= LargestFactor(Settings.SizeOverLife) * Slack;
     // A look of no pixels draws nothing and adds no reach (the maximum passes over its NaN); a reach that runs to
@@ -250,8 +251,8 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, floa
     const Vector2 pixels = look.Pixels;
     Vector2 size = pixels * Settings.Stretch *
                    (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
-    // The tumble only narrows it, and a turn keeps it within half its diagonal.
-    if (list.IsOutOfSight(frameOnScreen, particle.Position, 0.5f * Length(size))) return;
+    // The tumble only narrows it, and a turn keeps it within its corner farthest from the pivot.
+    if (list.IsOutOfSight(frameOnScreen, particle.Position, Length(FarCorner() * size))) return;
     const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
     // The cosine of no turn is 1.
     if (particle.Tumble != 0) size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
@@ -259,7 +260,11 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, floa
     color.A *= alpha * FactorAt(Settings.AlphaOverLife, progress);
 
     list.SetTransform(frame * Affine::From(particle.Position, particle.Rotation + facing, size));
-    list.AddQuad(look.Texture, Rect::Around({0, 0}, {1, 1}), look.Uv, color);
+    list.AddQuad(look.Texture, Rect::Around(-Settings.Pivot, {1, 1}), look.Uv, color);
+}
+
+Vector2 ParticleSystem::FarCorner() const {
+    return {0.5f + std::abs(Settings.Pivot.x), 0.5f + std::abs(Settings.Pivot.y)};
 }
 
 float ParticleSystem::Pick(ParticleRange range) {

@@ -69,6 +69,8 @@ private:
         Vector2 Pixels;
     };
     Look LookOf(std::size_t spriteIndex) const;
+    /// How far the corner farthest from the pivot lies from it, in units of the size.
+    Vector2 FarCorner() const;
     /// `frameOnScreen` is the frame with the list's view, for the look at whether the particle is in sight.
     void DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look, const Affine& frame,
                       const Affine& frameOnScreen) const;

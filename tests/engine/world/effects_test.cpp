@@ -111,6 +111,35 @@ TEST_F(EffectsTest, AWorldSpaceParticleKeepsItsBirthplaceAsOthersExpire) {
     EXPECT_GT(after.Min.x, before.Min.x + 1) << "both have moved on";
 }
 
+// A particle turns about its pivot: held by a corner, it keeps that corner where it was born however far it turns.
+TEST_F(EffectsTest, AParticleTurnsAboutItsPivot) {
+    Node& node = Node::Create("Hammer");
+    ParticleSystem& system = node.Add<ParticleSystem>();
+    node.SetPosition({100, 100});
+    const auto corners = [&](float degrees, Vector2 pivot) {
+        system.Clear();
+        system.Settings = {
+            .PlayOnEnable = false, .StartLifetime = 9, .StartSize = 20, .StartRotation = degrees, .Pivot = pivot};
+        system.Emit(1);
+        DrawList list;
+        Drawable::DrawAll(list);
+        std::vector<Vector2> points;
+        for (const DrawList::Vertex& vertex : list.Vertices()) points.push_back(vertex.Position);
+        return points;
+    };
+    const auto shared = [&](Vector2 pivot) {
+        const std::vector<Vector2> still = corners(0, pivot);
+        return std::ranges::count_if(still, [&](Vector2 corner) {
+            return std::ranges::all_of(std::initializer_list<float>{30, 90, 200}, [&](float degrees) {
+                return std::ranges::any_of(corners(degrees, pivot),
+                                           [&](Vector2 turned) { return Length(turned - corner) < 0.01f; });
+            });
+        });
+    };
+    EXPECT_EQ(shared({0.5f, -0.5f}), 1) << "the corner it is held by stays";
+    EXPECT_EQ(shared({0, 0}), 0) << "about its middle, every corner moves";
+}
+
 // A particle out of the window is passed over, but one that reaches in only with a corner of its turned square, or
 // with the length that it is stretched or has grown to, or that its birthplace's scale gives it, is drawn.
 TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
@@ -124,6 +153,7 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         Vector2 Stretch{1, 1};
         std::vector<float> SizeOverLife{};
         float Scale = 1;
+        Vector2 Pivot{0, 0};
         std::size_t Quads;
     };
     const Case cases[] = {
@@ -142,6 +172,10 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         {.X = -25, .Degrees = 0, .Scale = 3, .Quads = 1},
         {.X = right + 25, .Degrees = 0, .Scale = -3, .Quads = 1},
         {.X = -35, .Degrees = 0, .Scale = 3, .Quads = 0},
+        // Placed by its right edge, it lies wholly on that side of its place.
+        {.X = right + 15, .Degrees = 0, .Pivot = {0.5f, 0}, .Quads = 1},
+        {.X = -15, .Degrees = 0, .Pivot = {0.5f, 0}, .Quads = 0},
+        {.X = -15, .Degrees = 0, .Pivot = {-0.5f, 0}, .Quads = 1},
     };
     for (const Case& each : cases) {
         system.Clear();
@@ -151,6 +185,7 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
                            .StartSize = 20,
                            .Stretch = each.Stretch,
                            .StartRotation = each.Degrees,
+                           .Pivot = each.Pivot,
                            .SizeOverLife = each.SizeOverLife};
         node.SetPosition({each.X, middle}).SetLocalScale(each.Scale);
         system.Emit(1);
