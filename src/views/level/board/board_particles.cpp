@@ -1,6 +1,7 @@
 // The particle effects of the board. Lengths are in cells.
 
 #include "engine/scene/template.h"
+#include "engine/world/particle_system.h"
 #include "views/level/board/particle_view.h"
 
 #define REGISTER_PARTICLE(key, order, ...) \
@@ -120,17 +121,34 @@ ParticleSettings Shockwave(float size, Color color) {
             .AlphaOverLife = {0.9f, 0.6f, 0}};
 }
 
-// The hammer itself comes down on the cell: it swings through the blow and is gone as the shards settle.
+// The hammer's picture: where its striking face and the end of its handle lie, from its middle in units of its size.
+constexpr Vector2 HammerFace{-0.32f, 0.12f};
+constexpr Vector2 HammerGrip{0.36f, -0.36f};
+constexpr float HammerSize = 1.5f;
+/// How far the hammer has turned, anticlockwise, as its face meets the cell, and how far it was raised before.
+constexpr float HammerStrike = 30;
+constexpr float HammerRaised = 20;
+
+// The hammer itself comes down on the cell: held by the end of its handle, it swings its head down onto the cell and
+// on through the blow, and is gone as the shards settle.
 ParticleSettings Blow() {
     return {.Sprites = {Sprite("emoji/hammer")},
             .Duration = 0.35f,
             .Bursts = {{1}},
             .StartLifetime = 0.35f,
-            .StartSize = 1.5f,
-            .StartRotation = 30,
-            .Spin = -150,
-            .SizeOverLife = {1.2f, 1, 0.95f, 0.9f},
+            .StartSize = HammerSize,
+            .StartRotation = HammerStrike - HammerRaised,
+            .Pivot = HammerGrip,
+            .Spin = 120,
+            .SizeOverLife = {1.1f, 1, 1, 1},
             .AlphaOverLife = {1, 1, 1, 0}};
+}
+
+// The hammer swings from where its handle is held, off the cell by as much as its face lies from its grip when it
+// strikes.
+void BuildHammer(ParticleView& view) {
+    view.Build({Shards(12, 6), Shockwave(2.4f, Sky), Sparks(8, 7, Gold), Blow()}, ParticleView::AboveBoard);
+    view.Systems().Last()->Self().SetLocalPosition(-Rotated((HammerFace - HammerGrip) * HammerSize, HammerStrike));
 }
 
 // A glow that swells on the bombed cell while sparks fizz off it, for as long as a fuse burns by default.
@@ -171,8 +189,7 @@ REGISTER_PARTICLE("GoldenTrail", 0, Streak(Gold), Glitter(Gold, 2.5f));
 REGISTER_PARTICLE("SecretUnlockParticle", 0, Puffs(9, 0.7f, {White, Smoke}), Sparks(4, 4, Violet));
 REGISTER_PARTICLE("GoldSparkParticle", ParticleView::AboveBoard, Glint(White));
 REGISTER_PARTICLE("ArrowExplosionParticle", ParticleView::AboveBoard, Shards(7, 4.5f));
-REGISTER_PARTICLE("HammerBoosterParticle", ParticleView::AboveBoard, Shards(12, 6), Shockwave(2.4f, Sky),
-                  Sparks(8, 7, Gold), Blow());
+REGISTER_TEMPLATE_AS(ParticleView, "HammerBoosterParticle", BuildHammer);
 REGISTER_TEMPLATE_AS(ParticleView, "BombBoosterParticle",
                      [](ParticleView& view) { BuildBomb(view, Flame, Flame, {Flame, Gold, Cream}, Gold); });
 REGISTER_TEMPLATE_AS(ParticleView, "PumpkinBombBoosterParticle",
