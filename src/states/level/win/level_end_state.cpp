@@ -182,7 +182,7 @@ void LevelEndState::ReportClose(ResultWindowAction action, bool rewardTaken) {
 
 Promise<> LevelEndState::LeaveToMenu(bool rewardTaken) {
     // The way out is taken: its buttons go at once, rather than stand again on the win behind an ad that comes first.
-    _gameplayWinView->WinScreenButtonsView->Leave();
+    if (_gameplayWinView) _gameplayWinView->WinScreenButtonsView->Leave();
     co_await ShowDueStreakReward();
     ReportClose(ResultWindowAction::close_gallery, rewardTaken);
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
