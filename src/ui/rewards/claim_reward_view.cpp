@@ -275,7 +275,11 @@ Promise<> ClaimRewardView::HideView() {
     ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
     _particle->Stop();
+    // A flash still to come, and the sparks in flight, go with the window rather than burst over what lies behind it.
+    _flashOpening.Kill();
+    _openFlash->Color.A = 0;
     _openBurst->Stop();
+    _openBurst->Clear();
     CongratParticleGo->SetActive(false);
     return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
 }
