@@ -260,11 +260,11 @@ void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, floa
     color.A *= alpha * FactorAt(Settings.AlphaOverLife, progress);
 
     list.SetTransform(frame * Affine::From(particle.Position, particle.Rotation + facing, size));
-    list.AddQuad(look.Texture, Rect::Around(-Settings.Pivot, {1, 1}), look.Uv, color);
+    list.AddQuad(look.Texture, Rect{-Settings.Pivot, {1, 1}}, look.Uv, color);
 }
 
 Vector2 ParticleSystem::FarCorner() const {
-    return {0.5f + std::abs(Settings.Pivot.x), 0.5f + std::abs(Settings.Pivot.y)};
+    return {0.5f + std::abs(Settings.Pivot.x - 0.5f), 0.5f + std::abs(Settings.Pivot.y - 0.5f)};
 }
 
 float ParticleSystem::Pick(ParticleRange range) {

@@ -136,8 +136,8 @@ TEST_F(EffectsTest, AParticleTurnsAboutItsPivot) {
             });
         });
     };
-    EXPECT_EQ(shared({0.5f, -0.5f}), 1) << "the corner it is held by stays";
-    EXPECT_EQ(shared({0, 0}), 0) << "about its middle, every corner moves";
+    EXPECT_EQ(shared({1, 0}), 1) << "the corner it is held by stays";
+    EXPECT_EQ(shared({0.5f, 0.5f}), 0) << "about its middle, every corner moves";
 }
 
 // A particle out of the window is passed over, but one that reaches in only with a corner of its turned square, or
@@ -153,7 +153,7 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         Vector2 Stretch{1, 1};
         std::vector<float> SizeOverLife{};
         float Scale = 1;
-        Vector2 Pivot{0, 0};
+        Vector2 Pivot{0.5f, 0.5f};
         std::size_t Quads;
     };
     const Case cases[] = {
@@ -173,9 +173,9 @@ TEST_F(EffectsTest, OnlyParticlesWhollyOutOfTheWindowAreLeftOut) {
         {.X = right + 25, .Degrees = 0, .Scale = -3, .Quads = 1},
         {.X = -35, .Degrees = 0, .Scale = 3, .Quads = 0},
         // Placed by its right edge, it lies wholly on that side of its place.
-        {.X = right + 15, .Degrees = 0, .Pivot = {0.5f, 0}, .Quads = 1},
-        {.X = -15, .Degrees = 0, .Pivot = {0.5f, 0}, .Quads = 0},
-        {.X = -15, .Degrees = 0, .Pivot = {-0.5f, 0}, .Quads = 1},
+        {.X = right + 15, .Degrees = 0, .Pivot = {1, 0.5f}, .Quads = 1},
+        {.X = -15, .Degrees = 0, .Pivot = {1, 0.5f}, .Quads = 0},
+        {.X = -15, .Degrees = 0, .Pivot = {0, 0.5f}, .Quads = 1},
     };
     for (const Case& each : cases) {
         system.Clear();

@@ -121,9 +121,10 @@ ParticleSettings Shockwave(float size, Color color) {
             .AlphaOverLife = {0.9f, 0.6f, 0}};
 }
 
-// The hammer's picture: where its striking face and the end of its handle lie, from its middle in units of its size.
-constexpr Vector2 HammerFace{-0.32f, 0.12f};
-constexpr Vector2 HammerGrip{0.36f, -0.36f};
+// The hammer's picture: where its striking face and the end of its handle lie, from its lower left corner in units of
+// its size.
+constexpr Vector2 HammerFace{0.18f, 0.62f};
+constexpr Vector2 HammerGrip{0.86f, 0.14f};
 constexpr float HammerSize = 1.5f;
 /// How far the hammer has turned, anticlockwise, as its face meets the cell, and how far it was raised before.
 constexpr float HammerStrike = 30;
