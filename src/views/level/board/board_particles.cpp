@@ -126,9 +126,12 @@ ParticleSettings Shockwave(float size, Color color) {
 constexpr Vector2 HammerFace{0.18f, 0.62f};
 constexpr Vector2 HammerGrip{0.86f, 0.14f};
 constexpr float HammerSize = 1.5f;
-/// How far the hammer has turned, anticlockwise, as its face meets the cell, and how far it was raised before.
+/// How far the hammer has turned, anticlockwise, as its face meets the cell, how far it was raised before, and how
+/// fast it swings: raised by as much as it turns in two frames, it lands with the shards, ring and sparks that burst
+/// at the tap.
 constexpr float HammerStrike = 30;
-constexpr float HammerRaised = 20;
+constexpr float HammerSwing = 120;
+constexpr float HammerRaised = HammerSwing * 2 / 60;
 
 // The hammer itself comes down on the cell: held by the end of its handle, it swings its head down onto the cell and
 // on through the blow, and is gone as the shards settle.
@@ -140,7 +143,7 @@ ParticleSettings Blow() {
             .StartSize = HammerSize,
             .StartRotation = HammerStrike - HammerRaised,
             .Pivot = HammerGrip,
-            .Spin = 120,
+            .Spin = HammerSwing,
             .SizeOverLife = {1.1f, 1, 1, 1},
             .AlphaOverLife = {1, 1, 1, 0}};
 }
