@@ -53,8 +53,8 @@ struct ParticleSettings {
     ParticleRange StartSize = 1;
     Vector2 Stretch{1, 1};
     ParticleRange StartRotation = 0;
-    /// The point of its picture that a particle is placed by and turns about, as for a sprite: from its lower left corner
-    /// in units of its size, so {1, 0} is its lower right corner.
+    /// The point of its picture that a particle is placed by and turns about, as for a sprite: from its lower left
+    /// corner in units of its size, so {1, 0} is its lower right corner.
     Vector2 Pivot{0.5f, 0.5f};
     /// Adds the direction of flight to the rotation, for streaks that point right.
     bool FaceVelocity = false;
