@@ -134,7 +134,7 @@ constexpr float HammerSwing = 120;
 constexpr float HammerRaised = HammerSwing * 2 / 60;
 
 // The hammer itself comes down on the cell: held by the end of its handle, it swings its head down onto the cell and
-// on through the blow, and is gone as the shards settle.
+// on through the blow, and is gone as the shards settle. It keeps its size, so that its face lands on the cell.
 ParticleSettings Blow() {
     return {.Sprites = {Sprite("emoji/hammer")},
             .Duration = 0.35f,
@@ -144,7 +144,6 @@ ParticleSettings Blow() {
             .StartRotation = HammerStrike - HammerRaised,
             .Pivot = HammerGrip,
             .Spin = HammerSwing,
-            .SizeOverLife = {1.1f, 1, 1, 1},
             .AlphaOverLife = {1, 1, 1, 0}};
 }
 
