@@ -17,6 +17,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "events/book/book_event.h"
@@ -57,6 +58,7 @@
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -565,6 +567,53 @@ TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewar
     EXPECT_EQ(Substate(), "PassEventMainState") << "the win screen's button leads to the pass";
 }
 
+// A win left for an event's window, by the pass's or the digging event's button or by Claim in an event's level, pays
+// its coins on the win itself: they land on its counter, which stays in view until they have, before the window comes
+// in over it. An arrow level and a Lines level, whose wins are shown by states of their own, both do.
+class CoinsOfAWinLeftForAnEventTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CoinsOfAWinLeftForAnEventTest, TheCoinsOfAWinLeftForAnEventLandOnTheWinsCounterBeforeItGoes) {
+    const bool lines = GetParam();
+    std::string button = "PassEventWinButtonView/Open";
+    if (lines) {
+        button = "DiggingEventWinButtonView/Open";
+        KeepOnly({"tangle_trail", "pirate_cove"});
+        StartAt(60, Saturday);
+        ASSERT_TRUE(Running<DiggingEvent>() && Running<LinesEvent>());
+        Model().LinesTutorialCompleted = true;
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        OpenCard("tangle_trail");
+        DismissPopups();
+        Press("LinesEventMainView/Play");
+        Do("wait 3");
+        ASSERT_EQ(Substate(), "LinesGameplayState");
+        Do("solve");
+    } else {
+        KeepOnly({"golden_meadow"});
+        StartAt(45, Tuesday);
+        ASSERT_TRUE(Running<PassEvent>());
+        PlayFromGallery();
+        SolveToTheChoice();
+    }
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 30));
+    const std::string win = Substate();
+    const CoinsAnimationController& flights = *Container::Current()->Resolve<CoinsAnimationController>();
+    ASSERT_GT(flights.StoredAmount(), 0) << "the bars hold the level's coins back until they are seen paid";
+
+    Do("press " + button);
+    Do("wait 0.5");
+    EXPECT_EQ(Substate(), win) << "the win waits for its coins to land";
+    EXPECT_EQ(flights.StoredAmount(), 0) << "they fly into the win's own counter, none is left for the window's";
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), lines ? "DiggingEventState" : "PassEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(ArrowsAndLines, CoinsOfAWinLeftForAnEventTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Lines" : "Arrows"; });
+
 // A pass that ends with stages unclaimed leaves the win, whether it ends before it or under it: its end popup pays
 // them, and its window no longer opens.
 class PassEndOnTheWinTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
@@ -807,6 +856,13 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
     }
     Localization::SetLanguage("English");
+    // With no gift waiting the button wears the meadow's own picture, as its card and its window do.
+    if (!giftWaits) {
+        const auto pictures = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetAllInChildren<Image>();
+        EXPECT_TRUE(pictures.Any([&](const Handle<Image>& image) {
+            return image->Self().ActiveInHierarchy() && image->Sprite == pass->Data->Theme.Hero;
+        }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(GiftWaitingOrAllClaimed, PassChipOnTheWinTest, testing::Bool());

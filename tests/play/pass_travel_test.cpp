@@ -31,6 +31,7 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "views/events/pass/pass_event_card_view.h"
+#include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_view.h"
@@ -169,6 +170,50 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
     DismissPopups();
     EXPECT_EQ(Model().Coins, before + coins);
     EXPECT_FALSE(Shows("PassEventPopupView"));
+}
+
+// Before its gift is claimed, a stage that adds a bonus for a video or a ticket wears a tag that says so, and only
+// such a stage; once claimed, the bonus's own button stands in the tag's place.
+TEST_F(PassTravelTest, AStageWithABonusSaysSoUntilItsGiftIsClaimed) {
+    const Ref<PassEvent> pass = OpenThePass(Tuesday);
+    const List<PassEventStage>& stages = pass->Data->Stages;
+    const auto rows = [] {
+        List<Handle<PassEventItemView>> found = Node::World().GetAllInChildren<PassEventItemView>();
+        return found;
+    };
+    const auto tagged = [](const Handle<PassEventItemView>& row) {
+        const Handle<Node> tag = row->Self().Find("Bonus");
+        return tag && tag->ActiveInHierarchy();
+    };
+    ASSERT_EQ(rows().Count(), stages.Count());
+    int bonuses = 0;
+    for (int i = 0; i < stages.Count(); ++i) {
+        const bool hasBonus = stages[i].FreeRewards.HasAdRewards();
+        bonuses += hasBonus ? 1 : 0;
+        EXPECT_EQ(tagged(rows()[i]), hasBonus && !pass->Progress()->ClaimedFree.Contains(i)) << "stage " << i;
+    }
+    EXPECT_GT(bonuses, 0) << "the meadow's rules promise some";
+
+    const int first = [&] {
+        for (int i = 0; i < stages.Count(); ++i) {
+            if (stages[i].FreeRewards.HasAdRewards()) return i;
+        }
+        return -1;
+    }();
+    pass->AddPoints(pass->Threshold(first), "");
+    Reopen("golden_meadow");
+    Do("wait 8");
+    for (int round = 0; round < 40 && !pass->Progress()->ClaimedFree.Contains(first); ++round) {
+        if (CanPress("PassEventItemView/Claim")) {
+            Do("press PassEventItemView/Claim");
+            DismissPopups();
+        } else {
+            Do("drag 225 700 225 460");
+            Do("wait 0.5");
+        }
+    }
+    ASSERT_TRUE(pass->Progress()->ClaimedFree.Contains(first));
+    EXPECT_FALSE(tagged(rows()[first]));
 }
 
 // The pass has no levels of its own: its window's way on is the gallery's play button, as it is.
@@ -1112,8 +1157,11 @@ TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHa
     Press("TravelEventMainView/Play");
     Do("wait 3");
     Do("solve");
-    while (Substate() != "TravelEventMainState") {
-        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 20));
+    // Claim's coins land on the win before the map comes in.
+    const auto arrived = [this] { return Substate() == "TravelEventMainState"; };
+    while (!arrived()) {
+        ASSERT_TRUE(Driver().WaitUntil([&] { return arrived() || CanPress("WinScreenButtonsView/Claim"); }, 20));
+        if (arrived()) break;
         Press("WinScreenButtonsView/Claim");
         Do("wait 0.2");
     }

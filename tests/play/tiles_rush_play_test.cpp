@@ -513,6 +513,30 @@ TEST_F(TilesRushPlayTest, TheCardCountsTheTilesAsTheyLand) {
     DismissPopups();
 }
 
+// The window that counts the tiles says what they are for at a rush's first count only; later counts show the goods.
+TEST_F(TilesRushPlayTest, TheCountedTilesWindowTeachesAtTheRushsFirstCountOnly) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    DismissPopups();
+    const std::string lesson = Engine::Localization::Translate("tiles_rush.gathered_description");
+    const auto reads = [&](const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Json(text)) != texts.end();
+    };
+    for (const auto& [index, progress, teaches] : {std::tuple{0, 0, true}, {0, 3, false}, {1, 0, false}}) {
+        Model().TileRushIndex = index;
+        Model().TileRushProgress = progress;
+        Model().TileRushClaimedTiles = 2;
+        TilesRush().UpdateCardView();
+        ReturnToGallery();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return Shows("TileRushAnimView"); }, 30));
+        Do("wait 0.5");
+        EXPECT_TRUE(reads(Engine::Localization::Translate("tiles_rush.gathered")));
+        EXPECT_EQ(reads(lesson), teaches) << "at step " << index << " with " << progress << " tiles";
+        DismissPopups();
+    }
+}
+
 // Tiles that fill one step and run into the next two are paid step by step on the card: each step's count reads
 // what its bar has reached, frame by frame, and the next step comes on it empty once the prize before it has gone.
 TEST_F(TilesRushPlayTest, TheCardsCountKeepsWithItsBarAcrossTheStepsItPays) {

@@ -338,9 +338,15 @@ void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& event
     }
 }
 
-void LinesWinState::LeaveForEvent(Ref<MetaStatePayload> payload) {
-    if (std::exchange(_buttonPressed, true)) return;
-    GoToMetaAsync(std::move(payload));
+Promise<> LinesWinState::LeaveForEvent(Ref<MetaStatePayload> payload) {
+    if (std::exchange(_buttonPressed, true)) co_return;
+    const int version = _enterVersion;
+    if (_gameplayWinView) {
+        const Vector2 start = _gameplayWinView->WinScreenButtonsView->PlainRewardCenter();
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+        if (version != _enterVersion) co_return;
+    }
+    co_await GoToMetaAsync(std::move(payload));
 }
 
 void LinesWinState::UpdateAdButton() {

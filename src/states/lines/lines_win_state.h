@@ -51,7 +51,8 @@ private:
     void PrepareWinScreen();
     Promise<> ShowWinScreen(int version);
     void BindEventButtons(const WinScreenEventButtonsContainer& events);
-    void LeaveForEvent(Ref<MetaStatePayload> payload);
+    /// The coins that the bars hold back land on the win's counter before the event's window comes in over it.
+    Promise<> LeaveForEvent(Ref<MetaStatePayload> payload);
     void UpdateAdButton();
     void OnContinue();
     void OnContinueWithReward(Vector2 position);

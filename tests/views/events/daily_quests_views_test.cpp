@@ -196,6 +196,10 @@ TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLangu
             const Rect count = item->TopTextTransform().Parent()->WorldRect();
             EXPECT_GE(tilesTop - count.Max().y, 10) << "the count sits on the quest's top edge";
             EXPECT_LE(count.Min.y, item->BottomText().Self().WorldRect().Max().y + 4) << "count and caption keep close";
+            // Count and caption stand in the middle of the quest's face, whether the caption takes one line or two.
+            const float above = tilesTop - count.Max().y;
+            const float below = letters.Min.y - (quest.Min.y + Theme::Lip * unit);
+            EXPECT_NEAR(above, below, 8 * unit) << "\"" << item->BottomText().Text() << "\" in its quest";
         }
         EXPECT_GE(labelOf(Localization::Translate("daily_quests.title"))->Self().WorldRect().Min.y - tilesTop, 6)
             << "the title on the quests";

@@ -226,5 +226,16 @@ TEST_F(EventCardsTest, TheLeaguesCardsWavesLieUnderItsWordsAndButton) {
     }
 }
 
+// The cove's pick stands on a white disc: drawn over its counter's translucent face, which would grey it from above.
+TEST_F(EventCardsTest, TheCovesPickStandsOnAWhiteDiscOverItsCounter) {
+    const auto card = Kit::View<DiggingEventCardView>(Root);
+    const Handle<Node> disc = card->Self().Find("PickDisc");
+    ASSERT_TRUE(disc);
+    const Kit::Plate& counter = *disc->Parent()->Get<Kit::Plate>();
+    EXPECT_EQ(disc->Get<Image>()->Color, Theme::White);
+    ASSERT_EQ(counter.Face->Self().Parent(), disc->Parent());
+    EXPECT_GT(disc->SiblingIndex(), counter.Face->Self().SiblingIndex());
+}
+
 }  // namespace
 }  // namespace Code

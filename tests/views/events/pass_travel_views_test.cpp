@@ -131,6 +131,26 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     EXPECT_TRUE(Shown(*row, "Check"));
 }
 
+// The bonus tag rides the card's top edge, but never rises out of its own row into the card above, however tightly a
+// track fitted to a short window packs its rows.
+TEST_F(PassTravelViewsTest, TheBonusTagStaysClearOfTheRowAbove) {
+    const auto row = Kit::View<PassEventItemView>(Root);
+    row->Setup(2, true, false, false, 1000);
+    row->ShowBonusTag(true);
+    constexpr float Tightest = PassEventRewardItemView::Size + PassEventItemView::LeastCardMargins;
+    for (const float height : {Tightest, PassEventItemView::Height, 310.0f}) {
+        SCOPED_TRACE(height);
+        row->SetHeight(height);
+        Layout::Refresh(*Root);
+        const Rect space = row->Self().WorldRect(), card = row->Self().Find("Card")->WorldRect();
+        const Rect tag = row->Self().Find("Bonus")->WorldRect();
+        EXPECT_GE(tag.Min.y, space.Min.y);
+        EXPECT_LE(tag.Max().y, space.Max().y) << "out of its row, towards the card above";
+        const auto crosses = [&](float edge) { return tag.Min.y < edge && edge < tag.Max().y; };
+        EXPECT_TRUE(crosses(card.Min.y) || crosses(card.Max().y)) << "it sits across the card's edge";
+    }
+}
+
 TEST_F(PassTravelViewsTest, AFlyingRewardPictureGoesBackToItsPoolWhenItArrives) {
     const auto home = Kit::Group(Root, "Home").Size(200).At(0, -600);
     const auto flying = ObjectPool::CreatePoolAndSpawn<PassEventRewardItemView>(home);

@@ -387,6 +387,36 @@ TEST_F(TilesRushViewsTest, AStepShowsTheTilesItAsksForBesideItsReward) {
     EXPECT_EQ(needShown(), "20");
 }
 
+// A step whose prize is a gift of several goods has no amount to show: it says what the gift is instead, beside its
+// picture and clear of the tiles it asks for, in every language.
+TEST_F(TilesRushViewsTest, AGiftsStepNamesItsGiftBesideItsPicture) {
+    const auto step = Kit::View<TilesRushMainItem>(Root);
+    step->Setup(false, true, false, 5);
+    step->ShowNeed(25, std::nullopt);
+    const std::string language = Localization::CurrentLanguage();
+    const float unit = Root->WorldRect().Width() / Root->Width();
+    for (const GiftSize size : {GiftSize::Small, GiftSize::Medium, GiftSize::Big}) {
+        step->RewardView->Setup(size);
+        const Handle<Node> caption = step->RewardView->Self().Find("GiftCaption");
+        ASSERT_TRUE(caption);
+        const Handle<Label> words = caption->Get<Label>();
+        for (const std::string& shown : Localization::Languages()) {
+            SCOPED_TRACE(shown);
+            Localization::SetLanguage(shown);
+            Layout::Refresh(step->Self());
+            ASSERT_TRUE(caption->ActiveInHierarchy());
+            EXPECT_FALSE(words->Text().empty());
+            EXPECT_TRUE(words->FitsItsRect()) << words->Text();
+            EXPECT_LE(caption->WorldRect().Max().x,
+                      step->Self().Find("Need")->WorldRect().Min.x - Theme::Gap * unit + 0.5f);
+            EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty()) << words->Text();
+        }
+    }
+    Localization::SetLanguage(language);
+    step->RewardView->Setup(GiftSize::Triple);
+    EXPECT_FALSE(step->RewardView->Self().Find("GiftCaption")->ActiveSelf()) << "a gift with no picture is not named";
+}
+
 // The counted-tiles window's line speaks of what it shows: the tiles alone, or the tiles and the level's coins.
 TEST_F(TilesRushViewsTest, TheGatheredLineTellsOfTheCoinsOnlyWhenTheyShow) {
     Localization::AddTerms("en", {{"tiles_rush.gathered_description", "Tiles only"},

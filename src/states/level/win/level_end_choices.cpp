@@ -198,6 +198,8 @@ void LevelEndState::OnBack() {
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {
     if (!TryPress()) co_return;
     SaveAndUpload();
+    co_await _levelEnd.PayHeldCoinsOnWinScreen(_gameplayWinView->WinScreenButtonsView->PlainRewardCenter(), _visit)
+        .While(_visit);
     co_await LeaveToMenu(false);
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     aim(payload);

@@ -192,6 +192,14 @@ Promise<> LevelEndController::TellFailedAd(int coins, Owner visit) {
     co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds()).ToPromise().While(visit);
 }
 
+Promise<> LevelEndController::PayHeldCoinsOnWinScreen(Vector2 start, Owner visit) {
+    const int held = _coinsAnimation.StoredAmount();
+    if (held <= 0) co_return;
+    WinView().WinScreenButtonsView->Leave();
+    WinView().CoinsBarView->SetActiveCoinsCanvas(true);
+    co_await _coinsAnimation.AnimateHeldCoinsIntoWinScreen(held, start).While(visit);
+}
+
 void LevelEndController::Tick() {
     if (!_isProcessing) return;
     if (const auto view = _scene.TryGetObject<GameplayWinView>()) view->CardsScrollWinView->Tick();

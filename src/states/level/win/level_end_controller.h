@@ -81,6 +81,11 @@ public:
     /// button into the win's counter. Once the counter shows them a note says that the video did not come and that
     /// they are the player's; this resolves when it has been read, unless `visit` has ended.
     Promise<> TellFailedAd(int coins, Owner visit);
+    /// On the way from the win to an event's window, which comes in over the fading win with its own bar where the
+    /// win's counter stood: the buttons leave and what the bars hold back flies from `start`, the pressed button's
+    /// middle in screen pixels, into the win's counter, which stays until it has landed, so that the coins are seen
+    /// paid before the win goes.
+    Promise<> PayHeldCoinsOnWinScreen(Vector2 start, Owner visit);
     /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
     /// the press leads by shows it, at this win, after any ad that the press plays.
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }

@@ -189,6 +189,11 @@ Promise<> LevelEndState::LeaveToMenu(bool rewardTaken) {
 }
 
 Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+    if (LeadsToEventWindow()) {
+        const WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
+        const Vector2 start = rewardTaken ? buttons.OfferCenter() : buttons.PlainRewardCenter();
+        co_await _levelEnd.PayHeldCoinsOnWinScreen(start, _visit).While(_visit);
+    }
     co_await LeaveToMenu(rewardTaken);
 
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
@@ -214,6 +219,18 @@ void LevelEndState::GoToMenu(Ref<MetaStatePayload> payload) {
         PlacePictureCopy();
     }
     _game.Enter<MetaGameState>(payload);
+}
+
+bool LevelEndState::LeadsToEventWindow() {
+    if (_level.hasBookEvent() && _level.BookEvent()) return true;
+    switch (CreateMenuPayload()->Type) {
+        case MetaStateType::Gallery:
+        case MetaStateType::Calendar:
+        case MetaStateType::Collections:
+        case MetaStateType::Stories:
+        case MetaStateType::MyWorks: return false;
+        default: return true;
+    }
 }
 
 Ref<MetaStatePayload> LevelEndState::CreateMenuPayload() {

@@ -90,7 +90,10 @@ private:
     void ReportClose(ResultWindowAction action, bool rewardTaken = false);
     /// Takes the win's buttons away, then shows what is due before the menu: the streak's reward, then an ad.
     Promise<> LeaveToMenu(bool rewardTaken);
+    /// `rewardTaken`: the multiplied reward was taken, and its coins set off from the multiplying button.
     Promise<> ContinueExit(bool rewardTaken);
+    /// The win leads to an event's window rather than to a screen of the menu, which flies the level's coins itself.
+    bool LeadsToEventWindow();
     void GoToMenu(Ref<MetaStatePayload> payload);
     Ref<MetaStatePayload> CreateMenuPayload();
     void PlacePictureCopy();

@@ -8,10 +8,21 @@ namespace Code {
 
 REGISTER_TEMPLATE(DiggingEventCardView);
 
+namespace {
+constexpr float PickDiscSize = 52;
+}  // namespace
+
 void DiggingEventCardView::Build() {
     BuildEventCard();
     // Beside the timer, clear of the hero's accents.
     _pickaxes = AddCounter("emoji/pick", CounterSlot::BesideTimer);
+    // The pick's dark head and handle sit on a light disc, so that they read on the dark pill of any cove's colours.
+    // It takes the pick's own place in the row, over the pill's translucent face rather than under it.
+    Node& icon = _pickaxes->Icon->Self();
+    const auto disc = Kit::Circle(_pickaxes->Self(), PickDiscSize, Theme::White).Named("PickDisc");
+    disc->Self().SetSiblingIndex(icon.SiblingIndex());
+    icon.SetParent(disc->Self());
+    Kit::Place(icon).Size(PickDiscSize * 0.8f).At(0, 0);
 }
 
 void DiggingEventCardView::SetPickaxes(int count) {

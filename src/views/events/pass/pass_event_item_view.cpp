@@ -14,6 +14,7 @@ constexpr float LineWidth = 22;
 /// The plate of a stage not reached yet: sunk into the sheet, its colour gone, under its reward, which keeps its own.
 constexpr Theme::Tone PlateColorDisabled{Color::Hex(0xE9ECF2), Theme::Line, Theme::Ink};
 constexpr float LockSize = 52;
+constexpr float BonusTagHeight = 60;
 
 float GiftScale(GiftSize size) {
     switch (size) {
@@ -109,6 +110,14 @@ void PassEventItemView::Build() {
     const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
     _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));
     _ticketText = Kit::Text(AdButton->Body, {}, Theme::Strong.In(Theme::White)).Fill();
+    // On the card's top corner, as the gallery's cards wear their tags, and over the buttons there.
+    const auto bonus = Kit::Badge(plate, "pass_event.bonus", Theme::Violet, BonusTagHeight)
+                           .Floating()
+                           .Right(24)
+                           .Top(-BonusTagOverhang(Height))
+                           .Named("Bonus");
+    _bonusTag = bonus;
+    _bonusTag->SetActive(false);
 
     _freeClaimButton->OnClick.Connect(this, [this] { OnClaim.Raise(_index); });
     _freeRewardView->Button->OnClick.Connect(this, [this] { OnRewardClick.Raise(_index, _isOpened); });
@@ -149,6 +158,11 @@ void PassEventItemView::SetHeight(float height) {
     const float card = CardHeightIn(height);
     Kit::Place(_plate->Self()).Height(card);
     Kit::Place(_lockGo).Height(card);
+    Kit::Place(_bonusTag).Top(-BonusTagOverhang(height));
+}
+
+float PassEventItemView::BonusTagOverhang(float rowHeight) {
+    return std::min(BonusTagHeight / 2, (rowHeight - CardHeightIn(rowHeight)) / 2);
 }
 
 // The buttons, or in their place what the stage still needs.
@@ -156,6 +170,10 @@ void PassEventItemView::ShowActions(bool isShown) {
     _lockGo->SetActive(!isShown);
     _reachedSpace->SetActive(isShown);
     _actionsGo->SetActive(isShown);
+}
+
+void PassEventItemView::ShowBonusTag(bool isShown) {
+    _bonusTag->SetActive(isShown);
 }
 
 void PassEventItemView::SetPointsToOpen(int points) {
@@ -182,6 +200,8 @@ void PassEventItemView::SetClaimed() {
     FreeSequenceReset();
     _freeClaimButton->SetActive(false);
     _freeCheckGo->SetActive(true);
+    // Its bonus is on offer now, on its own button.
+    _bonusTag->SetActive(false);
     _isFreeClaimed = true;
 }
 

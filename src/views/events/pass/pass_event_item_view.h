@@ -63,8 +63,14 @@ public:
     /// taller row, and gives up some of its margins in a shorter one.
     void SetHeight(float height);
     static float CardHeightIn(float rowHeight) { return std::min(CardHeight, rowHeight - LeastCardMargins); }
+    /// How far the bonus tag rises above the card's top: half its height, but never out of its own row, so that it
+    /// keeps clear of the card above however close the rows stand.
+    static float BonusTagOverhang(float rowHeight);
     /// What a stage not reached yet still asks for.
     void SetPointsToOpen(int points);
+    /// A stage whose gift comes with a bonus for a video or a ticket says so before its gift is claimed, when the
+    /// bonus's own button takes the claim's place.
+    void ShowBonusTag(bool isShown);
     void StartFreeRewardSequence();
     void SetClaimed();
     void SetAdRewardState(bool isClaimed);
@@ -84,6 +90,7 @@ private:
     void ShowActions(bool isShown);
 
     Handle<Node> _lockGo;
+    Handle<Node> _bonusTag;
     Handle<Label> _pointsText;
     int _pointsToOpen = 0;
     Handle<Node> _reachedSpace;

@@ -153,6 +153,7 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
         const bool isClaimed = progress.ClaimedFree.Contains(i);
         item->Setup(i, points >= event.Threshold(i), isClaimed, i == stages.Count() - 1, MainView().ContentWidth());
         item->SetPointsToOpen(std::max(0, event.Threshold(i) - points));
+        item->ShowBonusTag(!isClaimed && stage.FreeRewards.HasAdRewards());
         const bool waitsForAd =
             isClaimed && stage.FreeRewards.HasAdRewards() && !progress.ClaimedRewardedFree.Contains(i);
         if (waitsForAd) {

@@ -17,6 +17,8 @@ constexpr float CaptionSize = Theme::LeastTextSize;
 /// The count, or the tick or the padlock in its place, stands this far inside a quest's top.
 constexpr float TileCountTop = 14;
 constexpr float TileCountHeight = 52;
+/// A caption of two lines lifts the count towards the top, but not onto its edge.
+constexpr float LeastTileCountTop = 10;
 /// Two lines of the caption, as the text sets them.
 constexpr float TileCaptionHeight = Label::HeightOfLines(2, CaptionSize);
 /// A quest holds its count and two lines of caption above its lip, one clear of the other.
@@ -86,6 +88,7 @@ void DailyQuestItemView::Build() {
     const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
     // The count over a caption of two lines of the smallest text, both above the card's lip.
     const auto top = Kit::Group(card, "Top").FillWidth(8).Height(TileCountHeight).Top(TileCountTop);
+    _top = top;
     _topText = Kit::Text(top, {}, Theme::Heading.Sized(50)).Fill();
     _checkmarkGo = Kit::Circle(top, 56, Theme::Green);
     Kit::Icon(_checkmarkGo, "glyph/check-bold", 36);
@@ -117,6 +120,16 @@ void DailyQuestItemView::SetValues(int current, int max) {
 
 void DailyQuestItemView::SetCaptionInset(float inset) {
     Kit::Place(_bottomText->Self()).FillWidth(inset);
+}
+
+void DailyQuestItemView::CentreContent(int lines, float lineHeight) {
+    // The caption hangs from the count; what its box leaves under its last line, and the lip's gap, is shared with the
+    // room above the count.
+    const float spare = std::max(0.0f, TileCaptionHeight - static_cast<float>(lines) * lineHeight);
+    const float below = 1 + spare;
+    const float lift = std::min((TileCountTop - below) / 2, TileCountTop - LeastTileCountTop);
+    Kit::Place(_top).Top(TileCountTop - lift);
+    Kit::Place(_bottomText->Self()).Bottom(Theme::Lip + 1 + lift);
 }
 
 void DailyQuestItemView::SetBottomText() {
@@ -561,8 +574,8 @@ bool DailyQuestsView::CaptionsReadWhole() const {
     });
 }
 
-/// All captions take the size of the one that had to shrink the most. Where one takes two lines, all hang from their
-/// tops, so that the first lines of the row stand on one baseline; else each stands in the middle of its room.
+/// All captions take the size of the one that had to shrink the most, and each quest stands its count and caption
+/// together in the middle of its face, however many lines its caption takes.
 void DailyQuestsView::RefreshBottomFonts() {
     const List<Handle<DailyQuestItemView>> items = Items();
     float smallest = std::numeric_limits<float>::max();
@@ -571,13 +584,11 @@ void DailyQuestsView::RefreshBottomFonts() {
         item->SetBottomText();
         smallest = std::min(smallest, item->BottomText().FittedFontSize());
     }
-    bool isBroken = false;
     for (const Handle<DailyQuestItemView>& item : items) {
-        item->BottomText().FontSize = smallest;
-        isBroken = isBroken || item->BottomText().LineCount() > 1;
-    }
-    for (const Handle<DailyQuestItemView>& item : items) {
-        item->BottomText().VerticalAlignment = isBroken ? VerticalAlign::Top : VerticalAlign::Middle;
+        Label& caption = item->BottomText();
+        caption.FontSize = smallest;
+        caption.VerticalAlignment = VerticalAlign::Top;
+        item->CentreContent(caption.LineCount(), Label::LineHeight * smallest);
     }
 }
 

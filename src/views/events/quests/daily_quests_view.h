@@ -26,6 +26,9 @@ public:
     void SetBottomText();
     /// How far the caption stands inside the quest's sides.
     void SetCaptionInset(float inset);
+    /// The count and its caption under it, of `lines` lines set in a line of `lineHeight`, stand together in the
+    /// middle of the quest's face.
+    void CentreContent(int lines, float lineHeight);
     Label& BottomText() const { return *_bottomText; }
     Node& TopTextTransform() const;
 
@@ -38,6 +41,7 @@ public:
 private:
     void ResetScales();
 
+    Handle<Node> _top;
     Handle<Label> _topText;
     Handle<Label> _bottomText;
     Handle<Node> _checkmarkGo;

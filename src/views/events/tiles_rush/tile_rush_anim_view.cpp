@@ -51,6 +51,10 @@ void TileRushAnimView::Setup(int tilesAmount, int coinsAmount) {
     _coinsSpin = Spin(_coinsRays);
 }
 
+void TileRushAnimView::ToggleLesson(bool shown) {
+    _description->SetActive(shown);
+}
+
 Promise<> TileRushAnimView::Hide() {
     _tileSpin.Kill();
     _coinsSpin.Kill();

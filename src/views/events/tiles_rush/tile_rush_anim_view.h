@@ -15,6 +15,8 @@ public:
 
     void Build();
     void Setup(int tilesAmount, int coinsAmount);
+    /// The line that says what the tiles are for is read at the first count of a rush; later counts show the goods.
+    void ToggleLesson(bool shown);
     Promise<> Hide();
 
 private:

@@ -15,6 +15,14 @@ constexpr float GiftShare = 0.85f;
 /// Between a step's picture and its amount beside it.
 constexpr float AmountGap = 12;
 
+const char* GiftTerm(GiftSize size) {
+    switch (size) {
+        case GiftSize::Big: return "tiles_rush.gift_big";
+        case GiftSize::Medium: return "tiles_rush.gift_medium";
+        default: return "tiles_rush.gift_small";
+    }
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(TileRushRewardItemView);
@@ -34,6 +42,12 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
         // that the two read together as the step's prize and nothing covers either.
         _icon = Kit::Icon(currency, {}, size);
         _amountText = Kit::Text(currency, {}, Theme::Heading).Left(size + AmountGap).Named("Amount");
+        _captionLeft = size + AmountGap;
+        _giftCaption = Kit::Text(gift, {}, Theme::Strong).Left(_captionLeft).Width(0).Height(size).Named("GiftCaption");
+        _giftCaption->Alignment = TextAlign::Left;
+        _giftCaption->Wraps = true;
+        _giftCaption->WrapsEvenly = false;
+        _giftCaption->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
         return;
     }
     // A good's picture as large as a gift's, its amount on the plate that hangs from its foot or sits on its corner.
@@ -57,6 +71,10 @@ void TileRushRewardItemView::Setup(GiftSize giftSize) {
     _giftMedium->SetActive(giftSize == GiftSize::Medium);
     _giftBig->SetActive(giftSize == GiftSize::Big);
     _amountText->SetText({});
+    if (!_giftCaption) return;
+    // A gift shown by no picture has nothing for the words to stand beside.
+    _giftCaption->SetActive(giftSize != GiftSize::Triple);
+    _giftCaption->SetTerm(GiftTerm(giftSize));
 }
 
 void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
@@ -71,6 +89,12 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
         case RewardType::InfiniteHearts: _amountText->SetText(NumberExtensions::ToTimerShort(data.Amount)); break;
         default: _amountText->SetText({}); break;
     }
+}
+
+void TileRushRewardItemView::SetCaptionRoom(float room) {
+    if (!_giftCaption) return;
+    Node& caption = _giftCaption->Self();
+    caption.SetSizeDelta({std::max(0.0f, room - _captionLeft), caption.SizeDelta().y});
 }
 
 // Its amount goes at once, and its plate with it, rather than shrink with the picture below a size that reads.

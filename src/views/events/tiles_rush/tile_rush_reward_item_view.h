@@ -22,9 +22,11 @@ public:
 
     /// A good's picture is as large as a gift's, but `Amount::Beside`.
     void Build(float size = 180, Amount amount = Amount::Under);
-    /// `Triple` shows no picture.
+    /// `Triple` shows no picture, nor words for one.
     void Setup(GiftSize giftSize);
     void Setup(const CurrencyViewData& data);
+    /// On a row, how far right of the item's left side a gift's words may run beside its picture; they shrink to fit.
+    void SetCaptionRoom(float room);
     /// Shrinks away, without its amount.
     Promise<> Hide();
     /// Swells as it is won, so that it is seen to be taken before it flies off.
@@ -40,6 +42,9 @@ private:
     Handle<Node> _currencyGo;
     Handle<Image> _icon;
     Handle<Label> _amountText;
+    /// On a row, what a gift is, since it has no amount: only there is there room for the words.
+    Handle<Label> _giftCaption;
+    float _captionLeft = 0;
 };
 
 }  // namespace Code

@@ -97,6 +97,7 @@ void TilesRushMainItem::FitWon() {
     const float needLeft = RowCardWidth - NeedRight - _needText->PreferredWidth() - NeedSpacing - NeedIconSize;
     Node& won = _wonText->Self();
     won.SetSizeDelta({needLeft - Theme::Gap - RewardLeft - WonLeft, won.SizeDelta().y});
+    RewardView->SetCaptionRoom(needLeft - Theme::Gap - RewardLeft);
 }
 
 void TilesRushMainView::Build() {

@@ -65,6 +65,7 @@ Promise<> TilesRushRewardState::Run() {
     const int tiles = _playerData.Model().TileRushClaimedTiles;
     _animView->Enable();
     _animView->Setup(tiles, _coinsAnimation.StoredAmount());
+    _animView->ToggleLesson(_playerData.Model().TileRushIndex == 0 && _playerData.Model().TileRushProgress == 0);
     _animView->Show();
 
     co_await Delay(_configs.TileRushConfig->MainMenuRewardDelay, TimeMode::Unscaled).While(_visit);

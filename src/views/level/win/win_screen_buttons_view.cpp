@@ -175,7 +175,13 @@ Rect WinScreenButtonsView::OfferPlace() const {
 }
 
 Vector2 WinScreenButtonsView::PlainRewardCenter() const {
-    return ScreenSpace::CenterOf(_smallContinueExitButton->Self());
+    const Handle<Kit::PushButton>& shown =
+        _smallContinueExitButton->Self().ActiveSelf() ? _smallContinueExitButton : _continueExitButton;
+    return ScreenSpace::CenterOf(shown->Self());
+}
+
+Vector2 WinScreenButtonsView::OfferCenter() const {
+    return ScreenSpace::CenterOf(_continueExitRewardButton->Self());
 }
 
 void WinScreenButtonsView::SetAnimationSpeed(float speed) {

@@ -50,8 +50,11 @@ public:
     void Leave();
     /// Where the multiplying button and the one under it stand, in fractions of the screen.
     Rect OfferPlace() const;
-    /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from.
+    /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from. Where
+    /// no reward button is offered, the continue button's.
     Vector2 PlainRewardCenter() const;
+    /// The middle of the multiplying button, in screen pixels.
+    Vector2 OfferCenter() const;
     /// The coins that the claim button takes, as its caption shows them.
     std::string PlainReward() const;
     /// How fast the buttons come in: a hurried win screen brings them in at once, so that a press that meets them
