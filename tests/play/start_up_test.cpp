@@ -307,7 +307,8 @@ TEST_F(StartUpTest, AQuickLaunchShowsTheSplashWholeBeforeItFades) {
 }
 
 // A first launch quicker than its window keeps the welcome hidden until the window shows it, and then grows it in from
-// its start, where the first frame seen showed it already well grown over a dim half in.
+// its start, where the first frame seen showed it already well grown over a dim half in. Its dim stands whole from that
+// first frame, where the splash stood bright around the small card for a frame or two.
 TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     Driver();
     Engine::Screen::AwaitWindow();
@@ -316,11 +317,13 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     Driver().RunFrames(30);
     const auto accept = [&] { return welcome()->Self().Find("Accept"); };
     const auto scale = [&] { return welcome()->Self().Find("Panel")->LocalScale().x; };
+    const auto dim = [&] { return welcome()->Self().Find("Back")->Get<Engine::Image>()->Color.A; };
     EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*accept())) << "the welcome showed before its window";
     EXPECT_TRUE(ShowsLoading());
     Engine::Screen::MarkShown();
     Driver().RunFrames(1);
     EXPECT_LT(scale(), 0.3f) << "the welcome came up grown";
+    const float firstDim = dim();
     float before = scale();
     for (int frame = 1; frame < 6; ++frame) {
         Driver().RunFrames(1);
@@ -328,6 +331,9 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
         before = scale();
     }
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
+    Driver().RunFrames(30);
+    EXPECT_GT(dim(), 0.5f);
+    EXPECT_EQ(firstDim, dim()) << "the splash stood bright around the growing welcome in the first frame seen";
 }
 
 // The picture of the splash that stands over the gallery as it comes fades out with the splash itself: the frame in

@@ -78,7 +78,11 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
               })
         .Then(_setUp, [this] {
             _canvasGroup->Alpha = 1;
-            UiWindowsUtils::Show(_back, _panel, UiWindow::ShowDuration, _defaultAlpha);
+            // The first thing a new player sees: the splash is already dim in the frame where the card starts to
+            // grow, rather than stand bright around it for a frame or two.
+            if (_defaultAlpha == 0) _defaultAlpha = _back->Color.A;
+            _back->Color.A = _defaultAlpha;
+            UiWindowsUtils::ShowPromise(_panel, UiWindow::ShowDuration);
         });
 }
 
