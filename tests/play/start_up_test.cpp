@@ -630,11 +630,23 @@ TEST_F(StartUpTest, InAWindowTheAnsweredWindowsShrinkAwayBeforeTheSplashGoes) {
     ASSERT_TRUE(Driver().WaitUntil([] { return Engine::Drawable::HoldsPicture(); }, 1)) << "the splash was let go";
 }
 
-// From the consent's windows to the first screen the splash stays under their dim, never lit again between them, not
-// for a single frame. A window that the loading opens over the splash meanwhile, as the one asking for a connection,
-// stands in front of that dim and takes its taps.
-TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
-    Platform::BuildSettings::Set("region", "DE");
+// Between the consent's windows the splash stays under their dim, never lit again between them, not for a single
+// frame; with the last of them it lifts, so that no frame shows the splash dim with no window to answer, as if it
+// came a second time. A window that the loading opens over the splash afterwards, as the one asking for a
+// connection, stands in front of it and takes its taps.
+class SplashDimTest : public StartUpTest {
+protected:
+    struct Launch {
+        const char* Region;
+        bool AtOnce;
+    };
+    void AnswerAndFollow(const Launch& launch);
+};
+
+void SplashDimTest::AnswerAndFollow(const Launch& launch) {
+    Platform::BuildSettings::Set("region", launch.Region);
+    Options.StandInsAnswerAtOnce = launch.AtOnce;
+    Options.AssetsLoadAtOnce = launch.AtOnce;
     Restart();
     Do("await GDPRWindowController/Accept");
     Do("wait 0.5");
@@ -644,100 +656,72 @@ TEST_F(StartUpTest, TheSplashStaysDimFromTheConsentToTheFirstScreen) {
         return picture->GetPixel(2, picture->Height() / 3);
     };
     const Engine::Color dimmed = side();
-    // As dark as that dim, or darker as the splash sinks into it on its way out.
+    // As dark as that dim, or darker.
     const auto isDimmed = [&] {
         const Engine::Color color = side();
         return color.R < dimmed.R + 0.02f && color.G < dimmed.G + 0.02f && color.B < dimmed.B + 0.02f;
     };
-    // Once let go, the screen holds the splash as it was last drawn until the first screen stands, and then fades it
-    // out over that screen.
-    bool held = false;
-    const auto isLetGo = [&] {
-        const bool holds = Engine::Drawable::HoldsPicture();
-        return std::exchange(held, held || holds) && !holds;
+    const auto welcomeSeen = [] {
+        const Code::Handle<Code::GDPRWindowController> welcome =
+            Engine::Node::World().GetInChildren<Code::GDPRWindowController>();
+        return welcome && Engine::CanvasWalk::IsOnShow(*welcome->Self().Find("Accept"));
     };
-    // Looks at each frame, as long as `goesOn` holds and the splash has yet to fade.
-    const auto watch = [&](std::string_view after, const std::function<bool()>& goesOn) {
-        for (int frames = 0; frames < 240 && goesOn(); ++frames) {
-            Driver().RunFrames(1);
-            if (isLetGo()) return;
-            if (isDimmed()) continue;
-            ADD_FAILURE() << "the splash lit up " << frames << " frames after " << after;
-            return;
-        }
-    };
-    const auto forFrames = [](int count) { return [count]() mutable { return count-- > 0; }; };
     const auto tap = [&](std::string_view button) {
         const Engine::Vector2 point = PointOf(button);
         Engine::Input::ReportFingerDown(0, point);
         Driver().RunFrames(2);
         Engine::Input::ReportFingerUp(0, point);
     };
-    // As the welcome fades out and the form comes in after it.
     tap("GDPRWindowController/Accept");
-    watch("the welcome's answer", forFrames(30));
-    Do("await ConsentFormView/Save");
-    tap("ConsentFormView/Save");
-    watch("the form's answer", forFrames(4));
+    if (*launch.Region != 0) {
+        // As the welcome goes and the form comes in after it.
+        for (int frames = 0; frames < 30; ++frames) {
+            Driver().RunFrames(1);
+            EXPECT_TRUE(isDimmed()) << "the splash lit up " << frames << " frames after the welcome's answer";
+        }
+        Do("await ConsentFormView/Save");
+        tap("ConsentFormView/Save");
+    }
+    // Until the first screen has taken over from the picture of the splash that the screen holds meanwhile.
+    int dimAlone = 0;
+    int lit = 0;
+    bool held = false;
+    for (int frames = 0; frames < 240 && !(held && !Engine::Drawable::HoldsPicture()); ++frames) {
+        Driver().RunFrames(1);
+        held = held || Engine::Drawable::HoldsPicture();
+        if (welcomeSeen() || FormSeen()) continue;
+        if (isDimmed()) {
+            ++dimAlone;
+        } else {
+            ++lit;
+        }
+    }
+    EXPECT_TRUE(held) << "the splash was let go";
+    EXPECT_EQ(dimAlone, 0) << "frames showed the dim splash with no window";
+    if (!launch.AtOnce) EXPECT_GT(lit, 0) << "the splash stood lit as the loading went on";
+    if (launch.AtOnce) return;
     const auto splash =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
     ASSERT_TRUE(splash && splash->Self().ActiveInHierarchy());
     Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), false);
-    watch("the connection's window was opened", [this] { return !CanPress("DownloadWindowNoInternet/Ok"); });
-    watch("the connection's window came", forFrames(10));
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("DownloadWindowNoInternet/Ok"); }, 2));
     tap("DownloadWindowNoInternet/Ok");
-    watch("the connection's window was answered", forFrames(1));
+    Driver().RunFrames(1);
     EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok")) << "the window took the tap";
-    watch("the connection's window was answered", [&] { return splash && splash->Self().ActiveInHierarchy(); });
-    EXPECT_TRUE(held) << "the splash was let go";
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }
 
-// Once the player has answered, the launch runs from the form into the first screen: the splash under the form's dim
-// shows no bar climbing to its end, and it sinks into that dim rather than fading out over the first lesson, so that
-// nothing of it, nor of the form, is seen again over the level.
-TEST_F(StartUpTest, AnAnsweredFormRunsIntoTheFirstScreenWithoutTheSplash) {
-    Platform::BuildSettings::Set("region", "DE");
-    Options.StandInsAnswerAtOnce = true;
-    Options.AssetsLoadAtOnce = true;
-    Restart();
-    Do("await GDPRWindowController/Accept");
-    Do("press GDPRWindowController/Accept");
-    Do("await ConsentFormView/Save");
-    const auto textures = [] {
-        Engine::DrawList frame;
-        Engine::Drawable::DrawAll(frame);
-        std::set<const Engine::Texture*> drawn;
-        for (const Engine::DrawList::Call& call : frame.Calls())
-            drawn.insert(call.Textures.begin(), call.Textures.end());
-        drawn.erase(nullptr);
-        return drawn;
-    };
-    std::set<const Engine::Texture*> behind = textures();
-    const Engine::Vector2 save = PointOf("ConsentFormView/Save");
-    Engine::Input::ReportFingerDown(0, save);
-    Driver().RunFrames(2);
-    Engine::Input::ReportFingerUp(0, save);
-    std::vector<std::set<const Engine::Texture*>> handedOver;
-    bool held = false;
-    // Through the hand-over, half a second from the splash's release.
-    for (int frames = 0; frames < 180 && handedOver.size() < 30; ++frames) {
-        Driver().RunFrames(1);
-        EXPECT_FALSE(ShowsLoading()) << frames << " frames after the answer";
-        held = held || Engine::Drawable::HoldsPicture();
-        if (held && !Engine::Drawable::HoldsPicture()) handedOver.push_back(textures());
-    }
-    ASSERT_TRUE(held) << "the splash was let go";
-    Do("wait 2");
-    for (const Engine::Texture* shared : textures()) behind.erase(shared);
-    ASSERT_FALSE(behind.empty());
-    ASSERT_FALSE(handedOver.empty());
-    for (std::size_t frame = 0; frame < handedOver.size(); ++frame) {
-        EXPECT_FALSE(
-            std::ranges::any_of(behind, [&](const Engine::Texture* only) { return handedOver[frame].contains(only); }))
-            << "the splash showed over the level " << frame << " frames into its hand-over";
-    }
+TEST_F(SplashDimTest, WithTheFormAndTheLoadingAfterIt) {
+    AnswerAndFollow({"DE", false});
+}
+
+TEST_F(SplashDimTest, WithTheFormAsInAWindow) {
+    AnswerAndFollow({"DE", true});
+}
+
+TEST_F(SplashDimTest, WithTheWelcomeAloneAsInAWindow) {
+    AnswerAndFollow({"", true});
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

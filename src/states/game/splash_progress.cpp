@@ -50,8 +50,9 @@ void SplashProgress::ShowAmount(float amount) const {
 
 Promise<> SplashProgress::WindowsGone() const {
     const Handle<SplashView> splash = View();
-    if (!splash || !splash->IsAsking()) return Promise<>::Resolved();
-    return Promises::Race({WaitUntil(splash, [splash] { return !splash || !splash->IsAsking(); }),
+    const auto isGone = [splash] { return !splash || (!splash->IsAsking() && !splash->IsLifting()); };
+    if (isGone()) return Promise<>::Resolved();
+    return Promises::Race({WaitUntil(splash, isGone),
                            Delay(LongestWindowClose, TimeMode::Unscaled)});
 }
 
@@ -70,6 +71,10 @@ Promise<> SplashProgress::SeenWhole() const {
 bool SplashProgress::IsShown() const {
     const Handle<SplashView> splash = View();
     return splash && splash->Self().ActiveInHierarchy();
+}
+
+void SplashProgress::LiftDim() const {
+    if (const Handle<SplashView> splash = View()) splash->LiftDim();
 }
 
 void SplashProgress::Hide() {

@@ -22,9 +22,12 @@ public:
     /// Fades the splash out, once start-up is done, and lets it go. The screen keeps showing it whole until the first
     /// screen of the session lets the picture go (`Engine::Drawable::ReleasePicture`).
     void Hide();
-    /// Resolves once no window stands in front of the splash, as one answered and still shrinking away, or after the
-    /// time that a window takes to go at most: the picture that the splash leaves held would stop it mid-way.
+    /// Resolves once no window stands in front of the splash, as one answered and still shrinking away, nor its dim
+    /// lingers, or after the time that a window takes to go at most: the picture that the splash leaves held would
+    /// stop it mid-way.
     Promise<> WindowsGone() const;
+    /// The consent's windows are answered: the dim that they leave on the splash lifts as they go.
+    void LiftDim() const;
     /// Resolves in the first frame that the window shows, so that the splash's fade starts from a frame that was seen
     /// whole, its bar full: at once unless the game got here before its window showed anything. A launch quicker than
     /// its window would otherwise fade the splash before anyone saw it.

@@ -38,6 +38,7 @@ Promise<> TermsOfServiceStateController::AskForConsent() {
     UserConsentManager::Instance().StartFlow([finished] { finished.Resolve(); });
     co_await finished;
 
+    _progress.LiftDim();
     AdvanceSplash();
     Platform::AdMediation::SetHasUserConsent(UserConsentManager::Instance().GdprConsent());
     Platform::AdMediation::SetDoNotSell(false);

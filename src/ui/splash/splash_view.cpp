@@ -116,19 +116,24 @@ void SplashView::LateUpdate() {
     const bool isAsking = IsAsking();
     // The wait for the bar counts from the answer, not from the answered window's going.
     if (isAsking && HasWindowInFront(true)) _answeredAt = Time::UnscaledNow();
-    const bool showsBar = !isAsking && (_keptDim == 0 || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
+    const bool showsBar =
+        !isAsking && (_keptDim == 0 || _isLifting || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
     _loadingText->SetActive(showsBar);
     _bar->SetActive(showsBar);
-    // Once answered, a window leaves its dim on the splash until the splash has gone: the loading runs on from the
-    // window into the first screen, rather than lighting the splash up again between them. The splash draws it only
-    // while the windows in front leave the screen lighter.
+    // Once answered, a window leaves its dim on the splash, so that the splash is not lit up between one window and
+    // the next; with the last of them it lifts in a window's shrinking time. The splash draws it only while the windows
+    // in front leave the screen lighter.
     const float inFront = Kit::DimmedShare(&*_dim);
-    if (isAsking) _keptDim = std::max(_keptDim, inFront);
+    if (_isLifting) {
+        _keptDim = std::max(0.0f, _keptDim - Time::UnscaledDeltaTime() / UiWindow::HideDuration);
+    } else if (isAsking) {
+        _keptDim = std::max(_keptDim, inFront);
+    }
     _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
 }
 
 std::optional<Color> SplashView::KeptDim() const {
-    if (_keptDim == 0) return std::nullopt;
+    if (_keptDim == 0 || _isLifting) return std::nullopt;
     return _dim->Color.WithAlpha(1);
 }
 
@@ -170,6 +175,7 @@ Promise<> SplashView::Show() {
     IsFinalAnim = false;
     _visible = true;
     _keptDim = _dim->Color.A = 0;
+    _isLifting = false;
     return Fade(0, 1, FadeDuration);
 }
 

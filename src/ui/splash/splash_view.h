@@ -29,6 +29,11 @@ public:
     std::optional<Color> KeptDim() const;
     /// Whether a window stands in front of it, waiting for the player's answer or on its way out after it.
     bool IsAsking() const;
+    /// Once no more of the consent's windows are to come, the dim that they left lifts as the last of them goes, and
+    /// the splash stands bright with its bar again until it fades out over the first screen.
+    void LiftDim() { _isLifting = true; }
+    /// Whether that dim is still lifting.
+    bool IsLifting() const { return _isLifting && _keptDim > 0; }
 
 private:
     void Awake() override;
@@ -58,6 +63,7 @@ private:
     /// When the last window in front was answered, on the unscaled clock.
     float _answeredAt = 0;
     bool _visible = true;
+    bool _isLifting = false;
     bool _isDownloading = false;
 };
 
