@@ -181,6 +181,11 @@ Promise<> SplashView::Show() {
 
 Promise<> SplashView::Hide() {
     _visible = false;
+    // Lit again after the windows, it goes with its bar full, as a launch with no window to answer does.
+    if (!IsAsking() && !KeptDim()) {
+        _loadingText->SetActive(true);
+        _bar->SetActive(true);
+    }
     return Fade(1, 0, FadeDuration);
 }
 
