@@ -52,8 +52,7 @@ Promise<> SplashProgress::WindowsGone() const {
     const Handle<SplashView> splash = View();
     const auto isGone = [splash] { return !splash || (!splash->IsAsking() && !splash->IsLifting()); };
     if (isGone()) return Promise<>::Resolved();
-    return Promises::Race({WaitUntil(splash, isGone),
-                           Delay(LongestWindowClose, TimeMode::Unscaled)});
+    return Promises::Race({WaitUntil(splash, isGone), Delay(LongestWindowClose, TimeMode::Unscaled)});
 }
 
 Promise<> SplashProgress::SeenWhole() const {
