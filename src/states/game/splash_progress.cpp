@@ -85,7 +85,8 @@ void SplashProgress::Hide() {
     splash->SetFillInstant(1);
     // With no window answered, the splash stays on the screen whole, its bar full, until the session's first screen
     // stands, and then fades out over that screen: a level resumed at launch would otherwise show the menu's bars
-    // through it while it builds. Under the dim of an answered window, its bar put away, it rather sinks into that
+    // through it while it builds. After the consent windows their dim has lifted and it goes as with none; under the
+    // dim that a connection window answered by a returning player leaves, its bar put away, it rather sinks into that
     // dim, and the first screen comes out of it, so that none of the splash is seen again over the screen that it
     // hands over to.
     if (const std::optional<Color> dim = splash->KeptDim()) {
