@@ -1138,8 +1138,10 @@ TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);
-        const std::string line = Get<EnergyController>().GetRestartDescription();
-        EXPECT_THAT(line, testing::HasSubstr(amount)) << shown;
+        const EnergyController& hearts = Get<EnergyController>();
+        for (const std::string& line : {hearts.GetRestartDescription(), hearts.GetRestartShortfallDescription()}) {
+            EXPECT_THAT(line, testing::HasSubstr(amount)) << shown;
+        }
     }
     Localization::SetLanguage(language);
 }
@@ -1197,11 +1199,19 @@ TEST_F(LoseTest, AStoryLostInALaterStageStartsAgainAtItsFirstAsANewStart) {
     EXPECT_EQ(Reported("Level_started", "level_id"), std::vector<std::string>{gallery[2]});
 }
 
+// The question does not offer a try for a price the player cannot pay: it says what is missing, and Restart opens the
+// refill.
 TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
     const auto restartWithoutHearts = [&] {
         Model().Energy = 0;
         Lose();
         Press("NoHeartsView/GiveUp");
+        // The screen's texts leave out the heart's picture.
+        const EnergyConfig& config = *Configs().EnergyConfig;
+        const std::string price = std::to_string(config.LevelPrice);
+        const std::vector<std::string> texts = Do("screen")["texts"];
+        EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("energy_restart_short"), price)), 1);
+        EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate(config.RestartTerm), price)), 0);
         Press("NoHeartsRestartView/Restart");
         ASSERT_TRUE(Shows("EnergyRestoreView"));
     };

@@ -51,6 +51,11 @@ std::string EnergyController::GetRestartDescription() const {
                   TextSpriteIds::AmountFirst(Config().LevelPrice, TextSpriteID::MainEnergy));
 }
 
+std::string EnergyController::GetRestartShortfallDescription() const {
+    return Format(Localization::Translate("energy_restart_short"),
+                  TextSpriteIds::AmountFirst(Config().LevelPrice, TextSpriteID::MainEnergy));
+}
+
 void EnergyController::Initialize() {
     _time.OnEverySecond.Connect(this, &EnergyController::StartWhenEnabled);
     StartWhenEnabled();

@@ -45,6 +45,8 @@ public:
     /// Seconds until the next heart.
     int GetEnergyRestoreTimeRemaining() const;
     std::string GetRestartDescription() const;
+    /// The same price, said as what is missing: a restart with too few hearts opens the refill before it begins.
+    std::string GetRestartShortfallDescription() const;
 
     /// An empty handle clears the position.
     void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view);

@@ -89,7 +89,11 @@ List<std::string> RestartOrExitState::AdditionalDescriptions() const {
             lines.Add(Format(Localization::Translate(tournament->RestartLevelTerm()), stake));
         }
     }
-    if (CostsEnergy()) lines.Add(_energy.GetRestartDescription());
+    // Without the hearts for a start, Restart opens the refill first: the line says what is missing, not a price paid.
+    if (CostsEnergy()) {
+        lines.Add(_energy.IsEnoughEnergy() ? _energy.GetRestartDescription()
+                                           : _energy.GetRestartShortfallDescription());
+    }
     return lines;
 }
 
