@@ -1217,17 +1217,21 @@ TEST_F(BoostersTest, TheShieldsWordStandsOverItsButtonRaisedByItsOffset) {
                 viewportY(shield.LifeDefenseHintTextOffsetY) - viewportY(BoostersController::TextOffsetY);
             EXPECT_GT(raise, 0.005f);
             EXPECT_TRUE(tail.Center().x > button.Min.x && tail.Center().x < button.Max().x) << "pointing at it";
-            // Its tail ends a small gap over the button's top, raised by that much more where that stands off the
-            // arrows; else no higher than off them, and on them only as low as another booster's word.
+            // Its tail ends a small gap over the count's badge, which stands out above the button's top, raised by
+            // that much more where that stands off the arrows; else no higher than off them, and on them only as low
+            // as another booster's word.
             const std::optional<TipArea> area = TipRoom::Current();
             ASSERT_TRUE(area);
             const Rect plate = TipRoom::OnScreen(tip);
             const bool onArrows =
                 std::ranges::any_of(area->Arrows, [&](const Rect& cell) { return cell.Overlaps(plate); });
-            EXPECT_GT(tail.Min.y, button.Max().y);
-            EXPECT_LT(tail.Min.y, button.Max().y + (onArrows ? 0 : raise) + 0.02f);
-            if (board.Count() == small.Count()) EXPECT_GT(tail.Min.y, button.Max().y + raise);
-            if (board.Count() == full.Count()) EXPECT_LT(tail.Min.y, button.Max().y + raise) << "come down";
+            const float badge = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->CountBadge()).Max().y;
+            ASSERT_GT(badge, button.Max().y) << "the badge stands out";
+            const float top = badge;
+            EXPECT_GT(tail.Min.y, top) << "over the badges, not on them";
+            EXPECT_LT(tail.Min.y, top + (onArrows ? 0 : raise) + 0.02f);
+            if (board.Count() == small.Count()) EXPECT_GT(tail.Min.y, top + raise);
+            if (board.Count() == full.Count()) EXPECT_LT(tail.Min.y, top + raise) << "come down";
             Driver().Wait(2);
         }
     }

@@ -652,11 +652,12 @@ void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_
 }
 
 void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen,
-                                   float raise, bool asMessage) {
+                                   float raise, bool asMessage, const Node* over) {
     const auto view = Raise();
     if (!view) return;
     const Rect rect = TipRoom::OnScreen(control);
-    view->ShowTip(rect.Center().x * Self().Width(), (rect.Max().y + raise) * Self().Height(), text, scale, asMessage);
+    const float top = over ? std::max(rect.Max().y, TipRoom::OnScreen(*over).Max().y) : rect.Max().y;
+    view->ShowTip(rect.Center().x * Self().Width(), (top + raise) * Self().Height(), text, scale, asMessage);
     if (raise > 0) view->KeepOffArrows(view->Self().AnchoredPosition().y - raise * Self().Height());
     view->Follow(screen ? *screen : control);
 }

@@ -140,9 +140,10 @@ public:
     /// given the `screen` that holds a control which moves about on it, for as long as that shows where it stood. With
     /// a `raise`, a share of the screen's height, it stands that much higher over the control, or less where it would
     /// stand there on the arrows of a board in play, as one that fills the room down to the bar. `asMessage`, it comes
-    /// in over as long as a rising message takes, and stands as long after, in place of reading at once.
+    /// in over as long as a rising message takes, and stands as long after, in place of reading at once. `over`, a part
+    /// that stands out above the control's top, as a count's badge, the tip keeps clear of as well.
     void ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen = nullptr,
-                   float raise = 0, bool asMessage = false);
+                   float raise = 0, bool asMessage = false, const Node* over = nullptr);
     /// Beside `control`, on `side` of it, pointing at it, where the room there holds the text; else over it. Beside
     /// it, it keeps within the band from `floor` up to `ceiling`, heights of the screen in those fractions. It, too,
     /// leaves with the control.

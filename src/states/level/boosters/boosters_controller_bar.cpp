@@ -268,7 +268,8 @@ void BoostersController::ShowText(BoosterType type, std::string_view text, float
     const auto raised = ViewportPointAbove(type, offsetY);
     const auto usual = ViewportPointAbove(type, TextOffsetY);
     const float raise = raised && usual ? raised->y - usual->y : 0;
-    window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise, true);
+    // The counts' badges stand out above the buttons' tops, the same in every button of the row.
+    window->ShowTipAt(button->Self(), text, scale, &Bar()->Self(), raise, true, &button->CountBadge());
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
