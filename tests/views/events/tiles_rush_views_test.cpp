@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <type_traits>
 
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
@@ -112,7 +113,8 @@ void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
     EXPECT_NEAR(reward.Center().x, bar->Self().WorldRect().Max().x, reward.Size.x / 4);
     EXPECT_FALSE(hero->Self().WorldRect().Contains(reward.Center()));
 
-    // A good being played for shows as large as a gift would, its amount under it and inside the view.
+    // A good being played for shows as large as a gift would, its amount under it and inside the view; on the card,
+    // whose colour it may share, on a white disc as large, its amount at the disc's rim beside its picture.
     view->RewardView->Setup(GiftSize::Medium);
     Layout::Refresh(view->Self());
     const Handle<Image> gift = view->RewardView->Self().Find("Gift")->template GetInChildren<Image>();
@@ -123,12 +125,22 @@ void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
     booster.Amount = 1;
     view->RewardView->Setup(booster);
     Layout::Refresh(view->Self());
-    const Handle<Image> good = view->RewardView->Self().Find("Currency")->template GetInChildren<Image>();
+    const Handle<Node> currency = view->RewardView->Self().Find("Currency");
+    const Handle<Node> disc = currency->Find("Disc");
+    EXPECT_EQ(static_cast<bool>(disc), (std::is_same_v<View, TileRushCardView>));
+    const Handle<Image> good = (disc ? currency->Find("Good") : currency)->template GetInChildren<Image>();
     ASSERT_TRUE(good);
-    EXPECT_GE(good->Self().WorldRect().Height(), 0.95f * giftHeight) << "the good's picture is smaller than a gift's";
+    const Rect picture = good->Self().WorldRect();
+    EXPECT_GE((disc ? disc->WorldRect() : picture).Height(), 0.95f * giftHeight) << "smaller than a gift";
     const Handle<Node> plate = view->RewardView->Self().Find("AmountPlate");
     ASSERT_TRUE(plate);
     EXPECT_GE(plate->WorldRect().Min.y, view->Self().WorldRect().Min.y) << "the amount hangs out of the view";
+    if (disc) {
+        const Rect amount = plate->WorldRect();
+        const Vector2 lap = glm::max(Vector2(0), glm::min(amount.Max(), picture.Max()) - glm::max(amount.Min, picture.Min));
+        EXPECT_LT(lap.x * lap.y, 0.1f * picture.Size.x * picture.Size.y) << "the amount covers more than a corner";
+        EXPECT_GT(amount.Max().x, disc->WorldRect().Max().x) << "at the rim";
+    }
 }
 
 TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar) {

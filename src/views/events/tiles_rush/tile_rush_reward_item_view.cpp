@@ -1,5 +1,7 @@
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 
+#include <utility>
+
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
@@ -14,6 +16,27 @@ constexpr float PoppedScale = 1.4f;
 constexpr float GiftShare = 0.85f;
 /// Between a step's picture and its amount beside it.
 constexpr float AmountGap = 12;
+/// Of a disc, how much its good's picture fills, how far the picture stands up and in from the middle, and how much
+/// of the amount's plate, of its height, reaches out past the disc's side at its corner: not past its foot, which
+/// stands just over the card's lip.
+constexpr float DiscPictureShare = 0.5f;
+constexpr float DiscPictureShift = 0.1f;
+constexpr float DiscPlateOut = 0.3f;
+
+// On a card's own colour a good of the same hue, as a red ticket on the rush's red, would not read: it stands on a
+// white disc, up and in from its amount, whose plate keeps to the disc's rim at the corner below, beside the picture.
+std::pair<Handle<Image>, Handle<Label>> GoodOnDisc(Kit::Box currency, float size) {
+    Kit::Rounded(Kit::Group(currency, "Disc").Fill(), Theme::White, Theme::FullyRound);
+    const float picture = size * DiscPictureShare;
+    const auto icon =
+        Kit::Icon(currency, {}, picture).Named("Good").At(-size * DiscPictureShift, size * DiscPictureShift);
+    const float plateHeight = Kit::BadgeHeightFor(Theme::LeastTextSize);
+    const auto plate = Kit::Badge(currency, {}, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)
+                           .Named("AmountPlate")
+                           .Bottom(0)
+                           .Right(-plateHeight * DiscPlateOut);
+    return {icon, plate->Caption};
+}
 
 const char* GiftTerm(GiftSize size) {
     switch (size) {
@@ -50,13 +73,19 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
         _giftCaption->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
         return;
     }
-    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot or sits on its corner.
+    if (amount == Amount::OnCorner) {
+        const auto [icon, text] = GoodOnDisc(currency, size);
+        _icon = icon;
+        _amountText = text;
+        return;
+    }
+    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
     const float picture = size * GiftShare;
-    const auto good = amount == Amount::OnCorner ? Kit::RowReward(currency, {}, {}, Kit::RowRewardSizeFor(picture))
-                                                 : Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(picture));
+    const auto good = Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(picture));
     _icon = good->Icon;
     _amountText = good->Amount;
 }
+
 
 void TileRushRewardItemView::ShowIcon(bool isGift) {
     Self().SetLocalScale(1);

@@ -14,7 +14,8 @@ public:
     enum class Amount {
         /// On a plate hung from the picture's foot.
         Under,
-        /// On a plate on the picture's lower right corner, inside the item: on a card with no room under it.
+        /// On a plate at the lower right rim of a white disc that the picture stands on: on a card with no room
+        /// under it, whose colour the good may share.
         OnCorner,
         /// Beside the picture, which then fills the item: on a list's row.
         Beside,
