@@ -8,9 +8,17 @@
 namespace Code {
 namespace {
 
-// All but opaque: the new booster's words, white on the cover, read over no board's arrows showing through.
-constexpr Color Shade = Theme::Dim.WithAlpha(0.97f);
+// The cover of every popup: the new booster's words stand on its card.
+constexpr Color Shade = Theme::Dim;
 constexpr float RewardY = 170;
+// The card reaches from a margin over the tag down to one under the claim button, as wide as every popup's; the rays
+// turn on it, within it.
+constexpr float CardWidth = 930;
+constexpr float CardTop = 920;
+constexpr float CardBottom = -770;
+constexpr float RaysSize = 880;
+// A hero's pale gold disc on a card, made opaque so that the rays turn behind it rather than through it.
+constexpr Color HeroDisc = Color::Hex(0xFFF6E0);
 // The picture lands on the button at the size of the button's own picture, which takes its place there.
 constexpr float RewardSize = Theme::BoosterIconSide / TutorialBoosterView::FlightScale;
 constexpr float DiscSize = RewardSize * 1.8f;
@@ -42,11 +50,15 @@ void TutorialBoosterView::Build() {
 
     const auto content = Kit::Fader(panel);
     _fadeCanvas = content;
-    _raysTransform = Kit::Rays(content, 1100, Theme::Gold.WithAlpha(0.45f)).AtY(RewardY);
-    _disc = Kit::Circle(content, DiscSize, Theme::White).At(0, RewardY);
+    Kit::Card(content, Theme::Paper, Theme::PopupRadius)
+        .Named("Card")
+        .Size(CardWidth, CardTop - CardBottom)
+        .At(0, (CardTop + CardBottom) / 2);
+    _raysTransform = Kit::Rays(content, RaysSize, Theme::Gold.WithAlpha(0.45f)).AtY(RewardY);
+    _disc = Kit::Circle(content, DiscSize, HeroDisc).At(0, RewardY);
     Kit::Badge(content, "tutorial.new_booster", Theme::Gold, 96).At(0, 790);
-    _titleText = Kit::Text(content, {}, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).At(0, 640);
-    _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60).In(Theme::White)).Size(880, 250).At(0, -330);
+    _titleText = Kit::Text(content, {}, Theme::Display).Width(CardWidth - 2 * Theme::Margin).At(0, 640);
+    _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60)).Size(820, 250).At(0, -330);
     _claimButton = Kit::TextButton(content, "Claim", "common.claim").At(0, -620);
 
     _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
