@@ -137,7 +137,8 @@ void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
     EXPECT_GE(plate->WorldRect().Min.y, view->Self().WorldRect().Min.y) << "the amount hangs out of the view";
     if (disc) {
         const Rect amount = plate->WorldRect();
-        const Vector2 lap = glm::max(Vector2(0), glm::min(amount.Max(), picture.Max()) - glm::max(amount.Min, picture.Min));
+        const Vector2 lap =
+            glm::max(Vector2(0), glm::min(amount.Max(), picture.Max()) - glm::max(amount.Min, picture.Min));
         EXPECT_LT(lap.x * lap.y, 0.1f * picture.Size.x * picture.Size.y) << "the amount covers more than a corner";
         EXPECT_GT(amount.Max().x, disc->WorldRect().Max().x) << "at the rim";
     }

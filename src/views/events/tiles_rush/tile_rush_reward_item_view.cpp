@@ -86,7 +86,6 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
     _amountText = good->Amount;
 }
 
-
 void TileRushRewardItemView::ShowIcon(bool isGift) {
     Self().SetLocalScale(1);
     _amountText->SetActive(true);
