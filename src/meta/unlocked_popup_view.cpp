@@ -1,23 +1,30 @@
 #include "meta/unlocked_popup_view.h"
 
+#include <algorithm>
+
 #include "ui/kit/kit.h"
 
 namespace Code {
+
+float UnlockedPopupView::StageWidth() {
+    return Theme::ContentWidth - 2 * CardPadding;
+}
 
 Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view titleTerm,
                                            std::string_view descriptionTerm) {
     _bg = Kit::Backdrop(Kit::Window(this), Theme::DeepDim);
     _bgRestAlpha = _bg->Color.A;
-    const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
+    // On a popup's card, as every window over the dim: the stage and its rays keep within it.
+    const auto panel =
+        Kit::Card(this, Theme::Paper, Theme::PopupRadius).Named("Panel").Width(Theme::ContentWidth).HugHeight();
+    panel.AsColumn(spacing).Padding(CardPadding, CardPadding, 72, 60 + Theme::Lip);
+    panel->Face->RaycastTarget = true;
     _panelRectTransform = panel;
-    // Narrow enough that its punch stays on the screen. A long title takes a second line rather than shrinking
+    // Narrow enough that its punch stays on the card. A long title takes a second line rather than shrinking
     // below the texts around it, and a language may put a name on a line of its own.
-    _titleText = Kit::Title(panel, titleTerm, Theme::White)
-                     .Width(Theme::ContentWidth / _titlePunchedScale)
-                     .HugHeight()
-                     .Pivot(0.5f, 0.5f);
+    _titleText = Kit::Title(panel, titleTerm).Width(StageWidth() / _titlePunchedScale).HugHeight().Pivot(0.5f, 0.5f);
     _titleText->Wraps = true;
-    _descriptionText = Kit::Paragraph(panel, descriptionTerm, Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
+    _descriptionText = Kit::Paragraph(panel, descriptionTerm, Theme::Body).Pivot(0.5f, 0.5f);
     // What plays on the stage comes in from above: it passes behind the texts, never over them.
     const int order = Self().Get<Canvas>()->SortingOrder;
     Kit::Layer(_titleText->Self(), order);
@@ -26,16 +33,20 @@ Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view title
 }
 
 void UnlockedPopupView::BuildRays(Handle<Node> stage) {
+    // The stage is a well of the ground's colour, so that the white cards played on it read on the white card.
+    Kit::Rounded(Kit::Group(stage, "Ground").Fill(), Theme::Ground, Theme::CardRadius);
     const auto rays = Kit::Fader(stage, "Rays");
     _raysCanvasGroup = rays;
-    _raysTransform = Kit::Rays(rays, 1300, Theme::Gold.WithAlpha(0.35f)).Pivot(0.5f, 0.5f);
+    // Within the well, whose height is the shorter side.
+    _raysTransform =
+        Kit::Rays(rays, std::min(StageWidth(), stage->Height()), Theme::Gold.WithAlpha(0.45f)).Pivot(0.5f, 0.5f);
 }
 
 void UnlockedPopupView::BuildButtons(Handle<Node> panel, std::string_view openTerm, std::string_view homeTerm) {
     const auto buttons = Kit::Column(panel, 20).Named("Buttons");
     _buttonsCanvasGroup = buttons.With<CanvasGroup>();
     _openButton = Kit::TextButton(buttons, "Open", openTerm);
-    _homeButton = Kit::LinkButton(buttons, "Later", homeTerm, Theme::White);
+    _homeButton = Kit::LinkButton(buttons, "Later", homeTerm);
 }
 
 void UnlockedPopupView::Awake() {

@@ -16,6 +16,10 @@ public:
     Promise<> HideView();
 
 protected:
+    /// Between the card's sides and what it holds; the stage is as wide as the room between.
+    static constexpr float CardPadding = 48;
+    static float StageWidth();
+
     void Awake() override;
 
     /// The backdrop and the panel, whose title and description follow at once; the stage comes after them.

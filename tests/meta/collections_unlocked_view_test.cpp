@@ -1,6 +1,8 @@
 #include "meta/collections/collections_unlocked_view.h"
 
+#include "engine/ui/layout.h"
 #include "support/ui_test.h"
+#include "ui/kit/kit.h"
 
 namespace Code {
 namespace {
@@ -35,6 +37,24 @@ TEST_F(CollectionsUnlockedViewTest, ItsButtonsTakeATouchAsSoonAsTheyHaveFadedIn)
         // The window's own entrance, its texts and a short wait come first; the player is not kept longer.
         EXPECT_LT(seconds, 3.5f);
         view->Self().Destroy();
+    }
+}
+
+// As every window over the dim, it stands on a popup's card: its words, its stage and its buttons lie within it.
+TEST_F(CollectionsUnlockedViewTest, ItStandsOnAPopupsCard) {
+    const auto view = Kit::View<CollectionsUnlockedView>(Root);
+    view->Setup("t.collection");
+    Layout::Refresh(view->Self());
+    const Handle<Node> panel = view->Self().Find("Panel");
+    ASSERT_TRUE(panel && panel->Get<Kit::Plate>()) << "a card";
+    const Rect card = panel->WorldRect();
+    for (const char* part : {"Stack", "Buttons"}) {
+        const Rect rect = view->Self().Find(part)->WorldRect();
+        EXPECT_TRUE(card.Contains(rect.Min) && card.Contains(rect.Max())) << part;
+    }
+    for (const Handle<Label>& label : panel->GetAllInChildren<Label>()) {
+        if (label->Self().GetInParents<Kit::PushButton>()) continue;
+        EXPECT_NE(label->Color.WithAlpha(1), Theme::White.WithAlpha(1)) << "white words on white: " << label->Text();
     }
 }
 

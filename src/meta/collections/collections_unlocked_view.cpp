@@ -111,7 +111,7 @@ void CollectionsUnlockedCardView::Dispose() {
 void CollectionsUnlockedView::Build() {
     _showButtonButtonsDelay = 2.45f;
     const auto panel = BuildPanel(36, {}, "collections.unlocked_description");
-    const auto stage = Kit::Group(panel, "Stack").Size(Theme::ContentWidth, 820);
+    const auto stage = Kit::Group(panel, "Stack").Size(StageWidth(), 820);
     BuildRays(stage);
     // The stack rests a little above its middle, and the ripple runs through it from there: lowered so that it sits
     // in the middle of the stage, clear of the texts.

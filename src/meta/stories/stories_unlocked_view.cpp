@@ -18,7 +18,7 @@ REGISTER_SCENE_VIEW(StoriesUnlockedView, SceneRoot::Master, Layers::Popups);
 
 void StoriesUnlockedView::Build() {
     const auto panel = BuildPanel(40, "stories.unlocked_title", "stories.unlocked_description");
-    const auto stage = Kit::Group(panel, "Frames").Size(Theme::ContentWidth, 700);
+    const auto stage = Kit::Group(panel, "Frames").Size(StageWidth(), 700);
     BuildRays(stage);
     const auto frames = Kit::Fader(stage, "Frames");
     _framesCanvasGroup = frames;
