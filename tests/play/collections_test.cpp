@@ -1215,8 +1215,11 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
         const Node& view = window.View();
         const Handle<Node> panel = view.Find("Panel");
         ASSERT_TRUE(panel);
-        const Handle<Node> title = &panel->Child(0), description = &panel->Child(1);
-        const Handle<Node> stage = &panel->Child(2), buttons = &panel->Child(3);
+        // The card's own face and lip come first; its title, description, stage and buttons are the last four.
+        ASSERT_GE(panel->ChildCount(), 4);
+        const int first = panel->ChildCount() - 4;
+        const Handle<Node> title = &panel->Child(first), description = &panel->Child(first + 1);
+        const Handle<Node> stage = &panel->Child(first + 2), buttons = &panel->Child(first + 3);
         const Rect screen = view.WorldRect();
         const float margin = Theme::Margin * screen.Width() / view.Width();
         int seen = 0;
