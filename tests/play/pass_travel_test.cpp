@@ -21,6 +21,7 @@
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
@@ -1179,6 +1180,23 @@ TEST_F(PassTravelTest, ThePlayButtonWaitsGreyWhileTheShipSailsOnAndPlaysOnceItHa
     Press("TravelEventMainView/Play");
     Do("wait 3");
     EXPECT_EQ(Do("board")["level"], travel->Data->Stages[0].Levels[1]);
+}
+
+// A journey that runs on its own energy takes no heart to start a level, and its Play wears no heart's price.
+TEST_F(PassTravelTest, AJourneyOnItsOwnEnergyStartsALevelForNoHeartAndSaysSo) {
+    const Ref<TravelEvent> travel = OpenTheJourney();
+    ASSERT_TRUE(travel->IsEventEnergyEnabled());
+    ASSERT_TRUE(Container::Current()->Resolve<EnergyController>()->IsEnabled()) << "hearts are in play";
+    const Handle<Node> play = Node::World().GetInChildren<TravelEventMainView>()->Self().Find("Play");
+    ASSERT_TRUE(play);
+    for (const Handle<Label>& label : play->GetAllInChildren<Label>()) {
+        EXPECT_FALSE(label->Self().ActiveInHierarchy() && label->Text().starts_with("-")) << label->Text();
+    }
+    const int hearts = Model().Energy;
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], travel->Data->Stages[0].Levels[0]);
+    EXPECT_EQ(Model().Energy, hearts);
 }
 
 // A first visit's islands pop in one by one once the rules are read; the play button comes with the first of them, and
