@@ -375,6 +375,28 @@ TEST_F(TilesRushViewsTest, AWonRewardShrinksAwayWithoutItsAmount) {
     reward->Setup(coins);
     Loop::Run(0.1f);
     EXPECT_THAT(Inspector::VisibleTexts(), testing::Contains("50")) << "the next reward shows its amount";
+
+    // On a disc the amount has a plate of its own, which is not left behind as an empty pill.
+    const auto onDisc = Kit::View<TileRushRewardItemView>(Root, 120, TileRushRewardItemView::Amount::OnCorner);
+    const Handle<Node> plate = onDisc->Self().Find("AmountPlate");
+    ASSERT_TRUE(plate);
+    onDisc->Setup(coins);
+    Loop::Run(0.1f);
+    EXPECT_TRUE(plate->ActiveInHierarchy());
+    onDisc->Hide();
+    Loop::Frame();
+    EXPECT_FALSE(plate->ActiveInHierarchy()) << "the plate shrinks with the picture";
+    CurrencyViewData skin;
+    skin.RewardType = RewardType::Skin;
+    onDisc->Setup(skin);
+    Loop::Run(0.1f);
+    EXPECT_FALSE(plate->ActiveInHierarchy()) << "a good with no amount shows an empty plate";
+    onDisc->Setup(GiftSize::Big);
+    Loop::Run(0.1f);
+    EXPECT_FALSE(onDisc->Self().Find("Currency")->ActiveInHierarchy());
+    onDisc->Setup(coins);
+    Loop::Run(0.1f);
+    EXPECT_TRUE(plate->ActiveInHierarchy()) << "the next good with an amount has its plate back";
 }
 
 // Each step shows, at its card's end and clear of its reward, the golden tiles that it asks for; the current one also

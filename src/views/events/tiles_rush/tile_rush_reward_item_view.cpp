@@ -1,6 +1,6 @@
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 
-#include <utility>
+#include <string>
 
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency_view_data.h"
@@ -25,17 +25,15 @@ constexpr float DiscPlateOut = 0.3f;
 
 // On a card's own colour a good of the same hue, as a red ticket on the rush's red, would not read: it stands on a
 // white disc, up and in from its amount, whose plate keeps to the disc's rim at the corner below, beside the picture.
-std::pair<Handle<Image>, Handle<Label>> GoodOnDisc(Kit::Box currency, float size) {
+Kit::Item<Kit::Plate> GoodOnDisc(Kit::Box currency, float size, Handle<Image>& icon) {
     Kit::Rounded(Kit::Group(currency, "Disc").Fill(), Theme::White, Theme::FullyRound);
     const float picture = size * DiscPictureShare;
-    const auto icon =
-        Kit::Icon(currency, {}, picture).Named("Good").At(-size * DiscPictureShift, size * DiscPictureShift);
+    icon = Kit::Icon(currency, {}, picture).Named("Good").At(-size * DiscPictureShift, size * DiscPictureShift);
     const float plateHeight = Kit::BadgeHeightFor(Theme::LeastTextSize);
-    const auto plate = Kit::Badge(currency, {}, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)
-                           .Named("AmountPlate")
-                           .Bottom(0)
-                           .Right(-plateHeight * DiscPlateOut);
-    return {icon, plate->Caption};
+    return Kit::Badge(currency, {}, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)
+        .Named("AmountPlate")
+        .Bottom(0)
+        .Right(-plateHeight * DiscPlateOut);
 }
 
 const char* GiftTerm(GiftSize size) {
@@ -74,9 +72,9 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
         return;
     }
     if (amount == Amount::OnCorner) {
-        const auto [icon, text] = GoodOnDisc(currency, size);
-        _icon = icon;
-        _amountText = text;
+        const auto plate = GoodOnDisc(currency, size, _icon);
+        _amountPlate = plate;
+        _amountText = plate->Caption;
         return;
     }
     // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
@@ -89,6 +87,7 @@ void TileRushRewardItemView::Build(float size, Amount amount) {
 void TileRushRewardItemView::ShowIcon(bool isGift) {
     Self().SetLocalScale(1);
     _amountText->SetActive(true);
+    if (_amountPlate) _amountPlate->SetActive(true);
     _giftGo->SetActive(isGift);
     _currencyGo->SetActive(!isGift);
 }
@@ -98,7 +97,7 @@ void TileRushRewardItemView::Setup(GiftSize giftSize) {
     _giftSmall->SetActive(giftSize == GiftSize::Small);
     _giftMedium->SetActive(giftSize == GiftSize::Medium);
     _giftBig->SetActive(giftSize == GiftSize::Big);
-    _amountText->SetText({});
+    ShowAmount({});
     if (!_giftCaption) return;
     // A gift shown by no picture has nothing for the words to stand beside.
     _giftCaption->SetActive(giftSize != GiftSize::Triple);
@@ -111,11 +110,11 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
     _icon->Self().SetLocalScale(1);
     switch (data.RewardType) {
         case RewardType::Booster:
-        case RewardType::Ticket: _amountText->SetText(Format("x{0}", data.Amount)); break;
-        case RewardType::Coins: _amountText->SetText(ToString(data.Amount)); break;
+        case RewardType::Ticket: ShowAmount(Format("x{0}", data.Amount)); break;
+        case RewardType::Coins: ShowAmount(ToString(data.Amount)); break;
         case RewardType::MultiplyGoldenTiles: _icon->Self().SetLocalScale(SmallScale); [[fallthrough]];
-        case RewardType::InfiniteHearts: _amountText->SetText(NumberExtensions::ToTimerShort(data.Amount)); break;
-        default: _amountText->SetText({}); break;
+        case RewardType::InfiniteHearts: ShowAmount(NumberExtensions::ToTimerShort(data.Amount)); break;
+        default: ShowAmount({}); break;
     }
 }
 
@@ -125,9 +124,16 @@ void TileRushRewardItemView::SetCaptionRoom(float room) {
     caption.SetSizeDelta({std::max(0.0f, room - _captionLeft), caption.SizeDelta().y});
 }
 
+// A plate of its own is there only while it has words to carry.
+void TileRushRewardItemView::ShowAmount(const std::string& amount) {
+    _amountText->SetText(amount);
+    if (_amountPlate) _amountPlate->SetActive(!amount.empty());
+}
+
 // Its amount goes at once, and its plate with it, rather than shrink with the picture below a size that reads.
 Promise<> TileRushRewardItemView::Hide() {
     _amountText->SetActive(false);
+    if (_amountPlate) _amountPlate->SetActive(false);
     return Tweens::Scale(Self(), 0, 0.3f);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/configs/gift.h"
 #include "ui/rewards/reward_view.h"
 
@@ -35,6 +37,7 @@ public:
 
 private:
     void ShowIcon(bool isGift);
+    void ShowAmount(const std::string& amount);
 
     Handle<Node> _giftGo;
     Handle<Image> _giftSmall;
@@ -46,6 +49,8 @@ private:
     /// On a row, what a gift is, since it has no amount: only there is there room for the words.
     Handle<Label> _giftCaption;
     float _captionLeft = 0;
+    /// The disc's plate under the amount, where it has one of its own.
+    Handle<Node> _amountPlate;
 };
 
 }  // namespace Code
