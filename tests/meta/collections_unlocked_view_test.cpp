@@ -36,22 +36,25 @@ TEST_F(CollectionsUnlockedViewTest, ItsButtonsTakeATouchAsSoonAsTheyHaveFadedIn)
         EXPECT_LE(seconds - fadedIn, 2 * Loop::FrameSeconds);
         // The window's own entrance, its texts and a short wait come first; the player is not kept longer.
         EXPECT_LT(seconds, 3.5f);
+        // At rest the stack's cards, the fullest stack's too, keep on the window's card.
+        Layout::Refresh(view->Self());
+        const Rect card = view->Self().Find("Panel")->WorldRect();
+        const auto cards = view->Self().GetAllInChildren<CollectionsUnlockedCardView>();
+        EXPECT_EQ(cards.Count(), levelCards + 1);
+        for (const Handle<CollectionsUnlockedCardView>& shown : cards) {
+            const Rect rect = shown->Self().WorldRect();
+            EXPECT_TRUE(card.Contains(rect.Min) && card.Contains(rect.Max())) << "a picture spills off the card";
+        }
         view->Self().Destroy();
     }
 }
 
-// As every window over the dim, it stands on a popup's card: its words, its stage and its buttons lie within it.
+// As every window over the dim, it stands on a popup's card, its words in ink rather than white on its white.
 TEST_F(CollectionsUnlockedViewTest, ItStandsOnAPopupsCard) {
     const auto view = Kit::View<CollectionsUnlockedView>(Root);
     view->Setup("t.collection");
-    Layout::Refresh(view->Self());
     const Handle<Node> panel = view->Self().Find("Panel");
     ASSERT_TRUE(panel && panel->Get<Kit::Plate>()) << "a card";
-    const Rect card = panel->WorldRect();
-    for (const char* part : {"Stack", "Buttons"}) {
-        const Rect rect = view->Self().Find(part)->WorldRect();
-        EXPECT_TRUE(card.Contains(rect.Min) && card.Contains(rect.Max())) << part;
-    }
     for (const Handle<Label>& label : panel->GetAllInChildren<Label>()) {
         if (label->Self().GetInParents<Kit::PushButton>()) continue;
         EXPECT_NE(label->Color.WithAlpha(1), Theme::White.WithAlpha(1)) << "white words on white: " << label->Text();
