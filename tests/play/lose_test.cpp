@@ -1228,6 +1228,29 @@ TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
+// Hearts that come back while the question is open turn its line from what is missing into the price of another try.
+TEST_F(LoseTest, TheRestartsLineFollowsHeartsThatArriveWhileItAsks) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    const std::string price = std::to_string(config.LevelPrice);
+    const std::string shortfall = Format(Localization::Translate("energy_restart_short"), price);
+    const std::string cost = Format(Localization::Translate(config.RestartTerm), price);
+    Play();
+    Model().Energy = 0;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    std::vector<std::string> texts = Do("screen")["texts"];
+    ASSERT_EQ(std::ranges::count(texts, shortfall), 1);
+    Do(Format("skip {0}", config.LevelPrice * config.RestoreDuration * 60 + 1));
+    Driver().Wait(3);
+    ASSERT_GE(Model().Energy, config.LevelPrice);
+    texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, shortfall), 0);
+    EXPECT_EQ(std::ranges::count(texts, cost), 1);
+    Press("NoHeartsRestartView/Restart");
+    Driver().Wait(3);
+    EXPECT_FALSE(Shows("EnergyRestoreView")) << "the hearts are there to pay for it";
+}
+
 TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScreens) {
     Model().Tickets = 1;
     Play();

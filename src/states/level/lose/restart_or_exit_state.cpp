@@ -64,7 +64,16 @@ void RestartOrExitState::Exit() {
 Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     const auto panel = co_await _assets.LoadTemplate<NoHeartsRestartView>().While(_visit);
     _restartView = ObjectPool::CreatePoolAndSpawn(panel, parent->ViewsParent);
-    const float heightOffset = _restartView->SetAdditionalDescriptions(AdditionalDescriptions());
+    _descriptions = AdditionalDescriptions();
+    const float heightOffset = _restartView->SetAdditionalDescriptions(_descriptions);
+    // A heart that lands while the panel is open turns "you need one" into the price of a start, and one spent
+    // elsewhere the other way: the lines follow the pill. Their count stays, so the panel keeps its place.
+    _energy.OnShownChange.Connect(_visit, "lines", [this] {
+        List<std::string> lines = AdditionalDescriptions();
+        if (!_restartView || lines == _descriptions) return;
+        _descriptions = std::move(lines);
+        _restartView->SetAdditionalDescriptions(_descriptions);
+    });
     _restartView->SetBottomText(GoesHome());
     _restartView->SetLosesPicture(true);
     const Promise<> popIn = _restartView->PopIn();

@@ -72,6 +72,8 @@ private:
     /// The level runs on a travel event's energy.
     bool _isEnergyRestart = false;
     Handle<NoHeartsRestartView> _restartView;
+    /// The lines under the question as they stand.
+    List<std::string> _descriptions;
     Lifetime _visit;
 };
 
