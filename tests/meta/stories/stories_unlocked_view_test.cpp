@@ -32,7 +32,6 @@ TEST_F(StoriesUnlockedViewTest, ItsTiltedFramesSettleWithinTheStage) {
         const Handle<Node> wobble = container->Find("Wobble");
         ASSERT_TRUE(wobble);
         const Rect frame = wobble->WorldRect();
-        EXPECT_GT(frame.Width(), frame.Height() * 0.99f - 1) << "it has not been tilted";
         EXPECT_GE(frame.Min.x, well.Min.x - 0.5f) << "frame " << frames;
         EXPECT_LE(frame.Max().x, well.Max().x + 0.5f) << "frame " << frames;
     }

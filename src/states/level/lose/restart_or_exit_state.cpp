@@ -69,6 +69,8 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     // A heart that lands while the panel is open turns "you need one" into the price of a start, and one spent
     // elsewhere the other way: the lines follow the pill. Their count stays, so the panel keeps its place.
     _energy.OnShownChange.Connect(_visit, "lines", [this] {
+        // Once an answer is under way its own payment moves the pill: the line stays as the player read it.
+        if (_variables.ButtonsBlockedInEndState) return;
         List<std::string> lines = AdditionalDescriptions();
         if (!_restartView || lines == _descriptions) return;
         _descriptions = std::move(lines);
