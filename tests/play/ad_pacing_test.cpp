@@ -1,3 +1,4 @@
+#include "content/configs/game_config.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
 #include "engine/ui/canvas_group.h"
@@ -132,6 +133,31 @@ TEST_F(AdPacingTest, AClaimThatAnInterstitialFollowsLeavesTheWinBeforeTheAd) {
     ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
     Driver().Wait(0.5);
     EXPECT_FALSE(claimShows()) << "the Claim waits behind the ad";
+}
+
+// Next, with an interstitial before the next level, takes the win's buttons away first: the ad never stands over them.
+TEST_F(AdPacingTest, ANextLevelThatAnInterstitialPrecedesLeavesTheWinBeforeTheAd) {
+    Configs().GameConfig->MainLevelsNextButton = true;
+    Sleep(300);
+    ASSERT_TRUE(Interstitials().WouldShow(Continue));
+    Do("dismiss");
+    Do("press GalleryItemView/LevelCard");
+    Driver().Wait(3);
+    Do("solve");
+    Do("await WinScreenButtonsView/Next 20");
+    const auto buttonsShow = [] {
+        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+        return win && win->Self().ActiveInHierarchy() &&
+               win->WinScreenButtonsView->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+    };
+    ASSERT_TRUE(buttonsShow());
+    Do("press WinScreenButtonsView/Next");
+    ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
+    Driver().Wait(0.5);
+    EXPECT_FALSE(buttonsShow()) << "the win's buttons stand under the ad";
+    EXPECT_TRUE(Driver().WaitUntil([] { return !Platform::LocalAds::Fullscreen().has_value(); }, 10));
+    Driver().Wait(3);
+    EXPECT_FALSE(buttonsShow()) << "the win's buttons came back over the next level";
 }
 
 }  // namespace
