@@ -854,6 +854,13 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         EXPECT_NE(chip->Text(), Localization::Translate("pass_event.pass")) << language;
         Layout::Refresh(win->Self());
         EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
+        // A waiting gift's chip is the meadow's: its name stands over the card, as a book's page does over its own.
+        const auto named = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetAllInChildren<Label>().Where(
+            [](const Handle<Label>& label) {
+                return label->Self().ActiveInHierarchy() && label->Text() == Localization::Translate("golden_meadow.tag");
+            });
+        EXPECT_EQ(named.Count(), 1) << language;
+        for (const Handle<Label>& name : named) EXPECT_GE(name->FittedFontSize(), Theme::LeastTextSize) << language;
     }
     Localization::SetLanguage("English");
     // With no gift waiting the button wears the meadow's own picture, as its card and its window do.
