@@ -680,6 +680,24 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
     EXPECT_TRUE(Digging()->Progress()->OpenedCells.IsEmpty());
 }
 
+// The words of the "?" rise over the field, clear of the treasures' counters and of the "?" itself, which they are about.
+TEST_F(DiggingEventTest, TheTreasuresWordsStandClearOfTheCounters) {
+    StartInTheGallery();
+    OpenCard(Cove);
+    Do("wait 2");
+    Do("press DiggingEventMainView/Treasures");
+    Do("wait 1");
+    const auto views = Node::World().GetAllInChildren<FloatingTextView>().Where(
+        [](const Handle<FloatingTextView>& view) { return view->Self().ActiveInHierarchy(); });
+    ASSERT_EQ(views.Count(), 1);
+    const Handle<Node> window = Node::World().GetInChildren<DiggingEventMainView>()->Self();
+    const Rect found = window->Find("Found")->WorldRect();
+    for (const Handle<Image>& part : views.First()->Self().GetAllInChildren<Image>()) {
+        if (!part->Self().ActiveInHierarchy()) continue;
+        EXPECT_FALSE(part->Self().WorldRect().Overlaps(found)) << "the words over the counters or the \"?\"";
+    }
+}
+
 // The first dig of the last showing takes its banner away, and the field stays where it stood as it goes: a quick next
 // tap lands on the tile the player saw under the finger.
 TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) {

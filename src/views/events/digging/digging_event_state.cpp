@@ -17,6 +17,12 @@
 #include "views/events/event_info_view.h"
 
 namespace Code {
+namespace {
+
+/// How far down the field the words of the "?" start, before they rise.
+constexpr float FieldShareAboveWords = 0.35f;
+
+}  // namespace
 
 REGISTER_SERVICE(DiggingEventState);
 REGISTER_TEMPLATE_AS(EventInfoView, "DiggingInfoView", [](EventInfoView& view) {
@@ -74,7 +80,9 @@ void DiggingEventState::ShowTreasuresText() {
     const auto floating = _scene.TryGetObject<FloatingTextWindow>();
     if (!floating || !_window) return;
     const Rect view = _window->Self().WorldRect();
-    const float y = (MainView().FoundTreasuresGroupRt->Position().y - view.Min.y) / std::max(1.f, view.Size.y);
+    // It rises over the field's top, clear of the counters of the treasures and the "?" that asked for it.
+    const Rect field = MainView().FieldRt->WorldRect();
+    const float y = (field.Max().y - field.Height() * FieldShareAboveWords - view.Min.y) / std::max(1.f, view.Size.y);
     const std::string& term = _payload.Event->Data->FindAllTreasuresTerm;
     // As the tap without pickaxes, a term the game has no words for says nothing: not even an empty plate rises.
     if (!Localization::HasTerm(term)) return;
