@@ -680,7 +680,7 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
     EXPECT_TRUE(Digging()->Progress()->OpenedCells.IsEmpty());
 }
 
-// The words of the "?" rise over the field, clear of the treasures' counters and of the "?" itself, which they are about.
+// The words of the "?" rise over the field, clear of the treasures' counters and of the "?" that asked for them.
 TEST_F(DiggingEventTest, TheTreasuresWordsStandClearOfTheCounters) {
     StartInTheGallery();
     OpenCard(Cove);

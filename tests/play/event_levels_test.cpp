@@ -857,7 +857,8 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         // A waiting gift's chip is the meadow's: its name stands over the card, as a book's page does over its own.
         const auto named = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetAllInChildren<Label>().Where(
             [](const Handle<Label>& label) {
-                return label->Self().ActiveInHierarchy() && label->Text() == Localization::Translate("golden_meadow.tag");
+                return label->Self().ActiveInHierarchy() &&
+                       label->Text() == Localization::Translate("golden_meadow.tag");
             });
         EXPECT_EQ(named.Count(), 1) << language;
         for (const Handle<Label>& name : named) EXPECT_GE(name->FittedFontSize(), Theme::LeastTextSize) << language;

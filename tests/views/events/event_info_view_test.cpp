@@ -46,7 +46,8 @@ TEST_F(EventInfoViewTest, EveryStepOfEveryCardIsAShortLineBesideItsPicture) {
                     Localization::SetLanguage(language);
                     Layout::Refresh(node);
                     for (int step = 0; step < view->StepCount(); ++step) {
-                        EXPECT_LE(view->StepText(step).LineCount(), 4) << key << " step " << step + 1 << " in " << language;
+                        EXPECT_LE(view->StepText(step).LineCount(), 4)
+                            << key << " step " << step + 1 << " in " << language;
                     }
                 }
                 Localization::SetLanguage("English");

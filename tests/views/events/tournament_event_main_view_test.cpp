@@ -332,8 +332,8 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 const bool pinned = view->IsPinned(*row);
                 const Rect gift = row->GiftRect()->WorldRect();
                 view->SpawnGiftInfo(*row);
-                EXPECT_EQ(scrolled.AnchoredPosition().y, restY) << "the list moved for the bubble of place "
-                                                                 << row->Position();
+                EXPECT_EQ(scrolled.AnchoredPosition().y, restY)
+                    << "the list moved for the bubble of place " << row->Position();
                 EXPECT_EQ(view->IsPinned(*row), pinned) << "place " << row->Position();
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
