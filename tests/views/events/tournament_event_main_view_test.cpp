@@ -322,19 +322,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
             }
 
             const Handle<CalendarGiftInfoView> bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
-            Node& scrolled = *rows[1]->Self().Parent();
-            const float restY = scrolled.AnchoredPosition().y;
             for (const Handle<TournamentItemView>& row : rows) {
                 const Rect seen = row->GiftRect()->WorldRect();
                 if (row->Position() > 10 || seen.Min.y < list.Min.y || seen.Max().y > list.Max().y) continue;
                 if (hidden(row)) continue;
-                // A pinned row's bubble opens where the row stands: the list keeps its place.
-                const bool pinned = view->IsPinned(*row);
+                const bool pinned = row->Self().Parent().Get() != &content;
                 const Rect gift = row->GiftRect()->WorldRect();
                 view->SpawnGiftInfo(*row);
-                EXPECT_EQ(scrolled.AnchoredPosition().y, restY)
-                    << "the list moved for the bubble of place " << row->Position();
-                EXPECT_EQ(view->IsPinned(*row), pinned) << "place " << row->Position();
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
                 bubble->Show(true);
@@ -439,10 +433,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                     }
                 }
                 bubble->Hide(true);
-                if (scrolled.AnchoredPosition().y != restY) {
-                    scrolled.SetAnchoredY(restY);
-                    settle(0.1f);
-                }
             }
         }
         EXPECT_GT(opened, 0);

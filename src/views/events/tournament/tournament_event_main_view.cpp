@@ -95,9 +95,6 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
-    // A glide that has just brought a pinned row home ends before the frame's pins catch up with it: the row would
-    // still stand on the list's edge, a mark's height from its place, and the bubble would point where it was.
-    Tick();
     // The bubble keeps to the rows that scroll, between the pinned rows and their marks, so that it never reaches over
     // the rows pinned from elsewhere in the table, and under the timer. A pinned row's own bubble opens where the row
     // stands, over the rows that scroll past it, and the list keeps its place.
@@ -126,10 +123,6 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
                            std::nullopt, room,
                            LeaguesItemView::NamesEnd(*_scrollRectTransform, std::pair{room.Min.y, room.Max().y}));
     return _giftInfo;
-}
-
-bool TournamentEventMainView::IsPinned(const TournamentItemView& row) const {
-    return (&row == _topView.Get() && !_topInScroll) || (&row == _playerView.Get() && !_playerInScroll);
 }
 
 // A visit may lead to another first place, or to the player leading: the last visit's rows must not stay pinned.
