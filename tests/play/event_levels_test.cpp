@@ -840,6 +840,8 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         pass->Progress()->Points = std::max(pass->Progress()->Points, pass->Data->Stages[0].PointsToOpen);
     } else {
         for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+        // A pass may say its waiting gift and itself with one term: with no gift waiting, the chip is still its name.
+        pass->Data->GetTerm = pass->Data->PassTerm;
     }
     SolveToTheChoice();
     ASSERT_EQ(pass->HasUnclaimedRewards(), giftWaits);

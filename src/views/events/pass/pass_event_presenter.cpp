@@ -1,7 +1,6 @@
 #include "views/events/pass/pass_event_presenter.h"
 
 #include "content/assets/asset_provider.h"
-#include "engine/text/localization.h"
 #include "events/pass/pass_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -15,17 +14,6 @@
 #include "views/level/win/win_screen_event_buttons_container.h"
 
 namespace Code {
-namespace {
-
-/// An event's short name, written beside its title ("golden_meadow.tag" by "golden_meadow.title"), or the title.
-std::string ShortName(const std::string& titleTerm) {
-    constexpr std::string_view Title = ".title";
-    if (!titleTerm.ends_with(Title)) return titleTerm;
-    std::string tag = titleTerm.substr(0, titleTerm.size() - Title.size()) + ".tag";
-    return Localization::HasTerm(tag) ? tag : titleTerm;
-}
-
-}  // namespace
 
 REGISTER_SERVICE(PassEventPresenter, IPassEventScreens);
 
@@ -59,14 +47,15 @@ Promise<> PassEventPresenter::LoadWinButton() {
     return _assets.LoadTemplate<PassEventWinButtonView>();
 }
 
-void PassEventPresenter::ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term) {
+void PassEventPresenter::ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term,
+                                       bool hasClaims) {
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win || !win->WinScreenEventButtons) return;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
     if (!buttons.PassEventWinButtonView) buttons.Spawn(buttons.PassEventWinButtonView);
     PassEventWinButtonView& button = *buttons.PassEventWinButtonView;
-    // A waiting gift's chip says what it is for; otherwise its caption names the event itself.
-    button.SetName(term == event->Data->GetTerm ? ShortName(event->Data->TitleTerm) : std::string());
+    // A waiting gift's chip says whose it is, by the pass's own name; otherwise its caption names the pass itself.
+    button.SetName(hasClaims ? event->Data->PassTerm : std::string());
     button.SetEvent(std::move(event));
     button.Setup(icon, term, term);
 }
