@@ -1,3 +1,4 @@
+#include "content/configs/game_config.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
 #include "engine/ui/canvas_group.h"
@@ -35,6 +36,26 @@ protected:
         EXPECT_TRUE(Driver().WaitUntil([&] { return !show.IsPending(); }, 10));
         Driver().Wait(1);
         return show.Result();
+    }
+
+    /// Whether the win's buttons are on show.
+    static bool ButtonsShow() {
+        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+        return win && win->Self().ActiveInHierarchy() &&
+               win->WinScreenButtonsView->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+    }
+
+    /// A level won from the gallery, its Next on show, with an interstitial due before the next level.
+    void WinWithAnAdBeforeNext() {
+        Configs().GameConfig->MainLevelsNextButton = true;
+        Sleep(300);
+        ASSERT_TRUE(Interstitials().WouldShow(Continue));
+        Do("dismiss");
+        Do("press GalleryItemView/LevelCard");
+        Driver().Wait(3);
+        Do("solve");
+        Do("await WinScreenButtonsView/Next 20");
+        ASSERT_TRUE(ButtonsShow());
     }
 
     /// The device sleeps, and the game has a second to look at its clock.
@@ -132,6 +153,36 @@ TEST_F(AdPacingTest, AClaimThatAnInterstitialFollowsLeavesTheWinBeforeTheAd) {
     ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
     Driver().Wait(0.5);
     EXPECT_FALSE(claimShows()) << "the Claim waits behind the ad";
+}
+
+// Next, with an interstitial before the next level, takes the win's buttons away first: the ad never stands over them.
+TEST_F(AdPacingTest, ANextLevelThatAnInterstitialPrecedesLeavesTheWinBeforeTheAd) {
+    ASSERT_NO_FATAL_FAILURE(WinWithAnAdBeforeNext());
+    Do("press WinScreenButtonsView/Next");
+    ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
+    Driver().Wait(0.5);
+    EXPECT_FALSE(ButtonsShow()) << "the win's buttons stand under the ad";
+    EXPECT_TRUE(Driver().WaitUntil([] { return !Platform::LocalAds::Fullscreen().has_value(); }, 10));
+    Driver().Wait(3);
+    EXPECT_FALSE(ButtonsShow()) << "the win's buttons came back over the next level";
+}
+
+// A next level that its ad leads to but that will not start, for want of hearts, gives the win its buttons back once
+// the player has closed the hearts' offer: Next answers again.
+TEST_F(AdPacingTest, ANextLevelRefusedAfterItsAdGivesTheWinItsButtonsBack) {
+    ASSERT_NO_FATAL_FAILURE(WinWithAnAdBeforeNext());
+    Model().Energy = 0;
+    Do("press WinScreenButtonsView/Next");
+    ASSERT_TRUE(Driver().WaitUntil([] { return Platform::LocalAds::Fullscreen().has_value(); }, 5)) << "no ad came";
+    ASSERT_TRUE(Driver().WaitUntil([] { return !Platform::LocalAds::Fullscreen().has_value(); }, 10));
+    const auto offerShows = [this] { return CanPress("EnergyRestoreView/Close"); };
+    ASSERT_TRUE(Driver().WaitUntil(offerShows, 3)) << "no word of the missing hearts";
+    Do("press EnergyRestoreView/Close");
+    Driver().Wait(1);
+    EXPECT_TRUE(ButtonsShow()) << "the win's buttons stayed away";
+    ASSERT_TRUE(CanPress("WinScreenButtonsView/Next"));
+    Do("press WinScreenButtonsView/Next");
+    EXPECT_TRUE(Driver().WaitUntil(offerShows, 3)) << "Next answered no more";
 }
 
 }  // namespace

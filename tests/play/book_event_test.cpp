@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -28,6 +29,7 @@
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/event_claim_rewards_view.h"
+#include "views/events/event_info_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
@@ -796,13 +798,58 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
     ExpectTheLastButtonToPayEveryPage(*book, id);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, BookPagesTest,
-                         testing::Values(ShippedBook{"book_hidden_garden", -6}, ShippedBook{"book_frozen_treats", -5},
-                                         ShippedBook{"book_sweet_hearts", -4}, ShippedBook{"book_egg_hunt", -3},
-                                         ShippedBook{"book_big_parade", -2}, ShippedBook{"book_deep_sea", -1},
-                                         ShippedBook{"book_sea_chains", 0}, ShippedBook{"book_train_ride", 1},
-                                         ShippedBook{"book_spooky_brew", 2}),
-                         [](const auto& book) { return std::string(book.param.RemoteId); });
+// A book's first visit tells its play in steps from the book's own terms, the egg hunt's eggs and baskets each with a
+// step and a picture of their own; no step runs on past a few lines, in any language, on a phone or a tablet.
+using BookCardTest = BookPagesTest;
+
+TEST_P(BookCardTest, TheFirstVisitsCardTellsTheBooksPlayInShortSteps) {
+    const std::string id = GetParam().RemoteId;
+    KeepOnly({id});
+    Options.Now = StartTime + GetParam().WeeksFromNow * Weeks + SecondsPerDay;
+    Do("prepare 22");
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        RelaunchAt(size.x, size.y);
+        const Ref<BookEvent> book = Book();
+        ASSERT_TRUE(book);
+        book->Progress()->StartInfoShowed = false;
+        const BookEventData& data = *book->Data;
+        const bool isEggHunt = data.EventMechanic == EventMechanic::EasterBoxes;
+        const std::vector<std::string> steps =
+            isEggHunt ? std::vector<std::string>{data.Info1Term, data.Info2Term, "book.egg_hunt.info_egg",
+                                                 "book.egg_hunt.info_basket", data.Info3Term}
+                      : std::vector<std::string>{data.Info1Term, data.Info2Term, data.Info3Term};
+        OpenCard(id);
+        const auto shown = [] {
+            const auto card = Node::World().GetInChildren<EventInfoView>();
+            return card && card->Self().ActiveInHierarchy() ? card : Handle<EventInfoView>();
+        };
+        ASSERT_TRUE(Driver().WaitUntil([&] { return static_cast<bool>(shown()); }, 3));
+        const Handle<EventInfoView> card = shown();
+        EXPECT_TRUE(std::ranges::any_of(card->Self().GetAllInChildren<Label>(), [&](const Handle<Label>& label) {
+            return label->Term() == data.TitleTerm;
+        })) << "headed by the book's title";
+        ASSERT_EQ(card->StepCount(), static_cast<int>(steps.size()));
+        for (int step = 0; step < card->StepCount(); ++step) EXPECT_EQ(card->StepText(step).Term(), steps[step]);
+        EXPECT_EQ(card->StepIcon(0).Sprite, data.InfoViewIcon);
+        if (isEggHunt) EXPECT_EQ(card->StepIcon(2).Sprite, data.EggSprites.First()) << "the eggs' step shows an egg";
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Layout::Refresh(card->Self());
+            for (int step = 0; step < card->StepCount(); ++step)
+                EXPECT_LE(card->StepText(step).LineCount(), 4) << steps[step] << " in " << language;
+        }
+        Localization::SetLanguage("English");
+    }
+}
+
+const ShippedBook ShippedBooks[] = {{"book_hidden_garden", -6}, {"book_frozen_treats", -5}, {"book_sweet_hearts", -4},
+                                    {"book_egg_hunt", -3},      {"book_big_parade", -2},    {"book_deep_sea", -1},
+                                    {"book_sea_chains", 0},     {"book_train_ride", 1},     {"book_spooky_brew", 2}};
+const auto NameOfBook = [](const auto& book) { return std::string(book.param.RemoteId); };
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BookPagesTest, testing::ValuesIn(ShippedBooks), NameOfBook);
+INSTANTIATE_TEST_SUITE_P(Shipped, BookCardTest, testing::ValuesIn(ShippedBooks), NameOfBook);
 
 // Chances under which the combo bar's bombs would fall on an end of one of the train ride's straight arrows, which has
 // no way out but the other end then, where an arrow that it blocks stands against it.

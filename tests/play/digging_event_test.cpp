@@ -680,6 +680,35 @@ TEST_F(DiggingEventTest, TapsUnderUntranslatedTermsShowNoKey) {
     EXPECT_TRUE(Digging()->Progress()->OpenedCells.IsEmpty());
 }
 
+// The words of the "?" rise to just under the row of the treasures found, which they are about, on a phone and on a
+// tablet: they start by the row and end clear of its counters and of the "?" itself.
+TEST_F(DiggingEventTest, TheTreasuresWordsRiseToJustUnderTheirRow) {
+    StartInTheGallery();
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        if (size.x != 450) RelaunchAt(size.x, size.y);
+        OpenCard(Cove);
+        Do("wait 2");
+        Do("press DiggingEventMainView/Treasures");
+        Do("wait 1");
+        const auto views = Node::World().GetAllInChildren<FloatingTextView>().Where(
+            [](const Handle<FloatingTextView>& view) { return view->Self().ActiveInHierarchy(); });
+        ASSERT_EQ(views.Count(), 1);
+        const Handle<Node> window = Node::World().GetInChildren<DiggingEventMainView>()->Self();
+        const Rect found = window->Find("Found")->WorldRect();
+        float top = -1e9f;
+        for (const Handle<Image>& part : views.First()->Self().GetAllInChildren<Image>()) {
+            if (!part->Self().ActiveInHierarchy()) continue;
+            EXPECT_FALSE(part->Self().WorldRect().Overlaps(found)) << "the words over the counters or the \"?\"";
+            top = std::max(top, part->Self().WorldRect().Max().y);
+        }
+        EXPECT_LE(found.Min.y - top, found.Height() / 2) << "the words far below their row";
+        Do("back");
+        Do("wait 2");
+        DismissPopups();
+    }
+}
+
 // The first dig of the last showing takes its banner away, and the field stays where it stood as it goes: a quick next
 // tap lands on the tile the player saw under the finger.
 TEST_F(DiggingEventTest, TheLastShowingsTilesStayUnderTheFingerAsItsBannerGoes) {

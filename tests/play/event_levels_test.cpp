@@ -840,6 +840,8 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         pass->Progress()->Points = std::max(pass->Progress()->Points, pass->Data->Stages[0].PointsToOpen);
     } else {
         for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+        // A pass may say its waiting gift and itself with one term: with no gift waiting, the chip is still its name.
+        pass->Data->GetTerm = pass->Data->PassTerm;
     }
     SolveToTheChoice();
     ASSERT_EQ(pass->HasUnclaimedRewards(), giftWaits);
@@ -854,6 +856,14 @@ TEST_P(PassChipOnTheWinTest, NamesTheGiftOrTheMeadowInEveryLanguage) {
         EXPECT_NE(chip->Text(), Localization::Translate("pass_event.pass")) << language;
         Layout::Refresh(win->Self());
         EXPECT_GE(chip->FittedFontSize(), Theme::LeastTextSize) << language;
+        // A waiting gift's chip is the meadow's: its name stands over the card, as a book's page does over its own.
+        const auto named = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetAllInChildren<Label>().Where(
+            [](const Handle<Label>& label) {
+                return label->Self().ActiveInHierarchy() &&
+                       label->Text() == Localization::Translate("golden_meadow.tag");
+            });
+        EXPECT_EQ(named.Count(), 1) << language;
+        for (const Handle<Label>& name : named) EXPECT_GE(name->FittedFontSize(), Theme::LeastTextSize) << language;
     }
     Localization::SetLanguage("English");
     // With no gift waiting the button wears the meadow's own picture, as its card and its window do.

@@ -1004,6 +1004,66 @@ TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     }
 }
 
+// The first place and the player, pinned to the list's edges while their places are scrolled out, open their gifts'
+// bubbles where they stand: the list keeps its place and the rows stay pinned, and each bubble points at its gift from
+// inside the list, clear of the timer. The list once slid back to a pinned row's place before the bubble opened.
+TEST_F(LeaguesTest, ACupsPinnedRowsOpenTheirGiftsWhereTheyStand) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    TournamentEventProgress& progress = *cup->Progress();
+    for (int level = 0; level < 4000 && progress.Place > 10; ++level) cup->AddEventPointsByLevel(5);
+    ASSERT_LE(progress.Place, 10);
+    ASSERT_TRUE(cup->GiftOf(progress.Place)) << "the player's place gives a gift";
+    progress.SeenPlace = progress.Place;
+    progress.StartInfoShowed = true;
+    OpenCard("weekend_cup");
+    DismissPopups();
+    const auto view = Node::World().GetInChildren<TournamentEventMainView>();
+    ASSERT_TRUE(view);
+    Node& scroll = view->Self().Find("Table")->GetInChildren<ScrollRect>()->Self();
+    const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+    const Handle<Node> timer = view->Self().Find("Timer");
+    ASSERT_TRUE(bubble && timer);
+    Handle<TournamentItemView> top, player;
+    for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
+        if (!row->Self().ActiveInHierarchy()) continue;
+        if (row->Position() == 1) top = row;
+        if (row->IsPlayer()) player = row;
+    }
+    ASSERT_TRUE(top && player && top != player);
+    const auto pinned = [&scroll](const Handle<TournamentItemView>& row) {
+        return row->Self().Parent().Get() == &scroll;
+    };
+    const Rect list = scroll.WorldRect();
+    // A short drag up, so that the first place leaves its own place while the player's is still below the list.
+    const float rise = top->Self().WorldRect().Height() * 1.5f;
+    for (int step = 0; step < 12 && !pinned(top); ++step) {
+        Driver().Drag(ScreenSpace::FromWorld(scroll, list.Center()),
+                      ScreenSpace::FromWorld(scroll, list.Center() + Vector2(0, rise)));
+        Do("wait 1");
+    }
+    ASSERT_TRUE(pinned(top)) << "the first place pinned over the list";
+    ASSERT_TRUE(pinned(player)) << "the player pinned under the list";
+    const Node& content = *scroll.Get<ScrollRect>()->Content;
+    for (const Handle<TournamentItemView>& row : {top, player}) {
+        SCOPED_TRACE(testing::Message() << "place " << row->Position());
+        const float rest = content.AnchoredPosition().y;
+        Driver().Tap(ScreenSpace::CenterOf(*row->GiftRect()));
+        Do("wait 1");
+        EXPECT_EQ(content.AnchoredPosition().y, rest) << "the list moved";
+        EXPECT_TRUE(pinned(row)) << "the row left its pin";
+        ASSERT_TRUE(bubble->Opened);
+        EXPECT_TRUE(PointsAt(*bubble, row->GiftRect()->WorldRect()));
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        EXPECT_TRUE(body.Min.y >= list.Min.y - 0.5f && body.Max().y <= list.Max().y + 0.5f) << "outside the list";
+        EXPECT_FALSE(body.Overlaps(timer->WorldRect())) << "over the timer";
+        Do("tap 20 600");
+        Do("wait 0.5");
+    }
+}
+
 // The first place's gift, at the top of a cup's list just under the timer, opens its bubble clear of the timer, which
 // keeps its room; the bubble still points at its gift and hides nothing of the other rows, their names, points and
 // gifts. On a phone it stood over the timer, and then under its row, over the next rows' gifts and points.

@@ -176,7 +176,7 @@ void PassEvent::SetupWinWidget() {
     }
     const bool hasClaims = HasUnclaimedRewards();
     _screens.ShowWinButton(RefTo(this), hasClaims ? Data->WinIconActive : Data->WinIcon,
-                           hasClaims ? Data->GetTerm : Data->PassTerm);
+                           hasClaims ? Data->GetTerm : Data->PassTerm, hasClaims);
 }
 
 // The template is dropped with the button, so that no later win shows it again.

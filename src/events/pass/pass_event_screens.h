@@ -36,8 +36,9 @@ struct IPassEventScreens {
 
     /// Resolves once the win screen's button can be made.
     virtual Promise<> LoadWinButton() = 0;
-    /// Puts the pass's button among the win screen's event buttons, or sets the one there, while a win screen stands.
-    virtual void ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term) = 0;
+    /// Puts the pass's button among the win screen's event buttons, or sets the one there, while a win screen stands;
+    /// `hasClaims` while a reached stage's gift waits in its window.
+    virtual void ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term, bool hasClaims) = 0;
     /// Takes the button off the win screen, if it is this event's.
     virtual void RemoveWinButton(const PassEvent& event) = 0;
 };

@@ -41,6 +41,10 @@ bool InterstitialAdsController::AdReady(InterstitialPlacementType placement) {
     return _ready;
 }
 
+bool InterstitialAdsController::WouldShow(InterstitialPlacementType placement) {
+    return !IsShowing() && _initialized && _ready && InterReadyInMax() && _pacing.Allows(placement);
+}
+
 bool InterstitialAdsController::InterReadyInMax() const {
     return AdMediation::IsReady(_loadedUnit);
 }

@@ -24,6 +24,8 @@ public:
 
     bool IsEnabled() const;
     bool AdReady(InterstitialPlacementType placement);
+    /// Whether a show at the placement would bring an ad now; unlike AdReady, it reports nothing.
+    bool WouldShow(InterstitialPlacementType placement);
     bool InterReadyInMax() const;
     /// The game time from which the next one may show.
     int DelayTimestamp() const;

@@ -134,7 +134,9 @@ void CalendarGiftInfoView::SetBodyBeside() {
     };
     _tail->SetActive(true);
     LayItems(false);
-    if (!reachesNames()) {
+    // A row of the goods beside the gift, where it can lean into the room: a gift on the room's very edge, as on a row
+    // pinned there, leaves it none, and it would reach past the room.
+    if (!reachesNames() && FitsBeside()) {
         StandBeside();
         return;
     }
@@ -147,7 +149,7 @@ void CalendarGiftInfoView::SetBodyBeside() {
     // their names and their gifts, where it fits there and the names of every row it reaches over are known: so it
     // hides no name and no points, which the player reads the table for.
     LayItems(true);
-    if (at.ColumnClearOfX && !reachesColumnNames() && FitsInColumnBeside()) {
+    if (at.ColumnClearOfX && !reachesColumnNames() && FitsBeside()) {
         StandBeside();
         return;
     }
@@ -179,7 +181,7 @@ void CalendarGiftInfoView::SetBodyBeside() {
     _body->SetAnchoredPosition({std::max(left + width / 2, right - width / 2), LeanIntoRoom(OverRowHeight)});
 }
 
-bool CalendarGiftInfoView::FitsInColumnBeside() const {
+bool CalendarGiftInfoView::FitsBeside() const {
     // As far as the body may lean with its tail still on its straight side, and the tail on the gift's side.
     const float height = _body->Height();
     return std::abs(LeanIntoRoom(height)) <= std::max(0.f, height / 2 - SideTailInset) + TailRise;

@@ -95,7 +95,7 @@ private:
     void SetBodyBeside();
     /// Whether the body as laid out stands beside the gift inside the room's top and foot, leaning no further than its
     /// tail lets it.
-    bool FitsInColumnBeside() const;
+    bool FitsBeside() const;
     /// The body to the left of the tail, which points at the gift from its side.
     void StandBeside();
     /// Beside a gift on a bar, on the side with room, its foot over the floor; or over the gift, without room.

@@ -204,6 +204,12 @@ void FloatingTextView::ShowText(float x, float y, std::string_view text, float s
     Rise(y);
 }
 
+void FloatingTextView::ShowTextUnder(float x, float foot, std::string_view text, float scale) {
+    ShowPlate(x, foot, text, scale, false);
+    const float half = (Self().Height() / 2 + PlatePaddingY + RimWidth) * scale;
+    Rise(foot - half - RiseBy);
+}
+
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
 void FloatingTextView::ShowTip(float x, float y, std::string_view text, float scale, bool asMessage) {
     ShowPlate(x, y, text, scale, true);
@@ -649,6 +655,13 @@ Handle<FloatingTextView> FloatingTextWindow::Raise() {
 void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {
     const auto view = Raise();
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
+}
+
+void FloatingTextWindow::ShowTextUnder(const Node& above, std::string_view text, float scale) {
+    const auto view = Raise();
+    if (!view) return;
+    const Rect rect = TipRoom::OnScreen(above);
+    view->ShowTextUnder(rect.Center().x * Self().Width(), rect.Min.y * Self().Height(), text, scale);
 }
 
 void FloatingTextWindow::ShowTipAt(const Node& control, std::string_view text, float scale, const Node* screen,

@@ -19,6 +19,8 @@ public:
     void Build();
     /// From the parent's bottom left corner.
     void ShowText(float x, float y, std::string_view text, float scale);
+    /// Rises to end with its rim at `foot`, so that it never reaches over what stands above.
+    void ShowTextUnder(float x, float foot, std::string_view text, float scale);
     /// A tip about a control: it stands still just above the point, its tail pointing down at it. It reads at once or,
     /// `asMessage`, comes in and stands as a rising message does.
     void ShowTip(float x, float y, std::string_view text, float scale, bool asMessage = false);
@@ -132,6 +134,8 @@ public:
     void Build() {}
 
     void ShowText(float viewportX, float viewportY, std::string_view text, float scale);
+    /// Rises from under `above` to just beneath its foot, the text about what it holds kept clear of it.
+    void ShowTextUnder(const Node& above, std::string_view text, float scale);
     /// How long a text shown so stays on the screen.
     static float TextSeconds();
     /// The scale at which a text shown so stands at `textSize`.

@@ -18,6 +18,7 @@ public:
     void SetHero(const Sprite& hero);
     Image& StepIcon(int step) const { return *_stepIcons[step]; }
     Label& StepText(int step) const { return *_stepTexts[step]; }
+    int StepCount() const { return _stepTexts.Count(); }
     Image& Hero() const { return *_hero; }
     Label& Prompt() const { return *_tapText; }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -30,6 +31,30 @@ TEST_F(EventInfoViewTest, EveryKindsStepsReadInEveryLanguageWithoutTheEventsOwnT
         node.Destroy();
     }
     EXPECT_GE(cards, 3);
+}
+
+// A card reads as steps, each a few short lines beside its picture, in every language: a step that runs on into a
+// paragraph is a wall of text that no player reads.
+TEST_F(EventInfoViewTest, EveryStepOfEveryCardIsAShortLineBesideItsPicture) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        for (const std::string& key : Engine::Templates::Keys()) {
+            Node& node = Engine::Templates::Instantiate(key, *root, false);
+            const Handle<EventInfoView> view = node.Get<EventInfoView>();
+            if (view) {
+                node.SetActive(true);
+                for (const std::string& language : Localization::Languages()) {
+                    Localization::SetLanguage(language);
+                    Layout::Refresh(node);
+                    for (int step = 0; step < view->StepCount(); ++step) {
+                        EXPECT_LE(view->StepText(step).LineCount(), 4)
+                            << key << " step " << step + 1 << " in " << language;
+                    }
+                }
+                Localization::SetLanguage("English");
+            }
+            node.Destroy();
+        }
+    });
 }
 
 }  // namespace

@@ -422,7 +422,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->Setup(false, "sunny_islands.final_reward");
         const auto next = window->SpawnView(6);
         next->SetEmpty();
-        Handle<TravelEventMainItemView> current, won;
+        Handle<TravelEventMainItemView> current, won, highest;
         for (int index = 5; index >= 0; --index) {
             const auto item = window->SpawnView(index);
             item->Setup("level", index < 3, index % 3 == 2, index == 3, index);
@@ -430,6 +430,7 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
             item->LevelView()->SetState(index < 3);
             if (index == 3) current = item;
             if (index == 2) won = item;
+            if (index == 5) highest = item;
         }
         window->Rebuild(true, true);
         window->SetCloudsState(true);
@@ -438,14 +439,30 @@ TEST_F(EventMapsTest, AnEndedJourneysMapRestsOnItsLastWonIslandWithNoCloudsAhead
         window->ShowEnded("sunny_islands.title", current);
         Layout::Refresh(*root);
         EXPECT_FALSE(window->Self().Find("Clouds")->ActiveInHierarchy()) << "clouds over a stage that will not come";
-        int dashes = 0;
-        for (const Node* child : next->Self().Children()) {
-            const Handle<Image> dash = child->Get<Image>();
-            if (!dash || dash->Sprite != Sprite("ui/circle") || !child->ActiveInHierarchy()) continue;
-            ++dashes;
-            EXPECT_LT(dash->Color.A, 0.02f) << "a route on to the stage that will not come";
+        // Nor is there a place kept for it, or a route running on to one: the map ends above its last island as that
+        // of a journey ended on its last stage does.
+        EXPECT_FALSE(next->Self().ActiveInHierarchy()) << "a slot for the stage that will not come";
+        const float seaAbove = next->Self().Parent()->Height() - highest->Self().AnchoredPosition().y;
+        {
+            const auto last = Kit::View<TravelEventMainView>(root);
+            last->Self().SetActive(true);
+            last->Setup(false, "sunny_islands.final_reward");
+            Handle<TravelEventMainItemView> top, playing;
+            for (int index = 5; index >= 0; --index) {
+                const auto item = last->SpawnView(index);
+                item->Setup("level", index < 3, index % 3 == 2, index == 3, index);
+                if (index == 5) top = item;
+                if (index == 3) playing = item;
+            }
+            last->Rebuild(false, true);
+            Layout::Refresh(*root);
+            last->ShowEnded("sunny_islands.title", playing);
+            Layout::Refresh(*root);
+            EXPECT_NEAR(seaAbove, top->Self().Parent()->Height() - top->Self().AnchoredPosition().y, 0.5f)
+                << "the map keeps room for the stage that will not come";
+            for (const auto& item : last->Dispose()) ObjectPool::Recycle(item->Self());
+            last->Self().Destroy();
         }
-        EXPECT_GT(dashes, 0) << "the route's dashes are where the check looks for them";
         const Rect map = window->Self().Find("Map")->WorldRect();
         const List<Rect> shaded = ShadedEnds(window->Self());
         const Node& island = *won->LevelView()->Self().Find("Island");

@@ -322,26 +322,13 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
             }
 
             const Handle<CalendarGiftInfoView> bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
-            Node& scrolled = *rows[1]->Self().Parent();
-            const float restY = scrolled.AnchoredPosition().y;
             for (const Handle<TournamentItemView>& row : rows) {
                 const Rect seen = row->GiftRect()->WorldRect();
                 if (row->Position() > 10 || seen.Min.y < list.Min.y || seen.Max().y > list.Max().y) continue;
                 if (hidden(row)) continue;
-                // A pinned row's gift first takes the list to that row's own place, back among its neighbours, and
-                // the bubble opens as the glide ends, before the frame has pinned or unpinned anything.
-                bool spawned = false;
-                if (view->IsPinned(*row)) {
-                    view->GlideToPlace(row).OnComplete(nullptr, [&] {
-                        view->SpawnGiftInfo(*row);
-                        spawned = true;
-                    });
-                    settle(0.5f);
-                    EXPECT_TRUE(spawned);
-                    EXPECT_FALSE(view->IsPinned(*row)) << "place " << row->Position() << " after its glide";
-                }
+                const bool pinned = row->Self().Parent().Get() != &content;
                 const Rect gift = row->GiftRect()->WorldRect();
-                if (!spawned) view->SpawnGiftInfo(*row);
+                view->SpawnGiftInfo(*row);
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
                 bubble->Show(true);
@@ -386,6 +373,8 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                 for (const char* name : {"TopGap", "PlayerGap"}) {
                     const Handle<Node> mark = view->Self().Find(name);
                     if (mark->Get<CanvasGroup>()->Alpha == 0) continue;
+                    // A pinned row's own bubble stands over the rows scrolling past it, and so over its mark.
+                    if (pinned && (std::string_view(name) == "TopGap") == (row->Position() == 1)) continue;
                     const Rect band = mark->WorldRect();
                     EXPECT_FALSE(inner.Overlaps(Rect::Around(band.Center(), band.Size + Vector2(0, 32 * unit))))
                         << "the bubble of place " << row->Position() << " on the " << name;
@@ -444,10 +433,6 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleHidesN
                     }
                 }
                 bubble->Hide(true);
-                if (scrolled.AnchoredPosition().y != restY) {
-                    scrolled.SetAnchoredY(restY);
-                    settle(0.1f);
-                }
             }
         }
         EXPECT_GT(opened, 0);

@@ -126,8 +126,18 @@ Promise<> LevelEndState::GoPlayNextMainLevel() {
     if (next->LevelId.empty()) co_return co_await ContinueExit(false);
 
     co_await ShowDueStreakReward();
-    co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
+    co_await ShowAdBeforeStart(InterstitialPlacementType::LevelEndContinue);
     _levelStart.TryPlayLevel(next, StartCallback(ResultWindowAction::close_next_level));
+}
+
+// An ad between the win and the level it leads to comes once the win's buttons have gone, never over them. They come
+// back if that level then does not start.
+Promise<> LevelEndState::ShowAdBeforeStart(InterstitialPlacementType placement) {
+    if (_gameplayWinView && _interstitials.WouldShow(placement)) {
+        _gameplayWinView->WinScreenButtonsView->Leave();
+        _buttonsLeftForAd = true;
+    }
+    co_await _interstitials.ShowAd(placement).While(_visit);
 }
 
 Ref<LevelStartData> LevelEndState::FindNextLevel() const {
@@ -148,7 +158,7 @@ Promise<> LevelEndState::StartSelectedLevel(Ref<LevelStartData> startData) {
     co_await ShowDueStreakReward();
     // No ad stands before a level that asks for one of its own, or before a start that will be refused.
     if (_levelStart.StartsWithoutAsking(*startData)) {
-        co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect).While(_visit);
+        co_await ShowAdBeforeStart(InterstitialPlacementType::WinLevelSelect);
     }
     _levelStart.TryPlayLevel(startData, StartCallback());
 }
@@ -162,6 +172,9 @@ Promise<> LevelEndState::StartSecretLevel() {
 Action<bool> LevelEndState::StartCallback(std::optional<ResultWindowAction> action) {
     return [this, action](bool started) {
         _buttonPressed = _transitionedToNextLevel = started;
+        if (std::exchange(_buttonsLeftForAd, false) && !started && _gameplayWinView) {
+            _gameplayWinView->WinScreenButtonsView->ComeBack();
+        }
         if (started && action) ReportClose(*action);
     };
 }

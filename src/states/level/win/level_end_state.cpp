@@ -96,7 +96,7 @@ void LevelEndState::Enter(LevelEndPayload payload) {
     _banner.SetTmpBannerBlock(true);
     _playerData.Model().ContinueLevelId = nullptr;
     _level.isLevelOver(true);
-    _buttonPressed = _transitionedToNextLevel = _nextLevelIsTutorial = false;
+    _buttonPressed = _transitionedToNextLevel = _nextLevelIsTutorial = _buttonsLeftForAd = false;
     _gameplayWinView = _scene.TryGetObject<GameplayWinView>();
 
     if (EcsExtensions::IsCommonKeysEvent(_level)) _restoreKeysButton.Hide();

@@ -35,6 +35,7 @@ class SceneObjectContainer;
 class SecretLevelsListener;
 class TutorialController;
 class WinNextLevelSelectPanelHelper;
+enum class InterstitialPlacementType;
 enum class ResultWindowAction;
 enum class RewardedPlacementType;
 struct LevelStartData;
@@ -81,6 +82,7 @@ private:
     Ref<LevelStartData> FindNextLevel() const;
     /// Notes a start that succeeds, reporting it if given an action, and frees the buttons after one that is refused.
     Action<bool> StartCallback(std::optional<ResultWindowAction> action = {});
+    Promise<> ShowAdBeforeStart(InterstitialPlacementType placement);
     Promise<> LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim);
 
     // The way out
@@ -136,6 +138,7 @@ private:
     bool _choicesBound = false;
     bool _openReported = false;
     bool _transitionedToNextLevel = false;
+    bool _buttonsLeftForAd = false;
     bool _nextLevelIsTutorial = false;
 };
 

@@ -81,13 +81,18 @@ int BookEventMainState::OpeningPage() const {
 
 Promise<> BookEventMainState::ShowInfo() {
     const Ref<BookEventData> data = _payload.Event->Data;
-    return _session.ShowInfo("BookEventInfoView", [data](EventInfoView& view) {
-        view.SetTitle(data->TitleTerm);
-        view.SetStepTerm(0, data->Info1Term);
-        view.SetStepTerm(1, data->Info2Term);
-        view.SetStepTerm(2, data->Info3Term);
-        if (data->InfoViewIcon) view.StepIcon(0).Sprite = data->InfoViewIcon;
-    });
+    const bool isEggHunt = data->EventMechanic == EventMechanic::EasterBoxes;
+    return _session.ShowInfo(isEggHunt ? "BookEggHuntInfoView" : "BookEventInfoView",
+                             [data, isEggHunt](EventInfoView& view) {
+                                 view.SetTitle(data->TitleTerm);
+                                 view.SetStepTerm(0, data->Info1Term);
+                                 view.SetStepTerm(1, data->Info2Term);
+                                 // The egg hunt's eggs and baskets come between the picture and its gift.
+                                 view.SetStepTerm(isEggHunt ? 4 : 2, data->Info3Term);
+                                 if (data->InfoViewIcon) view.StepIcon(0).Sprite = data->InfoViewIcon;
+                                 if (isEggHunt && !data->EggSprites.IsEmpty())
+                                     view.StepIcon(2).Sprite = data->EggSprites.First();
+                             });
 }
 
 bool BookEventMainState::IsClaimAll() const {

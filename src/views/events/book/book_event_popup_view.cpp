@@ -15,6 +15,14 @@ REGISTER_TEMPLATE_AS(EventInfoView, "BookEventInfoView", [](EventInfoView& view)
                                    {"emoji/framed-picture", "book.info2"},
                                    {"emoji/wrapped-gift", "book.info3"}});
 });
+// The egg hunt's play takes more telling: its eggs and baskets each have a step and a picture of their own.
+REGISTER_TEMPLATE_AS(EventInfoView, "BookEggHuntInfoView", [](EventInfoView& view) {
+    view.Build("book.info_title", {{"emoji/open-book", "book.info1"},
+                                   {"emoji/framed-picture", "book.egg_hunt.info2"},
+                                   {"emoji/egg", "book.egg_hunt.info_egg"},
+                                   {"emoji/basket", "book.egg_hunt.info_basket"},
+                                   {"emoji/wrapped-gift", "book.info3"}});
+});
 
 void BookEventPopupView::Build() {
     BuildEventPopup();

@@ -17,7 +17,6 @@
 #include "views/events/event_info_view.h"
 
 namespace Code {
-
 REGISTER_SERVICE(DiggingEventState);
 REGISTER_TEMPLATE_AS(EventInfoView, "DiggingInfoView", [](EventInfoView& view) {
     view.Build("digging.info_title", {{"emoji/pick", "digging.info1"},
@@ -73,12 +72,12 @@ Promise<> DiggingEventState::ShowInfoView() {
 void DiggingEventState::ShowTreasuresText() {
     const auto floating = _scene.TryGetObject<FloatingTextWindow>();
     if (!floating || !_window) return;
-    const Rect view = _window->Self().WorldRect();
-    const float y = (MainView().FoundTreasuresGroupRt->Position().y - view.Min.y) / std::max(1.f, view.Size.y);
     const std::string& term = _payload.Event->Data->FindAllTreasuresTerm;
     // As the tap without pickaxes, a term the game has no words for says nothing: not even an empty plate rises.
     if (!Localization::HasTerm(term)) return;
-    floating->ShowText(0.5f, y, Localization::Translate(term), _payload.Event->Data->NoPickaxesTextScale);
+    // By the row of the treasures found, rising to just under it: their counters and the "?" stay in sight.
+    floating->ShowTextUnder(*MainView().FoundTreasuresGroupRt, Localization::Translate(term),
+                            _payload.Event->Data->NoPickaxesTextScale);
 }
 
 void DiggingEventState::OnSecondTick() {

@@ -47,12 +47,15 @@ Promise<> PassEventPresenter::LoadWinButton() {
     return _assets.LoadTemplate<PassEventWinButtonView>();
 }
 
-void PassEventPresenter::ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term) {
+void PassEventPresenter::ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term,
+                                       bool hasClaims) {
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win || !win->WinScreenEventButtons) return;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
     if (!buttons.PassEventWinButtonView) buttons.Spawn(buttons.PassEventWinButtonView);
     PassEventWinButtonView& button = *buttons.PassEventWinButtonView;
+    // A waiting gift's chip says whose it is, by the pass's own name; otherwise its caption names the pass itself.
+    button.SetName(hasClaims ? event->Data->PassTerm : std::string());
     button.SetEvent(std::move(event));
     button.Setup(icon, term, term);
 }

@@ -19,7 +19,7 @@ public:
     void ShowCardCompleted(EventCardView& card, const std::string& buttonTerm) override;
 
     Promise<> LoadWinButton() override;
-    void ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term) override;
+    void ShowWinButton(Ref<PassEvent> event, const Sprite& icon, const std::string& term, bool hasClaims) override;
     void RemoveWinButton(const PassEvent& event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "events/pass/pass_event.h"
 #include "ui/kit/kit.h"
+#include "views/level/win/widget_column_view.h"
 
 namespace Code {
 
@@ -9,6 +10,12 @@ REGISTER_TEMPLATE(PassEventWinButtonView);
 
 void PassEventWinButtonView::Build() {
     IEventWinButtonView::Build();
+    _name = CardBadge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
+}
+
+void PassEventWinButtonView::SetName(const std::string& term) {
+    _name->Self().Parent()->SetActive(!term.empty());
+    if (!term.empty()) _name->SetTerm(term);
 }
 
 void PassEventWinButtonView::Setup(const Sprite& icon, std::string passTerm, std::string getTerm) {

@@ -16,12 +16,15 @@ public:
     void SetEvent(Ref<Code::PassEvent> passEvent) { PassEvent = std::move(passEvent); }
     /// The second term, when it is given, wins.
     void Setup(const Sprite& icon, std::string passTerm, std::string getTerm);
+    /// The event's name over the card, so that the gift under it reads as that event's; none without a term.
+    void SetName(const std::string& term);
 
 private:
     void Translate();
 
     std::string _passTerm;
     std::string _getTerm;
+    Handle<Label> _name;
 };
 
 }  // namespace Code

@@ -93,14 +93,7 @@ void TournamentEventMainState::OnGiftClick(Handle<TournamentItemView> row) {
     if (_isAnimActive || MetaGameInputBlocker::IsInputBlocked()) return;
     const GiftReward* gift = _payload.Event->GiftOf(row->Position());
     if (!gift) return;
-    const auto open = [this, row, gift] { MainView().SpawnGiftInfo(*row)->ShowRewards(gift->Rewards, _currency); };
-    _giftGlide.Kill();
-    // A pinned row's bubble opens at the row's own place, among its neighbours, once the list has slid there.
-    if (MainView().IsPinned(*row)) {
-        _giftGlide = MainView().GlideToPlace(row).OnComplete(Visit(), open);
-        return;
-    }
-    open();
+    MainView().SpawnGiftInfo(*row)->ShowRewards(gift->Rewards, _currency);
 }
 
 void TournamentEventMainState::OnPlayClick() {
@@ -188,7 +181,6 @@ void TournamentEventMainState::CloseWindow() {
 }
 
 void TournamentEventMainState::OnWindowClosing() {
-    _giftGlide.Kill();
     _playerSequence.Kill();
     _listSequence.Kill();
     MainView().OnPlayClick.Clear();
@@ -201,7 +193,6 @@ void TournamentEventMainState::OnWindowClosing() {
 }
 
 void TournamentEventMainState::Exit() {
-    _giftGlide.Kill();
     _playerSequence.Kill();
     _listSequence.Kill();
     EventMainState::Exit();

@@ -52,7 +52,6 @@ private:
     bool _isAnimActive = false;
     Tween _playerSequence;
     Tween _listSequence;
-    Tween _giftGlide;
 };
 
 }  // namespace Code

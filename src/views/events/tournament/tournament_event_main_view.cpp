@@ -95,17 +95,21 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const LeaguesItemView& row) {
-    // A glide that has just brought a pinned row home ends before the frame's pins catch up with it: the row would
-    // still stand on the list's edge, a mark's height from its place, and the bubble would point where it was.
-    Tick();
     // The bubble keeps to the rows that scroll, between the pinned rows and their marks, so that it never reaches over
-    // the rows pinned from elsewhere in the table, and under the timer.
+    // the rows pinned from elsewhere in the table, and under the timer. A pinned row's own bubble opens where the row
+    // stands, over the rows that scroll past it, and the list keeps its place.
     Rect room = _scrollRectTransform->WorldRect();
     float top = room.Max().y, foot = room.Min.y;
-    if (_topView && !_topInScroll) top = std::min(top, _topView->Self().WorldRect().Min.y);
-    if (_topGap->Alpha > 0) top = std::min(top, _topGap->Self().WorldRect().Min.y);
-    if (_playerView && !_playerInScroll) foot = std::max(foot, _playerView->Self().WorldRect().Max().y);
-    if (_playerGap->Alpha > 0) foot = std::max(foot, _playerGap->Self().WorldRect().Max().y);
+    const bool ownTop = &row == _topView.Get() && !_topInScroll;
+    const bool ownPlayer = &row == _playerView.Get() && !_playerInScroll;
+    if (!ownTop) {
+        if (_topView && !_topInScroll) top = std::min(top, _topView->Self().WorldRect().Min.y);
+        if (_topGap->Alpha > 0) top = std::min(top, _topGap->Self().WorldRect().Min.y);
+    }
+    if (!ownPlayer) {
+        if (_playerView && !_playerInScroll) foot = std::max(foot, _playerView->Self().WorldRect().Max().y);
+        if (_playerGap->Alpha > 0) foot = std::max(foot, _playerGap->Self().WorldRect().Max().y);
+    }
     // The list reaches up into the sheet's margin, close under the timer on the sheet's edge: a bubble that leans up
     // to the list's top keeps a gap below the timer instead of touching it.
     if (_timer->Self().ActiveInHierarchy()) {
@@ -119,16 +123,6 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(const League
                            std::nullopt, room,
                            LeaguesItemView::NamesEnd(*_scrollRectTransform, std::pair{room.Min.y, room.Max().y}));
     return _giftInfo;
-}
-
-bool TournamentEventMainView::IsPinned(const TournamentItemView& row) const {
-    return (&row == _topView.Get() && !_topInScroll) || (&row == _playerView.Get() && !_playerInScroll);
-}
-
-Tween TournamentEventMainView::GlideToPlace(Handle<TournamentItemView> row) {
-    _scrollRect->StopMovement();
-    const float to = row == _topView ? 0 : ScrollTarget(_playerDefaultAnchor.y);
-    return Tweens::AnchorMoveY(_content, to, 0.35f).SetEase(Ease::OutCubic);
 }
 
 // A visit may lead to another first place, or to the player leading: the last visit's rows must not stay pinned.

@@ -35,10 +35,6 @@ public:
     Handle<TournamentItemView> SpawnItemView();
     /// The bubble of a row's gift, over that row, or off its name over the next.
     Handle<CalendarGiftInfoView> SpawnGiftInfo(const LeaguesItemView& row);
-    /// The first place or the player, pinned to the list's edge while its own place is scrolled out.
-    bool IsPinned(const TournamentItemView& row) const;
-    /// Slides the list to a pinned row's own place, which takes it back into the list.
-    Tween GlideToPlace(Handle<TournamentItemView> row);
     void SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition);
     /// Pins or unpins the first place and the player.
     void Tick();

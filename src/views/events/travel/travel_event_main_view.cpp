@@ -160,12 +160,17 @@ void TravelEventMainView::ShowEnded(std::string titleTerm, Handle<TravelEventMai
     WriteEnded();
     // Nor a level to play: the island that was one lies locked with those after it.
     if (current) current->LevelView()->PutOutOfPlay();
-    // Nor a stage to come: no clouds promise one, and no route runs on into them.
+    // Nor a stage to come: no clouds promise one, no route runs on into them, and the map keeps no place for it above
+    // the last island, as a journey's last stage does.
     SetCloudsState(false);
-    if (_hasNextStage && !_views.IsEmpty()) _views[0]->SetDashesAlpha(0);
+    const bool hadNextStage = _hasNextStage && !_views.IsEmpty();
+    if (hadNextStage) {
+        _views[0]->SetDashesAlpha(0);
+        _views[0]->Self().SetActive(false);
+    }
     // The map is shorter by the note: its islands are spaced for it again, and it rests on the last island won, the
-    // journey's end, rather than on the one that can no longer be played.
-    if (ShowFinished(true)) Rebuild(_hasNextStage, _isEnergy);
+    // journey's end, rather than on the one that can no longer be played. The energy bar has gone from over its top.
+    if (ShowFinished(true) || hadNextStage) Rebuild(false, false);
     ScrollTo(LastWon(current));
 }
 
@@ -206,8 +211,8 @@ void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
     _bottomPadding = std::max(BottomPadding, LowestReachNow() - _spacing / 2);
     int slots = 0;
     for (const auto& item : _views) {
-        slots = std::max(slots, item->Index() + 1);
         Place(*item, item->Index());
+        if (item->Self().ActiveSelf()) slots = std::max(slots, item->Index() + 1);
     }
     // A journey sailed to its end leaves the ship at its last island, the highest on the map.
     if (_allCompleted && !hasNextStage && !_views.IsEmpty()) _views[0]->LevelView()->MoorShip();

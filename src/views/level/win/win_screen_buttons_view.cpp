@@ -162,8 +162,15 @@ void WinScreenButtonsView::StopFade() {
 void WinScreenButtonsView::Leave() {
     StopFade();
     _smallButtonFade.Kill();
+    _smallLeft = _smallContinueExitCanvasGroup->Alpha > 0;
     TweenExtensions::ToggleCanvas(_smallContinueExitCanvasGroup, false);
     _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, false, 0.3f);
+}
+
+void WinScreenButtonsView::ComeBack() {
+    StopFade();
+    if (std::exchange(_smallLeft, false)) TweenExtensions::ToggleCanvas(_smallContinueExitCanvasGroup, true);
+    _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.3f);
 }
 
 Rect WinScreenButtonsView::OfferPlace() const {

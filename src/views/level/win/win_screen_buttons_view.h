@@ -48,6 +48,8 @@ public:
     Promise<> ComingIn() const { return _comingIn; }
     /// Fades the whole block out, and it takes no touch from the start: the choice it offered is made.
     void Leave();
+    /// Back as they stood before they left, for a way on that was refused.
+    void ComeBack();
     /// Where the multiplying button and the one under it stand, in fractions of the screen.
     Rect OfferPlace() const;
     /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from. Where
@@ -89,6 +91,7 @@ private:
     Promise<> _comingIn = Promise<>::Resolved();
     float _animationSpeed = 1;
     Tween _smallButtonFade;
+    bool _smallLeft = false;
     int _multiplier = 1;
     int _defaultCoinsReward = 0;
     int _increasedCoinsReward = 0;
