@@ -15,14 +15,9 @@ constexpr float TitleStyleSize = 46;
 constexpr float TitleGap = 48;
 constexpr float PaddingX = 48;
 constexpr float PaddingY = 16;
-constexpr float CountDuration = 1;
-constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
-constexpr float PunchDuration = 0.3f;
 constexpr float EmptiedFadeOut = 0.2f;
 constexpr float EmptiedFadeIn = 0.35f;
-/// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
-constexpr float SecondCountAt = CountDuration + PunchDuration + PauseBetweenCounts;
 /// A poured row sends no more coins than these.
 constexpr int MostPouredCoins = 12;
 constexpr float PourFlight = 0.4f;
@@ -118,15 +113,16 @@ Tween GameplayWinRewardView::Appear() {
         .Join(Tweens::Scale(_text->Self(), 1, AppearDuration));
 }
 
-Tween GameplayWinRewardView::AnimateViewCount() {
+Tween GameplayWinRewardView::AnimateViewCount(float& figuresDone) {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
     if (_upAmount > 0) {
         counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _amount + _upAmount));
     } else if (_countDown) {
         counts.AppendInterval(PauseBetweenCounts).Append(Count(_amount, 0));
         counts.Append(Punch());
-        if (!_emptiedTerm.empty() && _amount > 0) counts.Append(TurnToEmptied());
     }
+    figuresDone = counts.Duration();
+    if (_countDown && _upAmount <= 0 && !_emptiedTerm.empty() && _amount > 0) counts.Append(TurnToEmptied());
     return counts;
 }
 
@@ -151,7 +147,7 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
     // The coins leave while this row counts down and the total counts up, the last one landing as both counts end.
     const Tween pour = Tweens::Sequence(this);
     const int coins = std::min(_amount, MostPouredCoins);
-    const float spacing = coins > 1 ? (CountDuration - PourFlight) / static_cast<float>(coins - 1) : 0;
+    const float spacing = coins > 1 ? (CountSeconds - PourFlight) / static_cast<float>(coins - 1) : 0;
     const Sprite picture = TextSpriteIds::PictureOf(total._spriteText);
     const Handle<GameplayWinRewardView> from(this);
     const Handle<GameplayWinRewardView> into(&total);
@@ -190,11 +186,11 @@ Vector2 GameplayWinRewardView::PictureCenter() const {
 }
 
 Tween GameplayWinRewardView::Punch() {
-    return Tweens::PunchScale(_text->Self(), 0.2f, PunchDuration, 0);
+    return Tweens::PunchScale(_text->Self(), 0.2f, PunchSeconds, 0);
 }
 
 Tween GameplayWinRewardView::Count(int from, int to) {
-    return Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
+    return Tweens::Count(this, from, to, CountSeconds, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
 }
 
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
@@ -281,11 +277,18 @@ Promise<> WinScreenRewardsPanelView::AnimateItems() {
     // the one counts down and the other up.
     const auto total = _views.FindOr([](const auto& row) { return row->UpAmount() > 0; });
     const auto poured = _views.FindOr([&](const auto& row) { return total && row != total && row->PoursOut(); });
+    float figuresDone = 0;
     for (const auto& row : _views) {
-        counts.Insert(0, row->AnimateViewCount());
+        float rowDone = 0;
+        counts.Insert(0, row->AnimateViewCount(rowDone));
+        figuresDone = std::max(figuresDone, rowDone);
         if (row == poured) counts.Insert(0, row->PourInto(*total, Self()));
     }
-    return counts;
+    // What waits for the rewards waits for their figures: a row that then says where its amount went changes its words
+    // as the buttons come.
+    const Promise<> counted = Promise<>::Pending();
+    counts.InsertCallback(figuresDone, [counted] { counted.Resolve(); });
+    return Promises::Race({counted, counts});
 }
 
 void WinScreenRewardsPanelView::SetAnimationSpeed(float speed) {

@@ -9,6 +9,13 @@ namespace Code {
 /// One kind of reward on the win screen, which counts up to its amount.
 class GameplayWinRewardView : public Behaviour {
 public:
+    /// One count of a row: brisk enough that a win's rewards do not keep its buttons waiting.
+    static constexpr float CountSeconds = 0.5f;
+    static constexpr float PunchSeconds = 0.3f;
+    static constexpr float PauseBetweenCounts = 0.2f;
+    /// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
+    static constexpr float SecondCountAt = CountSeconds + PunchSeconds + PauseBetweenCounts;
+
     void Build();
 
     /// After the first count it goes on by `upAmount` or else, with `countDown`, back to 0. The title says what is
@@ -20,7 +27,8 @@ public:
     /// How wide the row needs to be for its title, in any language, and its largest number, which a titled row lays
     /// out in a column of `amountColumn`, shared with the other titled rows.
     float Rebuild(float amountColumn);
-    Tween AnimateViewCount();
+    /// Its counts, and then any change of words; `figuresDone` is when its last figure has been counted and bowed.
+    Tween AnimateViewCount(float& figuresDone);
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// What this row adds to the total once its first count is done.
     int UpAmount() const { return _upAmount; }
