@@ -167,7 +167,8 @@ Promise<> CardsScrollWinView::CatchUp(float speed) {
 }
 
 void CardsScrollWinView::ApplyTourSpeed() {
-    _sequence.SetTimeScale(_atScreenPace ? _currentAnimSpeed : std::max(_catchUpSpeed, _currentAnimSpeed));
+    const float catchUp = _atScreenPace ? std::min(_catchUpSpeed, FollowableCatchUpSpeed) : _catchUpSpeed;
+    _sequence.SetTimeScale(std::max(catchUp, _currentAnimSpeed));
 }
 
 Tween CardsScrollWinView::ScrollTo(int index) {
