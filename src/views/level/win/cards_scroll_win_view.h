@@ -49,11 +49,11 @@ public:
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 410;
     /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: no
-    /// quicker than the player's own hurry, so that each card's news can still be followed, while a result held for
-    /// reading and a motion to follow go no quicker than `FollowableCatchUpSpeed`.
+    /// quicker than the player's own hurry, so that each card's news can still be followed, while a motion to follow
+    /// goes no quicker than `FollowableCatchUpSpeed` and a result held for reading keeps the screen's pace.
     static constexpr float CatchingUpSpeed = WinHurriedSpeed;
-    /// The pace, while catching up, of a held result and of a motion to follow: twice their own, still to be read and
-    /// followed row by row, so that a win with two climbing standings does not keep its buttons waiting for seconds.
+    /// The pace, while catching up, of a motion to follow: twice its own, still followed row by row, so that a win with
+    /// two climbing standings does not keep its buttons waiting for seconds.
     static constexpr float FollowableCatchUpSpeed = 2;
 
     Handle<Node> ContentRect;
@@ -96,7 +96,10 @@ private:
     Tween ScrollTo(int index);
     Tween NewSequence();
     void EndTour();
-    /// The tour's pace: hurried to catch up, and less so while it holds a result for the player to read.
+    /// How a part of the tour may be hurried to catch up.
+    enum class TourPace { Hurried, Followed, Read };
+    /// The tour's pace: hurried to catch up, less so while a card plays a motion at its pace, and not while it holds
+    /// a result for the player to read.
     void ApplyTourSpeed();
 
     Handle<Engine::CanvasGroup> _circleCanvasGroup;
@@ -111,9 +114,7 @@ private:
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
     float _catchUpSpeed = 1;
-    /// While a card holds its result or plays a motion at its pace, the tour goes at the screen's pace, or no quicker
-    /// than can be followed when it catches up.
-    bool _atScreenPace = false;
+    TourPace _pace = TourPace::Hurried;
     float _restingY = LowestRest;
 };
 
