@@ -892,13 +892,13 @@ TEST_F(WinTest, TheNextButtonOpensAnotherLevelWithItsBars) {
     EXPECT_FALSE(Shows("Wonderful"));
 }
 
-// A plain win, its picture revealed and its coins counted, hands the player its buttons within about three seconds of
-// the last tap; the Next button then leads into the next level through the ground, as the menu does, never in a cut.
+// A plain win, its picture revealed and its coins counted, hands the player its buttons within three and a half seconds
+// of the last tap; the Next button then leads into the next level through the ground, as the menu does, never in a cut.
 TEST_F(WinTest, APlainWinsButtonsComeSoonAndItsNextLevelComesThroughTheGround) {
     Configs().GameConfig->MainLevelsNextButton = true;
     Start->CountsAsNewLevel = true;
     Clear();
-    EXPECT_LT(SecondsUntil(Driver(), [&] { return CanPress("WinScreenButtonsView/Next"); }), 3.2);
+    EXPECT_LT(SecondsUntil(Driver(), [&] { return CanPress("WinScreenButtonsView/Next"); }), 3.6);
     Do("wait 0.5");
     Do("press WinScreenButtonsView/Next");
     EXPECT_GT(FramesOnTheGround(Driver(), 1), 0);

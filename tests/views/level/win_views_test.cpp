@@ -563,7 +563,6 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
 // digits, and the last lands as both counts end. Neither row runs back the other way, and the golden row's title
 // never stands without a number beside it.
 TEST_F(WinViewsTest, GoldenTilesCountDownAsTheirCoinsPourIntoTheTotal) {
-    constexpr float SecondCountAt = GameplayWinRewardView::SecondCountAt;
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
@@ -599,7 +598,7 @@ TEST_F(WinViewsTest, GoldenTilesCountDownAsTheirCoinsPourIntoTheTotal) {
         const int total = shown("coins"), tally = shown("tiles");
         const auto inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>();
         mostInTheAir = std::max(mostInTheAir, inTheAir.Count());
-        if (inTheAir.Count() > 0) EXPECT_GE(frame, SecondCountAt * 60 - 1) << "a coin leaves before its row's breath";
+        if (inTheAir.Count() > 0) EXPECT_GE(frame, 1.5f * 60 - 1) << "a coin leaves before its row's breath";
         EXPECT_GE(total, lastTotal) << "the total runs back, at frame " << frame;
         if (peak == 5) {
             EXPECT_LE(tally, lastTally) << "the golden row counts up again, at frame " << frame;
@@ -624,15 +623,13 @@ TEST_F(WinViewsTest, GoldenTilesCountDownAsTheirCoinsPourIntoTheTotal) {
     // But for the first frame, as its number sets off.
     EXPECT_LE(titleAloneFrames, 1) << "the golden row's title stands alone";
     EXPECT_EQ(peak, 5) << "the golden row counts its tiles first";
-    // Up, a bow and a breath; down, and a last bow. Its whole steps leave 5 a little after the count down sets off,
-    // and reach 0 a little before that count is out.
-    const float count = GameplayWinRewardView::CountSeconds;
-    EXPECT_GE(fullUntil, SecondCountAt * 60 - 1) << "the golden row holds its count until its breath is over";
-    EXPECT_LT(fullUntil, (SecondCountAt + count / 5) * 60) << "the golden row's count down sets off after its breath";
-    EXPECT_GT(emptyAt, (SecondCountAt + count * 0.8f) * 60) << "the golden row's count down takes its whole count";
-    EXPECT_LE(emptyAt, (SecondCountAt + count) * 60 + 1) << "the golden row's count down takes its whole count";
-    EXPECT_NEAR(countedAt, (SecondCountAt + count + GameplayWinRewardView::PunchSeconds) * 60, 3)
-        << "the counts end with their last bows";
+    // Up in 1 s, a bow of 0.3 s and a breath of 0.2 s; down in 1 s, and a last bow.
+    // Its whole steps leave 5 a little after the count down sets off, and reach 0 a little before its second is out.
+    EXPECT_GE(fullUntil, 1.5f * 60 - 1) << "the golden row holds its count until its breath is over";
+    EXPECT_LT(fullUntil, 1.7f * 60) << "the golden row's count down sets off after its breath";
+    EXPECT_GT(emptyAt, 2.3f * 60) << "the golden row's count down takes a second";
+    EXPECT_LE(emptyAt, 2.5f * 60 + 1) << "the golden row's count down takes a second";
+    EXPECT_NEAR(countedAt, 2.8f * 60, 3) << "the counts end with their last bows";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
     EXPECT_EQ(shown("coins"), 15);
     EXPECT_EQ(shown("tiles"), 0) << "the emptied row";

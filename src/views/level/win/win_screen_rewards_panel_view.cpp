@@ -15,9 +15,14 @@ constexpr float TitleStyleSize = 46;
 constexpr float TitleGap = 48;
 constexpr float PaddingX = 48;
 constexpr float PaddingY = 16;
+constexpr float CountDuration = 1;
+constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
+constexpr float PunchDuration = 0.3f;
 constexpr float EmptiedFadeOut = 0.2f;
 constexpr float EmptiedFadeIn = 0.35f;
+/// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
+constexpr float SecondCountAt = CountDuration + PunchDuration + PauseBetweenCounts;
 /// A poured row sends no more coins than these.
 constexpr int MostPouredCoins = 12;
 constexpr float PourFlight = 0.4f;
@@ -147,7 +152,7 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
     // The coins leave while this row counts down and the total counts up, the last one landing as both counts end.
     const Tween pour = Tweens::Sequence(this);
     const int coins = std::min(_amount, MostPouredCoins);
-    const float spacing = coins > 1 ? (CountSeconds - PourFlight) / static_cast<float>(coins - 1) : 0;
+    const float spacing = coins > 1 ? (CountDuration - PourFlight) / static_cast<float>(coins - 1) : 0;
     const Sprite picture = TextSpriteIds::PictureOf(total._spriteText);
     const Handle<GameplayWinRewardView> from(this);
     const Handle<GameplayWinRewardView> into(&total);
@@ -186,11 +191,11 @@ Vector2 GameplayWinRewardView::PictureCenter() const {
 }
 
 Tween GameplayWinRewardView::Punch() {
-    return Tweens::PunchScale(_text->Self(), 0.2f, PunchSeconds, 0);
+    return Tweens::PunchScale(_text->Self(), 0.2f, PunchDuration, 0);
 }
 
 Tween GameplayWinRewardView::Count(int from, int to) {
-    return Tweens::Count(this, from, to, CountSeconds, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
+    return Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
 }
 
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {

@@ -9,13 +9,6 @@ namespace Code {
 /// One kind of reward on the win screen, which counts up to its amount.
 class GameplayWinRewardView : public Behaviour {
 public:
-    /// One count of a row: brisk enough that a win's rewards do not keep its buttons waiting.
-    static constexpr float CountSeconds = 0.5f;
-    static constexpr float PunchSeconds = 0.3f;
-    static constexpr float PauseBetweenCounts = 0.2f;
-    /// When a row's second count sets off: after its first count, the bow that ends it, and a breath.
-    static constexpr float SecondCountAt = CountSeconds + PunchSeconds + PauseBetweenCounts;
-
     void Build();
 
     /// After the first count it goes on by `upAmount` or else, with `countDown`, back to 0. The title says what is
