@@ -42,6 +42,19 @@ namespace {
 
 using WinViewsTest = UiTest;
 
+/// A card that climbs at its own pace for a second, and holds the place it reached for the player to read.
+class ClimbingCard : public ICardWinView {
+public:
+    bool NeedAnimate() const override { return true; }
+    Tween AnimateWin() override {
+        return Tweens::Value(this, 0.0f, 1.0f, 1, [this](float progress) { Climbed = progress; }).SetEase(Ease::Linear);
+    }
+    float ResultHold() const override { return 0.8f; }
+    bool PlaysAtItsPace() const override { return true; }
+
+    float Climbed = 0;
+};
+
 // The picture takes the content's width; the columns of widgets stand inside its edges by as much as the countdowns
 // under the widgets are wider, so that those reach the content's edges and no further, or on a wide window the
 // column's, clear of a wide picture.
@@ -861,6 +874,50 @@ TEST_F(WinViewsTest, TheCarouselsCardsFadeOutWhereTheirClipEndsInsideTheWindow) 
         }
         win->Self().Destroy();
     });
+}
+
+// A card's climb and the place it holds keep to a pace the player can follow. Caught up once the rest of the screen is
+// done, the climb goes at twice its pace and the held place as slowly as ever, and only the scroll on hurries; a tap
+// of the player's own hurries them all.
+TEST_F(WinViewsTest, TheCarouselCatchesUpAClimbOnlyAsFastAsItCanBeFollowedAndNeverItsHeldPlace) {
+    struct Case {
+        const char* name;
+        float catchUp, speed;
+        float climb, hold, scroll;
+    };
+    const Case cases[] = {
+        {"at the screen's pace", 1, 1, 1, 0.8f, 1},
+        {"caught up", 6, 1, 0.5f, 0.8f, 1 / 6.0f},
+        {"hurried by the player", 1, 6, 1 / 6.0f, 0.8f / 6, 1 / 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto carousel = Kit::View<CardsScrollWinView>(Root);
+        const auto card = [&](const char* name) {
+            return Kit::Group(carousel->ContentRect, name)
+                .Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
+        };
+        const auto climbing = card("Climbing").With<ClimbingCard>();
+        carousel->AddView(climbing);
+        carousel->AddView(card("Next").With<ICardWinView>());
+        carousel->SetAnimationSpeed(c.speed);
+        carousel->AnimateItems();
+        const Promise<> toured = carousel->CatchUp(c.catchUp);
+        int climbedAt = -1, scrollsAt = -1, restsAt = -1;
+        for (int frame = 1; frame <= 4 * 60 && restsAt < 0; ++frame) {
+            Loop::Frame();
+            if (climbedAt < 0 && climbing->Climbed >= 1) climbedAt = frame;
+            if (scrollsAt < 0 && carousel->ContentRect->AnchoredPosition().x < 0) scrollsAt = frame;
+            if (!toured.IsPending()) restsAt = frame;
+        }
+        ASSERT_GT(climbedAt, 0) << "the climb ends";
+        ASSERT_GT(scrollsAt, climbedAt) << "the carousel moves on after the climb";
+        ASSERT_GT(restsAt, 0) << "the tour ends";
+        EXPECT_NEAR(climbedAt, c.climb * 60, 2) << "the climb";
+        EXPECT_NEAR(scrollsAt - 1 - climbedAt, c.hold * 60, 2) << "the held place";
+        EXPECT_NEAR(restsAt - scrollsAt + 1, c.scroll * 60, 2) << "the scroll on";
+        carousel->Self().Destroy();
+    }
 }
 
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,
