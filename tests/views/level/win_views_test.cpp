@@ -510,8 +510,9 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
 
 // Golden tiles count up in their own row and then pour into the coins: the emptied row then says that its 5 were added
 // there, never that the tiles paid 0. It changes its words calmly, fading out on its 0 and back in on the new words and
-// its 5, so that no frame shows the figure leaping back up. The card holds its width all the while, in the longest
-// words of every language, and rows that name themselves need no caption over them.
+// its 5, so that no frame shows the figure leaping back up; what waits for the counts goes on at its last bow, before
+// that change. The card holds its width all the while, in the longest words of every language, and rows that name
+// themselves need no caption over them.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -520,9 +521,12 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     // Each frame's tiles figure and title, or "-" while that one is faded out; and whether the emptied 0 took its bow.
     List<std::string> figures, titles;
     bool zeroBowed = false;
+    Promise<> counted = Promise<>::Pending();
+    int countedAt = -1;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Loop::Frame();
+            if (countedAt < 0 && !counted.IsPending()) countedAt = titles.Count();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
             for (const Handle<Label>& label : Root->GetAllInChildren<Label>()) {
@@ -544,9 +548,17 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     run(2);
     const std::vector<std::string> before = Inspector::VisibleTexts();
     EXPECT_EQ(std::ranges::count(before, Localization::Translate("win.rewards")), 0) << "no caption over named rows";
-    panel->AnimateItems();
+    const int countsFrom = titles.Count();
+    counted = panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    // Up in 1 s, a bow of 0.3 s and a breath of 0.2 s; down in 1 s, and a last bow.
+    ASSERT_GE(countedAt, 0) << "the counts end";
+    EXPECT_NEAR(countedAt - countsFrom, 2.8f * 60, 3) << "what waits for the counts goes on at their last bow";
+    EXPECT_EQ(titles[countedAt], Localization::Translate("win.golden_tiles")) << "before the change of words";
+    const int turnedAt = titles.FindIndex(
+        [](const std::string& title) { return title == Localization::Translate("win.golden_tiles_added"); });
+    EXPECT_GT(turnedAt, countedAt) << "the change of words comes after the counts";
     EXPECT_TRUE(zeroBowed) << "the emptied row bows on its 0, as a counted row bows on its figure";
     for (int frame = 1; frame < figures.Count(); ++frame) {
         EXPECT_FALSE(figures[frame - 1] == "tiles 0" && figures[frame] == "tiles 5")
