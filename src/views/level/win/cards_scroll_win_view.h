@@ -17,8 +17,8 @@ public:
     /// How long what it has shown stays before the carousel moves on: a result the player reads, such as a new place,
     /// is held that long at the pace of the screen even while the rest of the tour hurries to catch up.
     virtual float ResultHold() const { return 0; }
-    /// Whether what it shows is a motion to follow, such as a climb past the places overtaken, that plays at the pace
-    /// of the screen too: hurried, it would pass by too fast to be followed.
+    /// Whether what it shows is a motion to follow, such as a climb past the places overtaken: a tour that catches up
+    /// hurries it only so far that it can still be followed.
     virtual bool PlaysAtItsPace() const { return false; }
 
     Node& RectTransform() const { return Self(); }
