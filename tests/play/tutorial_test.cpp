@@ -1777,13 +1777,21 @@ TEST_P(LostLessonTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
 }
 
 // The first lesson's win hands the player its Continue within a few seconds, its coins and the welcome gift flying
-// into the counter together, and Continue leads into the next lesson through the ground rather than in a cut.
+// into the counter together to one sound of coins, and Continue leads into the next lesson through the ground rather
+// than in a cut.
 TEST_F(TutorialTest, TheFirstWinsContinueComesSoonAndLeadsIntoTheNextLessonThroughTheGround) {
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
     Do("wait 2");
     Do("solve");
-    EXPECT_LT(SecondsUntil(Driver(), [&] { return CanPress("WinScreenButtonsView/Continue"); }), 5);
+    Driver().TakeSounds();
+    int coinSounds = 0;
+    const auto continues = [&] {
+        for (const std::string& sound : Driver().TakeSounds()) coinSounds += sound == "sound/coin_gain";
+        return CanPress("WinScreenButtonsView/Continue");
+    };
+    EXPECT_LT(SecondsUntil(Driver(), continues), 5);
+    EXPECT_EQ(coinSounds, 1) << "the joint flight is heard once";
     Do("press WinScreenButtonsView/Continue");
     EXPECT_GT(FramesOnTheGround(Driver(), 1.5), 0);
     Do("wait 2");
