@@ -10,11 +10,12 @@ namespace {
 
 // The longest that a level may take to stand whole before the screen shows it as it comes.
 constexpr float LongestLevelBuild = 0.4f;
-// A level comes in through the ground of the screen it leaves, from the menu or from another level: the next one after
-// a win, or the same one begun again from its lose screen, arrows or Lines. That screen fades into the ground while the
-// level builds, and the level comes out of it, so that no frame shows the two screens laid over each other. The way
-// back to the menu stays a cut: the win screen's cards and coins carry on moving over the menu as it comes, and the
-// win screen fades away above it.
+// A level comes in through the ground of the screen it leaves, from the menu or from any other level: among them the
+// next one after a win, a level picked on the win screen or its secret level, a story's next stage, and the same level
+// begun again from its lose screen, arrows or Lines. That screen fades into the ground while the level builds, and the
+// level comes out of it, so that no frame shows the two screens laid over each other. The way back to the menu stays a
+// cut: the win screen's cards and coins carry on moving over the menu as it comes, and the win screen fades away above
+// it.
 constexpr float FadeThroughGround = 0.14f;
 
 bool IsLevel(const std::type_info& type) {
