@@ -27,6 +27,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/scene/loop.h"
 #include "engine/text/localization.h"
@@ -1518,8 +1519,11 @@ TEST_F(BoardTest, ABigBoardRestsWholeThenGlidesGentlyToWherePlayStarts) {
                 Engine::Loop::Frame(0.3f);
                 sizes.Add(camera.CameraSize());
             }
+            // Frames on which the screen it came from still shows, fading into the ground, show no board yet.
+            int unseen = 0;
             while (!input.isInputAvailable() && sizes.Count() < 240) {
                 Driver().RunFrames(1);
+                unseen += Engine::Drawable::HoldsPicture();
                 sizes.Add(camera.CameraSize());
             }
             ASSERT_TRUE(input.isInputAvailable());
@@ -1527,7 +1531,7 @@ TEST_F(BoardTest, ABigBoardRestsWholeThenGlidesGentlyToWherePlayStarts) {
             while (first + 1 < sizes.Count() && sizes[first + 1] == whole) ++first;
             int last = sizes.Count() - 1;
             while (last > first && sizes[last - 1] == sizes.Last()) --last;
-            const int steadyRest = first - (slowFirstFrame ? 1 : 0);
+            const int steadyRest = first - (slowFirstFrame ? 1 : 0) - unseen;
             EXPECT_GE(steadyRest, 27) << "the whole board rests long enough to be taken in";
             EXPECT_LE(steadyRest, 36) << "and no longer";
             EXPECT_GE(last - first, 33) << "the glide is unhurried";

@@ -49,6 +49,7 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "play/event_play_test.h"
+#include "play/win_fade.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -1264,6 +1265,33 @@ TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) 
     Press("WinScreenButtonsView/Claim");
     Do("wait 3");
     EXPECT_FALSE(confetti->Self().ActiveSelf());
+}
+
+// A win with the cup's standings on its cards hands the player its buttons soon after the climb has played and its new
+// place has been read; a tap to hurry brings them within half of that.
+TEST_F(EventLevelsTest, ACupWinsButtonsComeSoonAndSoonerWhenHurried) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    const auto buttons = [&] { return CanPress("WinScreenButtonsView/Claim"); };
+    for (const bool hurried : {false, true}) {
+        SCOPED_TRACE(hurried ? "hurried" : "at its pace");
+        PlayFromGallery();
+        Do("solve");
+        double seconds = 0;
+        if (hurried) {
+            seconds = SecondsUntil(Driver(), [&] { return CanPress("GameplayWinView/SpeedUp"); });
+            Do("press GameplayWinView/SpeedUp");
+        }
+        seconds += SecondsUntil(Driver(), buttons);
+        EXPECT_LT(seconds, hurried ? 3.5 : 7);
+        const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+        ASSERT_EQ(win->CardsScrollWinView->ViewsAmount(), 2) << "the cup's card and the quests";
+        Press("WinScreenButtonsView/Claim");
+        Do("wait 3");
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+    }
 }
 
 // The buttons of both wins come only once the carousel has told every card's news and come to rest on a whole card: as

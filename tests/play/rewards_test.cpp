@@ -69,6 +69,31 @@ TEST_F(RewardsTest, TheCounterClimbsAsCoinsLandAndEndsOnTheRecord) {
     }
 }
 
+// Flights that take off on the same frame ring one sound of coins between them; each frame that starts flights rings
+// its own, however many have rung before.
+TEST_F(RewardsTest, EachFrameThatStartsCoinFlightsRingsOnce) {
+    Driver().TakeSounds();
+    const auto coinSounds = [this] {
+        int count = 0;
+        for (const std::string& sound : Driver().TakeSounds()) count += sound == "sound/coin_gain";
+        return count;
+    };
+    // Flights started on one frame, followed by one more on the next frame.
+    for (const int together : {1, 2, 1}) {
+        Promise<> last;
+        const auto launch = [&] {
+            Get<CurrencyProcessor>().Add(New<Coins>(5, "test"));
+            last = Get<CoinsAnimationController>().AnimateCoins(5, {200, 300}, true, false, false);
+        };
+        for (int i = 0; i < together; ++i) launch();
+        Driver().RunFrames(1);
+        launch();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return last.IsResolved(); }, 3)) << together;
+        Driver().Wait(CurrencyFlightController::SoundDelay);
+        EXPECT_EQ(coinSounds(), 2) << "after " << together << " together";
+    }
+}
+
 TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
     const int before = Balance();
     List<Ref<ICurrency>> goods{New<BoosterCurrency>(BoosterType::Hint, 2), New<Ticket>(3)};

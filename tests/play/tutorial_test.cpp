@@ -28,6 +28,7 @@
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "play/win_fade.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -1773,6 +1774,28 @@ TEST_P(LostLessonTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("solve");
     Do("await WinScreenButtonsView/Continue 20");
     EXPECT_EQ(Do("board")["cells"].size(), 0u) << "the level is won";
+}
+
+// The first lesson's win hands the player its Continue within a few seconds, its coins and the welcome gift flying
+// into the counter together to one sound of coins, and Continue leads into the next lesson through the ground rather
+// than in a cut.
+TEST_F(TutorialTest, TheFirstWinsContinueComesSoonAndLeadsIntoTheNextLessonThroughTheGround) {
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    Do("solve");
+    Driver().TakeSounds();
+    int coinSounds = 0;
+    const auto continues = [&] {
+        for (const std::string& sound : Driver().TakeSounds()) coinSounds += sound == "sound/coin_gain";
+        return CanPress("WinScreenButtonsView/Continue");
+    };
+    EXPECT_LT(SecondsUntil(Driver(), continues), 5);
+    EXPECT_EQ(coinSounds, 1) << "the joint flight is heard once";
+    Do("press WinScreenButtonsView/Continue");
+    EXPECT_GT(FramesOnTheGround(Driver(), 1.5), 0);
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }
 
 // The last tutorial level's note greets its whole picture once: closed after the player began it and opened again,

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/world/particle_system.h"
@@ -78,4 +81,32 @@ inline void ExpectTheWinsShowToFadeWithIt(Drive::Driver& driver, const std::func
         EXPECT_EQ(piece.Shown->SortingOrder, piece.InWorld.Order) << piece.Shown->Self().Name;
         EXPECT_FLOAT_EQ(alphaOf(piece), 1) << piece.Shown->Self().Name;
     }
+}
+
+/// Follows the screen frame by frame for that long and counts the frames on which the window shows nothing but one
+/// colour: the ground that one screen fades into and the next comes out of. A cut has none.
+inline int FramesOnTheGround(Drive::Driver& driver, double seconds) {
+    int flat = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+        driver.Wait(1.0 / 60);
+        const Engine::TexturePtr picture = driver.Photograph();
+        const Engine::Color first = picture->GetPixel(0, 0);
+        bool same = true;
+        for (int row = 0; row <= 12 && same; ++row) {
+            for (int column = 0; column <= 6 && same; ++column) {
+                const Engine::Color color =
+                    picture->GetPixel((picture->Width() - 1) * column / 6, (picture->Height() - 1) * row / 12);
+                same = std::abs(color.R - first.R) + std::abs(color.G - first.G) + std::abs(color.B - first.B) < 0.06f;
+            }
+        }
+        flat += same;
+    }
+    return flat;
+}
+
+/// The seconds of game time until `done`, or more than `patience` if it never is.
+inline double SecondsUntil(Drive::Driver& driver, const std::function<bool()>& done, double patience = 20) {
+    const float start = Engine::Time::UnscaledNow();
+    if (!driver.WaitUntil(done, patience)) return patience + 1;
+    return Engine::Time::UnscaledNow() - start;
 }

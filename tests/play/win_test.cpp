@@ -892,6 +892,23 @@ TEST_F(WinTest, TheNextButtonOpensAnotherLevelWithItsBars) {
     EXPECT_FALSE(Shows("Wonderful"));
 }
 
+// A plain win, its picture revealed and its coins counted, hands the player its buttons three and a half seconds after
+// the last tap; the Next button then leads into the next level through the ground, as the menu does, never in a cut.
+TEST_F(WinTest, APlainWinsButtonsComeSoonAndItsNextLevelComesThroughTheGround) {
+    Configs().GameConfig->MainLevelsNextButton = true;
+    Start->CountsAsNewLevel = true;
+    Clear();
+    // The buttons are looked for once a frame, on a clock kept in floats: one frame's grace, and no more, so that a
+    // win that keeps them waiting any longer is caught.
+    constexpr double Grace = 1.0 / Drive::Driver::FramesPerSecond;
+    EXPECT_LE(SecondsUntil(Driver(), [&] { return CanPress("WinScreenButtonsView/Next"); }), 3.5 + Grace);
+    Do("wait 0.5");
+    Do("press WinScreenButtonsView/Next");
+    EXPECT_GT(FramesOnTheGround(Driver(), 1), 0);
+    EXPECT_NE(Level().LevelId(), Start->LevelId);
+    EXPECT_TRUE(Shows("GameplayBarsView/Exit"));
+}
+
 // A premium level asks for a ticket or an ad to be begun: the Next button passes over it to the next free level.
 TEST_F(WinTest, TheNextButtonPassesOverAPremiumLevel) {
     Configs().GameConfig->MainLevelsNextButton = true;

@@ -1,6 +1,7 @@
 #include "ui/rewards/currency_flight_controller.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -53,7 +54,7 @@ Promise<> CurrencyFlightController::FlyPartOfStore(Handle<Node> icon, int amount
 Promise<> CurrencyFlightController::Launch(Handle<AnimationWindow> window, Handle<Node> layer, Handle<Node> icon,
                                            int amount, Vector2 start, float extraDuration, float burst) {
     const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
-    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
+    PlayTakeOffSound();
 
     const int icons = std::clamp(amount, 0, MaxAnimations);
     const int amountPerView = amount <= MaxAnimations ? 1 : RoundToInt(static_cast<float>(amount) / MaxAnimations);
@@ -74,11 +75,16 @@ Promise<> CurrencyFlightController::FlyOutOf(Handle<Node> counter, int amount, V
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     if (!window || !counter || amount <= 0) co_return;
     const Vector2 start = ScreenSpace::CenterOf(*counter);
-    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
+    PlayTakeOffSound();
     List<Promise<>> flights;
     for (int i = 0; i < std::min(amount, MaxSpentAnimations); ++i)
         flights.Add(FlyIcon(window, nullptr, start, target, 0, 0, SpentBurst));
     co_await Promises::All(flights);
+}
+
+void CurrencyFlightController::PlayTakeOffSound() {
+    if (std::exchange(_soundFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 }
 
 Promise<> CurrencyFlightController::Landed() {

@@ -64,6 +64,7 @@ protected:
 private:
     int _storedAmount = 0;
     int _flying = 0;
+    int _soundFrame = -1;
     Promise<> _landed;
 
     /// The icons of `amount`, which the bars hold back already, set off and count into the bar as they land.
@@ -71,6 +72,9 @@ private:
                      float extraDuration, float burst);
     Promise<> FlyIcon(Handle<AnimationWindow> window, Handle<Node> layer, Vector2 start, Vector2 target,
                       float extraDuration, int carried, float burst);
+    /// The sound of a flight setting off: flights that set off on one frame, as a win's coins and a gift together,
+    /// are heard as one.
+    void PlayTakeOffSound();
 
     SceneObjectContainer& _sceneObjects = Inject();
     AudioController& _audio = Inject();

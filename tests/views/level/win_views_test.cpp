@@ -42,6 +42,19 @@ namespace {
 
 using WinViewsTest = UiTest;
 
+/// A card that climbs at its own pace for a second, and holds the place it reached for the player to read.
+class ClimbingCard : public ICardWinView {
+public:
+    bool NeedAnimate() const override { return true; }
+    Tween AnimateWin() override {
+        return Tweens::Value(this, 0.0f, 1.0f, 1, [this](float progress) { Climbed = progress; }).SetEase(Ease::Linear);
+    }
+    float ResultHold() const override { return 0.8f; }
+    bool PlaysAtItsPace() const override { return true; }
+
+    float Climbed = 0;
+};
+
 // The picture takes the content's width; the columns of widgets stand inside its edges by as much as the countdowns
 // under the widgets are wider, so that those reach the content's edges and no further, or on a wide window the
 // column's, clear of a wide picture.
@@ -497,8 +510,9 @@ TEST_F(WinViewsTest, AnEventCardsTagsKeepOnTheCardInEveryLanguage) {
 
 // Golden tiles count up in their own row and then pour into the coins: the emptied row then says that its 5 were added
 // there, never that the tiles paid 0. It changes its words calmly, fading out on its 0 and back in on the new words and
-// its 5, so that no frame shows the figure leaping back up. The card holds its width all the while, in the longest
-// words of every language, and rows that name themselves need no caption over them.
+// its 5, so that no frame shows the figure leaping back up; what waits for the counts goes on at its last bow, before
+// that change. The card holds its width all the while, in the longest words of every language, and rows that name
+// themselves need no caption over them.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -507,9 +521,12 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     // Each frame's tiles figure and title, or "-" while that one is faded out; and whether the emptied 0 took its bow.
     List<std::string> figures, titles;
     bool zeroBowed = false;
+    Promise<> counted = Promise<>::Pending();
+    int countedAt = -1;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Loop::Frame();
+            if (countedAt < 0 && !counted.IsPending()) countedAt = titles.Count();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
             for (const Handle<Label>& label : Root->GetAllInChildren<Label>()) {
@@ -531,9 +548,17 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherThenSaysWhereItsAmountWent) {
     run(2);
     const std::vector<std::string> before = Inspector::VisibleTexts();
     EXPECT_EQ(std::ranges::count(before, Localization::Translate("win.rewards")), 0) << "no caption over named rows";
-    panel->AnimateItems();
+    const int countsFrom = titles.Count();
+    counted = panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    // Up in 1 s, a bow of 0.3 s and a breath of 0.2 s; down in 1 s, and a last bow.
+    ASSERT_GE(countedAt, 0) << "the counts end";
+    EXPECT_NEAR(countedAt - countsFrom, 2.8f * 60, 3) << "what waits for the counts goes on at their last bow";
+    EXPECT_EQ(titles[countedAt], Localization::Translate("win.golden_tiles")) << "before the change of words";
+    const int turnedAt = titles.FindIndex(
+        [](const std::string& title) { return title == Localization::Translate("win.golden_tiles_added"); });
+    EXPECT_GT(turnedAt, countedAt) << "the change of words comes after the counts";
     EXPECT_TRUE(zeroBowed) << "the emptied row bows on its 0, as a counted row bows on its figure";
     for (int frame = 1; frame < figures.Count(); ++frame) {
         EXPECT_FALSE(figures[frame - 1] == "tiles 0" && figures[frame] == "tiles 5")
@@ -861,6 +886,50 @@ TEST_F(WinViewsTest, TheCarouselsCardsFadeOutWhereTheirClipEndsInsideTheWindow) 
         }
         win->Self().Destroy();
     });
+}
+
+// A card's climb and the place it holds keep to a pace the player can follow. Caught up once the rest of the screen is
+// done, the climb goes at twice its pace and the held place as slowly as ever, and only the scroll on hurries; a tap
+// of the player's own hurries them all.
+TEST_F(WinViewsTest, TheCarouselCatchesUpAClimbOnlyAsFastAsItCanBeFollowedAndNeverItsHeldPlace) {
+    struct Case {
+        const char* name;
+        float catchUp, speed;
+        float climb, hold, scroll;
+    };
+    const Case cases[] = {
+        {"at the screen's pace", 1, 1, 1, 0.8f, 1},
+        {"caught up", 6, 1, 0.5f, 0.8f, 1 / 6.0f},
+        {"hurried by the player", 1, 6, 1 / 6.0f, 0.8f / 6, 1 / 6.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto carousel = Kit::View<CardsScrollWinView>(Root);
+        const auto card = [&](const char* name) {
+            return Kit::Group(carousel->ContentRect, name)
+                .Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
+        };
+        const auto climbing = card("Climbing").With<ClimbingCard>();
+        carousel->AddView(climbing);
+        carousel->AddView(card("Next").With<ICardWinView>());
+        carousel->SetAnimationSpeed(c.speed);
+        carousel->AnimateItems();
+        const Promise<> toured = carousel->CatchUp(c.catchUp);
+        int climbedAt = -1, scrollsAt = -1, restsAt = -1;
+        for (int frame = 1; frame <= 4 * 60 && restsAt < 0; ++frame) {
+            Loop::Frame();
+            if (climbedAt < 0 && climbing->Climbed >= 1) climbedAt = frame;
+            if (scrollsAt < 0 && carousel->ContentRect->AnchoredPosition().x < 0) scrollsAt = frame;
+            if (!toured.IsPending()) restsAt = frame;
+        }
+        ASSERT_GT(climbedAt, 0) << "the climb ends";
+        ASSERT_GT(scrollsAt, climbedAt) << "the carousel moves on after the climb";
+        ASSERT_GT(restsAt, 0) << "the tour ends";
+        EXPECT_NEAR(climbedAt, c.climb * 60, 2) << "the climb";
+        EXPECT_NEAR(scrollsAt - 1 - climbedAt, c.hold * 60, 2) << "the held place";
+        EXPECT_NEAR(restsAt - scrollsAt + 1, c.scroll * 60, 2) << "the scroll on";
+        carousel->Self().Destroy();
+    }
 }
 
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,

@@ -305,12 +305,14 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
         co_await view->WinScreenRewardsPanelView->AnimateItems().While(_presentation);
         // A lesson's win has no Claim and leads straight into the next lesson, with no menu for the coins to fly into:
         // what it paid flies into this counter, as the gift does, rather than showing up unseen on the next board.
+        // Both rows pour at once: one after the other they would hold the lesson's Continue back for seconds.
         const int levelCoins = _rewards.AddCoins + _rewards.CalculateGoldAmount();
+        List<Promise<>> flights;
         if (_levelCoinsRow && levelCoins > 0 && _buttons.GetWinButtonsState() == WinButtonsState::Tutor) {
-            co_await FlyHeldCoinsFrom(*_levelCoinsRow, levelCoins).While(_presentation);
+            flights.Add(FlyHeldCoinsFrom(*_levelCoinsRow, levelCoins));
         }
-        if (_welcomeGiftRow)
-            co_await FlyHeldCoinsFrom(*_welcomeGiftRow, std::exchange(_welcomeGift, 0)).While(_presentation);
+        if (_welcomeGiftRow) flights.Add(FlyHeldCoinsFrom(*_welcomeGiftRow, std::exchange(_welcomeGift, 0)));
+        co_await Promises::All(flights).While(_presentation);
     } else {
         view->CardsScrollWinView->AnimateItems();
     }

@@ -46,7 +46,7 @@ void StandingsWinViewController::Build(int place, int prevWinPlace, int points, 
 
     // The new place, or the points, stay for the player to read before the carousel moves on.
     _winPanelView->SetResultHold(Hold);
-    // The climb is followed row by row, so it keeps its pace when the tour hurries.
+    // The climb is followed row by row: a tour that catches up hurries it no more than it can be followed.
     _winPanelView->SetPlaysAtItsPace(_place < _prevWinPlace);
     if (_place < _prevWinPlace) {
         LayOutPlaceMove();

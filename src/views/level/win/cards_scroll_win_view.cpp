@@ -89,26 +89,26 @@ Promise<> CardsScrollWinView::AnimateShow() {
 void CardsScrollWinView::AnimateItems() {
     SetupCircles();
     _catchUpSpeed = 1;
-    _atScreenPace = false;
+    _pace = TourPace::Hurried;
     const Tween tour = NewSequence();
     _tourEnded = Promise<>::Pending();
-    const auto atScreenPace = [this](bool at) {
-        return [this, at] {
-            _atScreenPace = at;
+    const auto paced = [this](TourPace pace) {
+        return [this, pace] {
+            _pace = pace;
             ApplyTourSpeed();
         };
     };
     for (int i = 0; i < _views.Count(); ++i) {
         const bool animates = _views[i]->NeedAnimate();
-        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(atScreenPace(true));
+        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(paced(TourPace::Followed));
         if (animates) tour.Append(_views[i]->AnimateWin());
         if (i == 0 && _views.Count() > 1) tour.Join(Tweens::Fade(_circleCanvasGroup, 1, 0.5f));
-        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(atScreenPace(false));
+        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(paced(TourPace::Hurried));
         if (!_views.HasIndex(i + 1)) continue;
         if (const float hold = animates ? _views[i]->ResultHold() : 0; hold > 0) {
-            tour.AppendCallback(atScreenPace(true));
+            tour.AppendCallback(paced(TourPace::Read));
             tour.AppendInterval(hold);
-            tour.AppendCallback(atScreenPace(false));
+            tour.AppendCallback(paced(TourPace::Hurried));
         }
         tour.Append(ScrollTo(i + 1));
     }
@@ -167,7 +167,10 @@ Promise<> CardsScrollWinView::CatchUp(float speed) {
 }
 
 void CardsScrollWinView::ApplyTourSpeed() {
-    _sequence.SetTimeScale(_atScreenPace ? _currentAnimSpeed : std::max(_catchUpSpeed, _currentAnimSpeed));
+    const float catchUp = _pace == TourPace::Read       ? 1
+                          : _pace == TourPace::Followed ? std::min(_catchUpSpeed, FollowableCatchUpSpeed)
+                                                        : _catchUpSpeed;
+    _sequence.SetTimeScale(std::max(catchUp, _currentAnimSpeed));
 }
 
 Tween CardsScrollWinView::ScrollTo(int index) {

@@ -17,8 +17,8 @@ public:
     /// How long what it has shown stays before the carousel moves on: a result the player reads, such as a new place,
     /// is held that long at the pace of the screen even while the rest of the tour hurries to catch up.
     virtual float ResultHold() const { return 0; }
-    /// Whether what it shows is a motion to follow, such as a climb past the places overtaken, that plays at the pace
-    /// of the screen too: hurried, it would pass by too fast to be followed.
+    /// Whether what it shows is a motion to follow, such as a climb past the places overtaken: a tour that catches up
+    /// hurries it only so far that it can still be followed.
     virtual bool PlaysAtItsPace() const { return false; }
 
     Node& RectTransform() const { return Self(); }
@@ -49,9 +49,12 @@ public:
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 410;
     /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it: no
-    /// quicker than the player's own hurry, so that each card's news can still be followed, while a result held for
-    /// reading and a motion to follow keep the screen's pace.
+    /// quicker than the player's own hurry, so that each card's news can still be followed, while a motion to follow
+    /// goes no quicker than `FollowableCatchUpSpeed` and a result held for reading keeps the screen's pace.
     static constexpr float CatchingUpSpeed = WinHurriedSpeed;
+    /// The pace, while catching up, of a motion to follow: twice its own, still followed row by row, so that a win with
+    /// two climbing standings does not keep its buttons waiting for seconds.
+    static constexpr float FollowableCatchUpSpeed = 2;
 
     Handle<Node> ContentRect;
     Handle<Engine::CanvasGroup> CanvasGroup;
@@ -93,7 +96,10 @@ private:
     Tween ScrollTo(int index);
     Tween NewSequence();
     void EndTour();
-    /// The tour's pace: hurried to catch up, unless it holds a result for the player to read.
+    /// How a part of the tour may be hurried to catch up.
+    enum class TourPace { Hurried, Followed, Read };
+    /// The tour's pace: hurried to catch up, less so while a card plays a motion at its pace, and not while it holds
+    /// a result for the player to read.
     void ApplyTourSpeed();
 
     Handle<Engine::CanvasGroup> _circleCanvasGroup;
@@ -108,8 +114,7 @@ private:
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
     float _catchUpSpeed = 1;
-    /// While a card holds its result or plays a motion at its pace, the tour goes at the screen's pace.
-    bool _atScreenPace = false;
+    TourPace _pace = TourPace::Hurried;
     float _restingY = LowestRest;
 };
 

@@ -118,15 +118,16 @@ Tween GameplayWinRewardView::Appear() {
         .Join(Tweens::Scale(_text->Self(), 1, AppearDuration));
 }
 
-Tween GameplayWinRewardView::AnimateViewCount() {
+Tween GameplayWinRewardView::AnimateViewCount(float& figuresDone) {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
     if (_upAmount > 0) {
         counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _amount + _upAmount));
     } else if (_countDown) {
         counts.AppendInterval(PauseBetweenCounts).Append(Count(_amount, 0));
         counts.Append(Punch());
-        if (!_emptiedTerm.empty() && _amount > 0) counts.Append(TurnToEmptied());
     }
+    figuresDone = counts.Duration();
+    if (_countDown && _upAmount <= 0 && !_emptiedTerm.empty() && _amount > 0) counts.Append(TurnToEmptied());
     return counts;
 }
 
@@ -281,11 +282,18 @@ Promise<> WinScreenRewardsPanelView::AnimateItems() {
     // the one counts down and the other up.
     const auto total = _views.FindOr([](const auto& row) { return row->UpAmount() > 0; });
     const auto poured = _views.FindOr([&](const auto& row) { return total && row != total && row->PoursOut(); });
+    float figuresDone = 0;
     for (const auto& row : _views) {
-        counts.Insert(0, row->AnimateViewCount());
+        float rowDone = 0;
+        counts.Insert(0, row->AnimateViewCount(rowDone));
+        figuresDone = std::max(figuresDone, rowDone);
         if (row == poured) counts.Insert(0, row->PourInto(*total, Self()));
     }
-    return counts;
+    // What waits for the rewards waits for their figures: a row that then says where its amount went changes its words
+    // as the buttons come.
+    const Promise<> counted = Promise<>::Pending();
+    counts.InsertCallback(figuresDone, [counted] { counted.Resolve(); });
+    return Promises::Race({counted, counts});
 }
 
 void WinScreenRewardsPanelView::SetAnimationSpeed(float speed) {

@@ -20,7 +20,8 @@ public:
     /// How wide the row needs to be for its title, in any language, and its largest number, which a titled row lays
     /// out in a column of `amountColumn`, shared with the other titled rows.
     float Rebuild(float amountColumn);
-    Tween AnimateViewCount();
+    /// Its counts, and then any change of words; `figuresDone` is when its last figure has been counted and bowed.
+    Tween AnimateViewCount(float& figuresDone);
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// What this row adds to the total once its first count is done.
     int UpAmount() const { return _upAmount; }
