@@ -61,19 +61,23 @@ void FillAverageColor(const List<Cell>& group) {
     for (const Cell& cell : group) cell->ReplaceAverageColor32(Color::Unpack(average));
 }
 
+// With big arrows a group is tapped as one arrow, carried by one member drawn at random. A cell listed in
+// two groups moves with the later one, yet a carrier drawn by either group keeps carrying.
 CellLinkMap LinkCells(const LevelData& data, bool useBigArrows, LevelImageContext& cells) {
+    List<List<Cell>> groups;
     CellLinkMap links;
     for (int link = 0; link < data.Links.Count(); ++link) {
         const auto group = data.Links[link].LinkedCells.Select([&](int id) { return cells.GetEntityWithUniqueId(id); });
         if (!AreAllThere(group)) continue;
         FillAverageColor(group);
         if (!useBigArrows) continue;
-        const Cell carrier = RandomExtensions::GetRandom(group);
         for (const Cell& cell : group) {
             links.Set(cell->UniqueId(), link);
-            cell->isDataArrow(cell == carrier);
+            cell->isDataArrow(false);
         }
+        groups.Add(group);
     }
+    for (const List<Cell>& group : groups) RandomExtensions::GetRandom(group)->isDataArrow(true);
     return links;
 }
 

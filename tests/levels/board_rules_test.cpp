@@ -2,6 +2,7 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
+#include "engine/core/random.h"
 #include "events/book/book_event.h"
 #include "levels/board_builder.h"
 #include "levels/level_start_data.h"
@@ -114,6 +115,23 @@ TEST_F(BoardRulesTest, ColoursAreSaturatedAndAveragedOverALink) {
     Data->Saturation = 0.5f;
     Build();
     EXPECT_EQ(Cell(0).Color32().Pack(), 0xFF8080FFu);
+}
+
+TEST_F(BoardRulesTest, EveryLinkKeepsAnArrowWhenTwoShareACell) {
+    DrawBoard(*Data, {"^^^^"});
+    Data->Links = {{{0, 1}}, {{1, 2}}};
+    const auto carriers = [&](const CellLink& link) {
+        return link.LinkedCells.CountIf([&](int id) { return Cell(id).isDataArrow(); });
+    };
+    for (uint64_t seed = 0; seed < 16; ++seed) {
+        Random::Seed(seed);
+        Build();
+        EXPECT_GE(carriers(Data->Links[0]), 1) << seed;
+        EXPECT_GE(carriers(Data->Links[1]), 1) << seed;
+        EXPECT_LE(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 3) << seed;
+        EXPECT_TRUE(Cell(3).isDataArrow()) << seed;
+        EXPECT_EQ(*Level.LevelLinks().Find(1), 1) << seed;
+    }
 }
 
 TEST_F(BoardRulesTest, DamagedLevelDataLosesOnlyTheDamagedParts) {
