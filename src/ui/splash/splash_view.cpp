@@ -111,25 +111,47 @@ void SplashView::Update() {
 // as they are drawn in this frame, not as they stood before it.
 void SplashView::LateUpdate() {
     if (!_visible) return;
-    // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
-    // under the window: it steps aside until the answer is given.
     const bool isAsking = IsAsking();
+    const bool waits = isAsking && HasWindowInFront(true);
     // The wait for the bar counts from the answer, not from the answered window's going.
-    if (isAsking && HasWindowInFront(true)) _answeredAt = Time::UnscaledNow();
-    const bool showsBar =
-        !isAsking && (_keptDim == 0 || _isLifting || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
+    if (waits) {
+        _answeredAt = Time::UnscaledNow();
+        // A window that the loading opens later, as one asking for a connection, dims the splash again as the
+        // consent's did, whoever the player.
+        _isLifting = false;
+    }
+    const bool isLate = Time::UnscaledNow() - _answeredAt >= WaitBeforeBar;
+    // A load that goes on long after the answer lets the answered window go and brings the bar back, to show that the
+    // game is still at work.
+    if (isLate && !waits) {
+        if (HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, false);
+        if (_keptDim > 0 && !isAsking) _isLifting = true;
+    }
+    // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
+    // under the window: it steps aside until the answer is given, and until the answered window has gone.
+    const bool showsBar = !isAsking && (_keptDim == 0 || _isLifting || isLate);
     _loadingText->SetActive(showsBar);
     _bar->SetActive(showsBar);
     // Once answered, a window leaves its dim on the splash, so that the splash is not lit up between one window and
-    // the next; with the last of them it lifts in a window's shrinking time. The splash draws it only while the windows
-    // in front leave the screen lighter.
+    // the next; with the last of them it lifts in a window's shrinking time, from the frame in which the bar comes
+    // back. The splash draws it only while the windows in front leave the screen lighter.
     const float inFront = Kit::DimmedShare(&*_dim);
-    if (_isLifting) {
-        _keptDim = std::max(0.0f, _keptDim - Time::UnscaledDeltaTime() / UiWindow::HideDuration);
-    } else if (isAsking) {
+    if (isAsking) {
         _keptDim = std::max(_keptDim, inFront);
+    } else if (_isLifting) {
+        _keptDim = std::max(0.0f, _keptDim - Time::UnscaledDeltaTime() / UiWindow::HideDuration);
     }
     _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
+}
+
+Promise<bool> SplashView::WhenLastWindowMayGo() {
+    if (!_visible) return Promise<bool>::Resolved(false);
+    if (!HoldsLastWindow()) _lastWindowGoes = Promise<bool>::Pending();
+    return _lastWindowGoes;
+}
+
+void SplashView::HandOver() {
+    if (HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, true);
 }
 
 std::optional<Color> SplashView::KeptDim() const {

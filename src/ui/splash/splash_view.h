@@ -2,11 +2,12 @@
 
 #include "engine/tween/tween.h"
 #include "ui/view.h"
+#include "ui/windows/loading_cover.h"
 
 namespace Code {
 
 /// Covers the game while it loads: a bar with a percentage, and a button that shows the player's id.
-class SplashView : public Behaviour {
+class SplashView : public LoadingCover {
 public:
     Event<> OnPlayerIDButtonClickEvent;
     /// While set, the loading states leave the bar alone.
@@ -29,11 +30,17 @@ public:
     std::optional<Color> KeptDim() const;
     /// Whether a window stands in front of it, waiting for the player's answer or on its way out after it.
     bool IsAsking() const;
-    /// Once no more of the consent's windows are to come, the dim that they left lifts as the last of them goes, and
-    /// the splash stands bright with its bar again until it fades out over the first screen.
+    /// Once no more of the consent's windows are to come, the dim that they left lifts as the last of them goes.
     void LiftDim() { _isLifting = true; }
+    /// The splash's last picture is held: a window waiting to go goes in it.
+    void HandOver();
+    /// Whether a window waits, answered, for the hand-over.
+    bool HoldsLastWindow() const { return _lastWindowGoes.IsPending(); }
     /// Whether that dim is still lifting.
     bool IsLifting() const { return _isLifting && _keptDim > 0; }
+
+protected:
+    Promise<bool> WhenLastWindowMayGo() override;
 
 private:
     void Awake() override;
@@ -56,6 +63,7 @@ private:
     Tween _fadeTween;
     Tween _fillTween;
     Promise<> _promise;
+    Promise<bool> _lastWindowGoes;
     std::string _lastPlayerID;
     float _currentValue = 0;
     /// The darkest that the windows over the splash have dimmed it.
