@@ -108,6 +108,9 @@ TEST_F(ShellViewsTest, TheLastAnsweredWindowWaitsForTheHandOverOrALongLoad) {
     ASSERT_FALSE(handedOver.IsPending());
     EXPECT_TRUE(handedOver.Result()) << "the window goes in the splash's picture";
     welcome->Destroy();
+    splash->Self().Destroy();
+
+    const Handle<SplashView> next = Kit::View<SplashView>(Root);
 
     const auto [form, longLoad] = answer();
     Loop::Run(0.35f);
@@ -117,11 +120,11 @@ TEST_F(ShellViewsTest, TheLastAnsweredWindowWaitsForTheHandOverOrALongLoad) {
     EXPECT_FALSE(longLoad.Result()) << "the window goes on its own";
     Loop::Run(0.05f);
     EXPECT_FALSE(showsBar()) << "the bar came under the going window";
-    EXPECT_TRUE(splash->KeptDim()) << "the dim lifted before the window had gone";
+    EXPECT_TRUE(next->KeptDim()) << "the dim lifted before the window had gone";
     form->Destroy();
     Loop::Run(1 / 60.f);
     EXPECT_TRUE(showsBar()) << "the bar came after the window had gone";
-    EXPECT_FALSE(splash->KeptDim()) << "the dim stood on the splash with its bar";
+    EXPECT_FALSE(next->KeptDim()) << "the dim stood on the splash with its bar";
 }
 
 // A window that the loading opens after the consent's, as one asking for a connection, leaves its dim on the splash

@@ -88,11 +88,13 @@ void SplashProgress::Hide() {
     splash->SetFillInstant(1);
     // With no window answered, the splash stays on the screen whole, its bar full, until the session's first screen
     // stands, and then fades out over that screen: a level resumed at launch would otherwise show the menu's bars
-    // through it while it builds. The last consent window, answered, stands in that picture and fades out with it and
-    // its dim, so that the first screen comes out of the dim with nothing of the splash lit again. Under the dim that
-    // an answered connection window leaves, its bar put away, the splash rather sinks into that dim, and the first
-    // screen comes out of it, so that none of the splash is seen again over the screen that it hands over to.
-    if (const std::optional<Color> dim = splash->KeptDim(); dim && !splash->HoldsLastWindow()) {
+    // through it while it builds. Where the last consent window stands answered, or an answered connection window has
+    // left its dim, the splash rather sinks with them into that dim, and the first screen comes out of it, so that none
+    // of the splash is seen lit again over the screen that it hands over to.
+    if (splash->HoldsLastWindow()) {
+        Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration,
+                                      Engine::Drawable::Handover::ThroughGround, splash->DimColor());
+    } else if (const std::optional<Color> dim = splash->KeptDim()) {
         Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration,
                                       Engine::Drawable::Handover::ThroughGround, dim);
     } else {

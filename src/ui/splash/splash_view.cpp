@@ -73,6 +73,7 @@ REGISTER_SCENE_VIEW(SplashView, SceneRoot::Splash, Layers::Splash);
 void SplashView::Build() {
     const auto page = Kit::Page(this, Theme::Sky);
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
+    _content = Kit::Box(page).With<CanvasGroup>();
     BuildLogo(page);
 
     _loadingText = Kit::Text(page, {}, Theme::Strong.In(Theme::White)).Bottom(400);
@@ -151,11 +152,20 @@ Promise<bool> SplashView::WhenLastWindowMayGo() {
 }
 
 void SplashView::HandOver() {
-    if (HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, true);
+    if (!HoldsLastWindow()) return;
+    // The picture held shows the splash under the window, and sinks with both into their dim: the splash beneath it,
+    // which the first screen would otherwise show lit as it comes out of that dim, has already gone.
+    _content->Alpha = 0;
+    _dim->Color.A = 0;
+    PromiseExtensions::ResolveAndClear(_lastWindowGoes, true);
 }
 
 std::optional<Color> SplashView::KeptDim() const {
     if (_keptDim == 0 || _isLifting) return std::nullopt;
+    return DimColor();
+}
+
+Color SplashView::DimColor() const {
     return _dim->Color.WithAlpha(1);
 }
 
@@ -197,6 +207,7 @@ Promise<> SplashView::Show() {
     IsFinalAnim = false;
     _visible = true;
     _keptDim = _dim->Color.A = 0;
+    _content->Alpha = 1;
     _isLifting = false;
     return Fade(0, 1, FadeDuration);
 }

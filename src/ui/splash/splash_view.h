@@ -28,6 +28,8 @@ public:
     Promise<> HideFaster();
     /// Once the player has answered a window in front of it, the dim that the splash keeps till it goes; none before.
     std::optional<Color> KeptDim() const;
+    /// The colour of the windows' dim, whole.
+    Color DimColor() const;
     /// Whether a window stands in front of it, waiting for the player's answer or on its way out after it.
     bool IsAsking() const;
     /// Once no more of the consent's windows are to come, the dim that they left lifts as the last of them goes.
@@ -52,6 +54,8 @@ private:
     Promise<> Fade(float from, float to, float duration);
 
     Handle<CanvasGroup> _canvasGroup;
+    /// All that the splash shows but its dim.
+    Handle<CanvasGroup> _content;
     Handle<Image> _fillImage;
     Handle<Node> _bar;
     Handle<Label> _loadingText;
