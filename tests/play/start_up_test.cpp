@@ -16,6 +16,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -601,6 +603,29 @@ TEST_F(StartUpTest, AFormLeftOpenGrowsInAtTheNextLaunch) {
     EXPECT_LT(scale(), 0.5f) << "the form stood whole in its first frame";
     Do("wait 0.5");
     EXPECT_FLOAT_EQ(scale(), 1);
+}
+
+// Each choice of the data and ads form reads on one line beside its switch, in every language, at the narrowest window.
+TEST_F(StartUpTest, TheFormsChoicesStandOnOneLine) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("await ConsentFormView/Save");
+    for (const std::string& language : Engine::Localization::Languages()) {
+        Engine::Localization::SetLanguage(language);
+        Do("wait 0.1");
+        int choices = 0;
+        for (const Code::Handle<Engine::Label>& name : Form()->Self().GetAllInChildren<Engine::Label>()) {
+            for (const char* term : {"consent_form.storage", "consent_form.personal_ads"}) {
+                if (name->Text() != Engine::Localization::Translate(term)) continue;
+                ++choices;
+                EXPECT_EQ(name->LineCount(), 1) << language << ": " << term;
+            }
+        }
+        EXPECT_EQ(choices, 2) << language;
+        EXPECT_THAT(Do("cramped")["cramped"], testing::IsEmpty()) << language;
+    }
 }
 
 // A form slow to load does not leave the answered welcome standing as if the answer did nothing: the welcome goes

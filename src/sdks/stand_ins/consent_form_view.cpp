@@ -85,7 +85,8 @@ void ConsentFormView::Build() {
 void ConsentFormView::AddPurpose(Kit::Box parent, Purpose ConsentFormView::* purpose, std::string_view name,
                                  std::string_view term) {
     const auto row = Kit::ListRow(parent, Theme::Mist);
-    Kit::RowName(row, term);
+    // A choice reads as one line beside its switch: a long name, as German's, takes slightly tighter type instead.
+    Kit::RowName(row, term)->OneLineScale = 0.75f;
     (this->*purpose).Switch = Kit::Toggle(row, name);
     (this->*purpose).Switch->OnClick.Connect(this, [this, purpose] {
         (this->*purpose).Set(!(this->*purpose).Allowed);
