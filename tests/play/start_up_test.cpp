@@ -335,8 +335,15 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     const auto dim = [&] { return welcome()->Self().Find("Back")->Get<Engine::Image>()->Color.A; };
     EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*accept())) << "the welcome showed before its window";
     EXPECT_TRUE(ShowsLoading());
+    // The player's ID comes in with the welcome that speaks of it, rather than stand bright over its first frame.
+    const auto id = [] {
+        const auto splash =
+            Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+        return Engine::CanvasWalk::GroupAlpha(*splash->Self().Find("PlayerId"));
+    };
     Engine::Screen::MarkShown();
     Driver().RunFrames(1);
+    EXPECT_LT(id(), 0.3f) << "the ID stood bright in the first frame seen";
     EXPECT_LT(scale(), 0.3f) << "the welcome came up grown";
     const float firstDim = dim();
     float before = scale();
@@ -347,6 +354,7 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     }
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
     Driver().RunFrames(30);
+    EXPECT_EQ(id(), 1) << "the ID came in with the welcome";
     EXPECT_GT(dim(), 0.5f);
     EXPECT_EQ(firstDim, dim()) << "the splash stood bright around the growing welcome in the first frame seen";
 }

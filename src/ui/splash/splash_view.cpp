@@ -1,6 +1,7 @@
 #include "ui/splash/splash_view.h"
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_walk.h"
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/player_data_controller.h"
@@ -86,6 +87,9 @@ void SplashView::Build() {
     _playerIdLayer = Kit::Layer(idButton, Layers::SplashPopups + 1);
     idButton.With<GraphicRaycaster>();
     _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
+    // It comes in with the screen that it stands on, rather than stand bright over that screen's first frame.
+    _playerIdFader = idButton.With<CanvasGroup>();
+    _playerIdFader->Alpha = 0;
     _playerIDButton = idButton;
 
     // Under the windows that the loading opens over the splash, which are placed after it.
@@ -101,6 +105,11 @@ void SplashView::Awake() {
 
 void SplashView::Update() {
     if (!_visible) return;
+    if (_playerIdFader->Alpha == 0 && !_playerIdFading && _playerIDButton->Self().ActiveSelf() &&
+        Engine::Screen::IsShown()) {
+        _playerIdFading = true;
+        Tweens::Fade(_playerIdFader, 1, UiWindow::ShowDuration).SetUnscaled();
+    }
     const std::string playerId = PlayerDataController::GetPlayerID();
     if (std::exchange(_lastPlayerID, playerId) == playerId) return;
     // Worded as Settings words the same ID, so that each language writes it one way.

@@ -62,6 +62,7 @@ private:
     Handle<Button> _playerIDButton;
     Handle<Label> _playerIDButtonText;
     Handle<Canvas> _playerIdLayer;
+    Handle<CanvasGroup> _playerIdFader;
     Handle<Image> _dim;
 
     Tween _fadeTween;
@@ -75,6 +76,7 @@ private:
     /// When the last window in front was answered, on the unscaled clock.
     float _answeredAt = 0;
     bool _visible = true;
+    bool _playerIdFading = false;
     bool _isLifting = false;
     bool _isDownloading = false;
 };
