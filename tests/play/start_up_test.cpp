@@ -797,6 +797,43 @@ TEST_F(SplashDimTest, WithTheWelcomeAloneAsInAWindow) {
     AnswerAndFollow({"", true});
 }
 
+// A window that the loading opens while the last answered window waits for the hand-over, as the one asking for a
+// connection that a first launch offline opens at once, is what the loading waits on: the answered window goes for it,
+// as a popup goes, rather than stand in front of it and out of reach of its taps.
+class WindowAfterTheAnswerTest : public StartUpTest {
+protected:
+    void Answer(const char* region) {
+        Platform::BuildSettings::Set("region", region);
+        Restart();
+        Do("await GDPRWindowController/Accept");
+        if (*region) {
+            Do("press GDPRWindowController/Accept");
+            Do("await ConsentFormView/Save");
+            Do("wait 0.5");
+        }
+        Do(*region ? "press ConsentFormView/Save" : "press GDPRWindowController/Accept");
+        const auto splash =
+            Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+        ASSERT_TRUE(splash && splash->HoldsLastWindow()) << "the answered window was not held";
+        Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), false);
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("DownloadWindowNoInternet/Ok"); }, 0.5))
+            << "the window asking for a connection stood out of reach";
+        EXPECT_FALSE(Engine::Node::World().GetInChildren<Code::GDPRWindowController>()) << "the welcome stood";
+        EXPECT_FALSE(Form()) << "the form stood";
+        EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
+        Do("press DownloadWindowNoInternet/Ok");
+        EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok")) << "the window took no tap";
+    }
+};
+
+TEST_F(WindowAfterTheAnswerTest, OverTheWelcome) {
+    Answer("");
+}
+
+TEST_F(WindowAfterTheAnswerTest, OverTheForm) {
+    Answer("DE");
+}
+
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
     Do("network off");
     Do("wait 10");

@@ -127,6 +127,40 @@ TEST_F(ShellViewsTest, TheLastAnsweredWindowWaitsForTheHandOverOrALongLoad) {
     EXPECT_FALSE(next->KeptDim()) << "the dim stood on the splash with its bar";
 }
 
+// A window that the loading opens while the last answered one is held for the hand-over, as the one asking for a
+// connection over the splash or the update prompt in the windows' own layer, is one that the loading waits on: the
+// held window, which would stand in front of it and out of the hand-over's reach, goes on its own at once, and the new
+// window's button comes within reach as it has gone.
+TEST_F(ShellViewsTest, AWindowOpenedWhileTheLastIsHeldLetsItGo) {
+    for (const bool overTheSplash : {true, false}) {
+        SCOPED_TRACE(overTheSplash ? "over the splash" : "in the windows' layer");
+        const Handle<SplashView> splash = Kit::View<SplashView>(Root);
+        const Handle<Node> welcome = Node::Create("Welcome");
+        Kit::RootCanvas(welcome, Layers::SplashPopups);
+        const auto fader = Kit::Fader(welcome);
+        Kit::Backdrop(fader);
+        Kit::TextButton(fader, "Accept");
+        Loop::Run(0.1f);
+        fader->Interactable = false;
+        const Promise<bool> mayGo = LoadingCover::LastWindowMayGo();
+        Loop::Run(0.1f);
+        ASSERT_TRUE(mayGo.IsPending());
+
+        const Handle<Node> popups = Node::Create("SplashPopups");
+        Kit::RootCanvas(popups, Layers::SplashPopups);
+        Templates::Instantiate("DownloadWindowNoInternet", overTheSplash ? splash->Self() : popups);
+        Loop::Run(0.1f);
+        ASSERT_FALSE(mayGo.IsPending()) << "the held window stood over the window opened after it";
+        EXPECT_FALSE(mayGo.Result()) << "the held window went in a picture that never comes";
+        welcome->Destroy();
+        Loop::Run(0.3f);
+        EXPECT_THAT(Inspector::ReachableButtons(),
+                    testing::Contains(testing::Field(&Inspector::ButtonInfo::Name, "DownloadWindowNoInternet/Ok")));
+        popups->Destroy();
+        splash->Self().Destroy();
+    }
+}
+
 // A window that the loading opens after the consent's, as one asking for a connection, leaves its dim on the splash
 // once answered, as at a launch that asked no consent: new and returning players see the same retries.
 TEST_F(ShellViewsTest, AConnectionWindowLeavesItsDimAfterTheConsentAsWithout) {
