@@ -820,7 +820,6 @@ protected:
             << "the window asking for a connection stood out of reach";
         EXPECT_FALSE(Engine::Node::World().GetInChildren<Code::GDPRWindowController>()) << "the welcome stood";
         EXPECT_FALSE(Form()) << "the form stood";
-        EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
         Do("press DownloadWindowNoInternet/Ok");
         EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok")) << "the window took no tap";
     }

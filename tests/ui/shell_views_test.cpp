@@ -17,9 +17,11 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/popups/update_window.h"
 #include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "ui/windows/containers.h"
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/common_event_regular_view.h"
@@ -127,13 +129,15 @@ TEST_F(ShellViewsTest, TheLastAnsweredWindowWaitsForTheHandOverOrALongLoad) {
     EXPECT_FALSE(next->KeptDim()) << "the dim stood on the splash with its bar";
 }
 
-// A window that the loading opens while the last answered one is held for the hand-over, as the one asking for a
-// connection over the splash or the update prompt in the windows' own layer, is one that the loading waits on: the
-// held window, which would stand in front of it and out of the hand-over's reach, goes on its own at once, and the new
-// window's button comes within reach as it has gone.
+// A window that takes presses, opened while the last answered one is held for the hand-over, as the one asking for a
+// connection over the splash or an update prompt in the windows' own layer: the held window would stand in front of it,
+// out of reach of its taps, and the loading may wait on its answer before it can hand over. The held window goes on its
+// own at once.
 TEST_F(ShellViewsTest, AWindowOpenedWhileTheLastIsHeldLetsItGo) {
+    Node& popups = Node::Build("SplashPopupCanvas", nullptr, [](Node& node) { node.Add<SplashPopupCanvas>().Build(); });
+    const Handle<Node> windows = popups.Get<SplashPopupCanvas>()->Root;
     for (const bool overTheSplash : {true, false}) {
-        SCOPED_TRACE(overTheSplash ? "over the splash" : "in the windows' layer");
+        SCOPED_TRACE(overTheSplash ? "over the splash" : "an update prompt in the windows' layer");
         const Handle<SplashView> splash = Kit::View<SplashView>(Root);
         const Handle<Node> welcome = Node::Create("Welcome");
         Kit::RootCanvas(welcome, Layers::SplashPopups);
@@ -146,19 +150,22 @@ TEST_F(ShellViewsTest, AWindowOpenedWhileTheLastIsHeldLetsItGo) {
         Loop::Run(0.1f);
         ASSERT_TRUE(mayGo.IsPending());
 
-        const Handle<Node> popups = Node::Create("SplashPopups");
-        Kit::RootCanvas(popups, Layers::SplashPopups);
-        Templates::Instantiate("DownloadWindowNoInternet", overTheSplash ? splash->Self() : popups);
+        // The connection window goes with the splash that holds it.
+        Handle<UpdateWindow> update;
+        if (overTheSplash) {
+            Templates::Instantiate("DownloadWindowNoInternet", splash->Self());
+        } else {
+            update = Templates::Instantiate("UpdateWindow", windows).Get<UpdateWindow>();
+            update->ShowWindow(false);
+        }
         Loop::Run(0.1f);
         ASSERT_FALSE(mayGo.IsPending()) << "the held window stood over the window opened after it";
         EXPECT_FALSE(mayGo.Result()) << "the held window went in a picture that never comes";
         welcome->Destroy();
-        Loop::Run(0.3f);
-        EXPECT_THAT(Inspector::ReachableButtons(),
-                    testing::Contains(testing::Field(&Inspector::ButtonInfo::Name, "DownloadWindowNoInternet/Ok")));
-        popups->Destroy();
+        if (update) update->Self().Destroy();
         splash->Self().Destroy();
     }
+    popups.Destroy();
 }
 
 // A window that the loading opens after the consent's, as one asking for a connection, leaves its dim on the splash

@@ -1305,12 +1305,15 @@ TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
             Layout::Refresh(*root);
             const List<Handle<Kit::Switch>> switches = form->Self().GetAllInChildren<Kit::Switch>();
             ASSERT_EQ(switches.Count(), 2);
+            std::vector<float> sizes;
             for (const Handle<Kit::Switch>& toggle : switches) {
                 const Handle<Label> named = toggle->Self().Parent()->Parent()->GetInChildren<Label>();
                 ASSERT_TRUE(named);
                 EXPECT_EQ(named->LineCount(), 1) << named->Text();
-                EXPECT_GE(named->FittedFontSize(), Theme::Strong.Size * 0.75f) << named->Text();
+                sizes.push_back(named->FittedFontSize());
             }
+            // Side by side in one form, a name in visibly smaller type than its neighbour reads as a lesser choice.
+            EXPECT_GE(std::ranges::min(sizes), std::ranges::max(sizes) * 0.9f);
             for (const Handle<Kit::Switch>& toggle : switches) {
                 const Handle<Node> row = toggle->Self().Parent()->Parent();
                 const Handle<Label> name = row->GetInChildren<Label>();

@@ -123,9 +123,10 @@ void SplashView::LateUpdate() {
     if (!_visible) return;
     const bool isAsking = IsAsking();
     const bool waits = isAsking && HasWindowInFront(true);
-    // The answered window held for the hand-over takes no presses: one that does is another, which the loading has
-    // opened since and waits on, as one asking for a connection or an update. The held window would stand in front of
-    // it, and the hand-over cannot come before it is answered: the held window goes at once, as for a long load.
+    // The answered window held for the hand-over takes no presses: one in front that does is another, opened since, as
+    // one asking for a connection or an update prompt. The held window would stand in front of it, out of reach of its
+    // taps, and the loading may wait on its answer before it can hand over: the held window goes at once, as for a long
+    // load.
     if (waits && HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, false);
     // The wait for the bar counts from the answer, not from the answered window's going.
     if (waits) {
