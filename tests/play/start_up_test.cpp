@@ -797,9 +797,9 @@ TEST_F(SplashDimTest, WithTheWelcomeAloneAsInAWindow) {
     AnswerAndFollow({"", true});
 }
 
-// A window that the loading opens while the last answered window waits for the hand-over, as the one asking for a
-// connection that a first launch offline opens at once, is what the loading waits on: the answered window goes for it,
-// as a popup goes, rather than stand in front of it and out of reach of its taps.
+// A window that takes presses, opened while the last answered window waits for the hand-over, as the one asking for a
+// connection that a first launch offline opens at once, may be one whose answer the loading waits on: the answered
+// window goes for it, as a popup goes, rather than stand in front of it and out of reach of its taps.
 class WindowAfterTheAnswerTest : public StartUpTest {
 protected:
     void Answer(const char* region) {
