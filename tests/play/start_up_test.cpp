@@ -16,6 +16,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/loop.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -58,10 +60,15 @@ protected:
         int WithForm = 0;
         /// Frames that showed neither window whole.
         int Bare = 0;
+        /// The least width that it was seen at, against its whole width.
+        float Smallest = 1;
         /// Whether the form, if one came, stood whole as the welcome began to shrink.
         bool FormWholeAsItShrank = false;
         /// The alpha of the form's dim in each frame from the one in which it began to grow in.
         std::vector<float> FormDims;
+        /// Whether it went in the frame in which the splash handed over to the session, whose last picture, which the
+        /// screen holds as the first screen comes and then fades out, shows it whole.
+        bool InPicture = false;
     };
 
     static Code::Handle<Code::ConsentFormView> Form() {
@@ -93,13 +100,19 @@ protected:
         for (int frames = 0; frames < 120 && going.Gone < 0; ++frames) {
             Driver().RunFrames(1);
             const bool standsWhole = accept() && accept()->WorldRect().Width() >= whole - 1;
+            if (accept() && Engine::CanvasWalk::IsOnShow(*accept()))
+                going.Smallest = std::min(going.Smallest, accept()->WorldRect().Width() / whole);
             if (going.Shrinking < 0 && !standsWhole) {
                 going.Shrinking = frames;
                 const Code::Handle<Code::ConsentFormView> form =
                     Engine::Node::World().GetInChildren<Code::ConsentFormView>();
                 going.FormWholeAsItShrank = form && form->Self().Find("Panel")->LocalScale().x >= 0.99f;
             }
-            if (!accept()) going.Gone = frames;
+            if (!accept()) {
+                going.Gone = frames;
+                const std::string state = Do("screen")["state"];
+                going.InPicture = state != "GameLoadingState" && state != "InitializeGameState";
+            }
             if (Form() && (FormScale() > 0 || !going.FormDims.empty()))
                 going.FormDims.push_back(Form()->Self().Find("Back")->Get<Engine::Image>()->Color.A);
             going.WithForm += FormSeen();
@@ -107,8 +120,10 @@ protected:
         }
         EXPECT_GE(going.Gone, 0) << "the welcome went";
         EXPECT_GE(going.Shrinking, 0) << "the welcome shrank away rather than vanish";
-        // It shrinks in a popup's time rather than a frame.
-        EXPECT_GE(going.Gone - going.Shrinking, 6);
+        // It goes in a popup's time rather than a frame, unless the picture that the screen holds takes it.
+        if (!going.InPicture) EXPECT_GE(going.Gone - going.Shrinking, 6);
+        // It reads as a popup going, not one sinking to a speck.
+        EXPECT_GE(going.Smallest, 0.7f) << "the welcome shrank to a speck";
         return going;
     }
 
@@ -320,8 +335,15 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     const auto dim = [&] { return welcome()->Self().Find("Back")->Get<Engine::Image>()->Color.A; };
     EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(*accept())) << "the welcome showed before its window";
     EXPECT_TRUE(ShowsLoading());
+    // The player's ID comes in with the welcome that speaks of it, rather than stand bright over its first frame.
+    const auto id = [] {
+        const auto splash =
+            Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+        return Engine::CanvasWalk::GroupAlpha(*splash->Self().Find("PlayerId"));
+    };
     Engine::Screen::MarkShown();
     Driver().RunFrames(1);
+    EXPECT_LT(id(), 0.3f) << "the ID stood bright in the first frame seen";
     EXPECT_LT(scale(), 0.3f) << "the welcome came up grown";
     const float firstDim = dim();
     float before = scale();
@@ -332,6 +354,7 @@ TEST_F(StartUpTest, AQuickFirstLaunchGrowsTheWelcomeInOnceItsWindowShows) {
     }
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(*accept()));
     Driver().RunFrames(30);
+    EXPECT_EQ(id(), 1) << "the ID came in with the welcome";
     EXPECT_GT(dim(), 0.5f);
     EXPECT_EQ(firstDim, dim()) << "the splash stood bright around the growing welcome in the first frame seen";
 }
@@ -494,12 +517,25 @@ TEST_F(StartUpTest, TheSplashKeepsItsBarUntilTheWelcomeIsSeen) {
 }
 
 // The answered welcome hands over to the data and ads form without a frame that shows neither: where the form follows,
-// the welcome stands whole until the form is in front of it, and shrinks away behind it; where none follows, or the
-// form cannot be had, it shrinks away at once.
-TEST_F(StartUpTest, TheWelcomeGoesAtOnceWhereNoFormFollows) {
+// the welcome stands whole until the form is in front of it, and shrinks away behind it. Where none follows, it stands
+// whole, its bar put away, until the first screen takes over from the splash, and goes in the splash's last picture,
+// the first screen coming out of its dim, under the driver as in the game's window.
+TEST_F(StartUpTest, InAWindowTheLastWindowGoesWithTheSplashsPicture) {
+    Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
     const WelcomeGoing going = AnswerTheWelcome();
-    EXPECT_LE(going.Shrinking, 2);
+    EXPECT_EQ(going.Shrinking, going.Gone) << "the welcome did not stand whole until it went";
+    EXPECT_TRUE(going.InPicture) << "the welcome went before the splash";
     EXPECT_EQ(going.WithForm, 0);
+}
+
+// Under the driver the stand-ins answer some frames later, and the loading runs on long after the answer: the welcome
+// goes on its own half a second after it, and the bar comes back in the frame in which it has gone.
+TEST_F(StartUpTest, TheLastWindowGoesOnItsOwnForALongLoad) {
+    const WelcomeGoing going = AnswerTheWelcome();
+    EXPECT_NEAR(going.Shrinking, 30, 3);
+    EXPECT_FALSE(going.InPicture);
+    EXPECT_TRUE(ShowsLoading()) << "the bar came late";
 }
 
 TEST_F(StartUpTest, TheWelcomeStandsUntilTheFormThatFollowsIt) {
@@ -540,7 +576,7 @@ TEST_F(StartUpTest, TheFormTakesNoPressUntilItHasGrownIn) {
     Driver().RunFrames(2);
     EXPECT_TRUE(FormSeen()) << "a press begun as it grew answered the form";
     Do("press ConsentFormView/Save");
-    Do("wait 0.5");
+    Do("wait 1");
     EXPECT_FALSE(Form()) << "grown in, the form takes its answer";
 }
 
@@ -577,6 +613,29 @@ TEST_F(StartUpTest, AFormLeftOpenGrowsInAtTheNextLaunch) {
     EXPECT_FLOAT_EQ(scale(), 1);
 }
 
+// Each choice of the data and ads form reads on one line beside its switch, in every language, at the narrowest window.
+TEST_F(StartUpTest, TheFormsChoicesStandOnOneLine) {
+    Platform::BuildSettings::Set("region", "DE");
+    Restart();
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("await ConsentFormView/Save");
+    for (const std::string& language : Engine::Localization::Languages()) {
+        Engine::Localization::SetLanguage(language);
+        Do("wait 0.1");
+        int choices = 0;
+        for (const Code::Handle<Engine::Label>& name : Form()->Self().GetAllInChildren<Engine::Label>()) {
+            for (const char* term : {"consent_form.storage", "consent_form.personal_ads"}) {
+                if (name->Text() != Engine::Localization::Translate(term)) continue;
+                ++choices;
+                EXPECT_EQ(name->LineCount(), 1) << language << ": " << term;
+            }
+        }
+        EXPECT_EQ(choices, 2) << language;
+        EXPECT_THAT(Do("cramped")["cramped"], testing::IsEmpty()) << language;
+    }
+}
+
 // A form slow to load does not leave the answered welcome standing as if the answer did nothing: the welcome goes
 // about when the splash would bring its bar back, and the splash shows the loading until the form comes.
 TEST_F(StartUpTest, AFormSlowToLoadLeavesTheSplashWithItsBar) {
@@ -593,16 +652,9 @@ TEST_F(StartUpTest, AFormSlowToLoadLeavesTheSplashWithItsBar) {
     EXPECT_FALSE(ShowsLoading()) << "the bar stood with the form";
 }
 
-// In the game's window the loading runs on at once after each answer, and the first scene comes while the window still
-// shrinks: each shrinks away to its end all the same, the welcome and then the form, before the splash's last picture
-// is held.
-TEST_F(StartUpTest, InAWindowTheWelcomeShrinksAwayWhereNoFormFollows) {
-    Options.StandInsAnswerAtOnce = true;
-    Options.AssetsLoadAtOnce = true;
-    EXPECT_LE(AnswerTheWelcome().Shrinking, 2);
-}
-
-TEST_F(StartUpTest, InAWindowTheAnsweredWindowsShrinkAwayBeforeTheSplashGoes) {
+// In the game's window the loading runs on at once after each answer: the welcome shrinks away behind the form, and
+// the form stands whole until the splash's last picture is held, which takes it.
+TEST_F(StartUpTest, InAWindowTheFormGoesWithTheSplashsPicture) {
     Platform::BuildSettings::Set("region", "DE");
     Options.StandInsAnswerAtOnce = true;
     Options.AssetsLoadAtOnce = true;
@@ -619,21 +671,21 @@ TEST_F(StartUpTest, InAWindowTheAnsweredWindowsShrinkAwayBeforeTheSplashGoes) {
     Engine::Input::ReportFingerDown(0, point);
     Driver().RunFrames(2);
     Engine::Input::ReportFingerUp(0, point);
-    int shrinking = 0;
     for (int frames = 0; frames < 60 && form(); ++frames) {
         EXPECT_FALSE(Engine::Drawable::HoldsPicture()) << "the splash held its picture over the form";
-        shrinking += form()->WorldRect().Width() < whole - 1;
+        EXPECT_GE(form()->WorldRect().Width(), whole - 1) << "the form shrank before the first screen came";
+        EXPECT_FALSE(ShowsLoading()) << "the bar stood under the answered form";
         Driver().RunFrames(1);
     }
     EXPECT_FALSE(form()) << "the form went";
-    EXPECT_GE(shrinking, 6) << "the form shrank away rather than vanish";
-    ASSERT_TRUE(Driver().WaitUntil([] { return Engine::Drawable::HoldsPicture(); }, 1)) << "the splash was let go";
+    EXPECT_TRUE(Engine::Drawable::HoldsPicture()) << "the form went before the splash was let go";
 }
 
 // Between the consent's windows the splash stays under their dim, never lit again between them, not for a single
-// frame; with the last of them it lifts, so that no frame shows the splash dim with no window to answer, as if it
-// came a second time. A window that the loading opens over the splash afterwards, as the one asking for a
-// connection, stands in front of it and takes its taps.
+// frame. The last of them stands until the splash hands over, and the first screen comes out of its dim, so that no
+// frame shows the splash dim with no window to answer, nor lit again, as if it came a second time; only a loading that
+// runs on long after the answer brings it back lit, with its bar. A window that the loading opens over the splash
+// afterwards, as the one asking for a connection, stands in front of it and takes its taps.
 class SplashDimTest : public StartUpTest {
 protected:
     struct Launch {
@@ -648,13 +700,21 @@ void SplashDimTest::AnswerAndFollow(const Launch& launch) {
     Options.StandInsAnswerAtOnce = launch.AtOnce;
     Options.AssetsLoadAtOnce = launch.AtOnce;
     Restart();
-    Do("await GDPRWindowController/Accept");
-    Do("wait 0.5");
     // Beside the windows, where only their dim lies over the splash.
     const auto side = [this] {
         const Engine::TexturePtr picture = Driver().Photograph();
         return picture->GetPixel(2, picture->Height() / 3);
     };
+    // The splash lit, as it stands before the welcome shows.
+    Driver().RunFrames(1);
+    const Engine::Color bright = side();
+    const auto isLit = [&] {
+        const Engine::Color color = side();
+        return std::abs(color.R - bright.R) < 0.1f && std::abs(color.G - bright.G) < 0.1f &&
+               std::abs(color.B - bright.B) < 0.1f;
+    };
+    Do("await GDPRWindowController/Accept");
+    Do("wait 0.5");
     const Engine::Color dimmed = side();
     // As dark as that dim, or darker.
     const auto isDimmed = [&] {
@@ -682,23 +742,36 @@ void SplashDimTest::AnswerAndFollow(const Launch& launch) {
         Do("await ConsentFormView/Save");
         tap("ConsentFormView/Save");
     }
-    // Until the first screen has taken over from the picture of the splash that the screen holds meanwhile.
+    // Until the first screen has taken over from the picture of the splash that the screen holds meanwhile, and, where
+    // the window went in it, until that picture has faded; the splash itself is wanted a while longer after a long
+    // load.
+    const int fadeFrames = launch.AtOnce ? 30 : 1;
     int dimAlone = 0;
     int lit = 0;
+    int shown = 0;
     bool held = false;
-    for (int frames = 0; frames < 240 && !(held && !Engine::Drawable::HoldsPicture()); ++frames) {
+    bool windowInPicture = false;
+    for (int frames = 0; frames < 240 && shown < fadeFrames; ++frames) {
+        const bool windowSeen = welcomeSeen() || FormSeen();
         Driver().RunFrames(1);
+        if (!held && Engine::Drawable::HoldsPicture()) windowInPicture = windowSeen;
         held = held || Engine::Drawable::HoldsPicture();
-        if (welcomeSeen() || FormSeen()) continue;
+        shown += held && !Engine::Drawable::HoldsPicture();
+        if (welcomeSeen() || FormSeen() || windowInPicture) {
+            EXPECT_FALSE(isLit()) << "the splash lit up again with the window " << frames << " frames on";
+            continue;
+        }
+        if (held) continue;
         if (isDimmed()) {
             ++dimAlone;
         } else {
-            ++lit;
+            lit += isLit();
         }
     }
     EXPECT_TRUE(held) << "the splash was let go";
     EXPECT_EQ(dimAlone, 0) << "frames showed the dim splash with no window";
-    if (!launch.AtOnce) EXPECT_GT(lit, 0) << "the splash stood lit as the loading went on";
+    EXPECT_NE(windowInPicture, lit > 0) << "the window went with the splash, or the splash came back for the loading";
+    EXPECT_EQ(windowInPicture, launch.AtOnce) << "the window went with the splash where the loading is quick";
     if (launch.AtOnce) return;
     const auto splash =
         Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
@@ -722,6 +795,42 @@ TEST_F(SplashDimTest, WithTheFormAsInAWindow) {
 
 TEST_F(SplashDimTest, WithTheWelcomeAloneAsInAWindow) {
     AnswerAndFollow({"", true});
+}
+
+// A window that takes presses, opened while the last answered window waits for the hand-over, as the one asking for a
+// connection that a first launch offline opens at once, may be one whose answer the loading waits on: the answered
+// window goes for it, as a popup goes, rather than stand in front of it and out of reach of its taps.
+class WindowAfterTheAnswerTest : public StartUpTest {
+protected:
+    void Answer(const char* region) {
+        Platform::BuildSettings::Set("region", region);
+        Restart();
+        Do("await GDPRWindowController/Accept");
+        if (*region) {
+            Do("press GDPRWindowController/Accept");
+            Do("await ConsentFormView/Save");
+            Do("wait 0.5");
+        }
+        Do(*region ? "press ConsentFormView/Save" : "press GDPRWindowController/Accept");
+        const auto splash =
+            Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::SplashView>();
+        ASSERT_TRUE(splash && splash->HoldsLastWindow()) << "the answered window was not held";
+        Code::Container::Current()->Resolve<Code::NoInternetView>()->ShowDownload(splash->Self(), false);
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("DownloadWindowNoInternet/Ok"); }, 0.5))
+            << "the window asking for a connection stood out of reach";
+        EXPECT_FALSE(Engine::Node::World().GetInChildren<Code::GDPRWindowController>()) << "the welcome stood";
+        EXPECT_FALSE(Form()) << "the form stood";
+        Do("press DownloadWindowNoInternet/Ok");
+        EXPECT_FALSE(CanPress("DownloadWindowNoInternet/Ok")) << "the window took no tap";
+    }
+};
+
+TEST_F(WindowAfterTheAnswerTest, OverTheWelcome) {
+    Answer("");
+}
+
+TEST_F(WindowAfterTheAnswerTest, OverTheForm) {
+    Answer("DE");
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

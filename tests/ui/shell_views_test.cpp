@@ -17,9 +17,11 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/popups/update_window.h"
 #include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "ui/windows/containers.h"
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/common_event_regular_view.h"
@@ -79,6 +81,116 @@ TEST_F(ShellViewsTest, TheSplashsBarComesBackOnlyForALoadLongAfterTheAnswer) {
     EXPECT_FALSE(showsBar()) << "the bar came back as the window went";
     Loop::Run(0.3f);
     EXPECT_TRUE(showsBar()) << "the bar never came back for a slow load";
+}
+
+// The last window answered over the loading stands, taking no presses, until the splash hands over to the first
+// screen, whose picture takes the window with it. A load that runs on long after the answer lets it go instead, and the
+// bar comes back as its dim starts to lift, in the frame in which the window has gone.
+TEST_F(ShellViewsTest, TheLastAnsweredWindowWaitsForTheHandOverOrALongLoad) {
+    const Handle<SplashView> splash = Kit::View<SplashView>(Root);
+    const auto showsBar = [] {
+        return std::ranges::any_of(Inspector::VisibleTexts(),
+                                   [](const std::string& text) { return text.starts_with("Loading"); });
+    };
+    const auto answer = [] {
+        const Handle<Node> window = Node::Create("Welcome");
+        Kit::RootCanvas(window, Layers::SplashPopups);
+        const auto fader = Kit::Fader(window);
+        Kit::Backdrop(fader);
+        Kit::TextButton(fader, "Accept");
+        Loop::Run(0.1f);
+        fader->Interactable = false;
+        return std::pair{window, LoadingCover::LastWindowMayGo()};
+    };
+    const auto [welcome, handedOver] = answer();
+    Loop::Run(0.4f);
+    EXPECT_TRUE(handedOver.IsPending()) << "the window went before the hand-over";
+    EXPECT_FALSE(showsBar());
+    splash->HandOver();
+    ASSERT_FALSE(handedOver.IsPending());
+    EXPECT_TRUE(handedOver.Result()) << "the window goes in the splash's picture";
+    welcome->Destroy();
+    splash->Self().Destroy();
+
+    const Handle<SplashView> next = Kit::View<SplashView>(Root);
+
+    const auto [form, longLoad] = answer();
+    Loop::Run(0.35f);
+    EXPECT_TRUE(longLoad.IsPending()) << "the window went before a long load";
+    Loop::Run(0.2f);
+    ASSERT_FALSE(longLoad.IsPending());
+    EXPECT_FALSE(longLoad.Result()) << "the window goes on its own";
+    Loop::Run(0.05f);
+    EXPECT_FALSE(showsBar()) << "the bar came under the going window";
+    EXPECT_TRUE(next->KeptDim()) << "the dim lifted before the window had gone";
+    form->Destroy();
+    Loop::Run(1 / 60.f);
+    EXPECT_TRUE(showsBar()) << "the bar came after the window had gone";
+    EXPECT_FALSE(next->KeptDim()) << "the dim stood on the splash with its bar";
+}
+
+// A window that takes presses, opened while the last answered one is held for the hand-over, as the one asking for a
+// connection over the splash or an update prompt in the windows' own layer: the held window would stand in front of it,
+// out of reach of its taps, and the loading may wait on its answer before it can hand over. The held window goes on its
+// own at once.
+TEST_F(ShellViewsTest, AWindowOpenedWhileTheLastIsHeldLetsItGo) {
+    Node& popups = Node::Build("SplashPopupCanvas", nullptr, [](Node& node) { node.Add<SplashPopupCanvas>().Build(); });
+    const Handle<Node> windows = popups.Get<SplashPopupCanvas>()->Root;
+    for (const bool overTheSplash : {true, false}) {
+        SCOPED_TRACE(overTheSplash ? "over the splash" : "an update prompt in the windows' layer");
+        const Handle<SplashView> splash = Kit::View<SplashView>(Root);
+        const Handle<Node> welcome = Node::Create("Welcome");
+        Kit::RootCanvas(welcome, Layers::SplashPopups);
+        const auto fader = Kit::Fader(welcome);
+        Kit::Backdrop(fader);
+        Kit::TextButton(fader, "Accept");
+        Loop::Run(0.1f);
+        fader->Interactable = false;
+        const Promise<bool> mayGo = LoadingCover::LastWindowMayGo();
+        Loop::Run(0.1f);
+        ASSERT_TRUE(mayGo.IsPending());
+
+        // The connection window goes with the splash that holds it.
+        Handle<UpdateWindow> update;
+        if (overTheSplash) {
+            Templates::Instantiate("DownloadWindowNoInternet", splash->Self());
+        } else {
+            update = Templates::Instantiate("UpdateWindow", windows).Get<UpdateWindow>();
+            update->ShowWindow(false);
+        }
+        Loop::Run(0.1f);
+        ASSERT_FALSE(mayGo.IsPending()) << "the held window stood over the window opened after it";
+        EXPECT_FALSE(mayGo.Result()) << "the held window went in a picture that never comes";
+        welcome->Destroy();
+        if (update) update->Self().Destroy();
+        splash->Self().Destroy();
+    }
+    popups.Destroy();
+}
+
+// A window that the loading opens after the consent's, as one asking for a connection, leaves its dim on the splash
+// once answered, as at a launch that asked no consent: new and returning players see the same retries.
+TEST_F(ShellViewsTest, AConnectionWindowLeavesItsDimAfterTheConsentAsWithout) {
+    for (const bool afterConsent : {false, true}) {
+        const Handle<SplashView> splash = Kit::View<SplashView>(Root);
+        const auto window = [] {
+            const Handle<Node> shown = Node::Create("Window");
+            Kit::RootCanvas(shown, Layers::SplashPopups);
+            Kit::Backdrop(Kit::Fader(shown));
+            Loop::Run(0.1f);
+            return shown;
+        };
+        if (afterConsent) {
+            window()->Destroy();
+            splash->LiftDim();
+            Loop::Run(0.6f);
+            ASSERT_FALSE(splash->KeptDim());
+        }
+        window()->Destroy();
+        Loop::Run(0.2f);
+        EXPECT_TRUE(splash->KeptDim()) << afterConsent;
+        splash->Self().Destroy();
+    }
 }
 
 TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {

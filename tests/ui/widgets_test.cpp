@@ -1290,9 +1290,9 @@ TEST_F(WidgetsTest, AButtonsWordsEndAGapShortOfItsCostTag) {
 }
 
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
-// a long name close behind a switch reads as part of it. The names stand at their full size, a long one on two lines,
-// so that one row's does not look smaller than the other's. The form's buttons hold their words clear of their ends,
-// and stand one width, the wider's, as a pair.
+// a long name close behind a switch reads as part of it. The names read on one line each, at their full size or, for a
+// long one, in type only slightly tighter. The form's buttons hold their words clear of their ends, and stand one
+// width, the wider's, as a pair.
 TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
     const std::string language = Localization::CurrentLanguage();
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -1305,11 +1305,15 @@ TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
             Layout::Refresh(*root);
             const List<Handle<Kit::Switch>> switches = form->Self().GetAllInChildren<Kit::Switch>();
             ASSERT_EQ(switches.Count(), 2);
+            std::vector<float> sizes;
             for (const Handle<Kit::Switch>& toggle : switches) {
                 const Handle<Label> named = toggle->Self().Parent()->Parent()->GetInChildren<Label>();
                 ASSERT_TRUE(named);
-                EXPECT_FLOAT_EQ(named->FittedFontSize(), Theme::Strong.Size) << named->Text();
+                EXPECT_EQ(named->LineCount(), 1) << named->Text();
+                sizes.push_back(named->FittedFontSize());
             }
+            // Side by side in one form, a name in visibly smaller type than its neighbour reads as a lesser choice.
+            EXPECT_GE(std::ranges::min(sizes), std::ranges::max(sizes) * 0.9f);
             for (const Handle<Kit::Switch>& toggle : switches) {
                 const Handle<Node> row = toggle->Self().Parent()->Parent();
                 const Handle<Label> name = row->GetInChildren<Label>();

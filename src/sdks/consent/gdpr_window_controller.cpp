@@ -138,17 +138,17 @@ void GDPRWindowController::Close() {
 
 void GDPRWindowController::Hold() {
     _canvasGroup->Interactable = false;
+    // The loading goes on under it, and the first scene may replace the splash's while it stands.
+    Self().Persistent = true;
 }
 
-void GDPRWindowController::Dismiss() {
+void GDPRWindowController::Dismiss(bool inPicture) {
     const bool shown = _canvasGroup->Alpha > 0;
     _setUp.End();
-    if (!shown) return Self().Destroy();
-    _canvasGroup->Interactable = false;
-    // The loading goes on under it, and the first scene may replace the splash's while it shrinks.
-    Self().Persistent = true;
+    if (!shown || inPicture) return Self().Destroy();
+    Hold();
     _cover.Lift();
-    UiWindowsUtils::Hide(_back, _panel, UiWindow::HideDuration, _defaultAlpha).Then(this, [this] { Self().Destroy(); });
+    UiWindowsUtils::FadeAway(_canvasGroup, _panel, UiWindow::HideDuration).Then(this, [this] { Self().Destroy(); });
 }
 
 void GDPRWindowController::AddOnClickListener(const Owner& owner, Action<> action) {

@@ -73,8 +73,9 @@ public:
     void Close();
     /// Stands answered, taking no more presses, until it is dismissed: the window that follows it comes in front first.
     void Hold();
-    /// Shrinks away as a popup does, taking no more presses, and then goes.
-    void Dismiss();
+    /// Fades away as a popup goes, taking no more presses, and then goes; `inPicture`, at once, for a picture of it
+    /// that the screen holds fades it out.
+    void Dismiss(bool inPicture = false);
     void AddOnClickListener(const Owner& owner, Action<> action);
 
 protected:

@@ -9,6 +9,7 @@
 #include "sdks/consent/consent_records.h"
 #include "sdks/consent/gdpr_window_controller.h"
 #include "sdks/stand_ins/consent_form_view.h"
+#include "ui/windows/loading_cover.h"
 
 namespace Code {
 
@@ -138,7 +139,9 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
         if (!fromSettings && accepted && self->FormFollowsWelcome()) {
             self->HoldWelcome(window);
         } else {
-            window->Dismiss();
+            // The last window of the start-up stands answered until the first screen takes over from the splash.
+            window->Hold();
+            LoadingCover::LastWindowMayGo().Then(window, [window](bool inPicture) { window->Dismiss(inPicture); });
         }
         closed.Resolve();
     });

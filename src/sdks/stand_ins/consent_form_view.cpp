@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/loading_cover.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
 
@@ -84,7 +85,8 @@ void ConsentFormView::Build() {
 void ConsentFormView::AddPurpose(Kit::Box parent, Purpose ConsentFormView::* purpose, std::string_view name,
                                  std::string_view term) {
     const auto row = Kit::ListRow(parent, Theme::Mist);
-    Kit::RowName(row, term);
+    // A choice reads as one line beside its switch: a long name, as German's, takes slightly tighter type instead.
+    Kit::RowName(row, term)->OneLineScale = 0.75f;
     (this->*purpose).Switch = Kit::Toggle(row, name);
     (this->*purpose).Switch->OnClick.Connect(this, [this, purpose] {
         (this->*purpose).Set(!(this->*purpose).Allowed);
@@ -103,16 +105,20 @@ void ConsentFormView::Answer(bool storage, bool personalAds) {
     Close(std::move(purposes));
 }
 
-// The answer goes on at once; the form shrinks away as a popup does, taking no more presses, over whatever follows.
+// The answer goes on at once; the form, taking no more presses, goes as a popup does over whatever follows. Answered
+// over the loading, it stands until the first screen takes over from the splash, and goes with the splash's picture.
 void ConsentFormView::Close(std::string purposes) {
     if (std::exchange(_closing, true)) return;
+    const bool grownIn = _fader->Interactable;
     _fader->Interactable = false;
     _cover.Lift();
-    // Answered as it still grows in, it stops growing and shrinks away from the size that it has reached.
+    // Answered as it still grows in, it stops growing and goes from the size that it has reached.
     Tweens::Kill(_panel);
     Tweens::Kill(_back);
-    UiWindowsUtils::HideFromWhereItStands(_back, _panel, UiWindow::HideDuration).Then(this, [this] {
-        Self().Destroy();
+    const Promise<bool> mayGo = grownIn ? LoadingCover::LastWindowMayGo() : Promise<bool>::Resolved(false);
+    mayGo.Then(this, [this](bool inPicture) {
+        if (inPicture) return Self().Destroy();
+        UiWindowsUtils::FadeAway(_fader, _panel, UiWindow::HideDuration).Then(this, [this] { Self().Destroy(); });
     });
     _answer.Resolve(std::move(purposes));
 }

@@ -50,7 +50,10 @@ void SplashProgress::ShowAmount(float amount) const {
 
 Promise<> SplashProgress::WindowsGone() const {
     const Handle<SplashView> splash = View();
-    const auto isGone = [splash] { return !splash || (!splash->IsAsking() && !splash->IsLifting()); };
+    // A window that waits, answered, for the hand-over goes with the splash's picture.
+    const auto isGone = [splash] {
+        return !splash || splash->HoldsLastWindow() || (!splash->IsAsking() && !splash->IsLifting());
+    };
     if (isGone()) return Promise<>::Resolved();
     return Promises::Race({WaitUntil(splash, isGone), Delay(LongestWindowClose, TimeMode::Unscaled)});
 }
@@ -85,16 +88,19 @@ void SplashProgress::Hide() {
     splash->SetFillInstant(1);
     // With no window answered, the splash stays on the screen whole, its bar full, until the session's first screen
     // stands, and then fades out over that screen: a level resumed at launch would otherwise show the menu's bars
-    // through it while it builds. After the consent windows their dim has lifted and it goes as with none; under the
-    // dim that a connection window answered by a returning player leaves, its bar put away, it rather sinks into that
-    // dim, and the first screen comes out of it, so that none of the splash is seen again over the screen that it
-    // hands over to.
-    if (const std::optional<Color> dim = splash->KeptDim()) {
+    // through it while it builds. Where the last consent window stands answered, or an answered connection window has
+    // left its dim, the splash rather sinks with them into that dim, and the first screen comes out of it, so that none
+    // of the splash is seen lit again over the screen that it hands over to.
+    if (splash->HoldsLastWindow()) {
+        Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration,
+                                      Engine::Drawable::Handover::ThroughGround, splash->DimColor());
+    } else if (const std::optional<Color> dim = splash->KeptDim()) {
         Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration,
                                       Engine::Drawable::Handover::ThroughGround, dim);
     } else {
         Engine::Drawable::HoldPicture(LongestFirstScreen, SplashView::FadeDuration);
     }
+    splash->HandOver();
 }
 
 }  // namespace Code

@@ -1,6 +1,7 @@
 #include "ui/splash/splash_view.h"
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_walk.h"
 #include "foundation/utils/promise_extensions.h"
 #include "playerdata/player_data_controller.h"
@@ -73,6 +74,7 @@ REGISTER_SCENE_VIEW(SplashView, SceneRoot::Splash, Layers::Splash);
 void SplashView::Build() {
     const auto page = Kit::Page(this, Theme::Sky);
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
+    _content = Kit::Box(page).With<CanvasGroup>();
     BuildLogo(page);
 
     _loadingText = Kit::Text(page, {}, Theme::Strong.In(Theme::White)).Bottom(400);
@@ -85,6 +87,9 @@ void SplashView::Build() {
     _playerIdLayer = Kit::Layer(idButton, Layers::SplashPopups + 1);
     idButton.With<GraphicRaycaster>();
     _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
+    // It comes in with the screen that it stands on, rather than stand bright over that screen's first frame.
+    _playerIdFader = idButton.With<CanvasGroup>();
+    _playerIdFader->Alpha = 0;
     _playerIDButton = idButton;
 
     // Under the windows that the loading opens over the splash, which are placed after it.
@@ -100,6 +105,11 @@ void SplashView::Awake() {
 
 void SplashView::Update() {
     if (!_visible) return;
+    if (_playerIdFader->Alpha == 0 && !_playerIdFading && _playerIDButton->Self().ActiveSelf() &&
+        Engine::Screen::IsShown()) {
+        _playerIdFading = true;
+        Tweens::Fade(_playerIdFader, 1, UiWindow::ShowDuration).SetUnscaled();
+    }
     const std::string playerId = PlayerDataController::GetPlayerID();
     if (std::exchange(_lastPlayerID, playerId) == playerId) return;
     // Worded as Settings words the same ID, so that each language writes it one way.
@@ -111,29 +121,65 @@ void SplashView::Update() {
 // as they are drawn in this frame, not as they stood before it.
 void SplashView::LateUpdate() {
     if (!_visible) return;
-    // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
-    // under the window: it steps aside until the answer is given.
     const bool isAsking = IsAsking();
+    const bool waits = isAsking && HasWindowInFront(true);
+    // The answered window held for the hand-over takes no presses: one in front that does is another, opened since, as
+    // one asking for a connection or an update prompt. The held window would stand in front of it, out of reach of its
+    // taps, and the loading may wait on its answer before it can hand over: the held window goes at once, as for a long
+    // load.
+    if (waits && HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, false);
     // The wait for the bar counts from the answer, not from the answered window's going.
-    if (isAsking && HasWindowInFront(true)) _answeredAt = Time::UnscaledNow();
-    const bool showsBar =
-        !isAsking && (_keptDim == 0 || _isLifting || Time::UnscaledNow() - _answeredAt >= WaitBeforeBar);
+    if (waits) {
+        _answeredAt = Time::UnscaledNow();
+        // A window that the loading opens later, as one asking for a connection, dims the splash again as the
+        // consent's did, whoever the player.
+        _isLifting = false;
+    }
+    const bool isLate = Time::UnscaledNow() - _answeredAt >= WaitBeforeBar;
+    // A load that goes on long after the answer lets the answered window go and brings the bar back, to show that the
+    // game is still at work.
+    if (isLate && !waits) {
+        if (HoldsLastWindow()) PromiseExtensions::ResolveAndClear(_lastWindowGoes, false);
+        if (_keptDim > 0 && !isAsking) _isLifting = true;
+    }
+    // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
+    // under the window: it steps aside until the answer is given, and until the answered window has gone.
+    const bool showsBar = !isAsking && (_keptDim == 0 || _isLifting || isLate);
     _loadingText->SetActive(showsBar);
     _bar->SetActive(showsBar);
     // Once answered, a window leaves its dim on the splash, so that the splash is not lit up between one window and
-    // the next; with the last of them it lifts in a window's shrinking time. The splash draws it only while the windows
-    // in front leave the screen lighter.
+    // the next; with the last of them it lifts in a window's shrinking time, from the frame in which the bar comes
+    // back. The splash draws it only while the windows in front leave the screen lighter.
     const float inFront = Kit::DimmedShare(&*_dim);
-    if (_isLifting) {
-        _keptDim = std::max(0.0f, _keptDim - Time::UnscaledDeltaTime() / UiWindow::HideDuration);
-    } else if (isAsking) {
+    if (isAsking) {
         _keptDim = std::max(_keptDim, inFront);
+    } else if (_isLifting) {
+        _keptDim = std::max(0.0f, _keptDim - Time::UnscaledDeltaTime() / UiWindow::HideDuration);
     }
     _dim->Color.A = inFront < _keptDim ? _keptDim : 0;
 }
 
+Promise<bool> SplashView::WhenLastWindowMayGo() {
+    if (!_visible) return Promise<bool>::Resolved(false);
+    if (!HoldsLastWindow()) _lastWindowGoes = Promise<bool>::Pending();
+    return _lastWindowGoes;
+}
+
+void SplashView::HandOver() {
+    if (!HoldsLastWindow()) return;
+    // The picture held shows the splash under the window, and sinks with both into their dim: the splash beneath it,
+    // which the first screen would otherwise show lit as it comes out of that dim, has already gone.
+    _content->Alpha = 0;
+    _dim->Color.A = 0;
+    PromiseExtensions::ResolveAndClear(_lastWindowGoes, true);
+}
+
 std::optional<Color> SplashView::KeptDim() const {
     if (_keptDim == 0 || _isLifting) return std::nullopt;
+    return DimColor();
+}
+
+Color SplashView::DimColor() const {
     return _dim->Color.WithAlpha(1);
 }
 
@@ -175,6 +221,7 @@ Promise<> SplashView::Show() {
     IsFinalAnim = false;
     _visible = true;
     _keptDim = _dim->Color.A = 0;
+    _content->Alpha = 1;
     _isLifting = false;
     return Fade(0, 1, FadeDuration);
 }

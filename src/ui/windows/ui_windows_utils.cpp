@@ -26,6 +26,14 @@ Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float du
                           Tweens::Scale(panel, 0, duration * share).SetUnscaled()});
 }
 
+Promise<> FadeAway(Handle<CanvasGroup> window, Handle<Node> panel, float duration) {
+    if (!window || !panel) return Promise<>::Resolved();
+    // The size that it ends at, against the one it stands at: small enough to be seen going, large enough to read.
+    constexpr float EndShare = 0.8f;
+    return Promises::All({Tweens::Fade(window, 0, duration).SetUnscaled(),
+                          Tweens::Scale(panel, panel->LocalScale().x * EndShare, duration).SetUnscaled()});
+}
+
 Promise<> ShowPromise(Handle<Node> panel, float duration) {
     panel->SetLocalScale(0);
     return Tweens::Scale(panel, 1, duration).SetEase(ShowEase).SetUnscaled();

@@ -16,6 +16,10 @@ Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& de
 /// `duration` that its way back takes.
 Promise<> HideFromWhereItStands(Handle<Image> back, Handle<Node> panel, float duration);
 
+/// Fades a whole window out, dim and all, as its panel shrinks a little from where it stands: a popup going, rather
+/// than one sinking to a speck. For windows answered over the loading.
+Promise<> FadeAway(Handle<CanvasGroup> window, Handle<Node> panel, float duration);
+
 /// How a panel grows in.
 inline constexpr Ease ShowEase = Ease::OutBack;
 
